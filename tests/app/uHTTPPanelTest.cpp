@@ -4,17 +4,23 @@
 // and the file dialog are the test dialog service's.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
 #include <QUrl>
 
 #include "AppTestSupport.h"
 #include "FetchManagerHarness.h"
 #include "app/uBrowserTabBody.h"
 #include "app/uBrowserTabHeader.h"
+#include "bookmarks/uBookmark.h"
+#include "bookmarks/uBookmarksDBThread.h"
+#include "bookmarks/ui/uBookmarkExplorer.h"
 #include "foundation/TestDialogService.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "html/document/uDocument.h"
@@ -25,11 +31,13 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/Messages.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerSettings.h"
 #include "service/manager/uManagerThreads.h"
 #include "storage/core/uCacheDBThread.h"
 #include "storage/core/uMessageNumbers.h"
+#include "support/NginxServer.h"
 #include "support/html/DocPdfPrintService.h"
 #include "support/web/PageModuleForm.h"
 #include "support/web/RecordingSpeedDial.h"
@@ -56,9 +64,14 @@ class HTTPPanelTest : public testing::Test {
     if (GlobalSchemeList == nullptr) CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
     Previous = DialogService();
     SetDialogService(Screen);
-    // The phishing list is the real phishtank.db with its own thread.
-    Manager = &Harness.Start(false, false, true, [](TManagerFixture& aFixture) {
+    // The phishing list is the real phishtank.db with its own thread; the
+    // explorer's tests add the real bookmarks.db.
+    Manager = &Harness.Start(false, false, true, [this](TManagerFixture& aFixture) {
       aFixture.SetThreadFactory(TManagedThread::PhishTankDB, {});
+      if (WithBookmarks)
+        aFixture.SetThreadFactory(TManagedThread::BookmarksDB, [](TDownloadManager& aOwner) {
+          return std::unique_ptr<win::TThread>(CreateDatabaseThread<TBookmarksDBThread>(DatabaseOwner(&aOwner)));
+        });
     });
     ASSERT_EQ(Harness.Fixture().Status(), 0);
     ModuleForm = TComponent::Create<TPageModuleForm>();
@@ -120,6 +133,67 @@ class HTTPPanelTest : public testing::Test {
   TBrowserTabBody* Body = nullptr;
   int LastPageID = -1;
   QTemporaryDir Folder;
+  bool WithBookmarks = false;
+};
+
+// The tab over the real bookmarks.db, whose rows its explorer shows; the
+// bookmarked pages come from a loopback nginx.
+class HTTPPanelBookmarksTest : public HTTPPanelTest {
+ protected:
+  HTTPPanelBookmarksTest() { WithBookmarks = true; }
+  void SetUp() override {
+    HTTPPanelTest::SetUp();
+    ASSERT_TRUE(Server.Start()) << Server.Error().toStdString();
+  }
+  // A page of that markup on the server; its address.
+  QString ServePage(const QString& aName, const QString& aMarkup) {
+    QFile File(Server.DocumentRoot() + QLatin1Char('/') + aName);
+    if (!File.open(QIODevice::WriteOnly)) return {};
+    File.write(aMarkup.toUtf8());
+    return Server.Url(QLatin1Char('/') + aName);
+  }
+
+  // A bookmark in the root folder (beside the database's own first rows).
+  void AddRootBookmark(const QString& aName, const QString& aURI) {
+    IBookmarkDatabaseCalls* Bookmarks = BookmarkDatabaseCalls(Manager);
+    ASSERT_NE(Bookmarks, nullptr);
+    TBookmark Row;
+    Row.SetName(aName);
+    Row.SetURI(aURI);
+    Row.SetParentID(Bookmarks->Bookmark_RootBookmarkID());
+    ASSERT_TRUE(Bookmarks->Bookmark_InsertBookmark(Row));
+  }
+  // Shows the panel's floating explorer, moves the mouse down its rows (turning
+  // the wheel where the shown rows end) until the one of that address lies under
+  // it, and clicks it with those keys held.
+  static void ClickBookmark(THTTPPanel& aPanel, const QString& aURI, Qt::KeyboardModifiers aKeys) {
+    TBookmarkExplorer* Explorer = aPanel.BookmarkExplorer();
+    ASSERT_NE(Explorer, nullptr);
+    aPanel.ShowBookmarkExplorer(10, 40);
+    ASSERT_TRUE(PumpUntil([&] { return Explorer->Initialized() && !Explorer->Waiting() && Explorer->Visible(); }));
+    QWidget* Surface = Explorer->Widget();
+    ASSERT_NE(Surface, nullptr);
+    const TExplorerLayout Layout = Explorer->Layout();
+    const int Left = Layout.Items.Left + 5;
+    for (int Turns = 0; Turns <= Explorer->ChildCount(); ++Turns) {
+      for (int Y = Layout.Items.Top + 2; Y < Layout.Items.Bottom; Y += Explorer->ItemHeight() / 2) {
+        const QPoint Row(Left, Y);
+        QTest::mouseMove(Surface, Row);
+        if (Explorer->SelectedBookmarkURI() != aURI) continue;
+        QTest::mouseClick(Surface, Qt::LeftButton, aKeys, Row);
+        return;
+      }
+      const int Before = Explorer->ScrollPos();
+      const QPoint At(Left, Layout.Items.Bottom - 2);
+      QWheelEvent Notch(At, Surface->mapToGlobal(At), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(Surface, &Notch);
+      if (Explorer->ScrollPos() == Before) break;
+    }
+    FAIL() << "no row of the explorer holds " << aURI.toStdString();
+  }
+
+  TNginxServer Server{Folder.path()};
 };
 
 TEST_F(HTTPPanelTest, ANewTabShowsTheSpeedDialUntilAnAddressOpens) {
@@ -363,6 +437,47 @@ TEST_F(HTTPPanelTest, AListedAddressShowsTheWarningAndClosingItReloadsTheShownPa
     return Doc != nullptr && Doc->DocStatus() == 0 && Panel->HTMLDocPanel()->SelectedDocID() != ShownDoc;
   }));
   EXPECT_EQ(Panel->CurrentURI(), Shown);
+}
+
+TEST_F(HTTPPanelBookmarksTest, ACtrlClickOnABookmarkOpensABackgroundTabAPlainClickLoadsItHere) {
+  ManagerSettings(Manager)->SetNewBrowserTab(1);
+  const QString Marked =
+      ServePage(QStringLiteral("marked.html"), QStringLiteral("<title>Marked</title><p>Kept for later</p>"));
+  AddRootBookmark(QStringLiteral("Marked"), Marked);
+  THTTPPanel* Panel = AddTab();
+  ASSERT_NE(Panel, nullptr);
+  const int Here = LastPageID;
+  const QString Shown = WritePage(QStringLiteral("shown.html"), QStringLiteral("<title>Shown</title><p>Read now</p>"));
+  ASSERT_TRUE(Load(*Panel, Shown));
+  const int Tabs = Strip->TabInfoCount();
+
+  // Ctrl: a new tab behind this one loads the address; this one stays as it was.
+  ClickBookmark(*Panel, Marked, Qt::ControlModifier);
+  ASSERT_TRUE(PumpUntil([&] { return Strip->TabInfoCount() == Tabs + 1; }));
+  const int Behind = Strip->GetPageIndexPageID(Strip->MaxPageIndex());
+  ASSERT_NE(Behind, Here);
+  int ListIndex = -1;
+  auto* Page = dynamic_cast<TBrowserTabPage*>(Body->SearchPageID(Behind, ListIndex));
+  ASSERT_NE(Page, nullptr);
+  EXPECT_EQ(Page->PageType(), kPageTypeOwnEngineWeb);
+  auto* Opened = dynamic_cast<THTTPPanel*>(Page->Panel());
+  ASSERT_NE(Opened, nullptr);
+  // Loaded behind the shown tab: its title, once read, and its address.
+  EXPECT_TRUE(PumpUntil([&] { return Opened->GetTabCaption(Behind) == QStringLiteral("Marked"); }))
+      << Opened->GetTabCaption(Behind).toStdString();
+  EXPECT_EQ(Opened->HTMLDocPanel()->GetDocumentURI(Behind), Marked);
+  EXPECT_EQ(Strip->SelectedPageID(), Here);
+  EXPECT_EQ(Panel->CurrentURI(), Shown);
+
+  // A plain click: the address loads here, no tab is added.
+  ClickBookmark(*Panel, Marked, Qt::NoModifier);
+  EXPECT_TRUE(PumpUntil([&] {
+    const TDocument* Doc = Panel->HTMLDocPanel()->Document();
+    return Doc != nullptr && Doc->DocStatus() == 0 && Panel->CurrentURI() == Marked;
+  })) << Panel->CurrentURI().toStdString();
+  EXPECT_EQ(Strip->TabInfoCount(), Tabs + 1);
+  EXPECT_EQ(Strip->SelectedPageID(), Here);
+  EXPECT_EQ(Panel->GetTabCaption(Here), QStringLiteral("Marked"));
 }
 
 }  // namespace

@@ -243,7 +243,11 @@ bool THTTPPanel::OpenURI(const QString& aURI, bool) {
 
 bool THTTPPanel::OpenURI(int aPageID, const QString& aURI, const QString& aReferer, bool aBkgTab, bool) {
   ShowDocument();
-  return FHTMLDocPanel != nullptr && FHTMLDocPanel->OpenURI(aPageID, aURI, aReferer, aBkgTab);
+  if (FHTMLDocPanel == nullptr) return false;
+  // A new tab's own page has no history before its first load, and the
+  // document panel opens an address only into a page it holds.
+  if (aPageID == PageID()) (void)FHTMLDocPanel->AddPageID(aPageID, PageIndex());
+  return FHTMLDocPanel->OpenURI(aPageID, aURI, aReferer, aBkgTab);
 }
 
 QString THTTPPanel::GetTabCaption(int aPageID) {
