@@ -6,10 +6,16 @@ own-engine tab (type 1, no Chromium here) with its bar. A click on the page's
 link (a red block) loads the second page (blue), which nginx sees asked for; the
 browser's Back key shows the first page again. With a folder argument the
 window is grabbed there as own-engine-tab.png, and the table page as
-own-engine-table.png.
+own-engine-table.png. A second run on the same profile, its new-tab setting
+changed to the speed dial as the settings dialog stores it, opens a new web tab
+(Ctrl+T): the speed dial's menu, opened with a right click beside the tiles,
+opens the bookmark manager with its second entry; the program again ends with
+code 0.
 
   own_engine_tab_e2e.py <quillmere executable> [picture folder]
 """
+import base64
+import json
 import os
 import re
 import socket
@@ -24,6 +30,8 @@ from program_e2e import (EXIT_TIMEOUT, QUESTION_NAME, START_TIMEOUT, WINDOW_NAME
                          decline_bookmark_import, xdotool)
 
 OPENED = re.compile(r"opened a page of type (\d+) for task (\d+), (\d+) tabs")
+MANAGER_NAME = "^Manage bookmarks$"
+SPEED_DIAL = (1).to_bytes(4, "little")  # NewBrowserTab: a new web tab shows the speed dial
 
 FIRST = """<!DOCTYPE html>
 <html><head><title>Own engine</title>
@@ -161,6 +169,88 @@ def close(window, program):
     return program.wait(timeout=5)
 
 
+def show_speed_dial_in_new_tabs(env):
+    """The stored choice a user makes in the settings: new web tabs show the speed dial."""
+    path = os.path.join(env["XDG_CONFIG_HOME"], "Quillmere", "registry", "user.hive")
+    with open(path, encoding="utf-8") as hive_file:
+        hive = json.load(hive_file)
+    changed = 0
+    for key in hive["keys"]:
+        for value in key["values"]:
+            if value["name"] == "NewBrowserTab":
+                value["data"] = base64.b64encode(SPEED_DIAL).decode()
+                changed += 1
+    if changed != 1:
+        raise SystemExit(f"the first run stored NewBrowserTab {changed} times")
+    with open(path, "w", encoding="utf-8") as hive_file:
+        json.dump(hive, hive_file)
+
+
+def popup_of(program, window):
+    """The program's one visible window besides the tabbed one (its popup menu), as
+    (x, y, width, height); None while there is none."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
+                           capture_output=True, text=True, timeout=10).stdout.split()
+    for other in found:
+        if other == window:
+            continue
+        shape = subprocess.run(["xdotool", "getwindowgeometry", "--shell", other],
+                               capture_output=True, text=True, timeout=10).stdout
+        values = dict(line.split("=", 1) for line in shape.split() if "=" in line)
+        if int(values.get("WIDTH", "0")) > 1 and int(values.get("HEIGHT", "0")) > 1:
+            return tuple(int(values[name]) for name in ("X", "Y", "WIDTH", "HEIGHT"))
+    return None
+
+
+def speed_dial_opens_the_manager(executable, env, log_path):
+    """The second run: a new web tab shows the speed dial, whose menu opens the
+    bookmark manager. The exit code."""
+    show_speed_dial_in_new_tabs(env)
+    with open(log_path, "wb") as log:
+        program = subprocess.Popen([executable], env=env, stdout=log, stderr=log)
+    try:
+        windows = xdotool("search", "--sync", "--onlyvisible", "--name", WINDOW_NAME)
+        if not windows:
+            raise SystemExit("the second run showed no tabbed window")
+        window = windows[0]
+        xdotool("windowsize", "--sync", window, "1024", "700")
+        wait_for(lambda: OPENED.search(text_of(log_path)), START_TIMEOUT, "the second run's first tab")
+        time.sleep(1)
+        xdotool("windowfocus", "--sync", window)
+        xdotool("keydown", "ctrl")
+        xdotool("key", "t")
+        xdotool("keyup", "ctrl")
+        wait_for(lambda: (1, 0) in [tuple(map(int, m[:2])) for m in OPENED.findall(text_of(log_path))], 30,
+                 "the new web tab")
+        # The profile already answered the import question in the first run.
+        decline_bookmark_import(wait=3, required=False)
+        time.sleep(1.5)  # the speed dial is laid out and painted
+        # Beside the tiles, at the left edge of the dial: the menu holds only its
+        # two commands, the settings and the bookmark manager.
+        xdotool("mousemove", "--window", window, "12", "400")
+        xdotool("click", "3")
+        wait_for(lambda: popup_of(program, window), 10, "the speed dial's menu")
+        x, y, width, height = popup_of(program, window)
+        xdotool("mousemove", str(x + width // 2), str(y + height * 3 // 4))
+        time.sleep(0.3)
+        xdotool("click", "1")
+        try:
+            manager = xdotool("search", "--sync", "--onlyvisible", "--name", MANAGER_NAME, timeout=20)
+        except subprocess.TimeoutExpired:
+            manager = []
+        if not manager:
+            raise SystemExit(f"the speed dial's bookmark command opened no manager\n{text_of(log_path)}")
+        time.sleep(0.5)
+        close_window(int(manager[0]))
+        wait_for(lambda: not xdotool("search", "--onlyvisible", "--name", MANAGER_NAME, timeout=10), 20,
+                 "the manager to close")
+        return close(window, program)
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+
+
 def main():
     executable = sys.argv[1]
     pictures = sys.argv[2] if len(sys.argv) > 2 else None
@@ -232,6 +322,10 @@ def main():
         if code != 0:
             raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
         print("the address opened in an own-engine tab, its link and Back worked, the program ended with code 0")
+        code = speed_dial_opens_the_manager(executable, env, log_path)
+        if code != 0:
+            raise SystemExit(f"the second run ended with {code}\n{text_of(log_path)}")
+        print("the speed dial's bookmark command opened the manager, the program ended with code 0")
 
 
 if __name__ == "__main__":
