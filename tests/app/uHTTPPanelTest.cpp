@@ -480,4 +480,32 @@ TEST_F(HTTPPanelBookmarksTest, ACtrlClickOnABookmarkOpensABackgroundTabAPlainCli
   EXPECT_EQ(Panel->GetTabCaption(Here), QStringLiteral("Marked"));
 }
 
+// What a link, a speed-dial tile or a bookmark asks for "in a new tab": a fresh
+// own-engine tab, in front or behind, loads the address.
+TEST_F(HTTPPanelBookmarksTest, ANewTabAskedWithAnAddressLoadsIt) {
+  ManagerSettings(Manager)->SetNewBrowserTab(1);
+  const QString Address = ServePage(QStringLiteral("asked.html"), QStringLiteral("<title>Asked</title><p>x</p>"));
+  THTTPPanel* Panel = AddTab();
+  ASSERT_NE(Panel, nullptr);
+  for (const bool Behind : {false, true}) {
+    SCOPED_TRACE(Behind ? "behind" : "in front");
+    const int Shown = Strip->SelectedPageID();
+    ASSERT_TRUE(Strip->RequestNewTab_Web(kPageTypeOwnEngineWeb, Address, QString(), QString(), Behind, false, false,
+                                         -1));
+    const int Made = Strip->GetPageIndexPageID(Strip->MaxPageIndex());
+    const int Selected = Behind ? Shown : Made;
+    EXPECT_TRUE(PumpUntil([&] { return Strip->SelectedPageID() == Selected; })) << Strip->SelectedPageID();
+    int ListIndex = -1;
+    auto* Page = dynamic_cast<TBrowserTabPage*>(Body->SearchPageID(Made, ListIndex));
+    ASSERT_NE(Page, nullptr);
+    auto* Opened = dynamic_cast<THTTPPanel*>(Page->Panel());
+    ASSERT_NE(Opened, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return Opened->GetTabCaption(Made) == QStringLiteral("Asked"); }))
+        << Opened->GetTabCaption(Made).toStdString();
+    if (!Behind) {
+      EXPECT_EQ(Opened->CurrentURI(), Address);
+    }
+  }
+}
+
 }  // namespace
