@@ -8,8 +8,6 @@ dialog.
 
   handover_window_click_e2e.py <quillmere executable>
 """
-import base64
-import json
 import os
 import signal
 import subprocess
@@ -19,12 +17,11 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from instance_e2e import environment, second_start, wait_for  # noqa: E402
-from program_e2e import EXIT_TIMEOUT, START_TIMEOUT, WINDOW_NAME, xdotool  # noqa: E402
+from program_e2e import EXIT_TIMEOUT, START_TIMEOUT, WINDOW_NAME, store_integer_setting, xdotool  # noqa: E402
 
 DIALOG_NAME = "^Connect$"
 # The FTP tab's first tool button, in the window's own coordinates.
 CONNECT_BUTTON = ("14", "47")
-OFF = base64.b64encode((0).to_bytes(4, "little")).decode()
 
 
 def start(executable, env, log_path, *parameters):
@@ -37,23 +34,6 @@ def stop(program, what):
     code = program.wait(timeout=EXIT_TIMEOUT)
     if code != 0:
         raise SystemExit(f"{what}: the program ended with {code}")
-
-
-def hand_overs_into_windows(env):
-    """The stored setting that sends every hand-over into a window of its own."""
-    path = os.path.join(env["XDG_CONFIG_HOME"], "Quillmere", "registry", "user.hive")
-    with open(path, encoding="utf-8") as hive_file:
-        hive = json.load(hive_file)
-    changed = 0
-    for key in hive["keys"]:
-        for value in key["values"]:
-            if value["name"] == "CEFOpenNewInstanceInTab":
-                value["data"] = OFF
-                changed += 1
-    if changed != 1:
-        raise SystemExit(f"the first run stored CEFOpenNewInstanceInTab {changed} times")
-    with open(path, "w", encoding="utf-8") as hive_file:
-        json.dump(hive, hive_file)
 
 
 def visible_windows(name):
@@ -73,7 +53,8 @@ def main():
             time.sleep(1)
         finally:
             stop(program, "the first run")
-        hand_overs_into_windows(env)
+        # The stored setting that sends every hand-over into a window of its own.
+        store_integer_setting(env, "CEFOpenNewInstanceInTab", 0)
 
         program = start(executable, env, log_path, "-f")
         try:

@@ -14,8 +14,6 @@ code 0.
 
   own_engine_tab_e2e.py <quillmere executable> [picture folder]
 """
-import base64
-import json
 import os
 import re
 import socket
@@ -27,11 +25,10 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from instance_e2e import environment, wait_for  # noqa: E402
 from program_e2e import (EXIT_TIMEOUT, QUESTION_NAME, START_TIMEOUT, WINDOW_NAME, close_window,  # noqa: E402
-                         decline_bookmark_import, xdotool)
+                         decline_bookmark_import, store_integer_setting, xdotool)
 
 OPENED = re.compile(r"opened a page of type (\d+) for task (\d+), (\d+) tabs")
 MANAGER_NAME = "^Manage bookmarks$"
-SPEED_DIAL = (1).to_bytes(4, "little")  # NewBrowserTab: a new web tab shows the speed dial
 
 FIRST = """<!DOCTYPE html>
 <html><head><title>Own engine</title>
@@ -169,23 +166,6 @@ def close(window, program):
     return program.wait(timeout=5)
 
 
-def show_speed_dial_in_new_tabs(env):
-    """The stored choice a user makes in the settings: new web tabs show the speed dial."""
-    path = os.path.join(env["XDG_CONFIG_HOME"], "Quillmere", "registry", "user.hive")
-    with open(path, encoding="utf-8") as hive_file:
-        hive = json.load(hive_file)
-    changed = 0
-    for key in hive["keys"]:
-        for value in key["values"]:
-            if value["name"] == "NewBrowserTab":
-                value["data"] = base64.b64encode(SPEED_DIAL).decode()
-                changed += 1
-    if changed != 1:
-        raise SystemExit(f"the first run stored NewBrowserTab {changed} times")
-    with open(path, "w", encoding="utf-8") as hive_file:
-        json.dump(hive, hive_file)
-
-
 def popup_of(program, window):
     """The program's one visible window besides the tabbed one (its popup menu), as
     (x, y, width, height); None while there is none."""
@@ -205,7 +185,8 @@ def popup_of(program, window):
 def speed_dial_opens_the_manager(executable, env, log_path):
     """The second run: a new web tab shows the speed dial, whose menu opens the
     bookmark manager. The exit code."""
-    show_speed_dial_in_new_tabs(env)
+    # The choice a user makes in the settings: new web tabs show the speed dial.
+    store_integer_setting(env, "NewBrowserTab", 1)
     with open(log_path, "wb") as log:
         program = subprocess.Popen([executable], env=env, stdout=log, stderr=log)
     try:

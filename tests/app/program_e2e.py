@@ -10,8 +10,10 @@ end within the closing watchdog's time, leaving no process of its own behind.
 
   program_e2e.py <quillmere executable>
 """
+import base64
 import ctypes
 import ctypes.util
+import json
 import os
 import subprocess
 import sys
@@ -152,6 +154,24 @@ def profile_environment(root, scope):
         env[name] = os.path.join(root, sub)
         os.makedirs(env[name], mode=0o700, exist_ok=True)
     return env
+
+
+def store_integer_setting(env, name, number):
+    """Changes a setting the profile's earlier run stored, as the program stores
+    an integer in its registry hive (four bytes, little-endian)."""
+    path = os.path.join(env["XDG_CONFIG_HOME"], "Quillmere", "registry", "user.hive")
+    with open(path, encoding="utf-8") as hive_file:
+        hive = json.load(hive_file)
+    changed = 0
+    for key in hive["keys"]:
+        for value in key["values"]:
+            if value["name"] == name:
+                value["data"] = base64.b64encode(number.to_bytes(4, "little")).decode()
+                changed += 1
+    if changed != 1:
+        raise SystemExit(f"the first run stored {name} {changed} times")
+    with open(path, "w", encoding="utf-8") as hive_file:
+        json.dump(hive, hive_file)
 
 
 def run_once(executable, root, attempt, second_tab=False):
