@@ -484,11 +484,14 @@ TEST_F(HTTPPanelBookmarksTest, ACtrlClickOnABookmarkOpensABackgroundTabAPlainCli
 // own-engine tab, in front or behind, loads the address.
 TEST_F(HTTPPanelBookmarksTest, ANewTabAskedWithAnAddressLoadsIt) {
   ManagerSettings(Manager)->SetNewBrowserTab(1);
-  const QString Address = ServePage(QStringLiteral("asked.html"), QStringLiteral("<title>Asked</title><p>x</p>"));
+  const QString Served = ServePage(QStringLiteral("asked.html"), QStringLiteral("<title>Asked</title><p>x</p>"));
+  // A local page has no host: it opens in a new tab as well.
+  const QString Local = WritePage(QStringLiteral("asked.html"), QStringLiteral("<title>Asked</title><p>y</p>"));
   THTTPPanel* Panel = AddTab();
   ASSERT_NE(Panel, nullptr);
-  for (const bool Behind : {false, true}) {
-    SCOPED_TRACE(Behind ? "behind" : "in front");
+  for (const auto& [Address, Behind] : {std::pair{Served, false}, std::pair{Served, true}, std::pair{Local, false},
+                                        std::pair{Local, true}}) {
+    SCOPED_TRACE((Address + (Behind ? QStringLiteral(" behind") : QStringLiteral(" in front"))).toStdString());
     const int Shown = Strip->SelectedPageID();
     ASSERT_TRUE(Strip->RequestNewTab_Web(kPageTypeOwnEngineWeb, Address, QString(), QString(), Behind, false, false,
                                          -1));
