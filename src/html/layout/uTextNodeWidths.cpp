@@ -40,8 +40,11 @@ QString TTextNode::MeasuredData() const {
 void TTextNode::SetPreCalcWidth() {
   FPreCalcPartialWidth = 0.0f;
   FPreCalcTotalWidth = 0.0f;
-  if (TextInfo == nullptr) return;
-  FWidthsMeasured = true;
+  // Rule selection asks before the node has its font again (a re-run cleared it):
+  // the zeros are no measurement, and the line layout must measure once the font is
+  // known, or text laid out again would come out 0 wide.
+  FWidthsMeasured = TextInfo != nullptr;
+  if (!FWidthsMeasured) return;
   const quint8 mode = Style->Computed.white_space;
   if (mode != kWhiteSpacePre && FLastInlineSpace) return;
   switch (mode) {

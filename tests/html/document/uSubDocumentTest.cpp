@@ -26,6 +26,7 @@
 #include "html/document/uSubDocument.h"
 #include "html/document/uSubDocumentHost.h"
 #include "html/dom/uOBJECT_Element.h"
+#include "html/dom/uTextNode.h"
 #include "html/elements/uA_Element.h"
 #include "html/elements/uIFRAME_Element.h"
 #include "html/forms/uComboBoxItem.h"
@@ -396,6 +397,52 @@ TEST_F(SubDocumentLoad, AFramesPictureIsCopiedIntoItsBox) {
   host.SetDocument(nullptr);
   top.reset();
   win::ProcessMessages();
+}
+
+// A document laid out again (its style sheets arriving late, a resize, printing)
+// measures its text as it did the first time: a frame's document and a page.
+TEST_F(SubDocumentLoad, ADocumentLaidOutAgainKeepsItsTextWidths) {
+  struct TCase {
+    const char* Page;
+    const char* Word;
+    bool InFrame;
+  };
+  for (const TCase& row : {TCase{"/green.html", "green", true}, TCase{"/grand.html", "grand", false}}) {
+    SCOPED_TRACE(row.Page);
+    TDocumentTestHost host(true, 800, 600);
+    std::unique_ptr<TDocument> top = Open(host, QLatin1StringView(row.Page));
+    ASSERT_TRUE(win::RunUntil([&] { return FinishedDocuments(host).size() == (row.InFrame ? 2 : 1); }, 20000))
+        << host.MessageNames().join(u' ').toStdString();
+    TDocument* document = top.get();
+    if (row.InFrame) {
+      const std::vector<TIFRAME_Element*> frames = ElementsOf<TIFRAME_Element>(*top);
+      ASSERT_EQ(frames.size(), 1u);
+      document = frames[0]->SubDocument();
+      ASSERT_NE(document, nullptr);
+    }
+    ASSERT_TRUE(win::RunUntil([document] { return document->DocStatus() == DOC_STATUS_IDLE; }, 20000));
+    const auto widths = [document, &row] {
+      QList<float> found;
+      for (const TTextNode* text : ElementsOf<TTextNode>(*document))
+        if (text->TextString().trimmed() == QLatin1StringView(row.Word))
+          found << text->width << text->PreCalcTotalWidth();
+      return found;
+    };
+    const QList<float> first = widths();
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_GT(first[0], 0.0f);
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round);
+      // A style sheet that completes while the document idles runs rule selection again.
+      document->SetCompletedStyle(-1, false);
+      ASSERT_NE(document->DocStatus(), DOC_STATUS_IDLE);
+      ASSERT_TRUE(win::RunUntil([document] { return document->DocStatus() == DOC_STATUS_IDLE; }, 20000));
+      EXPECT_EQ(widths(), first);
+    }
+    host.SetDocument(nullptr);
+    top.reset();
+    win::ProcessMessages();
+  }
 }
 
 // Without overflow rules the frame's "scrolling" decides: yes gives both bars from

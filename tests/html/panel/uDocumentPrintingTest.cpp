@@ -18,6 +18,9 @@
 #include "html/document/uDocument.h"
 #include "html/document/uDocumentPrintJob.h"
 #include "html/document/uPendingResources.h"
+#include "html/document/uDocumentStatus.h"
+#include "html/document/uSubDocument.h"
+#include "html/elements/uIFRAME_Element.h"
 #include "html/panel/uDocPrintService.h"
 #include "html/panel/uDocumentQtPrinter.h"
 #include "html/panel/uHTMLDocPanel.h"
@@ -210,6 +213,35 @@ TEST_F(DocumentPrinting, APageWithAFramePrintsTheFramesPicture) {
   EXPECT_FALSE(Inked(pages[0], QRect(frame.right() + 10, frame.top(), 200, frame.height())));
   // The page goes back to the screen.
   EXPECT_TRUE(win::RunUntil([&] { return !Scene->Panel->Document()->IsPrinting(); }, 10000));
+}
+
+// A frame laid out again before the page prints (its style sheets arriving late)
+// still has its text in the printed picture.
+TEST_F(DocumentPrinting, AFrameLaidOutAgainStillPrintsItsText) {
+  ASSERT_TRUE(Show(u"framed.html"_s));
+  TDocument* const page = Scene->Panel->Document();
+  ASSERT_TRUE(win::RunUntil(
+      [&] { return page->WithPendingResources([](const TPendingResources& aBook) { return aBook.DrawnSubDocCount() > 0; }); },
+      20000));
+  TSubDocument* frame = nullptr;
+  for (TNode* node = page->firstChild(); node != nullptr && frame == nullptr;) {
+    if (const auto* const element = dynamic_cast<TIFRAME_Element*>(node)) frame = element->SubDocument();
+    if (node->firstChild() != nullptr) {
+      node = node->firstChild();
+      continue;
+    }
+    while (node != nullptr && node->nextSibling() == nullptr) node = node->parentNode();
+    if (node != nullptr) node = node->nextSibling();
+  }
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(win::RunUntil([&] { return frame->DocStatus() == DOC_STATUS_IDLE; }, 20000));
+  frame->SetCompletedStyle(-1, false);
+  ASSERT_TRUE(win::RunUntil([&] { return frame->DocStatus() == DOC_STATUS_IDLE; }, 20000));
+  ASSERT_TRUE(PrintShown());
+  const QList<QImage> pages = PdfPages();
+  ASSERT_EQ(pages.size(), 1);
+  const QRect paint = Service.PaintRect;
+  EXPECT_TRUE(Inked(pages[0], QRect(paint.left() + 50, paint.top() + 50, 300, 100)));
 }
 
 TEST(PrintStatusBox, TheEndAndTheErrorCarryTheAddressAndTheStatus) {
