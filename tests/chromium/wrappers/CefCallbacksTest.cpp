@@ -283,12 +283,7 @@ TEST_F(CefCallbacks, WithoutARunnerThereTheRunnerLookupsGiveNull) {
 }
 
 TEST_F(CefCallbacks, ATaskPostedThroughTheUiThreadsRunnerRunsThereOnce) {
-  cef_settings_t settings{};
-  settings.size = sizeof(cef_settings_t);
-  settings.no_sandbox = 1;
-  settings.multi_threaded_message_loop = 1;
-  const cef_main_args_t args{0, nullptr};
-  ASSERT_EQ(GCefExports.cef_initialize(&args, &settings, nullptr, nullptr), 1);
+  ASSERT_TRUE(StartBuiltCefRuntime());
   {
     TRefPtr<ICefTaskRunner> ui = TCefTaskRunnerRef::GetForThread(TID_UI);
     ASSERT_TRUE(ui);
