@@ -6,7 +6,8 @@
 bool TCefResourceHandlerRef::Open(const TRefPtr<ICefRequest>& aRequest, bool& aHandleRequest,
                                   const TRefPtr<ICefCallback>& aCallback) {
   int handle = 0;
-  const int result = S()->open(S(), CefGetData<cef_request_t>(aRequest), &handle, CefGetData<cef_callback_t>(aCallback));
+  const int result =
+      S()->open(S(), CefGetData<cef_request_t>(aRequest), &handle, CefGetData<cef_callback_t>(aCallback));
   aHandleRequest = handle != 0;
   return result != 0;
 }
