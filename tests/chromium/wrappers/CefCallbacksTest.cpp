@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QStringList>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <thread>
@@ -318,6 +319,66 @@ TEST_F(CefCallbacks, ATaskPostedThroughTheUiThreadsRunnerRunsThereOnce) {
     EXPECT_EQ(task->RefCount(), 1) << "the runtime gave the task's reference back";
     EXPECT_EQ(delayed->RefCount(), 1);
   }
+}
+
+// A client with no handlers: enough for the runtime to open a browser.
+class TBareClient : public TCefBaseRefCountedOwn {
+ public:
+  TBareClient() : TCefBaseRefCountedOwn(sizeof(cef_client_t)) {}
+};
+
+// Waits until aDone holds, for five seconds at most.
+template <class TDone>
+bool WaitUntil(TDone&& aDone) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!aDone()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+TEST_F(CefCallbacks, TheRuntimesMissingImageAndFrameTextReachTheComponentOnce) {
+  ASSERT_TRUE(StartBuiltCefRuntime());
+  {
+    cef_browser_t* browser = nullptr;
+    auto open = MakeCounted<TTestCefTask>([&] {
+      cef_window_info_t window{};
+      window.windowless_rendering_enabled = 1;
+      cef_browser_settings_t settings{};
+      settings.size = sizeof settings;
+      auto client = MakeCounted<TBareClient>();
+      browser = GCefExports.cef_browser_host_create_browser_sync(
+          &window, CefGetData<cef_client_t>(client), nullptr, &settings, nullptr, nullptr);
+    });
+    ASSERT_TRUE(CefPostTask(TID_UI, open));
+    ASSERT_TRUE(open->WaitForRun());
+    ASSERT_NE(browser, nullptr);
+    cef_browser_host_t* host = browser->get_host(browser);
+    cef_frame_t* frame = browser->get_main_frame(browser);
+
+    const QString url = QStringLiteral("https://www.example.test/favicon.ico");
+    const cef_string_t urlRecord = TextToCefString(url);
+    host->download_image(host, &urlRecord, 1, 16, 0,
+                         CefGetData<cef_download_image_callback_t>(
+                             TRefPtr<ICefDownloadImageCallback>(MakeCounted<TCefCustomDownloadImageCallback>(FCell))));
+    frame->get_text(frame, CefGetData<cef_string_visitor_t>(
+                               TRefPtr<ICefStringVisitor>(MakeCounted<TCustomCefStringVisitor>(FCell))));
+    EXPECT_TRUE(WaitUntil([&] {
+      return FComponent.CountOf(QStringLiteral("DoDownloadImageFinished")) == 1 &&
+             FComponent.CountOf(QStringLiteral("DoTextResultAvailable")) == 1;
+    }));
+    for (const TChromiumEventCall& call : FComponent.Calls()) {
+      if (call.Name == QStringLiteral("DoDownloadImageFinished")) {
+        EXPECT_EQ(call.Arguments, QStringList({url, QStringLiteral("404"), QStringLiteral("null")}));
+      }
+    }
+    host->close_browser(host, 1);
+    Release(frame);
+    Release(host);
+    Release(browser);
+  }
+  GCefExports.cef_shutdown();
 }
 
 }  // namespace
