@@ -54,3 +54,12 @@ TResult CefGuarded(const char* aWhere, TResult aDefault, TBody&& aBody) {
   }
   return aDefault;
 }
+
+template <class TBody>
+void CefGuarded(const char* aWhere, TBody&& aBody) {
+  try {
+    std::invoke(std::forward<TBody>(aBody));
+  } catch (const std::exception& error) {
+    if (ReportBindingException(aWhere, error)) throw;
+  }
+}

@@ -127,12 +127,7 @@ TEST_F(CefProcessMessageCrossing, AMessageBuiltThroughTheWrappersComesBackFromAR
   auto* send = reinterpret_cast<decltype(&quill_cef_render_host_send)>(dlsym(library, "quill_cef_render_host_send"));
   ASSERT_TRUE(open && send);
 
-  cef_settings_t settings{};
-  settings.size = sizeof(cef_settings_t);
-  settings.no_sandbox = 1;
-  settings.multi_threaded_message_loop = 1;
-  const cef_main_args_t args{0, nullptr};
-  ASSERT_EQ(GCefExports.cef_initialize(&args, &settings, nullptr, nullptr), 1);
+  ASSERT_TRUE(StartBuiltCefRuntime());
   {
     auto client = MakeCounted<TReplyClient>();
     const int host = open(client->Give());

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include "chromium/wrappers/uCEFLibFunctions.h"
 #include "chromium/wrappers/uCEFLibraryLoader.h"
 #include "support/CefLedgerFixture.h"
 
@@ -26,6 +27,15 @@ bool UseBuiltCefLibrary() {
     return true;
   }();
   return bound;
+}
+
+bool StartBuiltCefRuntime() {
+  cef_settings_t settings{};
+  settings.size = sizeof(cef_settings_t);
+  settings.no_sandbox = 1;
+  settings.multi_threaded_message_loop = 1;
+  const cef_main_args_t args{0, nullptr};
+  return GCefExports.cef_initialize(&args, &settings, nullptr, nullptr) == 1;
 }
 
 std::int64_t CefLedgerOutstanding(const char* aTypeName) {

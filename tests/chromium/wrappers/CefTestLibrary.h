@@ -8,6 +8,9 @@
 // Opens and binds the full library (once) and marks the runtime loaded; false when
 // it cannot be bound.
 [[nodiscard]] bool UseBuiltCefLibrary();
+// Starts the bound library's runtime on threads of its own (no sandbox, no
+// application object); the test ends it with cef_shutdown.
+[[nodiscard]] bool StartBuiltCefRuntime();
 // The library's ledger: references outstanding of one type (all for null), and the
 // runtime holding one reference of a structure and giving it back.
 [[nodiscard]] std::int64_t CefLedgerOutstanding(const char* aTypeName);
