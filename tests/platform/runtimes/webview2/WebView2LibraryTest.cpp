@@ -3,6 +3,7 @@
 #include "platform/runtimes/webview2/WebView2TestObjects.h"
 
 #include <QDir>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -73,6 +74,42 @@ TEST(WebView2Library, ComparesVersionTexts) {
   std::int32_t order = 99;
   EXPECT_EQ(runtime.compareVersions(nullptr, u"1.0", &order), com::E_INVALIDARG);
   EXPECT_EQ(runtime.compareVersions(u"1.0", u"1.0", nullptr), com::E_POINTER);
+}
+
+}  // namespace
+}  // namespace webview2test
+
+namespace webview2test {
+namespace {
+
+// Every interface has an id of its own: a copied number would make one interface
+// answer for another.
+TEST(WebView2Header, InterfaceIdsAreDistinct) {
+  const com::IID ids[] = {
+      IUnknown::kIid, ICoreWebView2Environment::kIid, ICoreWebView2Environment2::kIid,
+      ICoreWebView2Environment3::kIid, ICoreWebView2Environment4::kIid, ICoreWebView2Environment5::kIid,
+      ICoreWebView2Environment6::kIid, ICoreWebView2Environment7::kIid, ICoreWebView2Environment8::kIid,
+      ICoreWebView2Environment9::kIid, ICoreWebView2Environment10::kIid, ICoreWebView2EnvironmentOptions::kIid,
+      ICoreWebView2EnvironmentOptions2::kIid, ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler::kIid,
+      ICoreWebView2NewBrowserVersionAvailableEventHandler::kIid, ICoreWebView2BrowserProcessExitedEventHandler::kIid,
+      ICoreWebView2ProcessInfosChangedEventHandler::kIid, ICoreWebView2Controller::kIid,
+      ICoreWebView2Controller2::kIid, ICoreWebView2Controller3::kIid, ICoreWebView2Controller4::kIid,
+      ICoreWebView2CreateCoreWebView2ControllerCompletedHandler::kIid,
+      ICoreWebView2CreateCoreWebView2CompositionControllerCompletedHandler::kIid,
+      ICoreWebView2AcceleratorKeyPressedEventHandler::kIid, ICoreWebView2FocusChangedEventHandler::kIid,
+      ICoreWebView2MoveFocusRequestedEventHandler::kIid, ICoreWebView2ZoomFactorChangedEventHandler::kIid,
+      ICoreWebView2RasterizationScaleChangedEventHandler::kIid, ICoreWebView2::kIid, ICoreWebView2_2::kIid,
+      ICoreWebView2_3::kIid, ICoreWebView2_4::kIid, ICoreWebView2_5::kIid, ICoreWebView2_6::kIid,
+      ICoreWebView2_7::kIid, ICoreWebView2_8::kIid, ICoreWebView2_9::kIid, ICoreWebView2_10::kIid,
+      ICoreWebView2_11::kIid, ICoreWebView2_12::kIid, ICoreWebView2_13::kIid, ICoreWebView2_14::kIid,
+      com::IStream::kIid};
+  QSet<QString> seen;
+  for (const com::IID& id : ids) {
+    const QString text = com::GuidToString(id);
+    EXPECT_FALSE(seen.contains(text)) << text.toStdString();
+    seen.insert(text);
+  }
+  EXPECT_EQ(seen.size(), qsizetype(std::size(ids)));
 }
 
 }  // namespace
