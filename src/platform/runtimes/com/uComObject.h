@@ -20,29 +20,53 @@ class TRefCount {
   std::atomic<ULONG> fCount{1};
 };
 
-// Answers QueryInterface for one interface of an object when the id is that
-// interface's or one of its bases' (listed by the caller).
-template <typename I, typename Object>
-[[nodiscard]] bool AnswerInterface(Object* aObject, REFIID aIid, void** aOut) {
-  if (aIid != I::kIid) return false;
-  auto* iface = static_cast<I*>(aObject);
-  iface->AddRef();
-  *aOut = iface;
-  return true;
-}
-
-// Makes an object with its first reference held by the returned pointer. T ends its
-// Release with `if (count == 0) delete this;` through DestroySelf below.
+// Makes an object with its first reference held by the returned pointer.
 template <typename T, typename... Args>
 [[nodiscard]] TComPtr<T> MakeComObject(Args&&... aArgs) {
   auto object = std::make_unique<T>(std::forward<Args>(aArgs)...);
   return TComPtr<T>::Attach(object.release());
 }
 
-// The last Release of an object made by MakeComObject.
-template <typename T>
-void DestroySelf(T* aObject) {
-  std::unique_ptr<T> owner(aObject);
-}
+// The counted base of an object made by MakeComObject that implements Interfaces
+// (each derived from IUnknown): QueryInterface answers IUnknown and each of them, and
+// the last Release destroys the Derived object. An object whose interfaces are
+// versions of one another answers them by its own QueryInterface.
+template <typename Derived, typename First, typename... Rest>
+class TComObject : public First, public Rest... {
+ public:
+  HRESULT QueryInterface(REFIID aIid, void** aObject) override {
+    if (!aObject) return E_POINTER;
+    *aObject = nullptr;
+    if (aIid == IUnknown::kIid) {
+      *aObject = static_cast<IUnknown*>(static_cast<First*>(this));
+    } else if (!(Answer<First>(aIid, aObject) || (Answer<Rest>(aIid, aObject) || ...))) {
+      return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+  }
+  ULONG AddRef() override { return fCount.Add(); }
+  ULONG Release() override {
+    const ULONG count = fCount.Drop();
+    if (count == 0) std::unique_ptr<Derived> last(static_cast<Derived*>(this));
+    return count;
+  }
+  // References held now, for tests of who keeps the object.
+  [[nodiscard]] ULONG References() const { return fCount.Value(); }
+
+ protected:
+  TComObject() = default;
+  ~TComObject() = default;
+
+ private:
+  template <typename I>
+  bool Answer(REFIID aIid, void** aObject) {
+    if (aIid != I::kIid) return false;
+    *aObject = static_cast<I*>(this);
+    return true;
+  }
+
+  TRefCount fCount;
+};
 
 }  // namespace com

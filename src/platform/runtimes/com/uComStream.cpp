@@ -9,22 +9,9 @@ namespace com {
 
 namespace {
 
-class TDeviceStream final : public IStream {
+class TDeviceStream final : public TComObject<TDeviceStream, IStream> {
  public:
   explicit TDeviceStream(std::unique_ptr<QIODevice> aDevice) : fDevice(std::move(aDevice)) {}
-
-  HRESULT QueryInterface(REFIID aIid, void** aObject) override {
-    if (!aObject) return E_POINTER;
-    *aObject = nullptr;
-    if (AnswerInterface<IStream>(this, aIid, aObject) || AnswerInterface<IUnknown>(this, aIid, aObject)) return S_OK;
-    return E_NOINTERFACE;
-  }
-  ULONG AddRef() override { return fCount.Add(); }
-  ULONG Release() override {
-    const ULONG count = fCount.Drop();
-    if (count == 0) DestroySelf(this);
-    return count;
-  }
 
   HRESULT Read(void* aBuffer, ULONG aSize, ULONG* aRead) override {
     if (aRead) *aRead = 0;
@@ -66,7 +53,6 @@ class TDeviceStream final : public IStream {
   }
 
  private:
-  TRefCount fCount;
   std::unique_ptr<QIODevice> fDevice;
 };
 

@@ -64,26 +64,13 @@ class ICounted : public IUnknown {
   ~ICounted() = default;
 };
 
-class TCounted final : public ICounted {
+class TCounted final : public TComObject<TCounted, ICounted> {
  public:
   explicit TCounted(bool& aDestroyed) : fDestroyed(aDestroyed) {}
   ~TCounted() { fDestroyed = true; }
-  HRESULT QueryInterface(REFIID aIid, void** aObject) override {
-    if (!aObject) return E_POINTER;
-    *aObject = nullptr;
-    if (AnswerInterface<ICounted>(this, aIid, aObject) || AnswerInterface<IUnknown>(this, aIid, aObject)) return S_OK;
-    return E_NOINTERFACE;
-  }
-  ULONG AddRef() override { return fCount.Add(); }
-  ULONG Release() override {
-    const ULONG count = fCount.Drop();
-    if (count == 0) DestroySelf(this);
-    return count;
-  }
   int Value() override { return 7; }
 
  private:
-  TRefCount fCount;
   bool& fDestroyed;
 };
 
@@ -99,6 +86,7 @@ TEST(ComObject, ReferencesKeepTheObjectAndTheLastReleaseEndsIt) {
     // Three holders: one more reference and one less leave two.
     EXPECT_EQ(object->AddRef(), 4u);
     EXPECT_EQ(object->Release(), 3u);
+    EXPECT_EQ(object->References(), 3u);
 
     void* raw = reinterpret_cast<void*>(1);
     EXPECT_EQ(object->QueryInterface(GUID{1, 2, 3, {}}, &raw), E_NOINTERFACE);

@@ -5,26 +5,6 @@
 
 namespace webview2test {
 
-HRESULT TTestEnvironmentOptions::QueryInterface(REFIID aIid, void** aObject) {
-  if (!aObject) return com::E_POINTER;
-  *aObject = nullptr;
-  if (aIid == IUnknown::kIid || aIid == ICoreWebView2EnvironmentOptions::kIid) {
-    *aObject = static_cast<ICoreWebView2EnvironmentOptions*>(this);
-  } else if (aIid == ICoreWebView2EnvironmentOptions2::kIid) {
-    *aObject = static_cast<ICoreWebView2EnvironmentOptions2*>(this);
-  } else {
-    return com::E_NOINTERFACE;
-  }
-  AddRef();
-  return com::S_OK;
-}
-
-ULONG TTestEnvironmentOptions::Release() {
-  const ULONG count = fCount.Drop();
-  if (count == 0) com::DestroySelf(this);
-  return count;
-}
-
 HRESULT TTestEnvironmentOptions::get_Language(LPWSTR* aValue) {
   if (failLanguage) {
     ++gettersRead;

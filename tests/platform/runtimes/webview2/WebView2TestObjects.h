@@ -15,35 +15,19 @@ using namespace webview2;
 
 // A handler of one interface whose Invoke takes Args: counts calls and references.
 template <typename Interface, typename... Args>
-class TTestHandler final : public Interface {
+class TTestHandler final : public com::TComObject<TTestHandler<Interface, Args...>, Interface> {
  public:
   using TInvoke = std::function<HRESULT(Args...)>;
   explicit TTestHandler(TInvoke aInvoke = {}) : fInvoke(std::move(aInvoke)) {}
 
-  HRESULT QueryInterface(REFIID aIid, void** aObject) override {
-    if (!aObject) return com::E_POINTER;
-    *aObject = nullptr;
-    if (com::AnswerInterface<Interface>(this, aIid, aObject) || com::AnswerInterface<IUnknown>(this, aIid, aObject))
-      return com::S_OK;
-    return com::E_NOINTERFACE;
-  }
-  ULONG AddRef() override { return fCount.Add(); }
-  ULONG Release() override {
-    const ULONG count = fCount.Drop();
-    if (count == 0) com::DestroySelf(this);
-    return count;
-  }
   HRESULT Invoke(Args... aArgs) override {
     ++fCalls;
     return fInvoke ? fInvoke(aArgs...) : com::S_OK;
   }
 
   [[nodiscard]] int Calls() const { return fCalls; }
-  // References held now, the test's own included.
-  [[nodiscard]] ULONG References() const { return fCount.Value(); }
 
  private:
-  com::TRefCount fCount;
   TInvoke fInvoke;
   int fCalls = 0;
 };
@@ -59,7 +43,8 @@ using TProcessInfosChangedHandler =
 
 // Environment options as a binding implements them: texts given as fresh
 // task-allocator copies (nullptr for empty), and a count of the getters read.
-class TTestEnvironmentOptions final : public ICoreWebView2EnvironmentOptions, public ICoreWebView2EnvironmentOptions2 {
+class TTestEnvironmentOptions final : public com::TComObject<TTestEnvironmentOptions, ICoreWebView2EnvironmentOptions,
+                                                                   ICoreWebView2EnvironmentOptions2> {
  public:
   QString arguments;
   QString language;
@@ -69,11 +54,6 @@ class TTestEnvironmentOptions final : public ICoreWebView2EnvironmentOptions, pu
   bool failLanguage = false;  // get_Language fails
   int gettersRead = 0;
 
-  [[nodiscard]] ULONG References() const { return fCount.Value(); }
-
-  HRESULT QueryInterface(REFIID aIid, void** aObject) override;
-  ULONG AddRef() override { return fCount.Add(); }
-  ULONG Release() override;
   HRESULT get_AdditionalBrowserArguments(LPWSTR* aValue) override { return GiveText(arguments, aValue); }
   HRESULT put_AdditionalBrowserArguments(LPCWSTR aValue) override { return TakeText(aValue, arguments); }
   HRESULT get_Language(LPWSTR* aValue) override;
@@ -89,8 +69,6 @@ class TTestEnvironmentOptions final : public ICoreWebView2EnvironmentOptions, pu
   HRESULT GiveText(const QString& aText, LPWSTR* aValue);
   static HRESULT TakeText(LPCWSTR aValue, QString& aText);
   HRESULT GiveFlag(bool aFlag, BOOL* aValue);
-
-  com::TRefCount fCount;
 };
 
 // The scripted runtime library, opened once by absolute path and bound by name.

@@ -71,14 +71,6 @@ HRESULT TEnvironment::QueryInterface(REFIID aIid, void** aObject) {
                         ICoreWebView2Environment10>(this, fVersions, aIid, aObject);
 }
 
-ULONG TEnvironment::AddRef() { return fCount.Add(); }
-
-ULONG TEnvironment::Release() {
-  const ULONG count = fCount.Drop();
-  if (count == 0) com::DestroySelf(this);
-  return count;
-}
-
 HRESULT TEnvironment::get_BrowserVersionString(LPWSTR* aVersionInfo) {
   if (!aVersionInfo) return E_POINTER;
   *aVersionInfo = nullptr;

@@ -32,13 +32,12 @@ struct TEnvironmentSetup {
   TEnvironmentOptions options;
 };
 
-class TEnvironment final : public ICoreWebView2Environment10 {
+class TEnvironment final : public com::TComObject<TEnvironment, ICoreWebView2Environment10> {
  public:
   explicit TEnvironment(TEnvironmentSetup aSetup);
 
+  // Answers the versions its offer held when it was made.
   HRESULT QueryInterface(REFIID aIid, void** aObject) override;
-  ULONG AddRef() override;
-  ULONG Release() override;
 
   HRESULT CreateCoreWebView2Controller(HWND aParentWindow,
                                        ICoreWebView2CreateCoreWebView2ControllerCompletedHandler* aHandler) override;
@@ -75,7 +74,6 @@ class TEnvironment final : public ICoreWebView2Environment10 {
 
  private:
   TLiveObject fLive;
-  com::TRefCount fCount;
   const TEnvironmentSetup fSetup;
   const TVersionOffer fVersions;
   TEventRegistry<ICoreWebView2NewBrowserVersionAvailableEventHandler> fNewBrowserVersionAvailable;
