@@ -42,6 +42,10 @@ LIBRARIES = (
     # Our Chromium-style runtime: its C interface (capi/), data objects (data/) and exports (library/),
     # process model (process/) and render host (renderhost/); it carries its own copy of the classifier.
     Library("runtime_chromium", ("platform/runtimes/chromium",), ("runtime_engine", "platform_win"), "Widgets"),
+    # What the COM-style runtimes share: base interface, ids, result codes, task allocator, stream.
+    Library("runtime_com", ("platform/runtimes/com",), (), "Core"),
+    # Our WebView2-style runtime: its interface header (api/) and the library's objects and exports.
+    Library("runtime_webview2", ("platform/runtimes/webview2",), ("runtime_com", "platform_win"), "Core"),
     Library("foundation", ("foundation", "i18n"), ("platform_win",), "Core"),
     # The Chromium binding's ground floor: the runtime's C interface (its headers only), the
     # foundation's records and process type.

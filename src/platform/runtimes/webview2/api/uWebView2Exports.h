@@ -1,0 +1,37 @@
+#pragma once
+// What the runtime library exports: the four entry points a loader binds, and our
+// own export that hands the runtime its host's message loops. A binding opens the
+// library by absolute path and binds these by name; it never links the library.
+#include "platform/runtimes/com/uMessageLoops.h"
+#include "platform/runtimes/webview2/api/uWebView2Environment.h"
+
+namespace webview2 {
+
+// Makes an environment asynchronously: on success the completion handler is called
+// once, later, from the calling thread's message loop. Empty or null folders mean
+// the runtime's own browser folder and its default user data folder.
+using TCreateCoreWebView2EnvironmentWithOptions =
+    HRESULT (*)(LPCWSTR aBrowserExecutableFolder, LPCWSTR aUserDataFolder, ICoreWebView2EnvironmentOptions* aOptions,
+                ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* aHandler);
+using TCreateCoreWebView2Environment =
+    HRESULT (*)(ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* aHandler);
+// The version of the runtime in the folder (null: the library's own) as a
+// task-allocator text the caller frees.
+using TGetAvailableCoreWebView2BrowserVersionString = HRESULT (*)(LPCWSTR aBrowserExecutableFolder,
+                                                                  LPWSTR* aVersionInfo);
+// aResult: negative, 0 or positive as version 1 is older, equal or newer.
+using TCompareBrowserVersions = HRESULT (*)(LPCWSTR aVersion1, LPCWSTR aVersion2, std::int32_t* aResult);
+// Installs (or, with null, removes) the host's message loops; nothing is made without.
+using TQuillWebView2SetMessageLoops = void (*)(com::IMessageLoops* aLoops);
+
+inline constexpr char kCreateCoreWebView2EnvironmentWithOptionsName[] = "CreateCoreWebView2EnvironmentWithOptions";
+inline constexpr char kCreateCoreWebView2EnvironmentName[] = "CreateCoreWebView2Environment";
+inline constexpr char kGetAvailableCoreWebView2BrowserVersionStringName[] =
+    "GetAvailableCoreWebView2BrowserVersionString";
+inline constexpr char kCompareBrowserVersionsName[] = "CompareBrowserVersions";
+inline constexpr char kQuillWebView2SetMessageLoopsName[] = "quill_webview2_set_message_loops";
+
+// The browser executable a runtime folder holds; its version note is the runtime's.
+inline constexpr char kBrowserExecutableName[] = "msedgewebview2.exe";
+
+}  // namespace webview2

@@ -1,0 +1,56 @@
+#pragma once
+// Interfaces that the environment, the controller and the core web view name but that are declared in
+// headers of their own as the runtime grows; a pointer to one is all these need.
+namespace webview2 {
+
+class ICoreWebView2;
+class ICoreWebView2AcceleratorKeyPressedEventArgs;
+class ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler;
+class ICoreWebView2BasicAuthenticationRequestedEventHandler;
+class ICoreWebView2BrowserProcessExitedEventArgs;
+class ICoreWebView2CallDevToolsProtocolMethodCompletedHandler;
+class ICoreWebView2CapturePreviewCompletedHandler;
+class ICoreWebView2ClearServerCertificateErrorActionsCompletedHandler;
+class ICoreWebView2ClientCertificateRequestedEventHandler;
+class ICoreWebView2CompositionController;
+class ICoreWebView2ContainsFullScreenElementChangedEventHandler;
+class ICoreWebView2ContentLoadingEventHandler;
+class ICoreWebView2ContextMenuItem;
+class ICoreWebView2ContextMenuRequestedEventHandler;
+class ICoreWebView2ControllerOptions;
+class ICoreWebView2CookieManager;
+class ICoreWebView2DOMContentLoadedEventHandler;
+class ICoreWebView2DevToolsProtocolEventReceiver;
+class ICoreWebView2DocumentTitleChangedEventHandler;
+class ICoreWebView2DownloadStartingEventHandler;
+class ICoreWebView2ExecuteScriptCompletedHandler;
+class ICoreWebView2FrameCreatedEventHandler;
+class ICoreWebView2HistoryChangedEventHandler;
+class ICoreWebView2IsDefaultDownloadDialogOpenChangedEventHandler;
+class ICoreWebView2IsDocumentPlayingAudioChangedEventHandler;
+class ICoreWebView2IsMutedChangedEventHandler;
+class ICoreWebView2MoveFocusRequestedEventArgs;
+class ICoreWebView2NavigationCompletedEventHandler;
+class ICoreWebView2NavigationStartingEventHandler;
+class ICoreWebView2NewWindowRequestedEventHandler;
+class ICoreWebView2PermissionRequestedEventHandler;
+class ICoreWebView2PointerInfo;
+class ICoreWebView2PrintSettings;
+class ICoreWebView2PrintToPdfCompletedHandler;
+class ICoreWebView2ProcessFailedEventHandler;
+class ICoreWebView2ProcessInfoCollection;
+class ICoreWebView2Profile;
+class ICoreWebView2ScriptDialogOpeningEventHandler;
+class ICoreWebView2ServerCertificateErrorDetectedEventHandler;
+class ICoreWebView2Settings;
+class ICoreWebView2SourceChangedEventHandler;
+class ICoreWebView2StatusBarTextChangedEventHandler;
+class ICoreWebView2TrySuspendCompletedHandler;
+class ICoreWebView2WebMessageReceivedEventHandler;
+class ICoreWebView2WebResourceRequest;
+class ICoreWebView2WebResourceRequestedEventHandler;
+class ICoreWebView2WebResourceResponse;
+class ICoreWebView2WebResourceResponseReceivedEventHandler;
+class ICoreWebView2WindowCloseRequestedEventHandler;
+
+}  // namespace webview2

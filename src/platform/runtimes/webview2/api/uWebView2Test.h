@@ -1,0 +1,35 @@
+#pragma once
+// The test-only exports of the scripted copy of the runtime library.
+#include <cstdint>
+
+#include "platform/runtimes/webview2/api/uWebView2Types.h"
+
+namespace webview2 {
+
+// The object kinds whose interface versions a test limits.
+enum class TVersionedKind : std::int32_t {
+  Environment = 0,             // 1..10
+  Controller = 1,              // 1..4
+  CompositionController = 2,   // 1..2
+  CoreWebView = 3,             // 1..14
+  Settings = 4,                // 1..7
+  Profile = 5,                 // 1..2
+  NavigationStartingArgs = 6,  // 1..2
+  NavigationCompletedArgs = 7, // 1..2
+  NewWindowRequestedArgs = 8,  // 1..2
+};
+
+// Objects of the kind made from now on answer versions 1..aHighest except aMissing
+// (0: none missing; otherwise 2..aHighest). E_INVALIDARG for a kind or numbers out of
+// range, the offer unchanged.
+using TQuillWebView2TestOfferVersions = HRESULT (*)(std::int32_t aKind, std::int32_t aHighest, std::int32_t aMissing);
+// Every kind back to all its versions.
+using TQuillWebView2TestResetVersions = void (*)();
+// The runtime objects alive now (environments so far).
+using TQuillWebView2TestLiveObjects = std::int32_t (*)();
+
+inline constexpr char kQuillWebView2TestOfferVersionsName[] = "quill_webview2_test_offer_versions";
+inline constexpr char kQuillWebView2TestResetVersionsName[] = "quill_webview2_test_reset_versions";
+inline constexpr char kQuillWebView2TestLiveObjectsName[] = "quill_webview2_test_live_objects";
+
+}  // namespace webview2

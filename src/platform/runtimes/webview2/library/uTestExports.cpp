@@ -1,0 +1,17 @@
+// The scripted copy's test-only exports.
+#include "platform/runtimes/webview2/api/uWebView2Test.h"
+#include "platform/runtimes/webview2/library/uRuntimeHost.h"
+#include "platform/runtimes/webview2/library/uVersionOffer.h"
+
+using namespace webview2;
+
+#define QUILL_WEBVIEW2_EXPORT extern "C" __attribute__((visibility("default")))
+
+QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_offer_versions(std::int32_t aKind, std::int32_t aHighest,
+                                                                  std::int32_t aMissing) {
+  return runtime::SetOffer(aKind, aHighest, aMissing) ? com::S_OK : com::E_INVALIDARG;
+}
+
+QUILL_WEBVIEW2_EXPORT void quill_webview2_test_reset_versions() { runtime::ResetOffers(); }
+
+QUILL_WEBVIEW2_EXPORT std::int32_t quill_webview2_test_live_objects() { return runtime::LiveObjects(); }

@@ -1,0 +1,116 @@
+// Written only against the runtime's header: the library is opened by absolute path.
+#include "platform/runtimes/com/uModuleFile.h"
+#include "platform/runtimes/webview2/WebView2TestObjects.h"
+
+#include <QDir>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace webview2test {
+namespace {
+
+TEST(WebView2Library, CarriesItsVersionNoteItsMachineAndTheBrowserMarker) {
+  const auto loader = com::ReadModuleVersion(LibraryPath());
+  ASSERT_TRUE(loader) << LibraryPath().toStdString();
+  EXPECT_EQ(loader->ToString(), QStringLiteral("1.0.1264.42"));
+  const auto machine = com::ReadElfMachine(LibraryPath());
+  ASSERT_TRUE(machine);
+  EXPECT_EQ(com::PeMachineFromElf(*machine), com::kPeMachineX64);
+
+  const QString marker = QDir(RuntimeFolder()).filePath(QString::fromLatin1(kBrowserExecutableName));
+  const auto runtime = com::ReadModuleVersion(marker);
+  ASSERT_TRUE(runtime) << marker.toStdString();
+  EXPECT_EQ(runtime->ToString(), QStringLiteral("103.0.1264.42"));
+}
+
+TEST(WebView2Library, BindsTheFourEntryPointsAndGivesItsVersionAsTaskAllocatorText) {
+  const TRuntimeLibrary& runtime = Runtime();
+  ASSERT_TRUE(runtime.Bound()) << runtime.error.toStdString();
+
+  LPWSTR version = nullptr;
+  ASSERT_EQ(runtime.availableVersion(nullptr, &version), com::S_OK);
+  ASSERT_NE(version, nullptr);
+  EXPECT_EQ(QString::fromUtf16(version), QStringLiteral("103.0.1264.42"));
+  com::CoTaskMemFree(version);  // the caller's to free, across the library boundary
+
+  // A runtime folder's version is its browser executable's.
+  const QString folder = RuntimeFolder();
+  version = nullptr;
+  ASSERT_EQ(runtime.availableVersion(Wide(folder), &version), com::S_OK);
+  EXPECT_EQ(com::TakeTaskMemText(version), QStringLiteral("103.0.1264.42"));
+
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  version = reinterpret_cast<LPWSTR>(1);
+  EXPECT_EQ(runtime.availableVersion(Wide(empty.path()), &version), com::kFileNotFound);
+  EXPECT_EQ(version, nullptr);
+  EXPECT_EQ(runtime.availableVersion(nullptr, nullptr), com::E_POINTER);
+}
+
+TEST(WebView2Library, ComparesVersionTexts) {
+  const TRuntimeLibrary& runtime = Runtime();
+  ASSERT_TRUE(runtime.Bound()) << runtime.error.toStdString();
+  struct TCase {
+    const char* first;
+    const char* second;
+    int order;
+  };
+  for (const TCase& test : {TCase{"103.0.1264.42", "103.0.1264.42", 0}, TCase{"103.0.1264.41", "103.0.1264.42", -1},
+                            TCase{"104.0.0.0", "103.9.9999.9999", 1}, TCase{"103.0.1264.42 beta", "103.0.1264.42", 0},
+                            TCase{"103", "103.0.0.0", 0}, TCase{"9.0.0.0", "10.0.0.0", -1}}) {
+    std::int32_t order = 99;
+    ASSERT_EQ(runtime.compareVersions(Wide(QString::fromLatin1(test.first)), Wide(QString::fromLatin1(test.second)),
+                                      &order),
+              com::S_OK)
+        << test.first << " " << test.second;
+    EXPECT_EQ(order < 0 ? -1 : (order > 0 ? 1 : 0), test.order) << test.first << " " << test.second;
+  }
+  for (const char* bad : {"", "1.2.3.4.5", "1..2", "a.b", "-1.0", "1.0.+2.0", "99999999999.0"}) {
+    std::int32_t order = 99;
+    EXPECT_EQ(runtime.compareVersions(Wide(QString::fromLatin1(bad)), u"1.0.0.0", &order), com::E_INVALIDARG) << bad;
+    EXPECT_EQ(order, 0) << bad;
+  }
+  std::int32_t order = 99;
+  EXPECT_EQ(runtime.compareVersions(nullptr, u"1.0", &order), com::E_INVALIDARG);
+  EXPECT_EQ(runtime.compareVersions(u"1.0", u"1.0", nullptr), com::E_POINTER);
+}
+
+}  // namespace
+}  // namespace webview2test
+
+namespace webview2test {
+namespace {
+
+// Every interface has an id of its own: a copied number would make one interface
+// answer for another.
+TEST(WebView2Header, InterfaceIdsAreDistinct) {
+  const com::IID ids[] = {
+      IUnknown::kIid, ICoreWebView2Environment::kIid, ICoreWebView2Environment2::kIid,
+      ICoreWebView2Environment3::kIid, ICoreWebView2Environment4::kIid, ICoreWebView2Environment5::kIid,
+      ICoreWebView2Environment6::kIid, ICoreWebView2Environment7::kIid, ICoreWebView2Environment8::kIid,
+      ICoreWebView2Environment9::kIid, ICoreWebView2Environment10::kIid, ICoreWebView2EnvironmentOptions::kIid,
+      ICoreWebView2EnvironmentOptions2::kIid, ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler::kIid,
+      ICoreWebView2NewBrowserVersionAvailableEventHandler::kIid, ICoreWebView2BrowserProcessExitedEventHandler::kIid,
+      ICoreWebView2ProcessInfosChangedEventHandler::kIid, ICoreWebView2Controller::kIid,
+      ICoreWebView2Controller2::kIid, ICoreWebView2Controller3::kIid, ICoreWebView2Controller4::kIid,
+      ICoreWebView2CreateCoreWebView2ControllerCompletedHandler::kIid,
+      ICoreWebView2CreateCoreWebView2CompositionControllerCompletedHandler::kIid,
+      ICoreWebView2AcceleratorKeyPressedEventHandler::kIid, ICoreWebView2FocusChangedEventHandler::kIid,
+      ICoreWebView2MoveFocusRequestedEventHandler::kIid, ICoreWebView2ZoomFactorChangedEventHandler::kIid,
+      ICoreWebView2RasterizationScaleChangedEventHandler::kIid, ICoreWebView2::kIid, ICoreWebView2_2::kIid,
+      ICoreWebView2_3::kIid, ICoreWebView2_4::kIid, ICoreWebView2_5::kIid, ICoreWebView2_6::kIid,
+      ICoreWebView2_7::kIid, ICoreWebView2_8::kIid, ICoreWebView2_9::kIid, ICoreWebView2_10::kIid,
+      ICoreWebView2_11::kIid, ICoreWebView2_12::kIid, ICoreWebView2_13::kIid, ICoreWebView2_14::kIid,
+      com::IStream::kIid};
+  QSet<QString> seen;
+  for (const com::IID& id : ids) {
+    const QString text = com::GuidToString(id);
+    EXPECT_FALSE(seen.contains(text)) << text.toStdString();
+    seen.insert(text);
+  }
+  EXPECT_EQ(seen.size(), qsizetype(std::size(ids)));
+}
+
+}  // namespace
+}  // namespace webview2test
