@@ -9,6 +9,7 @@
 #include "service/manager/uDownloadManager.h"
 #include "ui/dialogs/uChildFormCommon.h"
 #include "ui/dialogs/uDialogControls.h"
+#include "web/common/uWebDialogLook.h"
 
 namespace {
 
@@ -34,29 +35,17 @@ bool IsValidContentTypeName(const QString& aName) {
 
 TContentTypeEditorForm::TContentTypeEditorForm(TComponent* AOwner) : TChildFormEx(AOwner) {
   SetCaption(QStringLiteral("ContentTypeEditorForm"));
-  SetBorderStyle(bsSingle);
-  SetBorderIcons(biSystemMenu);
-  SetPosition(poScreenCenter);
-  SetColor(clBtnFace);
-  SetClientWidth(400);
-  SetClientHeight(125);
-  const TOkCancelBar Bar = MakeOkCancelBar(*this, 41, TPadding{8, 8, 8, 8}, 100);
+  // The handlers decide when the form closes.
+  const TOkCancelBar Bar = SetUpWebEditorForm(*this, 400, 125);
   OkBtn = Bar.OKBtn;
   CancelBtn = Bar.CancelBtn;
-  // The handlers decide when the form closes.
-  OkBtn->SetModalResult(mrNone);
-  CancelBtn->SetModalResult(mrNone);
   auto* Body = MakeDialogPanel(*this, *this, alClient, 0, TPadding{12, 10, 12, 4});
   NameLbl = MakeDialogLabel(*this, *Body, 12, 15);
   NameEdt = MakeDialogEdit(*this, *Body, 0);
   NameEdt->SetAlign(alNone);
   NameEdt->SetBounds(90, 12, 298, 21);
   ActionLbl = MakeDialogLabel(*this, *Body, 12, 49);
-  ActionCb = TComponent::CreateOwned<TComboBox>(*this);
-  ActionCb->Font().Assign(DialogFont());
-  ActionCb->SetParent(Body);
-  ActionCb->SetStyle(csDropDownList);
-  ActionCb->SetBounds(90, 46, 298, 21);
+  ActionCb = MakeWebDropDownList(*this, *Body, 90, 46, 298);
   if (const int Ppi = GetScreenPixelsPerInch(); Ppi > 0 && Ppi != 96) ChangeScale(Ppi, 96, true);
 
   NameEdt->OnKeyPress = [this](TObject* Sender, QChar& Key) { NameEdtKeyPress(Sender, Key); };

@@ -47,27 +47,15 @@ TGroupBox* MakeGroup(TCustomForm& aForm, TWinControl& aParent, int aTop, int aHe
 
 TTProtocolEditorFrm::TTProtocolEditorFrm(TComponent* AOwner) : TChildFormEx(AOwner) {
   SetCaption(QStringLiteral("TProtocolEditorFrm"));
-  SetBorderStyle(bsSingle);
-  SetBorderIcons(biSystemMenu);
-  SetPosition(poScreenCenter);
-  SetColor(clBtnFace);
-  SetClientWidth(410);
-  SetClientHeight(230);
-  const TOkCancelBar Bar = MakeOkCancelBar(*this, 41, TPadding{8, 8, 8, 8}, 100);
+  // The handlers decide when the form closes.
+  const TOkCancelBar Bar = SetUpWebEditorForm(*this, 410, 230);
   OkBtn = Bar.OKBtn;
   CancelBtn = Bar.CancelBtn;
-  // OK closes with the modal result once the rule is saved; Cancel closes.
-  OkBtn->SetModalResult(mrNone);
-  CancelBtn->SetModalResult(mrNone);
   auto* Body = MakeDialogPanel(*this, *this, alClient, 0, TPadding{0, 0, 0, 0});
 
   SchemeGrp = MakeGroup(*this, *Body, 6, 58);
-  SchemeCb = TComponent::CreateOwned<TComboBox>(*this);
-  SchemeCb->Font().Assign(DialogFont());
-  SchemeCb->SetParent(SchemeGrp);
-  SchemeCb->SetStyle(csDropDownList);
+  SchemeCb = MakeWebDropDownList(*this, *SchemeGrp, 12, 24, 160);
   SchemeCb->SetDropDownCount(16);
-  SchemeCb->SetBounds(12, 24, 160, 21);
   SchemeEdt = MakeDialogEdit(*this, *SchemeGrp, 0);
   SchemeEdt->SetAlign(alNone);
   SchemeEdt->SetBounds(182, 24, 200, 21);
