@@ -6,7 +6,7 @@
 #include "foundation/uMessageBoxes.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uContentTypeActionCalls.h"
 #include "ui/dialogs/uChildFormCommon.h"
 #include "ui/dialogs/uDialogControls.h"
 #include "web/common/uWebDialogLook.h"
@@ -98,7 +98,7 @@ void TContentTypeEditorForm::NameEdtKeyPress(TObject*, QChar& Key) {
 TDownloadManager* TContentTypeEditorFormLauncher::DownloadManager() const { return childform::DownloadManager(); }
 
 bool TContentTypeEditorFormLauncher::EditContentType(int idx, TCustomForm* aParentForm) {
-  TDownloadManager* Manager = DownloadManager();
+  IContentTypeActionCalls* Manager = ContentTypeActionCalls(DownloadManager());
   QString Name;
   int Action = kContentTypeActionDefault;
   if (Manager == nullptr || !Manager->GetContentTypeActionInfo(Name, Action, idx)) return false;
@@ -127,7 +127,7 @@ bool TContentTypeEditorFormLauncher::Run(const QString& aName, int aAction, TCus
 }
 
 bool TContentTypeEditorFormLauncher::SaveContentType(const QString& aName, int aAction) {
-  TDownloadManager* Manager = DownloadManager();
+  IContentTypeActionCalls* Manager = ContentTypeActionCalls(DownloadManager());
   if (Manager == nullptr) return false;
   return FIsEditting ? Manager->EditContentTypeAction(aName, aAction, Fidx)
                      : Manager->CreateContentTypeAction(aName, aAction);
