@@ -68,6 +68,7 @@
 #include "service/manager/uThreadFactories.h"
 #include "service/manager/uSpellingCalls.h"
 #include "service/manager/uUserAgentListCalls.h"
+#include "service/manager/uContentTypeActionCalls.h"
 #include "service/manager/uWebHostCalls.h"
 #include "service/manager/uWebLoginCalls.h"
 #include "service/manager/uSpellingTaskLink.h"
@@ -190,6 +191,7 @@ class TDownloadManager final : public TDMSettings,
                                public IWebLoginCalls,
                                public IWebHostCalls,
                                public IUserAgentListCalls,
+                               public IContentTypeActionCalls,
                                public IDownloadListCalls,
                                public ILanguageListCalls,
                                public ISpeedDialCalls,
@@ -1078,7 +1080,7 @@ class TDownloadManager final : public TDMSettings,
   bool MainFormCanResize(int aNewWidth, int aNewHeight) const;
 
   // --- Lists --------------------------------------------------------------
-  int ContentTypeActionListCount();
+  int ContentTypeActionListCount() override;
   bool CheckAndRemoveDownloaderThreadFromTexts(const IResourceFetchThread* aThread);
   bool CheckAndRemoveDownloaderThreadFromImages(const IResourceFetchThread* aThread);
   bool CheckAndRemoveDownloaderThreadFromStyles(const IResourceFetchThread* aThread);
@@ -1291,17 +1293,17 @@ class TDownloadManager final : public TDMSettings,
   // At start-up completion: the stored actions, or the defaults (then saved).
   bool LoadContentTypeActionList();
   // Hands a copy to the settings database thread, which writes it.
-  bool SaveContentTypeActionList();
+  bool SaveContentTypeActionList() override;
   // Action of a content type: 0 show, 1 save, 2 save and open, 3 media player.
   int GetContentTypeAction(const TContentType& aContentType);
   int GetContentTypeAction(const QString& aContentType) override;
-  bool GetContentTypeActionInfo(QString& aName, int& aAction, int aIndex);
-  bool EditContentTypeAction(const QString& aName, int aAction, int aIndex);
-  bool CreateContentTypeAction(const QString& aName, int aAction);
-  bool DeleteContentTypeAction(int aIndex);
-  bool SortContentTypeAction();
+  bool GetContentTypeActionInfo(QString& aName, int& aAction, int aIndex) override;
+  bool EditContentTypeAction(const QString& aName, int aAction, int aIndex) override;
+  bool CreateContentTypeAction(const QString& aName, int aAction) override;
+  bool DeleteContentTypeAction(int aIndex) override;
+  bool SortContentTypeAction() override;
   // Each content type as text and its action as a number, in list order.
-  bool CopyContentTypeActions(QStringList& aNames, QStringList& aActions);
+  bool CopyContentTypeActions(QStringList& aNames, QStringList& aActions) override;
   // The rules the settings database thread last staged replace ours.
   bool LoadProtocolList();
   // A copy of the rules for an editor; aList is made when null.

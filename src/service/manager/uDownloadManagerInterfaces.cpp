@@ -19,6 +19,7 @@ IMediaPlayerCalls* MediaPlayerCalls(TDownloadManager* aManager) { return aManage
 IWebLoginCalls* WebLoginCalls(TDownloadManager* aManager) { return aManager; }
 IWebHostCalls* WebHostCalls(TDownloadManager* aManager) { return aManager; }
 IUserAgentListCalls* UserAgentListCalls(TDownloadManager* aManager) { return aManager; }
+IContentTypeActionCalls* ContentTypeActionCalls(TDownloadManager* aManager) { return aManager; }
 IDownloadListCalls* DownloadListCalls(TDownloadManager* aManager) { return aManager; }
 ILanguageListCalls* LanguageListCalls(TDownloadManager* aManager) { return aManager; }
 ISpeedDialCalls* SpeedDialCalls(TDownloadManager* aManager) { return aManager; }

@@ -69,11 +69,48 @@ int TProtocolList::SearchScheme(qint32 aScheme) const {
 }
 
 int TProtocolList::SearchScheme(const QString& aSchemeStr) const {
-  const qint32 Known =
-      GlobalSchemeList != nullptr ? GlobalSchemeList->GetSchemeByName(aSchemeStr) : kProtocolSchemeNone;
+  if (GlobalSchemeList == nullptr) return -1;
+  const qint32 Known = GlobalSchemeList->GetSchemeByName(aSchemeStr);
   if (Known != kProtocolSchemeNone) return SearchScheme(Known);
   for (int I = 0; I < Count(); ++I) {
     if ((*this)[I]->SchemeStr().compare(aSchemeStr, Qt::CaseInsensitive) == 0) return I;
   }
   return -1;
+}
+
+int TProtocolList::SearchScheme(qint32 aScheme, const QString& aSchemeStr) const {
+  if (aScheme == kProtocolSchemeCustom) return SearchScheme(aSchemeStr);
+  if (aScheme == kProtocolSchemeNone) return -1;
+  return SearchScheme(aScheme);
+}
+
+bool TProtocolList::SearchScheme(qint32 aScheme, QString& aPath, QString& aSchemeStr, int& aAction) const {
+  aPath.clear();
+  aSchemeStr.clear();
+  aAction = kProtocolActionSystemDefault;
+  const int Index = SearchScheme(aScheme);
+  if (Index < 0) return false;
+  const TProtocolItem* Item = (*this)[Index];
+  aPath = Item->Path;
+  aSchemeStr = Item->SchemeStr();
+  aAction = Item->Action;
+  return true;
+}
+
+bool TProtocolList::SearchScheme(const QString& aSchemeStr, QString& aPath, qint32& aScheme, int& aAction) const {
+  aPath.clear();
+  aScheme = kProtocolSchemeNone;
+  aAction = kProtocolActionSystemDefault;
+  const int Index = SearchScheme(aSchemeStr);
+  if (Index < 0) return false;
+  const TProtocolItem* Item = (*this)[Index];
+  aPath = Item->Path;
+  aScheme = Item->Scheme;
+  aAction = Item->Action;
+  return true;
+}
+
+QString TProtocolList::SearchProtocolPath(qint32 aScheme) const {
+  const int Index = SearchScheme(aScheme);
+  return Index < 0 ? QString() : (*this)[Index]->Path;
 }

@@ -50,6 +50,17 @@ class TProtocolList : public TFastObjectList<TProtocolItem> {
   int SearchScheme(qint32 aScheme) const;
   // The index of the rule of a scheme given as text: by its number when the scheme
   // table knows the text (exactly), else the first rule whose scheme text equals it
-  // in any letter case; -1 for none.
+  // in any letter case; -1 for none and without the global scheme table.
   int SearchScheme(const QString& aSchemeStr) const;
+  // The rule of a scheme given as number and, for a custom scheme (145), as text;
+  // scheme 146 (none) never matches.
+  int SearchScheme(qint32 aScheme, const QString& aSchemeStr) const;
+  // The path, scheme text and action of the rule of that scheme number; false,
+  // with empty outputs and action 0, when there is none.
+  [[nodiscard]] bool SearchScheme(qint32 aScheme, QString& aPath, QString& aSchemeStr, int& aAction) const;
+  // The path, scheme number and action of the rule of a scheme given as text;
+  // false, with an empty path, scheme 146 and action 0, when there is none.
+  [[nodiscard]] bool SearchScheme(const QString& aSchemeStr, QString& aPath, qint32& aScheme, int& aAction) const;
+  // The application of the rule of that scheme number; empty when none.
+  QString SearchProtocolPath(qint32 aScheme) const;
 };

@@ -10,6 +10,7 @@
 #include "storage/settings/uUserAgentList.h"
 #include "ui/controls/uUiLog.h"
 #include "ui/dialogs/uDialogControls.h"
+#include "web/common/uWebDialogLook.h"
 
 namespace {
 
@@ -45,29 +46,17 @@ QString UserAgentKindText(int aUAType) {
 
 TUserAgentItemEditorFrm::TUserAgentItemEditorFrm(TComponent* AOwner) : TChildFormEx(AOwner) {
   SetCaption(QStringLiteral("UserAgentItemEditorFrm"));
-  SetBorderStyle(bsSingle);
-  SetBorderIcons(biSystemMenu);
-  SetPosition(poScreenCenter);
-  SetColor(clBtnFace);
-  SetClientWidth(474);
-  SetClientHeight(170);
-  const TOkCancelBar Bar = MakeOkCancelBar(*this, 41, TPadding{8, 8, 8, 8}, 100);
+  // The handlers decide when the form closes.
+  const TOkCancelBar Bar = SetUpWebEditorForm(*this, 474, 170);
   OkBtn = Bar.OKBtn;
   CancelBtn = Bar.CancelBtn;
-  // The handlers decide when the form closes.
-  OkBtn->SetModalResult(mrNone);
-  CancelBtn->SetModalResult(mrNone);
   auto* Body = MakeDialogPanel(*this, *this, alClient, 0, TPadding{12, 10, 12, 4});
   DomainLbl = MakeDialogLabel(*this, *Body, 12, 12);
   DomainEdt = MakeDialogEdit(*this, *Body, 0);
   DomainEdt->SetAlign(alNone);
   DomainEdt->SetBounds(120, 9, 342, 21);
   UserAgentLbl = MakeDialogLabel(*this, *Body, 12, 46);
-  UserAgentCmb = TComponent::CreateOwned<TComboBox>(*this);
-  UserAgentCmb->Font().Assign(DialogFont());
-  UserAgentCmb->SetParent(Body);
-  UserAgentCmb->SetStyle(csDropDownList);
-  UserAgentCmb->SetBounds(120, 43, 342, 21);
+  UserAgentCmb = MakeWebDropDownList(*this, *Body, 120, 43, 342);
   UserAgentEdt = MakeDialogEdit(*this, *Body, 0);
   UserAgentEdt->SetAlign(alNone);
   UserAgentEdt->SetBounds(120, 77, 342, 21);

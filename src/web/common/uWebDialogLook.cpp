@@ -2,6 +2,9 @@
 
 #include "foundation/uDisplayMetrics.h"
 #include "platform/vcl/Buttons.h"
+#include "platform/vcl/ComboBox.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
 #include "service/manager/uManagerSettings.h"
 #include "ui/controls/uImgLibrary.h"
 
@@ -15,6 +18,28 @@
 
 bool WebDialogStyled(TDownloadManager* aManager) {
   return aManager != nullptr && !ManagerSettings(aManager)->DefaultStyle() && AreStylesEnabled();
+}
+
+TOkCancelBar SetUpWebEditorForm(TCustomForm& aForm, int aClientWidth, int aClientHeight) {
+  aForm.SetBorderStyle(bsSingle);
+  aForm.SetBorderIcons(biSystemMenu);
+  aForm.SetPosition(poScreenCenter);
+  aForm.SetColor(clBtnFace);
+  aForm.SetClientWidth(aClientWidth);
+  aForm.SetClientHeight(aClientHeight);
+  const TOkCancelBar Bar = MakeOkCancelBar(aForm, 41, TPadding{8, 8, 8, 8}, 100);
+  Bar.OKBtn->SetModalResult(mrNone);
+  Bar.CancelBtn->SetModalResult(mrNone);
+  return Bar;
+}
+
+TComboBox* MakeWebDropDownList(TCustomForm& aForm, TWinControl& aParent, int aLeft, int aTop, int aWidth) {
+  auto* Combo = TComponent::CreateOwned<TComboBox>(aForm);
+  Combo->Font().Assign(DialogFont());
+  Combo->SetParent(&aParent);
+  Combo->SetStyle(csDropDownList);
+  Combo->SetBounds(aLeft, aTop, aWidth, 21);
+  return Combo;
 }
 
 TSpeedButton* MakeWebToolButton(TComponent& aOwner, TWinControl& aParent, const QString& aHint) {

@@ -8,11 +8,14 @@
 #include "platform/gfx/Colors.h"
 #include "platform/gfx/GdiTypes.h"
 #include "platform/vcl/VclTypes.h"
+#include "ui/dialogs/uDialogControls.h"
 
 class TDownloadManager;
 class TListBoxEx;
 class TSpeedButton;
+class TComboBox;
 class TComponent;
+class TCustomForm;
 class TWinControl;
 
 // The style's own colours apply: a manager that keeps no default style, with
@@ -20,6 +23,12 @@ class TWinControl;
 bool WebDialogStyled(TDownloadManager* aManager);
 // A flat 23 by 22 speed button with its hint shown.
 TSpeedButton* MakeWebToolButton(TComponent& aOwner, TWinControl& aParent, const QString& aHint);
+// The frame of the web tabs' small editors: fixed in size, centred, in the button
+// face colour, with an OK and Cancel bar at the bottom whose buttons leave the
+// closing to their handlers.
+TOkCancelBar SetUpWebEditorForm(TCustomForm& aForm, int aClientWidth, int aClientHeight);
+// A drop-down list in the dialog font, 21 pixels high.
+TComboBox* MakeWebDropDownList(TCustomForm& aForm, TWinControl& aParent, int aLeft, int aTop, int aWidth);
 // Icon aIcon of the icon library at 16 by 16 (with its grey copy) as the glyph.
 void LoadWebGlyph(TSpeedButton& aButton, int aIcon, TDownloadManager* aManager);
 

@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <vector>
 
+#include "platform/vcl/RadioButton.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "ui/controls/RecordingStyleServices.h"
 
@@ -34,6 +36,22 @@ class StdCtrls : public testing::Test {
     T* Control = TComponent::CreateOwned<T>(*Back);
     Control->SetParent(Back.get());
     return Control;
+  }
+
+  // The first element the style was asked to draw when the control painted.
+  QString FirstElement(TWinControl& aControl) {
+    Style->Calls.clear();
+    aControl.Widget()->grab();
+    return Style->Calls.empty() ? QString() : Style->Calls.front().Element;
+  }
+
+  static void ClickNearTopLeft(QWidget* W) {
+    QMouseEvent Press(QEvent::MouseButtonPress, QPointF(5, 5), W->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(W, &Press);
+    QMouseEvent Release(QEvent::MouseButtonRelease, QPointF(5, 5), W->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(W, &Release);
   }
 
   static gfx::COLORREF PixelOf(TWinControl& aControl, int aX, int aY) {
@@ -136,11 +154,7 @@ TEST_F(StdCtrls, ButtonShowsItsStateAndClicksByMouseAndKeys) {
   int Clicks = 0;
   Button->OnClick = [&](TObject*) { ++Clicks; };
   QWidget* W = Button->Widget();
-  const auto Element = [&] {
-    Style->Calls.clear();
-    W->grab();
-    return Style->Calls.empty() ? QString() : Style->Calls.front().Element;
-  };
+  const auto Element = [&] { return FirstElement(*Button); };
   EXPECT_EQ(Element(), QStringLiteral("tbPushButtonNormal"));
   QEnterEvent Enter(QPointF(3, 3), QPointF(3, 3), W->mapToGlobal(QPointF(3, 3)));
   QCoreApplication::sendEvent(W, &Enter);
@@ -169,18 +183,9 @@ TEST_F(StdCtrls, CheckBoxTogglesByMouseAndSpaceAndTellsEveryChange) {
   std::vector<bool> Told;
   Box->OnClick = [&](TObject*) { Told.push_back(Box->Checked()); };
   QWidget* W = Box->Widget();
-  const auto Element = [&] {
-    Style->Calls.clear();
-    W->grab();
-    return Style->Calls.empty() ? QString() : Style->Calls.front().Element;
-  };
+  const auto Element = [&] { return FirstElement(*Box); };
   EXPECT_EQ(Element(), QStringLiteral("tbCheckBoxUncheckedNormal"));
-  QMouseEvent Press(QEvent::MouseButtonPress, QPointF(5, 5), W->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(W, &Press);
-  QMouseEvent Release(QEvent::MouseButtonRelease, QPointF(5, 5), W->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(W, &Release);
+  ClickNearTopLeft(W);
   EXPECT_TRUE(Box->Checked());
   QKeyEvent Space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
   QCoreApplication::sendEvent(W, &Space);
@@ -192,6 +197,41 @@ TEST_F(StdCtrls, CheckBoxTogglesByMouseAndSpaceAndTellsEveryChange) {
   EXPECT_EQ(Element(), QStringLiteral("tbCheckBoxCheckedDisabled"));
   QCoreApplication::sendEvent(W, &Space);
   EXPECT_TRUE(Box->Checked()) << "a disabled box keeps its state";
+}
+
+TEST_F(StdCtrls, RadioButtonCheckingOneUnchecksTheOthersOfItsParentOnly) {
+  auto* Group = Make<TGroupBox>();
+  Group->SetBounds(0, 0, 200, 120);
+  TRadioButton* Buttons[3] = {Make<TRadioButton>(), Make<TRadioButton>(), Make<TRadioButton>()};
+  for (int I = 0; I < 2; ++I) {
+    Buttons[I]->SetParent(Group);
+    Buttons[I]->SetBounds(8, 20 + 20 * I, 120, 17);
+  }
+  auto [First, Second, Elsewhere] = Buttons;
+  Elsewhere->SetBounds(8, 150, 120, 17);
+  std::vector<int> Told;
+  First->OnClick = [&](TObject*) { Told.push_back(1); };
+  Second->OnClick = [&](TObject*) { Told.push_back(2); };
+  Elsewhere->SetChecked(true);
+  First->SetChecked(true);
+  const auto Element = [&](TWinControl* aControl) { return FirstElement(*aControl); };
+  EXPECT_EQ(Element(First), QStringLiteral("tbRadioButtonCheckedNormal"));
+  QWidget* W = Second->Widget();
+  ClickNearTopLeft(W);
+  EXPECT_TRUE(Second->Checked());
+  EXPECT_FALSE(First->Checked());
+  EXPECT_TRUE(Elsewhere->Checked()) << "another parent's button";
+  // A click on the checked button changes nothing and tells nothing.
+  QKeyEvent Space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+  QCoreApplication::sendEvent(W, &Space);
+  EXPECT_TRUE(Second->Checked());
+  EXPECT_EQ(Told, (std::vector<int>{1, 2}));
+  First->SetEnabled(false);
+  QCoreApplication::sendEvent(First->Widget(), &Space);
+  EXPECT_FALSE(First->Checked()) << "a disabled button keeps its state";
+  EXPECT_EQ(Element(First), QStringLiteral("tbRadioButtonUncheckedDisabled"));
+  Group->SetCaption(QStringLiteral(" Group "));
+  EXPECT_FALSE(Group->Widget()->grab().toImage().isNull());
 }
 
 TEST_F(StdCtrls, ImageSizesToItsPictureAndLeavesOutTheKeyColour) {
