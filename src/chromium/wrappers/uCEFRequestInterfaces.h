@@ -116,3 +116,27 @@ class ICefResponse : public virtual ICefBaseRefCounted {
  protected:
   ~ICefResponse() = default;
 };
+
+// A request context; its operations come with the request-context wrapper. URL
+// requests take one (null for the global context).
+class ICefRequestContext : public virtual ICefBaseRefCounted {
+ protected:
+  ~ICefRequestContext() = default;
+};
+
+// A fetch the runtime performs outside any page. Every client callback hands over a
+// fresh wrapper of the same runtime object: SameAs tells the request it belongs to.
+class ICefUrlRequest : public virtual ICefBaseRefCounted {
+ public:
+  [[nodiscard]] virtual TRefPtr<ICefRequest> GetRequest() = 0;
+  // UR_SUCCESS (1) once it completed; any other final value is a failure.
+  [[nodiscard]] virtual TCefUrlRequestStatus GetRequestStatus() = 0;
+  [[nodiscard]] virtual TCefErrorCode GetRequestError() = 0;
+  // Null while the runtime has no response.
+  [[nodiscard]] virtual TRefPtr<ICefResponse> GetResponse() = 0;
+  [[nodiscard]] virtual bool GetResponseWasCached() = 0;
+  virtual void Cancel() = 0;
+
+ protected:
+  ~ICefUrlRequest() = default;
+};

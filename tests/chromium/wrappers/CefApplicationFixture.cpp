@@ -2,7 +2,9 @@
 
 #include <dlfcn.h>
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <thread>
 
 #include "chromium/wrappers/uCEFLibFunctions.h"
@@ -63,4 +65,29 @@ void TCefApplicationFixture::TearDown() {
   TCefLedgerFixture::UseLibrary(BuiltHandle());
   EXPECT_EQ(BindCefExports(GCefExports, BuiltHandle()), 0);
   SetCefLibLoaded(true);
+}
+
+void TCefScriptedBindingFixture::SetUp() {
+  TCefBindingFixture::SetUp();
+  ASSERT_NE(ScriptedHandle(), nullptr) << dlerror();
+  ASSERT_EQ(BindCefExports(GCefExports, ScriptedHandle()), 0);
+  TCefLedgerFixture::UseLibrary(ScriptedHandle());
+}
+
+void TCefScriptedBindingFixture::TearDown() {
+  // The scenario outlives the test in the scripted copy: the tests that follow get
+  // one that scripts nothing (a scenario names at least one browser).
+  QTemporaryDir folder;
+  QFile empty(folder.filePath(QStringLiteral("empty.json")));
+  EXPECT_TRUE(empty.open(QIODevice::WriteOnly) && empty.write(R"({"browsers": [{"name": "page"}], "steps": []})") > 0);
+  empty.close();
+  EXPECT_TRUE(LoadScenario(empty.fileName().toUtf8().constData()));
+  TCefBindingFixture::TearDown();
+  TCefLedgerFixture::UseLibrary(BuiltHandle());
+  EXPECT_EQ(BindCefExports(GCefExports, BuiltHandle()), 0);
+}
+
+bool TCefScriptedBindingFixture::LoadScenario(const char* aPath) {
+  auto* load = reinterpret_cast<decltype(&quill_cef_scenario_load)>(ScriptedCefExport("quill_cef_scenario_load"));
+  return load != nullptr && load(aPath) == 1;
 }

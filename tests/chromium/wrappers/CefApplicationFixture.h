@@ -37,3 +37,15 @@ class TCefApplicationFixture : public TCefBindingFixture {
   void SetUp() override;
   void TearDown() override;
 };
+
+// The fixture of the binding's tests that drive the scripted copy's runtime without
+// a runtime object (its scenario controls are in that copy only): the binding's table
+// points at the scripted copy for the test, its ledger must balance at the end, and
+// then the table points at the built library again.
+class TCefScriptedBindingFixture : public TCefBindingFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Loads a scenario file of tests/support/scenarios into the scripted copy.
+  [[nodiscard]] static bool LoadScenario(const char* aPath);
+};
