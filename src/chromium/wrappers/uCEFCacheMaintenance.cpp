@@ -46,8 +46,9 @@ TCEFDirectoryDeleterThread::~TCEFDirectoryDeleterThread() {
   WaitFor();
 }
 
+// A thread body is a boundary: nothing crosses it, whatever ReRaiseExceptions says.
 void TCEFDirectoryDeleterThread::Execute() {
-  try {
+  CefCallbackBoundary("TCEFDirectoryDeleterThread.Execute", [this] {
     // Depth first, checking the stop flag between files; links go as links.
     const auto deleteTree = [this](const auto& aSelf, const std::filesystem::path& aFolder) -> bool {
       std::error_code error;
@@ -69,12 +70,7 @@ void TCEFDirectoryDeleterThread::Execute() {
     };
     const std::filesystem::path root = FFolder.toStdString();
     if (IsRealDirectory(root)) (void)deleteTree(deleteTree, root);
-  } catch (const std::exception& error) {
-    // A thread body is a boundary: nothing crosses it, whatever ReRaiseExceptions says.
-    (void)ReportBindingException("TCEFDirectoryDeleterThread.Execute", error);
-  } catch (...) {
-    (void)ReportBindingException("TCEFDirectoryDeleterThread.Execute", QStringLiteral("unknown exception"));
-  }
+  });
 }
 
 std::unique_ptr<TCEFDirectoryDeleterThread> RenameAndDeleteDir(const QString& aFolder, bool aKeepCookies) {
