@@ -76,9 +76,9 @@ class TBrowserTabBody : public TPageTabBody, public IBrowserTabBody {
   bool RequestNewTab_NNTPMessageEditor(const QString& aURI, const TArticle* aArticle, int aID,
                                        const QString& aMessageID, int aSignatureID, int aEditorAction,
                                        const QStringList& aStrings) override;
-  bool RequestNewTab_Whois(const QString& aDomain);
-  bool RequestNewTab_DNS(const QString& aDomain);
-  bool RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption);
+  bool RequestNewTab_Whois(const QString& aDomain) override;
+  bool RequestNewTab_DNS(const QString& aDomain) override;
+  bool RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption) override;
   bool SendOpenNewTab(int aType, bool aClosePresentTab) override;
   void ReopenClosedTab() override;
   void AddClosedPage(int aPageType, const QString& aURI, TColor aColor, int aFormID) override;

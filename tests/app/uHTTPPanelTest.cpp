@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -18,6 +19,7 @@
 #include "FetchManagerHarness.h"
 #include "app/uBrowserTabBody.h"
 #include "app/uBrowserTabHeader.h"
+#include "app/uTabPanelFactories.h"
 #include "bookmarks/uBookmark.h"
 #include "bookmarks/uBookmarksDBThread.h"
 #include "bookmarks/ui/uBookmarkExplorer.h"
@@ -408,6 +410,40 @@ TEST_F(HTTPPanelTest, PrintingAsksThePrintDialogAndTellsHowTheJobWent) {
   Panel->ButtonBarPrint(nullptr);
   EXPECT_TRUE(PumpUntil([&] { return BoxTitled(PrintStatusBoxTitle(true)); }, 30000));
   SetDocPrintService(nullptr);
+}
+
+TEST_F(HTTPPanelTest, WhoisDnsAndSourceRequestsOpenTheirTabsInTheStrip) {
+  ManagerSettings(Manager)->SetNewBrowserTab(1);
+  THTTPPanel* Panel = AddTab();
+  ASSERT_NE(Panel, nullptr);
+  // The newest tab of the strip after a request.
+  const auto Newest = [&] {
+    int ListIndex = -1;
+    return dynamic_cast<TBrowserTabPage*>(
+        Body->SearchPageID(Strip->GetPageIndexPageID(Strip->MaxPageIndex()), ListIndex));
+  };
+  const auto NewestType = [&] { return Newest() != nullptr ? Newest()->PageType() : -1; };
+  // Plain panels for the domain tabs, so that no server is asked; the program's own
+  // come back after the test.
+  for (const int Type : {kPageTypeWhois, kPageTypeDNS})
+    RegisterTabPanelFactory(Type, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
+      return TComponent::CreateOwned<TTabContentsPanel>(aPage);
+    });
+  const auto Restore = qScopeGuard([] {
+    for (const TTabPanelFactoryRow& Row : TabPanelFactories())
+      if (Row.PageType == kPageTypeWhois || Row.PageType == kPageTypeDNS)
+        RegisterTabPanelFactory(Row.PageType, Row.Create);
+  });
+  const int Tabs = Strip->TabInfoCount();
+  EXPECT_TRUE(Panel->RequestNewTab_Whois(QStringLiteral("example.test")));
+  EXPECT_EQ(Strip->TabInfoCount(), Tabs + 1);
+  EXPECT_EQ(NewestType(), kPageTypeWhois);
+  EXPECT_TRUE(Panel->RequestNewTab_DNS(QStringLiteral("example.test")));
+  EXPECT_EQ(Strip->TabInfoCount(), Tabs + 2);
+  EXPECT_EQ(NewestType(), kPageTypeDNS);
+  EXPECT_TRUE(Panel->RequestNewTab_Text({QStringLiteral("<p>source</p>")}, QStringLiteral("Page")));
+  EXPECT_EQ(Strip->TabInfoCount(), Tabs + 3);
+  EXPECT_EQ(NewestType(), kPageTypeText);
 }
 
 TEST_F(HTTPPanelTest, AListedAddressShowsTheWarningAndClosingItReloadsTheShownPage) {

@@ -537,7 +537,10 @@ bool THTTPPanel::RequestNewTab_Web(int aPageType, const QString& aURI, const QSt
 // The tab body has no media-player or text request of its own yet.
 bool THTTPPanel::RequestNewTab_MultiMediaPlayer(const QString&, const QString&, bool, const QString&) { return false; }
 
-bool THTTPPanel::RequestNewTab_Text(const QStringList&, const QString&) { return false; }
+bool THTTPPanel::RequestNewTab_Text(const QStringList& aLines, const QString& aTabCaption) {
+  TPageTabBody* Body = EnclosingBody();
+  return Body != nullptr && Body->RequestNewTab_Text(aLines, aTabCaption);
+}
 
 bool THTTPPanel::RequestNewTab_EmailMessageEditor(const QString& aURI, bool aAsk) {
   TPageTabBody* Body = EnclosingBody();

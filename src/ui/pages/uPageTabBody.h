@@ -45,6 +45,10 @@ class TPageTabBody : public TTabBody {
   virtual bool RequestNewTab_NNTPMessageEditor(const QString& aURI, const TArticle* aArticle, int aID,
                                                const QString& aMessageID, int aSignatureID, int aEditorAction,
                                                const QStringList& aStrings) = 0;
+  virtual bool RequestNewTab_Whois(const QString& aDomain) = 0;
+  virtual bool RequestNewTab_DNS(const QString& aDomain) = 0;
+  // A read-only text tab with the lines (a page's source) under the caption.
+  virtual bool RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption) = 0;
   virtual bool SendOpenNewTab(int aType, bool aClosePresentTab) = 0;
   virtual void ReopenClosedTab() = 0;
   // One tab of a page that keeps several goes to the strip's closed-tab list.

@@ -24,10 +24,13 @@
 #include "platform/win/Messages.h"
 #include "service/manager/uWebPanelCalls.h"
 #include "service/manager/uManagerSettings.h"
+#include "ui/pages/uPageTabBody.h"
 #include "ui/controls/uListBoxEx.h"
+#include "ui/pages/uPageTabBody.h"
 #include "ui/controls/uPanelEx.h"
 #include "ui/controls/uWarningPanel.h"
 #include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uPageTabBody.h"
 #include "web/common/uButtonBar.h"
 #include "web/common/uExternalProtocol.h"
 #include "web/common/uMainContentType.h"
@@ -561,10 +564,15 @@ void TWebPanel::RequestForcedRefresh() {
   (void)SendCompMessage(WEB_FORCED_REFRESH, 0, 0);
 }
 
-// The web tab page has no Whois or DNS request of its own yet: nothing opens.
-bool TWebPanel::RequestNewTab_Whois(const QString&) { return false; }
+bool TWebPanel::RequestNewTab_Whois(const QString& aDomain) {
+  TPageTabBody* Body = EnclosingBody();
+  return Body != nullptr && Body->RequestNewTab_Whois(aDomain);
+}
 
-bool TWebPanel::RequestNewTab_DNS(const QString&) { return false; }
+bool TWebPanel::RequestNewTab_DNS(const QString& aDomain) {
+  TPageTabBody* Body = EnclosingBody();
+  return Body != nullptr && Body->RequestNewTab_DNS(aDomain);
+}
 
 void TWebPanel::RequestNewTabs_Web_AllBookmarkExplorerItems() {
   auto* Page = dynamic_cast<TWebTabPage*>(Parent());
