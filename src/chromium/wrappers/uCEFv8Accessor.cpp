@@ -55,8 +55,8 @@ bool TCefV8AccessorOwn::Set(const QString&, const TRefPtr<ICefv8Value>&, const T
 TCefFastV8Accessor::TCefFastV8Accessor(TCefV8AccessorGetterProc aGetter, TCefV8AccessorSetterProc aSetter)
     : FGetter(std::move(aGetter)), FSetter(std::move(aSetter)) {}
 
-bool TCefFastV8Accessor::Get(const QString& aName, const TRefPtr<ICefv8Value>& aObject,
-                             TRefPtr<ICefv8Value>& aRetVal, QString& aException) {
+bool TCefFastV8Accessor::Get(const QString& aName, const TRefPtr<ICefv8Value>& aObject, TRefPtr<ICefv8Value>& aRetVal,
+                             QString& aException) {
   return FGetter ? FGetter(aName, aObject, aRetVal, aException) : false;
 }
 

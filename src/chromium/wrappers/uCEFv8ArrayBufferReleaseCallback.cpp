@@ -3,6 +3,5 @@
 void TCefv8ArrayBufferReleaseCallbackRef::ReleaseBuffer(void* aBuffer) { S()->release_buffer(S(), aBuffer); }
 
 TRefPtr<ICefv8ArrayBufferReleaseCallback> TCefv8ArrayBufferReleaseCallbackRef::UnWrap(void* aData) {
-  return TCefBaseRefCountedRef::UnWrap<TCefv8ArrayBufferReleaseCallbackRef, ICefv8ArrayBufferReleaseCallback>(
-      aData);
+  return TCefBaseRefCountedRef::UnWrap<TCefv8ArrayBufferReleaseCallbackRef, ICefv8ArrayBufferReleaseCallback>(aData);
 }

@@ -4,8 +4,7 @@
 #include "chromium/wrappers/uCEFv8Value.h"
 
 bool TCefv8HandlerRef::Execute(const QString& aName, const TRefPtr<ICefv8Value>& aObject,
-                               const TCefv8ValueArray& aArguments, TRefPtr<ICefv8Value>& aRetVal,
-                               QString& aException) {
+                               const TCefv8ValueArray& aArguments, TRefPtr<ICefv8Value>& aRetVal, QString& aException) {
   // Each argument goes with a reference of its own, as the receiver takes over.
   std::vector<cef_v8value_t*> arguments;
   arguments.reserve(aArguments.size());

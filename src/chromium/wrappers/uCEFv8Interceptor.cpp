@@ -31,21 +31,19 @@ int CEF_CALLBACK cef_v8_interceptor_get_byname(cef_v8interceptor_t* aSelf, const
                                                cef_string_t* aException) {
   return CefCallbackBoundary("cef_v8_interceptor_get_byname", 0, [&] {
     return Intercepted(aSelf, aObject, nullptr, aRetVal, aException,
-                                [&](TCefV8InterceptorOwn& aOwn, const TRefPtr<ICefv8Value>& aThis,
-                                    const TRefPtr<ICefv8Value>&, TRefPtr<ICefv8Value>& aResult, QString& aText) {
-                                  return aOwn.GetByName(CefStringToText(aName), aThis, aResult, aText);
-                                });
+                       [&](TCefV8InterceptorOwn& aOwn, const TRefPtr<ICefv8Value>& aThis, const TRefPtr<ICefv8Value>&,
+                           TRefPtr<ICefv8Value>& aResult,
+                           QString& aText) { return aOwn.GetByName(CefStringToText(aName), aThis, aResult, aText); });
   });
 }
 
 int CEF_CALLBACK cef_v8_interceptor_get_byindex(cef_v8interceptor_t* aSelf, int aIndex, cef_v8value_t* aObject,
                                                 cef_v8value_t** aRetVal, cef_string_t* aException) {
   return CefCallbackBoundary("cef_v8_interceptor_get_byindex", 0, [&] {
-    return Intercepted(aSelf, aObject, nullptr, aRetVal, aException,
-                            [&](TCefV8InterceptorOwn& aOwn, const TRefPtr<ICefv8Value>& aThis,
-                                const TRefPtr<ICefv8Value>&, TRefPtr<ICefv8Value>& aResult, QString& aText) {
-                              return aOwn.GetByIndex(aIndex, aThis, aResult, aText);
-                            });
+    return Intercepted(
+        aSelf, aObject, nullptr, aRetVal, aException,
+        [&](TCefV8InterceptorOwn& aOwn, const TRefPtr<ICefv8Value>& aThis, const TRefPtr<ICefv8Value>&,
+            TRefPtr<ICefv8Value>& aResult, QString& aText) { return aOwn.GetByIndex(aIndex, aThis, aResult, aText); });
   });
 }
 
@@ -54,21 +52,19 @@ int CEF_CALLBACK cef_v8_interceptor_set_byname(cef_v8interceptor_t* aSelf, const
                                                cef_string_t* aException) {
   return CefCallbackBoundary("cef_v8_interceptor_set_byname", 0, [&] {
     return Intercepted(aSelf, aObject, aValue, nullptr, aException,
-                                [&](TCefV8InterceptorOwn& aOwn, const TRefPtr<ICefv8Value>& aThis,
-                                    const TRefPtr<ICefv8Value>& aValueIn, TRefPtr<ICefv8Value>&, QString& aText) {
-                                  return aOwn.SetByName(CefStringToText(aName), aThis, aValueIn, aText);
-                                });
+                       [&](TCefV8InterceptorOwn& aOwn, const TRefPtr<ICefv8Value>& aThis,
+                           const TRefPtr<ICefv8Value>& aValueIn, TRefPtr<ICefv8Value>&,
+                           QString& aText) { return aOwn.SetByName(CefStringToText(aName), aThis, aValueIn, aText); });
   });
 }
 
 int CEF_CALLBACK cef_v8_interceptor_set_byindex(cef_v8interceptor_t* aSelf, int aIndex, cef_v8value_t* aObject,
                                                 cef_v8value_t* aValue, cef_string_t* aException) {
   return CefCallbackBoundary("cef_v8_interceptor_set_byindex", 0, [&] {
-    return Intercepted(aSelf, aObject, aValue, nullptr, aException,
-                            [&](TCefV8InterceptorOwn& aOwn, const TRefPtr<ICefv8Value>& aThis,
-                                const TRefPtr<ICefv8Value>& aValueIn, TRefPtr<ICefv8Value>&, QString& aText) {
-                              return aOwn.SetByIndex(aIndex, aThis, aValueIn, aText);
-                            });
+    return Intercepted(
+        aSelf, aObject, aValue, nullptr, aException,
+        [&](TCefV8InterceptorOwn& aOwn, const TRefPtr<ICefv8Value>& aThis, const TRefPtr<ICefv8Value>& aValueIn,
+            TRefPtr<ICefv8Value>&, QString& aText) { return aOwn.SetByIndex(aIndex, aThis, aValueIn, aText); });
   });
 }
 

@@ -19,16 +19,14 @@ class TCefV8InterceptorOwn : public TCefBaseRefCountedOwn, public virtual ICefV8
                   QString& aException) override;
 };
 
-using TCefV8InterceptorGetterByNameProc = std::function<bool(
-    const QString& aName, const TRefPtr<ICefv8Value>& aObject, TRefPtr<ICefv8Value>& aRetVal, QString& aException)>;
-using TCefV8InterceptorSetterByNameProc =
-    std::function<bool(const QString& aName, const TRefPtr<ICefv8Value>& aObject, const TRefPtr<ICefv8Value>& aValue,
-                       QString& aException)>;
-using TCefV8InterceptorGetterByIndexProc = std::function<bool(
-    std::int32_t aIndex, const TRefPtr<ICefv8Value>& aObject, TRefPtr<ICefv8Value>& aRetVal, QString& aException)>;
-using TCefV8InterceptorSetterByIndexProc =
-    std::function<bool(std::int32_t aIndex, const TRefPtr<ICefv8Value>& aObject, const TRefPtr<ICefv8Value>& aValue,
-                       QString& aException)>;
+using TCefV8InterceptorGetterByNameProc = std::function<bool(const QString& aName, const TRefPtr<ICefv8Value>& aObject,
+                                                             TRefPtr<ICefv8Value>& aRetVal, QString& aException)>;
+using TCefV8InterceptorSetterByNameProc = std::function<bool(const QString& aName, const TRefPtr<ICefv8Value>& aObject,
+                                                             const TRefPtr<ICefv8Value>& aValue, QString& aException)>;
+using TCefV8InterceptorGetterByIndexProc = std::function<bool(std::int32_t aIndex, const TRefPtr<ICefv8Value>& aObject,
+                                                              TRefPtr<ICefv8Value>& aRetVal, QString& aException)>;
+using TCefV8InterceptorSetterByIndexProc = std::function<bool(std::int32_t aIndex, const TRefPtr<ICefv8Value>& aObject,
+                                                              const TRefPtr<ICefv8Value>& aValue, QString& aException)>;
 
 // An empty procedure answers false.
 class TCefFastV8Interceptor : public TCefV8InterceptorOwn {

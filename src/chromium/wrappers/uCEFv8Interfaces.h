@@ -5,7 +5,6 @@
 // runs on the render process's renderer thread.
 #include <QString>
 #include <QStringList>
-
 #include <cstdint>
 #include <vector>
 

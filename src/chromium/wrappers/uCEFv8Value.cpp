@@ -13,37 +13,46 @@
 
 namespace {
 
-// The arguments' structures, each with a reference the runtime takes over; none
-// (and no block) for no arguments. A block that was made is freed whatever happens.
+// The arguments' structures, each with a reference the runtime takes over; no block
+// for no arguments. The block is freed, and the references taken are given back
+// until handed over, whatever happens on the way.
 class TArgumentBlock {
  public:
-  explicit TArgumentBlock(const TCefv8ValueArray& aArguments) {
-    if (aArguments.empty()) return;
-    FBlock = std::make_unique<cef_v8value_t*[]>(aArguments.size());
-    for (const TRefPtr<ICefv8Value>& argument : aArguments) {
-      FBlock[FCount] = CefGetData<cef_v8value_t>(argument);
-      ++FCount;
-    }
+  explicit TArgumentBlock(std::size_t aSize) {
+    if (aSize > 0) FBlock = std::make_unique<cef_v8value_t*[]>(aSize);
   }
   TArgumentBlock(const TArgumentBlock&) = delete;
   TArgumentBlock& operator=(const TArgumentBlock&) = delete;
-  // Until handed over, the references taken are given back.
   ~TArgumentBlock() {
     for (std::size_t i = 0; i < FCount; ++i) {
       if (FBlock[i] != nullptr) FBlock[i]->base.release(&FBlock[i]->base);
     }
   }
+  void Add(const TRefPtr<ICefv8Value>& aArgument) {
+    FBlock[FCount] = CefGetData<cef_v8value_t>(aArgument);
+    ++FCount;
+  }
   [[nodiscard]] std::size_t Count() const { return FCount; }
   // The block for the runtime, which now owns the references.
   [[nodiscard]] cef_v8value_t* const* HandOver() {
-    const std::size_t count = std::exchange(FCount, 0);
-    return count == 0 ? nullptr : FBlock.get();
+    FCount = 0;
+    return FBlock.get();
   }
 
  private:
   std::unique_ptr<cef_v8value_t*[]> FBlock;
   std::size_t FCount = 0;
 };
+
+// A structure's reference taken for the runtime, given back unless handed over.
+struct TStructureRelease {
+  void operator()(void* aStructure) const {
+    auto* base = static_cast<cef_base_ref_counted_t*>(aStructure);
+    base->release(base);
+  }
+};
+template <class TStruct>
+using TTaken = std::unique_ptr<TStruct, TStructureRelease>;
 
 }  // namespace
 
@@ -74,9 +83,7 @@ QString TCefv8ValueRef::GetStringValue() { return CefUserFreeStringToText(S()->g
 bool TCefv8ValueRef::IsUserCreated() { return S()->is_user_created(S()) != 0; }
 bool TCefv8ValueRef::HasException() { return S()->has_exception(S()) != 0; }
 
-TRefPtr<ICefV8Exception> TCefv8ValueRef::GetException() {
-  return TCefV8ExceptionRef::UnWrap(S()->get_exception(S()));
-}
+TRefPtr<ICefV8Exception> TCefv8ValueRef::GetException() { return TCefV8ExceptionRef::UnWrap(S()->get_exception(S())); }
 
 bool TCefv8ValueRef::ClearException() { return S()->clear_exception(S()) != 0; }
 bool TCefv8ValueRef::WillRethrowExceptions() { return S()->will_rethrow_exceptions(S()) != 0; }
@@ -160,10 +167,11 @@ TRefPtr<ICefv8Handler> TCefv8ValueRef::GetFunctionHandler() {
 TRefPtr<ICefv8Value> TCefv8ValueRef::ExecuteFunction(const TRefPtr<ICefv8Value>& aObject,
                                                      const TCefv8ValueArray& aArguments) {
   return CefGuarded("TCefv8ValueRef.ExecuteFunction", TRefPtr<ICefv8Value>(), [&] {
-    TArgumentBlock arguments(aArguments);
-    cef_v8value_t* object = CefGetData<cef_v8value_t>(aObject);
+    TArgumentBlock arguments(aArguments.size());
+    for (const TRefPtr<ICefv8Value>& argument : aArguments) arguments.Add(argument);
+    TTaken<cef_v8value_t> object(CefGetData<cef_v8value_t>(aObject));
     const std::size_t count = arguments.Count();
-    return UnWrap(S()->execute_function(S(), object, count, arguments.HandOver()));
+    return UnWrap(S()->execute_function(S(), object.release(), count, arguments.HandOver()));
   });
 }
 
@@ -171,11 +179,13 @@ TRefPtr<ICefv8Value> TCefv8ValueRef::ExecuteFunctionWithContext(const TRefPtr<IC
                                                                 const TRefPtr<ICefv8Value>& aObject,
                                                                 const TCefv8ValueArray& aArguments) {
   return CefGuarded("TCefv8ValueRef.ExecuteFunctionWithContext", TRefPtr<ICefv8Value>(), [&] {
-    TArgumentBlock arguments(aArguments);
-    cef_v8context_t* context = CefGetData<cef_v8context_t>(aContext);
-    cef_v8value_t* object = CefGetData<cef_v8value_t>(aObject);
+    TArgumentBlock arguments(aArguments.size());
+    for (const TRefPtr<ICefv8Value>& argument : aArguments) arguments.Add(argument);
+    TTaken<cef_v8context_t> context(CefGetData<cef_v8context_t>(aContext));
+    TTaken<cef_v8value_t> object(CefGetData<cef_v8value_t>(aObject));
     const std::size_t count = arguments.Count();
-    return UnWrap(S()->execute_function_with_context(S(), context, object, count, arguments.HandOver()));
+    return UnWrap(
+        S()->execute_function_with_context(S(), context.release(), object.release(), count, arguments.HandOver()));
   });
 }
 
@@ -238,9 +248,8 @@ TRefPtr<ICefv8Value> TCefv8ValueRef::NewObjectProc(TCefV8AccessorGetterProc aGet
                                                    TCefV8InterceptorGetterByIndexProc aGetterByIndex,
                                                    TCefV8InterceptorSetterByIndexProc aSetterByIndex) {
   const TRefPtr<ICefV8Accessor> accessor = MakeCounted<TCefFastV8Accessor>(std::move(aGetter), std::move(aSetter));
-  const TRefPtr<ICefV8Interceptor> interceptor =
-      MakeCounted<TCefFastV8Interceptor>(std::move(aGetterByName), std::move(aSetterByName), std::move(aGetterByIndex),
-                                         std::move(aSetterByIndex));
+  const TRefPtr<ICefV8Interceptor> interceptor = MakeCounted<TCefFastV8Interceptor>(
+      std::move(aGetterByName), std::move(aSetterByName), std::move(aGetterByIndex), std::move(aSetterByIndex));
   return NewObject(accessor, interceptor);
 }
 
