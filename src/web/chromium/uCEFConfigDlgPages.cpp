@@ -64,6 +64,8 @@ TGroupBox* MakeGroup(TCustomForm& aForm, TWinControl* aParent, int aTop, int aHe
 
 TSpeedButton* MakeTool(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop) {
   TSpeedButton* Button = MakeWebToolButton(aForm, *aParent, QString());
+  // Placed where the page puts it, not docked as in a tool bar.
+  Button->SetAlign(alNone);
   Button->SetBounds(aLeft, aTop, 23, 22);
   return Button;
 }
