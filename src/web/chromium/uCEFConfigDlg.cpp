@@ -48,17 +48,6 @@ constexpr int kUserAgentKinds[] = {0, -1, 2, 3, 5, 4, 1};
 
 QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 
-// Runs one step of the dialog; a failure ends only that step, logged.
-template <typename F>
-void Guarded(const char* aWhat, F&& aStep) {
-  try {
-    aStep();
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << aWhat << "failed:" << E.what();
-  } catch (...) {
-    qCWarning(lcWebChromium) << aWhat << "failed";
-  }
-}
 
 }  // namespace
 
@@ -121,7 +110,7 @@ TCEFConfigDlg::~TCEFConfigDlg() {
 
 void TCEFConfigDlg::AfterConstruction() {
   TChildFormEx::AfterConstruction();
-  Guarded("building the settings dialog", [this] {
+  RunGuarded("building the settings dialog", [this] {
     ProtocolListCS = std::make_unique<TCriticalSectionWrapper>();
     FLanguageCodes = std::make_unique<TLanguageCodeList>();
     LanguageNameCmb->BeginItemsUpdate();
@@ -137,7 +126,7 @@ void TCEFConfigDlg::AfterConstruction() {
       if (Info.HasBDIC) SpellCheckingLbx->AddItem(Info.Description);
     }
     SpellCheckingLbx->ClearChecks();
-    GenericTabHeader1->AfterCreation();
+    // The strip ran its header's AfterCreation when it was made.
     if (FDefaultPage)
       GenericTabHeader1->ShowFirst();
     else if (FShowTabIdx < 0)
@@ -180,7 +169,7 @@ IBrowserConfigCalls* TCEFConfigDlg::Calls() {
 void TCEFConfigDlg::FormShow(TObject*) {
   // The message boxes and the database answers need the dialog's window.
   (void)Handle();
-  Guarded("showing the settings dialog", [this] {
+  RunGuarded("showing the settings dialog", [this] {
     GenericTabHeader1->TrimAndDraw();
     LoadValues();
     GeneralSb->SetVertScrollPosition(0);
@@ -262,7 +251,7 @@ void TCEFConfigDlg::WireHandlers() {
 }
 
 void TCEFConfigDlg::OKBtnClick(TObject*) {
-  Guarded("saving the settings", [this] { SaveValues(); });
+  RunGuarded("saving the settings", [this] { SaveValues(); });
   if (FViewer != nullptr) FViewer->SetResultOk(true);
 }
 

@@ -1,7 +1,6 @@
 // What the dialog's controls do while it is open: the four list editors, the
 // host-file import, the database actions and the controls that follow others.
 #include <QFileInfo>
-#include <exception>
 
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uFileNames.h"
@@ -30,16 +29,6 @@ constexpr int kSlotDuplicateScheme = 1106;
 
 QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 
-template <typename F>
-void Guarded(const char* aWhat, F&& aStep) {
-  try {
-    aStep();
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << aWhat << "failed:" << E.what();
-  } catch (...) {
-    qCWarning(lcWebChromium) << aWhat << "failed";
-  }
-}
 
 bool HoldsText(const QStringList& aItems, const QString& aText) {
   return aItems.contains(aText, Qt::CaseInsensitive);
@@ -48,12 +37,6 @@ bool HoldsText(const QStringList& aItems, const QString& aText) {
 // Host names are one word in any letter case; an address's path is not.
 bool HoldsEntry(const QStringList& aItems, const QString& aEntry, bool aAddress) {
   return aAddress ? aItems.contains(aEntry) : HoldsText(aItems, aEntry);
-}
-
-QStringList SortedList(QStringList aItems) {
-  std::sort(aItems.begin(), aItems.end(),
-            [](const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) < 0; });
-  return aItems;
 }
 
 // New items with nothing selected: the list keeps its selection by row otherwise.
@@ -84,21 +67,21 @@ bool TCEFConfigDlg::AskListEntry(int aCaptionSlot, int aLabelSlot, const QString
 
 void TCEFConfigDlg::AddListEntry(TListBox& aList, int aCaptionSlot, int aLabelSlot, bool aCheckURI,
                                  bool& aModified) {
-  Guarded("adding a list entry", [&] {
+  RunGuarded("adding a list entry", [&] {
     QString Entry;
     if (!AskListEntry(aCaptionSlot, aLabelSlot, QString(), aCheckURI, Entry) ||
         HoldsEntry(aList.Items(), Entry, aCheckURI))
       return;
     QStringList Items = aList.Items();
     Items.append(Entry);
-    ReplaceItems(aList, SortedList(Items));
+    ReplaceItems(aList, SortedHosts(Items));
     aModified = true;
   });
 }
 
 void TCEFConfigDlg::EditListEntry(TListBox& aList, int aCaptionSlot, int aLabelSlot, bool aCheckURI,
                                   bool& aModified) {
-  Guarded("editing a list entry", [&] {
+  RunGuarded("editing a list entry", [&] {
     const int Index = aList.ItemIndex();
     if (Index < 0 || Index >= aList.Items().size()) return;
     QString Entry;
@@ -107,13 +90,13 @@ void TCEFConfigDlg::EditListEntry(TListBox& aList, int aCaptionSlot, int aLabelS
       return;
     QStringList Items = aList.Items();
     Items[Index] = Entry;
-    ReplaceItems(aList, SortedList(Items));
+    ReplaceItems(aList, SortedHosts(Items));
     aModified = true;
   });
 }
 
 void TCEFConfigDlg::RemoveListEntries(TListBox& aList, bool& aModified) {
-  Guarded("removing list entries", [&] {
+  RunGuarded("removing list entries", [&] {
     QStringList Items = aList.Items();
     bool Removed = false;
     for (int I = Items.size() - 1; I >= 0; --I)
@@ -148,7 +131,7 @@ void TCEFConfigDlg::ClearHostBtnClick(TObject*) {
 }
 
 void TCEFConfigDlg::ImportHostFileBtnClick(TObject*) {
-  Guarded("importing a host file", [this] {
+  RunGuarded("importing a host file", [this] {
     OpenDialog1->SetFilter(T(kSlotHostsFile) + QStringLiteral("|*") + QStringLiteral(".txt") + QStringLiteral("|") +
                            T(kSlotPlainServersFile) + QStringLiteral("|*") + QStringLiteral(".txt"));
     OpenDialog1->SetDefaultExt(QStringLiteral("txt"));
@@ -332,7 +315,7 @@ void TCEFConfigDlg::BookmarksCheckBtnClick(TObject*) {
 // --- The URL-scheme rules.
 
 void TCEFConfigDlg::AddProtocolBtnClick(TObject*) {
-  Guarded("adding a scheme rule", [this] {
+  RunGuarded("adding a scheme rule", [this] {
     TProtocolEditorFrmLauncher Editor;
     if (!Editor.Execute(this)) return;
     TProtocolItem Rule;
@@ -345,7 +328,7 @@ void TCEFConfigDlg::AddProtocolBtnClick(TObject*) {
 }
 
 void TCEFConfigDlg::EditProtocolBtnClick(TObject*) {
-  Guarded("editing a scheme rule", [this] {
+  RunGuarded("editing a scheme rule", [this] {
     const int Index = ProtocolsLb->ItemIndex();
     TProtocolItem Rule;
     if (!GetProtocolItem(Index, Rule)) return;

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
-#include <exception>
 
 #include "foundation/uDisplayMetrics.h"
 #include "i18n/uTranslations.h"
@@ -26,7 +25,8 @@ int Scaled(int aPixels) { return aPixels * GetScreenPixelsPerInch() / 96; }
 }  // namespace
 
 void TCEFConfigDlg::CreateGestureActionRows() {
-  try {
+  // A failure leaves the rows built so far.
+  RunGuarded("building the gesture rows", [this] {
     int Top = 0;
     for (int N = 1; N <= kStandardGestureCount; ++N) {
       const QString Number = QString::number(N);
@@ -83,11 +83,7 @@ void TCEFConfigDlg::CreateGestureActionRows() {
       Name->SetAlign(alClient);
       Top += Row->Height();
     }
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "building the gesture rows failed:" << E.what();
-  } catch (...) {
-    qCWarning(lcWebChromium) << "building the gesture rows failed";
-  }
+  });
 }
 
 void TCEFConfigDlg::LoadGestureButtonGlyph(TSpeedButton& aButton, int aGesture) {

@@ -2,7 +2,6 @@
 // shows, and back through the object's setters on OK, page by page.
 #include <QtGlobal>
 #include <algorithm>
-#include <exception>
 
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uEnums.h"
@@ -26,16 +25,6 @@ constexpr int kTorProxyType = 100;
 constexpr int kTorProxyItem = 4;
 constexpr int kFontSizeOffset = 6;
 
-template <typename F>
-void Page(const char* aWhat, F&& aStep) {
-  try {
-    aStep();
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << aWhat << "failed:" << E.what();
-  } catch (...) {
-    qCWarning(lcWebChromium) << aWhat << "failed";
-  }
-}
 
 void LoadFontSize(TComboBox& aCombo, int aValue) { SetComboIndex(aCombo, aValue - kFontSizeOffset); }
 int SavedFontSize(const TComboBox& aCombo) {
@@ -82,7 +71,7 @@ void TCEFConfigDlg::SaveValues() {
 void TCEFConfigDlg::LoadGeneralPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  Page("loading the General page", [&] {
+  RunGuarded("loading the General page", [&] {
     HomePageEdt->SetText(S->HomePage());
     SetPlainIndex(*SearchEngineCmb, S->DefaultSearchEngine());
     switch (S->DefaultWebBrowserEngine()) {
@@ -115,7 +104,7 @@ void TCEFConfigDlg::LoadGeneralPage() {
 void TCEFConfigDlg::SaveGeneralPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  Page("saving the General page", [&] {
+  RunGuarded("saving the General page", [&] {
     S->SetHomePage(HomePageEdt->Text());
     S->SetDefaultSearchEngine(SearchEngineCmb->ItemIndex());
     switch (RenderingEngCb->ItemIndex()) {
@@ -147,7 +136,7 @@ void TCEFConfigDlg::SaveGeneralPage() {
 void TCEFConfigDlg::LoadNetworkPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  Page("loading the Network page", [&] {
+  RunGuarded("loading the Network page", [&] {
     SendRefererChk->SetChecked(S->CEFWBSendReferrer());
     SendDoNotTrackChk->SetChecked(S->CEFWBDoNotTrack());
     SetPlainIndex(*UserAgentCmb, S->CEFWBUserAgentIdx());
@@ -180,7 +169,7 @@ void TCEFConfigDlg::LoadNetworkPage() {
 void TCEFConfigDlg::SaveNetworkPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  Page("saving the Network page", [&] {
+  RunGuarded("saving the Network page", [&] {
     S->SetCEFWBSendReferrer(SendRefererChk->Checked());
     S->SetCEFWBDoNotTrack(SendDoNotTrackChk->Checked());
     S->SetCEFWBUserAgentIdx(UserAgentCmb->ItemIndex());
@@ -207,7 +196,7 @@ void TCEFConfigDlg::SaveNetworkPage() {
 void TCEFConfigDlg::LoadSecurityPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  Page("loading the Security page", [&] {
+  RunGuarded("loading the Security page", [&] {
     PhishTankChk->SetChecked(S->UsePhishTank());
     SetPlainIndex(*RememberLoginCb, S->CEFWBAutoFill());
     IgnoreAutocompleteChk->SetChecked(S->CEFWBIgnoreAutocompleteOFF());
@@ -223,7 +212,7 @@ void TCEFConfigDlg::LoadSecurityPage() {
 void TCEFConfigDlg::SaveSecurityPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  Page("saving the Security page", [&] {
+  RunGuarded("saving the Security page", [&] {
     const bool PhishTankChanged = PhishTankChk->Checked() != S->UsePhishTank();
     S->SetUsePhishTank(PhishTankChk->Checked());
     S->SetCEFWBAutoFill(RememberLoginCb->ItemIndex());
@@ -242,7 +231,7 @@ void TCEFConfigDlg::SaveSecurityPage() {
 void TCEFConfigDlg::LoadFontsPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  Page("loading the Fonts page", [&] {
+  RunGuarded("loading the Fonts page", [&] {
     SelectComboText(*DefaultFontCmb, S->CEFWBstandard_font_family());
     SelectComboText(*SerifFamilyCmb, S->CEFWBserif_font_family());
     SelectComboText(*SansserifFamilyCmb, S->CEFWBsans_serif_font_family());
@@ -260,7 +249,7 @@ void TCEFConfigDlg::LoadFontsPage() {
 void TCEFConfigDlg::SaveFontsPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  Page("saving the Fonts page", [&] {
+  RunGuarded("saving the Fonts page", [&] {
     S->SetCEFWBstandard_font_family(SavedFontFamily(*DefaultFontCmb));
     S->SetCEFWBserif_font_family(SavedFontFamily(*SerifFamilyCmb));
     S->SetCEFWBsans_serif_font_family(SavedFontFamily(*SansserifFamilyCmb));
@@ -278,7 +267,7 @@ void TCEFConfigDlg::SaveFontsPage() {
 void TCEFConfigDlg::LoadPDFPrintingPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  Page("loading the PDF printing page", [&] {
+  RunGuarded("loading the PDF printing page", [&] {
     SetComboIndex(*OrientationCb, S->CEFWBlandscape() ? 0 : 1);
     SetComboIndex(*MarginTypeCb, S->CEFWBmargin_type());
     SetComboIndex(*PageSizeCb, S->CEFWBpage_size());
@@ -304,7 +293,7 @@ void TCEFConfigDlg::LoadPDFPrintingPage() {
 void TCEFConfigDlg::SavePDFPrintingPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  Page("saving the PDF printing page", [&] {
+  RunGuarded("saving the PDF printing page", [&] {
     S->SetCEFWBlandscape(OrientationCb->ItemIndex() == 0);
     S->SetCEFWBmargin_type(MarginTypeCb->ItemIndex());
     S->SetCEFWBpage_size(PageSizeCb->ItemIndex());
@@ -328,7 +317,7 @@ void TCEFConfigDlg::SavePDFPrintingPage() {
 void TCEFConfigDlg::LoadDownloadsPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  Page("loading the Downloads page", [&] {
+  RunGuarded("loading the Downloads page", [&] {
     DownloadsDirEdt->SetText(S->DownloadsDir());
     AskForDownloadDirChk->SetChecked(S->AskForDownloadDir());
     ShowDownloadFormChk->SetChecked(S->ShowDownloadForm());
@@ -343,7 +332,7 @@ void TCEFConfigDlg::LoadDownloadsPage() {
 void TCEFConfigDlg::SaveDownloadsPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  Page("saving the Downloads page", [&] {
+  RunGuarded("saving the Downloads page", [&] {
     S->SetDownloadsDir(DownloadsDirEdt->Text());
     S->SetAskForDownloadDir(AskForDownloadDirChk->Checked());
     S->SetShowDownloadForm(ShowDownloadFormChk->Checked());
@@ -357,7 +346,7 @@ void TCEFConfigDlg::SaveDownloadsPage() {
 void TCEFConfigDlg::LoadLanguagesPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  Page("loading the Languages page", [&] {
+  RunGuarded("loading the Languages page", [&] {
     LoadAcceptLanguages(S->CEFWBAcceptLanguageList());
     LoadSpellCheckerDicts(S->CEFWBSpellCheckerDicts());
     SpellCheckingChk->SetChecked(S->CEFWBSpellChecking());
@@ -367,7 +356,7 @@ void TCEFConfigDlg::LoadLanguagesPage() {
 void TCEFConfigDlg::SaveLanguagesPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  Page("saving the Languages page", [&] {
+  RunGuarded("saving the Languages page", [&] {
     S->SetCEFWBAcceptLanguageList(ListToCommaText(LanguageLbx->Items()));
     S->SetCEFWBSpellCheckerDicts(GetSpellCheckerDicts());
     S->SetCEFWBSpellChecking(SpellCheckingChk->Checked());
@@ -377,7 +366,7 @@ void TCEFConfigDlg::SaveLanguagesPage() {
 void TCEFConfigDlg::LoadAdBlockerPage() {
   IBrowserConfigCalls* Manager = Calls();
   if (Manager == nullptr) return;
-  Page("loading the Ad Blocker page", [&] {
+  RunGuarded("loading the Ad Blocker page", [&] {
     QStringList Hosts;
     if (!Manager->CopyAdBlockHostsToList(Hosts)) return;
     HostsLb->SetVisible(false);
@@ -389,7 +378,7 @@ void TCEFConfigDlg::LoadAdBlockerPage() {
 void TCEFConfigDlg::SaveAdBlockerPage() {
   IBrowserConfigCalls* Manager = Calls();
   if (Manager == nullptr || !FModifiedHosts) return;
-  Page("saving the Ad Blocker page", [&] {
+  RunGuarded("saving the Ad Blocker page", [&] {
     if (Manager->CopyAdBlockHostsFromList(HostsLb->Items())) Manager->SaveAdBlockHosts();
   });
 }
@@ -397,7 +386,7 @@ void TCEFConfigDlg::SaveAdBlockerPage() {
 void TCEFConfigDlg::LoadTabsPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  Page("loading the Tabs page", [&] {
+  RunGuarded("loading the Tabs page", [&] {
     const int NewTab = S->NewBrowserTab();
     NewTabGrp->SetItemIndex(NewTab == 1 ? 2 : NewTab == 2 ? 1 : 0);
     const int Task = S->BrowserStartupTask();
@@ -425,7 +414,7 @@ void TCEFConfigDlg::LoadStartupPages() {
 void TCEFConfigDlg::SaveTabsPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  Page("saving the Tabs page", [&] {
+  RunGuarded("saving the Tabs page", [&] {
     const int NewTab = NewTabGrp->ItemIndex();
     S->SetNewBrowserTab(NewTab == 1 ? 2 : NewTab == 2 ? 1 : 0);
     S->SetBrowserStartupTask(NewTabRbtn->Checked() ? 0 : LeftOffRbtn->Checked() ? 1 : 2);
@@ -442,7 +431,7 @@ void TCEFConfigDlg::SaveTabsPage() {
 void TCEFConfigDlg::LoadSpeedDialPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  Page("loading the Speed dial page", [&] {
+  RunGuarded("loading the Speed dial page", [&] {
     DefaultBkgRbtn->SetChecked(false);
     ColorBkgRbt->SetChecked(false);
     ImageBkgRbtn->SetChecked(false);
@@ -468,7 +457,7 @@ void TCEFConfigDlg::LoadSpeedDialPage() {
 void TCEFConfigDlg::SaveSpeedDialPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  Page("saving the Speed dial page", [&] {
+  RunGuarded("saving the Speed dial page", [&] {
     S->SetSpeedDialBkgType(ColorBkgRbt->Checked() ? 1 : ImageBkgRbtn->Checked() ? 2 : 0);
     S->SetSpeedDialBkgColor(static_cast<int>(ColorBkgCbx->Selected()));
     S->SetSpeedDialBkgImage(ImageBkgEdt->Text());
@@ -487,7 +476,7 @@ void TCEFConfigDlg::SaveSpeedDialPage() {
 void TCEFConfigDlg::LoadWebRTCPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  Page("loading the WebRTC page", [&] {
+  RunGuarded("loading the WebRTC page", [&] {
     SetPlainIndex(*IPHandlingPolicyCb, S->CEFWBWebRTCIPHandlingPolicy());
     SetPlainIndex(*MultipleRoutesCb, S->CEFWBWebRTCMultipleRoutes());
     SetPlainIndex(*NonProxiedUDPCb, S->CEFWBWebRTCNonproxiedUDP());
@@ -500,7 +489,7 @@ void TCEFConfigDlg::LoadWebRTCPage() {
 void TCEFConfigDlg::SaveWebRTCPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  Page("saving the WebRTC page", [&] {
+  RunGuarded("saving the WebRTC page", [&] {
     S->SetCEFWBWebRTCIPHandlingPolicy(IPHandlingPolicyCb->ItemIndex());
     S->SetCEFWBWebRTCMultipleRoutes(MultipleRoutesCb->ItemIndex());
     S->SetCEFWBWebRTCNonproxiedUDP(NonProxiedUDPCb->ItemIndex());
@@ -512,7 +501,7 @@ void TCEFConfigDlg::SaveWebRTCPage() {
 void TCEFConfigDlg::LoadGesturesPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  Page("loading the Gestures page", [&] {
+  RunGuarded("loading the Gestures page", [&] {
     AllowGesturesChk->SetChecked(S->UseGestures());
     ActivationKeyCb->SetItemIndex(std::clamp(S->GestureKey(), 0, 1));
     SensitivityTrk->SetPosition(S->GestureSensitivity());
@@ -529,7 +518,7 @@ void TCEFConfigDlg::LoadGesturesPage() {
 void TCEFConfigDlg::SaveGesturesPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  Page("saving the Gestures page", [&] {
+  RunGuarded("saving the Gestures page", [&] {
     S->SetUseGestures(AllowGesturesChk->Checked());
     S->SetGestureKey(ActivationKeyCb->ItemIndex());
     S->SetGestureSensitivity(SensitivityTrk->Position());
@@ -545,7 +534,7 @@ void TCEFConfigDlg::SaveGesturesPage() {
 }
 
 void TCEFConfigDlg::LoadLinksPage() {
-  Page("loading the Links page", [&] {
+  RunGuarded("loading the Links page", [&] {
     if (CopyProtocolList()) RefreshProtocolsLb();
   });
 }
@@ -553,7 +542,7 @@ void TCEFConfigDlg::LoadLinksPage() {
 void TCEFConfigDlg::SaveLinksPage() {
   IBrowserConfigCalls* Manager = Calls();
   if (Manager == nullptr || !ProtocolListCS) return;
-  Page("saving the Links page", [&] {
+  RunGuarded("saving the Links page", [&] {
     if (!ProtocolListCS->Enter()) return;
     if (FModifiedProtList && FProtocolList) (void)Manager->SaveProtocolList(FProtocolList.get());
     ProtocolListCS->Leave();

@@ -2,7 +2,8 @@
 
 #include <QFile>
 #include <QSet>
-#include <algorithm>
+
+#include "web/chromium/uCEFConfigValues.h"
 
 namespace {
 
@@ -82,7 +83,5 @@ QStringList MergeHosts(const QStringList& aCurrent, const QStringList& aNew) {
         Seen.insert(Host.toLower());
         Merged.append(Host);
       }
-  std::sort(Merged.begin(), Merged.end(),
-            [](const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) < 0; });
-  return Merged;
+  return SortedHosts(Merged);
 }

@@ -227,4 +227,30 @@ TEST_F(CEFConfigDlgEditors, TheDatabaseActionsShowTheirAnswerAndFreeTheDialog) {
   }
 }
 
+TEST_F(CEFConfigDlgEditors, ClosingWhileTheHistoryIsDeletedRestoresTheCursor) {
+  EXPECT_FALSE(Run([](TCEFConfigDlg& Dialog) {
+    Dialog.ClearBrowsingHistoryBtnClick(nullptr);
+    EXPECT_EQ(ScreenCursor(), crAppStart);
+    EXPECT_TRUE(Dialog.ButtonPnl->Enabled()) << "OK and Cancel stay usable";
+    Dialog.CancelBtn->PerformClick();
+  }));
+  EXPECT_EQ(ScreenCursor(), crDefault);
+  // The answer comes to a window that is gone.
+  RunQtUntil([] { return false; }, 300);
+  EXPECT_TRUE(Service->Boxes.empty());
+}
+
+TEST_F(CEFConfigDlgEditors, WithoutTheCentralObjectNothingIsLoadedOrSaved) {
+  Main.Form->Manager = nullptr;
+  Settings().SetHomePage(QStringLiteral("https://kept.example/"));
+  EXPECT_TRUE(Run([](TCEFConfigDlg& Dialog) {
+    EXPECT_EQ(Dialog.HomePageEdt->Text(), QString());
+    EXPECT_EQ(Dialog.GetProtocolCount(), 0);
+    Dialog.ClearBrowsingHistoryBtnClick(nullptr);
+    EXPECT_FALSE(Dialog.Busy());
+    Dialog.OKBtn->PerformClick();
+  }));
+  EXPECT_EQ(Settings().HomePage(), QStringLiteral("https://kept.example/"));
+}
+
 }  // namespace
