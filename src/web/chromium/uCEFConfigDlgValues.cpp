@@ -106,7 +106,7 @@ void TCEFConfigDlg::SaveGeneralPage() {
   if (S == nullptr) return;
   RunGuarded("saving the General page", [&] {
     S->SetHomePage(HomePageEdt->Text());
-    S->SetDefaultSearchEngine(SearchEngineCmb->ItemIndex());
+    S->SetDefaultSearchEngine(PlainIndexOr(*SearchEngineCmb, S->DefaultSearchEngine()));
     switch (RenderingEngCb->ItemIndex()) {
       case 0: S->SetDefaultWebBrowserEngine(kEngineOwn); break;
       case 1: S->SetDefaultWebBrowserEngine(PortableMode() ? kEngineChromium : kEngineIE); break;
@@ -117,9 +117,9 @@ void TCEFConfigDlg::SaveGeneralPage() {
     S->SetCEFWBJavascript(JavascriptCb->ItemIndex());
     S->SetCEFWBImageLoading(LoadImagesCb->ItemIndex());
     S->SetCEFWBdefault_encoding(DefaultEncodingCb->ItemIndex());
-    S->SetPopUpBlocker(static_cast<quint8>(PopupBlockerCb->ItemIndex()));
-    S->SetCEFWBSmoothScrolling(SmoothScrollCb->ItemIndex());
-    S->SetCEFWBAutoplayPolicy(AutoplayPolicyCb->ItemIndex());
+    S->SetPopUpBlocker(static_cast<quint8>(PlainIndexOr(*PopupBlockerCb, S->PopUpBlocker())));
+    S->SetCEFWBSmoothScrolling(PlainIndexOr(*SmoothScrollCb, S->CEFWBSmoothScrolling()));
+    S->SetCEFWBAutoplayPolicy(PlainIndexOr(*AutoplayPolicyCb, S->CEFWBAutoplayPolicy()));
     S->SetUseSearchSuggestionService(EnableSearchSuggestionServiceChk->Checked());
     S->SetCEFWBEnableGPU(EnableHardwareAccelerationChk->Checked());
     S->SetCEFWBGPURasterizer(GPURasterizerChk->Checked());
@@ -128,8 +128,10 @@ void TCEFConfigDlg::SaveGeneralPage() {
     S->SetCEFWBOverlayScrollBars(OverlayScrollBarsChk->Checked());
     S->SetKeepTrayBarIconRunning(KeepTrayBarIconRunningChk->Checked());
     S->SetCEFWBChromeRuntime(EnhancedCompatChk->Checked());
-    S->SetCEFWBJSUncaughtExceptionAction(static_cast<TBrowserErrorAction>(JavaScriptErrorsCb->ItemIndex()));
-    S->SetCEFWBRenderProcErrorAction(static_cast<TBrowserErrorAction>(ProcessErrorsCb->ItemIndex()));
+    S->SetCEFWBJSUncaughtExceptionAction(static_cast<TBrowserErrorAction>(
+        PlainIndexOr(*JavaScriptErrorsCb, static_cast<int>(S->CEFWBJSUncaughtExceptionAction()))));
+    S->SetCEFWBRenderProcErrorAction(static_cast<TBrowserErrorAction>(
+        PlainIndexOr(*ProcessErrorsCb, static_cast<int>(S->CEFWBRenderProcErrorAction()))));
   });
 }
 
@@ -172,16 +174,17 @@ void TCEFConfigDlg::SaveNetworkPage() {
   RunGuarded("saving the Network page", [&] {
     S->SetCEFWBSendReferrer(SendRefererChk->Checked());
     S->SetCEFWBDoNotTrack(SendDoNotTrackChk->Checked());
-    S->SetCEFWBUserAgentIdx(UserAgentCmb->ItemIndex());
+    S->SetCEFWBUserAgentIdx(PlainIndexOr(*UserAgentCmb, S->CEFWBUserAgentIdx()));
     S->SetCEFWBUserAgent(UserAgentEdt->Text());
     S->SetUseDynamicUA(DynamicUAChk->Checked());
-    S->SetCEFWBProxyType(ProxyTypeCb->ItemIndex() > 3 ? kTorProxyType : ProxyTypeCb->ItemIndex());
-    S->SetCEFWBProxyScheme(ProxySchemeCb->ItemIndex());
+    S->SetCEFWBProxyType(ProxyTypeCb->ItemIndex() > 3 ? kTorProxyType
+                                                      : PlainIndexOr(*ProxyTypeCb, S->CEFWBProxyType()));
+    S->SetCEFWBProxyScheme(PlainIndexOr(*ProxySchemeCb, S->CEFWBProxyScheme()));
     S->SetCEFWBProxyServer(ProxyServerEdt->Text());
     S->SetCEFWBProxyPort(ProxyPortSpn->Value());
     S->SetCEFWBProxyUsername(ProxyUsernameEdt->Text());
     S->SetCEFWBProxyPassword(ProxyPasswordEdt->Text());
-    S->SetTORProxyScheme(TorProxySchemeCb->ItemIndex());
+    S->SetTORProxyScheme(PlainIndexOr(*TorProxySchemeCb, S->TORProxyScheme()));
     S->SetTORProxyServer(TorProxyServerEdt->Text());
     S->SetTORProxyPort(TorProxyPortSpn->Value());
     S->SetTORProxyUsername(TorProxyUsernameEdt->Text());
@@ -215,7 +218,7 @@ void TCEFConfigDlg::SaveSecurityPage() {
   RunGuarded("saving the Security page", [&] {
     const bool PhishTankChanged = PhishTankChk->Checked() != S->UsePhishTank();
     S->SetUsePhishTank(PhishTankChk->Checked());
-    S->SetCEFWBAutoFill(RememberLoginCb->ItemIndex());
+    S->SetCEFWBAutoFill(PlainIndexOr(*RememberLoginCb, S->CEFWBAutoFill()));
     S->SetCEFWBIgnoreAutocompleteOFF(IgnoreAutocompleteChk->Checked());
     S->SetCEFWBFilterCookies(DeleteCookiesCb->ItemIndex());
     S->SetBlock3rdPartyCookies(!Allow3rdPartyCookiesChk->Checked());
@@ -303,7 +306,8 @@ void TCEFConfigDlg::SavePDFPrintingPage() {
     for (int I = 0; I < 4; ++I)
       // An untouched box keeps the stored points: converting them there and back
       // would move them by a rounding step.
-      Points[I] = Edits[I]->Text() == FLoadedMarginTexts[I] ? FLoadedMargins[I] : MarginPoints(Edits[I]->Text(), Metric);
+      Points[I] = Edits[I]->Text() == FLoadedMarginTexts[I] ? FLoadedMargins[I]
+                                                            : MarginPoints(Edits[I]->Text(), Metric);
     S->SetCEFWBmargin_left(Points[0]);
     S->SetCEFWBmargin_top(Points[1]);
     S->SetCEFWBmargin_right(Points[2]);
@@ -421,7 +425,7 @@ void TCEFConfigDlg::SaveTabsPage() {
     if (FModifiedStartupPages)
       if (IBrowserConfigCalls* Manager = Calls(); Manager && Manager->CopyStartupPagesFromList(StartupPagesLb->Items()))
         Manager->SaveStartupPages();
-    S->SetOpenLinksAsTabs(OpenAllLinksCb->ItemIndex());
+    S->SetOpenLinksAsTabs(PlainIndexOr(*OpenAllLinksCb, S->OpenLinksAsTabs()));
     S->SetPopUpsAsTabs(PopUpsAsTabsChk->Checked());
     S->SetAskCloseSeveralTabs(!CloseAppWithoutQuestionsChk->Checked());
     S->SetOpenNewInstanceInTab(OpenNewInstanceInTabChk->Checked());
@@ -490,9 +494,9 @@ void TCEFConfigDlg::SaveWebRTCPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
   RunGuarded("saving the WebRTC page", [&] {
-    S->SetCEFWBWebRTCIPHandlingPolicy(IPHandlingPolicyCb->ItemIndex());
-    S->SetCEFWBWebRTCMultipleRoutes(MultipleRoutesCb->ItemIndex());
-    S->SetCEFWBWebRTCNonproxiedUDP(NonProxiedUDPCb->ItemIndex());
+    S->SetCEFWBWebRTCIPHandlingPolicy(PlainIndexOr(*IPHandlingPolicyCb, S->CEFWBWebRTCIPHandlingPolicy()));
+    S->SetCEFWBWebRTCMultipleRoutes(PlainIndexOr(*MultipleRoutesCb, S->CEFWBWebRTCMultipleRoutes()));
+    S->SetCEFWBWebRTCNonproxiedUDP(PlainIndexOr(*NonProxiedUDPCb, S->CEFWBWebRTCNonproxiedUDP()));
     S->SetCEFWBEnableMediaStreaming(EnableMediaStreamingChk->Checked());
     S->SetCEFWBUseFakeUIForMediaStream(GrantPermissionsChk->Checked());
   });
@@ -526,9 +530,7 @@ void TCEFConfigDlg::SaveGesturesPage() {
       auto* Combo = dynamic_cast<TComboBox*>(Components(I));
       if (Combo == nullptr || !Combo->Name().startsWith(QLatin1String("ActionTaskCb"))) continue;
       const int Gesture = static_cast<int>(Combo->Tag());
-      // An action no item shows stays as it was stored.
-      if (Combo->ItemIndex() < 0) continue;
-      S->SetGestureActions(Gesture, Combo->ItemIndex());
+      S->SetGestureActions(Gesture, PlainIndexOr(*Combo, S->GetGestureActions(Gesture)));
     }
   });
 }

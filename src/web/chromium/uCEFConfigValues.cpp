@@ -22,6 +22,10 @@ void SetPlainIndex(TComboBox& aCombo, int aValue) {
   aCombo.SetItemIndex(aValue >= 0 && aValue < aCombo.ItemCount() ? aValue : -1);
 }
 
+int PlainIndexOr(const TComboBox& aCombo, int aStored) {
+  return aCombo.ItemIndex() >= 0 ? aCombo.ItemIndex() : aStored;
+}
+
 QString ListToCommaText(const QStringList& aItems) {
   QStringList Kept;
   for (const QString& Item : aItems)

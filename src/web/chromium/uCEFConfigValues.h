@@ -13,6 +13,9 @@ void SetComboIndex(TComboBox& aCombo, int aValue);
 void SelectComboText(TComboBox& aCombo, const QString& aText);
 // Selects item aValue; a value outside the items leaves no selection.
 void SetPlainIndex(TComboBox& aCombo, int aValue);
+// The combo's item index, or aStored when no item is selected: a stored value
+// the items cannot show stays as it was instead of becoming -1.
+int PlainIndexOr(const TComboBox& aCombo, int aStored);
 // The trimmed, non-empty items joined by ",".
 QString ListToCommaText(const QStringList& aItems);
 // A margin in points as the edit shows it: whole millimetres in a metric

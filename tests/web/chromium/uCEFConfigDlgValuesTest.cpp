@@ -25,7 +25,9 @@ TEST_F(CEFConfigDlgValues, RoundTrips) {
   ASSERT_FALSE(QFontDatabase::families().contains(Missing));
   const TRoundTrip Rows[] = {
       {"engine 3", [](TDMSettings& S) { S.SetDefaultWebBrowserEngine(3); },
-       [](TCEFConfigDlg& D) { EXPECT_EQ(D.RenderingEngCb->Text(), QStringLiteral("Blink (Chromium Embedded Framework)")); },
+       [](TCEFConfigDlg& D) {
+         EXPECT_EQ(D.RenderingEngCb->Text(), QStringLiteral("Blink (Chromium Embedded Framework)"));
+       },
        [](TDMSettings& S) { EXPECT_EQ(S.DefaultWebBrowserEngine(), 2); }},
       {"engine 5", [](TDMSettings& S) { S.SetDefaultWebBrowserEngine(5); },
        [](TCEFConfigDlg& D) { EXPECT_EQ(D.RenderingEngCb->ItemIndex(), 2); },
@@ -121,6 +123,18 @@ TEST_F(CEFConfigDlgValues, RoundTrips) {
        [](TDMSettings& S) {
          EXPECT_EQ(S.CEFWBJSUncaughtExceptionAction(), TBrowserErrorAction::beRefresh);
          EXPECT_EQ(S.CEFWBRenderProcErrorAction(), TBrowserErrorAction::beShowWarning);
+       }},
+      {"values no item shows are kept", [](TDMSettings& S) {
+         S.SetCEFWBAutoplayPolicy(9);
+         S.SetOpenLinksAsTabs(5);
+       },
+       [](TCEFConfigDlg& D) {
+         EXPECT_EQ(D.AutoplayPolicyCb->ItemIndex(), -1);
+         EXPECT_EQ(D.OpenAllLinksCb->ItemIndex(), -1);
+       },
+       [](TDMSettings& S) {
+         EXPECT_EQ(S.CEFWBAutoplayPolicy(), 9);
+         EXPECT_EQ(S.OpenLinksAsTabs(), 5);
        }},
       {"a secret stays as typed", [](TDMSettings& S) { S.SetCEFWBProxyPassword(QStringLiteral("s3cret")); },
        [](TCEFConfigDlg& D) {
