@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <vector>
 
 #include "foundation/uMessageRecords.h"
 #include "platform/vcl/Buttons.h"
