@@ -6,6 +6,7 @@
 #include "chromium/wrappers/uCEFRequest.h"
 #include "chromium/wrappers/uCEFStrings.h"
 #include "chromium/wrappers/uCEFUrlRequest.h"
+#include "chromium/wrappers/uCEFv8Context.h"
 
 bool TCefFrameRef::IsValid() { return S()->is_valid(S()) != 0; }
 
@@ -71,6 +72,17 @@ TRefPtr<ICefFrame> TCefFrameRef::GetParent() { return UnWrap(S()->get_parent(S()
 QString TCefFrameRef::GetUrl() { return CefUserFreeStringToText(S()->get_url(S())); }
 
 TRefPtr<ICefBrowser> TCefFrameRef::GetBrowser() { return TCefBrowserRef::UnWrap(S()->get_browser(S())); }
+
+TRefPtr<ICefv8Context> TCefFrameRef::GetV8Context() { return TCefv8ContextRef::UnWrap(S()->get_v8context(S())); }
+
+void TCefFrameRef::VisitDom(const TRefPtr<ICefDomVisitor>& aVisitor) {
+  S()->visit_dom(S(), CefGetData<struct _cef_domvisitor_t>(aVisitor));
+}
+
+// As the source procedure: the runtime's reference keeps the visitor alive.
+void TCefFrameRef::VisitDomProc(TCefDomVisitorProc aProc) {
+  VisitDom(TRefPtr<ICefDomVisitor>(MakeCounted<TCefFastDomVisitor>(std::move(aProc))));
+}
 
 TRefPtr<ICefUrlRequest> TCefFrameRef::CreateUrlRequest(const TRefPtr<ICefRequest>& aRequest,
                                                        const TRefPtr<ICefUrlrequestClient>& aClient) {

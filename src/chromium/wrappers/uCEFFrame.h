@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "chromium/wrappers/uCEFBaseRefCounted.h"
+#include "chromium/wrappers/uCEFDomVisitor.h"
 #include "chromium/wrappers/uCEFStringVisitor.h"
 #include "chromium/wrappers/uCEFTypes.h"
 #include "platform/runtimes/chromium/capi/cef_browser.h"
@@ -16,6 +17,7 @@ class ICefRequest;
 class ICefProcessMessage;
 class ICefUrlRequest;
 class ICefUrlrequestClient;
+class ICefv8Context;
 
 class ICefFrame : public virtual ICefBaseRefCounted {
  public:
@@ -43,6 +45,11 @@ class ICefFrame : public virtual ICefBaseRefCounted {
   [[nodiscard]] virtual TRefPtr<ICefFrame> GetParent() = 0;
   [[nodiscard]] virtual QString GetUrl() = 0;
   [[nodiscard]] virtual TRefPtr<ICefBrowser> GetBrowser() = 0;
+  // The frame's script context; only a render process has one.
+  [[nodiscard]] virtual TRefPtr<ICefv8Context> GetV8Context() = 0;
+  // The runtime hands the frame's document to the visitor (in a render process).
+  virtual void VisitDom(const TRefPtr<ICefDomVisitor>& aVisitor) = 0;
+  virtual void VisitDomProc(TCefDomVisitorProc aProc) = 0;
   [[nodiscard]] virtual TRefPtr<ICefUrlRequest> CreateUrlRequest(const TRefPtr<ICefRequest>& aRequest,
                                                                  const TRefPtr<ICefUrlrequestClient>& aClient) = 0;
   // The runtime takes over the reference the message's Wrap adds.
@@ -78,6 +85,9 @@ class TCefFrameRef : public TCefBaseRefCountedRef, public virtual ICefFrame {
   TRefPtr<ICefFrame> GetParent() override;
   QString GetUrl() override;
   TRefPtr<ICefBrowser> GetBrowser() override;
+  TRefPtr<ICefv8Context> GetV8Context() override;
+  void VisitDom(const TRefPtr<ICefDomVisitor>& aVisitor) override;
+  void VisitDomProc(TCefDomVisitorProc aProc) override;
   TRefPtr<ICefUrlRequest> CreateUrlRequest(const TRefPtr<ICefRequest>& aRequest,
                                            const TRefPtr<ICefUrlrequestClient>& aClient) override;
   void SendProcessMessage(TCefProcessId aTargetProcess, const TRefPtr<ICefProcessMessage>& aMessage) override;

@@ -15,12 +15,14 @@
 #include "chromium/wrappers/CefScriptedBrowser.h"
 #include "chromium/wrappers/uCEFBrowser.h"
 #include "chromium/wrappers/uCEFClientHandler.h"
+#include "chromium/wrappers/uCEFDomDocument.h"
 #include "chromium/wrappers/uCEFFrame.h"
 #include "chromium/wrappers/uCEFLibFunctions.h"
 #include "chromium/wrappers/uCEFProcessMessage.h"
 #include "chromium/wrappers/uCEFRequest.h"
 #include "chromium/wrappers/uCEFStrings.h"
 #include "chromium/wrappers/uCEFUrlRequest.h"
+#include "chromium/wrappers/uCEFv8Context.h"
 #include "support/chromium/RecordingChromiumEvents.h"
 #include "support/chromium/TestUrlRequestClient.h"
 
@@ -64,6 +66,9 @@ class TRuntimeFrame : public TCefBaseRefCountedOwn {
     frame->get_parent = [](cef_frame_t*) -> cef_frame_t* { return nullptr; };
     frame->get_browser = [](cef_frame_t*) -> cef_browser_t* { return nullptr; };
     frame->get_v8context = [](cef_frame_t*) -> struct _cef_v8context_t* { return nullptr; };
+    frame->visit_dom = [](cef_frame_t* aSelf, struct _cef_domvisitor_t* aVisitor) {
+      Self(aSelf)->DomVisitors.push_back(aVisitor);
+    };
     frame->create_urlrequest = [](cef_frame_t*, cef_request_t* aRequest,
                                   struct _cef_urlrequest_client_t* aClient) -> struct _cef_urlrequest_t* {
       // Refused: the references handed over go back.
@@ -81,6 +86,7 @@ class TRuntimeFrame : public TCefBaseRefCountedOwn {
   std::size_t ScriptUrlLength = 99;
   int StartLine = -1;
   std::vector<cef_string_visitor_t*> Visitors;
+  std::vector<struct _cef_domvisitor_t*> DomVisitors;
   std::vector<cef_process_id_t> Targets;
   std::vector<cef_process_message_t*> Messages;
   std::int64_t Identifier = 0;
@@ -99,6 +105,7 @@ TEST_F(CefFrameWrapper, NullPointersOfTheRuntimeGiveNullInterfaces) {
   EXPECT_FALSE(TCefFrameRef::UnWrap(nullptr));
   EXPECT_FALSE(FFrame->GetParent());
   EXPECT_FALSE(FFrame->GetBrowser());
+  EXPECT_FALSE(FFrame->GetV8Context());
   auto client = MakeCounted<TTestUrlRequestClient>();
   EXPECT_FALSE(FFrame->CreateUrlRequest(TCefRequestRef::New(), client));
   EXPECT_EQ(client->RefCount(), 1) << "the client handed over came back";
@@ -150,6 +157,51 @@ TEST_F(CefFrameWrapper, EachSourceProcedureGetsAVisitorOfItsOwnThatLivesUntilThe
   EXPECT_EQ(token.use_count(), 1);
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(texts, QStringList({first, second}));
+}
+
+TEST_F(CefFrameWrapper, TheDomProcedureGetsAVisitorThatTheRuntimesReferenceKeeps) {
+  int visits = 0;
+  const auto token = std::make_shared<int>(0);
+  FFrame->VisitDomProc([&, token](const TRefPtr<ICefDomDocument>& aDocument) {
+    ++visits;
+    EXPECT_FALSE(aDocument) << "the runtime handed no document";
+  });
+  ASSERT_EQ(FRuntime->DomVisitors.size(), 1U);
+  EXPECT_EQ(token.use_count(), 2);
+  auto* visitor = reinterpret_cast<cef_domvisitor_t*>(FRuntime->DomVisitors.front());
+  visitor->visit(visitor, nullptr);
+  EXPECT_EQ(visits, 1);
+  Release(visitor);
+  EXPECT_EQ(token.use_count(), 1) << "gone with the runtime's release";
+  FFrame->VisitDom(nullptr);
+  ASSERT_EQ(FRuntime->DomVisitors.size(), 2U);
+  EXPECT_EQ(FRuntime->DomVisitors.back(), nullptr) << "a null visitor passes as null";
+}
+
+// A script context in the runtime's place: its frame is the test's frame.
+class TRuntimeV8Context : public TCefBaseRefCountedOwn {
+ public:
+  explicit TRuntimeV8Context(TRefPtr<TRuntimeFrame> aFrame)
+      : TCefBaseRefCountedOwn(sizeof(cef_v8context_t)), FFrame(std::move(aFrame)) {
+    auto* context = Data<cef_v8context_t>();
+    context->get_frame = [](cef_v8context_t* aSelf) { return ObjectAs<TRuntimeV8Context>(aSelf)->FFrame->Give(); };
+    context->get_browser = [](cef_v8context_t*) -> cef_browser_t* { return nullptr; };
+  }
+
+ private:
+  TRefPtr<TRuntimeFrame> FFrame;
+};
+
+TEST_F(CefFrameWrapper, AScriptContextReachesItsFrameThroughTheFrameWrapper) {
+  auto runtime = MakeCounted<TRuntimeV8Context>(FRuntime);
+  {
+    const TRefPtr<ICefv8Context> context = TCefv8ContextRef::UnWrap(runtime->Wrap());
+    const TRefPtr<ICefFrame> frame = context->GetFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->SameAs(FFrame.get()));
+    EXPECT_FALSE(context->GetBrowser());
+  }
+  EXPECT_EQ(runtime->RefCount(), 1);
 }
 
 TEST_F(CefFrameWrapper, EverySentMessageHandsTheRuntimeOneReferenceAndTheTargetUnchanged) {
@@ -232,6 +284,13 @@ TEST_F(CefScriptedFrame, TheEditingCommandsReachTheFrameInOrder) {
     EXPECT_TRUE(WaitUntil([&] { return visits.load() == 2; }));
     texts.sort();
     EXPECT_EQ(texts, QStringList({"The page’s text", "The side frame’s text"}));
+
+    // The browser process has no document: the visitor is given back unvisited.
+    const auto token = std::make_shared<int>(0);
+    frame->VisitDomProc([token](const TRefPtr<ICefDomDocument>&) { ADD_FAILURE() << "no document here"; });
+    EXPECT_EQ(token.use_count(), 1) << "the runtime let the visitor go";
+    EXPECT_EQ(ScriptedRecordedMembers(QStringLiteral("cef_frame_t")).last(), QStringLiteral("visit_dom"));
+    EXPECT_FALSE(frame->GetV8Context()) << "nor a script context";
     EXPECT_TRUE(CloseScriptedBrowser(browser));
   }
   GCefExports.cef_shutdown();
