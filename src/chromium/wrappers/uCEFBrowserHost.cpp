@@ -204,7 +204,10 @@ TRefPtr<ICefNavigationEntry> TCefBrowserHostRef::GetVisibleNavigationEntry() {
   return TCefNavigationEntryRef::UnWrap(S()->get_visible_navigation_entry(S()));
 }
 
-void TCefBrowserHostRef::SetAccessibilityState(TCefState aState) { S()->set_accessibility_state(S(), static_cast<cef_state_t>(aState)); }
+// The program's state values are the runtime's.
+void TCefBrowserHostRef::SetAccessibilityState(TCefState aState) {
+  S()->set_accessibility_state(S(), static_cast<cef_state_t>(aState));
+}
 
 void TCefBrowserHostRef::SetAutoResizeEnabled(bool aEnabled, const TCefSize* aMinSize, const TCefSize* aMaxSize) {
   S()->set_auto_resize_enabled(S(), CefBool(aEnabled), aMinSize, aMaxSize);

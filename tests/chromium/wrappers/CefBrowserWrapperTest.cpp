@@ -201,7 +201,8 @@ TEST_F(CefBrowserWrapper, CompositionUnderlinesGoAsABlockOfTheRuntimesRecordsOrN
 TEST_F(CefBrowserWrapper, DevToolsMessagesGoAsUtf8AndAnEmptyOneIsNotSent) {
   EXPECT_FALSE(FHost->SendDevToolsMessage(QString()));
   EXPECT_EQ(FRuntimeHost->DevToolsMessages, 0);
-  const QString message = QStringLiteral(R"({"id":1,"method":"Page.navigate","params":{"url":"https://bücher.test/"}})");
+  const QString message =
+      QStringLiteral(R"({"id":1,"method":"Page.navigate","params":{"url":"https://bücher.test/"}})");
   EXPECT_TRUE(FHost->SendDevToolsMessage(message));
   EXPECT_EQ(FRuntimeHost->DevToolsMessages, 1);
   EXPECT_EQ(FRuntimeHost->DevToolsBytes, message.toUtf8());

@@ -26,12 +26,11 @@ const char* const CRenderHost = QUILL_SCENARIO_DIR "/render-host.json";
 
 // The questions a client may ask the component, in the order it asks them.
 const QStringList CMustCreate{
-    "MustCreateAudioHandler",       "MustCreateCommandHandler",  "MustCreateLoadHandler",
-    "MustCreateFocusHandler",       "MustCreateContextMenuHandler", "MustCreateDialogHandler",
-    "MustCreateKeyboardHandler",    "MustCreateDisplayHandler",  "MustCreateDownloadHandler",
-    "MustCreateJsDialogHandler",    "MustCreateLifeSpanHandler", "MustCreateRenderHandler",
-    "MustCreateRequestHandler",     "MustCreateDragHandler",     "MustCreateFindHandler",
-    "MustCreatePrintHandler",       "MustCreateFrameHandler"};
+    "MustCreateAudioHandler",    "MustCreateCommandHandler",  "MustCreateLoadHandler",     "MustCreateFocusHandler",
+    "MustCreateContextMenuHandler", "MustCreateDialogHandler", "MustCreateKeyboardHandler", "MustCreateDisplayHandler",
+    "MustCreateDownloadHandler", "MustCreateJsDialogHandler", "MustCreateLifeSpanHandler", "MustCreateRenderHandler",
+    "MustCreateRequestHandler",  "MustCreateDragHandler",     "MustCreateFindHandler",     "MustCreatePrintHandler",
+    "MustCreateFrameHandler"};
 
 // The getters as the runtime calls them, by the structure's member name.
 using TGetter = void* (*)(cef_client_t*);
@@ -107,6 +106,39 @@ TEST_F(CefClientHandler, TheHandlersHandedOutFollowTheAssignedEvents) {
     client.reset();
     cell->Clear();
   }
+}
+
+// A handler of the life-span family's kind, and a client that hands it out: what
+// the client's getter members do with a handler that exists.
+class TTestLifeSpanHandler : public TCefBaseRefCountedOwn, public virtual ICefLifeSpanHandler {
+ public:
+  TTestLifeSpanHandler() : TCefBaseRefCountedOwn(sizeof(cef_base_ref_counted_t)) {}
+  void RemoveReferences() override { ++Removed; }
+  int Removed = 0;
+};
+
+class TOneHandlerClient : public TCefClientOwn {
+ public:
+  TRefPtr<ICefLifeSpanHandler> GetLifeSpanHandler() override { return FHandler; }
+  const TRefPtr<TTestLifeSpanHandler> FHandler = MakeCounted<TTestLifeSpanHandler>();
+};
+
+TEST_F(CefClientHandler, EveryAskGetsTheSameHandlerWithOneMoreReferenceForTheRuntime) {
+  auto client = MakeCounted<TOneHandlerClient>();
+  auto* structure = reinterpret_cast<cef_client_t*>(client->Wrap());
+  std::vector<void*> answers;
+  for (int i = 0; i < 3; ++i) answers.push_back(structure->get_life_span_handler(structure));
+  EXPECT_EQ(answers[0], answers[1]);
+  EXPECT_EQ(answers[1], answers[2]);
+  EXPECT_TRUE(client->FHandler->SameAs(answers[0]));
+  EXPECT_EQ(client->FHandler->RefCount(), 4) << "the client's and one per answer";
+  for (void* answer : answers) {
+    auto* base = static_cast<cef_base_ref_counted_t*>(answer);
+    base->release(base);
+  }
+  EXPECT_EQ(client->FHandler->RefCount(), 1);
+  EXPECT_EQ(HandlersHandedOut(structure), QStringList({"life_span"}));
+  structure->base.release(&structure->base);
 }
 
 TEST_F(CefClientHandler, AClientWithoutEventsHasNoHandlersAndHandlesNoMessage) {
