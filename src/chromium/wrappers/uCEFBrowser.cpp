@@ -1,7 +1,6 @@
 #include "chromium/wrappers/uCEFBrowser.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "chromium/wrappers/uCEFBrowserHost.h"
 #include "chromium/wrappers/uCEFExceptions.h"
