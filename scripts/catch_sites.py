@@ -43,7 +43,7 @@ BOUNDARY_NAMES = {
     'WithElement', 'Release', 'ReleaseRuntime', 'BeforeDestruction', 'SendFeedInfo',
     'CalculateContentExtent', 'Guard', 'PaintOnDC', 'CanClosePageID', 'CanCloseBrowserPage',
     'CloseQuery', 'RequestNewPopup_Web_IE', 'RequestNewPopup_Web_WV2', 'TExitConfirmationViewer::Execute',
-    'TDoubleInputBoxViewer::Execute', 'RunPending'}
+    'TDoubleInputBoxViewer::Execute', 'RunPending', 'TCEFConfigDlgLauncher::Execute', 'RunGuarded'}
 
 
 def indent(line):
