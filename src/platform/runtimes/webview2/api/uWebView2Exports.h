@@ -1,8 +1,9 @@
 #pragma once
 // What the runtime library exports: the four entry points a loader binds, and our
-// own export that hands the runtime its host's message loops. A binding opens the
+// own exports that hand the runtime its host's message loops and window resolver. A binding opens the
 // library by absolute path and binds these by name; it never links the library.
 #include "platform/runtimes/com/uMessageLoops.h"
+#include "platform/runtimes/engine/uWindowResolver.h"
 #include "platform/runtimes/webview2/api/uWebView2Environment.h"
 
 namespace webview2 {
@@ -23,6 +24,9 @@ using TGetAvailableCoreWebView2BrowserVersionString = HRESULT (*)(LPCWSTR aBrows
 using TCompareBrowserVersions = HRESULT (*)(LPCWSTR aVersion1, LPCWSTR aVersion2, std::int32_t* aResult);
 // Installs (or, with null, removes) the host's message loops; nothing is made without.
 using TQuillWebView2SetMessageLoops = void (*)(com::IMessageLoops* aLoops);
+// Installs (a copy of; null removes) the host's window resolver, before the first
+// environment is made: no window can be parented or registered without.
+using TQuillWebView2SetWindowResolver = void (*)(const quill_window_resolver_t* aResolver);
 
 inline constexpr char kCreateCoreWebView2EnvironmentWithOptionsName[] = "CreateCoreWebView2EnvironmentWithOptions";
 inline constexpr char kCreateCoreWebView2EnvironmentName[] = "CreateCoreWebView2Environment";
@@ -30,6 +34,7 @@ inline constexpr char kGetAvailableCoreWebView2BrowserVersionStringName[] =
     "GetAvailableCoreWebView2BrowserVersionString";
 inline constexpr char kCompareBrowserVersionsName[] = "CompareBrowserVersions";
 inline constexpr char kQuillWebView2SetMessageLoopsName[] = "quill_webview2_set_message_loops";
+inline constexpr char kQuillWebView2SetWindowResolverName[] = "quill_webview2_set_window_resolver";
 
 // The browser executable a runtime folder holds; its version note is the runtime's.
 inline constexpr char kBrowserExecutableName[] = "msedgewebview2.exe";
