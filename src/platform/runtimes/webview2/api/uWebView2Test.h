@@ -34,10 +34,15 @@ using TQuillWebView2TestLiveObjects = std::int32_t (*)();
 using TQuillWebView2TestRegisterWindow = HRESULT (*)(const char* aClassName, LPCWSTR aTitle, HWND aParent,
                                                      HWND* aWindow);
 using TQuillWebView2TestResolveWindow = HRESULT (*)(HWND aParent, void** aWidget);
+// The browser switches the backend of the last environment made was given (after the
+// allow-list), as a task-allocator text the caller frees.
+using TQuillWebView2TestBackendArguments = HRESULT (*)(LPWSTR* aArguments);
+
 inline constexpr char kQuillWebView2TestOfferVersionsName[] = "quill_webview2_test_offer_versions";
 inline constexpr char kQuillWebView2TestResetVersionsName[] = "quill_webview2_test_reset_versions";
 inline constexpr char kQuillWebView2TestLiveObjectsName[] = "quill_webview2_test_live_objects";
 inline constexpr char kQuillWebView2TestRegisterWindowName[] = "quill_webview2_test_register_window";
 inline constexpr char kQuillWebView2TestResolveWindowName[] = "quill_webview2_test_resolve_window";
+inline constexpr char kQuillWebView2TestBackendArgumentsName[] = "quill_webview2_test_backend_arguments";
 
 }  // namespace webview2

@@ -1,5 +1,7 @@
 // The scripted copy's test-only exports.
 #include "platform/runtimes/webview2/api/uWebView2Test.h"
+#include "platform/runtimes/com/uTaskAllocator.h"
+#include "platform/runtimes/webview2/library/uBrowserArguments.h"
 #include "platform/runtimes/webview2/library/uEntryPoints.h"
 #include "platform/runtimes/webview2/library/uHostWindows.h"
 #include "platform/runtimes/webview2/library/uRuntimeHost.h"
@@ -28,4 +30,12 @@ QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_register_window(const char* aC
 QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_resolve_window(HWND aParent, void** aWidget) {
   return runtime::Guarded("quill_webview2_test_resolve_window",
                           [&] { return runtime::ResolveParentWindow(aParent, aWidget); });
+}
+
+QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_backend_arguments(LPWSTR* aArguments) {
+  return runtime::Guarded("quill_webview2_test_backend_arguments", [&] {
+    if (!aArguments) return com::E_POINTER;
+    *aArguments = com::TaskMemText(runtime::LastBackendArguments());
+    return *aArguments ? com::S_OK : com::E_OUTOFMEMORY;
+  });
 }
