@@ -38,5 +38,22 @@ inline constexpr char kQuillWebView2SetWindowResolverName[] = "quill_webview2_se
 
 // The browser executable a runtime folder holds; its version note is the runtime's.
 inline constexpr char kBrowserExecutableName[] = "msedgewebview2.exe";
+// The runtime library's file in its runtime folder.
+inline constexpr char kRuntimeLibraryFileName[] = "libquillwebview2.so";
+
+// The runtime's client library, inside a runtime folder, which a locator starts
+// without the loader library. Its creation hands on to the runtime library of the
+// same folder (so the host's loops and resolver, installed there, hold for it too):
+// the first two numbers are the locator's (1, and 1 when the browser folder was
+// named explicitly), the options are asked for ICoreWebView2EnvironmentOptions.
+inline constexpr char kClientLibraryPath[] = "EBWebView/x64/EmbeddedBrowserWebView.so";
+using TCreateWebViewEnvironmentWithOptionsInternal =
+    HRESULT (*)(std::int32_t aFirst, std::int32_t aExplicitFolder, LPCWSTR aUserDataFolder, IUnknown* aOptions,
+                ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* aHandler);
+// S_OK when the client library may be unloaded.
+using TDllCanUnloadNow = HRESULT (*)();
+inline constexpr char kCreateWebViewEnvironmentWithOptionsInternalName[] =
+    "CreateWebViewEnvironmentWithOptionsInternal";
+inline constexpr char kDllCanUnloadNowName[] = "DllCanUnloadNow";
 
 }  // namespace webview2
