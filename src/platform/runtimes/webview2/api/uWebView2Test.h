@@ -28,8 +28,21 @@ using TQuillWebView2TestResetVersions = void (*)();
 // The runtime objects alive now (environments so far).
 using TQuillWebView2TestLiveObjects = std::int32_t (*)();
 
+// The runtime's own window handling, as its objects use it: a window registered
+// through the installed resolver (its handle in *aWindow), and the widget a parent
+// handle resolves to.
+using TQuillWebView2TestRegisterWindow = HRESULT (*)(const char* aClassName, LPCWSTR aTitle, HWND aParent,
+                                                     HWND* aWindow);
+using TQuillWebView2TestResolveWindow = HRESULT (*)(HWND aParent, void** aWidget);
+// The browser switches the backend of the last environment made was given (after the
+// allow-list), as a task-allocator text the caller frees.
+using TQuillWebView2TestBackendArguments = HRESULT (*)(LPWSTR* aArguments);
+
 inline constexpr char kQuillWebView2TestOfferVersionsName[] = "quill_webview2_test_offer_versions";
 inline constexpr char kQuillWebView2TestResetVersionsName[] = "quill_webview2_test_reset_versions";
 inline constexpr char kQuillWebView2TestLiveObjectsName[] = "quill_webview2_test_live_objects";
+inline constexpr char kQuillWebView2TestRegisterWindowName[] = "quill_webview2_test_register_window";
+inline constexpr char kQuillWebView2TestResolveWindowName[] = "quill_webview2_test_resolve_window";
+inline constexpr char kQuillWebView2TestBackendArgumentsName[] = "quill_webview2_test_backend_arguments";
 
 }  // namespace webview2
