@@ -34,7 +34,8 @@ THROWS = re.compile(
 # threads' runners of one step or one element's code, the engine's and the service's teardown,
 # the layout's measuring of children that may fail, the dialogs' and painters' handler
 # guards, the close questions asked of a tab's panel and of the user, the popups that a
-# factory's form may fail to set up, the main thread's runner of calls another thread waits for.
+# factory's form may fail to set up, the main thread's runner of calls another thread waits for,
+# the C entry points a runtime library exports.
 BOUNDARY_NAMES = {
     'WndProc', 'WindowProc', 'main', 'eventFilter', 'event', 'Guarded', 'RunStageStep', 'HandleStageFault',
     'CurrentExceptionText', 'RunStage', 'HandlerFailed', 'CallWindow', 'Serve', 'RunOnMainThread', 'Fire',
@@ -43,7 +44,8 @@ BOUNDARY_NAMES = {
     'WithElement', 'Release', 'ReleaseRuntime', 'BeforeDestruction', 'SendFeedInfo',
     'CalculateContentExtent', 'Guard', 'PaintOnDC', 'CanClosePageID', 'CanCloseBrowserPage',
     'CloseQuery', 'RequestNewPopup_Web_IE', 'RequestNewPopup_Web_WV2', 'TExitConfirmationViewer::Execute',
-    'TDoubleInputBoxViewer::Execute', 'RunPending', 'TCEFConfigDlgLauncher::Execute', 'RunGuarded'}
+    'TDoubleInputBoxViewer::Execute', 'RunPending', 'TCEFConfigDlgLauncher::Execute', 'RunGuarded',
+    'CreateWebViewEnvironmentWithOptionsInternal'}
 
 
 def indent(line):
