@@ -73,8 +73,7 @@ int RunEchoRenderer(int argc, char** argv) {
   return GCefExports.cef_execute_process(&args, app->Give(), nullptr);
 }
 
-// The program's one sub-process entry: the runtime object's own renderers, the DOM
-// walker's, else the echo.
+// The program's one sub-process entry: the runtime object's own renderers, else the echo.
 int RunRenderer(int argc, char** argv) {
   if (const std::optional<int> code = RunApplicationSubProcess(argc, argv)) return *code;
   if (const std::optional<int> code = RunDomWalkerSubProcess(argc, argv)) return *code;
