@@ -5,23 +5,19 @@
 // the forms, their inputs and the inputs' types.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include "chromium/wrappers/CefBindingFixture.h"
 #include "chromium/wrappers/CefDomSupport.h"
+#include "chromium/wrappers/CefRenderHostClient.h"
 #include "chromium/wrappers/uCEFCommandLine.h"
 #include "chromium/wrappers/uCEFDomVisitor.h"
 #include "chromium/wrappers/uCEFLibFunctions.h"
 #include "chromium/wrappers/uCEFListValue.h"
 #include "chromium/wrappers/uCEFProcessMessage.h"
 #include "chromium/wrappers/uCEFStrings.h"
-#include "platform/runtimes/chromium/capi/cef_test.h"
 
 namespace {
 
@@ -30,16 +26,12 @@ constexpr char CWalkerSwitch[] = "quill-dom-walker";
 constexpr char CWalkDom[] = "WalkDom";
 constexpr char CDomWalked[] = "DomWalked";
 
-void ReleaseStructure(void* aStructure) {
-  if (auto* base = static_cast<cef_base_ref_counted_t*>(aStructure)) base->release(base);
-}
-
 // A frame reference held for as long as a visitor may use it.
 struct TFrameHold {
   explicit TFrameHold(cef_frame_t* aFrame) : Frame(aFrame) {}
   TFrameHold(const TFrameHold&) = delete;
   TFrameHold& operator=(const TFrameHold&) = delete;
-  ~TFrameHold() { ReleaseStructure(Frame); }
+  ~TFrameHold() { ReleaseCefStructure(Frame); }
   cef_frame_t* const Frame;
 };
 
@@ -59,7 +51,7 @@ class TWalkerRenderHandler : public TCefBaseRefCountedOwn {
         [](cef_render_process_handler_t*, cef_browser_t* aBrowser, cef_frame_t* aFrame, cef_process_id_t,
            cef_process_message_t* aMessage) {
           const TRefPtr<ICefProcessMessage> message = TCefProcessMessageRef::UnWrap(aMessage);
-          ReleaseStructure(aBrowser);
+          ReleaseCefStructure(aBrowser);
           const auto frame = std::make_shared<TFrameHold>(aFrame);
           if (!message || message->GetName() != CWalkDom || aFrame == nullptr) return 0;
           const TRefPtr<ICefDomVisitor> visitor = MakeCounted<TCefFastDomVisitor2>(
@@ -94,51 +86,11 @@ class TWalkerApp : public TCefBaseRefCountedOwn {
   TRefPtr<TWalkerRenderHandler> FHandler;
 };
 
-// The browser side: the host's answer.
-class TWalkClient : public TCefBaseRefCountedOwn {
- public:
-  TWalkClient() : TCefBaseRefCountedOwn(sizeof(cef_client_t)) {
-    Data<cef_client_t>()->on_process_message_received = [](cef_client_t* aSelf, cef_browser_t* aBrowser,
-                                                           cef_frame_t* aFrame, cef_process_id_t,
-                                                           cef_process_message_t* aMessage) {
-      ReleaseStructure(aBrowser);
-      ReleaseStructure(aFrame);
-      const TRefPtr<ICefProcessMessage> message = TCefProcessMessageRef::UnWrap(aMessage);
-      if (!message || message->GetName() != CDomWalked) return 0;
-      auto* self = TCefBaseRefCountedOwn::ObjectAs<TWalkClient>(aSelf);
-      const TRefPtr<ICefListValue> arguments = message->GetArgumentList();
-      const std::lock_guard lock(self->Lock);
-      self->HostPid = arguments->GetInt(0);
-      for (std::size_t i = 1; i < arguments->GetSize(); ++i) self->Lines << arguments->GetString(i);
-      self->Arrived = true;
-      self->Done.notify_all();
-      return 1;
-    };
-  }
-  [[nodiscard]] cef_client_t* Give() { return reinterpret_cast<cef_client_t*>(Wrap()); }
-  [[nodiscard]] bool Wait() {
-    std::unique_lock lock(Lock);
-    return Done.wait_for(lock, std::chrono::seconds(10), [this] { return Arrived; });
-  }
-
-  std::mutex Lock;  // guards HostPid, Lines and Arrived
-  std::condition_variable Done;
-  bool Arrived = false;
-  int HostPid = 0;
-  QStringList Lines;
-};
-
 class CefDomRenderProcess : public TCefBindingFixture {};
 
 TEST_F(CefDomRenderProcess, AFastVisitorInARenderHostFindsTheLoginFormItsInputsAndTheirTypes) {
-  void* library = dlopen(QUILL_CEF_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
-  ASSERT_NE(library, nullptr);
-  auto* open = reinterpret_cast<decltype(&quill_cef_render_host_open)>(dlsym(library, "quill_cef_render_host_open"));
-  auto* send = reinterpret_cast<decltype(&quill_cef_render_host_send)>(dlsym(library, "quill_cef_render_host_send"));
-  auto* snapshot = reinterpret_cast<decltype(&quill_cef_render_host_send_snapshot)>(
-      dlsym(library, "quill_cef_render_host_send_snapshot"));
-  auto* pid = reinterpret_cast<decltype(&quill_cef_render_host_pid)>(dlsym(library, "quill_cef_render_host_pid"));
-  ASSERT_TRUE(open && send && snapshot && pid);
+  const TRenderHostExports host = BuiltRenderHostExports();
+  ASSERT_TRUE(host.Complete());
   const QString page = DomSnapshotText("login-form.json");
   ASSERT_FALSE(page.isEmpty());
 
@@ -149,23 +101,25 @@ TEST_F(CefDomRenderProcess, AFastVisitorInARenderHostFindsTheLoginFormItsInputsA
   const cef_main_args_t args{0, nullptr};
   ASSERT_EQ(GCefExports.cef_initialize(&args, &settings, MakeCounted<TWalkerApp>()->Give(), nullptr), 1);
   {
-    auto client = MakeCounted<TWalkClient>();
-    const int host = open(client->Give());
-    EXPECT_GT(host, 0);
+    auto client = MakeCounted<TRenderHostReplyClient>(CDomWalked);
+    const int id = host.Open(client->Give());
+    EXPECT_GT(id, 0);
     const cef_string_t json = TextToCefString(page);
-    EXPECT_EQ(snapshot(host, &json), 1);
-    EXPECT_EQ(send(host, reinterpret_cast<cef_process_message_t*>(TCefProcessMessageRef::New(CWalkDom)->Wrap())), 1);
+    EXPECT_EQ(host.SendSnapshot(id, &json), 1);
+    EXPECT_EQ(host.Send(id, reinterpret_cast<cef_process_message_t*>(TCefProcessMessageRef::New(CWalkDom)->Wrap())),
+              1);
 
-    ASSERT_TRUE(client->Wait()) << "no answer from the render host";
-    const std::lock_guard lock(client->Lock);
-    EXPECT_EQ(client->HostPid, pid(host)) << "the walk ran in the host";
-    EXPECT_NE(client->HostPid, static_cast<int>(getpid()));
-    EXPECT_EQ(client->Lines, (QStringList{"form search get /search", "input q search", "form login post /session",
-                                          "input user text", "input pass password", "input token hidden",
-                                          "input remember checkbox"}));
+    const TRefPtr<ICefListValue> arguments = client->Wait();
+    ASSERT_TRUE(arguments) << "no answer from the render host";
+    EXPECT_EQ(arguments->GetInt(0), host.Pid(id)) << "the walk ran in the host";
+    EXPECT_NE(arguments->GetInt(0), static_cast<int>(getpid()));
+    QStringList lines;
+    for (std::size_t i = 1; i < arguments->GetSize(); ++i) lines << arguments->GetString(i);
+    EXPECT_EQ(lines, (QStringList{"form search get /search", "input q search", "form login post /session",
+                                  "input user text", "input pass password", "input token hidden",
+                                  "input remember checkbox"}));
   }
   GCefExports.cef_shutdown();
-  dlclose(library);
 }
 
 int RunDomWalker(int argc, char** argv) {
