@@ -175,6 +175,33 @@ TEST_F(CefDom, TheWalkFindsTheFormsTheirInputsAndTypes) {
   EXPECT_TRUE(FormsOf(nullptr).isEmpty());
 }
 
+// A page whose body nests aDepth divs, the innermost holding a form with one input
+// of aAttributes attributes.
+QString DeepPage(int aDepth, int aAttributes) {
+  QString attributes = QStringLiteral(R"("type": "password")");
+  for (int i = 0; i < aAttributes - 1; ++i) attributes += QStringLiteral(R"(, "data-%1": "%1")").arg(i);
+  QString node = QStringLiteral(R"({"type": "element", "tag": "form", "attributes": {"id": "deep"}, "children": [
+    {"type": "element", "tag": "input", "attributes": {%1}}]})")
+                     .arg(attributes);
+  for (int i = 0; i < aDepth; ++i)
+    node = QStringLiteral(R"({"type": "element", "tag": "div", "children": [%1]})").arg(node);
+  return QStringLiteral(R"({"url": "https://www.example.test/", "document": {"type": "document", "children": [%1]}})")
+      .arg(node);
+}
+
+TEST_F(CefDom, WalksAndAttributeListsReachTheSnapshotsBounds) {
+  // The document node and the form and input below the divs: 254 divs make the
+  // input 256 levels deep, as deep as a snapshot may go.
+  const TRefPtr<ICefDomDocument> deepest = SnapshotDocument(DeepPage(254, 5000));
+  ASSERT_TRUE(deepest);
+  EXPECT_EQ(FormsOf(deepest), (QStringList{"form deep  ", "input  password"}));
+  QStringList lines;
+  deepest->GetElementById("deep")->GetFirstChild()->GetElementAttributes(&lines, u'=');
+  EXPECT_EQ(lines.size(), 5000);
+  EXPECT_TRUE(lines.contains("type=password"));
+  EXPECT_FALSE(SnapshotDocument(DeepPage(255, 1))) << "one level deeper is no snapshot";
+}
+
 // The structure's visit member, as the runtime calls it.
 void RuntimeVisits(const TRefPtr<ICefDomVisitor>& aVisitor, const TRefPtr<ICefDomDocument>& aDocument) {
   auto* visitor = CefGetData<cef_domvisitor_t>(aVisitor);
