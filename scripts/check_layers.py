@@ -118,6 +118,8 @@ LIBRARIES = (
             "Widgets"),
     # The own engine's web tab: the web panel base around one document panel.
     Library("html_webtab", ("html/webtab",), ("web_common", "html_panel", "ui_pages"), "Widgets"),
+    # The Chromium web tab's dialogs: its settings dialog over the shared web dialogs.
+    Library("web_chromium", ("web/chromium",), ("web_common",), "Widgets"),
     # The program's top, with its table of every area's tab panels.
     Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
                               "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui",

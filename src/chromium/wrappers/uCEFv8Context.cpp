@@ -1,19 +1,13 @@
 #include "chromium/wrappers/uCEFv8Context.h"
 
+#include "chromium/wrappers/uCEFBrowser.h"
 #include "chromium/wrappers/uCEFCallbackInterfaces.h"
+#include "chromium/wrappers/uCEFFrame.h"
 #include "chromium/wrappers/uCEFLibFunctions.h"
 #include "chromium/wrappers/uCEFStrings.h"
 #include "chromium/wrappers/uCEFTaskRunner.h"
 #include "chromium/wrappers/uCEFv8Exception.h"
 #include "chromium/wrappers/uCEFv8Value.h"
-
-namespace {
-
-void Release(void* aStructure) {
-  if (auto* base = static_cast<cef_base_ref_counted_t*>(aStructure)) base->release(base);
-}
-
-}  // namespace
 
 TRefPtr<ICefTaskRunner> TCefv8ContextRef::GetTaskRunner() {
   return TCefTaskRunnerRef::UnWrap(S()->get_task_runner(S()));
@@ -21,17 +15,9 @@ TRefPtr<ICefTaskRunner> TCefv8ContextRef::GetTaskRunner() {
 
 bool TCefv8ContextRef::IsValid() { return S()->is_valid(S()) != 0; }
 
-// The browser and frame wrappers are not part of the binding yet: the runtime's
-// reference goes back and the caller gets null until they come.
-TRefPtr<ICefBrowser> TCefv8ContextRef::GetBrowser() {
-  Release(S()->get_browser(S()));
-  return {};
-}
+TRefPtr<ICefBrowser> TCefv8ContextRef::GetBrowser() { return TCefBrowserRef::UnWrap(S()->get_browser(S())); }
 
-TRefPtr<ICefFrame> TCefv8ContextRef::GetFrame() {
-  Release(S()->get_frame(S()));
-  return {};
-}
+TRefPtr<ICefFrame> TCefv8ContextRef::GetFrame() { return TCefFrameRef::UnWrap(S()->get_frame(S())); }
 
 TRefPtr<ICefv8Value> TCefv8ContextRef::GetGlobal() { return TCefv8ValueRef::UnWrap(S()->get_global(S())); }
 

@@ -1,0 +1,76 @@
+#include "chromium/wrappers/uCEFClientHandler.h"
+
+#include "chromium/wrappers/uCEFExceptions.h"
+
+namespace {
+
+template <class THandler>
+void RemoveHandlerReferences(const TRefPtr<THandler>& aHandler) {
+  if (aHandler) aHandler->RemoveReferences();
+}
+
+}  // namespace
+
+TCustomClientHandler::TCustomClientHandler(TCefEventsCellRef aEvents, bool aDevToolsClient)
+    : FEventsCell(std::move(aEvents)), FEvents(FEventsCell) {
+  // Each handler family, once it exists, asks its MustCreate question here, in this
+  // order, and makes its Custom handler over FEventsCell on a true answer: audio,
+  // command, load, focus, context menu, dialog, keyboard, display, download, script
+  // dialog, life span, render, request, drag, find, print, frame. A developer-tools
+  // client asks only the keyboard question; a client without events asks none.
+  // None of the handler families is built yet, so every getter answers null, as
+  // for a false answer.
+  (void)aDevToolsClient;
+}
+
+TCustomClientHandler::~TCustomClientHandler() {
+  // The handlers go in this order, before the structure.
+  FAudioHandler.reset();
+  FCommandHandler.reset();
+  FLoadHandler.reset();
+  FFocusHandler.reset();
+  FContextMenuHandler.reset();
+  FDialogHandler.reset();
+  FKeyboardHandler.reset();
+  FDisplayHandler.reset();
+  FDownloadHandler.reset();
+  FJsDialogHandler.reset();
+  FLifeSpanHandler.reset();
+  FRequestHandler.reset();
+  FRenderHandler.reset();
+  FDragHandler.reset();
+  FFindHandler.reset();
+  FPrintHandler.reset();
+  FFrameHandler.reset();
+}
+
+bool TCustomClientHandler::OnProcessMessageReceived(const TRefPtr<ICefBrowser>& aBrowser,
+                                                    const TRefPtr<ICefFrame>& aFrame, TCefProcessId aSourceProcess,
+                                                    const TRefPtr<ICefProcessMessage>& aMessage) {
+  return CefGuarded("TCustomClientHandler.OnProcessMessageReceived", false, [&] {
+    return FEvents.Forward(false, [&](IChromiumEvents& aEvents) {
+      return aEvents.DoProcessMessageReceived(aBrowser, aFrame, aSourceProcess, aMessage);
+    });
+  });
+}
+
+void TCustomClientHandler::RemoveReferences() {
+  FEvents.RemoveReferences();
+  RemoveHandlerReferences(FAudioHandler);
+  RemoveHandlerReferences(FCommandHandler);
+  RemoveHandlerReferences(FLoadHandler);
+  RemoveHandlerReferences(FFocusHandler);
+  RemoveHandlerReferences(FContextMenuHandler);
+  RemoveHandlerReferences(FDialogHandler);
+  RemoveHandlerReferences(FKeyboardHandler);
+  RemoveHandlerReferences(FDisplayHandler);
+  RemoveHandlerReferences(FDownloadHandler);
+  RemoveHandlerReferences(FJsDialogHandler);
+  RemoveHandlerReferences(FLifeSpanHandler);
+  RemoveHandlerReferences(FRequestHandler);
+  RemoveHandlerReferences(FRenderHandler);
+  RemoveHandlerReferences(FDragHandler);
+  RemoveHandlerReferences(FFindHandler);
+  RemoveHandlerReferences(FPrintHandler);
+  RemoveHandlerReferences(FFrameHandler);
+}

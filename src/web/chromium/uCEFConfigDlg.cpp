@@ -1,0 +1,411 @@
+#include "web/chromium/uCEFConfigDlg.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <exception>
+
+#include "foundation/uCriticalSectionWrapper.h"
+#include "foundation/uDisplayMetrics.h"
+#include "foundation/uDownloadManagers.h"
+#include "foundation/uFileNames.h"
+#include "foundation/uUserAgents.h"
+#include "i18n/uLanguageCodes.h"
+#include "i18n/uTranslations.h"
+#include "platform/vcl/Application.h"
+#include "service/manager/uBrowserConfigCalls.h"
+#include "service/manager/uManagerSettings.h"
+#include "storage/core/uCacheDBThread.h"
+#include "storage/core/uMessageNumbers.h"
+#include "storage/settings/uProtocolList.h"
+#include "ui/controls/uCustomUxTheme.h"
+#include "ui/controls/uImgLibrary.h"
+#include "ui/dialogs/uDefaultPrograms.h"
+#include "ui/dialogs/uDialogControls.h"
+#include "ui/dialogs/uOptionsDlgWait.h"
+#include "ui/tabs/uGenericTabHeader.h"
+#include "ui/tabs/uSidePageStrip.h"
+#include "web/chromium/uCEFConfigLog.h"
+#include "web/common/uCookieViewer.h"
+#include "web/common/uUserAgentListEditor.h"
+#include "web/common/uWebDialogLook.h"
+
+namespace {
+
+constexpr int kClientWidth = 658;
+constexpr int kClientHeight = 609;
+constexpr int kStripWidth = 184;
+constexpr int kTabWidth = 180;
+constexpr int kTabHeight = 26;
+
+constexpr int kSlotProgramsFilter = 1755;
+constexpr int kSlotPlainServersFile = 1602;
+constexpr int kSlotFileExistsTitle = 398;
+constexpr int kSlotFileExists = 399;
+constexpr int kSlotReplaceFile = 400;
+
+// The user-agent kinds of the items of UserAgentCmb; -1 for "Custom".
+constexpr int kUserAgentKinds[] = {0, -1, 2, 3, 5, 4, 1};
+
+QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
+
+
+}  // namespace
+
+TCEFConfigDlg::TCEFConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
+    : TChildFormEx(AOwner), FDefaultPage(aDefaultPage), FShowTabIdx(aTabIdx) {
+  GetScrollBarSize(FScrollBarSize);
+  SetBorderStyle(bsSingle);
+  SetBorderIcons(biSystemMenu);
+  SetPosition(poScreenCenter);
+  SetColor(clBtnFace);
+  SetClientWidth(kClientWidth);
+  SetClientHeight(kClientHeight);
+
+  const TOkCancelBar Buttons = MakeOkCancelBar(*this, 35, TPadding{25, 5, 25, 5}, 75);
+  ButtonPnl = Buttons.Panel;
+  OKBtn = Buttons.OKBtn;
+  CancelBtn = Buttons.CancelBtn;
+
+  const TSidePageStrip Strip = MakeSidePageStrip(*this, kTabWidth, kStripWidth, kTabHeight);
+  GenericTabHeader1 = Strip.Header;
+  GenericTabBody1 = Strip.Body;
+  for (TGenericTabPage** Page : {&GeneralTp, &NetworkTp, &DataBaseTp, &SecurityTp, &FontsTp, &LanguagesTp,
+                                 &DownloadsTp, &PDFPrintingTp, &AdBlockerTp, &TabsTp, &WebRTCTp, &SpeedDialTp,
+                                 &GesturesTp, &LinksTp})
+    *Page = AddSidePage(Strip);
+
+  DirectorySelector1 = TComponent::CreateOwned<TDirectorySelector>(*this);
+  OpenDialog1 = TComponent::CreateOwned<TOpenDialog>(*this);
+  SaveDialog1 = TComponent::CreateOwned<TSaveDialog>(*this);
+
+  CreateGeneralPage();
+  CreateNetworkPage();
+  CreateDataBasePage();
+  CreateSecurityPage();
+  CreateFontsPage();
+  CreateLanguagesPage();
+  CreateDownloadsPage();
+  CreatePDFPrintingPage();
+  CreateAdBlockerPage();
+  CreateTabsPage();
+  CreateWebRTCPage();
+  CreateSpeedDialPage();
+  CreateGesturesPage();
+  CreateLinksPage();
+  WireHandlers();
+
+  OnShow = [this](TObject* Sender) { FormShow(Sender); };
+  OnCloseQuery = [this](TObject*, bool& CanClose) {
+    if (FViewer != nullptr) FViewer->SetConfigDlg(nullptr);
+    CanClose = true;
+  };
+}
+
+TCEFConfigDlg::~TCEFConfigDlg() {
+  ClearProtocolList();
+  // A history deletion still running leaves the busy cursor behind otherwise.
+  if (FBusy) SetOptionsDlgWaiting({}, false);
+  if (ProtocolListCS) ProtocolListCS->MarkDestroyed();
+}
+
+void TCEFConfigDlg::AfterConstruction() {
+  TChildFormEx::AfterConstruction();
+  RunGuarded("building the settings dialog", [this] {
+    ProtocolListCS = std::make_unique<TCriticalSectionWrapper>();
+    FLanguageCodes = std::make_unique<TLanguageCodeList>();
+    LanguageNameCmb->BeginItemsUpdate();
+    LanguageNameCmb->ClearItems();
+    QStringList Descriptions;
+    if (FLanguageCodes->GetAllLanguageDescriptions(&Descriptions))
+      for (const QString& Description : Descriptions) LanguageNameCmb->AddItem(Description);
+    LanguageNameCmb->EndItemsUpdate();
+    LanguageNameCmb->SetItemIndex(0);
+    SpellCheckingLbx->Clear();
+    for (int I = 0; I < kLanguageCodeCount; ++I) {
+      const TLanguageInfo Info = FLanguageCodes->GetItem(I);
+      if (Info.HasBDIC) SpellCheckingLbx->AddItem(Info.Description);
+    }
+    SpellCheckingLbx->ClearChecks();
+    // The strip ran its header's AfterCreation when it was made.
+    if (FDefaultPage)
+      GenericTabHeader1->ShowFirst();
+    else if (FShowTabIdx < 0)
+      GenericTabHeader1->ShowSecond();
+    else
+      GenericTabHeader1->ShowTabIdx(FShowTabIdx);
+    CreateGestureActionRows();
+  });
+}
+
+void TCEFConfigDlg::AfterCreation() {
+  TChildFormEx::AfterCreation();
+  if (DownloadManager() == nullptr) return;
+  GenericTabHeader1->SetCanUseThemes(WebDialogStyled(DownloadManager()));
+  LoadButtonImages();
+}
+
+void TCEFConfigDlg::LoadButtonImages() {
+  const std::pair<int, std::initializer_list<TSpeedButton*>> Icons[] = {
+      {4, {AddLanguageBtn, AddHostBtn, AddStartupBtn, AddProtocolBtn}},
+      {178, {RemoveLanguageBtn, RemoveHostBtn, RemoveStartupBtn, RemoveProtocolBtn}},
+      {156, {EditHostBtn, EditStartupBtn, EditProtocolBtn}},
+      {72, {UpLanguageBtn}},
+      {53, {DownLanguageBtn}},
+      {31, {ClearBrowsingHistoryBtn, ClearHostBtn}},
+      {111, {SelectDirBtn, SelectEDMBtn, ImportHostFileBtn, ImageBkgBtn}},
+      {190, {SaveHostBtn}}};
+  for (const auto& [Icon, Buttons] : Icons)
+    for (TSpeedButton* Button : Buttons) LoadWebGlyph(*Button, Icon, DownloadManager());
+}
+
+int TCEFConfigDlg::SelectedPageIndex() const { return GenericTabHeader1->LastSelectIdx(); }
+
+IBrowserConfigCalls* TCEFConfigDlg::Calls() {
+  if (FCallsOverride != nullptr) return FCallsOverride;
+  if (!FCalls) FCalls = CreateBrowserConfigCalls(DownloadManager());
+  return FCalls.get();
+}
+
+void TCEFConfigDlg::FormShow(TObject*) {
+  // The message boxes and the database answers need the dialog's window.
+  (void)Handle();
+  RunGuarded("showing the settings dialog", [this] {
+    GenericTabHeader1->TrimAndDraw();
+    LoadValues();
+    GeneralSb->SetVertScrollPosition(0);
+    NetworkSb->SetVertScrollPosition(0);
+  });
+}
+
+void TCEFConfigDlg::WireHandlers() {
+  OKBtn->OnClick = [this](TObject* Sender) { OKBtnClick(Sender); };
+  const auto Bind = [this](TNotifyEvent& aEvent, void (TCEFConfigDlg::*aHandler)(TObject*)) {
+    aEvent = [this, aHandler](TObject* Sender) { (this->*aHandler)(Sender); };
+  };
+  Bind(SearchEngineCmb->OnChange, &TCEFConfigDlg::UserAgentCmbChange);
+  Bind(RenderingEngCb->OnChange, &TCEFConfigDlg::UserAgentCmbChange);
+  Bind(UserAgentCmb->OnChange, &TCEFConfigDlg::UserAgentCmbChange);
+  Bind(EnableHardwareAccelerationChk->OnClick, &TCEFConfigDlg::EnableHardwareAccelerationChkClick);
+  Bind(DefaultProgramsBtn->OnClick, &TCEFConfigDlg::DefaultProgramsBtnClick);
+  Bind(DynamicUABtn->OnClick, &TCEFConfigDlg::DynamicUABtnClick);
+  for (TNotifyEvent* Event : {&ProxyTypeCb->OnChange, &ProxyTypeCb->OnClick, &ProxyTypeCb->OnExit})
+    Bind(*Event, &TCEFConfigDlg::ProxyTypeCbChange);
+  Bind(BookmarksCheckBtn->OnClick, &TCEFConfigDlg::BookmarksCheckBtnClick);
+  Bind(PhishtankCheckBtn->OnClick, &TCEFConfigDlg::PhishtankCheckBtnClick);
+  Bind(HostConfigurationBtn->OnClick, &TCEFConfigDlg::HostConfigurationBtnClick);
+  Bind(AllowedDomainsBtn->OnClick, &TCEFConfigDlg::AllowedDomainsBtnClick);
+  Bind(CookieViewerBtn->OnClick, &TCEFConfigDlg::CookieViewerBtnClick);
+  Bind(ClearBrowsingHistoryBtn->OnClick, &TCEFConfigDlg::ClearBrowsingHistoryBtnClick);
+  Bind(AddLanguageBtn->OnClick, &TCEFConfigDlg::AddLanguageBtnClick);
+  Bind(RemoveLanguageBtn->OnClick, &TCEFConfigDlg::RemoveLanguageBtnClick);
+  Bind(UpLanguageBtn->OnClick, &TCEFConfigDlg::UpLanguageBtnClick);
+  Bind(DownLanguageBtn->OnClick, &TCEFConfigDlg::DownLanguageBtnClick);
+  Bind(SelectDirBtn->OnClick, &TCEFConfigDlg::SelectDirBtnClick);
+  Bind(UseEDMChk->OnClick, &TCEFConfigDlg::UseEDMChkClick);
+  Bind(SelectEDMBtn->OnClick, &TCEFConfigDlg::SelectEDMBtnClick);
+  for (TComboBox* Combo : {MarginTypeCb, OrientationCb, PageSizeCb})
+    for (TNotifyEvent* Event : {&Combo->OnChange, &Combo->OnClick, &Combo->OnExit})
+      Bind(*Event, &TCEFConfigDlg::MarginTypeCbChange);
+  Bind(AddHostBtn->OnClick, &TCEFConfigDlg::AddHostBtnClick);
+  Bind(RemoveHostBtn->OnClick, &TCEFConfigDlg::RemoveHostBtnClick);
+  Bind(EditHostBtn->OnClick, &TCEFConfigDlg::EditHostBtnClick);
+  Bind(HostsLb->OnDblClick, &TCEFConfigDlg::EditHostBtnClick);
+  Bind(ImportHostFileBtn->OnClick, &TCEFConfigDlg::ImportHostFileBtnClick);
+  Bind(SaveHostBtn->OnClick, &TCEFConfigDlg::SaveHostBtnClick);
+  Bind(ClearHostBtn->OnClick, &TCEFConfigDlg::ClearHostBtnClick);
+  Bind(AddStartupBtn->OnClick, &TCEFConfigDlg::AddStartupBtnClick);
+  Bind(RemoveStartupBtn->OnClick, &TCEFConfigDlg::RemoveStartupBtnClick);
+  Bind(EditStartupBtn->OnClick, &TCEFConfigDlg::EditStartupBtnClick);
+  Bind(StartupPagesLb->OnDblClick, &TCEFConfigDlg::EditStartupBtnClick);
+  Bind(WebRTCQuickSettingsRg->OnClick, &TCEFConfigDlg::WebRTCQuickSettingsRgClick);
+  const auto WebRTCChange = [this](TObject*) { UpdateWebRTCQuickSettings(); };
+  IPHandlingPolicyCb->OnChange = WebRTCChange;
+  MultipleRoutesCb->OnChange = WebRTCChange;
+  NonProxiedUDPCb->OnChange = WebRTCChange;
+  Bind(DefaultBkgRbtn->OnClick, &TCEFConfigDlg::DefaultBkgRbtnClick);
+  Bind(ColorBkgRbt->OnClick, &TCEFConfigDlg::ColorBkgRbtClick);
+  Bind(ImageBkgRbtn->OnClick, &TCEFConfigDlg::ImageBkgRbtnClick);
+  Bind(ImageBkgBtn->OnClick, &TCEFConfigDlg::ImageBkgBtnClick);
+  Bind(SensitivityTrk->OnChange, &TCEFConfigDlg::SensitivityTrkChange);
+  Bind(AddProtocolBtn->OnClick, &TCEFConfigDlg::AddProtocolBtnClick);
+  Bind(RemoveProtocolBtn->OnClick, &TCEFConfigDlg::RemoveProtocolBtnClick);
+  Bind(EditProtocolBtn->OnClick, &TCEFConfigDlg::EditProtocolBtnClick);
+  Bind(ProtocolsLb->OnDblClick, &TCEFConfigDlg::EditProtocolBtnClick);
+  ProtocolsLb->OnData = [this](TWinControl*, int Index, QString& Data) {
+    QString Path;
+    QString Action;
+    if (!GetProtocolInfo(Index, Data, Path, Action)) Data.clear();
+  };
+  ProtocolsLb->OnDataFind = [this](TWinControl*, const QString& FindString) { return SearchProtocol(FindString); };
+  ProtocolsLb->OnDrawItem = [this](TWinControl*, int Index, const TRect& Rect, TOwnerDrawState State) {
+    DrawProtocolItem(Index, Rect, State, 0x80000001u);
+  };
+  ProtocolsLb->OnCustomDrawItem = [this](TWinControl*, int Index, const TRect& Rect, TOwnerDrawState State,
+                                         unsigned Action) { DrawProtocolItem(Index, Rect, State, Action); };
+  const auto KeyFilter = [this](TObject* Sender, QChar& Key) { HomePageEdtKeyPress(Sender, Key); };
+  for (TCustomEdit* Edit : std::initializer_list<TCustomEdit*>{
+           HomePageEdt, UserAgentEdt, ProxyServerEdt, ProxyUsernameEdt, ProxyPasswordEdt, AllowedPortsEdt,
+           TorProxyServerEdt, TorProxyUsernameEdt, TorProxyPasswordEdt, DownloadsDirEdt, EDMEdt, ParametersEdt,
+           LeftMarginEdt, TopMarginEdt, RightMarginEdt, BottomMarginEdt})
+    Edit->OnKeyPress = KeyFilter;
+}
+
+void TCEFConfigDlg::OKBtnClick(TObject*) {
+  RunGuarded("saving the settings", [this] { SaveValues(); });
+  if (FViewer != nullptr) FViewer->SetResultOk(true);
+}
+
+void TCEFConfigDlg::HomePageEdtKeyPress(TObject*, QChar& aKey) {
+  if (aKey == QChar(13) || aKey == QChar(27)) aKey = QChar(0);
+}
+
+void TCEFConfigDlg::SensitivityTrkChange(TObject*) {
+  SensitivityValueLbl->SetCaption(QString::number(SensitivityTrk->Position()) + QLatin1Char('%'));
+}
+
+void TCEFConfigDlg::DefaultBkgRbtnClick(TObject*) {
+  if (FUpdatingValues || !DefaultBkgRbtn->Checked()) return;
+  ColorBkgRbt->SetChecked(false);
+  ImageBkgRbtn->SetChecked(false);
+}
+
+void TCEFConfigDlg::ColorBkgRbtClick(TObject*) {
+  if (FUpdatingValues || !ColorBkgRbt->Checked()) return;
+  DefaultBkgRbtn->SetChecked(false);
+  ImageBkgRbtn->SetChecked(false);
+}
+
+void TCEFConfigDlg::ImageBkgRbtnClick(TObject*) {
+  if (FUpdatingValues || !ImageBkgRbtn->Checked()) return;
+  DefaultBkgRbtn->SetChecked(false);
+  ColorBkgRbt->SetChecked(false);
+}
+
+void TCEFConfigDlg::EnableHardwareAccelerationChkClick(TObject*) {
+  GPURasterizerChk->SetEnabled(EnableHardwareAccelerationChk->Checked());
+}
+
+void TCEFConfigDlg::UseEDMChkClick(TObject*) { UpdateEDMControls(); }
+
+void TCEFConfigDlg::UpdateEDMControls() {
+  const bool Use = UseEDMChk->Checked();
+  for (TWinControl* Control : std::initializer_list<TWinControl*>{EDMLbl, EDMEdt, SelectEDMBtn, ParametersLbl,
+                                                           ParametersEdt, URLParamLbl})
+    Control->SetEnabled(Use);
+}
+
+void TCEFConfigDlg::UserAgentCmbChange(TObject*) {
+  const int Item = UserAgentCmb->ItemIndex();
+  if (Item >= 0 && Item < static_cast<int>(std::size(kUserAgentKinds)) && kUserAgentKinds[Item] >= 0)
+    UserAgentEdt->SetText(GetUserAgent(kUserAgentKinds[Item]));
+  UserAgentEdt->SetReadOnly(Item != 1);
+}
+
+void TCEFConfigDlg::WebRTCQuickSettingsRgClick(TObject*) {
+  if (FUpdatingWebRTC) return;
+  FUpdatingWebRTC = true;
+  switch (WebRTCQuickSettingsRg->ItemIndex()) {
+    case 0:
+      IPHandlingPolicyCb->SetItemIndex(0);
+      MultipleRoutesCb->SetItemIndex(0);
+      NonProxiedUDPCb->SetItemIndex(0);
+      break;
+    case 2:
+      IPHandlingPolicyCb->SetItemIndex(3);
+      MultipleRoutesCb->SetItemIndex(2);
+      NonProxiedUDPCb->SetItemIndex(2);
+      break;
+    default:
+      break;
+  }
+  FUpdatingWebRTC = false;
+}
+
+void TCEFConfigDlg::SelectDirBtnClick(TObject*) {
+  DirectorySelector1->SetInitialDir(DownloadsDirEdt->Text());
+  DirectorySelector1->SetCaption(SelectDirBtn->Hint());
+  if (DirectorySelector1->Execute()) DownloadsDirEdt->SetText(DirectorySelector1->SelectedDir());
+}
+
+void TCEFConfigDlg::SelectEDMBtnClick(TObject*) {
+  OpenDialog1->SetFilter(T(kSlotProgramsFilter) + QStringLiteral("|*") + QStringLiteral(".exe"));
+  OpenDialog1->SetDefaultExt(QStringLiteral("exe"));
+  OpenDialog1->SetInitialDir(GetProgramFilesFolder());
+  if (!OpenDialog1->Execute(Handle()) || !QFileInfo::exists(OpenDialog1->FileName())) return;
+  EDMEdt->SetText(OpenDialog1->FileName());
+  ParametersEdt->SetText(GetDownloadManagerParams(OpenDialog1->FileName()));
+}
+
+void TCEFConfigDlg::DefaultProgramsBtnClick(TObject*) { (void)LaunchDefaultProgramsUI(QStringLiteral("Quillmere")); }
+
+void TCEFConfigDlg::CookieViewerBtnClick(TObject*) {
+  TCookieViewerLauncher Launcher;
+  (void)Launcher.Execute(this, Handle());
+}
+
+void TCEFConfigDlg::AllowedDomainsBtnClick(TObject*) {
+  if (IBrowserConfigCalls* Manager = Calls()) (void)Manager->ShowAllowedDomains(Handle());
+}
+
+void TCEFConfigDlg::DynamicUABtnClick(TObject*) {
+  TUserAgentListEditorLauncher Launcher;
+  (void)Launcher.Execute(this);
+}
+
+void TCEFConfigDlg::SaveHostBtnClick(TObject*) {
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  if (Settings == nullptr) return;
+  SaveDialog1->SetFilter(T(kSlotPlainServersFile) + QStringLiteral("|*") + QStringLiteral(".txt"));
+  SaveDialog1->SetDefaultExt(QStringLiteral("txt"));
+  SaveDialog1->SetInitialDir(Settings->DownloadsDir());
+  if (!SaveDialog1->Execute(Handle()) || SaveDialog1->FileName().isEmpty()) return;
+  const QString FileName = SaveDialog1->FileName();
+  if (QFileInfo::exists(FileName) &&
+      !ShowQuestionMsg(T(kSlotFileExistsTitle),
+                       T(kSlotFileExists) + QStringLiteral("\r\n\r\n") + T(kSlotReplaceFile)))
+    return;
+  QSaveFile File(FileName);
+  if (!File.open(QIODevice::WriteOnly)) {
+    qCWarning(lcWebChromium) << "the host list could not be written to" << FileName;
+    return;
+  }
+  for (const QString& Host : HostsLb->Items()) File.write((Host + QStringLiteral("\r\n")).toUtf8());
+  if (!File.commit()) qCWarning(lcWebChromium) << "the host list could not be written to" << FileName;
+}
+
+void TCEFConfigDlg::WndProc(TMessage& aMessage) {
+  if (aMessage.Msg == DB_CHECK_DONE_MSG) {
+    DatabaseActionDone(aMessage.WParam != 0, 24, 25);
+    return;
+  }
+  if (aMessage.Msg == DB_HISTORY_DELETED_MSG) {
+    DatabaseActionDone(aMessage.WParam != 0, 26, 27);
+    return;
+  }
+  TChildFormEx::WndProc(aMessage);
+}
+
+bool TCEFConfigDlgLauncher::Execute(TComponent* aOwner, bool aDefaultPage, int aTabIdx) {
+  FResultOk = false;
+  std::unique_ptr<TCEFConfigDlg> Dialog;
+  try {
+    TComponent* Owner = aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr);
+    Dialog = std::make_unique<TCEFConfigDlg>(Owner, aDefaultPage, aTabIdx);
+    Dialog->SetBrowserConfigCalls(FCalls);
+    Dialog->AfterConstruction();
+    FConfigDlg = Dialog.get();
+    Dialog->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
+    Dialog->SetConfigDlgViewer(this);
+    Dialog->UpdateTranslation();
+    Dialog->AfterCreation();
+    (void)Dialog->ShowModal();
+  } catch (const std::exception& E) {
+    qCWarning(lcWebChromium) << "the settings dialog failed:" << E.what();
+    FResultOk = false;
+  } catch (...) {
+    qCWarning(lcWebChromium) << "the settings dialog failed";
+    FResultOk = false;
+  }
+  FConfigDlg = nullptr;
+  return FResultOk;
+}

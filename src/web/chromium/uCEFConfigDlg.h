@@ -1,0 +1,546 @@
+#pragma once
+// The Chromium web tab's settings dialog: fourteen pages down a side strip that
+// edit the central object's browser settings. Every value is read when the
+// dialog shows and written back through the object's setters only on OK; the
+// list editors, the database actions and a few viewers act at once. The
+// dialog's launcher is what the tab calls.
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "foundation/uMessageRecords.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/ComboBox.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/EditControls.h"
+#include "platform/vcl/MaskEdit.h"
+#include "platform/vcl/Memo.h"
+#include "platform/vcl/RadioButton.h"
+#include "platform/vcl/ScrollBox.h"
+#include "platform/vcl/SpinEdit.h"
+#include "platform/vcl/StdCtrls.h"
+#include "ui/controls/uColorComboBox.h"
+#include "ui/controls/uDirectorySelector.h"
+#include "ui/controls/uListBoxEx.h"
+#include "ui/dialogs/uChildForm.h"
+#include "web/chromium/uCEFConfigControls.h"
+
+class IBrowserConfigCalls;
+class TCEFConfigDlgLauncher;
+class TCriticalSectionWrapper;
+class TGenericTabBody;
+class TGenericTabHeader;
+class TGenericTabPage;
+class TLanguageCodeList;
+class TProtocolItem;
+class TProtocolList;
+
+class TCEFConfigDlg : public TChildFormEx {
+ public:
+  TCEFConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx);
+  ~TCEFConfigDlg() override;
+
+  TCEFConfigDlgLauncher* ConfigDlgViewer() const { return FViewer; }
+  void SetConfigDlgViewer(TCEFConfigDlgLauncher* aValue) { FViewer = aValue; }
+  // The page shown: its position in the strip.
+  int SelectedPageIndex() const;
+
+  void AfterConstruction() override;
+  void AfterCreation() override;
+  void UpdateTranslation() override;
+
+  // Loading and saving.
+  void LoadValues();
+  void SaveValues();
+  // The working copy of the URL-scheme rules; every call under ProtocolListCS.
+  void ClearProtocolList();
+  [[nodiscard]] bool CopyProtocolList();
+  int GetProtocolCount();
+  [[nodiscard]] bool GetProtocolInfo(int aIndex, QString& aScheme, QString& aPath, QString& aAction);
+  [[nodiscard]] bool GetProtocolItem(int aIndex, TProtocolItem& aItem);
+  [[nodiscard]] bool AddProtocol(const TProtocolItem& aItem);
+  [[nodiscard]] bool UpdateProtocol(int aIndex, const TProtocolItem& aItem);
+  void DeleteProtocol(int aIndex);
+  int SearchProtocol(const QString& aScheme);
+  void RefreshProtocolsLb();
+  // Where the lists come from and go back to; the central object's unless set.
+  void SetBrowserConfigCalls(IBrowserConfigCalls* aCalls) { FCallsOverride = aCalls; }
+  bool ModifiedProtList() const { return FModifiedProtList; }
+  bool ModifiedHosts() const { return FModifiedHosts; }
+  bool ModifiedStartupPages() const { return FModifiedStartupPages; }
+
+  // The gesture rows.
+  void CreateGestureActionRows();
+  void LoadGestureButtonGlyph(TSpeedButton& aButton, int aGesture);
+  [[nodiscard]] bool DrawGestureBitmap(TBitmap& aTarget, int aGesture);
+  void GestureBtnClick(TObject* Sender);
+
+  // The lists' helpers.
+  void LoadAcceptLanguages(const QString& aValue);
+  void LoadSpellCheckerDicts(const QString& aValue);
+  QString GetSpellCheckerDicts() const;
+  void AddLanguage(int aTableIndex);
+  int GetSelectedLanguageIndex() const;
+  void UpdateWebRTCQuickSettings();
+  void UpdateProxyControls();
+  void UpdateEDMControls();
+
+  // Handlers.
+  void OKBtnClick(TObject* Sender);
+  void SensitivityTrkChange(TObject* Sender);
+  void DefaultBkgRbtnClick(TObject* Sender);
+  void ColorBkgRbtClick(TObject* Sender);
+  void ImageBkgRbtnClick(TObject* Sender);
+  void EnableHardwareAccelerationChkClick(TObject* Sender);
+  void UseEDMChkClick(TObject* Sender);
+  void UserAgentCmbChange(TObject* Sender);
+  void WebRTCQuickSettingsRgClick(TObject* Sender);
+  void SelectDirBtnClick(TObject* Sender);
+  void SelectEDMBtnClick(TObject* Sender);
+  void DefaultProgramsBtnClick(TObject* Sender);
+  void CookieViewerBtnClick(TObject* Sender);
+  void AllowedDomainsBtnClick(TObject* Sender);
+  void DynamicUABtnClick(TObject* Sender);
+  void SaveHostBtnClick(TObject* Sender);
+  void ClearBrowsingHistoryBtnClick(TObject* Sender);
+  void PhishtankCheckBtnClick(TObject* Sender);
+  void BookmarksCheckBtnClick(TObject* Sender);
+  void HostConfigurationBtnClick(TObject* Sender);
+  void ImageBkgBtnClick(TObject* Sender);
+  void ImportHostFileBtnClick(TObject* Sender);
+  void ClearHostBtnClick(TObject* Sender);
+  void AddHostBtnClick(TObject* Sender);
+  void EditHostBtnClick(TObject* Sender);
+  void RemoveHostBtnClick(TObject* Sender);
+  void AddStartupBtnClick(TObject* Sender);
+  void EditStartupBtnClick(TObject* Sender);
+  void RemoveStartupBtnClick(TObject* Sender);
+  void AddLanguageBtnClick(TObject* Sender);
+  void RemoveLanguageBtnClick(TObject* Sender);
+  void UpLanguageBtnClick(TObject* Sender);
+  void DownLanguageBtnClick(TObject* Sender);
+  void AddProtocolBtnClick(TObject* Sender);
+  void EditProtocolBtnClick(TObject* Sender);
+  void RemoveProtocolBtnClick(TObject* Sender);
+  void ProxyTypeCbChange(TObject* Sender);
+  void MarginTypeCbChange(TObject* Sender);
+  void HomePageEdtKeyPress(TObject* Sender, QChar& aKey);
+  // True while a database action waits for its answer.
+  bool Busy() const { return FBusy; }
+
+  // The form.
+  TPanel* ButtonPnl = nullptr;
+  TButton* OKBtn = nullptr;
+  TButton* CancelBtn = nullptr;
+  TGenericTabHeader* GenericTabHeader1 = nullptr;
+  TGenericTabBody* GenericTabBody1 = nullptr;
+  TGenericTabPage* GeneralTp = nullptr;
+  TGenericTabPage* NetworkTp = nullptr;
+  TGenericTabPage* DataBaseTp = nullptr;
+  TGenericTabPage* SecurityTp = nullptr;
+  TGenericTabPage* FontsTp = nullptr;
+  TGenericTabPage* LanguagesTp = nullptr;
+  TGenericTabPage* DownloadsTp = nullptr;
+  TGenericTabPage* PDFPrintingTp = nullptr;
+  TGenericTabPage* AdBlockerTp = nullptr;
+  TGenericTabPage* TabsTp = nullptr;
+  TGenericTabPage* WebRTCTp = nullptr;
+  TGenericTabPage* SpeedDialTp = nullptr;
+  TGenericTabPage* GesturesTp = nullptr;
+  TGenericTabPage* LinksTp = nullptr;
+  TDirectorySelector* DirectorySelector1 = nullptr;
+  TOpenDialog* OpenDialog1 = nullptr;
+  TSaveDialog* SaveDialog1 = nullptr;
+
+  // General.
+  TScrollBox* GeneralSb = nullptr;
+  TLabel* HomePageLbl = nullptr;
+  TEdit* HomePageEdt = nullptr;
+  TLabel* SearchEngineLbl = nullptr;
+  TComboBox* SearchEngineCmb = nullptr;
+  TLabel* RenderingEngLbl = nullptr;
+  TComboBox* RenderingEngCb = nullptr;
+  TLabel* WebGLLbl = nullptr;
+  TComboBox* WebGLCb = nullptr;
+  TLabel* JavascriptLbl = nullptr;
+  TComboBox* JavascriptCb = nullptr;
+  TLabel* LoadImagesLbl = nullptr;
+  TComboBox* LoadImagesCb = nullptr;
+  TLabel* DefaultEncodingLbl = nullptr;
+  TComboBox* DefaultEncodingCb = nullptr;
+  TLabel* PopupBlockerLbl = nullptr;
+  TComboBox* PopupBlockerCb = nullptr;
+  TLabel* SmoothScrollLbl = nullptr;
+  TComboBox* SmoothScrollCb = nullptr;
+  TLabel* AutoplayPolicyLbl = nullptr;
+  TComboBox* AutoplayPolicyCb = nullptr;
+  TCheckBox* EnableSearchSuggestionServiceChk = nullptr;
+  TCheckBox* EnableHardwareAccelerationChk = nullptr;
+  TCheckBox* GPURasterizerChk = nullptr;
+  TCheckBox* DarkModeChk = nullptr;
+  TCheckBox* LazyImageLoadingChk = nullptr;
+  TCheckBox* OverlayScrollBarsChk = nullptr;
+  TCheckBox* KeepTrayBarIconRunningChk = nullptr;
+  TCheckBox* EnhancedCompatChk = nullptr;
+  TGroupBox* BrowserErrorsGb = nullptr;
+  TLabel* ProcessErrorsLbl = nullptr;
+  TComboBox* ProcessErrorsCb = nullptr;
+  TLabel* JavaScriptErrorsLbl = nullptr;
+  TComboBox* JavaScriptErrorsCb = nullptr;
+  TButton* DefaultProgramsBtn = nullptr;
+  TButton* SPADBtn = nullptr;
+
+  // Network.
+  TScrollBox* NetworkSb = nullptr;
+  TGroupBox* HTTPGbx = nullptr;
+  TCheckBox* SendRefererChk = nullptr;
+  TCheckBox* SendDoNotTrackChk = nullptr;
+  TGroupBox* UseragentGbx = nullptr;
+  TLabel* UserAgentLbl = nullptr;
+  TComboBox* UserAgentCmb = nullptr;
+  TEdit* UserAgentEdt = nullptr;
+  TCheckBox* DynamicUAChk = nullptr;
+  TButton* DynamicUABtn = nullptr;
+  TGroupBox* ProxyGbx = nullptr;
+  TLabel* ProxyTypeLbl = nullptr;
+  TComboBox* ProxyTypeCb = nullptr;
+  TComboBox* ProxySchemeCb = nullptr;
+  TLabel* ProxyServerLbl = nullptr;
+  TEdit* ProxyServerEdt = nullptr;
+  TLabel* ProxyPortLbl = nullptr;
+  TSpinEdit* ProxyPortSpn = nullptr;
+  TLabel* ProxyUsernameLbl = nullptr;
+  TEdit* ProxyUsernameEdt = nullptr;
+  TLabel* ProxyPasswordLbl = nullptr;
+  TEdit* ProxyPasswordEdt = nullptr;
+  TGroupBox* TorGbx = nullptr;
+  TLabel* BridgesLbl = nullptr;
+  TMemo* BridgesMem = nullptr;
+  TLabel* AllowedPortsLbl = nullptr;
+  TEdit* AllowedPortsEdt = nullptr;
+  TGroupBox* TorProxyGbx = nullptr;
+  TComboBox* TorProxySchemeCb = nullptr;
+  TLabel* TorProxyServerLbl = nullptr;
+  TEdit* TorProxyServerEdt = nullptr;
+  TLabel* TorProxyPortLbl = nullptr;
+  TSpinEdit* TorProxyPortSpn = nullptr;
+  TLabel* TorProxyUsernameLbl = nullptr;
+  TEdit* TorProxyUsernameEdt = nullptr;
+  TLabel* TorProxyPasswordLbl = nullptr;
+  TEdit* TorProxyPasswordEdt = nullptr;
+  TCheckBox* QuicAllowedChk = nullptr;
+  TCheckBox* BlockProtocolsChk = nullptr;
+
+  // Data base.
+  TButton* BookmarksCheckBtn = nullptr;
+  TButton* PhishtankCheckBtn = nullptr;
+
+  // Security and privacy.
+  TGroupBox* PhishingGbx = nullptr;
+  TCheckBox* PhishTankChk = nullptr;
+  TGroupBox* AutofillGbx = nullptr;
+  TCheckBox* IgnoreAutocompleteChk = nullptr;
+  TButton* HostConfigurationBtn = nullptr;
+  TLabel* RememberLoginLbl = nullptr;
+  TComboBox* RememberLoginCb = nullptr;
+  TGroupBox* CookiesGb = nullptr;
+  TButton* AllowedDomainsBtn = nullptr;
+  TLabel* DeleteCookiesLbl = nullptr;
+  TComboBox* DeleteCookiesCb = nullptr;
+  TButton* CookieViewerBtn = nullptr;
+  TCheckBox* Allow3rdPartyCookiesChk = nullptr;
+  TSpeedButton* ClearBrowsingHistoryBtn = nullptr;
+  TLabel* DeleteCacheLbl = nullptr;
+  TComboBox* DeleteCacheCb = nullptr;
+  TLabel* MaxHistoryLongevityLbl = nullptr;
+  TComboBox* MaxHistoryLongevityCb = nullptr;
+  TCheckBox* NetworkPredictionChk = nullptr;
+  TCheckBox* ReadingFromHTML5CanvasChk = nullptr;
+
+  // Fonts.
+  TLabel* DefaultFontLbl = nullptr;
+  TComboBox* DefaultFontCmb = nullptr;
+  TLabel* SerifFamilyLbl = nullptr;
+  TComboBox* SerifFamilyCmb = nullptr;
+  TLabel* SansserifFamilyLbl = nullptr;
+  TComboBox* SansserifFamilyCmb = nullptr;
+  TLabel* CursiveFamilyLbl = nullptr;
+  TComboBox* CursiveFamilyCmb = nullptr;
+  TLabel* FantasyFamilyLbl = nullptr;
+  TComboBox* FantasyFamilyCmb = nullptr;
+  TLabel* MonospaceFamilyLbl = nullptr;
+  TComboBox* MonospaceFamilyCmb = nullptr;
+  TLabel* MinimumFontSizeLbl = nullptr;
+  TComboBox* MinimumFontSizeCmb = nullptr;
+  TLabel* MinimumLogicalFontSizeLbl = nullptr;
+  TComboBox* MinimumLogicalFontSizeCmb = nullptr;
+  TLabel* DefaultFontSizeLbl = nullptr;
+  TComboBox* DefaultFontSizeCmb = nullptr;
+  TLabel* DefaultFixedFontSizeLbl = nullptr;
+  TComboBox* DefaultFixedFontSizeCmb = nullptr;
+  TLabel* RemoteFontsLbl = nullptr;
+  TComboBox* RemoteFontsCb = nullptr;
+
+  // Languages.
+  TGroupBox* AcceptLangGbx = nullptr;
+  TSpeedButton* AddLanguageBtn = nullptr;
+  TSpeedButton* RemoveLanguageBtn = nullptr;
+  TSpeedButton* UpLanguageBtn = nullptr;
+  TSpeedButton* DownLanguageBtn = nullptr;
+  TComboBox* LanguageNameCmb = nullptr;
+  TListBox* LanguageLbx = nullptr;
+  TGroupBox* SpellCheckingGbx = nullptr;
+  TCheckBox* SpellCheckingChk = nullptr;
+  TCheckListBox* SpellCheckingLbx = nullptr;
+
+  // Downloads.
+  TLabel* DownloadsDirLbl = nullptr;
+  TEdit* DownloadsDirEdt = nullptr;
+  TSpeedButton* SelectDirBtn = nullptr;
+  TCheckBox* ShowDownloadFormChk = nullptr;
+  TCheckBox* AskForDownloadDirChk = nullptr;
+  TCheckBox* ParallelDownloadingChk = nullptr;
+  TGroupBox* EDMGb = nullptr;
+  TCheckBox* UseEDMChk = nullptr;
+  TLabel* EDMLbl = nullptr;
+  TEdit* EDMEdt = nullptr;
+  TSpeedButton* SelectEDMBtn = nullptr;
+  TLabel* ParametersLbl = nullptr;
+  TEdit* ParametersEdt = nullptr;
+  TLabel* URLParamLbl = nullptr;
+
+  // PDF printing.
+  TLabel* OrientationLbl = nullptr;
+  TComboBox* OrientationCb = nullptr;
+  TLabel* PageSizeLbl = nullptr;
+  TComboBox* PageSizeCb = nullptr;
+  TLabel* MarginTypeLbl = nullptr;
+  TComboBox* MarginTypeCb = nullptr;
+  TGroupBox* MarginsGrb = nullptr;
+  TLabel* LeftMarginLbl = nullptr;
+  TLabel* TopMarginLbl = nullptr;
+  TLabel* RightMarginLbl = nullptr;
+  TLabel* BottomMarginLbl = nullptr;
+  TMaskEdit* LeftMarginEdt = nullptr;
+  TMaskEdit* TopMarginEdt = nullptr;
+  TMaskEdit* RightMarginEdt = nullptr;
+  TMaskEdit* BottomMarginEdt = nullptr;
+  TCheckBox* PrintBackgroundChk = nullptr;
+  TCheckBox* PrintHeadFootChk = nullptr;
+  TLabel* ScaleFactorLbl = nullptr;
+  // The numbers-only edit and its up-down in one: the spin edit's value is the
+  // up-down's position.
+  TSpinEdit* ScaleFactorEdt = nullptr;
+
+  // Ad blocker.
+  TListBox* HostsLb = nullptr;
+  TSpeedButton* AddHostBtn = nullptr;
+  TSpeedButton* RemoveHostBtn = nullptr;
+  TSpeedButton* EditHostBtn = nullptr;
+  TSpeedButton* ImportHostFileBtn = nullptr;
+  TSpeedButton* SaveHostBtn = nullptr;
+  TSpeedButton* ClearHostBtn = nullptr;
+
+  // Tabs.
+  TRadioGroup* NewTabGrp = nullptr;
+  TGroupBox* OnStartupGrp = nullptr;
+  TRadioButton* NewTabRbtn = nullptr;
+  TRadioButton* LeftOffRbtn = nullptr;
+  TRadioButton* SetOfPagesRbtn = nullptr;
+  TListBox* StartupPagesLb = nullptr;
+  TSpeedButton* AddStartupBtn = nullptr;
+  TSpeedButton* RemoveStartupBtn = nullptr;
+  TSpeedButton* EditStartupBtn = nullptr;
+  TLabel* OpenAllLinksLbl = nullptr;
+  TComboBox* OpenAllLinksCb = nullptr;
+  TCheckBox* PopUpsAsTabsChk = nullptr;
+  TCheckBox* CloseAppWithoutQuestionsChk = nullptr;
+  TCheckBox* OpenNewInstanceInTabChk = nullptr;
+
+  // WebRTC.
+  TRadioGroup* WebRTCQuickSettingsRg = nullptr;
+  TLabel* IPHandlingPolicyLbl = nullptr;
+  TComboBox* IPHandlingPolicyCb = nullptr;
+  TLabel* MultipleRoutesLbl = nullptr;
+  TComboBox* MultipleRoutesCb = nullptr;
+  TLabel* NonProxiedUDPLbl = nullptr;
+  TComboBox* NonProxiedUDPCb = nullptr;
+  TCheckBox* EnableMediaStreamingChk = nullptr;
+  TCheckBox* GrantPermissionsChk = nullptr;
+
+  // Speed dial.
+  TGroupBox* BackgroundGbx = nullptr;
+  TRadioButton* DefaultBkgRbtn = nullptr;
+  TPanel* ColorBkgPnl = nullptr;
+  TRadioButton* ColorBkgRbt = nullptr;
+  TColorComboBox* ColorBkgCbx = nullptr;
+  TPanel* ImageBkgPnl = nullptr;
+  TRadioButton* ImageBkgRbtn = nullptr;
+  TEdit* ImageBkgEdt = nullptr;
+  TSpeedButton* ImageBkgBtn = nullptr;
+  TCheckBox* StretchBkgImgChk = nullptr;
+  TCheckBox* ProportionalBkgImgChk = nullptr;
+  TCheckBox* CenterBkgImgChk = nullptr;
+  TGroupBox* EntryGbx = nullptr;
+  TLabel* EntriesColorLbl = nullptr;
+  TColorComboBox* EntriesColorCbx = nullptr;
+  TLabel* EntriesColumnsLbl = nullptr;
+  TComboBox* EntriesColumnsCbx = nullptr;
+  TLabel* EntriesRowsLbl = nullptr;
+  TComboBox* EntriesRowsCbx = nullptr;
+  TLabel* TransparencyLbl = nullptr;
+  TSpinEdit* TransparencyEdt = nullptr;
+  TLabel* SizeLbl = nullptr;
+  TComboBox* SizeCbx = nullptr;
+  TLabel* ImgQualityLbl = nullptr;
+  TComboBox* ImgQualityCbx = nullptr;
+
+  // Gestures.
+  TCheckBox* AllowGesturesChk = nullptr;
+  TLabel* ActivationKeyLbl = nullptr;
+  TComboBox* ActivationKeyCb = nullptr;
+  TLabel* SensitivityLbl = nullptr;
+  TTrackBar* SensitivityTrk = nullptr;
+  TLabel* SensitivityValueLbl = nullptr;
+  TGroupBox* ActionsGbx = nullptr;
+  TScrollBox* ActionsSbx = nullptr;
+  TGroupBox* PreviewGbx = nullptr;
+  TGesturePreview* GesturePreview1 = nullptr;
+
+  // Links.
+  TListBoxEx* ProtocolsLb = nullptr;
+  TSpeedButton* AddProtocolBtn = nullptr;
+  TSpeedButton* RemoveProtocolBtn = nullptr;
+  TSpeedButton* EditProtocolBtn = nullptr;
+
+ protected:
+  void WndProc(TMessage& aMessage) override;
+
+ private:
+  // Construction of each page's controls.
+  void CreateGeneralPage();
+  void CreateNetworkPage();
+  void CreateDataBasePage();
+  void CreateSecurityPage();
+  void CreateFontsPage();
+  void CreateLanguagesPage();
+  void CreateDownloadsPage();
+  void CreatePDFPrintingPage();
+  void CreateAdBlockerPage();
+  void CreateTabsPage();
+  void CreateWebRTCPage();
+  void CreateSpeedDialPage();
+  void CreateGesturesPage();
+  void CreateLinksPage();
+  void WireHandlers();
+  void LoadButtonImages();
+  void FormShow(TObject* Sender);
+
+  // One translator per page.
+  void TranslateGeneralPage();
+  void TranslateNetworkPage();
+  void TranslateDataBasePage();
+  void TranslateSecurityPage();
+  void TranslateFontsPage();
+  void TranslatePDFPrintingPage();
+  void TranslateDownloadsPage();
+  void TranslateLanguagesPage();
+  void TranslateAdBlockerPage();
+  void TranslateTabsPage();
+  void TranslateSpeedDialPage();
+  void TranslateWebRTCPage();
+  void TranslateGesturesPage();
+  void TranslateLinksPage();
+
+  // One loader and one saver per page.
+  void LoadGeneralPage();
+  void LoadNetworkPage();
+  void LoadSecurityPage();
+  void LoadFontsPage();
+  void LoadPDFPrintingPage();
+  void LoadDownloadsPage();
+  void LoadLanguagesPage();
+  void LoadAdBlockerPage();
+  void LoadTabsPage();
+  void LoadStartupPages();
+  void LoadSpeedDialPage();
+  void LoadWebRTCPage();
+  void LoadGesturesPage();
+  void LoadLinksPage();
+  void SaveGeneralPage();
+  void SaveNetworkPage();
+  void SaveSecurityPage();
+  void SaveFontsPage();
+  void SavePDFPrintingPage();
+  void SaveDownloadsPage();
+  void SaveLanguagesPage();
+  void SaveAdBlockerPage();
+  void SaveTabsPage();
+  void SaveSpeedDialPage();
+  void SaveWebRTCPage();
+  void SaveGesturesPage();
+  void SaveLinksPage();
+
+  void DrawProtocolItem(int aIndex, const TRect& aRect, TOwnerDrawState aState, unsigned aAction);
+  void DrawProtocolItemText(int aIndex, const TRect& aRect, TOwnerDrawState aState, unsigned aAction);
+  void DrawProtocolItemBkg(const TRect& aRect, bool aSelected, TColor& aMainColor, TColor& aSecondaryColor);
+
+  // The host and start-up page editors share their steps: an input box with
+  // an optional check, then the lower-cased, trimmed answer.
+  [[nodiscard]] bool AskListEntry(int aCaptionSlot, int aLabelSlot, const QString& aInitial, bool aCheckURI,
+                                  QString& aAnswer);
+  void AddListEntry(TListBox& aList, int aCaptionSlot, int aLabelSlot, bool aCheckURI, bool& aModified);
+  void EditListEntry(TListBox& aList, int aCaptionSlot, int aLabelSlot, bool aCheckURI, bool& aModified);
+  void RemoveListEntries(TListBox& aList, bool& aModified);
+  void StartDatabaseAction(bool aButtonsToo);
+  void DatabaseActionDone(bool aDone, int aDoneSlot, int aFailedSlot);
+
+  IBrowserConfigCalls* Calls();
+
+  TCEFConfigDlgLauncher* FViewer = nullptr;
+  std::unique_ptr<TLanguageCodeList> FLanguageCodes;
+  std::unique_ptr<TCriticalSectionWrapper> ProtocolListCS;
+  // Guarded by ProtocolListCS.
+  std::unique_ptr<TProtocolList> FProtocolList;
+  std::unique_ptr<IBrowserConfigCalls> FCalls;
+  IBrowserConfigCalls* FCallsOverride = nullptr;
+  bool FModifiedProtList = false;
+  bool FModifiedHosts = false;
+  bool FModifiedStartupPages = false;
+  bool FUpdatingWebRTC = false;
+  bool FDefaultPage = false;
+  int FShowTabIdx = 0;
+  bool FUpdatingValues = false;
+  bool FBusy = false;
+  TSize FScrollBarSize{};
+  // The PDF margins as loaded, so that an untouched box writes back the stored
+  // points instead of their rounded conversion.
+  QString FLoadedMarginTexts[4];
+  int FLoadedMargins[4] = {0, 0, 0, 0};
+};
+
+class TCEFConfigDlgLauncher {
+ public:
+  TCEFConfigDlgLauncher() = default;
+  TCEFConfigDlgLauncher(const TCEFConfigDlgLauncher&) = delete;
+  TCEFConfigDlgLauncher& operator=(const TCEFConfigDlgLauncher&) = delete;
+
+  // Shows the dialog modally, owned by aOwner (the main form when none), on the
+  // General page (aDefaultPage), on the Network page (aTabIdx below 0) or on
+  // the page at aTabIdx; true only when the user left with OK, every setting
+  // then written.
+  bool Execute(TComponent* aOwner, bool aDefaultPage, int aTabIdx);
+
+  TCEFConfigDlg* ConfigDlg() const { return FConfigDlg; }
+  void SetConfigDlg(TCEFConfigDlg* aValue) { FConfigDlg = aValue; }
+  bool ResultOk() const { return FResultOk; }
+  void SetResultOk(bool aValue) { FResultOk = aValue; }
+  // Another keeper of the host, page and scheme lists than the central object.
+  void SetBrowserConfigCalls(IBrowserConfigCalls* aCalls) { FCalls = aCalls; }
+
+ private:
+  TCEFConfigDlg* FConfigDlg = nullptr;
+  IBrowserConfigCalls* FCalls = nullptr;
+  bool FResultOk = false;
+};

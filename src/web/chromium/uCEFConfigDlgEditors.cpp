@@ -1,0 +1,349 @@
+// What the dialog's controls do while it is open: the four list editors, the
+// host-file import, the database actions and the controls that follow others.
+#include <QFileInfo>
+
+#include "foundation/uCriticalSectionWrapper.h"
+#include "foundation/uFileNames.h"
+#include "foundation/uURIChecks.h"
+#include "i18n/uLanguageCodes.h"
+#include "i18n/uTranslations.h"
+#include "service/manager/uBrowserConfigCalls.h"
+#include "storage/settings/uProtocolList.h"
+#include "ui/dialogs/uDoubleInputBox.h"
+#include "ui/dialogs/uOptionsDlgWait.h"
+#include "ui/tabs/uGenericTabHeader.h"
+#include "web/chromium/uCEFConfigDlg.h"
+#include "web/chromium/uCEFConfigLog.h"
+#include "web/chromium/uCEFConfigValues.h"
+#include "web/chromium/uHostsFileImport.h"
+#include "web/common/uHostConfigFrm.h"
+#include "web/common/uProtocolEditor.h"
+
+namespace {
+
+constexpr int kSlotAdBlocker = 1597, kSlotHost = 1582;
+constexpr int kSlotOnStartup = 1636, kSlotAddress = 388;
+constexpr int kSlotHostsFile = 1601, kSlotPlainServersFile = 1602;
+constexpr int kSlotImageFiles = 1302;
+constexpr int kSlotDuplicateScheme = 1106;
+
+QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
+
+
+bool HoldsText(const QStringList& aItems, const QString& aText) {
+  return aItems.contains(aText, Qt::CaseInsensitive);
+}
+
+// Host names are one word in any letter case; an address's path is not.
+bool HoldsEntry(const QStringList& aItems, const QString& aEntry, bool aAddress) {
+  return aAddress ? aItems.contains(aEntry) : HoldsText(aItems, aEntry);
+}
+
+// New items with nothing selected: the list keeps its selection by row otherwise.
+void ReplaceItems(TListBox& aList, const QStringList& aItems) {
+  for (int I = 0; I < aList.Count(); ++I) aList.SetSelected(I, false);
+  aList.SetItemIndex(-1);
+  aList.SetItems(aItems);
+}
+
+}  // namespace
+
+// --- Host and start-up page lists.
+
+bool TCEFConfigDlg::AskListEntry(int aCaptionSlot, int aLabelSlot, const QString& aInitial, bool aCheckURI,
+                                 QString& aAnswer) {
+  TDoubleInputBoxViewer Box;
+  Box.SetFormCaption(T(aCaptionSlot));
+  Box.SetLabel1(T(aLabelSlot));
+  Box.SetText1(aInitial);
+  Box.SetShowSecondInput(false);
+  if (aCheckURI)
+    Box.OnCheckValue1 = [](TObject*, const QString& aValue, bool& aResult) { aResult = IsFullURI(aValue); };
+  if (!Box.Execute(this)) return false;
+  // A start-up page's path keeps its letters; a host name is one word in any case.
+  aAnswer = aCheckURI ? LowerSchemeAndHost(Box.ResultStr1().trimmed()) : Box.ResultStr1().toLower().trimmed();
+  return !aAnswer.isEmpty();
+}
+
+void TCEFConfigDlg::AddListEntry(TListBox& aList, int aCaptionSlot, int aLabelSlot, bool aCheckURI,
+                                 bool& aModified) {
+  RunGuarded("adding a list entry", [&] {
+    QString Entry;
+    if (!AskListEntry(aCaptionSlot, aLabelSlot, QString(), aCheckURI, Entry) ||
+        HoldsEntry(aList.Items(), Entry, aCheckURI))
+      return;
+    QStringList Items = aList.Items();
+    Items.append(Entry);
+    ReplaceItems(aList, SortedHosts(Items));
+    aModified = true;
+  });
+}
+
+void TCEFConfigDlg::EditListEntry(TListBox& aList, int aCaptionSlot, int aLabelSlot, bool aCheckURI,
+                                  bool& aModified) {
+  RunGuarded("editing a list entry", [&] {
+    const int Index = aList.ItemIndex();
+    if (Index < 0 || Index >= aList.Items().size()) return;
+    QString Entry;
+    if (!AskListEntry(aCaptionSlot, aLabelSlot, aList.Items()[Index], aCheckURI, Entry) ||
+        HoldsEntry(aList.Items(), Entry, aCheckURI))
+      return;
+    QStringList Items = aList.Items();
+    Items[Index] = Entry;
+    ReplaceItems(aList, SortedHosts(Items));
+    aModified = true;
+  });
+}
+
+void TCEFConfigDlg::RemoveListEntries(TListBox& aList, bool& aModified) {
+  RunGuarded("removing list entries", [&] {
+    QStringList Items = aList.Items();
+    bool Removed = false;
+    for (int I = Items.size() - 1; I >= 0; --I)
+      if (aList.Selected(I) || (!aList.MultiSelect() && I == aList.ItemIndex())) {
+        Items.removeAt(I);
+        Removed = true;
+      }
+    if (!Removed) return;
+    ReplaceItems(aList, Items);
+    aModified = true;
+  });
+}
+
+void TCEFConfigDlg::AddHostBtnClick(TObject*) {
+  AddListEntry(*HostsLb, kSlotAdBlocker, kSlotHost, false, FModifiedHosts);
+}
+void TCEFConfigDlg::EditHostBtnClick(TObject*) {
+  EditListEntry(*HostsLb, kSlotAdBlocker, kSlotHost, false, FModifiedHosts);
+}
+void TCEFConfigDlg::RemoveHostBtnClick(TObject*) { RemoveListEntries(*HostsLb, FModifiedHosts); }
+void TCEFConfigDlg::AddStartupBtnClick(TObject*) {
+  AddListEntry(*StartupPagesLb, kSlotOnStartup, kSlotAddress, true, FModifiedStartupPages);
+}
+void TCEFConfigDlg::EditStartupBtnClick(TObject*) {
+  EditListEntry(*StartupPagesLb, kSlotOnStartup, kSlotAddress, true, FModifiedStartupPages);
+}
+void TCEFConfigDlg::RemoveStartupBtnClick(TObject*) { RemoveListEntries(*StartupPagesLb, FModifiedStartupPages); }
+
+void TCEFConfigDlg::ClearHostBtnClick(TObject*) {
+  ReplaceItems(*HostsLb, {});
+  FModifiedHosts = true;
+}
+
+void TCEFConfigDlg::ImportHostFileBtnClick(TObject*) {
+  RunGuarded("importing a host file", [this] {
+    OpenDialog1->SetFilter(T(kSlotHostsFile) + QStringLiteral("|*") + QStringLiteral(".txt") + QStringLiteral("|") +
+                           T(kSlotPlainServersFile) + QStringLiteral("|*") + QStringLiteral(".txt"));
+    OpenDialog1->SetDefaultExt(QStringLiteral("txt"));
+    if (!OpenDialog1->Execute(Handle())) return;
+    QStringList Lines;
+    if (!QFileInfo::exists(OpenDialog1->FileName()) || !ReadHostsFileLines(OpenDialog1->FileName(), Lines)) return;
+    SetOptionsDlgWaiting({}, true);
+    // Both filters name text files, and the file dialog tells the file, not the
+    // filter: the lines tell the two formats apart.
+    const QStringList Names = LooksLikeHostsFile(Lines) ? HostsFileNames(Lines) : PlainHostsFileNames(Lines);
+    HostsLb->SetVisible(false);
+    ReplaceItems(*HostsLb, MergeHosts(HostsLb->Items(), Names));
+    HostsLb->SetVisible(true);
+    FModifiedHosts = true;
+    SetOptionsDlgWaiting({}, false);
+  });
+}
+
+// --- Preferred and spell-checker languages.
+
+void TCEFConfigDlg::AddLanguage(int aTableIndex) {
+  if (!FLanguageCodes) return;
+  const int Index = aTableIndex >= 0 && aTableIndex < kLanguageCodeCount ? aTableIndex : 0;
+  const QString Tag = FLanguageCodes->GetLanguageCode(Index);
+  if (!HoldsText(LanguageLbx->Items(), Tag)) LanguageLbx->AddItem(Tag);
+}
+
+int TCEFConfigDlg::GetSelectedLanguageIndex() const { return LanguageLbx->ItemIndex(); }
+
+void TCEFConfigDlg::LoadAcceptLanguages(const QString& aValue) {
+  LanguageLbx->Clear();
+  if (!FLanguageCodes) return;
+  for (const QString& Part : aValue.split(QLatin1Char(','))) {
+    QString Tag = Part.trimmed();
+    if (const qsizetype Quality = Tag.indexOf(QLatin1Char(';')); Quality >= 0) Tag = Tag.left(Quality).trimmed();
+    if (Tag.isEmpty()) continue;
+    if (const int Index = FLanguageCodes->SearchLanguageCode(Tag, false); Index >= 0) AddLanguage(Index);
+  }
+}
+
+void TCEFConfigDlg::LoadSpellCheckerDicts(const QString& aValue) {
+  SpellCheckingLbx->ClearChecks();
+  if (!FLanguageCodes) return;
+  for (const QString& Part : aValue.split(QLatin1Char(','))) {
+    const QString Tag = Part.trimmed();
+    if (Tag.isEmpty()) continue;
+    const int Index = FLanguageCodes->SearchLanguageCode(Tag, false);
+    if (Index < 0 || !FLanguageCodes->GetItem(Index).HasBDIC) continue;
+    int Row = 0;
+    for (int I = 0; I < Index; ++I)
+      if (FLanguageCodes->GetItem(I).HasBDIC) ++Row;
+    SpellCheckingLbx->SetChecked(Row, true);
+  }
+}
+
+QString TCEFConfigDlg::GetSpellCheckerDicts() const {
+  if (!FLanguageCodes) return QString();
+  QStringList Tags;
+  int Row = 0;
+  for (int I = 0; I < kLanguageCodeCount; ++I) {
+    const TLanguageInfo Info = FLanguageCodes->GetItem(I);
+    if (!Info.HasBDIC) continue;
+    if (SpellCheckingLbx->Checked(Row)) Tags.append(Info.LanguageCode);
+    ++Row;
+  }
+  return Tags.join(QLatin1Char(','));
+}
+
+void TCEFConfigDlg::AddLanguageBtnClick(TObject*) { AddLanguage(LanguageNameCmb->ItemIndex()); }
+
+void TCEFConfigDlg::RemoveLanguageBtnClick(TObject*) {
+  const int Index = GetSelectedLanguageIndex();
+  if (Index < 0) return;
+  QStringList Items = LanguageLbx->Items();
+  Items.removeAt(Index);
+  ReplaceItems(*LanguageLbx, Items);
+}
+
+void TCEFConfigDlg::UpLanguageBtnClick(TObject*) {
+  const int Index = GetSelectedLanguageIndex();
+  if (Index <= 0) return;
+  QStringList Items = LanguageLbx->Items();
+  Items.swapItemsAt(Index, Index - 1);
+  LanguageLbx->SetItems(Items);
+  LanguageLbx->SetItemIndex(Index - 1);
+}
+
+void TCEFConfigDlg::DownLanguageBtnClick(TObject*) {
+  const int Index = GetSelectedLanguageIndex();
+  if (Index < 0 || Index >= LanguageLbx->Items().size() - 1) return;
+  QStringList Items = LanguageLbx->Items();
+  Items.swapItemsAt(Index, Index + 1);
+  LanguageLbx->SetItems(Items);
+  LanguageLbx->SetItemIndex(Index + 1);
+}
+
+// --- Controls that follow others.
+
+void TCEFConfigDlg::UpdateWebRTCQuickSettings() {
+  if (FUpdatingWebRTC) return;
+  FUpdatingWebRTC = true;
+  const int Policy = IPHandlingPolicyCb->ItemIndex();
+  const int Routes = MultipleRoutesCb->ItemIndex();
+  const int UDP = NonProxiedUDPCb->ItemIndex();
+  if (Policy == 0 && Routes == 0 && UDP == 0)
+    WebRTCQuickSettingsRg->SetItemIndex(0);
+  else if (Policy == 3 && Routes == 2 && UDP == 2)
+    WebRTCQuickSettingsRg->SetItemIndex(2);
+  else
+    WebRTCQuickSettingsRg->SetItemIndex(1);
+  FUpdatingWebRTC = false;
+}
+
+void TCEFConfigDlg::UpdateProxyControls() {
+  const int Type = ProxyTypeCb->ItemIndex();
+  for (TWinControl* Control : std::initializer_list<TWinControl*>{ProxyServerLbl, ProxySchemeCb, ProxyServerEdt,
+                                                           ProxyPortLbl, ProxyPortSpn})
+    Control->SetEnabled(Type == 3);
+  for (TWinControl* Control : std::initializer_list<TWinControl*>{ProxyUsernameLbl, ProxyUsernameEdt, ProxyPasswordLbl,
+                                                           ProxyPasswordEdt})
+    Control->SetEnabled(Type == 2 || Type == 3);
+}
+
+void TCEFConfigDlg::ProxyTypeCbChange(TObject*) { UpdateProxyControls(); }
+
+void TCEFConfigDlg::MarginTypeCbChange(TObject*) { MarginsGrb->SetEnabled(MarginTypeCb->ItemIndex() == 3); }
+
+void TCEFConfigDlg::HostConfigurationBtnClick(TObject*) {
+  THostConfigViewer Viewer;
+  (void)Viewer.Execute(this);
+}
+
+void TCEFConfigDlg::ImageBkgBtnClick(TObject*) {
+  OpenDialog1->SetFilter(T(kSlotImageFiles) + QStringLiteral("|*.jpg;*.jpeg;*.png;*.bmp|"));
+  OpenDialog1->SetDefaultExt(QString());
+  OpenDialog1->SetInitialDir(GetMyPicturesFolder());
+  if (OpenDialog1->Execute(Handle()) && QFileInfo::exists(OpenDialog1->FileName()))
+    ImageBkgEdt->SetText(QFileInfo(OpenDialog1->FileName()).absoluteFilePath());
+}
+
+// --- The database actions.
+
+void TCEFConfigDlg::StartDatabaseAction(bool aButtonsToo) {
+  FBusy = true;
+  if (aButtonsToo)
+    SetOptionsDlgWaiting({GenericTabHeader1, GenericTabBody1, ButtonPnl}, true);
+  else
+    SetOptionsDlgWaiting({GenericTabHeader1, GenericTabBody1}, true);
+}
+
+void TCEFConfigDlg::DatabaseActionDone(bool aDone, int aDoneSlot, int aFailedSlot) {
+  ShowOptionsDlgAnswer(Handle(), Caption(), aDone, T(aDoneSlot), T(aFailedSlot));
+  SetOptionsDlgWaiting({GenericTabHeader1, GenericTabBody1, ButtonPnl}, false);
+  FBusy = false;
+}
+
+void TCEFConfigDlg::ClearBrowsingHistoryBtnClick(TObject*) {
+  IBrowserConfigCalls* Manager = Calls();
+  if (Manager == nullptr) return;
+  StartDatabaseAction(false);
+  if (!Manager->History_DeleteOldHistoryItems(Handle(), true)) {
+    SetOptionsDlgWaiting({GenericTabHeader1, GenericTabBody1, ButtonPnl}, false);
+    FBusy = false;
+  }
+}
+
+void TCEFConfigDlg::PhishtankCheckBtnClick(TObject*) {
+  IBrowserConfigCalls* Manager = Calls();
+  if (Manager == nullptr) return;
+  StartDatabaseAction(true);
+  Manager->Phishtank_FullCheck(Handle());
+}
+
+void TCEFConfigDlg::BookmarksCheckBtnClick(TObject*) {
+  IBrowserConfigCalls* Manager = Calls();
+  if (Manager == nullptr) return;
+  StartDatabaseAction(true);
+  Manager->Bookmark_FullCheck(Handle());
+}
+
+// --- The URL-scheme rules.
+
+void TCEFConfigDlg::AddProtocolBtnClick(TObject*) {
+  RunGuarded("adding a scheme rule", [this] {
+    TProtocolEditorFrmLauncher Editor;
+    if (!Editor.Execute(this)) return;
+    TProtocolItem Rule;
+    if (!Editor.CopyToProtocol(&Rule)) return;
+    if (AddProtocol(Rule))
+      FModifiedProtList = true;
+    else
+      ShowErrorMsg(Caption(), T(kSlotDuplicateScheme));
+  });
+}
+
+void TCEFConfigDlg::EditProtocolBtnClick(TObject*) {
+  RunGuarded("editing a scheme rule", [this] {
+    const int Index = ProtocolsLb->ItemIndex();
+    TProtocolItem Rule;
+    if (!GetProtocolItem(Index, Rule)) return;
+    TProtocolEditorFrmLauncher Editor;
+    if (!Editor.CopyFromProtocol(&Rule)) return;
+    Editor.IsEditing = true;
+    if (!Editor.Execute(this) || !Editor.CopyToProtocol(&Rule)) return;
+    if (UpdateProtocol(Index, Rule))
+      FModifiedProtList = true;
+    else
+      ShowErrorMsg(Caption(), T(kSlotDuplicateScheme));
+  });
+}
+
+void TCEFConfigDlg::RemoveProtocolBtnClick(TObject*) {
+  const int Index = ProtocolsLb->ItemIndex();
+  if (Index >= 0) DeleteProtocol(Index);
+}

@@ -1,0 +1,473 @@
+// The controls of the fourteen pages, built in code; their texts come with the
+// translation.
+#include <QDate>
+
+#include "platform/vcl/Forms.h"
+#include "ui/dialogs/uDialogControls.h"
+#include "ui/tabs/uGenericTabHeader.h"
+#include "web/chromium/uCEFConfigDlg.h"
+#include "web/common/uWebDialogLook.h"
+
+namespace {
+
+constexpr int kLeft = 16;
+constexpr int kFieldLeft = 230;
+constexpr int kFieldWidth = 220;
+constexpr int kRow = 28;
+constexpr int kPageWidth = 474;
+constexpr int kInnerWidth = kPageWidth - 2 * kLeft;
+
+template <typename T>
+T* Make(TCustomForm& aForm, TWinControl* aParent) {
+  auto* Control = TComponent::CreateOwned<T>(aForm);
+  Control->SetParent(aParent);
+  return Control;
+}
+
+TLabel* MakeLabel(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop) {
+  auto* Label = Make<TLabel>(aForm, aParent);
+  Label->SetLeft(aLeft);
+  Label->SetTop(aTop + 3);
+  return Label;
+}
+
+TComboBox* MakeList(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop, int aWidth) {
+  auto* Combo = Make<TComboBox>(aForm, aParent);
+  Combo->SetStyle(csDropDownList);
+  Combo->SetBounds(aLeft, aTop, aWidth, 22);
+  return Combo;
+}
+
+TCheckBox* MakeCheck(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop, int aWidth) {
+  auto* Check = Make<TCheckBox>(aForm, aParent);
+  Check->SetBounds(aLeft, aTop, aWidth, 20);
+  return Check;
+}
+
+TEdit* MakeEdit(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop, int aWidth) {
+  auto* Edit = Make<TEdit>(aForm, aParent);
+  Edit->SetBounds(aLeft, aTop, aWidth, 22);
+  return Edit;
+}
+
+TButton* MakeButton(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop, int aWidth) {
+  auto* Button = Make<TButton>(aForm, aParent);
+  Button->SetBounds(aLeft, aTop, aWidth, 25);
+  return Button;
+}
+
+TGroupBox* MakeGroup(TCustomForm& aForm, TWinControl* aParent, int aTop, int aHeight) {
+  auto* Group = Make<TGroupBox>(aForm, aParent);
+  Group->SetBounds(kLeft - 8, aTop, kPageWidth - 2 * (kLeft - 8) - 20, aHeight);
+  return Group;
+}
+
+TSpeedButton* MakeTool(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop) {
+  TSpeedButton* Button = MakeWebToolButton(aForm, *aParent, QString());
+  // Placed where the page puts it, not docked as in a tool bar.
+  Button->SetAlign(alNone);
+  Button->SetBounds(aLeft, aTop, 23, 22);
+  return Button;
+}
+
+TSpinEdit* MakeSpin(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop, int aWidth, int aMax) {
+  auto* Spin = Make<TSpinEdit>(aForm, aParent);
+  Spin->SetMinValue(0);
+  Spin->SetMaxValue(aMax);
+  Spin->SetBounds(aLeft, aTop, aWidth, 22);
+  return Spin;
+}
+
+// The white panel that fills a page.
+TPanel* PageBody(TCustomForm& aForm, TGenericTabPage* aPage) {
+  auto* Body = Make<TPanel>(aForm, aPage);
+  Body->SetAlign(alClient);
+  Body->SetShowCaption(false);
+  Body->SetColor(clWhite);
+  Body->SetParentColor(false);
+  return Body;
+}
+
+// A label and its combo on one row.
+void LabelledList(TCustomForm& aForm, TWinControl* aParent, int& aTop, TLabel*& aLabel, TComboBox*& aCombo) {
+  aLabel = MakeLabel(aForm, aParent, kLeft, aTop);
+  aCombo = MakeList(aForm, aParent, kFieldLeft, aTop, kFieldWidth);
+  aTop += kRow;
+}
+
+}  // namespace
+
+void TCEFConfigDlg::CreateGeneralPage() {
+  TPanel* Body = PageBody(*this, GeneralTp);
+  GeneralSb = Make<TScrollBox>(*this, Body);
+  GeneralSb->SetAlign(alClient);
+  GeneralSb->SetColor(clWhite);
+  TWinControl* P = GeneralSb;
+  int Top = 12;
+  HomePageLbl = MakeLabel(*this, P, kLeft, Top);
+  HomePageEdt = MakeEdit(*this, P, kFieldLeft, Top, kFieldWidth);
+  Top += kRow;
+  LabelledList(*this, P, Top, SearchEngineLbl, SearchEngineCmb);
+  for (const char* Name : {"Quillmere web search", "Google", "Bing", "Yandex", "Baidu", "Yahoo", "DuckDuckGo",
+                           "StartPage", "Qwant"})
+    SearchEngineCmb->AddItem(QString::fromLatin1(Name));
+  LabelledList(*this, P, Top, RenderingEngLbl, RenderingEngCb);
+  for (const char* Name : {"Quillmere", "Trident (IE)", "Blink (Chromium Embedded Framework)",
+                           "Blink (WebView2 Runtime)"})
+    RenderingEngCb->AddItem(QString::fromLatin1(Name));
+  LabelledList(*this, P, Top, WebGLLbl, WebGLCb);
+  LabelledList(*this, P, Top, JavascriptLbl, JavascriptCb);
+  LabelledList(*this, P, Top, LoadImagesLbl, LoadImagesCb);
+  LabelledList(*this, P, Top, DefaultEncodingLbl, DefaultEncodingCb);
+  LabelledList(*this, P, Top, PopupBlockerLbl, PopupBlockerCb);
+  LabelledList(*this, P, Top, SmoothScrollLbl, SmoothScrollCb);
+  LabelledList(*this, P, Top, AutoplayPolicyLbl, AutoplayPolicyCb);
+  const auto Check = [&](TCheckBox*& aCheck) {
+    aCheck = MakeCheck(*this, P, kLeft, Top, kInnerWidth);
+    Top += 24;
+  };
+  Check(EnableSearchSuggestionServiceChk);
+  Check(EnableHardwareAccelerationChk);
+  Check(GPURasterizerChk);
+  Check(DarkModeChk);
+  Check(LazyImageLoadingChk);
+  Check(OverlayScrollBarsChk);
+  Check(KeepTrayBarIconRunningChk);
+  EnhancedCompatChk = MakeCheck(*this, P, kLeft, Top, kInnerWidth);
+  // Loaded and saved, never offered.
+  EnhancedCompatChk->SetHeight(0);
+  EnhancedCompatChk->SetVisible(false);
+  EnhancedCompatChk->SetEnabled(false);
+  Top += 8;
+  BrowserErrorsGb = MakeGroup(*this, P, Top, 80);
+  int GroupTop = 20;
+  ProcessErrorsLbl = MakeLabel(*this, BrowserErrorsGb, 8, GroupTop);
+  ProcessErrorsCb = MakeList(*this, BrowserErrorsGb, kFieldLeft - 8, GroupTop, kFieldWidth - 20);
+  GroupTop += kRow;
+  JavaScriptErrorsLbl = MakeLabel(*this, BrowserErrorsGb, 8, GroupTop);
+  JavaScriptErrorsCb = MakeList(*this, BrowserErrorsGb, kFieldLeft - 8, GroupTop, kFieldWidth - 20);
+  Top += 90;
+  DefaultProgramsBtn = MakeButton(*this, P, kLeft, Top, 300);
+  SPADBtn = MakeButton(*this, P, kLeft, Top + 32, 300);
+  // Both open windows of another desktop system.
+  DefaultProgramsBtn->SetVisible(false);
+  SPADBtn->SetVisible(false);
+}
+
+void TCEFConfigDlg::CreateNetworkPage() {
+  TPanel* Body = PageBody(*this, NetworkTp);
+  NetworkSb = Make<TScrollBox>(*this, Body);
+  NetworkSb->SetAlign(alClient);
+  NetworkSb->SetColor(clWhite);
+  TWinControl* P = NetworkSb;
+  int Top = 8;
+  HTTPGbx = MakeGroup(*this, P, Top, 70);
+  SendRefererChk = MakeCheck(*this, HTTPGbx, 10, 20, 400);
+  SendDoNotTrackChk = MakeCheck(*this, HTTPGbx, 10, 44, 400);
+  Top += 78;
+  UseragentGbx = MakeGroup(*this, P, Top, 130);
+  UserAgentLbl = MakeLabel(*this, UseragentGbx, 10, 20);
+  UserAgentCmb = MakeList(*this, UseragentGbx, kFieldLeft - 8, 20, kFieldWidth - 20);
+  UserAgentEdt = MakeEdit(*this, UseragentGbx, 10, 48, 412);
+  DynamicUAChk = MakeCheck(*this, UseragentGbx, 10, 76, 250);
+  DynamicUABtn = MakeButton(*this, UseragentGbx, 10, 98, 180);
+  Top += 138;
+  ProxyGbx = MakeGroup(*this, P, Top, 160);
+  ProxyTypeLbl = MakeLabel(*this, ProxyGbx, 10, 20);
+  ProxyTypeCb = MakeList(*this, ProxyGbx, kFieldLeft - 8, 20, kFieldWidth - 20);
+  ProxySchemeCb = MakeList(*this, ProxyGbx, 10, 48, 100);
+  for (const char* Name : {"HTTP", "SOCKS v4", "SOCKS v5"}) ProxySchemeCb->AddItem(QString::fromLatin1(Name));
+  ProxyServerLbl = MakeLabel(*this, ProxyGbx, 120, 48);
+  ProxyServerEdt = MakeEdit(*this, ProxyGbx, 180, 48, 140);
+  ProxyPortLbl = MakeLabel(*this, ProxyGbx, 330, 48);
+  ProxyPortSpn = MakeSpin(*this, ProxyGbx, 370, 48, 62, 65535);
+  ProxyPortSpn->SetMaxLength(5);
+  ProxyUsernameLbl = MakeLabel(*this, ProxyGbx, 10, 80);
+  ProxyUsernameEdt = MakeEdit(*this, ProxyGbx, 180, 80, 200);
+  ProxyPasswordLbl = MakeLabel(*this, ProxyGbx, 10, 110);
+  ProxyPasswordEdt = MakeEdit(*this, ProxyGbx, 180, 110, 200);
+  ProxyPasswordEdt->SetPasswordChar(QChar(u'*'));
+  Top += 168;
+  TorGbx = MakeGroup(*this, P, Top, 300);
+  BridgesLbl = MakeLabel(*this, TorGbx, 10, 20);
+  BridgesMem = Make<TMemo>(*this, TorGbx);
+  BridgesMem->SetBounds(10, 42, 412, 70);
+  BridgesMem->SetScrollBars(ssBoth);
+  BridgesMem->SetWordWrap(false);
+  BridgesMem->SetShowHint(true);
+  AllowedPortsLbl = MakeLabel(*this, TorGbx, 10, 120);
+  AllowedPortsEdt = MakeEdit(*this, TorGbx, 180, 120, 242);
+  AllowedPortsEdt->SetShowHint(true);
+  TorProxyGbx = Make<TGroupBox>(*this, TorGbx);
+  TorProxyGbx->SetBounds(10, 152, 412, 136);
+  TorProxySchemeCb = MakeList(*this, TorProxyGbx, 10, 20, 100);
+  for (const char* Name : {"HTTPS", "SOCKS v4", "SOCKS v5"}) TorProxySchemeCb->AddItem(QString::fromLatin1(Name));
+  TorProxyServerLbl = MakeLabel(*this, TorProxyGbx, 120, 20);
+  TorProxyServerEdt = MakeEdit(*this, TorProxyGbx, 170, 20, 120);
+  TorProxyPortLbl = MakeLabel(*this, TorProxyGbx, 300, 20);
+  TorProxyPortSpn = MakeSpin(*this, TorProxyGbx, 340, 20, 62, 65535);
+  TorProxyPortSpn->SetMaxLength(5);
+  TorProxyUsernameLbl = MakeLabel(*this, TorProxyGbx, 10, 54);
+  TorProxyUsernameEdt = MakeEdit(*this, TorProxyGbx, 170, 54, 200);
+  TorProxyPasswordLbl = MakeLabel(*this, TorProxyGbx, 10, 86);
+  TorProxyPasswordEdt = MakeEdit(*this, TorProxyGbx, 170, 86, 200);
+  TorProxyPasswordEdt->SetPasswordChar(QChar(u'*'));
+  Top += 308;
+  QuicAllowedChk = MakeCheck(*this, P, kLeft, Top, kInnerWidth);
+  BlockProtocolsChk = MakeCheck(*this, P, kLeft, Top + 24, kInnerWidth);
+}
+
+void TCEFConfigDlg::CreateDataBasePage() {
+  TPanel* Body = PageBody(*this, DataBaseTp);
+  BookmarksCheckBtn = MakeButton(*this, Body, kLeft, 16, 220);
+  PhishtankCheckBtn = MakeButton(*this, Body, kLeft, 48, 220);
+}
+
+void TCEFConfigDlg::CreateSecurityPage() {
+  TPanel* P = PageBody(*this, SecurityTp);
+  int Top = 8;
+  PhishingGbx = MakeGroup(*this, P, Top, 48);
+  PhishTankChk = MakeCheck(*this, PhishingGbx, 10, 20, 300);
+  Top += 56;
+  AutofillGbx = MakeGroup(*this, P, Top, 84);
+  IgnoreAutocompleteChk = MakeCheck(*this, AutofillGbx, 10, 20, 240);
+  HostConfigurationBtn = MakeButton(*this, AutofillGbx, 262, 18, 160);
+  RememberLoginLbl = MakeLabel(*this, AutofillGbx, 10, 50);
+  RememberLoginCb = MakeList(*this, AutofillGbx, kFieldLeft - 8, 50, kFieldWidth - 20);
+  Top += 92;
+  CookiesGb = MakeGroup(*this, P, Top, 112);
+  AllowedDomainsBtn = MakeButton(*this, CookiesGb, 10, 18, 200);
+  CookieViewerBtn = MakeButton(*this, CookiesGb, 222, 18, 200);
+  DeleteCookiesLbl = MakeLabel(*this, CookiesGb, 10, 50);
+  DeleteCookiesCb = MakeList(*this, CookiesGb, kFieldLeft - 8, 50, kFieldWidth - 20);
+  Allow3rdPartyCookiesChk = MakeCheck(*this, CookiesGb, 10, 82, 300);
+  Top += 122;
+  LabelledList(*this, P, Top, DeleteCacheLbl, DeleteCacheCb);
+  MaxHistoryLongevityLbl = MakeLabel(*this, P, kLeft, Top);
+  MaxHistoryLongevityCb = MakeList(*this, P, kFieldLeft, Top, kFieldWidth - 28);
+  ClearBrowsingHistoryBtn = MakeTool(*this, P, kFieldLeft + kFieldWidth - 23, Top);
+  Top += kRow + 4;
+  NetworkPredictionChk = MakeCheck(*this, P, kLeft, Top, kInnerWidth);
+  ReadingFromHTML5CanvasChk = MakeCheck(*this, P, kLeft, Top + 24, kInnerWidth);
+}
+
+void TCEFConfigDlg::CreateFontsPage() {
+  TPanel* P = PageBody(*this, FontsTp);
+  int Top = 12;
+  LabelledList(*this, P, Top, DefaultFontLbl, DefaultFontCmb);
+  LabelledList(*this, P, Top, SerifFamilyLbl, SerifFamilyCmb);
+  LabelledList(*this, P, Top, SansserifFamilyLbl, SansserifFamilyCmb);
+  LabelledList(*this, P, Top, CursiveFamilyLbl, CursiveFamilyCmb);
+  LabelledList(*this, P, Top, FantasyFamilyLbl, FantasyFamilyCmb);
+  LabelledList(*this, P, Top, MonospaceFamilyLbl, MonospaceFamilyCmb);
+  Top += 12;
+  LabelledList(*this, P, Top, MinimumFontSizeLbl, MinimumFontSizeCmb);
+  LabelledList(*this, P, Top, MinimumLogicalFontSizeLbl, MinimumLogicalFontSizeCmb);
+  LabelledList(*this, P, Top, DefaultFontSizeLbl, DefaultFontSizeCmb);
+  LabelledList(*this, P, Top, DefaultFixedFontSizeLbl, DefaultFixedFontSizeCmb);
+  Top += 12;
+  LabelledList(*this, P, Top, RemoteFontsLbl, RemoteFontsCb);
+}
+
+void TCEFConfigDlg::CreateLanguagesPage() {
+  TPanel* P = PageBody(*this, LanguagesTp);
+  AcceptLangGbx = MakeGroup(*this, P, 8, 250);
+  AddLanguageBtn = MakeTool(*this, AcceptLangGbx, 10, 20);
+  RemoveLanguageBtn = MakeTool(*this, AcceptLangGbx, 36, 20);
+  UpLanguageBtn = MakeTool(*this, AcceptLangGbx, 62, 20);
+  DownLanguageBtn = MakeTool(*this, AcceptLangGbx, 88, 20);
+  LanguageNameCmb = MakeList(*this, AcceptLangGbx, 120, 20, 302);
+  LanguageLbx = Make<TListBox>(*this, AcceptLangGbx);
+  LanguageLbx->SetBounds(10, 50, 412, 188);
+  SpellCheckingGbx = MakeGroup(*this, P, 268, 290);
+  SpellCheckingChk = MakeCheck(*this, SpellCheckingGbx, 10, 20, 300);
+  SpellCheckingLbx = Make<TCheckListBox>(*this, SpellCheckingGbx);
+  SpellCheckingLbx->SetBounds(10, 46, 412, 232);
+}
+
+void TCEFConfigDlg::CreateDownloadsPage() {
+  TPanel* P = PageBody(*this, DownloadsTp);
+  DownloadsDirLbl = MakeLabel(*this, P, kLeft, 12);
+  DownloadsDirEdt = MakeEdit(*this, P, kLeft, 34, kInnerWidth - 30);
+  DownloadsDirEdt->SetReadOnly(true);
+  SelectDirBtn = MakeTool(*this, P, kLeft + kInnerWidth - 24, 34);
+  ShowDownloadFormChk = MakeCheck(*this, P, kLeft, 66, kInnerWidth);
+  AskForDownloadDirChk = MakeCheck(*this, P, kLeft, 90, kInnerWidth);
+  ParallelDownloadingChk = MakeCheck(*this, P, kLeft, 114, kInnerWidth);
+  EDMGb = MakeGroup(*this, P, 146, 176);
+  UseEDMChk = MakeCheck(*this, EDMGb, 10, 20, 400);
+  EDMLbl = MakeLabel(*this, EDMGb, 10, 46);
+  EDMEdt = MakeEdit(*this, EDMGb, 10, 68, 380);
+  EDMEdt->SetReadOnly(true);
+  SelectEDMBtn = MakeTool(*this, EDMGb, 398, 68);
+  ParametersLbl = MakeLabel(*this, EDMGb, 10, 100);
+  ParametersEdt = MakeEdit(*this, EDMGb, 10, 122, 380);
+  ParametersEdt->SetText(QStringLiteral("%s"));
+  URLParamLbl = MakeLabel(*this, EDMGb, 10, 148);
+  URLParamLbl->SetCaption(QStringLiteral("(%s = URL)"));
+}
+
+void TCEFConfigDlg::CreatePDFPrintingPage() {
+  TPanel* P = PageBody(*this, PDFPrintingTp);
+  int Top = 12;
+  LabelledList(*this, P, Top, OrientationLbl, OrientationCb);
+  LabelledList(*this, P, Top, PageSizeLbl, PageSizeCb);
+  LabelledList(*this, P, Top, MarginTypeLbl, MarginTypeCb);
+  MarginsGrb = MakeGroup(*this, P, Top + 4, 110);
+  MarginsGrb->SetEnabled(false);
+  const auto Margin = [&](TLabel*& aLabel, TMaskEdit*& aEdit, int aLeft, int aTop) {
+    aLabel = MakeLabel(*this, MarginsGrb, aLeft, aTop);
+    aEdit = Make<TMaskEdit>(*this, MarginsGrb);
+    aEdit->SetBounds(aLeft + 90, aTop, 60, 22);
+    aEdit->SetShowHint(true);
+  };
+  Margin(LeftMarginLbl, LeftMarginEdt, 10, 24);
+  Margin(TopMarginLbl, TopMarginEdt, 220, 24);
+  Margin(RightMarginLbl, RightMarginEdt, 10, 64);
+  Margin(BottomMarginLbl, BottomMarginEdt, 220, 64);
+  Top += 124;
+  PrintBackgroundChk = MakeCheck(*this, P, kLeft, Top, kInnerWidth);
+  PrintHeadFootChk = MakeCheck(*this, P, kLeft, Top + 24, kInnerWidth);
+  Top += 56;
+  ScaleFactorLbl = MakeLabel(*this, P, kLeft, Top);
+  ScaleFactorEdt = MakeSpin(*this, P, kFieldLeft, Top, 80, 1000);
+  ScaleFactorEdt->SetValue(100);
+}
+
+void TCEFConfigDlg::CreateAdBlockerPage() {
+  TPanel* P = PageBody(*this, AdBlockerTp);
+  int Left = kLeft;
+  for (TSpeedButton** Button : {&AddHostBtn, &RemoveHostBtn, &EditHostBtn, &ImportHostFileBtn, &SaveHostBtn,
+                                &ClearHostBtn}) {
+    *Button = MakeTool(*this, P, Left, 10);
+    Left += 26;
+  }
+  HostsLb = Make<TListBox>(*this, P);
+  HostsLb->SetBounds(kLeft, 38, kInnerWidth, 520);
+  HostsLb->SetMultiSelect(true);
+}
+
+void TCEFConfigDlg::CreateTabsPage() {
+  TPanel* P = PageBody(*this, TabsTp);
+  NewTabGrp = Make<TRadioGroup>(*this, P);
+  NewTabGrp->SetBounds(kLeft - 8, 8, kPageWidth - 2 * (kLeft - 8) - 20, 86);
+  NewTabGrp->SetItems({QString(), QString(), QString()});
+  OnStartupGrp = MakeGroup(*this, P, 102, 250);
+  NewTabRbtn = Make<TRadioButton>(*this, OnStartupGrp);
+  NewTabRbtn->SetBounds(10, 20, 400, 20);
+  NewTabRbtn->SetChecked(true);
+  LeftOffRbtn = Make<TRadioButton>(*this, OnStartupGrp);
+  LeftOffRbtn->SetBounds(10, 42, 400, 20);
+  SetOfPagesRbtn = Make<TRadioButton>(*this, OnStartupGrp);
+  SetOfPagesRbtn->SetBounds(10, 64, 400, 20);
+  AddStartupBtn = MakeTool(*this, OnStartupGrp, 10, 90);
+  RemoveStartupBtn = MakeTool(*this, OnStartupGrp, 36, 90);
+  EditStartupBtn = MakeTool(*this, OnStartupGrp, 62, 90);
+  StartupPagesLb = Make<TListBox>(*this, OnStartupGrp);
+  StartupPagesLb->SetBounds(10, 116, 412, 122);
+  StartupPagesLb->SetMultiSelect(true);
+  int Top = 362;
+  LabelledList(*this, P, Top, OpenAllLinksLbl, OpenAllLinksCb);
+  PopUpsAsTabsChk = MakeCheck(*this, P, kLeft, Top, kInnerWidth);
+  CloseAppWithoutQuestionsChk = MakeCheck(*this, P, kLeft, Top + 24, kInnerWidth);
+  OpenNewInstanceInTabChk = MakeCheck(*this, P, kLeft, Top + 48, kInnerWidth);
+}
+
+void TCEFConfigDlg::CreateWebRTCPage() {
+  TPanel* P = PageBody(*this, WebRTCTp);
+  WebRTCQuickSettingsRg = Make<TRadioGroup>(*this, P);
+  WebRTCQuickSettingsRg->SetBounds(kLeft - 8, 8, kPageWidth - 2 * (kLeft - 8) - 20, 86);
+  WebRTCQuickSettingsRg->SetItems({QString(), QString(), QString()});
+  int Top = 106;
+  LabelledList(*this, P, Top, IPHandlingPolicyLbl, IPHandlingPolicyCb);
+  LabelledList(*this, P, Top, MultipleRoutesLbl, MultipleRoutesCb);
+  LabelledList(*this, P, Top, NonProxiedUDPLbl, NonProxiedUDPCb);
+  EnableMediaStreamingChk = MakeCheck(*this, P, kLeft, Top + 8, kInnerWidth);
+  GrantPermissionsChk = MakeCheck(*this, P, kLeft, Top + 32, kInnerWidth);
+}
+
+void TCEFConfigDlg::CreateSpeedDialPage() {
+  TPanel* P = PageBody(*this, SpeedDialTp);
+  BackgroundGbx = MakeGroup(*this, P, 8, 170);
+  DefaultBkgRbtn = Make<TRadioButton>(*this, BackgroundGbx);
+  DefaultBkgRbtn->SetBounds(10, 20, 200, 20);
+  DefaultBkgRbtn->SetChecked(true);
+  ColorBkgPnl = Make<TPanel>(*this, BackgroundGbx);
+  ColorBkgPnl->SetShowCaption(false);
+  ColorBkgPnl->SetBounds(10, 44, 412, 26);
+  ColorBkgRbt = Make<TRadioButton>(*this, ColorBkgPnl);
+  ColorBkgRbt->SetBounds(0, 3, 120, 20);
+  ColorBkgCbx = Make<TColorComboBox>(*this, ColorBkgPnl);
+  ColorBkgCbx->SetBounds(130, 2, 180, 22);
+  ImageBkgPnl = Make<TPanel>(*this, BackgroundGbx);
+  ImageBkgPnl->SetShowCaption(false);
+  ImageBkgPnl->SetBounds(10, 74, 412, 86);
+  ImageBkgRbtn = Make<TRadioButton>(*this, ImageBkgPnl);
+  ImageBkgRbtn->SetBounds(0, 3, 120, 20);
+  ImageBkgEdt = MakeEdit(*this, ImageBkgPnl, 130, 2, 250);
+  ImageBkgEdt->SetReadOnly(true);
+  ImageBkgBtn = MakeTool(*this, ImageBkgPnl, 386, 2);
+  StretchBkgImgChk = MakeCheck(*this, ImageBkgPnl, 130, 30, 250);
+  ProportionalBkgImgChk = MakeCheck(*this, ImageBkgPnl, 130, 48, 250);
+  CenterBkgImgChk = MakeCheck(*this, ImageBkgPnl, 130, 66, 250);
+  EntryGbx = MakeGroup(*this, P, 186, 196);
+  int Top = 20;
+  const auto Row = [&](TLabel*& aLabel, auto*& aControl) {
+    aLabel = MakeLabel(*this, EntryGbx, 10, Top);
+    using TControl = std::remove_reference_t<decltype(*aControl)>;
+    aControl = Make<TControl>(*this, EntryGbx);
+    aControl->SetBounds(kFieldLeft - 8, Top, kFieldWidth - 20, 22);
+    Top += kRow;
+  };
+  Row(EntriesColorLbl, EntriesColorCbx);
+  Row(EntriesColumnsLbl, EntriesColumnsCbx);
+  Row(EntriesRowsLbl, EntriesRowsCbx);
+  for (int N = 1; N <= 10; ++N) {
+    EntriesColumnsCbx->AddItem(QString::number(N));
+    EntriesRowsCbx->AddItem(QString::number(N));
+  }
+  EntriesColumnsCbx->SetStyle(csDropDownList);
+  EntriesRowsCbx->SetStyle(csDropDownList);
+  Row(TransparencyLbl, TransparencyEdt);
+  TransparencyEdt->SetMinValue(0);
+  TransparencyEdt->SetMaxValue(255);
+  TransparencyEdt->SetValue(120);
+  Row(SizeLbl, SizeCbx);
+  SizeCbx->SetStyle(csDropDownList);
+  Row(ImgQualityLbl, ImgQualityCbx);
+  ImgQualityCbx->SetStyle(csDropDownList);
+}
+
+void TCEFConfigDlg::CreateGesturesPage() {
+  TPanel* P = PageBody(*this, GesturesTp);
+  AllowGesturesChk = MakeCheck(*this, P, kLeft, 10, 200);
+  ActivationKeyLbl = MakeLabel(*this, P, kLeft, 36);
+  ActivationKeyCb = MakeList(*this, P, 150, 36, 120);
+  SensitivityLbl = MakeLabel(*this, P, kLeft, 66);
+  SensitivityTrk = Make<TTrackBar>(*this, P);
+  SensitivityTrk->SetBounds(150, 62, 200, 28);
+  SensitivityTrk->SetMin(1);
+  SensitivityTrk->SetMax(100);
+  SensitivityTrk->SetPosition(80);
+  SensitivityValueLbl = MakeLabel(*this, P, 360, 66);
+  ActionsGbx = MakeGroup(*this, P, 98, 300);
+  ActionsGbx->SetWidth(kPageWidth - 2 * (kLeft - 8) - 20);
+  ActionsSbx = Make<TScrollBox>(*this, ActionsGbx);
+  ActionsSbx->SetBounds(6, 18, ActionsGbx->Width() - 12, 274);
+  PreviewGbx = MakeGroup(*this, P, 404, 160);
+  PreviewGbx->SetWidth(155);
+  GesturePreview1 = Make<TGesturePreview>(*this, PreviewGbx);
+  GesturePreview1->SetBounds(10, 18, 135, 135);
+}
+
+void TCEFConfigDlg::CreateLinksPage() {
+  TPanel* P = PageBody(*this, LinksTp);
+  AddProtocolBtn = MakeTool(*this, P, kLeft, 10);
+  RemoveProtocolBtn = MakeTool(*this, P, kLeft + 26, 10);
+  EditProtocolBtn = MakeTool(*this, P, kLeft + 52, 10);
+  ProtocolsLb = Make<TListBoxEx>(*this, P);
+  ProtocolsLb->SetBounds(kLeft, 38, kInnerWidth, 520);
+  ProtocolsLb->SetStyle(lbVirtualOwnerDraw);
+  ProtocolsLb->SetItemHeight(19);
+  ProtocolsLb->SetCustomDrawItem(true);
+}
