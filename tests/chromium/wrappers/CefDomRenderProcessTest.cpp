@@ -1,19 +1,20 @@
 // A frame's document walked in a real render process (this program started again
 // as a renderer): the browser side loads the login page's snapshot into the host's
 // frame and asks for its forms; the host's handler visits the document with a
-// two-argument Fast visitor, walks it through the node wrappers and answers with
-// the forms, their inputs and the inputs' types.
+// two-argument Fast visitor bound to its browser and frame, walks it through the
+// node wrappers and answers through that frame with the forms, their inputs and the
+// inputs' types.
 #include <gtest/gtest.h>
-
-#include <memory>
 
 #include <unistd.h>
 
 #include "chromium/wrappers/CefBindingFixture.h"
 #include "chromium/wrappers/CefDomSupport.h"
 #include "chromium/wrappers/CefRenderHostClient.h"
+#include "chromium/wrappers/uCEFBrowser.h"
 #include "chromium/wrappers/uCEFCommandLine.h"
 #include "chromium/wrappers/uCEFDomVisitor.h"
+#include "chromium/wrappers/uCEFFrame.h"
 #include "chromium/wrappers/uCEFLibFunctions.h"
 #include "chromium/wrappers/uCEFListValue.h"
 #include "chromium/wrappers/uCEFProcessMessage.h"
@@ -26,24 +27,21 @@ constexpr char CWalkerSwitch[] = "quill-dom-walker";
 constexpr char CWalkDom[] = "WalkDom";
 constexpr char CDomWalked[] = "DomWalked";
 
-// A frame reference held for as long as a visitor may use it.
-struct TFrameHold {
-  explicit TFrameHold(cef_frame_t* aFrame) : Frame(aFrame) {}
-  TFrameHold(const TFrameHold&) = delete;
-  TFrameHold& operator=(const TFrameHold&) = delete;
-  ~TFrameHold() { ReleaseCefStructure(Frame); }
-  cef_frame_t* const Frame;
-};
-
-// The host's answer: its process id, then the lines of FormsOf.
-void Answer(cef_frame_t* aFrame, const QStringList& aLines) {
+// The host's answer, sent through the frame the visitor was made for: the host's
+// process id, that frame's identifier, whether a browser came with it, then the
+// lines of FormsOf.
+void Answer(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame, const QStringList& aLines) {
   TRefPtr<ICefProcessMessage> reply = TCefProcessMessageRef::New(CDomWalked);
   TRefPtr<ICefListValue> arguments = reply->GetArgumentList();
   (void)arguments->SetInt(0, static_cast<int>(getpid()));
-  for (qsizetype i = 0; i < aLines.size(); ++i) (void)arguments->SetString(static_cast<std::size_t>(i + 1), aLines[i]);
-  aFrame->send_process_message(aFrame, PID_BROWSER, reinterpret_cast<cef_process_message_t*>(reply->Wrap()));
+  (void)arguments->SetInt(1, static_cast<int>(aFrame->GetIdentifier()));
+  (void)arguments->SetBool(2, static_cast<bool>(aBrowser));
+  for (qsizetype i = 0; i < aLines.size(); ++i) (void)arguments->SetString(static_cast<std::size_t>(i + 3), aLines[i]);
+  aFrame->SendProcessMessage(PID_BROWSER, reply);
 }
 
+// Walks the document for "WalkDom" as the Chromium tab's render-process code does:
+// a two-argument Fast visitor bound to the browser and frame the message came with.
 class TWalkerRenderHandler : public TCefBaseRefCountedOwn {
  public:
   TWalkerRenderHandler() : TCefBaseRefCountedOwn(sizeof(cef_render_process_handler_t)) {
@@ -51,14 +49,15 @@ class TWalkerRenderHandler : public TCefBaseRefCountedOwn {
         [](cef_render_process_handler_t*, cef_browser_t* aBrowser, cef_frame_t* aFrame, cef_process_id_t,
            cef_process_message_t* aMessage) {
           const TRefPtr<ICefProcessMessage> message = TCefProcessMessageRef::UnWrap(aMessage);
-          ReleaseCefStructure(aBrowser);
-          const auto frame = std::make_shared<TFrameHold>(aFrame);
-          if (!message || message->GetName() != CWalkDom || aFrame == nullptr) return 0;
-          const TRefPtr<ICefDomVisitor> visitor = MakeCounted<TCefFastDomVisitor2>(
-              nullptr, nullptr,
-              [frame](const TRefPtr<ICefBrowser>&, const TRefPtr<ICefFrame>&,
-                      const TRefPtr<ICefDomDocument>& aDocument) { Answer(frame->Frame, FormsOf(aDocument)); });
-          aFrame->visit_dom(aFrame, CefGetData<cef_domvisitor_t>(visitor));
+          const TRefPtr<ICefBrowser> browser = TCefBrowserRef::UnWrap(aBrowser);
+          const TRefPtr<ICefFrame> frame = TCefFrameRef::UnWrap(aFrame);
+          if (!message || message->GetName() != CWalkDom || !frame) return 0;
+          frame->VisitDom(MakeCounted<TCefFastDomVisitor2>(
+              browser, frame,
+              [](const TRefPtr<ICefBrowser>& aVisitBrowser, const TRefPtr<ICefFrame>& aVisitFrame,
+                 const TRefPtr<ICefDomDocument>& aDocument) {
+                Answer(aVisitBrowser, aVisitFrame, FormsOf(aDocument));
+              }));
           return 1;
         };
   }
@@ -113,8 +112,10 @@ TEST_F(CefDomRenderProcess, AFastVisitorInARenderHostFindsTheLoginFormItsInputsA
     ASSERT_TRUE(arguments) << "no answer from the render host";
     EXPECT_EQ(arguments->GetInt(0), host.Pid(id)) << "the walk ran in the host";
     EXPECT_NE(arguments->GetInt(0), static_cast<int>(getpid()));
+    EXPECT_EQ(arguments->GetInt(1), 1) << "the visitor handed on the host's one frame";
+    EXPECT_FALSE(arguments->GetBool(2)) << "a host opened without a browser has none to hand on";
     QStringList lines;
-    for (std::size_t i = 1; i < arguments->GetSize(); ++i) lines << arguments->GetString(i);
+    for (std::size_t i = 3; i < arguments->GetSize(); ++i) lines << arguments->GetString(i);
     EXPECT_EQ(lines, (QStringList{"form search get /search", "input q search", "form login post /session",
                                   "input user text", "input pass password", "input token hidden",
                                   "input remember checkbox"}));
