@@ -92,7 +92,8 @@ const QStringList COurOwnExports = {
     "quill_cef_ledger_free_text",    "quill_cef_ledger_hold",        "quill_cef_ledger_release_held",
     "quill_cef_ledger_held_count",   "quill_cef_recorded_settings",  "quill_cef_recorded_state",
     "quill_cef_render_host_open",    "quill_cef_render_host_send",   "quill_cef_render_host_send_snapshot",
-    "quill_cef_render_host_send_script", "quill_cef_render_host_send_unframed", "quill_cef_render_host_pid"};
+    "quill_cef_render_host_send_script", "quill_cef_render_host_send_unframed", "quill_cef_render_host_pid",
+    "quill_cef_dom_snapshot_document"};
 
 QStringList RuntimeExports() {
   QStringList names;

@@ -4,6 +4,7 @@
 #define QUILL_CEF_TEST_H
 
 #include "platform/runtimes/chromium/capi/cef_client.h"
+#include "platform/runtimes/chromium/capi/cef_dom.h"
 #include "platform/runtimes/chromium/capi/cef_process_message.h"
 #include "platform/runtimes/chromium/capi/cef_records.h"
 #include "platform/runtimes/engine/uWindowResolver.h"
@@ -56,6 +57,9 @@ CEF_EXPORT int quill_cef_render_host_send_script(int host, const cef_string_t* s
 CEF_EXPORT int quill_cef_render_host_send_unframed(int host, const void* bytes, size_t size);
 /* The host's process id, or 0 once it is closed. */
 CEF_EXPORT int quill_cef_render_host_pid(int host);
+/* The document of a DOM snapshot (the form above) in this process, as a render
+ * host's frame visits it: one reference for the caller; null for a bad snapshot. */
+CEF_EXPORT cef_domdocument_t* quill_cef_dom_snapshot_document(const cef_string_t* snapshot_json);
 
 /* Loads a scenario file (JSON, see the scripted backend) for the browsers created from
  * now on: 1, or 0 (the reason logged) for a bad file or while browsers are open. */

@@ -5,6 +5,7 @@
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/data/uCefStrings.h"
 #include "platform/runtimes/chromium/process/uRenderHostLinks.h"
+#include "platform/runtimes/chromium/renderhost/uHostDom.h"
 #include "platform/runtimes/engine/uProcessLauncher.h"
 
 using namespace cef;
@@ -39,3 +40,9 @@ CEF_EXPORT int quill_cef_render_host_send_unframed(int host, const void* bytes, 
 }
 
 CEF_EXPORT int quill_cef_render_host_pid(int host) { return RenderHostPid(host); }
+
+CEF_EXPORT cef_domdocument_t* quill_cef_dom_snapshot_document(const cef_string_t* snapshot_json) {
+  QString error;
+  const auto tree = ReadDomSnapshot(ToQString(snapshot_json).toUtf8(), error);
+  return tree ? NewDomDocument(tree) : nullptr;
+}
