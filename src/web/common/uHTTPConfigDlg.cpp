@@ -282,6 +282,7 @@ void THTTPConfigDlg::FormShow(TObject*) {
   GenericTabHeader1->Invalidate();
   DefaultProgramsBtn->SetVisible(IsWindowsVistaOrNewer() && !IsWindows8OrNewer());
   LoadValues();
+  FormResize(this);
 }
 
 void THTTPConfigDlg::FormResize(TObject*) {

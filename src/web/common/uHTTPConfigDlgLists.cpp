@@ -281,7 +281,6 @@ void THTTPConfigDlg::FillMimeTypeGrid(const QStringList& aNames, const QStringLi
     MimeTypeSG->SetCells(1, I + 1, ActionText(I < aActions.size() ? aActions[I] : QString()));
   }
   MimeTypeSG->SetVisible(true);
-  UpdateMimeTypeButtons();
 }
 
 void THTTPConfigDlg::LoadMimeTypes() {
@@ -289,6 +288,7 @@ void THTTPConfigDlg::LoadMimeTypes() {
   QStringList Actions;
   if (IContentTypeActionCalls* Calls = ContentTypes(); Calls != nullptr && Calls->CopyContentTypeActions(Names, Actions))
     FillMimeTypeGrid(Names, Actions);
+  UpdateMimeTypeButtons();
 }
 
 void THTTPConfigDlg::UpdateMimeTypeButtons() {

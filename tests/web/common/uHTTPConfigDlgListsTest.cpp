@@ -123,7 +123,8 @@ TEST_F(HTTPConfigDlgLists, TheContentTypeSearchLowerCasesItsTextAndDoesNotWrap) 
     EXPECT_EQ(Dlg.SelectedPageIndex(), 1);
     EXPECT_EQ(Dlg.MimeTypeSG->Cells(0, 0), QStringLiteral("Name"));
     EXPECT_EQ(Dlg.MimeTypeSG->RowCount(), Names.size() + 1);
-    EXPECT_FALSE(Dlg.EditMimeTypeBtn->Enabled() && Dlg.MimeTypeSG->Row() < 1);
+    EXPECT_FALSE(Dlg.EditMimeTypeBtn->Enabled()) << "until a row is clicked";
+    EXPECT_FALSE(Dlg.RemoveMimeTypeBtn->Enabled());
     Dlg.SearchEdt->SetText(Target.toUpper());
     Dlg.SearchBtnClick(nullptr);
     EXPECT_EQ(Dlg.MimeTypeSG->Row(), Names.indexOf(Target) + 1);
