@@ -212,7 +212,9 @@ TEST_F(HTTPConfigDlg, PicturesOfTheSixteenPages) {
     EXPECT_FALSE(Dlg.DefaultProgramsBtn->Visible());
     for (int I = 0; I < kHTTPConfigPageCount; ++I) {
       Dlg.GenericTabHeader1->ShowTabIdx(I);
-      Pump(10);
+      // No field holds the blinking caret in the picture.
+      Dlg.OKBtn->SetFocus();
+      Pump(150);
       WriteDocPicture(Dlg, QStringLiteral("http-config-%1.png").arg(I, 2, 10, QLatin1Char('0')).toLatin1().constData());
     }
     Dlg.CancelBtn->PerformClick();
