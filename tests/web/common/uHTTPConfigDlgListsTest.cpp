@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "HTTPConfigDlgFixture.h"
+#include "i18n/uLanguageCodes.h"
 #include "WebDialogTestSupport.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "storage/settings/uProtocolList.h"
@@ -110,6 +111,74 @@ TEST_F(HTTPConfigDlgLists, AcceptLanguageShowsTheKnownTagsInOrderAndSavesThemJoi
     Dlg.OKBtnClick(Dlg.OKBtn);
   }));
   EXPECT_EQ(StoredInfo().AcceptLanguage, QStringLiteral("fr-FR,en-US"));
+}
+
+TEST_F(HTTPConfigDlgLists, ALanguageIsAddedOnceMovedAndRemoved) {
+  THTTPConfigInfo Info = StoredInfo();
+  Info.AcceptLanguage = QStringLiteral("en-US");
+  Manager->HTTP_SetConfigInfo(Info);
+  const TLanguageCodeList Codes;
+  const int French = Codes.SearchLanguageCode(QStringLiteral("fr-FR"), false);
+  ASSERT_GT(French, 0);
+  EXPECT_TRUE(Open(false, 3, [&](THTTPConfigDlg& Dlg) {
+    Dlg.LanguageNameCmb->SetItemIndex(French);
+    Dlg.AddLanguageBtnClick(nullptr);
+    Dlg.AddLanguageBtnClick(nullptr);
+    ASSERT_EQ(Dlg.LanguageLbx->Items(), (QStringList{QStringLiteral("en-US"), QStringLiteral("fr-FR")}));
+    Dlg.LanguageLbx->SetItemIndex(1);
+    Dlg.UpLanguageBtnClick(nullptr);
+    EXPECT_EQ(Dlg.LanguageLbx->Items(), (QStringList{QStringLiteral("fr-FR"), QStringLiteral("en-US")}));
+    Dlg.UpLanguageBtnClick(nullptr);
+    EXPECT_EQ(Dlg.LanguageLbx->Items().first(), QStringLiteral("fr-FR")) << "the first stays first";
+    Dlg.DownLanguageBtnClick(nullptr);
+    Dlg.DownLanguageBtnClick(nullptr);
+    EXPECT_EQ(Dlg.LanguageLbx->Items(), (QStringList{QStringLiteral("en-US"), QStringLiteral("fr-FR")}));
+    Dlg.RemoveLanguageBtnClick(nullptr);
+    EXPECT_EQ(Dlg.LanguageLbx->Items(), QStringList{QStringLiteral("en-US")});
+    Dlg.OKBtnClick(Dlg.OKBtn);
+  }));
+  EXPECT_EQ(StoredInfo().AcceptLanguage, QStringLiteral("en-US"));
+}
+
+TEST_F(HTTPConfigDlgLists, AnEditedRuleKeepsItsSchemeAndARemovedOneLeavesTheList) {
+  TProtocolList Working;
+  TModalScripts Scripts;
+  Scripts.Then<THTTPConfigDlg>([&](THTTPConfigDlg& Dlg) {
+    EnterRule(Scripts, QStringLiteral("web+first"));
+    Dlg.AddProtocolBtnClick(nullptr);
+    EnterRule(Scripts, QString(), kTelnet);
+    Dlg.AddProtocolBtnClick(nullptr);
+    ASSERT_TRUE(Dlg.CopyWorkingProtocols(Working));
+    const int Custom = Working.SearchScheme(kProtocolSchemeCustom, QStringLiteral("web+first"));
+    ASSERT_GE(Custom, 0);
+    Dlg.ProtocolsLb->SetItemIndex(Custom);
+    Scripts.Then<TTProtocolEditorFrm>([](TTProtocolEditorFrm& Editor) {
+      EXPECT_FALSE(Editor.SchemeCb->Enabled()) << "an edited rule keeps its scheme";
+      Editor.QuillmereRbt->SetChecked(true);
+      Editor.OkBtnClick(Editor.OkBtn);
+    });
+    Dlg.EditProtocolBtnClick(nullptr);
+    ASSERT_TRUE(Dlg.CopyWorkingProtocols(Working));
+    const int Edited = Working.SearchScheme(kProtocolSchemeCustom, QStringLiteral("web+first"));
+    ASSERT_GE(Edited, 0);
+    EXPECT_EQ(Working[Edited]->Action, kProtocolActionProgram);
+    const int Count = Working.Count();
+    Dlg.ProtocolsLb->SetItemIndex(Working.SearchScheme(kTelnet));
+    Dlg.RemoveProtocolBtnClick(nullptr);
+    ASSERT_TRUE(Dlg.CopyWorkingProtocols(Working));
+    EXPECT_EQ(Working.Count(), Count - 1);
+    EXPECT_LT(Working.SearchScheme(kTelnet), 0);
+    Dlg.ProtocolsLb->SetItemIndex(-1);
+    Dlg.EditProtocolBtnClick(nullptr);
+    Dlg.RemoveProtocolBtnClick(nullptr);
+    ASSERT_TRUE(Dlg.CopyWorkingProtocols(Working));
+    EXPECT_EQ(Working.Count(), Count - 1) << "no row, nothing happens";
+    EXPECT_TRUE(Service->Boxes.empty());
+    Dlg.OKBtnClick(Dlg.OKBtn);
+  });
+  THTTPConfigDlgLauncher Launcher;
+  EXPECT_TRUE(Launcher.Execute(Main.Form.get(), false, 15));
+  EXPECT_TRUE(Scripts.Done());
 }
 
 TEST_F(HTTPConfigDlgLists, TheContentTypeSearchLowerCasesItsTextAndDoesNotWrap) {

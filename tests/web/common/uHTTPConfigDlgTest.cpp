@@ -9,6 +9,7 @@
 #include "FetchManagerHarness.h"
 #include "WebDialogTestSupport.h"
 #include "foundation/uStartUpFlags.h"
+#include "foundation/uUserAgents.h"
 #include "foundation/uUserLocale.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/settings/uHTTPConfigInfo.h"
@@ -201,6 +202,38 @@ TEST_F(HTTPConfigDlg, CancelStoresNothing) {
   EXPECT_EQ(Stored.MaxDatabaseSize, Initial.MaxDatabaseSize);
   EXPECT_EQ(Stored.HomePage, Initial.HomePage);
   EXPECT_EQ(Manager->SpeedDialRows(), Rows);
+}
+
+TEST_F(HTTPConfigDlg, TheFieldsFollowTheirSwitches) {
+  EXPECT_FALSE(Open(false, 6, [&](THTTPConfigDlg& Dlg) {
+    Dlg.UserAgentCmb->SetItemIndex(1);
+    Dlg.UserAgentCmbChange(Dlg.UserAgentCmb);
+    EXPECT_TRUE(Dlg.UserAgentEdt->Enabled());
+    EXPECT_FALSE(Dlg.UserAgentEdt->ReadOnly());
+    Dlg.UserAgentEdt->SetText(QStringLiteral("Custom agent"));
+    Dlg.UserAgentCmb->SetItemIndex(0);
+    Dlg.UserAgentCmbChange(Dlg.UserAgentCmb);
+    EXPECT_EQ(Dlg.UserAgentEdt->Text(), GetUserAgent(0));
+    EXPECT_FALSE(Dlg.UserAgentEdt->Enabled());
+    EXPECT_TRUE(Dlg.UserAgentEdt->ReadOnly());
+    for (const bool Use : {true, false}) {
+      Dlg.UseEDMChk->SetChecked(Use);
+      Dlg.UseEDMChkClick(Dlg.UseEDMChk);
+      EXPECT_EQ(Dlg.EDMEdt->Enabled(), Use);
+      EXPECT_EQ(Dlg.ParametersEdt->Enabled(), Use);
+      EXPECT_EQ(Dlg.SelectEDMBtn->Enabled(), Use);
+    }
+    Dlg.ColorBkgRbt->SetChecked(true);
+    Dlg.ColorBkgRbtClick(Dlg.ColorBkgRbt);
+    EXPECT_FALSE(Dlg.DefaultBkgRbtn->Checked());
+    EXPECT_FALSE(Dlg.ImageBkgRbtn->Checked());
+    for (const QChar Key : {QChar(13), QChar(27), QChar(u'a')}) {
+      QChar Typed = Key;
+      Dlg.HomePageEdtKeyPress(Dlg.HomePageEdt, Typed);
+      EXPECT_EQ(Typed, Key == QChar(u'a') ? Key : QChar()) << static_cast<int>(Key.unicode());
+    }
+    Dlg.CancelBtn->PerformClick();
+  }));
 }
 
 TEST_F(HTTPConfigDlg, PicturesOfTheSixteenPages) {
