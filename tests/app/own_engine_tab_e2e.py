@@ -6,7 +6,9 @@ own-engine tab (type 1, no Chromium here) with its bar. A click on the page's
 link (a red block) loads the second page (blue), which nginx sees asked for; the
 browser's Back key shows the first page again. With a folder argument the
 window is grabbed there as own-engine-tab.png, and the table page as
-own-engine-table.png. A second run on the same profile, its new-tab setting
+own-engine-table.png. The bar's settings button opens its menu, whose
+configuration item opens the settings dialog; Escape (its Cancel) closes it
+again. A second run on the same profile, its new-tab setting
 changed to the speed dial as the settings dialog stores it, opens a new web tab
 (Ctrl+T): the speed dial's menu, opened with a right click beside the tiles,
 opens the bookmark manager with its second entry; the program again ends with
@@ -29,6 +31,11 @@ from program_e2e import (EXIT_TIMEOUT, QUESTION_NAME, START_TIMEOUT, WINDOW_NAME
 
 OPENED = re.compile(r"opened a page of type (\d+) for task (\d+), (\d+) tabs")
 MANAGER_NAME = "^Manage bookmarks$"
+SETTINGS_NAME = "^Web browser configuration$"
+# The bar's settings button, right of the bookmark buttons, and the menu's
+# configuration item, below the two file commands and the separator.
+SETTINGS_BUTTON = (168, 47)
+CONFIGURATION_ROW = 61
 
 FIRST = """<!DOCTYPE html>
 <html><head><title>Own engine</title>
@@ -182,6 +189,25 @@ def popup_of(program, window):
     return None
 
 
+def settings_dialog_opens_and_cancels(program, window, log_path):
+    """The settings dialog from the bar's settings item, closed with Cancel."""
+    xdotool("mousemove", "--window", window, *map(str, SETTINGS_BUTTON))
+    xdotool("click", "1")
+    wait_for(lambda: popup_of(program, window), 10, "the bar's settings menu")
+    x, y, width, _ = popup_of(program, window)
+    xdotool("mousemove", str(x + width // 3), str(y + CONFIGURATION_ROW))
+    time.sleep(0.3)
+    xdotool("click", "1")
+    dialog = xdotool("search", "--sync", "--onlyvisible", "--name", SETTINGS_NAME, timeout=20)
+    if not dialog:
+        raise SystemExit(f"the configuration item opened no settings dialog\n{text_of(log_path)}")
+    time.sleep(0.5)
+    xdotool("windowfocus", "--sync", dialog[0])
+    xdotool("key", "Escape")
+    wait_for(lambda: not xdotool("search", "--onlyvisible", "--name", SETTINGS_NAME, timeout=10), 20,
+             "the settings dialog to close")
+
+
 def speed_dial_opens_the_manager(executable, env, log_path):
     """The second run: a new web tab shows the speed dial, whose menu opens the
     bookmark manager. The exit code."""
@@ -281,6 +307,8 @@ def main():
             except SystemExit as failed:
                 raise SystemExit(f"{failed}: {pixel(window, root, *spot)}")
 
+            settings_dialog_opens_and_cancels(program, window, log_path)
+
             if pictures:
                 # The address edit of the bar, right of its buttons.
                 xdotool("mousemove", "--window", window, "450", "47")
@@ -302,7 +330,8 @@ def main():
             server.wait()
         if code != 0:
             raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
-        print("the address opened in an own-engine tab, its link and Back worked, the program ended with code 0")
+        print("the address opened in an own-engine tab, its link and Back worked, the settings dialog opened and "
+              "closed, the program ended with code 0")
         code = speed_dial_opens_the_manager(executable, env, log_path)
         if code != 0:
             raise SystemExit(f"the second run ended with {code}\n{text_of(log_path)}")

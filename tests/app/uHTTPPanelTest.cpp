@@ -47,6 +47,7 @@
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/pages/uPageTypes.h"
 #include "web/common/uButtonBar.h"
+#include "web/common/uHTTPConfigDlg.h"
 #include "web/common/uQRCodeGenFrm.h"
 
 namespace {
@@ -247,6 +248,44 @@ TEST_F(HTTPPanelTest, ClearingPrivateDataShowsOneBoxOnceEveryKindAnswered) {
     EXPECT_EQ(Screen->Boxes[0].Title, Tr(35));
     EXPECT_EQ(Screen->Boxes[0].Text, Tr(Case.Text));
   }
+}
+
+TEST_F(HTTPPanelTest, TheSettingsItemsOpenTheDialogAndAConfirmedOneStoresAndTellsOfIt) {
+  ManagerSettings(Manager)->SetNewBrowserTab(1);
+  THTTPPanel* Panel = AddTab();
+  ASSERT_NE(Panel, nullptr);
+  int Shown = -1;
+  bool Confirm = false;
+  const TRunnerScope Runner([&](TCustomForm& aForm) {
+    auto* Dialog = dynamic_cast<THTTPConfigDlg*>(&aForm);
+    ASSERT_NE(Dialog, nullptr);
+    Shown = Dialog->SelectedPageIndex();
+    if (Confirm)
+      Dialog->OKBtnClick(Dialog->OKBtn);
+    else
+      Dialog->CancelBtn->PerformClick();
+  });
+  const auto SpeedDialLoads = [&] {
+    int Count = 0;
+    for (const TRecordedMessage& Post : Harness.Threads().PostsTo(TManagedThread::BookmarksDB))
+      Count += Post.Msg == SPEED_DIAL_LOAD_MSG ? 1 : 0;
+    return Count;
+  };
+  const int Loads = SpeedDialLoads();
+  Screen->Boxes.clear();  // the tab's own question about importing bookmarks
+  Panel->SpeedDialConfiguration(nullptr);
+  EXPECT_EQ(Shown, 14) << "the speed dial's own page";
+  EXPECT_TRUE(Screen->Boxes.empty()) << "a cancelled dialog tells nothing";
+  EXPECT_EQ(ModuleForm->UpdateAllCfgCalls, 0);
+
+  Confirm = true;
+  Panel->ButtonBarIntSettings(nullptr);
+  EXPECT_EQ(Shown, 0) << "the bar's item opens on the general page";
+  ASSERT_EQ(Screen->Boxes.size(), 1u);
+  EXPECT_EQ(Screen->Boxes[0].Title, Tr(1258));
+  EXPECT_EQ(Screen->Boxes[0].Text, Tr(1256) + QStringLiteral("\r\n\r\n") + Tr(1257));
+  EXPECT_EQ(ModuleForm->UpdateAllCfgCalls, 1);
+  EXPECT_TRUE(PumpUntil([&] { return SpeedDialLoads() == Loads + 1; }, 5000)) << "the speed dial read again";
 }
 
 TEST_F(HTTPPanelTest, APagePictureIsSavedUnderACleanNameAndNeverReplacedUnasked) {

@@ -16,6 +16,8 @@
 #include "platform/vcl/Forms.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uBookmarkDatabaseCalls.h"
+#include "service/manager/uContentTypeActionCalls.h"
+#include "service/manager/uHTTPConfigDlgCalls.h"
 #include "service/manager/uHTTPPanelCalls.h"
 #include "service/manager/uManagerSettings.h"
 #include "ui/pages/uBrowserTabPage.h"
@@ -23,6 +25,7 @@
 #include "ui/pages/uPageTypes.h"
 #include "ui/pages/uPageModuleLinks.h"
 #include "web/common/uButtonBar.h"
+#include "web/common/uHTTPConfigDlg.h"
 #include "web/common/uQRCodeGenFrm.h"
 
 namespace {
@@ -353,7 +356,17 @@ void THTTPPanel::ButtonBarIntSettings(TObject* Sender) {
 
 void THTTPPanel::SpeedDialConfiguration(TObject*) { ShowConfigDialog(0, 14); }
 
-void THTTPPanel::ShowConfigDialog(int, int) {}
+void THTTPPanel::ShowConfigDialog(int aDefaultPage, int aTabIdx) {
+  THTTPConfigDlgLauncher Launcher;
+  if (!Launcher.Execute(GetParentForm(this), aDefaultPage != 0, aTabIdx)) return;
+  // The content-type page changed the central object's list in place.
+  if (IContentTypeActionCalls* Calls = ContentTypeActionCalls(DownloadManager()); Calls != nullptr)
+    static_cast<void>(Calls->SaveContentTypeActionList());
+  if (const auto Calls = CreateHTTPConfigDlgCalls(DownloadManager())) Calls->RefreshSpeedDialInfo();
+  if (IPageModule* Module = MainDataModule()) Module->UpdateAllCfg();
+  ShowInfoMsg(GlobalTranslations().GetItem(1258),
+              GlobalTranslations().GetItem(1256) + QStringLiteral("\r\n\r\n") + GlobalTranslations().GetItem(1257));
+}
 
 void THTTPPanel::ButtonBarSaveAsImage(TObject*) { SavePageAsImage(); }
 

@@ -1,0 +1,53 @@
+#pragma once
+// The settings dialog's tests: the central object with its real cache, cookie,
+// bookmark and phishing-list database threads in a temporary profile, the main
+// form whose module it is, a scripted dialog service, and one run of the
+// dialog with a script as the user.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "FetchManagerHarness.h"
+#include "bookmarks/uBookmarksDBThread.h"
+#include "WebDialogTestSupport.h"
+#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerThreads.h"
+#include "service/settings/uHTTPConfigInfo.h"
+#include "web/common/uHTTPConfigDlg.h"
+
+class HTTPConfigDlgFixture : public testing::Test {
+ protected:
+  void SetUp() override {
+    Manager = &Harness.Start(true, false, false, [](TManagerFixture& aFixture) {
+      aFixture.SetThreadFactory(TManagedThread::CookiesDB, {});
+      aFixture.SetThreadFactory(TManagedThread::PhishTankDB, {});
+      aFixture.SetThreadFactory(TManagedThread::BookmarksDB, [](TDownloadManager& aOwner) {
+        return std::unique_ptr<win::TThread>(CreateDatabaseThread<TBookmarksDBThread>(DatabaseOwner(&aOwner)));
+      });
+    });
+    ASSERT_EQ(Manager->Status(), 0);
+    Main.Form->Manager = Manager;
+    Initial = StoredInfo();
+  }
+
+  THTTPConfigInfo StoredInfo() const {
+    THTTPConfigInfo Info;
+    QStringList Names;
+    QStringList Actions;
+    Manager->HTTP_GetConfigInfo(Info, Names, Actions);
+    return Info;
+  }
+
+  // The launcher's answer after the script played the user on the dialog.
+  bool Open(bool aDefaultPage, int aTabIdx, const std::function<void(THTTPConfigDlg&)>& aScript) {
+    THTTPConfigDlgLauncher Launcher;
+    return RunDialog<THTTPConfigDlg>([&] { return Launcher.Execute(Main.Form.get(), aDefaultPage, aTabIdx); },
+                                     aScript);
+  }
+
+  TFetchManagerHarness Harness;
+  TMainFormScope Main;
+  TInstalledDialogService Service;
+  TDownloadManager* Manager = nullptr;
+  THTTPConfigInfo Initial;
+};
