@@ -45,7 +45,8 @@ LIBRARIES = (
     # What the COM-style runtimes share: base interface, ids, result codes, task allocator, stream.
     Library("runtime_com", ("platform/runtimes/com",), (), "Core"),
     # Our WebView2-style runtime: its interface header (api/) and the library's objects and exports.
-    Library("runtime_webview2", ("platform/runtimes/webview2",), ("runtime_com", "platform_win"), "Core"),
+    Library("runtime_webview2", ("platform/runtimes/webview2",), ("runtime_com", "runtime_engine", "platform_win"),
+            "Core"),
     Library("foundation", ("foundation", "i18n"), ("platform_win",), "Core"),
     # The Chromium binding's ground floor: the runtime's C interface (its headers only), the
     # foundation's records and process type.

@@ -73,6 +73,11 @@ class TEnvironment final : public com::TComObject<TEnvironment, ICoreWebView2Env
       ICoreWebView2CreateCoreWebView2CompositionControllerCompletedHandler* aHandler) override;
 
  private:
+  // Makes a controller for the calling thread, handed to aHandler later from its loop.
+  template <typename Result, typename Completed>
+  HRESULT CreateController(const char* aMember, HWND aParentWindow, ICoreWebView2ControllerOptions* aOptions,
+                           bool aComposition, Completed* aHandler);
+
   TLiveObject fLive;
   const TEnvironmentSetup fSetup;
   const TVersionOffer fVersions;
