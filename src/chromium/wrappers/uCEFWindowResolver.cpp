@@ -4,24 +4,24 @@
 
 #include "chromium/wrappers/uCEFExceptions.h"
 #include "chromium/wrappers/uCEFHostServices.h"
-#include "chromium/wrappers/uCEFStrings.h"
 #include "platform/runtimes/chromium/capi/cef_test.h"
 
 namespace {
 
 int CEF_CALLBACK IsWindow(cef_window_handle_t aWindow) {
-  return CefCallbackBoundary("quill_cef_window_resolver_t.is_window", 0, [&] {
+  return CefCallbackBoundary("quill_window_resolver_t.is_window", 0, [&] {
     const ICefHostServices* host = CefHostServices();
     return host != nullptr && host->IsWindow(aWindow) ? 1 : 0;
   });
 }
 
-cef_window_handle_t CEF_CALLBACK RegisterWindow(const char* aClassName, const cef_string_t* aTitle,
+cef_window_handle_t CEF_CALLBACK RegisterWindow(const char* aClassName, const char16_t* aTitle,
                                                 cef_window_handle_t aParent) {
-  return CefCallbackBoundary("quill_cef_window_resolver_t.register_window", cef_window_handle_t{0}, [&] {
+  return CefCallbackBoundary("quill_window_resolver_t.register_window", cef_window_handle_t{0}, [&] {
     ICefHostServices* host = CefHostServices();
     if (host == nullptr) return cef_window_handle_t{0};
-    return host->RegisterWindow(QString::fromUtf8(aClassName), CefStringToText(aTitle), aParent);
+    const QString title = aTitle != nullptr ? QString::fromUtf16(aTitle) : QString();
+    return host->RegisterWindow(QString::fromUtf8(aClassName), title, aParent);
   });
 }
 
@@ -39,7 +39,7 @@ bool InstallCefWindowResolver(void* aLibrary) {
   if (set == nullptr) return false;
   // The host services name no widget of a handle yet: the runtime then keeps a
   // browser's windows out of the parent's widget tree.
-  const quill_cef_window_resolver_t resolver{&IsWindow, &RegisterWindow, nullptr};
+  const quill_window_resolver_t resolver{&IsWindow, &RegisterWindow, nullptr};
   set(&resolver);
   return true;
 }

@@ -14,7 +14,7 @@
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/Messages.h"
 #include "support/CefLedgerFixture.h"
-#include "support/cefwindows/CefWindowResolver.h"
+#include "support/windows/TestWindowResolver.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ class CefBrowserWindows : public TCefLedgerFixture {
   }
   void TearDown() override {
     quill_cef_set_window_resolver(nullptr);
-    ForgetRegisteredCefWindows();
+    ForgetRegisteredWindows();
     TCefLedgerFixture::TearDown();
   }
 
@@ -63,7 +63,7 @@ TEST_F(CefBrowserWindows, ABrowserInAParentHasTheNamedChildrenRegisteredAndFollo
     ASSERT_NE(browser, nullptr);
 
     // Three windows, each registered inside the one before, with its class and title.
-    const QList<TRegisteredCefWindow> windows = RegisteredCefWindows();
+    const QList<TRegisteredWindow> windows = RegisteredWindows();
     ASSERT_EQ(windows.size(), 3);
     EXPECT_EQ(windows[0].Parent, parentHandle);
     EXPECT_EQ(windows[0].Title, name);
@@ -73,7 +73,7 @@ TEST_F(CefBrowserWindows, ABrowserInAParentHasTheNamedChildrenRegisteredAndFollo
     EXPECT_EQ(windows[2].ClassName, "Chrome_RenderWidgetHostHWND");
     EXPECT_EQ(windows[2].Title, "Chrome Legacy Window");
     EXPECT_EQ(windows[2].Parent, windows[1].Handle);
-    for (const TRegisteredCefWindow& window : windows) EXPECT_TRUE(win::IsWindow(window.Handle));
+    for (const TRegisteredWindow& window : windows) EXPECT_TRUE(win::IsWindow(window.Handle));
 
     cef_browser_host_t* host = browser->get_host(browser);
     EXPECT_EQ(host->get_window_handle(host), windows[0].Handle);
@@ -125,7 +125,7 @@ TEST_F(CefBrowserWindows, AnUnknownParentHandleFailsTheCreationCleanly) {
     cef_dictionary_value_t* extra = cef_dictionary_value_create();
     EXPECT_EQ(cef_browser_host_create_browser(&info, client.Give(), &urlView, &settings, extra, nullptr), 0);
     EXPECT_FALSE(client.Wait("on_after_created", 300, 0, &PumpQt));
-    EXPECT_TRUE(RegisteredCefWindows().isEmpty());
+    EXPECT_TRUE(RegisteredWindows().isEmpty());
     EXPECT_EQ(client.Refs.load(), 1) << "the refused client is given back";
   }
   EXPECT_TRUE(client.Calls().isEmpty());

@@ -1,5 +1,8 @@
 #include "platform/runtimes/webview2/WebView2Browsers.h"
 
+#include "platform/vcl/VclTestSupport.h"
+#include "support/windows/TestWindowResolver.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,6 +12,9 @@ namespace webview2test {
 void WebView2Browsers::SetUp() {
   ASSERT_TRUE(Runtime().Bound()) << Runtime().error.toStdString();
   ASSERT_TRUE(fFolder.isValid());
+  (void)EnsureApplication();
+  fParent = std::make_unique<TPanel>(nullptr);
+  Runtime().setWindowResolver(&TestWindowResolver());
   Runtime().setMessageLoops(&fLoops);
   Runtime().clearCallLog();
 }
@@ -19,6 +25,9 @@ void WebView2Browsers::TearDown() {
   // Tasks still queued for this thread go with the loops.
   (void)win::ProcessMessages();
   Runtime().setMessageLoops(nullptr);
+  Runtime().setWindowResolver(nullptr);
+  ForgetRegisteredWindows();
+  fParent.reset();
   Runtime().resetVersions();
   (void)Runtime().servePages(nullptr);
 }
@@ -48,7 +57,7 @@ com::TComPtr<ICoreWebView2Environment> WebView2Browsers::Environment() {
   return fEnvironment;
 }
 
-TBrowser WebView2Browsers::Browser(HWND aParent) {
+TBrowser WebView2Browsers::Browser() {
   TBrowser browser;
   auto environment = Environment();
   if (!environment) return browser;
@@ -57,7 +66,7 @@ TBrowser WebView2Browsers::Browser(HWND aParent) {
     browser.controller = com::TComPtr<ICoreWebView2Controller>::Retain(aMade);
     return com::S_OK;
   });
-  EXPECT_EQ(environment->CreateCoreWebView2Controller(aParent, handler.Get()), com::S_OK);
+  EXPECT_EQ(environment->CreateCoreWebView2Controller(Parent(), handler.Get()), com::S_OK);
   EXPECT_EQ(handler->Calls(), 0) << "delivered inside the call";
   EXPECT_TRUE(win::RunUntil([&] { return handler->Calls() > 0; }, kPumpMs));
   if (auto second = As<ICoreWebView2Controller2>(browser.controller)) {

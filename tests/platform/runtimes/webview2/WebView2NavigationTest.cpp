@@ -6,10 +6,10 @@
 namespace webview2test {
 namespace {
 
-using TStartingHandler = TViewEventHandler<ICoreWebView2NavigationStartingEventHandler,
-                                           ICoreWebView2NavigationStartingEventArgs>;
-using TCompletedHandler = TViewEventHandler<ICoreWebView2NavigationCompletedEventHandler,
-                                            ICoreWebView2NavigationCompletedEventArgs>;
+using TStartingHandler =
+    TViewEventHandler<ICoreWebView2NavigationStartingEventHandler, ICoreWebView2NavigationStartingEventArgs>;
+using TCompletedHandler =
+    TViewEventHandler<ICoreWebView2NavigationCompletedEventHandler, ICoreWebView2NavigationCompletedEventArgs>;
 using TContentLoadingHandler =
     TViewEventHandler<ICoreWebView2ContentLoadingEventHandler, ICoreWebView2ContentLoadingEventArgs>;
 using TSourceChangedHandler =
@@ -51,20 +51,21 @@ class TNavigationWatch {
     auto view2 = com::TComPtr<ICoreWebView2>::Retain(&aView).As<ICoreWebView2_2>();
     EXPECT_TRUE(view2);
     EventRegistrationToken token;
-    fStarting = com::MakeComObject<TStartingHandler>([this](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* a) {
-      TSeen seen = Seen("NavigationStarting");
-      BOOL flag = 0;
-      EXPECT_EQ(a->get_NavigationId(&seen.navigationId), com::S_OK);
-      seen.uri = TextFrom([&](LPWSTR* aOut) { return a->get_Uri(aOut); });
-      EXPECT_EQ(a->get_IsUserInitiated(&flag), com::S_OK);
-      seen.userInitiated = flag != 0;
-      EXPECT_EQ(a->get_IsRedirected(&flag), com::S_OK);
-      seen.redirected = flag != 0;
-      if (cancel) {
-        EXPECT_EQ(a->put_Cancel(1), com::S_OK);
-      }
-      return Note(seen);
-    });
+    fStarting =
+        com::MakeComObject<TStartingHandler>([this](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* a) {
+          TSeen seen = Seen("NavigationStarting");
+          BOOL flag = 0;
+          EXPECT_EQ(a->get_NavigationId(&seen.navigationId), com::S_OK);
+          seen.uri = TextFrom([&](LPWSTR* aOut) { return a->get_Uri(aOut); });
+          EXPECT_EQ(a->get_IsUserInitiated(&flag), com::S_OK);
+          seen.userInitiated = flag != 0;
+          EXPECT_EQ(a->get_IsRedirected(&flag), com::S_OK);
+          seen.redirected = flag != 0;
+          if (cancel) {
+            EXPECT_EQ(a->put_Cancel(1), com::S_OK);
+          }
+          return Note(seen);
+        });
     EXPECT_EQ(aView.add_NavigationStarting(fStarting.Get(), &token), com::S_OK);
     fContentLoading = com::MakeComObject<TContentLoadingHandler>(
         [this](ICoreWebView2*, ICoreWebView2ContentLoadingEventArgs*) { return Note(Seen("ContentLoading")); });
@@ -76,31 +77,30 @@ class TNavigationWatch {
         [this](ICoreWebView2*, IUnknown*) { return Note(Seen("HistoryChanged")); });
     EXPECT_EQ(aView.add_HistoryChanged(fHistoryChanged.Get(), &token), com::S_OK);
     fDomContentLoaded = com::MakeComObject<TDomContentLoadedHandler>(
-        [this](ICoreWebView2*, ICoreWebView2DOMContentLoadedEventArgs*) {
-          return Note(Seen("DOMContentLoaded"));
-        });
+        [this](ICoreWebView2*, ICoreWebView2DOMContentLoadedEventArgs*) { return Note(Seen("DOMContentLoaded")); });
     if (view2) {
       EXPECT_EQ(view2->add_DOMContentLoaded(fDomContentLoaded.Get(), &token), com::S_OK);
     }
     fTitleChanged = com::MakeComObject<TTitleChangedHandler>(
         [this](ICoreWebView2*, IUnknown*) { return Note(Seen("DocumentTitleChanged")); });
     EXPECT_EQ(aView.add_DocumentTitleChanged(fTitleChanged.Get(), &token), com::S_OK);
-    fCompleted = com::MakeComObject<TCompletedHandler>([this](ICoreWebView2*, ICoreWebView2NavigationCompletedEventArgs* a) {
-      TSeen seen = Seen("NavigationCompleted");
-      BOOL success = 0;
-      EXPECT_EQ(a->get_NavigationId(&seen.navigationId), com::S_OK);
-      EXPECT_EQ(a->get_IsSuccess(&success), com::S_OK);
-      seen.success = success != 0;
-      EXPECT_EQ(a->get_WebErrorStatus(&seen.errorStatus), com::S_OK);
-      void* raw = nullptr;
-      if (a->QueryInterface(ICoreWebView2NavigationCompletedEventArgs2::kIid, &raw) == com::S_OK) {
-        auto second = com::TComPtr<ICoreWebView2NavigationCompletedEventArgs2>::Attach(
-            static_cast<ICoreWebView2NavigationCompletedEventArgs2*>(raw));
-        EXPECT_EQ(second->get_HttpStatusCode(&seen.httpStatus), com::S_OK);
-      }
-      ++completed;
-      return Note(seen);
-    });
+    fCompleted =
+        com::MakeComObject<TCompletedHandler>([this](ICoreWebView2*, ICoreWebView2NavigationCompletedEventArgs* a) {
+          TSeen seen = Seen("NavigationCompleted");
+          BOOL success = 0;
+          EXPECT_EQ(a->get_NavigationId(&seen.navigationId), com::S_OK);
+          EXPECT_EQ(a->get_IsSuccess(&success), com::S_OK);
+          seen.success = success != 0;
+          EXPECT_EQ(a->get_WebErrorStatus(&seen.errorStatus), com::S_OK);
+          void* raw = nullptr;
+          if (a->QueryInterface(ICoreWebView2NavigationCompletedEventArgs2::kIid, &raw) == com::S_OK) {
+            auto second = com::TComPtr<ICoreWebView2NavigationCompletedEventArgs2>::Attach(
+                static_cast<ICoreWebView2NavigationCompletedEventArgs2*>(raw));
+            EXPECT_EQ(second->get_HttpStatusCode(&seen.httpStatus), com::S_OK);
+          }
+          ++completed;
+          return Note(seen);
+        });
     EXPECT_EQ(aView.add_NavigationCompleted(fCompleted.Get(), &token), com::S_OK);
   }
 
@@ -214,9 +214,8 @@ TEST_F(WebView2Navigation, AUserFollowingARedirectStartsTwiceUnderOneIdAndEndsOn
   TBrowser browser = Browser();
   ASSERT_TRUE(browser.webView);
   TNavigationWatch watch(*browser.webView);
-  watch.Run([&] {
-    return Runtime().followLink(browser.webView.Get(), Wide(QStringLiteral("https://example.test/old")));
-  });
+  watch.Run(
+      [&] { return Runtime().followLink(browser.webView.Get(), Wide(QStringLiteral("https://example.test/old"))); });
   ASSERT_GE(watch.seen.size(), 3);
   const TSeen& first = watch.seen.at(0);
   const TSeen& second = watch.seen.at(1);
@@ -245,10 +244,18 @@ TEST_F(WebView2Navigation, FailedNavigationsEndWithTheirStatus) {
   const QStringList all{"NavigationStarting", "ContentLoading",       "SourceChanged",      "HistoryChanged",
                         "DOMContentLoaded",   "DocumentTitleChanged", "NavigationCompleted"};
   const QList<TCase> cases{
-      {"https://example.test/", true, {"NavigationStarting", "NavigationCompleted"}, false,
-       COREWEBVIEW2_WEB_ERROR_STATUS_OPERATION_CANCELED, 0},
-      {"https://nowhere.test/", false, {"NavigationStarting", "NavigationCompleted"}, false,
-       COREWEBVIEW2_WEB_ERROR_STATUS_HOST_NAME_NOT_RESOLVED, 0},
+      {"https://example.test/",
+       true,
+       {"NavigationStarting", "NavigationCompleted"},
+       false,
+       COREWEBVIEW2_WEB_ERROR_STATUS_OPERATION_CANCELED,
+       0},
+      {"https://nowhere.test/",
+       false,
+       {"NavigationStarting", "NavigationCompleted"},
+       false,
+       COREWEBVIEW2_WEB_ERROR_STATUS_HOST_NAME_NOT_RESOLVED,
+       0},
       {"https://example.test/missing", false, all, false, COREWEBVIEW2_WEB_ERROR_STATUS_UNKNOWN, 404},
   };
   for (const TCase& each : cases) {

@@ -6,13 +6,15 @@
 namespace webview2test {
 namespace {
 
-using TStartingHandler = TViewEventHandler<ICoreWebView2NavigationStartingEventHandler,
-                                           ICoreWebView2NavigationStartingEventArgs>;
-using TCompletedHandler = TViewEventHandler<ICoreWebView2NavigationCompletedEventHandler,
-                                            ICoreWebView2NavigationCompletedEventArgs>;
+using TStartingHandler =
+    TViewEventHandler<ICoreWebView2NavigationStartingEventHandler, ICoreWebView2NavigationStartingEventArgs>;
+using TCompletedHandler =
+    TViewEventHandler<ICoreWebView2NavigationCompletedEventHandler, ICoreWebView2NavigationCompletedEventArgs>;
 using TTitleHandler = TViewEventHandler<ICoreWebView2DocumentTitleChangedEventHandler, IUnknown>;
 using TDevToolsHandler = TViewEventHandler<ICoreWebView2DevToolsProtocolEventReceivedEventHandler,
                                            ICoreWebView2DevToolsProtocolEventReceivedEventArgs>;
+
+constexpr HRESULT kInvalidWindowHandle = com::HResultFromSystemError(1400);
 
 // Which of the ids the object answers, as a string of 0 and 1.
 std::string Answered(IUnknown* aObject, const std::vector<com::IID>& aIds) {
@@ -48,14 +50,16 @@ class WebView2Objects : public WebView2Browsers {
     std::pair<com::TComPtr<IUnknown>, com::TComPtr<IUnknown>> args;
     TBrowser browser = Browser();
     if (!browser.webView) return args;
-    auto starting = com::MakeComObject<TStartingHandler>([&](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* a) {
-      args.first = com::TComPtr<IUnknown>::Retain(a);
-      return com::S_OK;
-    });
-    auto completed = com::MakeComObject<TCompletedHandler>([&](ICoreWebView2*, ICoreWebView2NavigationCompletedEventArgs* a) {
-      args.second = com::TComPtr<IUnknown>::Retain(a);
-      return com::S_OK;
-    });
+    auto starting =
+        com::MakeComObject<TStartingHandler>([&](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* a) {
+          args.first = com::TComPtr<IUnknown>::Retain(a);
+          return com::S_OK;
+        });
+    auto completed =
+        com::MakeComObject<TCompletedHandler>([&](ICoreWebView2*, ICoreWebView2NavigationCompletedEventArgs* a) {
+          args.second = com::TComPtr<IUnknown>::Retain(a);
+          return com::S_OK;
+        });
     EventRegistrationToken token;
     EXPECT_EQ(browser.webView->add_NavigationStarting(starting.Get(), &token), com::S_OK);
     EXPECT_EQ(browser.webView->add_NavigationCompleted(completed.Get(), &token), com::S_OK);
@@ -68,12 +72,12 @@ class WebView2Objects : public WebView2Browsers {
     com::TComPtr<IUnknown> made;
     auto environment3 = As<ICoreWebView2Environment3>(Environment());
     if (!environment3) return made;
-    auto handler = com::MakeComObject<TCompositionControllerCompleted>(
-        [&](HRESULT, ICoreWebView2CompositionController* aMade) {
+    auto handler =
+        com::MakeComObject<TCompositionControllerCompleted>([&](HRESULT, ICoreWebView2CompositionController* aMade) {
           made = com::TComPtr<IUnknown>::Retain(aMade);
           return com::S_OK;
         });
-    EXPECT_EQ(environment3->CreateCoreWebView2CompositionController(1, handler.Get()), com::S_OK);
+    EXPECT_EQ(environment3->CreateCoreWebView2CompositionController(Parent(), handler.Get()), com::S_OK);
     EXPECT_TRUE(win::RunUntil([&] { return handler->Calls() > 0; }, kPumpMs));
     return made;
   }
@@ -100,10 +104,10 @@ TEST_F(WebView2Objects, EachKindAnswersItsOfferedVersionsAndTheGapCase) {
        {ICoreWebView2CompositionController::kIid, ICoreWebView2CompositionController2::kIid},
        [this] { return CompositionController(); }},
       {TVersionedKind::CoreWebView,
-       {ICoreWebView2::kIid, ICoreWebView2_2::kIid, ICoreWebView2_3::kIid, ICoreWebView2_4::kIid,
-        ICoreWebView2_5::kIid, ICoreWebView2_6::kIid, ICoreWebView2_7::kIid, ICoreWebView2_8::kIid,
-        ICoreWebView2_9::kIid, ICoreWebView2_10::kIid, ICoreWebView2_11::kIid, ICoreWebView2_12::kIid,
-        ICoreWebView2_13::kIid, ICoreWebView2_14::kIid},
+       {ICoreWebView2::kIid, ICoreWebView2_2::kIid, ICoreWebView2_3::kIid, ICoreWebView2_4::kIid, ICoreWebView2_5::kIid,
+        ICoreWebView2_6::kIid, ICoreWebView2_7::kIid, ICoreWebView2_8::kIid, ICoreWebView2_9::kIid,
+        ICoreWebView2_10::kIid, ICoreWebView2_11::kIid, ICoreWebView2_12::kIid, ICoreWebView2_13::kIid,
+        ICoreWebView2_14::kIid},
        viewPart([](TBrowser& aBrowser) { return com::TComPtr<IUnknown>::Retain(aBrowser.webView.Get()); })},
       {TVersionedKind::Settings,
        {ICoreWebView2Settings::kIid, ICoreWebView2Settings2::kIid, ICoreWebView2Settings3::kIid,
@@ -174,13 +178,13 @@ TEST_F(WebView2Objects, AcceptedHandlersHoldOneReferenceUntilRemovedOrTheirObjec
     ASSERT_EQ(browser.webView->add_DocumentTitleChanged(title.Get(), &token), com::S_OK);
     ASSERT_EQ(browser.controller->add_GotFocus(focus.Get(), &token), com::S_OK);
     com::TComPtr<ICoreWebView2DevToolsProtocolEventReceiver> receiver;
-    ASSERT_EQ(browser.webView->GetDevToolsProtocolEventReceiver(Wide(QStringLiteral("Page.loadEventFired")),
-                                                                receiver.Put()),
-              com::S_OK);
+    ASSERT_EQ(
+        browser.webView->GetDevToolsProtocolEventReceiver(Wide(QStringLiteral("Page.loadEventFired")), receiver.Put()),
+        com::S_OK);
     com::TComPtr<ICoreWebView2DevToolsProtocolEventReceiver> again;
-    ASSERT_EQ(browser.webView->GetDevToolsProtocolEventReceiver(Wide(QStringLiteral("Page.loadEventFired")),
-                                                                again.Put()),
-              com::S_OK);
+    ASSERT_EQ(
+        browser.webView->GetDevToolsProtocolEventReceiver(Wide(QStringLiteral("Page.loadEventFired")), again.Put()),
+        com::S_OK);
     EXPECT_EQ(again.Get(), receiver.Get()) << "one receiver per event name";
     ASSERT_EQ(receiver->add_DevToolsProtocolEventReceived(devTools.Get(), &token), com::S_OK);
     EXPECT_EQ(title->References(), 2u);
@@ -233,12 +237,13 @@ TEST_F(WebView2Objects, CompletionHandlersAreCalledOnceLaterAndThenReleased) {
   EXPECT_EQ(cleared->References(), 1u);
 
   QString scriptId;
-  auto added = com::MakeComObject<TTestHandler<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler,
-                                               HRESULT, LPCWSTR>>([&](HRESULT aResult, LPCWSTR aId) {
-    EXPECT_EQ(aResult, com::S_OK);
-    scriptId = QString::fromUtf16(aId);
-    return com::S_OK;
-  });
+  auto added = com::MakeComObject<
+      TTestHandler<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler, HRESULT, LPCWSTR>>(
+      [&](HRESULT aResult, LPCWSTR aId) {
+        EXPECT_EQ(aResult, com::S_OK);
+        scriptId = QString::fromUtf16(aId);
+        return com::S_OK;
+      });
   ASSERT_EQ(browser.webView->AddScriptToExecuteOnDocumentCreated(Wide(QStringLiteral("1+1")), added.Get()), com::S_OK);
   ASSERT_TRUE(win::RunUntil([&] { return added->Calls() > 0; }, kPumpMs));
   EXPECT_FALSE(scriptId.isEmpty());
@@ -246,18 +251,19 @@ TEST_F(WebView2Objects, CompletionHandlersAreCalledOnceLaterAndThenReleased) {
 
   // A controller's creation: its handler is held until its one call.
   auto created = com::MakeComObject<TControllerCompleted>();
-  ASSERT_EQ(Environment()->CreateCoreWebView2Controller(1, created.Get()), com::S_OK);
+  ASSERT_EQ(Environment()->CreateCoreWebView2Controller(Parent(), created.Get()), com::S_OK);
   EXPECT_EQ(created->References(), 2u);
   ASSERT_TRUE(win::RunUntil([&] { return created->Calls() > 0; }, kPumpMs));
   EXPECT_EQ(created->References(), 1u);
   // Refused creations take no reference.
-  EXPECT_EQ(Environment()->CreateCoreWebView2Controller(1, nullptr), com::E_POINTER);
-  EXPECT_EQ(Environment()->CreateCoreWebView2Controller(0, created.Get()), com::E_INVALIDARG);
+  EXPECT_EQ(Environment()->CreateCoreWebView2Controller(Parent(), nullptr), com::E_POINTER);
+  EXPECT_EQ(Environment()->CreateCoreWebView2Controller(0, created.Get()), kInvalidWindowHandle);
   EXPECT_EQ(created->References(), 1u);
 
   const QJsonArray log = CallLog();
-  const auto clear = std::find_if(log.begin(), log.end(),
-                                  [](const QJsonValue& aCall) { return aCall["member"] == "ClearBrowsingDataInTimeRange"; });
+  const auto clear = std::find_if(log.begin(), log.end(), [](const QJsonValue& aCall) {
+    return aCall["member"] == "ClearBrowsingDataInTimeRange";
+  });
   ASSERT_NE(clear, log.end());
   const QJsonValue call = *clear;
   EXPECT_EQ(call["arguments"]["startTime"].toDouble(), 0.0);
@@ -301,7 +307,7 @@ TEST_F(WebView2Objects, ControllerChangesArriveLaterAndOnlyWhenTheyChangeSomethi
   EXPECT_EQ(got.right, 300);
   HWND parent = 0;
   EXPECT_EQ(browser.controller->get_ParentWindow(&parent), com::S_OK);
-  EXPECT_EQ(parent, 1u);
+  EXPECT_EQ(parent, Parent());
 
   const QJsonArray log = CallLog();
   const auto put = std::find_if(log.begin(), log.end(), [](const QJsonValue& aCall) {
@@ -326,7 +332,7 @@ TEST_F(WebView2Objects, SettingsPrintSettingsOptionsAndProfileKeepWhatTheOwnerSe
     controller = com::TComPtr<ICoreWebView2Controller>::Retain(aMade);
     return com::S_OK;
   });
-  ASSERT_EQ(environment10->CreateCoreWebView2ControllerWithOptions(1, options.Get(), created.Get()), com::S_OK);
+  ASSERT_EQ(environment10->CreateCoreWebView2ControllerWithOptions(Parent(), options.Get(), created.Get()), com::S_OK);
   ASSERT_TRUE(win::RunUntil([&] { return created->Calls() > 0; }, kPumpMs));
   ASSERT_TRUE(controller);
   com::TComPtr<ICoreWebView2> view;
@@ -385,6 +391,49 @@ TEST_F(WebView2Objects, SettingsPrintSettingsOptionsAndProfileKeepWhatTheOwnerSe
   EXPECT_TRUE(writes.contains("put_AreBrowserAcceleratorKeysEnabled=false"));
   EXPECT_TRUE(writes.contains("put_HiddenPdfToolbarItems=18"));
   EXPECT_TRUE(writes.contains("put_HeaderTitle=Report"));
+}
+
+TEST_F(WebView2Objects, AControllerSitsInTheControlBehindItsHandleAndBadHandlesParentNothing) {
+  TBrowser browser = Browser();
+  ASSERT_TRUE(browser.controller);
+  void* widget = nullptr;
+  ASSERT_EQ(Runtime().parentWidget(browser.controller.Get(), &widget), com::S_OK);
+  EXPECT_EQ(widget, static_cast<void*>(fParent->Widget()));
+
+  HWND freed = 0;
+  {
+    TPanel gone(nullptr);
+    freed = gone.Handle();
+  }
+  const std::int32_t liveBefore = Runtime().liveObjects();
+  auto created = com::MakeComObject<TControllerCompleted>();
+  const struct {
+    const char* name;
+    HWND handle;
+  } cases[] = {{"freed", freed}, {"never issued", 0x7FFFFFF0u}, {"zero", 0}};
+  for (const auto& each : cases) {
+    EXPECT_EQ(Environment()->CreateCoreWebView2Controller(each.handle, created.Get()), kInvalidWindowHandle)
+        << each.name;
+    EXPECT_EQ(browser.controller->put_ParentWindow(each.handle), kInvalidWindowHandle) << each.name;
+  }
+  (void)win::ProcessMessages();
+  EXPECT_EQ(created->Calls(), 0);
+  EXPECT_EQ(created->References(), 1u);
+  EXPECT_EQ(Runtime().liveObjects(), liveBefore) << "a refused creation makes nothing";
+  HWND parent = 0;
+  EXPECT_EQ(browser.controller->get_ParentWindow(&parent), com::S_OK);
+  EXPECT_EQ(parent, Parent()) << "a refused parent leaves the browser where it was";
+
+  // Moved to another control, the browser sits in that one.
+  TPanel other(nullptr);
+  ASSERT_EQ(browser.controller->put_ParentWindow(other.Handle()), com::S_OK);
+  ASSERT_EQ(Runtime().parentWidget(browser.controller.Get(), &widget), com::S_OK);
+  EXPECT_EQ(widget, static_cast<void*>(other.Widget()));
+
+  // Without a resolver no controller can be made.
+  Runtime().setWindowResolver(nullptr);
+  EXPECT_EQ(Environment()->CreateCoreWebView2Controller(Parent(), created.Get()), com::E_FAIL);
+  EXPECT_EQ(created->References(), 1u);
 }
 
 }  // namespace

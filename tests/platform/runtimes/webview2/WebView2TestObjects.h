@@ -43,8 +43,9 @@ using TProcessInfosChangedHandler =
 
 using TControllerCompleted =
     TTestHandler<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler, HRESULT, ICoreWebView2Controller*>;
-using TCompositionControllerCompleted = TTestHandler<ICoreWebView2CreateCoreWebView2CompositionControllerCompletedHandler,
-                                                     HRESULT, ICoreWebView2CompositionController*>;
+using TCompositionControllerCompleted =
+    TTestHandler<ICoreWebView2CreateCoreWebView2CompositionControllerCompletedHandler, HRESULT,
+                 ICoreWebView2CompositionController*>;
 // A handler of one of the core web view's events (Args: its arguments' interface).
 template <typename Handler, typename Args>
 using TViewEventHandler = TTestHandler<Handler, ICoreWebView2*, Args*>;
@@ -96,6 +97,8 @@ struct TRuntimeLibrary {
   TQuillWebView2TestClearCallLog clearCallLog = nullptr;
   TQuillWebView2TestServePages servePages = nullptr;
   TQuillWebView2TestFollowLink followLink = nullptr;
+  TQuillWebView2TestParentWidget parentWidget = nullptr;
+  TQuillWebView2SetWindowResolver setWindowResolver = nullptr;
   QString error;  // dlopen's or dlsym's complaint when something is missing
 
   [[nodiscard]] bool Bound() const;

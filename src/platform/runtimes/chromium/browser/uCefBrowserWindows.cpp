@@ -18,6 +18,7 @@
 #include "platform/runtimes/chromium/data/uCefStrings.h"
 #include "platform/runtimes/chromium/library/uWindowResolver.h"
 #include "platform/runtimes/engine/uWaitableEvent.h"
+#include "platform/runtimes/engine/uWindowResolverSlot.h"
 
 namespace cef {
 namespace {
@@ -157,13 +158,11 @@ class TParentFollower : public QObject {
 };
 
 // A widget of ours registered with the window layer under its class and title.
-[[nodiscard]] cef_window_handle_t Register(const quill_cef_window_resolver_t& aResolver, QWidget* aWidget,
+[[nodiscard]] cef_window_handle_t Register(const quill_window_resolver_t& aResolver, QWidget* aWidget,
                                            const char* aClass, const QString& aTitle, cef_window_handle_t aParent) {
   aWidget->setObjectName(QLatin1String(aClass));
   aWidget->setWindowTitle(aTitle);
-  if (aResolver.register_window == nullptr) return 0;
-  const cef_string_t title = ViewOf(aTitle);
-  return aResolver.register_window(aClass, &title, aParent);
+  return engine::RegisterHostWindow(aResolver, aClass, aTitle, aParent);
 }
 
 // A child that fills its parent.
@@ -179,13 +178,12 @@ QWidget* FillingChild(QWidget* aParent) {
 // On the Qt main thread: the three windows, inside the parent's widget when the
 // resolver names one.
 [[nodiscard]] bool MakeWindows(const TBrowserWindowRequest& aRequest, TBrowserWindows& aWindows) {
-  const quill_cef_window_resolver_t resolver = WindowResolver();
-  if (resolver.is_window == nullptr || resolver.is_window(aRequest.Parent) == 0) {
+  const quill_window_resolver_t resolver = WindowResolver();
+  if (!engine::IsHostWindow(resolver, aRequest.Parent)) {
     qCWarning(lcRuntimeChromium) << "a browser's parent window is unknown:" << aRequest.Parent;
     return false;
   }
-  QWidget* parent = resolver.widget_of != nullptr ? static_cast<QWidget*>(resolver.widget_of(aRequest.Parent))
-                                                  : nullptr;
+  QWidget* parent = static_cast<QWidget*>(engine::HostWidgetOf(resolver, aRequest.Parent));
   // Widgets made here belong to the parent's widget tree (a hidden window of their own
   // when the resolver names no widget) and are deleted through CloseBrowserWindows.
   auto* window = new QWidget(parent);
@@ -226,8 +224,7 @@ bool WindowParentKnown(const TBrowserWindowRequest& aRequest) {
   if (OnQtMainThread()) (void)MainWorkReceiver();
   bool known = false;
   const bool ran = RunOnQtMainThread([&] {
-    const quill_cef_window_resolver_t resolver = WindowResolver();
-    known = resolver.is_window != nullptr && resolver.is_window(aRequest.Parent) != 0;
+    known = engine::IsHostWindow(WindowResolver(), aRequest.Parent);
   });
   return ran && known;
 }

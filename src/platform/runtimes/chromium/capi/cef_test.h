@@ -6,21 +6,11 @@
 #include "platform/runtimes/chromium/capi/cef_client.h"
 #include "platform/runtimes/chromium/capi/cef_process_message.h"
 #include "platform/runtimes/chromium/capi/cef_records.h"
+#include "platform/runtimes/engine/uWindowResolver.h"
 
-/* Resolves a window handle the library was given, and registers the windows the
- * library creates (with their class and title) with the window layer. Any member
- * may be null. */
-typedef struct _quill_cef_window_resolver_t {
-  int(CEF_CALLBACK* is_window)(cef_window_handle_t window);
-  cef_window_handle_t(CEF_CALLBACK* register_window)(const char* class_name, const cef_string_t* title,
-                                                     cef_window_handle_t parent);
-  /* The Qt widget (a QWidget*) a window handle stands for, or null: a browser's
-   * window is put inside it. Called on the Qt main thread. */
-  void*(CEF_CALLBACK* widget_of)(cef_window_handle_t window);
-} quill_cef_window_resolver_t;
-
-/* The library keeps a copy of the record; null uninstalls. */
-CEF_EXPORT void quill_cef_set_window_resolver(const quill_cef_window_resolver_t* resolver);
+/* Installs the host's window resolver (a cef_window_handle_t is a quill_window_handle_t);
+ * the library keeps a copy of the record; null uninstalls. */
+CEF_EXPORT void quill_cef_set_window_resolver(const quill_window_resolver_t* resolver);
 
 /* References the library's structures still hold beyond their creation reference
  * being released: the sum over every type, or one type ("cef_value_t", ...). */

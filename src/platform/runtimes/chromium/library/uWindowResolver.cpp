@@ -2,28 +2,17 @@
 // window handles and registers the windows it makes through it.
 #include "platform/runtimes/chromium/library/uWindowResolver.h"
 
-#include <mutex>
-
 #include "platform/runtimes/chromium/process/uCefRuntime.h"
+#include "platform/runtimes/engine/uWindowResolverSlot.h"
 
 namespace {
 
-std::mutex GResolverLock;  // guards GResolver
-quill_cef_window_resolver_t GResolver{};
+engine::TWindowResolverSlot GResolver;
 
 }  // namespace
 
-CEF_EXPORT void quill_cef_set_window_resolver(const quill_cef_window_resolver_t* resolver) {
-  const std::lock_guard lock(GResolverLock);
-  GResolver = resolver != nullptr ? *resolver : quill_cef_window_resolver_t{};
-}
+CEF_EXPORT void quill_cef_set_window_resolver(const quill_window_resolver_t* resolver) { GResolver.Install(resolver); }
 
-bool cef::WindowResolverInstalled() {
-  const std::lock_guard lock(GResolverLock);
-  return GResolver.is_window != nullptr || GResolver.register_window != nullptr;
-}
+bool cef::WindowResolverInstalled() { return GResolver.Installed(); }
 
-quill_cef_window_resolver_t cef::WindowResolver() {
-  const std::lock_guard lock(GResolverLock);
-  return GResolver;
-}
+quill_window_resolver_t cef::WindowResolver() { return GResolver.Get(); }

@@ -4,6 +4,6 @@
 
 namespace cef {
 
-[[nodiscard]] quill_cef_window_resolver_t WindowResolver();
+[[nodiscard]] quill_window_resolver_t WindowResolver();
 
 }  // namespace cef

@@ -7,6 +7,8 @@
 
 namespace webview2 {
 
+class ICoreWebView2Controller;
+
 // The object kinds whose interface versions a test limits.
 enum class TVersionedKind : std::int32_t {
   Environment = 0,             // 1..10
@@ -37,6 +39,18 @@ using TQuillWebView2TestClearCallLog = void (*)();
 using TQuillWebView2TestServePages = HRESULT (*)(LPCWSTR aPath);
 // The user follows a link in aWebView's page to aUri: a navigation the user started.
 using TQuillWebView2TestFollowLink = HRESULT (*)(ICoreWebView2* aWebView, LPCWSTR aUri);
+// The host's widget aController's browser sits in (null when its parent has none).
+using TQuillWebView2TestParentWidget = HRESULT (*)(ICoreWebView2Controller* aController, void** aWidget);
+
+// The runtime's own window handling, as its objects use it: a window registered
+// through the installed resolver (its handle in *aWindow), and the widget a parent
+// handle resolves to.
+using TQuillWebView2TestRegisterWindow = HRESULT (*)(const char* aClassName, LPCWSTR aTitle, HWND aParent,
+                                                     HWND* aWindow);
+using TQuillWebView2TestResolveWindow = HRESULT (*)(HWND aParent, void** aWidget);
+// The browser switches the backend of the last environment made was given (after the
+// allow-list), as a task-allocator text the caller frees.
+using TQuillWebView2TestBackendArguments = HRESULT (*)(LPWSTR* aArguments);
 
 inline constexpr char kQuillWebView2TestOfferVersionsName[] = "quill_webview2_test_offer_versions";
 inline constexpr char kQuillWebView2TestResetVersionsName[] = "quill_webview2_test_reset_versions";
@@ -45,5 +59,9 @@ inline constexpr char kQuillWebView2TestCallLogName[] = "quill_webview2_test_cal
 inline constexpr char kQuillWebView2TestClearCallLogName[] = "quill_webview2_test_clear_call_log";
 inline constexpr char kQuillWebView2TestServePagesName[] = "quill_webview2_test_serve_pages";
 inline constexpr char kQuillWebView2TestFollowLinkName[] = "quill_webview2_test_follow_link";
+inline constexpr char kQuillWebView2TestParentWidgetName[] = "quill_webview2_test_parent_widget";
+inline constexpr char kQuillWebView2TestRegisterWindowName[] = "quill_webview2_test_register_window";
+inline constexpr char kQuillWebView2TestResolveWindowName[] = "quill_webview2_test_resolve_window";
+inline constexpr char kQuillWebView2TestBackendArgumentsName[] = "quill_webview2_test_backend_arguments";
 
 }  // namespace webview2

@@ -1,5 +1,6 @@
 #include "platform/runtimes/webview2/library/uController.h"
 
+#include "platform/runtimes/webview2/library/uHostWindows.h"
 #include "platform/runtimes/webview2/library/uValues.h"
 #include "platform/runtimes/webview2/library/uVersionedQuery.h"
 
@@ -36,6 +37,7 @@ TController::TController(TControllerSetup aSetup)
       fComposition(aSetup.composition),
       fDelivery(aSetup.ownerThread),
       fParentWindow(aSetup.parentWindow),
+      fParentWidget(aSetup.parentWidget),
       fWebView(com::MakeComObject<TCoreWebView>(
           TCoreWebViewSetup{aSetup.ownerThread, std::move(aSetup.environment), std::move(aSetup.profile)})) {}
 
@@ -135,8 +137,11 @@ HRESULT TController::get_ParentWindow(HWND* aParentWindow) { return GiveValue(fP
 HRESULT TController::put_ParentWindow(HWND aParentWindow) {
   if (fClosed) return kInvalidState;
   RecordCall(kObject, "put_ParentWindow", {{QStringLiteral("value"), static_cast<qint64>(aParentWindow)}});
-  if (aParentWindow == 0) return E_INVALIDARG;
+  // A handle that resolves to no window of the host's leaves the browser where it is.
+  void* widget = nullptr;
+  if (const HRESULT resolved = ResolveParentWindow(aParentWindow, &widget); com::Failed(resolved)) return resolved;
   fParentWindow = aParentWindow;
+  fParentWidget = widget;
   return S_OK;
 }
 
@@ -151,7 +156,9 @@ HRESULT TController::get_DefaultBackgroundColor(COREWEBVIEW2_COLOR* aColor) { re
 HRESULT TController::put_DefaultBackgroundColor(COREWEBVIEW2_COLOR aColor) {
   if (fClosed) return kInvalidState;
   RecordCall(kObject, "put_DefaultBackgroundColor",
-             {{QStringLiteral("a"), aColor.A}, {QStringLiteral("r"), aColor.R}, {QStringLiteral("g"), aColor.G},
+             {{QStringLiteral("a"), aColor.A},
+              {QStringLiteral("r"), aColor.R},
+              {QStringLiteral("g"), aColor.G},
               {QStringLiteral("b"), aColor.B}});
   // A browser is either opaque or fully transparent.
   if (aColor.A != 0 && aColor.A != 255) return E_INVALIDARG;
@@ -179,7 +186,9 @@ HRESULT TController::put_ShouldDetectMonitorScaleChanges(BOOL aValue) {
   return S_OK;
 }
 
-HRESULT TController::get_BoundsMode(COREWEBVIEW2_BOUNDS_MODE* aBoundsMode) { return GiveValue(fBoundsMode, aBoundsMode); }
+HRESULT TController::get_BoundsMode(COREWEBVIEW2_BOUNDS_MODE* aBoundsMode) {
+  return GiveValue(fBoundsMode, aBoundsMode);
+}
 
 HRESULT TController::put_BoundsMode(COREWEBVIEW2_BOUNDS_MODE aBoundsMode) {
   if (fClosed) return kInvalidState;

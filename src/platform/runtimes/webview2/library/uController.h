@@ -16,7 +16,8 @@ namespace webview2::runtime {
 struct TControllerSetup {
   std::uint64_t ownerThread = 0;
   HWND parentWindow = 0;
-  bool composition = false;  // made for visual hosting
+  void* parentWidget = nullptr;  // the host's widget behind it (a QWidget*), if any
+  bool composition = false;      // made for visual hosting
   com::TComPtr<ICoreWebView2Environment> environment;
   TProfileSetup profile;
 };
@@ -26,6 +27,9 @@ class TController final
  public:
   explicit TController(TControllerSetup aSetup);
   ~TController();
+
+  // The host's widget the browser sits in (null for a parent of the runtime's own).
+  [[nodiscard]] void* ParentWidget() const { return fParentWidget; }
 
   // Answers the composition controller's versions only when made for visual hosting.
   HRESULT QueryInterface(REFIID aIid, void** aObject) override;
@@ -92,6 +96,7 @@ class TController final
   const bool fComposition;
   TDelivery fDelivery;
   HWND fParentWindow;
+  void* fParentWidget;
   com::TComPtr<TCoreWebView> fWebView;
   bool fClosed = false;
 

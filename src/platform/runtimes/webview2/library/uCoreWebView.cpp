@@ -38,9 +38,9 @@ constexpr char kDataPrefix[] = "data:text/html;charset=utf-8;base64,";
 }
 
 [[nodiscard]] QString TitleInHtml(const QString& aHtml) {
-  static const QRegularExpression title(QStringLiteral("<title[^>]*>(.*?)</title>"),
-                                        QRegularExpression::CaseInsensitiveOption |
-                                            QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression title(
+      QStringLiteral("<title[^>]*>(.*?)</title>"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
   return title.match(aHtml).captured(1).simplified();
 }
 
@@ -133,7 +133,8 @@ HRESULT TCoreWebView::Later(Raise aRaise) {
 
 template <typename Handler>
 HRESULT TCoreWebView::RaiseChanged(TEventRegistry<Handler>& aRegistry) {
-  return Later([this, &aRegistry] { aRegistry.Raise([this](Handler* aHandler) { (void)aHandler->Invoke(this, nullptr); }); });
+  return Later(
+      [this, &aRegistry] { aRegistry.Raise([this](Handler* aHandler) { (void)aHandler->Invoke(this, nullptr); }); });
 }
 
 // Navigation: each event is a task of its own on the owner's loop, posted by the one
@@ -159,18 +160,16 @@ HRESULT TCoreWebView::PostStep(TNavigationRun aRun, TNavigationStep aStep, qsize
 void TCoreWebView::AbandonNavigation() {
   const std::uint64_t abandoned = std::exchange(fNavigation, 0);
   if (abandoned == 0) return;
-  (void)Later([this, abandoned] {
-    RaiseCompleted(abandoned, false, COREWEBVIEW2_WEB_ERROR_STATUS_OPERATION_CANCELED, 0);
-  });
+  (void)Later(
+      [this, abandoned] { RaiseCompleted(abandoned, false, COREWEBVIEW2_WEB_ERROR_STATUS_OPERATION_CANCELED, 0); });
 }
 
 void TCoreWebView::RaiseCompleted(std::uint64_t aNavigationId, bool aSuccess, COREWEBVIEW2_WEB_ERROR_STATUS aError,
                                   std::int32_t aHttpStatus) {
-  const auto args = com::MakeComObject<TNavigationCompletedArgs>(
-      TNavigationEnd{aNavigationId, aSuccess, aError, aHttpStatus});
-  fNavigationCompleted.Raise([&](ICoreWebView2NavigationCompletedEventHandler* aHandler) {
-    (void)aHandler->Invoke(this, args.Get());
-  });
+  const auto args =
+      com::MakeComObject<TNavigationCompletedArgs>(TNavigationEnd{aNavigationId, aSuccess, aError, aHttpStatus});
+  fNavigationCompleted.Raise(
+      [&](ICoreWebView2NavigationCompletedEventHandler* aHandler) { (void)aHandler->Invoke(this, args.Get()); });
 }
 
 void TCoreWebView::RunStep(const TNavigationRun& aRun, TNavigationStep aStep, qsizetype aHop) {
@@ -182,9 +181,8 @@ void TCoreWebView::RunStep(const TNavigationRun& aRun, TNavigationStep aStep, qs
     case TNavigationStep::Starting: {
       const auto args = com::MakeComObject<TNavigationStartingArgs>(
           TNavigationStart{load.Addresses.at(aHop), aRun.id, aRun.userInitiated, aHop > 0});
-      fNavigationStarting.Raise([&](ICoreWebView2NavigationStartingEventHandler* aHandler) {
-        (void)aHandler->Invoke(this, args.Get());
-      });
+      fNavigationStarting.Raise(
+          [&](ICoreWebView2NavigationStartingEventHandler* aHandler) { (void)aHandler->Invoke(this, args.Get()); });
       if (fNavigation != aRun.id) return;
       if (args->Cancelled()) {
         fNavigation = 0;
@@ -199,18 +197,16 @@ void TCoreWebView::RunStep(const TNavigationRun& aRun, TNavigationStep aStep, qs
     }
     case TNavigationStep::ContentLoading: {
       const auto args = com::MakeComObject<TOpaqueArgs<ICoreWebView2ContentLoadingEventArgs>>();
-      fContentLoading.Raise([&](ICoreWebView2ContentLoadingEventHandler* aHandler) {
-        (void)aHandler->Invoke(this, args.Get());
-      });
+      fContentLoading.Raise(
+          [&](ICoreWebView2ContentLoadingEventHandler* aHandler) { (void)aHandler->Invoke(this, args.Get()); });
       (void)PostStep(aRun, TNavigationStep::SourceChanged);
       return;
     }
     case TNavigationStep::SourceChanged: {
       fSource = page.Url;
       const auto args = com::MakeComObject<TOpaqueArgs<ICoreWebView2SourceChangedEventArgs>>();
-      fSourceChanged.Raise([&](ICoreWebView2SourceChangedEventHandler* aHandler) {
-        (void)aHandler->Invoke(this, args.Get());
-      });
+      fSourceChanged.Raise(
+          [&](ICoreWebView2SourceChangedEventHandler* aHandler) { (void)aHandler->Invoke(this, args.Get()); });
       (void)PostStep(aRun, TNavigationStep::HistoryChanged);
       return;
     }
@@ -222,17 +218,15 @@ void TCoreWebView::RunStep(const TNavigationRun& aRun, TNavigationStep aStep, qs
         entry.HttpStatus = page.HttpStatus;
         engine::CommitEntry(fPage, std::move(entry));
       }
-      fHistoryChanged.Raise([&](ICoreWebView2HistoryChangedEventHandler* aHandler) {
-        (void)aHandler->Invoke(this, nullptr);
-      });
+      fHistoryChanged.Raise(
+          [&](ICoreWebView2HistoryChangedEventHandler* aHandler) { (void)aHandler->Invoke(this, nullptr); });
       (void)PostStep(aRun, TNavigationStep::DOMContentLoaded);
       return;
     }
     case TNavigationStep::DOMContentLoaded: {
       const auto args = com::MakeComObject<TOpaqueArgs<ICoreWebView2DOMContentLoadedEventArgs>>();
-      fDOMContentLoaded.Raise([&](ICoreWebView2DOMContentLoadedEventHandler* aHandler) {
-        (void)aHandler->Invoke(this, args.Get());
-      });
+      fDOMContentLoaded.Raise(
+          [&](ICoreWebView2DOMContentLoadedEventHandler* aHandler) { (void)aHandler->Invoke(this, args.Get()); });
       (void)PostStep(aRun, TNavigationStep::Title);
       return;
     }
@@ -241,9 +235,8 @@ void TCoreWebView::RunStep(const TNavigationRun& aRun, TNavigationStep aStep, qs
       const QString title = page.Title.isEmpty() ? page.Url : page.Title;
       if (title != fTitle) {
         fTitle = title;
-        fDocumentTitleChanged.Raise([&](ICoreWebView2DocumentTitleChangedEventHandler* aHandler) {
-          (void)aHandler->Invoke(this, nullptr);
-        });
+        fDocumentTitleChanged.Raise(
+            [&](ICoreWebView2DocumentTitleChangedEventHandler* aHandler) { (void)aHandler->Invoke(this, nullptr); });
       }
       (void)PostStep(aRun, TNavigationStep::Completed);
       return;
@@ -393,9 +386,9 @@ HRESULT TCoreWebView::CallDevToolsProtocolMethod(LPCWSTR aMethodName, LPCWSTR aP
   return E_NOTIMPL;
 }
 
-HRESULT TCoreWebView::CallDevToolsProtocolMethodForSession(
-    LPCWSTR aSessionId, LPCWSTR aMethodName, LPCWSTR aParametersAsJson,
-    ICoreWebView2CallDevToolsProtocolMethodCompletedHandler*) {
+HRESULT TCoreWebView::CallDevToolsProtocolMethodForSession(LPCWSTR aSessionId, LPCWSTR aMethodName,
+                                                           LPCWSTR aParametersAsJson,
+                                                           ICoreWebView2CallDevToolsProtocolMethodCompletedHandler*) {
   QJsonObject arguments = TextArgument("methodName", aMethodName);
   arguments.insert(QStringLiteral("sessionId"), TextOf(aSessionId));
   arguments.insert(QStringLiteral("parametersAsJson"), TextOf(aParametersAsJson));
@@ -440,7 +433,8 @@ HRESULT TCoreWebView::GetDevToolsProtocolEventReceiver(LPCWSTR aEventName,
   if (name.isEmpty()) return E_INVALIDARG;
   RecordCall(kObject, "GetDevToolsProtocolEventReceiver", {{QStringLiteral("eventName"), name}});
   auto found = fDevToolsReceivers.find(name);
-  if (found == fDevToolsReceivers.end()) found = fDevToolsReceivers.insert(name, com::MakeComObject<TDevToolsReceiver>(name));
+  if (found == fDevToolsReceivers.end())
+    found = fDevToolsReceivers.insert(name, com::MakeComObject<TDevToolsReceiver>(name));
   return GiveObject<ICoreWebView2DevToolsProtocolEventReceiver>(found->Get(), aReceiver);
 }
 
@@ -565,13 +559,16 @@ HRESULT TCoreWebView::put_DefaultDownloadDialogCornerAlignment(
   return S_OK;
 }
 
-HRESULT TCoreWebView::get_DefaultDownloadDialogMargin(POINT* aValue) { return GiveValue(fDownloadDialogMargin, aValue); }
+HRESULT TCoreWebView::get_DefaultDownloadDialogMargin(POINT* aValue) {
+  return GiveValue(fDownloadDialogMargin, aValue);
+}
 
 HRESULT TCoreWebView::put_DefaultDownloadDialogMargin(POINT aValue) {
   if (fClosed) return com::kInvalidState;
   if (aValue.x < 0 || aValue.y < 0) return E_INVALIDARG;
   fDownloadDialogMargin = aValue;
-  RecordCall(kObject, "put_DefaultDownloadDialogMargin", {{QStringLiteral("x"), aValue.x}, {QStringLiteral("y"), aValue.y}});
+  RecordCall(kObject, "put_DefaultDownloadDialogMargin",
+             {{QStringLiteral("x"), aValue.x}, {QStringLiteral("y"), aValue.y}});
   return S_OK;
 }
 
@@ -586,197 +583,234 @@ HRESULT TCoreWebView::ClearServerCertificateErrorActions(
 
 // The 28 events' registrations.
 
-HRESULT TCoreWebView::add_NavigationStarting(ICoreWebView2NavigationStartingEventHandler* aHandler, EventRegistrationToken* aToken) {
+HRESULT TCoreWebView::add_NavigationStarting(ICoreWebView2NavigationStartingEventHandler* aHandler,
+                                             EventRegistrationToken* aToken) {
   return RegisterHandler(fClosed, fNavigationStarting, kObject, "add_NavigationStarting", aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_NavigationStarting(EventRegistrationToken aToken) {
   return UnregisterHandler(fNavigationStarting, kObject, "remove_NavigationStarting", aToken);
 }
 
-HRESULT TCoreWebView::add_ContentLoading(ICoreWebView2ContentLoadingEventHandler* aHandler, EventRegistrationToken* aToken) {
+HRESULT TCoreWebView::add_ContentLoading(ICoreWebView2ContentLoadingEventHandler* aHandler,
+                                         EventRegistrationToken* aToken) {
   return RegisterHandler(fClosed, fContentLoading, kObject, "add_ContentLoading", aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_ContentLoading(EventRegistrationToken aToken) {
   return UnregisterHandler(fContentLoading, kObject, "remove_ContentLoading", aToken);
 }
 
-HRESULT TCoreWebView::add_SourceChanged(ICoreWebView2SourceChangedEventHandler* aHandler, EventRegistrationToken* aToken) {
+HRESULT TCoreWebView::add_SourceChanged(ICoreWebView2SourceChangedEventHandler* aHandler,
+                                        EventRegistrationToken* aToken) {
   return RegisterHandler(fClosed, fSourceChanged, kObject, "add_SourceChanged", aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_SourceChanged(EventRegistrationToken aToken) {
   return UnregisterHandler(fSourceChanged, kObject, "remove_SourceChanged", aToken);
 }
 
-HRESULT TCoreWebView::add_HistoryChanged(ICoreWebView2HistoryChangedEventHandler* aHandler, EventRegistrationToken* aToken) {
+HRESULT TCoreWebView::add_HistoryChanged(ICoreWebView2HistoryChangedEventHandler* aHandler,
+                                         EventRegistrationToken* aToken) {
   return RegisterHandler(fClosed, fHistoryChanged, kObject, "add_HistoryChanged", aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_HistoryChanged(EventRegistrationToken aToken) {
   return UnregisterHandler(fHistoryChanged, kObject, "remove_HistoryChanged", aToken);
 }
 
-HRESULT TCoreWebView::add_NavigationCompleted(ICoreWebView2NavigationCompletedEventHandler* aHandler, EventRegistrationToken* aToken) {
+HRESULT TCoreWebView::add_NavigationCompleted(ICoreWebView2NavigationCompletedEventHandler* aHandler,
+                                              EventRegistrationToken* aToken) {
   return RegisterHandler(fClosed, fNavigationCompleted, kObject, "add_NavigationCompleted", aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_NavigationCompleted(EventRegistrationToken aToken) {
   return UnregisterHandler(fNavigationCompleted, kObject, "remove_NavigationCompleted", aToken);
 }
 
-HRESULT TCoreWebView::add_FrameNavigationStarting(ICoreWebView2NavigationStartingEventHandler* aHandler, EventRegistrationToken* aToken) {
+HRESULT TCoreWebView::add_FrameNavigationStarting(ICoreWebView2NavigationStartingEventHandler* aHandler,
+                                                  EventRegistrationToken* aToken) {
   return RegisterHandler(fClosed, fFrameNavigationStarting, kObject, "add_FrameNavigationStarting", aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_FrameNavigationStarting(EventRegistrationToken aToken) {
   return UnregisterHandler(fFrameNavigationStarting, kObject, "remove_FrameNavigationStarting", aToken);
 }
 
-HRESULT TCoreWebView::add_FrameNavigationCompleted(ICoreWebView2NavigationCompletedEventHandler* aHandler, EventRegistrationToken* aToken) {
+HRESULT TCoreWebView::add_FrameNavigationCompleted(ICoreWebView2NavigationCompletedEventHandler* aHandler,
+                                                   EventRegistrationToken* aToken) {
   return RegisterHandler(fClosed, fFrameNavigationCompleted, kObject, "add_FrameNavigationCompleted", aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_FrameNavigationCompleted(EventRegistrationToken aToken) {
   return UnregisterHandler(fFrameNavigationCompleted, kObject, "remove_FrameNavigationCompleted", aToken);
 }
 
-HRESULT TCoreWebView::add_ScriptDialogOpening(ICoreWebView2ScriptDialogOpeningEventHandler* aHandler, EventRegistrationToken* aToken) {
+HRESULT TCoreWebView::add_ScriptDialogOpening(ICoreWebView2ScriptDialogOpeningEventHandler* aHandler,
+                                              EventRegistrationToken* aToken) {
   return RegisterHandler(fClosed, fScriptDialogOpening, kObject, "add_ScriptDialogOpening", aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_ScriptDialogOpening(EventRegistrationToken aToken) {
   return UnregisterHandler(fScriptDialogOpening, kObject, "remove_ScriptDialogOpening", aToken);
 }
 
-HRESULT TCoreWebView::add_PermissionRequested(ICoreWebView2PermissionRequestedEventHandler* aHandler, EventRegistrationToken* aToken) {
+HRESULT TCoreWebView::add_PermissionRequested(ICoreWebView2PermissionRequestedEventHandler* aHandler,
+                                              EventRegistrationToken* aToken) {
   return RegisterHandler(fClosed, fPermissionRequested, kObject, "add_PermissionRequested", aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_PermissionRequested(EventRegistrationToken aToken) {
   return UnregisterHandler(fPermissionRequested, kObject, "remove_PermissionRequested", aToken);
 }
 
-HRESULT TCoreWebView::add_ProcessFailed(ICoreWebView2ProcessFailedEventHandler* aHandler, EventRegistrationToken* aToken) {
+HRESULT TCoreWebView::add_ProcessFailed(ICoreWebView2ProcessFailedEventHandler* aHandler,
+                                        EventRegistrationToken* aToken) {
   return RegisterHandler(fClosed, fProcessFailed, kObject, "add_ProcessFailed", aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_ProcessFailed(EventRegistrationToken aToken) {
   return UnregisterHandler(fProcessFailed, kObject, "remove_ProcessFailed", aToken);
 }
 
-HRESULT TCoreWebView::add_WebMessageReceived(ICoreWebView2WebMessageReceivedEventHandler* aHandler, EventRegistrationToken* aToken) {
+HRESULT TCoreWebView::add_WebMessageReceived(ICoreWebView2WebMessageReceivedEventHandler* aHandler,
+                                             EventRegistrationToken* aToken) {
   return RegisterHandler(fClosed, fWebMessageReceived, kObject, "add_WebMessageReceived", aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_WebMessageReceived(EventRegistrationToken aToken) {
   return UnregisterHandler(fWebMessageReceived, kObject, "remove_WebMessageReceived", aToken);
 }
 
-HRESULT TCoreWebView::add_NewWindowRequested(ICoreWebView2NewWindowRequestedEventHandler* aHandler, EventRegistrationToken* aToken) {
+HRESULT TCoreWebView::add_NewWindowRequested(ICoreWebView2NewWindowRequestedEventHandler* aHandler,
+                                             EventRegistrationToken* aToken) {
   return RegisterHandler(fClosed, fNewWindowRequested, kObject, "add_NewWindowRequested", aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_NewWindowRequested(EventRegistrationToken aToken) {
   return UnregisterHandler(fNewWindowRequested, kObject, "remove_NewWindowRequested", aToken);
 }
 
-HRESULT TCoreWebView::add_DocumentTitleChanged(ICoreWebView2DocumentTitleChangedEventHandler* aHandler, EventRegistrationToken* aToken) {
+HRESULT TCoreWebView::add_DocumentTitleChanged(ICoreWebView2DocumentTitleChangedEventHandler* aHandler,
+                                               EventRegistrationToken* aToken) {
   return RegisterHandler(fClosed, fDocumentTitleChanged, kObject, "add_DocumentTitleChanged", aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_DocumentTitleChanged(EventRegistrationToken aToken) {
   return UnregisterHandler(fDocumentTitleChanged, kObject, "remove_DocumentTitleChanged", aToken);
 }
 
-HRESULT TCoreWebView::add_ContainsFullScreenElementChanged(ICoreWebView2ContainsFullScreenElementChangedEventHandler* aHandler, EventRegistrationToken* aToken) {
-  return RegisterHandler(fClosed, fContainsFullScreenElementChanged, kObject, "add_ContainsFullScreenElementChanged", aHandler, aToken);
+HRESULT TCoreWebView::add_ContainsFullScreenElementChanged(
+    ICoreWebView2ContainsFullScreenElementChangedEventHandler* aHandler, EventRegistrationToken* aToken) {
+  return RegisterHandler(fClosed, fContainsFullScreenElementChanged, kObject, "add_ContainsFullScreenElementChanged",
+                         aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_ContainsFullScreenElementChanged(EventRegistrationToken aToken) {
-  return UnregisterHandler(fContainsFullScreenElementChanged, kObject, "remove_ContainsFullScreenElementChanged", aToken);
+  return UnregisterHandler(fContainsFullScreenElementChanged, kObject, "remove_ContainsFullScreenElementChanged",
+                           aToken);
 }
 
-HRESULT TCoreWebView::add_WebResourceRequested(ICoreWebView2WebResourceRequestedEventHandler* aHandler, EventRegistrationToken* aToken) {
+HRESULT TCoreWebView::add_WebResourceRequested(ICoreWebView2WebResourceRequestedEventHandler* aHandler,
+                                               EventRegistrationToken* aToken) {
   return RegisterHandler(fClosed, fWebResourceRequested, kObject, "add_WebResourceRequested", aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_WebResourceRequested(EventRegistrationToken aToken) {
   return UnregisterHandler(fWebResourceRequested, kObject, "remove_WebResourceRequested", aToken);
 }
 
-HRESULT TCoreWebView::add_WindowCloseRequested(ICoreWebView2WindowCloseRequestedEventHandler* aHandler, EventRegistrationToken* aToken) {
+HRESULT TCoreWebView::add_WindowCloseRequested(ICoreWebView2WindowCloseRequestedEventHandler* aHandler,
+                                               EventRegistrationToken* aToken) {
   return RegisterHandler(fClosed, fWindowCloseRequested, kObject, "add_WindowCloseRequested", aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_WindowCloseRequested(EventRegistrationToken aToken) {
   return UnregisterHandler(fWindowCloseRequested, kObject, "remove_WindowCloseRequested", aToken);
 }
 
-HRESULT TCoreWebView::add_WebResourceResponseReceived(ICoreWebView2WebResourceResponseReceivedEventHandler* aHandler, EventRegistrationToken* aToken) {
-  return RegisterHandler(fClosed, fWebResourceResponseReceived, kObject, "add_WebResourceResponseReceived", aHandler, aToken);
+HRESULT TCoreWebView::add_WebResourceResponseReceived(ICoreWebView2WebResourceResponseReceivedEventHandler* aHandler,
+                                                      EventRegistrationToken* aToken) {
+  return RegisterHandler(fClosed, fWebResourceResponseReceived, kObject, "add_WebResourceResponseReceived", aHandler,
+                         aToken);
 }
 HRESULT TCoreWebView::remove_WebResourceResponseReceived(EventRegistrationToken aToken) {
   return UnregisterHandler(fWebResourceResponseReceived, kObject, "remove_WebResourceResponseReceived", aToken);
 }
 
-HRESULT TCoreWebView::add_DOMContentLoaded(ICoreWebView2DOMContentLoadedEventHandler* aHandler, EventRegistrationToken* aToken) {
+HRESULT TCoreWebView::add_DOMContentLoaded(ICoreWebView2DOMContentLoadedEventHandler* aHandler,
+                                           EventRegistrationToken* aToken) {
   return RegisterHandler(fClosed, fDOMContentLoaded, kObject, "add_DOMContentLoaded", aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_DOMContentLoaded(EventRegistrationToken aToken) {
   return UnregisterHandler(fDOMContentLoaded, kObject, "remove_DOMContentLoaded", aToken);
 }
 
-HRESULT TCoreWebView::add_FrameCreated(ICoreWebView2FrameCreatedEventHandler* aHandler, EventRegistrationToken* aToken) {
+HRESULT TCoreWebView::add_FrameCreated(ICoreWebView2FrameCreatedEventHandler* aHandler,
+                                       EventRegistrationToken* aToken) {
   return RegisterHandler(fClosed, fFrameCreated, kObject, "add_FrameCreated", aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_FrameCreated(EventRegistrationToken aToken) {
   return UnregisterHandler(fFrameCreated, kObject, "remove_FrameCreated", aToken);
 }
 
-HRESULT TCoreWebView::add_DownloadStarting(ICoreWebView2DownloadStartingEventHandler* aHandler, EventRegistrationToken* aToken) {
+HRESULT TCoreWebView::add_DownloadStarting(ICoreWebView2DownloadStartingEventHandler* aHandler,
+                                           EventRegistrationToken* aToken) {
   return RegisterHandler(fClosed, fDownloadStarting, kObject, "add_DownloadStarting", aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_DownloadStarting(EventRegistrationToken aToken) {
   return UnregisterHandler(fDownloadStarting, kObject, "remove_DownloadStarting", aToken);
 }
 
-HRESULT TCoreWebView::add_ClientCertificateRequested(ICoreWebView2ClientCertificateRequestedEventHandler* aHandler, EventRegistrationToken* aToken) {
-  return RegisterHandler(fClosed, fClientCertificateRequested, kObject, "add_ClientCertificateRequested", aHandler, aToken);
+HRESULT TCoreWebView::add_ClientCertificateRequested(ICoreWebView2ClientCertificateRequestedEventHandler* aHandler,
+                                                     EventRegistrationToken* aToken) {
+  return RegisterHandler(fClosed, fClientCertificateRequested, kObject, "add_ClientCertificateRequested", aHandler,
+                         aToken);
 }
 HRESULT TCoreWebView::remove_ClientCertificateRequested(EventRegistrationToken aToken) {
   return UnregisterHandler(fClientCertificateRequested, kObject, "remove_ClientCertificateRequested", aToken);
 }
 
-HRESULT TCoreWebView::add_IsMutedChanged(ICoreWebView2IsMutedChangedEventHandler* aHandler, EventRegistrationToken* aToken) {
+HRESULT TCoreWebView::add_IsMutedChanged(ICoreWebView2IsMutedChangedEventHandler* aHandler,
+                                         EventRegistrationToken* aToken) {
   return RegisterHandler(fClosed, fIsMutedChanged, kObject, "add_IsMutedChanged", aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_IsMutedChanged(EventRegistrationToken aToken) {
   return UnregisterHandler(fIsMutedChanged, kObject, "remove_IsMutedChanged", aToken);
 }
 
-HRESULT TCoreWebView::add_IsDocumentPlayingAudioChanged(ICoreWebView2IsDocumentPlayingAudioChangedEventHandler* aHandler, EventRegistrationToken* aToken) {
-  return RegisterHandler(fClosed, fIsDocumentPlayingAudioChanged, kObject, "add_IsDocumentPlayingAudioChanged", aHandler, aToken);
+HRESULT TCoreWebView::add_IsDocumentPlayingAudioChanged(
+    ICoreWebView2IsDocumentPlayingAudioChangedEventHandler* aHandler, EventRegistrationToken* aToken) {
+  return RegisterHandler(fClosed, fIsDocumentPlayingAudioChanged, kObject, "add_IsDocumentPlayingAudioChanged",
+                         aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_IsDocumentPlayingAudioChanged(EventRegistrationToken aToken) {
   return UnregisterHandler(fIsDocumentPlayingAudioChanged, kObject, "remove_IsDocumentPlayingAudioChanged", aToken);
 }
 
-HRESULT TCoreWebView::add_IsDefaultDownloadDialogOpenChanged(ICoreWebView2IsDefaultDownloadDialogOpenChangedEventHandler* aHandler, EventRegistrationToken* aToken) {
-  return RegisterHandler(fClosed, fIsDefaultDownloadDialogOpenChanged, kObject, "add_IsDefaultDownloadDialogOpenChanged", aHandler, aToken);
+HRESULT TCoreWebView::add_IsDefaultDownloadDialogOpenChanged(
+    ICoreWebView2IsDefaultDownloadDialogOpenChangedEventHandler* aHandler, EventRegistrationToken* aToken) {
+  return RegisterHandler(fClosed, fIsDefaultDownloadDialogOpenChanged, kObject,
+                         "add_IsDefaultDownloadDialogOpenChanged", aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_IsDefaultDownloadDialogOpenChanged(EventRegistrationToken aToken) {
-  return UnregisterHandler(fIsDefaultDownloadDialogOpenChanged, kObject, "remove_IsDefaultDownloadDialogOpenChanged", aToken);
+  return UnregisterHandler(fIsDefaultDownloadDialogOpenChanged, kObject, "remove_IsDefaultDownloadDialogOpenChanged",
+                           aToken);
 }
 
-HRESULT TCoreWebView::add_BasicAuthenticationRequested(ICoreWebView2BasicAuthenticationRequestedEventHandler* aHandler, EventRegistrationToken* aToken) {
-  return RegisterHandler(fClosed, fBasicAuthenticationRequested, kObject, "add_BasicAuthenticationRequested", aHandler, aToken);
+HRESULT TCoreWebView::add_BasicAuthenticationRequested(ICoreWebView2BasicAuthenticationRequestedEventHandler* aHandler,
+                                                       EventRegistrationToken* aToken) {
+  return RegisterHandler(fClosed, fBasicAuthenticationRequested, kObject, "add_BasicAuthenticationRequested", aHandler,
+                         aToken);
 }
 HRESULT TCoreWebView::remove_BasicAuthenticationRequested(EventRegistrationToken aToken) {
   return UnregisterHandler(fBasicAuthenticationRequested, kObject, "remove_BasicAuthenticationRequested", aToken);
 }
 
-HRESULT TCoreWebView::add_ContextMenuRequested(ICoreWebView2ContextMenuRequestedEventHandler* aHandler, EventRegistrationToken* aToken) {
+HRESULT TCoreWebView::add_ContextMenuRequested(ICoreWebView2ContextMenuRequestedEventHandler* aHandler,
+                                               EventRegistrationToken* aToken) {
   return RegisterHandler(fClosed, fContextMenuRequested, kObject, "add_ContextMenuRequested", aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_ContextMenuRequested(EventRegistrationToken aToken) {
   return UnregisterHandler(fContextMenuRequested, kObject, "remove_ContextMenuRequested", aToken);
 }
 
-HRESULT TCoreWebView::add_StatusBarTextChanged(ICoreWebView2StatusBarTextChangedEventHandler* aHandler, EventRegistrationToken* aToken) {
+HRESULT TCoreWebView::add_StatusBarTextChanged(ICoreWebView2StatusBarTextChangedEventHandler* aHandler,
+                                               EventRegistrationToken* aToken) {
   return RegisterHandler(fClosed, fStatusBarTextChanged, kObject, "add_StatusBarTextChanged", aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_StatusBarTextChanged(EventRegistrationToken aToken) {
   return UnregisterHandler(fStatusBarTextChanged, kObject, "remove_StatusBarTextChanged", aToken);
 }
 
-HRESULT TCoreWebView::add_ServerCertificateErrorDetected(ICoreWebView2ServerCertificateErrorDetectedEventHandler* aHandler, EventRegistrationToken* aToken) {
-  return RegisterHandler(fClosed, fServerCertificateErrorDetected, kObject, "add_ServerCertificateErrorDetected", aHandler, aToken);
+HRESULT TCoreWebView::add_ServerCertificateErrorDetected(
+    ICoreWebView2ServerCertificateErrorDetectedEventHandler* aHandler, EventRegistrationToken* aToken) {
+  return RegisterHandler(fClosed, fServerCertificateErrorDetected, kObject, "add_ServerCertificateErrorDetected",
+                         aHandler, aToken);
 }
 HRESULT TCoreWebView::remove_ServerCertificateErrorDetected(EventRegistrationToken aToken) {
   return UnregisterHandler(fServerCertificateErrorDetected, kObject, "remove_ServerCertificateErrorDetected", aToken);

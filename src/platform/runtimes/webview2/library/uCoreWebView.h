@@ -92,71 +92,98 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   HRESULT CloseDefaultDownloadDialog() override;
   HRESULT get_DefaultDownloadDialogCornerAlignment(
       COREWEBVIEW2_DEFAULT_DOWNLOAD_DIALOG_CORNER_ALIGNMENT* aValue) override;
-  HRESULT put_DefaultDownloadDialogCornerAlignment(COREWEBVIEW2_DEFAULT_DOWNLOAD_DIALOG_CORNER_ALIGNMENT aValue) override;
+  HRESULT put_DefaultDownloadDialogCornerAlignment(
+      COREWEBVIEW2_DEFAULT_DOWNLOAD_DIALOG_CORNER_ALIGNMENT aValue) override;
   HRESULT get_DefaultDownloadDialogMargin(POINT* aValue) override;
   HRESULT put_DefaultDownloadDialogMargin(POINT aValue) override;
-  HRESULT CallDevToolsProtocolMethodForSession(LPCWSTR aSessionId, LPCWSTR aMethodName, LPCWSTR aParametersAsJson,
-                                               ICoreWebView2CallDevToolsProtocolMethodCompletedHandler* aHandler) override;
+  HRESULT CallDevToolsProtocolMethodForSession(
+      LPCWSTR aSessionId, LPCWSTR aMethodName, LPCWSTR aParametersAsJson,
+      ICoreWebView2CallDevToolsProtocolMethodCompletedHandler* aHandler) override;
   HRESULT get_StatusBarText(LPWSTR* aValue) override;
   HRESULT get_Profile(ICoreWebView2Profile** aValue) override;
   HRESULT ClearServerCertificateErrorActions(
       ICoreWebView2ClearServerCertificateErrorActionsCompletedHandler* aHandler) override;
 
-  HRESULT add_NavigationStarting(ICoreWebView2NavigationStartingEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_NavigationStarting(ICoreWebView2NavigationStartingEventHandler* aHandler,
+                                 EventRegistrationToken* aToken) override;
   HRESULT remove_NavigationStarting(EventRegistrationToken aToken) override;
-  HRESULT add_ContentLoading(ICoreWebView2ContentLoadingEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_ContentLoading(ICoreWebView2ContentLoadingEventHandler* aHandler,
+                             EventRegistrationToken* aToken) override;
   HRESULT remove_ContentLoading(EventRegistrationToken aToken) override;
   HRESULT add_SourceChanged(ICoreWebView2SourceChangedEventHandler* aHandler, EventRegistrationToken* aToken) override;
   HRESULT remove_SourceChanged(EventRegistrationToken aToken) override;
-  HRESULT add_HistoryChanged(ICoreWebView2HistoryChangedEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_HistoryChanged(ICoreWebView2HistoryChangedEventHandler* aHandler,
+                             EventRegistrationToken* aToken) override;
   HRESULT remove_HistoryChanged(EventRegistrationToken aToken) override;
-  HRESULT add_NavigationCompleted(ICoreWebView2NavigationCompletedEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_NavigationCompleted(ICoreWebView2NavigationCompletedEventHandler* aHandler,
+                                  EventRegistrationToken* aToken) override;
   HRESULT remove_NavigationCompleted(EventRegistrationToken aToken) override;
-  HRESULT add_FrameNavigationStarting(ICoreWebView2NavigationStartingEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_FrameNavigationStarting(ICoreWebView2NavigationStartingEventHandler* aHandler,
+                                      EventRegistrationToken* aToken) override;
   HRESULT remove_FrameNavigationStarting(EventRegistrationToken aToken) override;
-  HRESULT add_FrameNavigationCompleted(ICoreWebView2NavigationCompletedEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_FrameNavigationCompleted(ICoreWebView2NavigationCompletedEventHandler* aHandler,
+                                       EventRegistrationToken* aToken) override;
   HRESULT remove_FrameNavigationCompleted(EventRegistrationToken aToken) override;
-  HRESULT add_ScriptDialogOpening(ICoreWebView2ScriptDialogOpeningEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_ScriptDialogOpening(ICoreWebView2ScriptDialogOpeningEventHandler* aHandler,
+                                  EventRegistrationToken* aToken) override;
   HRESULT remove_ScriptDialogOpening(EventRegistrationToken aToken) override;
-  HRESULT add_PermissionRequested(ICoreWebView2PermissionRequestedEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_PermissionRequested(ICoreWebView2PermissionRequestedEventHandler* aHandler,
+                                  EventRegistrationToken* aToken) override;
   HRESULT remove_PermissionRequested(EventRegistrationToken aToken) override;
   HRESULT add_ProcessFailed(ICoreWebView2ProcessFailedEventHandler* aHandler, EventRegistrationToken* aToken) override;
   HRESULT remove_ProcessFailed(EventRegistrationToken aToken) override;
-  HRESULT add_WebMessageReceived(ICoreWebView2WebMessageReceivedEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_WebMessageReceived(ICoreWebView2WebMessageReceivedEventHandler* aHandler,
+                                 EventRegistrationToken* aToken) override;
   HRESULT remove_WebMessageReceived(EventRegistrationToken aToken) override;
-  HRESULT add_NewWindowRequested(ICoreWebView2NewWindowRequestedEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_NewWindowRequested(ICoreWebView2NewWindowRequestedEventHandler* aHandler,
+                                 EventRegistrationToken* aToken) override;
   HRESULT remove_NewWindowRequested(EventRegistrationToken aToken) override;
-  HRESULT add_DocumentTitleChanged(ICoreWebView2DocumentTitleChangedEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_DocumentTitleChanged(ICoreWebView2DocumentTitleChangedEventHandler* aHandler,
+                                   EventRegistrationToken* aToken) override;
   HRESULT remove_DocumentTitleChanged(EventRegistrationToken aToken) override;
-  HRESULT add_ContainsFullScreenElementChanged(ICoreWebView2ContainsFullScreenElementChangedEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_ContainsFullScreenElementChanged(ICoreWebView2ContainsFullScreenElementChangedEventHandler* aHandler,
+                                               EventRegistrationToken* aToken) override;
   HRESULT remove_ContainsFullScreenElementChanged(EventRegistrationToken aToken) override;
-  HRESULT add_WebResourceRequested(ICoreWebView2WebResourceRequestedEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_WebResourceRequested(ICoreWebView2WebResourceRequestedEventHandler* aHandler,
+                                   EventRegistrationToken* aToken) override;
   HRESULT remove_WebResourceRequested(EventRegistrationToken aToken) override;
-  HRESULT add_WindowCloseRequested(ICoreWebView2WindowCloseRequestedEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_WindowCloseRequested(ICoreWebView2WindowCloseRequestedEventHandler* aHandler,
+                                   EventRegistrationToken* aToken) override;
   HRESULT remove_WindowCloseRequested(EventRegistrationToken aToken) override;
-  HRESULT add_WebResourceResponseReceived(ICoreWebView2WebResourceResponseReceivedEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_WebResourceResponseReceived(ICoreWebView2WebResourceResponseReceivedEventHandler* aHandler,
+                                          EventRegistrationToken* aToken) override;
   HRESULT remove_WebResourceResponseReceived(EventRegistrationToken aToken) override;
-  HRESULT add_DOMContentLoaded(ICoreWebView2DOMContentLoadedEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_DOMContentLoaded(ICoreWebView2DOMContentLoadedEventHandler* aHandler,
+                               EventRegistrationToken* aToken) override;
   HRESULT remove_DOMContentLoaded(EventRegistrationToken aToken) override;
   HRESULT add_FrameCreated(ICoreWebView2FrameCreatedEventHandler* aHandler, EventRegistrationToken* aToken) override;
   HRESULT remove_FrameCreated(EventRegistrationToken aToken) override;
-  HRESULT add_DownloadStarting(ICoreWebView2DownloadStartingEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_DownloadStarting(ICoreWebView2DownloadStartingEventHandler* aHandler,
+                               EventRegistrationToken* aToken) override;
   HRESULT remove_DownloadStarting(EventRegistrationToken aToken) override;
-  HRESULT add_ClientCertificateRequested(ICoreWebView2ClientCertificateRequestedEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_ClientCertificateRequested(ICoreWebView2ClientCertificateRequestedEventHandler* aHandler,
+                                         EventRegistrationToken* aToken) override;
   HRESULT remove_ClientCertificateRequested(EventRegistrationToken aToken) override;
-  HRESULT add_IsMutedChanged(ICoreWebView2IsMutedChangedEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_IsMutedChanged(ICoreWebView2IsMutedChangedEventHandler* aHandler,
+                             EventRegistrationToken* aToken) override;
   HRESULT remove_IsMutedChanged(EventRegistrationToken aToken) override;
-  HRESULT add_IsDocumentPlayingAudioChanged(ICoreWebView2IsDocumentPlayingAudioChangedEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_IsDocumentPlayingAudioChanged(ICoreWebView2IsDocumentPlayingAudioChangedEventHandler* aHandler,
+                                            EventRegistrationToken* aToken) override;
   HRESULT remove_IsDocumentPlayingAudioChanged(EventRegistrationToken aToken) override;
-  HRESULT add_IsDefaultDownloadDialogOpenChanged(ICoreWebView2IsDefaultDownloadDialogOpenChangedEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_IsDefaultDownloadDialogOpenChanged(ICoreWebView2IsDefaultDownloadDialogOpenChangedEventHandler* aHandler,
+                                                 EventRegistrationToken* aToken) override;
   HRESULT remove_IsDefaultDownloadDialogOpenChanged(EventRegistrationToken aToken) override;
-  HRESULT add_BasicAuthenticationRequested(ICoreWebView2BasicAuthenticationRequestedEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_BasicAuthenticationRequested(ICoreWebView2BasicAuthenticationRequestedEventHandler* aHandler,
+                                           EventRegistrationToken* aToken) override;
   HRESULT remove_BasicAuthenticationRequested(EventRegistrationToken aToken) override;
-  HRESULT add_ContextMenuRequested(ICoreWebView2ContextMenuRequestedEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_ContextMenuRequested(ICoreWebView2ContextMenuRequestedEventHandler* aHandler,
+                                   EventRegistrationToken* aToken) override;
   HRESULT remove_ContextMenuRequested(EventRegistrationToken aToken) override;
-  HRESULT add_StatusBarTextChanged(ICoreWebView2StatusBarTextChangedEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_StatusBarTextChanged(ICoreWebView2StatusBarTextChangedEventHandler* aHandler,
+                                   EventRegistrationToken* aToken) override;
   HRESULT remove_StatusBarTextChanged(EventRegistrationToken aToken) override;
-  HRESULT add_ServerCertificateErrorDetected(ICoreWebView2ServerCertificateErrorDetectedEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT add_ServerCertificateErrorDetected(ICoreWebView2ServerCertificateErrorDetectedEventHandler* aHandler,
+                                             EventRegistrationToken* aToken) override;
   HRESULT remove_ServerCertificateErrorDetected(EventRegistrationToken aToken) override;
 
  private:

@@ -1,6 +1,7 @@
 #include "platform/runtimes/webview2/library/uEntryPoints.h"
 
 #include "platform/runtimes/com/uTaskAllocator.h"
+#include "platform/runtimes/webview2/library/uBrowserArguments.h"
 #include "platform/runtimes/webview2/library/uBrowserVersion.h"
 #include "platform/runtimes/webview2/library/uEnvironment.h"
 #include "platform/runtimes/webview2/library/uRuntimeHost.h"
@@ -28,6 +29,7 @@ HRESULT CreateEnvironment(LPCWSTR aBrowserExecutableFolder, LPCWSTR aUserDataFol
   const QString userDataFolder = TextOf(aUserDataFolder);
   setup.userDataFolder = userDataFolder.isEmpty() ? DefaultUserDataFolder() : QDir::cleanPath(userDataFolder);
   if (!ReadEnvironmentOptions(aOptions, setup.options)) return E_INVALIDARG;
+  setup.options.additionalBrowserArguments = BrowserArgumentsForBackend(setup.options.additionalBrowserArguments);
 
   const std::uint64_t owner = setup.ownerThread;
   auto environment = com::MakeComObject<TEnvironment>(std::move(setup));

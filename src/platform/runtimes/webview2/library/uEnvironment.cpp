@@ -4,6 +4,7 @@
 #include "platform/runtimes/webview2/library/uBrowserVersion.h"
 #include "platform/runtimes/webview2/library/uController.h"
 #include "platform/runtimes/webview2/library/uControllerOptions.h"
+#include "platform/runtimes/webview2/library/uHostWindows.h"
 #include "platform/runtimes/webview2/library/uPrintSettings.h"
 #include "platform/runtimes/webview2/library/uValues.h"
 #include "platform/runtimes/webview2/library/uVersionedQuery.h"
@@ -136,13 +137,18 @@ HRESULT TEnvironment::CreateController(const char* aMember, HWND aParentWindow,
                                        ICoreWebView2ControllerOptions* aOptions, bool aComposition,
                                        Completed* aHandler) {
   if (!aHandler) return E_POINTER;
-  if (aParentWindow == 0) return com::E_INVALIDARG;
+  // The browser goes inside the host's window behind the handle, found only through
+  // the resolver the host installed.
+  void* parentWidget = nullptr;
+  if (const HRESULT resolved = ResolveParentWindow(aParentWindow, &parentWidget); com::Failed(resolved))
+    return resolved;
   com::IMessageLoops* loops = MessageLoops();
   const std::uint64_t owner = loops ? loops->CurrentThread() : 0;
   if (owner == 0) return com::E_FAIL;
   TControllerSetup setup;
   setup.ownerThread = owner;
   setup.parentWindow = aParentWindow;
+  setup.parentWidget = parentWidget;
   setup.composition = aComposition;
   setup.environment = com::TComPtr<ICoreWebView2Environment>::Retain(this);
   setup.profile.ownerThread = owner;

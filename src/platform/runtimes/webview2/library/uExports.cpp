@@ -2,6 +2,7 @@
 #include "platform/runtimes/com/uVersionNote.h"
 #include "platform/runtimes/webview2/api/uWebView2Exports.h"
 #include "platform/runtimes/webview2/library/uEntryPoints.h"
+#include "platform/runtimes/webview2/library/uHostWindows.h"
 #include "platform/runtimes/webview2/library/uRuntimeHost.h"
 
 // The loader library's file version, read before the library is loaded.
@@ -39,4 +40,8 @@ QUILL_WEBVIEW2_EXPORT HRESULT CompareBrowserVersions(LPCWSTR aVersion1, LPCWSTR 
 
 QUILL_WEBVIEW2_EXPORT void quill_webview2_set_message_loops(com::IMessageLoops* aLoops) {
   runtime::SetMessageLoops(aLoops);
+}
+
+QUILL_WEBVIEW2_EXPORT void quill_webview2_set_window_resolver(const quill_window_resolver_t* aResolver) {
+  runtime::SetWindowResolver(aResolver);
 }

@@ -28,9 +28,9 @@ HRESULT TNavigationStartingArgs::get_RequestHeaders(ICoreWebView2HttpRequestHead
 HRESULT TNavigationStartingArgs::get_Cancel(BOOL* aCancel) { return GiveFlag(fCancel, aCancel); }
 HRESULT TNavigationStartingArgs::put_Cancel(BOOL aCancel) {
   fCancel = aCancel != 0;
-  RecordCall(kStartingObject, "put_Cancel",
-             {{QStringLiteral("value"), fCancel},
-              {QStringLiteral("navigationId"), static_cast<qint64>(fStart.navigationId)}});
+  RecordCall(
+      kStartingObject, "put_Cancel",
+      {{QStringLiteral("value"), fCancel}, {QStringLiteral("navigationId"), static_cast<qint64>(fStart.navigationId)}});
   return com::S_OK;
 }
 HRESULT TNavigationStartingArgs::get_NavigationId(std::uint64_t* aValue) {
@@ -57,7 +57,11 @@ HRESULT TNavigationCompletedArgs::get_IsSuccess(BOOL* aValue) { return GiveFlag(
 HRESULT TNavigationCompletedArgs::get_WebErrorStatus(COREWEBVIEW2_WEB_ERROR_STATUS* aValue) {
   return GiveValue(fEnd.errorStatus, aValue);
 }
-HRESULT TNavigationCompletedArgs::get_NavigationId(std::uint64_t* aValue) { return GiveValue(fEnd.navigationId, aValue); }
-HRESULT TNavigationCompletedArgs::get_HttpStatusCode(std::int32_t* aValue) { return GiveValue(fEnd.httpStatus, aValue); }
+HRESULT TNavigationCompletedArgs::get_NavigationId(std::uint64_t* aValue) {
+  return GiveValue(fEnd.navigationId, aValue);
+}
+HRESULT TNavigationCompletedArgs::get_HttpStatusCode(std::int32_t* aValue) {
+  return GiveValue(fEnd.httpStatus, aValue);
+}
 
 }  // namespace webview2::runtime

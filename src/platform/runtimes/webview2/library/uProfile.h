@@ -34,8 +34,8 @@ class TProfile final : public com::TComObject<TProfile, ICoreWebView2Profile2> {
   HRESULT put_PreferredColorScheme(COREWEBVIEW2_PREFERRED_COLOR_SCHEME aValue) override;
   HRESULT ClearBrowsingData(COREWEBVIEW2_BROWSING_DATA_KINDS aDataKinds,
                             ICoreWebView2ClearBrowsingDataCompletedHandler* aHandler) override;
-  HRESULT ClearBrowsingDataInTimeRange(COREWEBVIEW2_BROWSING_DATA_KINDS aDataKinds, double aStartTime,
-                                       double aEndTime, ICoreWebView2ClearBrowsingDataCompletedHandler* aHandler) override;
+  HRESULT ClearBrowsingDataInTimeRange(COREWEBVIEW2_BROWSING_DATA_KINDS aDataKinds, double aStartTime, double aEndTime,
+                                       ICoreWebView2ClearBrowsingDataCompletedHandler* aHandler) override;
   HRESULT ClearBrowsingDataAll(ICoreWebView2ClearBrowsingDataCompletedHandler* aHandler) override;
 
  private:

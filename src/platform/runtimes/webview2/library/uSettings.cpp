@@ -11,8 +11,9 @@ constexpr char kObject[] = "ICoreWebView2Settings";
 }  // namespace
 
 QString DefaultUserAgent() {
-  return QStringLiteral("Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/%1 "
-                        "Safari/537.36 Edg/%1")
+  return QStringLiteral(
+             "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/%1 "
+             "Safari/537.36 Edg/%1")
       .arg(QLatin1String(kRuntimeVersionText));
 }
 

@@ -1,8 +1,12 @@
 // The scripted copy's test-only exports.
+#include "platform/runtimes/com/uTaskAllocator.h"
 #include "platform/runtimes/engine/uScenario.h"
 #include "platform/runtimes/webview2/api/uWebView2Test.h"
+#include "platform/runtimes/webview2/library/uBrowserArguments.h"
+#include "platform/runtimes/webview2/library/uController.h"
 #include "platform/runtimes/webview2/library/uCoreWebView.h"
 #include "platform/runtimes/webview2/library/uEntryPoints.h"
+#include "platform/runtimes/webview2/library/uHostWindows.h"
 #include "platform/runtimes/webview2/library/uRuntimeHost.h"
 #include "platform/runtimes/webview2/library/uVersionOffer.h"
 
@@ -51,5 +55,34 @@ QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_follow_link(ICoreWebView2* aWe
   return runtime::Guarded("quill_webview2_test_follow_link", [&] {
     auto* view = dynamic_cast<runtime::TCoreWebView*>(aWebView);
     return view ? view->FollowLink(aUri) : com::E_INVALIDARG;
+  });
+}
+
+QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_register_window(const char* aClassName, LPCWSTR aTitle, HWND aParent,
+                                                                   HWND* aWindow) {
+  return runtime::Guarded("quill_webview2_test_register_window", [&] {
+    return runtime::RegisterRuntimeWindow(aClassName, runtime::TextOf(aTitle), aParent, aWindow);
+  });
+}
+
+QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_resolve_window(HWND aParent, void** aWidget) {
+  return runtime::Guarded("quill_webview2_test_resolve_window",
+                          [&] { return runtime::ResolveParentWindow(aParent, aWidget); });
+}
+
+QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_backend_arguments(LPWSTR* aArguments) {
+  return runtime::Guarded("quill_webview2_test_backend_arguments", [&] {
+    if (!aArguments) return com::E_POINTER;
+    *aArguments = com::TaskMemText(runtime::LastBackendArguments());
+    return *aArguments ? com::S_OK : com::E_OUTOFMEMORY;
+  });
+}
+
+QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_parent_widget(ICoreWebView2Controller* aController, void** aWidget) {
+  return runtime::Guarded("quill_webview2_test_parent_widget", [&] {
+    if (!aWidget) return com::E_POINTER;
+    auto* controller = dynamic_cast<runtime::TController*>(aController);
+    *aWidget = controller ? controller->ParentWidget() : nullptr;
+    return controller ? com::S_OK : com::E_INVALIDARG;
   });
 }

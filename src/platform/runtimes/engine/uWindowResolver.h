@@ -1,0 +1,33 @@
+/* The window resolver, one for every runtime library of ours: a host installs it
+ * (through the library's own export) before the runtime makes its first window, and
+ * the library asks it about the window handles it is given and registers the windows
+ * it creates through it. No widget address crosses the boundary as a handle: a
+ * handle is the host window layer's value (never reused; 0 is no window).
+ * C and C++ include it alike. */
+#ifndef QUILL_WINDOW_RESOLVER_H
+#define QUILL_WINDOW_RESOLVER_H
+
+#include <stdint.h>
+
+#ifndef __cplusplus
+#include <uchar.h>
+#endif
+
+typedef uintptr_t quill_window_handle_t;
+
+/* Any member may be null. The runtime calls them on the thread its windows live on
+ * (the host's main thread). */
+typedef struct _quill_window_resolver_t {
+  /* 1 when the handle names a live window of the host's, else 0 (always 0 for 0). */
+  int (*is_window)(quill_window_handle_t window);
+  /* A handle for a window the runtime made, registered under its class name and
+   * title (zero-terminated UTF-16, null for none) as a child of parent (0: none);
+   * 0 when the host refuses it. */
+  quill_window_handle_t (*register_window)(const char* class_name, const char16_t* title,
+                                           quill_window_handle_t parent);
+  /* The host's widget (a QWidget*) a handle stands for, or null: the runtime puts
+   * its window inside it. */
+  void* (*widget_of)(quill_window_handle_t window);
+} quill_window_resolver_t;
+
+#endif

@@ -1,0 +1,57 @@
+#include "platform/win/RuntimeWindows.h"
+
+#include <map>
+#include <mutex>
+
+#include "platform/win/LastError.h"
+#include "platform/win/Messages.h"
+
+namespace win {
+
+namespace {
+
+struct TRuntimeWindow {
+  QString ClassName;
+  QString Title;
+  HWND Parent = 0;
+};
+
+// Handles only grow, so the map's order is the order of registration.
+std::mutex GWindowsLock;  // guards GWindows; taken before the message layer's own lock
+std::map<HWND, TRuntimeWindow> GWindows;
+
+// Forgets the windows that have gone; the caller holds GWindowsLock.
+void ForgetGoneWindows() {
+  std::erase_if(GWindows, [](const auto& aEntry) { return !IsWindow(aEntry.first); });
+}
+
+}  // namespace
+
+HWND RegisterRuntimeWindow(const QString& className, const QString& title, HWND parent) {
+  if (className.isEmpty()) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  if (parent != 0 && !IsWindow(parent)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+  }
+  const HWND handle = CreateMessageWindow([](UINT, WPARAM, LPARAM) -> LRESULT { return 0; });
+  const std::lock_guard lock(GWindowsLock);
+  ForgetGoneWindows();
+  GWindows.emplace(handle, TRuntimeWindow{className, title, parent});
+  return handle;
+}
+
+HWND FindChildWindow(HWND parent, HWND childAfter, const QString& className, const std::optional<QString>& title) {
+  const std::lock_guard lock(GWindowsLock);
+  ForgetGoneWindows();
+  for (auto it = GWindows.upper_bound(childAfter); it != GWindows.end(); ++it) {
+    const TRuntimeWindow& window = it->second;
+    if (window.Parent == parent && window.ClassName == className && (!title || window.Title == *title))
+      return it->first;
+  }
+  return 0;
+}
+
+}  // namespace win

@@ -1,0 +1,27 @@
+#pragma once
+// The windows an embedded browser runtime makes, known to the window layer by their
+// class name and title the way Windows knows them, so that the program can find a
+// browser's child windows (its render window, say) by class as it would there.
+#include <QString>
+#include <optional>
+
+#include "platform/win/WinTypes.h"
+
+namespace win {
+
+// A message window of the calling thread standing for a runtime's window (the
+// runtime's own widgets do the drawing; the handle answers every message with 0),
+// registered under its class name and title as a child of parent (0: a top-level
+// window). 0 (ERROR_INVALID_PARAMETER) for an empty class name, 0
+// (ERROR_INVALID_WINDOW_HANDLE) for a parent that is not a live window. The window
+// goes with DestroyWindow or its thread.
+HWND RegisterRuntimeWindow(const QString& className, const QString& title, HWND parent);
+
+// FindWindowEx's child search over the registered windows: the first live child of
+// parent (0: the top-level ones) registered after childAfter (0: from the first),
+// whose class name is className and, when a title is given, whose title is that
+// one (exact, case-sensitive); 0 when there is none.
+HWND FindChildWindow(HWND parent, HWND childAfter, const QString& className,
+                     const std::optional<QString>& title = std::nullopt);
+
+}  // namespace win
