@@ -1,6 +1,7 @@
 #include "platform/runtimes/webview2/WebView2Browsers.h"
 
 #include <QJsonObject>
+#include <QStringList>
 #include <vector>
 
 namespace webview2test {
@@ -434,6 +435,89 @@ TEST_F(WebView2Objects, AControllerSitsInTheControlBehindItsHandleAndBadHandlesP
   Runtime().setWindowResolver(nullptr);
   EXPECT_EQ(Environment()->CreateCoreWebView2Controller(Parent(), created.Get()), com::E_FAIL);
   EXPECT_EQ(created->References(), 1u);
+}
+
+using TGetCookiesCompleted = TTestHandler<ICoreWebView2GetCookiesCompletedHandler, HRESULT, ICoreWebView2CookieList*>;
+
+com::TComPtr<ICoreWebView2CookieManager> CookieManager(const TBrowser& aBrowser) {
+  com::TComPtr<ICoreWebView2CookieManager> manager;
+  if (auto view2 = As<ICoreWebView2_2>(aBrowser.webView)) {
+    EXPECT_EQ(view2->get_CookieManager(manager.Put()), com::S_OK);
+  }
+  return manager;
+}
+
+// The names of the cookies sent to aUri (every cookie for an empty one), read from the loop.
+QStringList CookieNames(ICoreWebView2CookieManager& aManager, const QString& aUri) {
+  QStringList names;
+  auto handler = com::MakeComObject<TGetCookiesCompleted>([&](HRESULT aResult, ICoreWebView2CookieList* aList) {
+    EXPECT_EQ(aResult, com::S_OK);
+    std::uint32_t count = 0;
+    EXPECT_EQ(aList->get_Count(&count), com::S_OK);
+    for (std::uint32_t i = 0; i < count; ++i) {
+      com::TComPtr<ICoreWebView2Cookie> cookie;
+      EXPECT_EQ(aList->GetValueAtIndex(i, cookie.Put()), com::S_OK);
+      names << TextFrom([&](LPWSTR* aOut) { return cookie->get_Name(aOut); });
+    }
+    com::TComPtr<ICoreWebView2Cookie> past;
+    EXPECT_EQ(aList->GetValueAtIndex(count, past.Put()), com::E_INVALIDARG);
+    return com::S_OK;
+  });
+  EXPECT_EQ(aManager.GetCookies(aUri.isEmpty() ? nullptr : Wide(aUri), handler.Get()), com::S_OK);
+  EXPECT_EQ(handler->Calls(), 0) << "read inside the call";
+  EXPECT_TRUE(win::RunUntil([&] { return handler->Calls() > 0; }, kPumpMs));
+  EXPECT_EQ(handler->References(), 1u);
+  names.sort();
+  return names;
+}
+
+TEST_F(WebView2Objects, AProfilesBrowsersShareItsCookiesAsTheStoresRulesMatchThem) {
+  TBrowser first = Browser();
+  TBrowser second = Browser();
+  auto manager = CookieManager(first);
+  auto other = CookieManager(second);
+  ASSERT_TRUE(manager);
+  ASSERT_TRUE(other);
+
+  com::TComPtr<ICoreWebView2Cookie> domainCookie;
+  ASSERT_EQ(manager->CreateCookie(Wide(QStringLiteral("id")), Wide(QStringLiteral("1")),
+                                  Wide(QStringLiteral(".example.test")), Wide(QStringLiteral("/")), domainCookie.Put()),
+            com::S_OK);
+  BOOL session = 0;
+  EXPECT_EQ(domainCookie->get_IsSession(&session), com::S_OK);
+  EXPECT_TRUE(session);
+  ASSERT_EQ(domainCookie->put_Expires(4102444800.0), com::S_OK);  // 2100-01-01
+  EXPECT_EQ(domainCookie->get_IsSession(&session), com::S_OK);
+  EXPECT_FALSE(session);
+  ASSERT_EQ(manager->AddOrUpdateCookie(domainCookie.Get()), com::S_OK);
+  com::TComPtr<ICoreWebView2Cookie> hostCookie;
+  ASSERT_EQ(
+      manager->CreateCookie(Wide(QStringLiteral("host")), Wide(QStringLiteral("2")),
+                            Wide(QStringLiteral("www.example.test")), Wide(QStringLiteral("/")), hostCookie.Put()),
+      com::S_OK);
+  ASSERT_EQ(hostCookie->put_IsSecure(1), com::S_OK);
+  ASSERT_EQ(manager->AddOrUpdateCookie(hostCookie.Get()), com::S_OK);
+  com::TComPtr<ICoreWebView2Cookie> copy;
+  ASSERT_EQ(manager->CopyCookie(hostCookie.Get(), copy.Put()), com::S_OK);
+  EXPECT_EQ(TextFrom([&](LPWSTR* aOut) { return copy->get_Domain(aOut); }), "www.example.test");
+
+  // The other browser of the profile sees them, each where the rules send it.
+  EXPECT_EQ(CookieNames(*other, QStringLiteral("https://www.example.test/")), (QStringList{"host", "id"}));
+  EXPECT_EQ(CookieNames(*other, QStringLiteral("http://www.example.test/")), QStringList{"id"});
+  EXPECT_EQ(CookieNames(*other, QStringLiteral("https://news.example.test/")), QStringList{"id"});
+  EXPECT_EQ(CookieNames(*other, QString()), (QStringList{"host", "id"}));
+
+  EXPECT_EQ(manager->CreateCookie(Wide(QStringLiteral("")), Wide(QStringLiteral("1")), Wide(QStringLiteral("a.test")),
+                                  Wide(QStringLiteral("/")), copy.Put()),
+            com::E_INVALIDARG);
+  EXPECT_EQ(manager->AddOrUpdateCookie(nullptr), com::E_INVALIDARG);
+
+  ASSERT_EQ(other->DeleteCookiesWithDomainAndPath(Wide(QStringLiteral("id")), Wide(QStringLiteral(".example.test")),
+                                                  Wide(QStringLiteral("/"))),
+            com::S_OK);
+  EXPECT_EQ(CookieNames(*manager, QString()), QStringList{"host"});
+  ASSERT_EQ(other->DeleteAllCookies(), com::S_OK);
+  EXPECT_TRUE(CookieNames(*manager, QString()).isEmpty());
 }
 
 }  // namespace

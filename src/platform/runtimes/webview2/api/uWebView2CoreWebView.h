@@ -3,6 +3,7 @@
 // scripts, DevTools calls, downloads, audio and its 28 events. The handler and
 // argument interfaces it names come with the parts of the runtime that raise them.
 #include "platform/runtimes/com/uComStream.h"
+#include "platform/runtimes/webview2/api/uWebView2Cookies.h"
 #include "platform/runtimes/webview2/api/uWebView2CoreWebViewEvents.h"
 #include "platform/runtimes/webview2/api/uWebView2Later.h"
 #include "platform/runtimes/webview2/api/uWebView2Settings.h"

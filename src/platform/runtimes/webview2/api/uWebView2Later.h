@@ -11,7 +11,6 @@ class ICoreWebView2ClientCertificateRequestedEventArgs;
 class ICoreWebView2CompositionController;
 class ICoreWebView2ContextMenuItem;
 class ICoreWebView2ContextMenuRequestedEventArgs;
-class ICoreWebView2CookieManager;
 class ICoreWebView2DownloadStartingEventArgs;
 class ICoreWebView2FrameCreatedEventArgs;
 class ICoreWebView2MoveFocusRequestedEventArgs;

@@ -39,7 +39,8 @@ TController::TController(TControllerSetup aSetup)
       fParentWindow(aSetup.parentWindow),
       fParentWidget(aSetup.parentWidget),
       fWebView(com::MakeComObject<TCoreWebView>(
-          TCoreWebViewSetup{aSetup.ownerThread, std::move(aSetup.environment), std::move(aSetup.profile)})) {}
+          TCoreWebViewSetup{aSetup.ownerThread, std::move(aSetup.environment), std::move(aSetup.profile),
+                            std::move(aSetup.cookies)})) {}
 
 TController::~TController() { (void)Close(); }
 

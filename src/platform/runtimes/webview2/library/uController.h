@@ -20,6 +20,7 @@ struct TControllerSetup {
   bool composition = false;      // made for visual hosting
   com::TComPtr<ICoreWebView2Environment> environment;
   TProfileSetup profile;
+  std::shared_ptr<TCookieJar> cookies;
 };
 
 class TController final

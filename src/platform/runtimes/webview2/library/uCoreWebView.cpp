@@ -77,7 +77,8 @@ TCoreWebView::TCoreWebView(TCoreWebViewSetup aSetup)
       fDelivery(aSetup.ownerThread),
       fEnvironment(std::move(aSetup.environment)),
       fSettings(com::MakeComObject<TSettings>()),
-      fProfile(com::MakeComObject<TProfile>(std::move(aSetup.profile))) {}
+      fProfile(com::MakeComObject<TProfile>(std::move(aSetup.profile))),
+      fCookieManager(com::MakeComObject<TCookieManager>(aSetup.ownerThread, std::move(aSetup.cookies))) {}
 
 TCoreWebView::~TCoreWebView() { Close(); }
 
@@ -353,9 +354,8 @@ HRESULT TCoreWebView::RemoveScriptToExecuteOnDocumentCreated(LPCWSTR aId) {
   return S_OK;
 }
 
-// Scripts, page captures, DevTools calls, printing, posted messages to a page and the
-// cookie manager answer from the scripted scenario's steps, which this runtime does
-// not play yet: each is refused (and logged, so a test sees what was asked).
+// Scripts, page captures, DevTools calls, printing and posted messages to a page answer from the scripted scenario's
+// steps, which this runtime does not play yet: each is refused (and logged, so a test sees what was asked).
 
 HRESULT TCoreWebView::ExecuteScript(LPCWSTR aJavaScript, ICoreWebView2ExecuteScriptCompletedHandler*) {
   RecordCall(kObject, "ExecuteScript", TextArgument("javaScript", aJavaScript));
@@ -408,9 +408,7 @@ HRESULT TCoreWebView::NavigateWithWebResourceRequest(ICoreWebView2WebResourceReq
 }
 
 HRESULT TCoreWebView::get_CookieManager(ICoreWebView2CookieManager** aCookieManager) {
-  if (!aCookieManager) return E_POINTER;
-  *aCookieManager = nullptr;
-  return E_NOTIMPL;
+  return GiveObject<ICoreWebView2CookieManager>(fCookieManager.Get(), aCookieManager);
 }
 
 // The stand-in has no window of its own to open for DevTools or the task manager.

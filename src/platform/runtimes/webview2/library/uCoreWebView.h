@@ -8,6 +8,7 @@
 #include "platform/runtimes/engine/uScenarioPages.h"
 #include "platform/runtimes/webview2/api/uWebView2CoreWebView.h"
 #include "platform/runtimes/webview2/api/uWebView2Environment.h"
+#include "platform/runtimes/webview2/library/uCookies.h"
 #include "platform/runtimes/webview2/library/uDelivery.h"
 #include "platform/runtimes/webview2/library/uDevToolsReceiver.h"
 #include "platform/runtimes/webview2/library/uEventRegistry.h"
@@ -27,6 +28,7 @@ struct TCoreWebViewSetup {
   std::uint64_t ownerThread = 0;
   com::TComPtr<ICoreWebView2Environment> environment;
   TProfileSetup profile;
+  std::shared_ptr<TCookieJar> cookies;  // the profile's
 };
 
 class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14> {
@@ -225,6 +227,7 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   const com::TComPtr<ICoreWebView2Environment> fEnvironment;
   const com::TComPtr<TSettings> fSettings;
   const com::TComPtr<TProfile> fProfile;
+  const com::TComPtr<TCookieManager> fCookieManager;
   bool fClosed = false;
 
   // The page: what the engine keeps of a browser (its history above all).

@@ -154,6 +154,14 @@ HRESULT TEnvironment::CreateController(const char* aMember, HWND aParentWindow,
   setup.profile.ownerThread = owner;
   if (!ReadControllerOptions(aOptions, setup.profile)) return com::E_INVALIDARG;
   setup.profile.path = QDir(fSetup.userDataFolder).filePath(QStringLiteral("EBWebView/") + setup.profile.name);
+  if (setup.profile.inPrivate) {
+    setup.cookies = std::make_shared<TCookieJar>();
+  } else {
+    const std::lock_guard guard(fCookieLock);
+    auto& jar = fCookieJars[setup.profile.name];
+    if (!jar) jar = std::make_shared<TCookieJar>();
+    setup.cookies = jar;
+  }
   RecordCall(kObject, aMember,
              {{QStringLiteral("parentWindow"), static_cast<qint64>(aParentWindow)},
               {QStringLiteral("profileName"), setup.profile.name},
