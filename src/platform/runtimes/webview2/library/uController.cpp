@@ -88,9 +88,7 @@ HRESULT TController::get_IsVisible(BOOL* aIsVisible) { return GiveFlag(fVisible,
 
 HRESULT TController::put_IsVisible(BOOL aIsVisible) {
   if (fClosed) return kInvalidState;
-  fVisible = aIsVisible != 0;
-  RecordCall(kObject, "put_IsVisible", {{QStringLiteral("value"), fVisible}});
-  return S_OK;
+  return PutFlag(kObject, "put_IsVisible", fVisible, aIsVisible);
 }
 
 HRESULT TController::get_Bounds(RECT* aBounds) { return GiveValue(fBounds, aBounds); }
@@ -182,9 +180,7 @@ HRESULT TController::get_ShouldDetectMonitorScaleChanges(BOOL* aValue) { return 
 
 HRESULT TController::put_ShouldDetectMonitorScaleChanges(BOOL aValue) {
   if (fClosed) return kInvalidState;
-  fDetectMonitorScale = aValue != 0;
-  RecordCall(kObject, "put_ShouldDetectMonitorScaleChanges", {{QStringLiteral("value"), fDetectMonitorScale}});
-  return S_OK;
+  return PutFlag(kObject, "put_ShouldDetectMonitorScaleChanges", fDetectMonitorScale, aValue);
 }
 
 HRESULT TController::get_BoundsMode(COREWEBVIEW2_BOUNDS_MODE* aBoundsMode) {
@@ -205,9 +201,7 @@ HRESULT TController::get_AllowExternalDrop(BOOL* aValue) { return GiveFlag(fAllo
 
 HRESULT TController::put_AllowExternalDrop(BOOL aValue) {
   if (fClosed) return kInvalidState;
-  fAllowExternalDrop = aValue != 0;
-  RecordCall(kObject, "put_AllowExternalDrop", {{QStringLiteral("value"), fAllowExternalDrop}});
-  return S_OK;
+  return PutFlag(kObject, "put_AllowExternalDrop", fAllowExternalDrop, aValue);
 }
 
 HRESULT TController::get_RootVisualTarget(IUnknown** aTarget) { return GiveObject(fRootVisualTarget.Get(), aTarget); }

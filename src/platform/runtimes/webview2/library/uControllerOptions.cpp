@@ -30,9 +30,7 @@ HRESULT TControllerOptions::put_ProfileName(LPCWSTR aValue) {
 HRESULT TControllerOptions::get_IsInPrivateModeEnabled(BOOL* aValue) { return GiveFlag(fPrivate, aValue); }
 
 HRESULT TControllerOptions::put_IsInPrivateModeEnabled(BOOL aValue) {
-  fPrivate = aValue != 0;
-  RecordCall(kObject, "put_IsInPrivateModeEnabled", {{QStringLiteral("value"), fPrivate}});
-  return com::S_OK;
+  return PutFlag(kObject, "put_IsInPrivateModeEnabled", fPrivate, aValue);
 }
 
 }  // namespace webview2::runtime

@@ -89,9 +89,7 @@ HRESULT TCookie::put_Expires(double aExpires) {
 }
 HRESULT TCookie::get_IsHttpOnly(BOOL* aIsHttpOnly) { return GiveFlag(fData.HttpOnly, aIsHttpOnly); }
 HRESULT TCookie::put_IsHttpOnly(BOOL aIsHttpOnly) {
-  fData.HttpOnly = aIsHttpOnly != 0;
-  RecordCall(kCookieObject, "put_IsHttpOnly", {{QStringLiteral("value"), fData.HttpOnly}});
-  return S_OK;
+  return PutFlag(kCookieObject, "put_IsHttpOnly", fData.HttpOnly, aIsHttpOnly);
 }
 HRESULT TCookie::get_SameSite(COREWEBVIEW2_COOKIE_SAME_SITE_KIND* aSameSite) {
   return GiveValue<COREWEBVIEW2_COOKIE_SAME_SITE_KIND>(fData.SameSite, aSameSite);
@@ -104,9 +102,7 @@ HRESULT TCookie::put_SameSite(COREWEBVIEW2_COOKIE_SAME_SITE_KIND aSameSite) {
 }
 HRESULT TCookie::get_IsSecure(BOOL* aIsSecure) { return GiveFlag(fData.Secure, aIsSecure); }
 HRESULT TCookie::put_IsSecure(BOOL aIsSecure) {
-  fData.Secure = aIsSecure != 0;
-  RecordCall(kCookieObject, "put_IsSecure", {{QStringLiteral("value"), fData.Secure}});
-  return S_OK;
+  return PutFlag(kCookieObject, "put_IsSecure", fData.Secure, aIsSecure);
 }
 HRESULT TCookie::get_IsSession(BOOL* aIsSession) { return GiveFlag(!fData.HasExpires, aIsSession); }
 

@@ -17,12 +17,6 @@ HRESULT TPrintSettings::SetLength(const char* aMember, double& aField, double aV
   return com::S_OK;
 }
 
-HRESULT TPrintSettings::SetFlag(const char* aMember, bool& aField, BOOL aValue) {
-  aField = aValue != 0;
-  RecordCall(kObject, aMember, {{QStringLiteral("value"), aField}});
-  return com::S_OK;
-}
-
 HRESULT TPrintSettings::SetText(const char* aMember, QString& aField, LPCWSTR aValue) {
   aField = TextOf(aValue);
   RecordCall(kObject, aMember, {{QStringLiteral("value"), aField}});
@@ -71,19 +65,19 @@ HRESULT TPrintSettings::get_ShouldPrintBackgrounds(BOOL* aValue) {
   return GiveFlag(fValues.shouldPrintBackgrounds, aValue);
 }
 HRESULT TPrintSettings::put_ShouldPrintBackgrounds(BOOL aValue) {
-  return SetFlag("put_ShouldPrintBackgrounds", fValues.shouldPrintBackgrounds, aValue);
+  return PutFlag(kObject, "put_ShouldPrintBackgrounds", fValues.shouldPrintBackgrounds, aValue);
 }
 HRESULT TPrintSettings::get_ShouldPrintSelectionOnly(BOOL* aValue) {
   return GiveFlag(fValues.shouldPrintSelectionOnly, aValue);
 }
 HRESULT TPrintSettings::put_ShouldPrintSelectionOnly(BOOL aValue) {
-  return SetFlag("put_ShouldPrintSelectionOnly", fValues.shouldPrintSelectionOnly, aValue);
+  return PutFlag(kObject, "put_ShouldPrintSelectionOnly", fValues.shouldPrintSelectionOnly, aValue);
 }
 HRESULT TPrintSettings::get_ShouldPrintHeaderAndFooter(BOOL* aValue) {
   return GiveFlag(fValues.shouldPrintHeaderAndFooter, aValue);
 }
 HRESULT TPrintSettings::put_ShouldPrintHeaderAndFooter(BOOL aValue) {
-  return SetFlag("put_ShouldPrintHeaderAndFooter", fValues.shouldPrintHeaderAndFooter, aValue);
+  return PutFlag(kObject, "put_ShouldPrintHeaderAndFooter", fValues.shouldPrintHeaderAndFooter, aValue);
 }
 HRESULT TPrintSettings::get_HeaderTitle(LPWSTR* aValue) { return GiveText(fValues.headerTitle, aValue); }
 HRESULT TPrintSettings::put_HeaderTitle(LPCWSTR aValue) {

@@ -59,7 +59,6 @@ class TPrintSettings final : public com::TComObject<TPrintSettings, ICoreWebView
  private:
   // Sizes and margins are positive or zero; anything else is refused.
   static HRESULT SetLength(const char* aMember, double& aField, double aValue, bool aPositive);
-  static HRESULT SetFlag(const char* aMember, bool& aField, BOOL aValue);
   static HRESULT SetText(const char* aMember, QString& aField, LPCWSTR aValue);
 
   TLiveObject fLive;

@@ -25,53 +25,47 @@ HRESULT TSettings::QueryInterface(REFIID aIid, void** aObject) {
                                                                                                 aObject);
 }
 
-HRESULT TSettings::SetFlag(const char* aMember, bool& aField, BOOL aValue) {
-  aField = aValue != 0;
-  RecordCall(kObject, aMember, {{QStringLiteral("value"), aField}});
-  return com::S_OK;
-}
-
 HRESULT TSettings::get_IsScriptEnabled(BOOL* aValue) { return GiveFlag(fValues.isScriptEnabled, aValue); }
 HRESULT TSettings::put_IsScriptEnabled(BOOL aValue) {
-  return SetFlag("put_IsScriptEnabled", fValues.isScriptEnabled, aValue);
+  return PutFlag(kObject, "put_IsScriptEnabled", fValues.isScriptEnabled, aValue);
 }
 HRESULT TSettings::get_IsWebMessageEnabled(BOOL* aValue) { return GiveFlag(fValues.isWebMessageEnabled, aValue); }
 HRESULT TSettings::put_IsWebMessageEnabled(BOOL aValue) {
-  return SetFlag("put_IsWebMessageEnabled", fValues.isWebMessageEnabled, aValue);
+  return PutFlag(kObject, "put_IsWebMessageEnabled", fValues.isWebMessageEnabled, aValue);
 }
 HRESULT TSettings::get_AreDefaultScriptDialogsEnabled(BOOL* aValue) {
   return GiveFlag(fValues.areDefaultScriptDialogsEnabled, aValue);
 }
 HRESULT TSettings::put_AreDefaultScriptDialogsEnabled(BOOL aValue) {
-  return SetFlag("put_AreDefaultScriptDialogsEnabled", fValues.areDefaultScriptDialogsEnabled, aValue);
+  return PutFlag(kObject, "put_AreDefaultScriptDialogsEnabled", fValues.areDefaultScriptDialogsEnabled, aValue);
 }
 HRESULT TSettings::get_IsStatusBarEnabled(BOOL* aValue) { return GiveFlag(fValues.isStatusBarEnabled, aValue); }
 HRESULT TSettings::put_IsStatusBarEnabled(BOOL aValue) {
-  return SetFlag("put_IsStatusBarEnabled", fValues.isStatusBarEnabled, aValue);
+  return PutFlag(kObject, "put_IsStatusBarEnabled", fValues.isStatusBarEnabled, aValue);
 }
 HRESULT TSettings::get_AreDevToolsEnabled(BOOL* aValue) { return GiveFlag(fValues.areDevToolsEnabled, aValue); }
 HRESULT TSettings::put_AreDevToolsEnabled(BOOL aValue) {
-  return SetFlag("put_AreDevToolsEnabled", fValues.areDevToolsEnabled, aValue);
+  return PutFlag(kObject, "put_AreDevToolsEnabled", fValues.areDevToolsEnabled, aValue);
 }
 HRESULT TSettings::get_AreDefaultContextMenusEnabled(BOOL* aValue) {
   return GiveFlag(fValues.areDefaultContextMenusEnabled, aValue);
 }
 HRESULT TSettings::put_AreDefaultContextMenusEnabled(BOOL aValue) {
-  return SetFlag("put_AreDefaultContextMenusEnabled", fValues.areDefaultContextMenusEnabled, aValue);
+  return PutFlag(kObject, "put_AreDefaultContextMenusEnabled", fValues.areDefaultContextMenusEnabled, aValue);
 }
 HRESULT TSettings::get_AreHostObjectsAllowed(BOOL* aValue) { return GiveFlag(fValues.areHostObjectsAllowed, aValue); }
 HRESULT TSettings::put_AreHostObjectsAllowed(BOOL aValue) {
-  return SetFlag("put_AreHostObjectsAllowed", fValues.areHostObjectsAllowed, aValue);
+  return PutFlag(kObject, "put_AreHostObjectsAllowed", fValues.areHostObjectsAllowed, aValue);
 }
 HRESULT TSettings::get_IsZoomControlEnabled(BOOL* aValue) { return GiveFlag(fValues.isZoomControlEnabled, aValue); }
 HRESULT TSettings::put_IsZoomControlEnabled(BOOL aValue) {
-  return SetFlag("put_IsZoomControlEnabled", fValues.isZoomControlEnabled, aValue);
+  return PutFlag(kObject, "put_IsZoomControlEnabled", fValues.isZoomControlEnabled, aValue);
 }
 HRESULT TSettings::get_IsBuiltInErrorPageEnabled(BOOL* aValue) {
   return GiveFlag(fValues.isBuiltInErrorPageEnabled, aValue);
 }
 HRESULT TSettings::put_IsBuiltInErrorPageEnabled(BOOL aValue) {
-  return SetFlag("put_IsBuiltInErrorPageEnabled", fValues.isBuiltInErrorPageEnabled, aValue);
+  return PutFlag(kObject, "put_IsBuiltInErrorPageEnabled", fValues.isBuiltInErrorPageEnabled, aValue);
 }
 HRESULT TSettings::get_UserAgent(LPWSTR* aValue) { return GiveText(fValues.userAgent, aValue); }
 HRESULT TSettings::put_UserAgent(LPCWSTR aValue) {
@@ -84,29 +78,29 @@ HRESULT TSettings::get_AreBrowserAcceleratorKeysEnabled(BOOL* aValue) {
   return GiveFlag(fValues.areBrowserAcceleratorKeysEnabled, aValue);
 }
 HRESULT TSettings::put_AreBrowserAcceleratorKeysEnabled(BOOL aValue) {
-  return SetFlag("put_AreBrowserAcceleratorKeysEnabled", fValues.areBrowserAcceleratorKeysEnabled, aValue);
+  return PutFlag(kObject, "put_AreBrowserAcceleratorKeysEnabled", fValues.areBrowserAcceleratorKeysEnabled, aValue);
 }
 HRESULT TSettings::get_IsPasswordAutosaveEnabled(BOOL* aValue) {
   return GiveFlag(fValues.isPasswordAutosaveEnabled, aValue);
 }
 HRESULT TSettings::put_IsPasswordAutosaveEnabled(BOOL aValue) {
-  return SetFlag("put_IsPasswordAutosaveEnabled", fValues.isPasswordAutosaveEnabled, aValue);
+  return PutFlag(kObject, "put_IsPasswordAutosaveEnabled", fValues.isPasswordAutosaveEnabled, aValue);
 }
 HRESULT TSettings::get_IsGeneralAutofillEnabled(BOOL* aValue) {
   return GiveFlag(fValues.isGeneralAutofillEnabled, aValue);
 }
 HRESULT TSettings::put_IsGeneralAutofillEnabled(BOOL aValue) {
-  return SetFlag("put_IsGeneralAutofillEnabled", fValues.isGeneralAutofillEnabled, aValue);
+  return PutFlag(kObject, "put_IsGeneralAutofillEnabled", fValues.isGeneralAutofillEnabled, aValue);
 }
 HRESULT TSettings::get_IsPinchZoomEnabled(BOOL* aValue) { return GiveFlag(fValues.isPinchZoomEnabled, aValue); }
 HRESULT TSettings::put_IsPinchZoomEnabled(BOOL aValue) {
-  return SetFlag("put_IsPinchZoomEnabled", fValues.isPinchZoomEnabled, aValue);
+  return PutFlag(kObject, "put_IsPinchZoomEnabled", fValues.isPinchZoomEnabled, aValue);
 }
 HRESULT TSettings::get_IsSwipeNavigationEnabled(BOOL* aValue) {
   return GiveFlag(fValues.isSwipeNavigationEnabled, aValue);
 }
 HRESULT TSettings::put_IsSwipeNavigationEnabled(BOOL aValue) {
-  return SetFlag("put_IsSwipeNavigationEnabled", fValues.isSwipeNavigationEnabled, aValue);
+  return PutFlag(kObject, "put_IsSwipeNavigationEnabled", fValues.isSwipeNavigationEnabled, aValue);
 }
 HRESULT TSettings::get_HiddenPdfToolbarItems(COREWEBVIEW2_PDF_TOOLBAR_ITEMS* aValue) {
   return GiveValue(fValues.hiddenPdfToolbarItems, aValue);

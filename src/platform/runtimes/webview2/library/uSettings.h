@@ -73,8 +73,6 @@ class TSettings final : public com::TComObject<TSettings, ICoreWebView2Settings7
   HRESULT put_HiddenPdfToolbarItems(COREWEBVIEW2_PDF_TOOLBAR_ITEMS aValue) override;
 
  private:
-  HRESULT SetFlag(const char* aMember, bool& aField, BOOL aValue);
-
   TLiveObject fLive;
   const TVersionOffer fVersions;
   TSettingsValues fValues;

@@ -44,4 +44,11 @@ template <typename Interface, typename Object>
 // Notes one call the owner made: the object's kind, the member and its arguments.
 void RecordCall(const char* aObject, const char* aMember, const QJsonObject& aArguments = {});
 
+// Keeps a flag the owner wrote, and notes the write.
+inline HRESULT PutFlag(const char* aObject, const char* aMember, bool& aField, BOOL aValue) {
+  aField = aValue != 0;
+  RecordCall(aObject, aMember, {{QStringLiteral("value"), aField}});
+  return com::S_OK;
+}
+
 }  // namespace webview2::runtime
