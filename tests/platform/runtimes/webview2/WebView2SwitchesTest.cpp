@@ -1,9 +1,9 @@
 // The browser switches of an environment's options pass an allow-list before any
 // backend sees them: what the backend of the environment was given is what the
 // allow-list kept, and what was dropped is logged once, by name.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include "platform/runtimes/webview2/WebView2TestExports.h"
 #include "platform/runtimes/webview2/WebView2TestObjects.h"
 #include "platform/win/Messages.h"
 #include "support/LogCapture.h"
@@ -15,11 +15,7 @@ namespace {
 constexpr win::DWORD kPumpMs = 5000;
 
 TQuillWebView2TestBackendArguments BackendArgumentsExport() {
-  // Kept open to the end, as the runtime's state lives as long as the process.
-  static void* const library = dlopen(QUILL_WEBVIEW2_LIBRARY_SCRIPTED, RTLD_NOW | RTLD_LOCAL);
-  return library ? reinterpret_cast<TQuillWebView2TestBackendArguments>(
-                       dlsym(library, kQuillWebView2TestBackendArgumentsName))
-                 : nullptr;
+  return RuntimeExport<TQuillWebView2TestBackendArguments>(kQuillWebView2TestBackendArgumentsName);
 }
 
 class WebView2Switches : public ::testing::Test {

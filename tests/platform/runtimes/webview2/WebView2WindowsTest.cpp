@@ -2,14 +2,12 @@
 // parent handle and registers its own windows only through the resolver the host
 // installed, and a registered window is a window-layer handle that the host finds
 // among the parent's children by class and title.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QWidget>
-#include <memory>
 
-#include "platform/runtimes/webview2/api/uWebView2.h"
-#include "platform/runtimes/webview2/api/uWebView2Test.h"
+#include "platform/runtimes/webview2/WebView2TestExports.h"
+#include "platform/runtimes/webview2/WebView2TestObjects.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/Messages.h"
@@ -19,6 +17,8 @@
 namespace {
 
 using namespace webview2;
+using webview2test::RuntimeExport;
+using webview2test::Wide;
 
 constexpr HRESULT kInvalidWindowHandle = com::HResultFromSystemError(1400);  // 0x80070578
 constexpr HWND kNeverIssued = 0x7FFFFFF0u;
@@ -30,23 +30,13 @@ struct TWindowExports {
   TQuillWebView2TestResolveWindow resolveWindow = nullptr;
 };
 
-template <typename T>
-T Bound(void* aLibrary, const char* aName) {
-  return aLibrary ? reinterpret_cast<T>(dlsym(aLibrary, aName)) : nullptr;
-}
-
 const TWindowExports& Exports() {
-  static const TWindowExports exports = [] {
-    // Kept open to the end, as the runtime's state lives as long as the process.
-    void* library = dlopen(QUILL_WEBVIEW2_LIBRARY_SCRIPTED, RTLD_NOW | RTLD_LOCAL);
-    return TWindowExports{Bound<TQuillWebView2SetWindowResolver>(library, kQuillWebView2SetWindowResolverName),
-                          Bound<TQuillWebView2TestRegisterWindow>(library, kQuillWebView2TestRegisterWindowName),
-                          Bound<TQuillWebView2TestResolveWindow>(library, kQuillWebView2TestResolveWindowName)};
-  }();
+  static const TWindowExports exports{
+      RuntimeExport<TQuillWebView2SetWindowResolver>(kQuillWebView2SetWindowResolverName),
+      RuntimeExport<TQuillWebView2TestRegisterWindow>(kQuillWebView2TestRegisterWindowName),
+      RuntimeExport<TQuillWebView2TestResolveWindow>(kQuillWebView2TestResolveWindowName)};
   return exports;
 }
-
-LPCWSTR Wide(const QString& aText) { return reinterpret_cast<LPCWSTR>(aText.utf16()); }
 
 class WebView2Windows : public ::testing::Test {
  protected:

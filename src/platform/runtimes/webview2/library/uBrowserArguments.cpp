@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <mutex>
+#include <utility>
 
 #include "platform/runtimes/webview2/library/uRuntimeLog.h"
 
@@ -14,13 +15,11 @@ namespace {
 // are left out on purpose.
 const QSet<QString>& AllowedSwitches() {
   static const QSet<QString> allowed{
-      "disable-gpu",          "disable-gpu-compositing", "enable-features",      "disable-features",
-      "enable-blink-features", "disable-blink-features", "blink-settings",       "force-fieldtrials",
-      "force-fieldtrial-params", "allow-insecure-localhost", "touch-events",     "no-pings",
-      "autoplay-policy",      "mute-audio",              "default-encoding",     "kiosk-printing",
-      "no-proxy-server",      "proxy-auto-detect",       "proxy-bypass-list",    "proxy-pac-url",
-      "proxy-server",         "disable-background-networking", "force-device-scale-factor",
-      "enable-logging",       "log-level",               "js-flags",
+      "disable-gpu", "disable-gpu-compositing", "enable-features", "disable-features", "enable-blink-features",
+      "disable-blink-features", "blink-settings", "force-fieldtrials", "force-fieldtrial-params",
+      "allow-insecure-localhost", "touch-events", "no-pings", "autoplay-policy", "mute-audio", "default-encoding",
+      "kiosk-printing", "no-proxy-server", "proxy-auto-detect", "proxy-bypass-list", "proxy-pac-url", "proxy-server",
+      "disable-background-networking", "force-device-scale-factor", "enable-logging", "log-level", "js-flags",
   };
   return allowed;
 }
