@@ -21,6 +21,7 @@ bool ReadScenarioPages(const QJsonValue& aValue, QList<TScenarioPage>& aPages, Q
     page.Url = entry.value(QLatin1String("url")).toString();
     page.Title = entry.value(QLatin1String("title")).toString();
     page.HttpStatus = entry.value(QLatin1String("status")).toInt(200);
+    page.Redirect = entry.value(QLatin1String("redirect")).toString();
     const QJsonValue document = entry.value(QLatin1String("document"));
     QString fault;
     if (page.Url.isEmpty() || page.Url.size() > CMaxScenarioUrlLength)
@@ -29,6 +30,8 @@ bool ReadScenarioPages(const QJsonValue& aValue, QList<TScenarioPage>& aPages, Q
       fault = QStringLiteral("the address \"%1\" twice").arg(page.Url);
     else if (page.Title.size() > CMaxScenarioUrlLength)
       fault = QStringLiteral("a title too long");
+    else if (page.Redirect.size() > CMaxScenarioUrlLength)
+      fault = QStringLiteral("a redirect address too long");
     else if (page.HttpStatus < 100 || page.HttpStatus > 599)
       fault = QStringLiteral("no HTTP status");
     else if (!document.isUndefined() && !document.isObject())
@@ -42,6 +45,28 @@ bool ReadScenarioPages(const QJsonValue& aValue, QList<TScenarioPage>& aPages, Q
     aPages.append(page);
   }
   return true;
+}
+
+TPageLoad PlanPageLoad(const QList<TScenarioPage>& aPages, const QString& aUrl) {
+  TPageLoad load;
+  QString next = aUrl;
+  while (load.Addresses.size() <= CMaxRedirects) {
+    load.Addresses.append(next);
+    const auto found =
+        std::find_if(aPages.cbegin(), aPages.cend(), [&](const TScenarioPage& p) { return p.Url == next; });
+    if (found == aPages.cend()) {
+      load.End = TPageLoadEnd::NoSuchPage;
+      return load;
+    }
+    if (found->Redirect.isEmpty()) {
+      load.End = TPageLoadEnd::Shown;
+      load.Page = *found;
+      return load;
+    }
+    next = found->Redirect;
+  }
+  load.End = TPageLoadEnd::TooManyRedirects;
+  return load;
 }
 
 const TScenarioPage* TScenario::PageAt(const QString& aUrl) const {

@@ -43,7 +43,8 @@ HRESULT TTestEnvironmentOptions::GiveFlag(bool aFlag, BOOL* aValue) {
 
 bool TRuntimeLibrary::Bound() const {
   return createWithOptions && create && availableVersion && compareVersions && setMessageLoops && offerVersions &&
-         resetVersions && liveObjects;
+         resetVersions && liveObjects && callLog && clearCallLog && servePages && followLink &&
+         parentWidget && setWindowResolver;
 }
 
 QString LibraryPath() { return QString::fromUtf8(QUILL_WEBVIEW2_LIBRARY_SCRIPTED); }
@@ -74,6 +75,12 @@ TRuntimeLibrary Open() {
   Bind(handle, kQuillWebView2TestOfferVersionsName, library.offerVersions, library.error);
   Bind(handle, kQuillWebView2TestResetVersionsName, library.resetVersions, library.error);
   Bind(handle, kQuillWebView2TestLiveObjectsName, library.liveObjects, library.error);
+  Bind(handle, kQuillWebView2TestCallLogName, library.callLog, library.error);
+  Bind(handle, kQuillWebView2TestClearCallLogName, library.clearCallLog, library.error);
+  Bind(handle, kQuillWebView2TestServePagesName, library.servePages, library.error);
+  Bind(handle, kQuillWebView2TestFollowLinkName, library.followLink, library.error);
+  Bind(handle, kQuillWebView2TestParentWidgetName, library.parentWidget, library.error);
+  Bind(handle, kQuillWebView2SetWindowResolverName, library.setWindowResolver, library.error);
   return library;
 }
 

@@ -41,6 +41,18 @@ using TBrowserProcessExitedHandler = TTestHandler<ICoreWebView2BrowserProcessExi
 using TProcessInfosChangedHandler =
     TTestHandler<ICoreWebView2ProcessInfosChangedEventHandler, ICoreWebView2Environment*, IUnknown*>;
 
+using TControllerCompleted =
+    TTestHandler<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler, HRESULT, ICoreWebView2Controller*>;
+using TCompositionControllerCompleted =
+    TTestHandler<ICoreWebView2CreateCoreWebView2CompositionControllerCompletedHandler, HRESULT,
+                 ICoreWebView2CompositionController*>;
+// A handler of one of the core web view's events (Args: its arguments' interface).
+template <typename Handler, typename Args>
+using TViewEventHandler = TTestHandler<Handler, ICoreWebView2*, Args*>;
+using TFocusHandler = TTestHandler<ICoreWebView2FocusChangedEventHandler, ICoreWebView2Controller*, IUnknown*>;
+using TZoomHandler = TTestHandler<ICoreWebView2ZoomFactorChangedEventHandler, ICoreWebView2Controller*, IUnknown*>;
+using TClearBrowsingDataCompleted = TTestHandler<ICoreWebView2ClearBrowsingDataCompletedHandler, HRESULT>;
+
 // Environment options as a binding implements them: texts given as fresh
 // task-allocator copies (nullptr for empty), and a count of the getters read.
 class TTestEnvironmentOptions final : public com::TComObject<TTestEnvironmentOptions, ICoreWebView2EnvironmentOptions,
@@ -81,6 +93,12 @@ struct TRuntimeLibrary {
   TQuillWebView2TestOfferVersions offerVersions = nullptr;
   TQuillWebView2TestResetVersions resetVersions = nullptr;
   TQuillWebView2TestLiveObjects liveObjects = nullptr;
+  TQuillWebView2TestCallLog callLog = nullptr;
+  TQuillWebView2TestClearCallLog clearCallLog = nullptr;
+  TQuillWebView2TestServePages servePages = nullptr;
+  TQuillWebView2TestFollowLink followLink = nullptr;
+  TQuillWebView2TestParentWidget parentWidget = nullptr;
+  TQuillWebView2SetWindowResolver setWindowResolver = nullptr;
   QString error;  // dlopen's or dlsym's complaint when something is missing
 
   [[nodiscard]] bool Bound() const;

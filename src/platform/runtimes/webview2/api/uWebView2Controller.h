@@ -1,7 +1,9 @@
 #pragma once
 // The windowed controller (versions 1 to 4): where a browser sits in its parent
-// window, its focus, zoom and scale, and the core web view it hosts; with the
-// handlers of its creation and of its six events.
+// window, its focus, zoom and scale, and the core web view it hosts; the visual-hosting
+// controller (versions 1 and 2): its visual, mouse and pointer input and cursor; with
+// the handlers of their creation and of their events.
+#include "platform/runtimes/webview2/api/uWebView2Handler.h"
 #include "platform/runtimes/webview2/api/uWebView2Later.h"
 #include "platform/runtimes/webview2/api/uWebView2Types.h"
 
@@ -142,6 +144,49 @@ class ICoreWebView2Controller4 : public ICoreWebView2Controller3 {
 
  protected:
   ~ICoreWebView2Controller4() = default;
+};
+
+// The binding hands these values to the runtime unchanged.
+using COREWEBVIEW2_MOUSE_EVENT_KIND = std::int32_t;
+using COREWEBVIEW2_MOUSE_EVENT_VIRTUAL_KEYS = std::int32_t;
+using COREWEBVIEW2_POINTER_EVENT_KIND = std::int32_t;
+// A cursor of the host's window layer; 0 for none.
+using HCURSOR = std::uint64_t;
+
+class ICoreWebView2CursorChangedEventHandler
+    : public THandlerShape<56, ICoreWebView2CompositionController*, IUnknown*> {
+ protected:
+  ~ICoreWebView2CursorChangedEventHandler() = default;
+};
+
+// The same runtime object also answers the windowed controller's versions.
+class ICoreWebView2CompositionController : public IUnknown {
+ public:
+  static constexpr com::IID kIid = InterfaceId(54);
+  virtual HRESULT get_RootVisualTarget(IUnknown** aTarget) = 0;
+  virtual HRESULT put_RootVisualTarget(IUnknown* aTarget) = 0;
+  virtual HRESULT SendMouseInput(COREWEBVIEW2_MOUSE_EVENT_KIND aEventKind,
+                                 COREWEBVIEW2_MOUSE_EVENT_VIRTUAL_KEYS aVirtualKeys, std::uint32_t aMouseData,
+                                 POINT aPoint) = 0;
+  virtual HRESULT SendPointerInput(COREWEBVIEW2_POINTER_EVENT_KIND aEventKind,
+                                   ICoreWebView2PointerInfo* aPointerInfo) = 0;
+  virtual HRESULT get_Cursor(HCURSOR* aCursor) = 0;
+  virtual HRESULT get_SystemCursorId(std::uint32_t* aSystemCursorId) = 0;
+  virtual HRESULT add_CursorChanged(ICoreWebView2CursorChangedEventHandler* aHandler,
+                                    EventRegistrationToken* aToken) = 0;
+  virtual HRESULT remove_CursorChanged(EventRegistrationToken aToken) = 0;
+
+ protected:
+  ~ICoreWebView2CompositionController() = default;
+};
+
+class ICoreWebView2CompositionController2 : public ICoreWebView2CompositionController {
+ public:
+  static constexpr com::IID kIid = InterfaceId(55);
+  virtual HRESULT get_AutomationProvider(IUnknown** aProvider) = 0;
+
+ protected:
+  ~ICoreWebView2CompositionController2() = default;
 };
 
 }  // namespace webview2

@@ -3,7 +3,10 @@
 // scripts, DevTools calls, downloads, audio and its 28 events. The handler and
 // argument interfaces it names come with the parts of the runtime that raise them.
 #include "platform/runtimes/com/uComStream.h"
+#include "platform/runtimes/webview2/api/uWebView2Cookies.h"
+#include "platform/runtimes/webview2/api/uWebView2CoreWebViewEvents.h"
 #include "platform/runtimes/webview2/api/uWebView2Later.h"
+#include "platform/runtimes/webview2/api/uWebView2Settings.h"
 #include "platform/runtimes/webview2/api/uWebView2Types.h"
 
 namespace webview2 {
@@ -11,11 +14,6 @@ namespace webview2 {
 class ICoreWebView2Environment;
 // A script host object, passed by reference and never looked into by the runtime here.
 struct VARIANT;
-
-struct POINT {
-  std::int32_t x = 0;
-  std::int32_t y = 0;
-};
 
 // The binding hands these values to the runtime unchanged.
 using COREWEBVIEW2_CAPTURE_PREVIEW_IMAGE_FORMAT = std::int32_t;

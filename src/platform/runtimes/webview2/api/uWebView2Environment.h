@@ -4,6 +4,7 @@
 // runtime); and the handlers of its completion and its three events.
 #include "platform/runtimes/com/uComStream.h"
 #include "platform/runtimes/webview2/api/uWebView2Later.h"
+#include "platform/runtimes/webview2/api/uWebView2Settings.h"
 #include "platform/runtimes/webview2/api/uWebView2Types.h"
 
 namespace webview2 {

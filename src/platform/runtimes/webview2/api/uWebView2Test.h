@@ -2,9 +2,12 @@
 // The test-only exports of the scripted copy of the runtime library.
 #include <cstdint>
 
+#include "platform/runtimes/webview2/api/uWebView2Later.h"
 #include "platform/runtimes/webview2/api/uWebView2Types.h"
 
 namespace webview2 {
+
+class ICoreWebView2Controller;
 
 // The object kinds whose interface versions a test limits.
 enum class TVersionedKind : std::int32_t {
@@ -25,8 +28,19 @@ enum class TVersionedKind : std::int32_t {
 using TQuillWebView2TestOfferVersions = HRESULT (*)(std::int32_t aKind, std::int32_t aHighest, std::int32_t aMissing);
 // Every kind back to all its versions.
 using TQuillWebView2TestResetVersions = void (*)();
-// The runtime objects alive now (environments so far).
+// The runtime objects alive now.
 using TQuillWebView2TestLiveObjects = std::int32_t (*)();
+// The calls made into the runtime so far, oldest first, as a JSON list of
+// {"object", "member", "arguments"}: a task-allocator text the caller frees.
+using TQuillWebView2TestCallLog = HRESULT (*)(LPWSTR* aJson);
+using TQuillWebView2TestClearCallLog = void (*)();
+// Serves the pages of the scenario file aPath (its "pages": address, title, status,
+// redirect); E_INVALIDARG, the pages unchanged, for a file that is none. Null: no pages.
+using TQuillWebView2TestServePages = HRESULT (*)(LPCWSTR aPath);
+// The user follows a link in aWebView's page to aUri: a navigation the user started.
+using TQuillWebView2TestFollowLink = HRESULT (*)(ICoreWebView2* aWebView, LPCWSTR aUri);
+// The host's widget aController's browser sits in (null when its parent has none).
+using TQuillWebView2TestParentWidget = HRESULT (*)(ICoreWebView2Controller* aController, void** aWidget);
 
 // The runtime's own window handling, as its objects use it: a window registered
 // through the installed resolver (its handle in *aWindow), and the widget a parent
@@ -41,6 +55,11 @@ using TQuillWebView2TestBackendArguments = HRESULT (*)(LPWSTR* aArguments);
 inline constexpr char kQuillWebView2TestOfferVersionsName[] = "quill_webview2_test_offer_versions";
 inline constexpr char kQuillWebView2TestResetVersionsName[] = "quill_webview2_test_reset_versions";
 inline constexpr char kQuillWebView2TestLiveObjectsName[] = "quill_webview2_test_live_objects";
+inline constexpr char kQuillWebView2TestCallLogName[] = "quill_webview2_test_call_log";
+inline constexpr char kQuillWebView2TestClearCallLogName[] = "quill_webview2_test_clear_call_log";
+inline constexpr char kQuillWebView2TestServePagesName[] = "quill_webview2_test_serve_pages";
+inline constexpr char kQuillWebView2TestFollowLinkName[] = "quill_webview2_test_follow_link";
+inline constexpr char kQuillWebView2TestParentWidgetName[] = "quill_webview2_test_parent_widget";
 inline constexpr char kQuillWebView2TestRegisterWindowName[] = "quill_webview2_test_register_window";
 inline constexpr char kQuillWebView2TestResolveWindowName[] = "quill_webview2_test_resolve_window";
 inline constexpr char kQuillWebView2TestBackendArgumentsName[] = "quill_webview2_test_backend_arguments";

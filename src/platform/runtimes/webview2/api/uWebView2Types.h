@@ -33,6 +33,11 @@ struct RECT {
   std::int32_t bottom = 0;
 };
 
+struct POINT {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+};
+
 // Four bytes in this order: alpha, red, green, blue.
 struct COREWEBVIEW2_COLOR {
   std::uint8_t A = 0;

@@ -15,8 +15,6 @@ using com::E_INVALIDARG;
 using com::E_POINTER;
 using com::S_OK;
 
-QString TextOf(LPCWSTR aText) { return aText ? QString::fromUtf16(aText) : QString(); }
-
 HRESULT CreateEnvironment(LPCWSTR aBrowserExecutableFolder, LPCWSTR aUserDataFolder,
                           ICoreWebView2EnvironmentOptions* aOptions,
                           ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* aHandler) {

@@ -2,14 +2,12 @@
 // The work behind the library's exports, callable without the C linkage.
 #include "platform/runtimes/webview2/api/uWebView2Environment.h"
 #include "platform/runtimes/webview2/library/uRuntimeLog.h"
+#include "platform/runtimes/webview2/library/uValues.h"
 
 #include <QString>
 #include <exception>
 
 namespace webview2::runtime {
-
-// The text of a zero-terminated UTF-16 argument; empty for null.
-[[nodiscard]] QString TextOf(LPCWSTR aText);
 
 [[nodiscard]] HRESULT CreateEnvironment(LPCWSTR aBrowserExecutableFolder, LPCWSTR aUserDataFolder,
                                         ICoreWebView2EnvironmentOptions* aOptions,

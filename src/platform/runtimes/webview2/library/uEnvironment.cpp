@@ -2,6 +2,11 @@
 
 #include "platform/runtimes/com/uTaskAllocator.h"
 #include "platform/runtimes/webview2/library/uBrowserVersion.h"
+#include "platform/runtimes/webview2/library/uController.h"
+#include "platform/runtimes/webview2/library/uControllerOptions.h"
+#include "platform/runtimes/webview2/library/uHostWindows.h"
+#include "platform/runtimes/webview2/library/uPrintSettings.h"
+#include "platform/runtimes/webview2/library/uValues.h"
 #include "platform/runtimes/webview2/library/uVersionedQuery.h"
 
 #include <QDir>
@@ -23,12 +28,6 @@ template <typename Getter>
   const HRESULT result = aGetter(&value);
   aText = com::TakeTaskMemText(value);
   return com::Succeeded(result);
-}
-
-[[nodiscard]] HRESULT GiveText(const QString& aText, LPWSTR* aOut) {
-  if (!aOut) return E_POINTER;
-  *aOut = com::TaskMemText(aText);
-  return *aOut ? S_OK : E_OUTOFMEMORY;
 }
 
 }  // namespace
@@ -110,12 +109,114 @@ HRESULT TEnvironment::remove_ProcessInfosChanged(EventRegistrationToken aToken) 
   return fProcessInfosChanged.Remove(aToken);
 }
 
-// The objects below are made by later parts of the runtime; until then the
-// environment says it cannot make them, and hands out nothing.
+namespace {
 
-HRESULT TEnvironment::CreateCoreWebView2Controller(HWND, ICoreWebView2CreateCoreWebView2ControllerCompletedHandler*) {
-  return E_NOTIMPL;
+constexpr char kObject[] = "ICoreWebView2Environment";
+constexpr char kDefaultProfile[] = "Default";
+
+// The profile the options name (the default one without options); unset when a getter
+// fails or the name is none a folder may have.
+[[nodiscard]] bool ReadControllerOptions(ICoreWebView2ControllerOptions* aOptions, TProfileSetup& aProfile) {
+  aProfile.name = QLatin1String(kDefaultProfile);
+  if (!aOptions) return true;
+  LPWSTR name = nullptr;
+  const HRESULT named = aOptions->get_ProfileName(&name);
+  const QString text = com::TakeTaskMemText(name);
+  BOOL inPrivate = 0;
+  if (com::Failed(named) || com::Failed(aOptions->get_IsInPrivateModeEnabled(&inPrivate)) || !IsProfileName(text))
+    return false;
+  if (!text.isEmpty()) aProfile.name = text;
+  aProfile.inPrivate = inPrivate != 0;
+  return true;
 }
+
+}  // namespace
+
+template <typename Result, typename Completed>
+HRESULT TEnvironment::CreateController(const char* aMember, HWND aParentWindow,
+                                       ICoreWebView2ControllerOptions* aOptions, bool aComposition,
+                                       Completed* aHandler) {
+  if (!aHandler) return E_POINTER;
+  // The browser goes inside the host's window behind the handle, found only through
+  // the resolver the host installed.
+  void* parentWidget = nullptr;
+  if (const HRESULT resolved = ResolveParentWindow(aParentWindow, &parentWidget); com::Failed(resolved))
+    return resolved;
+  com::IMessageLoops* loops = MessageLoops();
+  const std::uint64_t owner = loops ? loops->CurrentThread() : 0;
+  if (owner == 0) return com::E_FAIL;
+  TControllerSetup setup;
+  setup.ownerThread = owner;
+  setup.parentWindow = aParentWindow;
+  setup.parentWidget = parentWidget;
+  setup.composition = aComposition;
+  setup.environment = com::TComPtr<ICoreWebView2Environment>::Retain(this);
+  setup.profile.ownerThread = owner;
+  if (!ReadControllerOptions(aOptions, setup.profile)) return com::E_INVALIDARG;
+  setup.profile.path = QDir(fSetup.userDataFolder).filePath(QStringLiteral("EBWebView/") + setup.profile.name);
+  if (setup.profile.inPrivate) {
+    setup.cookies = std::make_shared<TCookieJar>();
+  } else {
+    const std::lock_guard guard(fCookieLock);
+    auto& jar = fCookieJars[setup.profile.name];
+    if (!jar) jar = std::make_shared<TCookieJar>();
+    setup.cookies = jar;
+  }
+  RecordCall(kObject, aMember,
+             {{QStringLiteral("parentWindow"), static_cast<qint64>(aParentWindow)},
+              {QStringLiteral("profileName"), setup.profile.name},
+              {QStringLiteral("inPrivate"), setup.profile.inPrivate}});
+
+  auto controller = com::MakeComObject<TController>(std::move(setup));
+  auto handler = com::TComPtr<Completed>::Retain(aHandler);
+  // Like the environment, the controller reaches its handler later, from the loop.
+  const bool posted = loops->Post(owner, [handler, controller] {
+    (void)handler->Invoke(S_OK, static_cast<Result*>(controller.Get()));
+  });
+  return posted ? S_OK : com::E_FAIL;
+}
+
+HRESULT TEnvironment::CreateCoreWebView2Controller(
+    HWND aParentWindow, ICoreWebView2CreateCoreWebView2ControllerCompletedHandler* aHandler) {
+  return CreateController<ICoreWebView2Controller>("CreateCoreWebView2Controller", aParentWindow, nullptr, false,
+                                                   aHandler);
+}
+
+HRESULT TEnvironment::CreateCoreWebView2CompositionController(
+    HWND aParentWindow, ICoreWebView2CreateCoreWebView2CompositionControllerCompletedHandler* aHandler) {
+  return CreateController<ICoreWebView2CompositionController>("CreateCoreWebView2CompositionController",
+                                                              aParentWindow, nullptr, true, aHandler);
+}
+
+HRESULT TEnvironment::CreateCoreWebView2ControllerWithOptions(
+    HWND aParentWindow, ICoreWebView2ControllerOptions* aOptions,
+    ICoreWebView2CreateCoreWebView2ControllerCompletedHandler* aHandler) {
+  return CreateController<ICoreWebView2Controller>("CreateCoreWebView2ControllerWithOptions", aParentWindow,
+                                                   aOptions, false, aHandler);
+}
+
+HRESULT TEnvironment::CreateCoreWebView2CompositionControllerWithOptions(
+    HWND aParentWindow, ICoreWebView2ControllerOptions* aOptions,
+    ICoreWebView2CreateCoreWebView2CompositionControllerCompletedHandler* aHandler) {
+  return CreateController<ICoreWebView2CompositionController>("CreateCoreWebView2CompositionControllerWithOptions",
+                                                              aParentWindow, aOptions, true, aHandler);
+}
+
+HRESULT TEnvironment::CreatePrintSettings(ICoreWebView2PrintSettings** aPrintSettings) {
+  if (!aPrintSettings) return E_POINTER;
+  *aPrintSettings = com::MakeComObject<TPrintSettings>().Detach();
+  return S_OK;
+}
+
+HRESULT TEnvironment::CreateCoreWebView2ControllerOptions(ICoreWebView2ControllerOptions** aOptions) {
+  if (!aOptions) return E_POINTER;
+  *aOptions = com::MakeComObject<TControllerOptions>().Detach();
+  return S_OK;
+}
+
+// Web resource requests and responses, pointer infos, process infos, context menu
+// items and the automation provider are made by later parts of the runtime; until
+// then the environment says it cannot make them, and hands out nothing.
 
 HRESULT TEnvironment::CreateWebResourceResponse(com::IStream*, std::int32_t, LPCWSTR, LPCWSTR,
                                                 ICoreWebView2WebResourceResponse** aResponse) {
@@ -131,11 +232,6 @@ HRESULT TEnvironment::CreateWebResourceRequest(LPCWSTR, LPCWSTR, com::IStream*, 
   return E_NOTIMPL;
 }
 
-HRESULT TEnvironment::CreateCoreWebView2CompositionController(
-    HWND, ICoreWebView2CreateCoreWebView2CompositionControllerCompletedHandler*) {
-  return E_NOTIMPL;
-}
-
 HRESULT TEnvironment::CreateCoreWebView2PointerInfo(ICoreWebView2PointerInfo** aPointerInfo) {
   if (!aPointerInfo) return E_POINTER;
   *aPointerInfo = nullptr;
@@ -145,12 +241,6 @@ HRESULT TEnvironment::CreateCoreWebView2PointerInfo(ICoreWebView2PointerInfo** a
 HRESULT TEnvironment::GetAutomationProviderForWindow(HWND, IUnknown** aProvider) {
   if (!aProvider) return E_POINTER;
   *aProvider = nullptr;
-  return E_NOTIMPL;
-}
-
-HRESULT TEnvironment::CreatePrintSettings(ICoreWebView2PrintSettings** aPrintSettings) {
-  if (!aPrintSettings) return E_POINTER;
-  *aPrintSettings = nullptr;
   return E_NOTIMPL;
 }
 
@@ -164,22 +254,6 @@ HRESULT TEnvironment::CreateContextMenuItem(LPCWSTR, com::IStream*, COREWEBVIEW2
                                             ICoreWebView2ContextMenuItem** aItem) {
   if (!aItem) return E_POINTER;
   *aItem = nullptr;
-  return E_NOTIMPL;
-}
-
-HRESULT TEnvironment::CreateCoreWebView2ControllerOptions(ICoreWebView2ControllerOptions** aOptions) {
-  if (!aOptions) return E_POINTER;
-  *aOptions = nullptr;
-  return E_NOTIMPL;
-}
-
-HRESULT TEnvironment::CreateCoreWebView2ControllerWithOptions(
-    HWND, ICoreWebView2ControllerOptions*, ICoreWebView2CreateCoreWebView2ControllerCompletedHandler*) {
-  return E_NOTIMPL;
-}
-
-HRESULT TEnvironment::CreateCoreWebView2CompositionControllerWithOptions(
-    HWND, ICoreWebView2ControllerOptions*, ICoreWebView2CreateCoreWebView2CompositionControllerCompletedHandler*) {
   return E_NOTIMPL;
 }
 

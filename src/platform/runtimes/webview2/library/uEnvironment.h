@@ -4,11 +4,15 @@
 // delivers later goes to that thread's message loop.
 #include "platform/runtimes/com/uComObject.h"
 #include "platform/runtimes/webview2/api/uWebView2Environment.h"
+#include "platform/runtimes/webview2/library/uCookies.h"
 #include "platform/runtimes/webview2/library/uEventRegistry.h"
 #include "platform/runtimes/webview2/library/uRuntimeHost.h"
 #include "platform/runtimes/webview2/library/uVersionOffer.h"
 
+#include <QMap>
 #include <QString>
+#include <memory>
+#include <mutex>
 
 namespace webview2::runtime {
 
@@ -73,12 +77,20 @@ class TEnvironment final : public com::TComObject<TEnvironment, ICoreWebView2Env
       ICoreWebView2CreateCoreWebView2CompositionControllerCompletedHandler* aHandler) override;
 
  private:
+  // Makes a controller for the calling thread, handed to aHandler later from its loop.
+  template <typename Result, typename Completed>
+  HRESULT CreateController(const char* aMember, HWND aParentWindow, ICoreWebView2ControllerOptions* aOptions,
+                           bool aComposition, Completed* aHandler);
+
   TLiveObject fLive;
   const TEnvironmentSetup fSetup;
   const TVersionOffer fVersions;
   TEventRegistry<ICoreWebView2NewBrowserVersionAvailableEventHandler> fNewBrowserVersionAvailable;
   TEventRegistry<ICoreWebView2BrowserProcessExitedEventHandler> fBrowserProcessExited;
   TEventRegistry<ICoreWebView2ProcessInfosChangedEventHandler> fProcessInfosChanged;
+  std::mutex fCookieLock;  // guards fCookieJars
+  // The cookies of each profile its browsers share (private browsers get their own).
+  QMap<QString, std::shared_ptr<TCookieJar>> fCookieJars;
 };
 
 // The user data folder an environment uses when its creator names none: beside the

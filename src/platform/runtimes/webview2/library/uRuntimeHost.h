@@ -1,7 +1,11 @@
 #pragma once
-// What the runtime keeps for the whole process: the host's message loops and the
-// count of its live objects.
+// What the runtime keeps for the whole process: the host's message loops, the count
+// of its live objects, the log of the calls made into it and the pages it serves.
 #include "platform/runtimes/com/uMessageLoops.h"
+#include "platform/runtimes/engine/uCallLog.h"
+#include "platform/runtimes/engine/uScenarioPages.h"
+
+#include <QList>
 
 #include <atomic>
 #include <cstdint>
@@ -21,5 +25,11 @@ class TLiveObject {
   TLiveObject& operator=(const TLiveObject&) = delete;
 };
 [[nodiscard]] std::int32_t LiveObjects();
+
+[[nodiscard]] engine::TCallLog& CallLog();
+
+// The pages a load may show (the scripted scenario's); none until one is set.
+void SetPages(QList<engine::TScenarioPage> aPages);
+[[nodiscard]] QList<engine::TScenarioPage> Pages();
 
 }  // namespace webview2::runtime

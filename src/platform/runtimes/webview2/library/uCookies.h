@@ -1,0 +1,80 @@
+#pragma once
+// A profile's cookies on the engine's cookie store: the jar the browsers of one
+// profile share, its cookies as runtime objects, the list a read completes with, and
+// the manager a browser hands out.
+#include "platform/runtimes/com/uComObject.h"
+#include "platform/runtimes/engine/uCookieStore.h"
+#include "platform/runtimes/webview2/api/uWebView2Cookies.h"
+#include "platform/runtimes/webview2/library/uDelivery.h"
+#include "platform/runtimes/webview2/library/uRuntimeHost.h"
+
+#include <QList>
+#include <memory>
+#include <mutex>
+
+namespace webview2::runtime {
+
+struct TCookieJar {
+  std::mutex lock;  // guards store
+  engine::TCookieStore store;
+};
+
+class TCookie final : public com::TComObject<TCookie, ICoreWebView2Cookie> {
+ public:
+  explicit TCookie(engine::TCookieData aData) : fData(std::move(aData)) {}
+
+  [[nodiscard]] const engine::TCookieData& Data() const { return fData; }
+
+  HRESULT get_Name(LPWSTR* aName) override;
+  HRESULT get_Value(LPWSTR* aValue) override;
+  HRESULT put_Value(LPCWSTR aValue) override;
+  HRESULT get_Domain(LPWSTR* aDomain) override;
+  HRESULT get_Path(LPWSTR* aPath) override;
+  HRESULT get_Expires(double* aExpires) override;
+  HRESULT put_Expires(double aExpires) override;
+  HRESULT get_IsHttpOnly(BOOL* aIsHttpOnly) override;
+  HRESULT put_IsHttpOnly(BOOL aIsHttpOnly) override;
+  HRESULT get_SameSite(COREWEBVIEW2_COOKIE_SAME_SITE_KIND* aSameSite) override;
+  HRESULT put_SameSite(COREWEBVIEW2_COOKIE_SAME_SITE_KIND aSameSite) override;
+  HRESULT get_IsSecure(BOOL* aIsSecure) override;
+  HRESULT put_IsSecure(BOOL aIsSecure) override;
+  HRESULT get_IsSession(BOOL* aIsSession) override;
+
+ private:
+  TLiveObject fLive;
+  engine::TCookieData fData;
+};
+
+class TCookieList final : public com::TComObject<TCookieList, ICoreWebView2CookieList> {
+ public:
+  explicit TCookieList(const QList<engine::TCookieData>& aCookies);
+
+  HRESULT get_Count(std::uint32_t* aCount) override;
+  HRESULT GetValueAtIndex(std::uint32_t aIndex, ICoreWebView2Cookie** aCookie) override;
+
+ private:
+  TLiveObject fLive;
+  QList<com::TComPtr<TCookie>> fCookies;
+};
+
+class TCookieManager final : public com::TComObject<TCookieManager, ICoreWebView2CookieManager> {
+ public:
+  TCookieManager(std::uint64_t aOwnerThread, std::shared_ptr<TCookieJar> aJar);
+
+  HRESULT CreateCookie(LPCWSTR aName, LPCWSTR aValue, LPCWSTR aDomain, LPCWSTR aPath,
+                       ICoreWebView2Cookie** aCookie) override;
+  HRESULT CopyCookie(ICoreWebView2Cookie* aCookieParam, ICoreWebView2Cookie** aCookie) override;
+  HRESULT GetCookies(LPCWSTR aUri, ICoreWebView2GetCookiesCompletedHandler* aHandler) override;
+  HRESULT AddOrUpdateCookie(ICoreWebView2Cookie* aCookie) override;
+  HRESULT DeleteCookie(ICoreWebView2Cookie* aCookie) override;
+  HRESULT DeleteCookies(LPCWSTR aName, LPCWSTR aUri) override;
+  HRESULT DeleteCookiesWithDomainAndPath(LPCWSTR aName, LPCWSTR aDomain, LPCWSTR aPath) override;
+  HRESULT DeleteAllCookies() override;
+
+ private:
+  TLiveObject fLive;
+  TDelivery fDelivery;
+  const std::shared_ptr<TCookieJar> fJar;
+};
+
+}  // namespace webview2::runtime

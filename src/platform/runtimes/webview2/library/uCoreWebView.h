@@ -1,0 +1,280 @@
+#pragma once
+// The runtime's core web view: one browser's page, its history and navigations, its
+// settings and profile, and the registrations of its 28 events. It belongs to the
+// thread that made its controller; every event reaches that thread's loop later,
+// never inside the call that caused it.
+#include "platform/runtimes/com/uComObject.h"
+#include "platform/runtimes/engine/uBrowserData.h"
+#include "platform/runtimes/engine/uScenarioPages.h"
+#include "platform/runtimes/webview2/api/uWebView2CoreWebView.h"
+#include "platform/runtimes/webview2/api/uWebView2Environment.h"
+#include "platform/runtimes/webview2/library/uCookies.h"
+#include "platform/runtimes/webview2/library/uDelivery.h"
+#include "platform/runtimes/webview2/library/uDevToolsReceiver.h"
+#include "platform/runtimes/webview2/library/uEventRegistry.h"
+#include "platform/runtimes/webview2/library/uProfile.h"
+#include "platform/runtimes/webview2/library/uRuntimeHost.h"
+#include "platform/runtimes/webview2/library/uSettings.h"
+#include "platform/runtimes/webview2/library/uVersionOffer.h"
+
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+
+namespace webview2::runtime {
+
+struct TCoreWebViewSetup {
+  std::uint64_t ownerThread = 0;
+  com::TComPtr<ICoreWebView2Environment> environment;
+  TProfileSetup profile;
+  std::shared_ptr<TCookieJar> cookies;  // the profile's
+};
+
+class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14> {
+ public:
+  explicit TCoreWebView(TCoreWebViewSetup aSetup);
+  ~TCoreWebView();
+
+  HRESULT QueryInterface(REFIID aIid, void** aObject) override;
+
+  // Its controller closed: every registration goes, later calls fail with the
+  // invalid-state code and nothing more is delivered.
+  void Close();
+  // The user follows a link to aUri (a navigation the user started).
+  [[nodiscard]] HRESULT FollowLink(LPCWSTR aUri);
+
+  HRESULT get_Settings(ICoreWebView2Settings** aSettings) override;
+  HRESULT get_Source(LPWSTR* aUri) override;
+  HRESULT Navigate(LPCWSTR aUri) override;
+  HRESULT NavigateToString(LPCWSTR aHtmlContent) override;
+  HRESULT AddScriptToExecuteOnDocumentCreated(
+      LPCWSTR aJavaScript, ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler* aHandler) override;
+  HRESULT RemoveScriptToExecuteOnDocumentCreated(LPCWSTR aId) override;
+  HRESULT ExecuteScript(LPCWSTR aJavaScript, ICoreWebView2ExecuteScriptCompletedHandler* aHandler) override;
+  HRESULT CapturePreview(COREWEBVIEW2_CAPTURE_PREVIEW_IMAGE_FORMAT aImageFormat, com::IStream* aImageStream,
+                         ICoreWebView2CapturePreviewCompletedHandler* aHandler) override;
+  HRESULT Reload() override;
+  HRESULT PostWebMessageAsJson(LPCWSTR aWebMessageAsJson) override;
+  HRESULT PostWebMessageAsString(LPCWSTR aWebMessageAsString) override;
+  HRESULT CallDevToolsProtocolMethod(LPCWSTR aMethodName, LPCWSTR aParametersAsJson,
+                                     ICoreWebView2CallDevToolsProtocolMethodCompletedHandler* aHandler) override;
+  HRESULT get_BrowserProcessId(std::uint32_t* aValue) override;
+  HRESULT get_CanGoBack(BOOL* aCanGoBack) override;
+  HRESULT get_CanGoForward(BOOL* aCanGoForward) override;
+  HRESULT GoBack() override;
+  HRESULT GoForward() override;
+  HRESULT GetDevToolsProtocolEventReceiver(LPCWSTR aEventName,
+                                           ICoreWebView2DevToolsProtocolEventReceiver** aReceiver) override;
+  HRESULT Stop() override;
+  HRESULT get_DocumentTitle(LPWSTR* aTitle) override;
+  HRESULT AddHostObjectToScript(LPCWSTR aName, VARIANT* aObject) override;
+  HRESULT RemoveHostObjectFromScript(LPCWSTR aName) override;
+  HRESULT OpenDevToolsWindow() override;
+  HRESULT get_ContainsFullScreenElement(BOOL* aContainsFullScreenElement) override;
+  HRESULT AddWebResourceRequestedFilter(LPCWSTR aUri, COREWEBVIEW2_WEB_RESOURCE_CONTEXT aResourceContext) override;
+  HRESULT RemoveWebResourceRequestedFilter(LPCWSTR aUri, COREWEBVIEW2_WEB_RESOURCE_CONTEXT aResourceContext) override;
+  HRESULT NavigateWithWebResourceRequest(ICoreWebView2WebResourceRequest* aRequest) override;
+  HRESULT get_CookieManager(ICoreWebView2CookieManager** aCookieManager) override;
+  HRESULT get_Environment(ICoreWebView2Environment** aEnvironment) override;
+  HRESULT TrySuspend(ICoreWebView2TrySuspendCompletedHandler* aHandler) override;
+  HRESULT Resume() override;
+  HRESULT get_IsSuspended(BOOL* aIsSuspended) override;
+  HRESULT SetVirtualHostNameToFolderMapping(LPCWSTR aHostName, LPCWSTR aFolderPath,
+                                            COREWEBVIEW2_HOST_RESOURCE_ACCESS_KIND aAccessKind) override;
+  HRESULT ClearVirtualHostNameToFolderMapping(LPCWSTR aHostName) override;
+  HRESULT OpenTaskManagerWindow() override;
+  HRESULT PrintToPdf(LPCWSTR aResultFilePath, ICoreWebView2PrintSettings* aPrintSettings,
+                     ICoreWebView2PrintToPdfCompletedHandler* aHandler) override;
+  HRESULT get_IsMuted(BOOL* aValue) override;
+  HRESULT put_IsMuted(BOOL aValue) override;
+  HRESULT get_IsDocumentPlayingAudio(BOOL* aValue) override;
+  HRESULT get_IsDefaultDownloadDialogOpen(BOOL* aValue) override;
+  HRESULT OpenDefaultDownloadDialog() override;
+  HRESULT CloseDefaultDownloadDialog() override;
+  HRESULT get_DefaultDownloadDialogCornerAlignment(
+      COREWEBVIEW2_DEFAULT_DOWNLOAD_DIALOG_CORNER_ALIGNMENT* aValue) override;
+  HRESULT put_DefaultDownloadDialogCornerAlignment(
+      COREWEBVIEW2_DEFAULT_DOWNLOAD_DIALOG_CORNER_ALIGNMENT aValue) override;
+  HRESULT get_DefaultDownloadDialogMargin(POINT* aValue) override;
+  HRESULT put_DefaultDownloadDialogMargin(POINT aValue) override;
+  HRESULT CallDevToolsProtocolMethodForSession(
+      LPCWSTR aSessionId, LPCWSTR aMethodName, LPCWSTR aParametersAsJson,
+      ICoreWebView2CallDevToolsProtocolMethodCompletedHandler* aHandler) override;
+  HRESULT get_StatusBarText(LPWSTR* aValue) override;
+  HRESULT get_Profile(ICoreWebView2Profile** aValue) override;
+  HRESULT ClearServerCertificateErrorActions(
+      ICoreWebView2ClearServerCertificateErrorActionsCompletedHandler* aHandler) override;
+
+  HRESULT add_NavigationStarting(ICoreWebView2NavigationStartingEventHandler* aHandler,
+                                 EventRegistrationToken* aToken) override;
+  HRESULT remove_NavigationStarting(EventRegistrationToken aToken) override;
+  HRESULT add_ContentLoading(ICoreWebView2ContentLoadingEventHandler* aHandler,
+                             EventRegistrationToken* aToken) override;
+  HRESULT remove_ContentLoading(EventRegistrationToken aToken) override;
+  HRESULT add_SourceChanged(ICoreWebView2SourceChangedEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT remove_SourceChanged(EventRegistrationToken aToken) override;
+  HRESULT add_HistoryChanged(ICoreWebView2HistoryChangedEventHandler* aHandler,
+                             EventRegistrationToken* aToken) override;
+  HRESULT remove_HistoryChanged(EventRegistrationToken aToken) override;
+  HRESULT add_NavigationCompleted(ICoreWebView2NavigationCompletedEventHandler* aHandler,
+                                  EventRegistrationToken* aToken) override;
+  HRESULT remove_NavigationCompleted(EventRegistrationToken aToken) override;
+  HRESULT add_FrameNavigationStarting(ICoreWebView2NavigationStartingEventHandler* aHandler,
+                                      EventRegistrationToken* aToken) override;
+  HRESULT remove_FrameNavigationStarting(EventRegistrationToken aToken) override;
+  HRESULT add_FrameNavigationCompleted(ICoreWebView2NavigationCompletedEventHandler* aHandler,
+                                       EventRegistrationToken* aToken) override;
+  HRESULT remove_FrameNavigationCompleted(EventRegistrationToken aToken) override;
+  HRESULT add_ScriptDialogOpening(ICoreWebView2ScriptDialogOpeningEventHandler* aHandler,
+                                  EventRegistrationToken* aToken) override;
+  HRESULT remove_ScriptDialogOpening(EventRegistrationToken aToken) override;
+  HRESULT add_PermissionRequested(ICoreWebView2PermissionRequestedEventHandler* aHandler,
+                                  EventRegistrationToken* aToken) override;
+  HRESULT remove_PermissionRequested(EventRegistrationToken aToken) override;
+  HRESULT add_ProcessFailed(ICoreWebView2ProcessFailedEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT remove_ProcessFailed(EventRegistrationToken aToken) override;
+  HRESULT add_WebMessageReceived(ICoreWebView2WebMessageReceivedEventHandler* aHandler,
+                                 EventRegistrationToken* aToken) override;
+  HRESULT remove_WebMessageReceived(EventRegistrationToken aToken) override;
+  HRESULT add_NewWindowRequested(ICoreWebView2NewWindowRequestedEventHandler* aHandler,
+                                 EventRegistrationToken* aToken) override;
+  HRESULT remove_NewWindowRequested(EventRegistrationToken aToken) override;
+  HRESULT add_DocumentTitleChanged(ICoreWebView2DocumentTitleChangedEventHandler* aHandler,
+                                   EventRegistrationToken* aToken) override;
+  HRESULT remove_DocumentTitleChanged(EventRegistrationToken aToken) override;
+  HRESULT add_ContainsFullScreenElementChanged(ICoreWebView2ContainsFullScreenElementChangedEventHandler* aHandler,
+                                               EventRegistrationToken* aToken) override;
+  HRESULT remove_ContainsFullScreenElementChanged(EventRegistrationToken aToken) override;
+  HRESULT add_WebResourceRequested(ICoreWebView2WebResourceRequestedEventHandler* aHandler,
+                                   EventRegistrationToken* aToken) override;
+  HRESULT remove_WebResourceRequested(EventRegistrationToken aToken) override;
+  HRESULT add_WindowCloseRequested(ICoreWebView2WindowCloseRequestedEventHandler* aHandler,
+                                   EventRegistrationToken* aToken) override;
+  HRESULT remove_WindowCloseRequested(EventRegistrationToken aToken) override;
+  HRESULT add_WebResourceResponseReceived(ICoreWebView2WebResourceResponseReceivedEventHandler* aHandler,
+                                          EventRegistrationToken* aToken) override;
+  HRESULT remove_WebResourceResponseReceived(EventRegistrationToken aToken) override;
+  HRESULT add_DOMContentLoaded(ICoreWebView2DOMContentLoadedEventHandler* aHandler,
+                               EventRegistrationToken* aToken) override;
+  HRESULT remove_DOMContentLoaded(EventRegistrationToken aToken) override;
+  HRESULT add_FrameCreated(ICoreWebView2FrameCreatedEventHandler* aHandler, EventRegistrationToken* aToken) override;
+  HRESULT remove_FrameCreated(EventRegistrationToken aToken) override;
+  HRESULT add_DownloadStarting(ICoreWebView2DownloadStartingEventHandler* aHandler,
+                               EventRegistrationToken* aToken) override;
+  HRESULT remove_DownloadStarting(EventRegistrationToken aToken) override;
+  HRESULT add_ClientCertificateRequested(ICoreWebView2ClientCertificateRequestedEventHandler* aHandler,
+                                         EventRegistrationToken* aToken) override;
+  HRESULT remove_ClientCertificateRequested(EventRegistrationToken aToken) override;
+  HRESULT add_IsMutedChanged(ICoreWebView2IsMutedChangedEventHandler* aHandler,
+                             EventRegistrationToken* aToken) override;
+  HRESULT remove_IsMutedChanged(EventRegistrationToken aToken) override;
+  HRESULT add_IsDocumentPlayingAudioChanged(ICoreWebView2IsDocumentPlayingAudioChangedEventHandler* aHandler,
+                                            EventRegistrationToken* aToken) override;
+  HRESULT remove_IsDocumentPlayingAudioChanged(EventRegistrationToken aToken) override;
+  HRESULT add_IsDefaultDownloadDialogOpenChanged(ICoreWebView2IsDefaultDownloadDialogOpenChangedEventHandler* aHandler,
+                                                 EventRegistrationToken* aToken) override;
+  HRESULT remove_IsDefaultDownloadDialogOpenChanged(EventRegistrationToken aToken) override;
+  HRESULT add_BasicAuthenticationRequested(ICoreWebView2BasicAuthenticationRequestedEventHandler* aHandler,
+                                           EventRegistrationToken* aToken) override;
+  HRESULT remove_BasicAuthenticationRequested(EventRegistrationToken aToken) override;
+  HRESULT add_ContextMenuRequested(ICoreWebView2ContextMenuRequestedEventHandler* aHandler,
+                                   EventRegistrationToken* aToken) override;
+  HRESULT remove_ContextMenuRequested(EventRegistrationToken aToken) override;
+  HRESULT add_StatusBarTextChanged(ICoreWebView2StatusBarTextChangedEventHandler* aHandler,
+                                   EventRegistrationToken* aToken) override;
+  HRESULT remove_StatusBarTextChanged(EventRegistrationToken aToken) override;
+  HRESULT add_ServerCertificateErrorDetected(ICoreWebView2ServerCertificateErrorDetectedEventHandler* aHandler,
+                                             EventRegistrationToken* aToken) override;
+  HRESULT remove_ServerCertificateErrorDetected(EventRegistrationToken aToken) override;
+
+ private:
+  // One navigation on its way through its events, each step posted by the one before.
+  struct TNavigationRun {
+    std::uint64_t id = 0;
+    engine::TPageLoad load;
+    bool userInitiated = false;
+    bool newEntry = true;  // false for a move in the history or a reload
+  };
+  enum class TNavigationStep {
+    Starting,
+    ContentLoading,
+    SourceChanged,
+    HistoryChanged,
+    DOMContentLoaded,
+    Title,
+    Completed
+  };
+
+  // Raises aRaise on the owner's loop later, unless the browser has closed by then.
+  template <typename Raise>
+  HRESULT Later(Raise aRaise);
+
+  HRESULT Begin(engine::TPageLoad aLoad, bool aUserInitiated, bool aNewEntry);
+  HRESULT PostStep(TNavigationRun aRun, TNavigationStep aStep, qsizetype aHop = 0);
+  void RunStep(const TNavigationRun& aRun, TNavigationStep aStep, qsizetype aHop);
+  // Raises NavigationCompleted for the navigation in flight as given up, if there is one.
+  void AbandonNavigation();
+  void RaiseCompleted(std::uint64_t aNavigationId, bool aSuccess, COREWEBVIEW2_WEB_ERROR_STATUS aError,
+                      std::int32_t aHttpStatus);
+  // Raises a change event whose arguments are empty.
+  template <typename Handler>
+  HRESULT RaiseChanged(TEventRegistry<Handler>& aRegistry);
+
+  TLiveObject fLive;
+  const TVersionOffer fVersions;
+  TDelivery fDelivery;
+  const com::TComPtr<ICoreWebView2Environment> fEnvironment;
+  const com::TComPtr<TSettings> fSettings;
+  const com::TComPtr<TProfile> fProfile;
+  const com::TComPtr<TCookieManager> fCookieManager;
+  bool fClosed = false;
+
+  // The page: what the engine keeps of a browser (its history above all).
+  engine::TBrowserData fPage;
+  QString fSource = QStringLiteral("about:blank");
+  QString fTitle;
+  std::uint64_t fNavigation = 0;  // the navigation in flight, or 0
+  bool fMuted = false;
+  bool fSuspended = false;
+  bool fDownloadDialogOpen = false;
+  COREWEBVIEW2_DEFAULT_DOWNLOAD_DIALOG_CORNER_ALIGNMENT fDownloadDialogCorner = 0;
+  POINT fDownloadDialogMargin;
+  QMap<QString, QString> fDocumentScripts;  // id -> script
+  std::uint64_t fLastScriptId = 0;
+  QList<QPair<QString, COREWEBVIEW2_WEB_RESOURCE_CONTEXT>> fResourceFilters;
+  QMap<QString, QString> fVirtualHosts;  // host name -> folder
+  QSet<QString> fHostObjects;
+  QMap<QString, com::TComPtr<TDevToolsReceiver>> fDevToolsReceivers;  // by event name
+
+  TEventRegistry<ICoreWebView2NavigationStartingEventHandler> fNavigationStarting;
+  TEventRegistry<ICoreWebView2ContentLoadingEventHandler> fContentLoading;
+  TEventRegistry<ICoreWebView2SourceChangedEventHandler> fSourceChanged;
+  TEventRegistry<ICoreWebView2HistoryChangedEventHandler> fHistoryChanged;
+  TEventRegistry<ICoreWebView2NavigationCompletedEventHandler> fNavigationCompleted;
+  TEventRegistry<ICoreWebView2NavigationStartingEventHandler> fFrameNavigationStarting;
+  TEventRegistry<ICoreWebView2NavigationCompletedEventHandler> fFrameNavigationCompleted;
+  TEventRegistry<ICoreWebView2ScriptDialogOpeningEventHandler> fScriptDialogOpening;
+  TEventRegistry<ICoreWebView2PermissionRequestedEventHandler> fPermissionRequested;
+  TEventRegistry<ICoreWebView2ProcessFailedEventHandler> fProcessFailed;
+  TEventRegistry<ICoreWebView2WebMessageReceivedEventHandler> fWebMessageReceived;
+  TEventRegistry<ICoreWebView2NewWindowRequestedEventHandler> fNewWindowRequested;
+  TEventRegistry<ICoreWebView2DocumentTitleChangedEventHandler> fDocumentTitleChanged;
+  TEventRegistry<ICoreWebView2ContainsFullScreenElementChangedEventHandler> fContainsFullScreenElementChanged;
+  TEventRegistry<ICoreWebView2WebResourceRequestedEventHandler> fWebResourceRequested;
+  TEventRegistry<ICoreWebView2WindowCloseRequestedEventHandler> fWindowCloseRequested;
+  TEventRegistry<ICoreWebView2WebResourceResponseReceivedEventHandler> fWebResourceResponseReceived;
+  TEventRegistry<ICoreWebView2DOMContentLoadedEventHandler> fDOMContentLoaded;
+  TEventRegistry<ICoreWebView2FrameCreatedEventHandler> fFrameCreated;
+  TEventRegistry<ICoreWebView2DownloadStartingEventHandler> fDownloadStarting;
+  TEventRegistry<ICoreWebView2ClientCertificateRequestedEventHandler> fClientCertificateRequested;
+  TEventRegistry<ICoreWebView2IsMutedChangedEventHandler> fIsMutedChanged;
+  TEventRegistry<ICoreWebView2IsDocumentPlayingAudioChangedEventHandler> fIsDocumentPlayingAudioChanged;
+  TEventRegistry<ICoreWebView2IsDefaultDownloadDialogOpenChangedEventHandler> fIsDefaultDownloadDialogOpenChanged;
+  TEventRegistry<ICoreWebView2BasicAuthenticationRequestedEventHandler> fBasicAuthenticationRequested;
+  TEventRegistry<ICoreWebView2ContextMenuRequestedEventHandler> fContextMenuRequested;
+  TEventRegistry<ICoreWebView2StatusBarTextChangedEventHandler> fStatusBarTextChanged;
+  TEventRegistry<ICoreWebView2ServerCertificateErrorDetectedEventHandler> fServerCertificateErrorDetected;
+};
+
+}  // namespace webview2::runtime

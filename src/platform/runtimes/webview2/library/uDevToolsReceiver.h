@@ -1,0 +1,32 @@
+#pragma once
+// The receiver of one DevTools event of one browser, named when the owner asked for
+// it: the handlers of that event, dropped when the browser closes.
+#include "platform/runtimes/com/uComObject.h"
+#include "platform/runtimes/webview2/api/uWebView2CoreWebViewEvents.h"
+#include "platform/runtimes/webview2/library/uEventRegistry.h"
+#include "platform/runtimes/webview2/library/uRuntimeHost.h"
+
+#include <QString>
+
+namespace webview2::runtime {
+
+class TDevToolsReceiver final : public com::TComObject<TDevToolsReceiver, ICoreWebView2DevToolsProtocolEventReceiver> {
+ public:
+  explicit TDevToolsReceiver(QString aEventName) : fEventName(std::move(aEventName)) {}
+
+  [[nodiscard]] const QString& EventName() const { return fEventName; }
+  // The browser closed: its handlers go and no new one is taken.
+  void Close();
+
+  HRESULT add_DevToolsProtocolEventReceived(ICoreWebView2DevToolsProtocolEventReceivedEventHandler* aHandler,
+                                            EventRegistrationToken* aToken) override;
+  HRESULT remove_DevToolsProtocolEventReceived(EventRegistrationToken aToken) override;
+
+ private:
+  TLiveObject fLive;
+  const QString fEventName;
+  bool fClosed = false;
+  TEventRegistry<ICoreWebView2DevToolsProtocolEventReceivedEventHandler> fReceived;
+};
+
+}  // namespace webview2::runtime
