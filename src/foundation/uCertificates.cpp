@@ -234,6 +234,8 @@ bool GetCertificateChainStatus(X509* aContext, STACK_OF(X509) * aAdditionalStore
   return true;
 }
 
+bool ShowCertificateManager(win::HWND) { return false; }
+
 void StripTrailingNulls(QString& aText) {
   while (!aText.isEmpty() && aText.back() == QChar(0)) aText.chop(1);
 }

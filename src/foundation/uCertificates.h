@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "foundation/uCertTrustStatus.h"
+#include "platform/win/WinTypes.h"
 
 struct TX509Free {
   void operator()(X509* aCert) const;
@@ -50,6 +51,11 @@ using TCertStore = std::unique_ptr<STACK_OF(X509), TX509StackFree>;
 // the certificate signed itself. True when a chain was built.
 [[nodiscard]] bool GetCertificateChainStatus(X509* aContext, STACK_OF(X509) * aAdditionalStore, quint32& aErrorStatus,
                                quint32& aInfoStatus);
+
+// The system's certificate manager over aParentWindow. The desktop has no such
+// manager to open (its trusted roots are files the system owns), so nothing is
+// shown and the answer is false.
+[[nodiscard]] bool ShowCertificateManager(win::HWND aParentWindow);
 
 // Drops NUL characters from the end of the text (certificate strings may carry them).
 void StripTrailingNulls(QString& aText);

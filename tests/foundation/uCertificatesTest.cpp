@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "support/TestCertificates.h"
+#include "foundation/TestDialogService.h"
 #include "foundation/uBrowserRecords.h"
 #include "foundation/uCertificateTexts.h"
 #include "foundation/uCertificates.h"
+#include "platform/win/Messages.h"
 
 namespace {
 
@@ -442,3 +444,12 @@ TEST(CertificateVerdictTest, OnlyABuiltCleanChainIsAcceptedWithoutAsking) {
 }
 
 }  // namespace
+
+TEST(CertificateManagerTest, TheDesktopHasNoCertificateManagerToShow) {
+  const TInstalledDialogService Service;
+  const win::HWND Window =
+      win::CreateMessageWindow([](win::UINT, win::WPARAM, win::LPARAM) { return win::LRESULT(0); });
+  for (const win::HWND Parent : {win::HWND(0), Window}) EXPECT_FALSE(ShowCertificateManager(Parent));
+  EXPECT_TRUE(Service->Boxes.empty());
+  win::DestroyWindow(Window);
+}

@@ -38,6 +38,10 @@ QByteArray Locations(const QString& aFolder, int aHttpPort) {
                               return 200 "this body is not gzip at all"; }
     location = /set-cookie { default_type text/plain; add_header Set-Cookie "fetched=1; Path=/"; return 200 "set"; }
     location = /cookie { default_type text/plain; return 200 "cookie=$http_cookie"; }
+    location = /set-cookies { default_type text/plain; add_header Set-Cookie "b=2; Path=/; Max-Age=86400";
+                              add_header Set-Cookie "a=1; Path=/; Max-Age=86400";
+                              add_header Set-Cookie "c=3; Path=/docs; Max-Age=86400";
+                              add_header Set-Cookie "a=4; Path=/docs; Max-Age=86400"; return 200 "set"; }
     location /nocache/ { alias @ROOT@/www/; add_header Cache-Control "no-cache"; }
     location /fresh/ { alias @ROOT@/www/; expires 1h; }
     location = /ip.php { default_type text/plain; return 200 "$remote_addr"; }

@@ -28,6 +28,8 @@
 //                       to clients that accept gzip
 //   /set-cookie         sets cookie fetched=1; /cookie answers "cookie=" and the Cookie
 //                       header it got
+//   /set-cookies        sets the persistent (one day) cookies b=2 and a=1 for / and c=3
+//                       and a=4 for /docs
 //   /ip.php             the client's address as text
 //   /lookup             a safe-browsing look-up by its "url" query: 204 (text/plain) for
 //                       an address holding "safe", 200 text/plain for one holding "threat", else

@@ -31,6 +31,7 @@ void TStringGrid::SetColCount(int aValue) {
   FColWidths.resize(static_cast<std::size_t>(std::max(aValue, 1)), FDefaultColWidth);
   FFixedCols = std::min(FFixedCols, ColCount() - 1);
   FCol = std::clamp(FCol, FFixedCols, ColCount() - 1);
+  FAnchorCol = std::clamp(FAnchorCol, FFixedCols, ColCount() - 1);
   Invalidate();
 }
 
@@ -38,6 +39,7 @@ void TStringGrid::SetRowCount(int aValue) {
   FRowCount = std::max(aValue, 1);
   FFixedRows = std::min(FFixedRows, FRowCount - 1);
   FRow = std::clamp(FRow, FFixedRows, FRowCount - 1);
+  FAnchorRow = std::clamp(FAnchorRow, FFixedRows, FRowCount - 1);
   SetTopRow(FTopRow);
   Invalidate();
 }
@@ -45,12 +47,14 @@ void TStringGrid::SetRowCount(int aValue) {
 void TStringGrid::SetFixedCols(int aValue) {
   FFixedCols = std::clamp(aValue, 0, ColCount() - 1);
   FCol = std::max(FCol, FFixedCols);
+  FAnchorCol = std::max(FAnchorCol, FFixedCols);
   Invalidate();
 }
 
 void TStringGrid::SetFixedRows(int aValue) {
   FFixedRows = std::clamp(aValue, 0, FRowCount - 1);
   FRow = std::max(FRow, FFixedRows);
+  FAnchorRow = std::max(FAnchorRow, FFixedRows);
   FTopRow = std::max(FTopRow, FFixedRows);
   Invalidate();
 }
@@ -96,11 +100,33 @@ void TStringGrid::SetCurrent(int aCol, int aRow) {
   if (aCol < FFixedCols || aRow < FFixedRows || aCol >= ColCount() || aRow >= FRowCount) return;
   FCol = aCol;
   FRow = aRow;
+  FAnchorCol = aCol;
+  FAnchorRow = aRow;
   if (aRow < FTopRow)
     SetTopRow(aRow);
   else if (aRow >= FTopRow + VisibleRows())
     SetTopRow(aRow - VisibleRows() + 1);
   Invalidate();
+}
+
+TGridRect TStringGrid::Selection() const {
+  TGridRect Rect{std::min(FAnchorCol, FCol), std::min(FAnchorRow, FRow), std::max(FAnchorCol, FCol),
+                 std::max(FAnchorRow, FRow)};
+  if (FOptions & goRowSelect) {
+    Rect.Left = FFixedCols;
+    Rect.Right = ColCount() - 1;
+  }
+  return Rect;
+}
+
+void TStringGrid::SetSelection(const TGridRect& aRect) {
+  const auto Inside = [this](int aCol, int aRow) {
+    return aCol >= FFixedCols && aRow >= FFixedRows && aCol < ColCount() && aRow < FRowCount;
+  };
+  if (!Inside(aRect.Left, aRect.Top) || !Inside(aRect.Right, aRect.Bottom)) return;
+  SetCurrent(aRect.Right, aRect.Bottom);
+  FAnchorCol = aRect.Left;
+  FAnchorRow = aRect.Top;
 }
 
 void TStringGrid::SetTopRow(int aValue) {
@@ -182,13 +208,15 @@ void TStringGrid::PaintWindow(gfx::HDC aDC) {
   aDC->SaveDC();
   aDC->IntersectClipRect(CellsLeft, 0, CellsRight, CellsBottom);
   vclpaint::Fill(aDC, TRect{CellsLeft, 0, CellsRight, CellsBottom}, Color());
+  const TGridRect Selected = Selection();
   for (int Row = 0; Row < FRowCount; ++Row) {
     if (Row >= FFixedRows && Row < FTopRow) continue;
     if (RowTop(Row) >= CellsBottom) break;
     for (int Col = 0; Col < ColCount(); ++Col) {
       const TRect Rect = CellRect(Col, Row);
       const bool Fixed = Col < FFixedCols || Row < FFixedRows;
-      const bool Current = Row == FRow && (Col == FCol || (FOptions & goRowSelect) != 0);
+      const bool Current = Row >= Selected.Top && Row <= Selected.Bottom && Col >= Selected.Left &&
+                           Col <= Selected.Right;
       TGridDrawState State = Fixed ? gdFixed : 0;
       if (!Fixed && Current) State |= gdSelected | (Focused() ? gdFocused : 0);
       DrawCell(aDC, Col, Row, Rect, State);
@@ -233,7 +261,13 @@ void TStringGrid::MouseDown(TMouseButton aButton, TShiftState aShift, int aX, in
       for (int Col = FFixedCols; Col < ColCount(); ++Col) {
         const TRect Rect = CellRect(Col, Row);
         if (Row >= FTopRow && aX >= Rect.Left && aX < Rect.Right && aY >= Rect.Top && aY < Rect.Bottom) {
+          const int AnchorCol = FAnchorCol;
+          const int AnchorRow = FAnchorRow;
           SetCurrent(Col, Row);
+          if ((FOptions & goRangeSelect) && (aShift & ssShift)) {
+            FAnchorCol = AnchorCol;
+            FAnchorRow = AnchorRow;
+          }
           TWinControl::MouseDown(aButton, aShift, aX, aY);
           return;
         }

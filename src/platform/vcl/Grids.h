@@ -19,6 +19,17 @@ constexpr TGridOptions goFixedHorzLine = 0x02;
 constexpr TGridOptions goVertLine = 0x04;
 constexpr TGridOptions goHorzLine = 0x08;
 constexpr TGridOptions goRowSelect = 0x10;
+// A shift-click moves the current cell and keeps the selection's other corner.
+constexpr TGridOptions goRangeSelect = 0x20;
+
+// Cells from column Left, row Top to column Right, row Bottom, both included.
+struct TGridRect {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+  friend bool operator==(const TGridRect&, const TGridRect&) = default;
+};
 
 using TGridDrawState = unsigned;
 constexpr TGridDrawState gdSelected = 0x1;
@@ -51,11 +62,21 @@ class TStringGrid : public TWinControl {
   void SetCells(int aCol, int aRow, const QString& aValue);
   int Col() const { return FCol; }
   int Row() const { return FRow; }
-  // Makes a cell outside the fixed ones current.
+  // Makes a cell outside the fixed ones current; the selection shrinks to it.
   void SetCurrent(int aCol, int aRow);
+  // The selected cells, between the selection's anchor and the current cell
+  // (whole rows with goRowSelect).
+  TGridRect Selection() const;
+  // Anchors the selection at its top-left cell and makes its bottom-right one
+  // current; nothing for cells outside the grid or among the fixed ones.
+  void SetSelection(const TGridRect& aRect);
   int TopRow() const { return FTopRow; }
   void SetTopRow(int aValue);
   TScrollStyle ScrollBars() const { return FScrollBars; }
+  void SetScrollBars(TScrollStyle aValue) {
+    FScrollBars = aValue;
+    Invalidate();
+  }
   // Lays the columns out from the right, the vertical scroll bar on the left.
   bool RightToLeft() const { return FRightToLeft; }
   void SetRightToLeft(bool aValue);
@@ -71,6 +92,10 @@ class TStringGrid : public TWinControl {
   bool VertScrollBarVisible() const;
   bool HorzScrollBarVisible() const;
   static int ScrollBarWidth();
+
+  // A cell's client rectangle where it is drawn now (rows above the top one
+  // included, above the client area).
+  TRect CellRect(int aCol, int aRow) const;
 
   std::function<void(TObject* Sender, int ACol, int ARow, const TRect& Rect, TGridDrawState State)> OnDrawCell;
 
@@ -89,7 +114,6 @@ class TStringGrid : public TWinControl {
   // for right-to-left.
   int ColLeft(int aCol) const;
   int RowTop(int aRow) const;
-  TRect CellRect(int aCol, int aRow) const;
 
   std::vector<int> FColWidths;
   int FRowCount = 5;
@@ -102,6 +126,9 @@ class TStringGrid : public TWinControl {
   std::map<std::pair<int, int>, QString> FCells;
   int FCol = 1;
   int FRow = 1;
+  // The selection's other corner; the current cell when nothing is extended.
+  int FAnchorCol = 1;
+  int FAnchorRow = 1;
   int FTopRow = 1;
   TScrollStyle FScrollBars = ssBoth;
   bool FRightToLeft = false;

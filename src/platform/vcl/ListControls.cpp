@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gfx/ColorContrast.h"
 #include "platform/gfx/FrameControls.h"
 #include "platform/vcl/EditControls.h"
 #include "platform/vcl/ImgList.h"
@@ -671,7 +672,7 @@ void TTreeView::PaintRow(gfx::HDC aDC, TTreeNode& aNode, const TRect& aRow, TOwn
     aDC->FillRect(TRect{Box.Left, Box.Bottom - 1, Box.Right, Box.Bottom}, Frame);
     aDC->FillRect(TRect{Box.Left, Box.Top, Box.Left + 1, Box.Bottom}, Frame);
     aDC->FillRect(TRect{Box.Right - 1, Box.Top, Box.Right, Box.Bottom}, Frame);
-    const gfx::HBRUSH Sign = gfx::CreateSolidBrush(ColorToRGB(clWindowText));
+    const gfx::HBRUSH Sign = gfx::CreateSolidBrush(ColorToRGB(gfx::ReadableTextColor(clWindowText, Color())));
     aDC->FillRect(TRect{Box.Left + 2, Middle, Box.Right - 2, Middle + 1}, Sign);
     if (!aNode.Expanded()) aDC->FillRect(TRect{X + 4, Box.Top + 2, X + 5, Box.Bottom - 2}, Sign);
   }
@@ -686,7 +687,10 @@ void TTreeView::PaintRow(gfx::HDC aDC, TTreeNode& aNode, const TRect& aRow, TOwn
   TRect TextRect{Left, aRow.Top, std::min(Left + Size.cx + 4, aRow.Right), aRow.Bottom};
   const bool Selected = (aState & odSelected) != 0;
   if (Selected) aDC->FillRect(TextRect, gfx::CreateSolidBrush(ColorToRGB(clHighlight)));
-  aDC->SetTextColor(ColorToRGB(!Enabled() ? clGrayText : Selected ? clHighlightText : FFont.Color()));
+  // A tree of a fixed colour keeps the style's text readable on it.
+  aDC->SetTextColor(ColorToRGB(!Enabled()  ? clGrayText
+                               : Selected ? clHighlightText
+                                          : gfx::ReadableTextColor(FFont.Color(), Color())));
   aDC->SetBkMode(gfx::TRANSPARENT);
   TRect Inner{TextRect.Left + 2, TextRect.Top, TextRect.Right, TextRect.Bottom};
   aDC->DrawTextW(aNode.Text(), Inner, gfx::DT_SINGLELINE | gfx::DT_VCENTER | gfx::DT_NOPREFIX);

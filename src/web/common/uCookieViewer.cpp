@@ -1,10 +1,8 @@
 #include "web/common/uCookieViewer.h"
 
-#include <QLocale>
 #include <cmath>
 #include <exception>
 
-#include "foundation/uDateTime.h"
 #include "foundation/uDisplayMetrics.h"
 #include "i18n/uTranslations.h"
 #include "platform/gfx/FrameControls.h"
@@ -46,9 +44,8 @@ constexpr int kHighSlot = 1948;
 
 QString Slot(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 
-QDateTime LocalMoment(TDateTime aValue) { return QDateTimeFromUTCDateTime(aValue).toLocalTime(); }
-QString DateText(TDateTime aValue) { return QLocale().toString(LocalMoment(aValue).date(), QLocale::ShortFormat); }
-QString DateTimeText(TDateTime aValue) { return QLocale().toString(LocalMoment(aValue), QLocale::ShortFormat); }
+QString DateText(TDateTime aValue) { return LocalDateText(aValue); }
+QString DateTimeText(TDateTime aValue) { return LocalDateTimeText(aValue); }
 
 QString SameSiteText(TCefCookieSameSite aValue) {
   const auto Index = static_cast<int>(aValue);

@@ -1,5 +1,8 @@
 #include "web/common/uWebDialogLook.h"
 
+#include <QLocale>
+
+#include "foundation/uDateTime.h"
 #include "foundation/uDisplayMetrics.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"
@@ -102,4 +105,12 @@ void DrawWebRowText(TListBoxEx& aList, const QString& aText, const TRect& aRect,
   Canvas.Brush().Style = bsClear;
   gfx::UINT Format = gfx::DT_SINGLELINE | gfx::DT_NOPREFIX | gfx::DT_VCENTER | aAlign;
   DrawTextTransparent(Canvas.Handle(), aText, aRect, Format);
+}
+
+QString LocalDateText(double aUTCDateTime) {
+  return QLocale().toString(QDateTimeFromUTCDateTime(aUTCDateTime).toLocalTime().date(), QLocale::ShortFormat);
+}
+
+QString LocalDateTimeText(double aUTCDateTime) {
+  return QLocale().toString(QDateTimeFromUTCDateTime(aUTCDateTime).toLocalTime(), QLocale::ShortFormat);
 }

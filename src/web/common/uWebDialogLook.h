@@ -32,6 +32,11 @@ TComboBox* MakeWebDropDownList(TCustomForm& aForm, TWinControl& aParent, int aLe
 // Icon aIcon of the icon library at 16 by 16 (with its grey copy) as the glyph.
 void LoadWebGlyph(TSpeedButton& aButton, int aIcon, TDownloadManager* aManager);
 
+// A UTC moment (days) as the user's local date, or date and time, in the short
+// formats of the default locale.
+QString LocalDateText(double aUTCDateTime);
+QString LocalDateTimeText(double aUTCDateTime);
+
 struct TWebRowColors {
   TColor Text = clMenuText;
   TColor Secondary = clGrayText;

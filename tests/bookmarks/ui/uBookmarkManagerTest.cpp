@@ -18,6 +18,7 @@
 #include "foundation/uGlobalVarInitialization.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"
+#include "platform/vcl/StyleManager.h"
 #include "service/manager/uBookmarkDBThreadLinks.h"
 #include "service/manager/uSpeedDialItem.h"
 #include "support/IconPackages.h"
@@ -523,6 +524,18 @@ TEST_F(BookmarkManager, RendersTheCollectionAndTheSpeedDial) {
     for (int Y = 0; Y < Image.height(); ++Y)
       for (int X = 0; X < Image.width(); ++X) Dark += qGray(Image.pixel(X, Y)) < 96 ? 1 : 0;
     EXPECT_GT(Dark, 500) << "the tree's texts are drawn";
+    // The dark default style keeps the tree's white: the node texts (right of the
+    // second level's icons) turn dark on it instead of the style's light text.
+    ASSERT_TRUE(TrySetStyle(QStringLiteral("Onyx Blue")));
+    Form.Widget()->update();
+    Pump(100);
+    const QImage Styled = Form.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int DarkOnWhite = 0;
+    for (int Y = 40; Y < 640; ++Y)
+      for (int X = 60; X < 300; ++X) DarkOnWhite += qGray(Styled.pixel(X, Y)) < 96 ? 1 : 0;
+    EXPECT_EQ(Styled.pixel(5, 200), qRgb(255, 255, 255)) << "the tree keeps its white";
+    EXPECT_GT(DarkOnWhite, 500) << "the node texts stay readable";
+    EXPECT_TRUE(TrySetStyle(QStringLiteral("Windows")));
   });
   DestroyGlobalImgLibrary();
 }

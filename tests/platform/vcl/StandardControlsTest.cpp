@@ -1,5 +1,5 @@
 // The standard controls the dialogs build on: combo box, header, speed button,
-// masked edit, memo, scroll box, list view, string grid, category panels,
+// masked edit, memo, scroll box, list view, string grid (with its row ranges), category panels,
 // dropped files, file dialogs and the list box's multi-selection and search.
 #include <gtest/gtest.h>
 
@@ -235,6 +235,39 @@ TEST_F(StandardControls, GridExtentLeavesOutTheVerticalBar) {
   EXPECT_EQ(Grid->EffectiveLineWidth(), 0);
   Grid->SetCells(1, 1, QStringLiteral("value"));
   EXPECT_EQ(Grid->Cells(1, 1), QStringLiteral("value"));
+}
+
+TEST_F(StandardControls, GridShiftClickSelectsARangeOfRowsOnlyWhenAllowed) {
+  auto* Grid = TComponent::CreateOwned<TStringGrid>(*Form);
+  Grid->SetParent(Form.get());
+  Grid->SetBounds(0, 0, 300, 200);
+  Grid->SetColCount(3);
+  Grid->SetRowCount(6);
+  Grid->SetFixedCols(0);
+  Grid->SetOptions(Grid->Options() | goRowSelect | goRangeSelect);
+  const auto RowPoint = [&](int aRow) {
+    const TRect Cell = Grid->CellRect(1, aRow);
+    return QPoint(Cell.Left + 3, Cell.Top + 3);
+  };
+  Click(Grid->Widget(), RowPoint(4));
+  EXPECT_EQ(Grid->Selection(), (TGridRect{0, 4, 2, 4}));
+  // Upwards from the anchor: the top is the row clicked last.
+  Click(Grid->Widget(), RowPoint(2), Qt::ShiftModifier);
+  EXPECT_EQ(Grid->Row(), 2);
+  EXPECT_EQ(Grid->Selection(), (TGridRect{0, 2, 2, 4}));
+  // A plain click starts again.
+  Click(Grid->Widget(), RowPoint(3));
+  EXPECT_EQ(Grid->Selection(), (TGridRect{0, 3, 2, 3}));
+  Grid->SetSelection(TGridRect{0, 1, 2, 5});
+  EXPECT_EQ(Grid->Selection(), (TGridRect{0, 1, 2, 5}));
+  // Fewer rows cut the range back.
+  Grid->SetRowCount(3);
+  EXPECT_EQ(Grid->Selection(), (TGridRect{0, 1, 2, 2}));
+  // Without the option a shift-click selects one cell.
+  Grid->SetOptions(Grid->Options() & ~(goRowSelect | goRangeSelect));
+  Click(Grid->Widget(), RowPoint(1));
+  Click(Grid->Widget(), RowPoint(2), Qt::ShiftModifier);
+  EXPECT_EQ(Grid->Selection(), (TGridRect{1, 2, 1, 2}));
 }
 
 TEST_F(StandardControls, CategoryPanelsStackAndFoldToTheirCollapsedHeight) {

@@ -11,6 +11,7 @@
 #include "platform/gfx/ColorContrast.h"
 #include "platform/vcl/EditControls.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/ListControls.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/StyleManager.h"
 #include "platform/vcl/VclTestSupport.h"
@@ -79,6 +80,14 @@ TEST(TextContrast, EveryControlKindWritesReadableTextInEveryStyle) {
          return Edit;
        },
        6},
+      {"tree view node",
+       [](TWinControl& aParent) {
+         auto* Tree = TComponent::CreateOwned<TTreeView>(aParent);
+         Tree->SetParent(&aParent);
+         Tree->SetColor(aParent.Color());
+         Tree->Items().AddChild(nullptr, QStringLiteral("Readable"));
+         return Tree;
+       }},
   };
   const struct {
     const char* Name;
