@@ -11,6 +11,7 @@
 
 #include "chromium/wrappers/CefApplicationFixture.h"
 #include "chromium/wrappers/CefBindingFixture.h"
+#include "chromium/wrappers/CefComponentFixture.h"
 #include "chromium/wrappers/CefScriptedBrowser.h"
 #include "chromium/wrappers/uCEFApplication.h"
 #include "chromium/wrappers/uCEFClientHandler.h"
@@ -57,15 +58,7 @@ class TNotAHandler : public TCefBaseRefCountedOwn {
   TStruct* Structure() { return reinterpret_cast<TStruct*>(Wrap()); }
 };
 
-class CefBrowserHandlers : public TCefBindingFixture {
- protected:
-  void TearDown() override {
-    FCell->Clear();
-    TCefBindingFixture::TearDown();
-  }
-  TRecordingChromiumEvents FComponent;
-  TCefEventsCellRef FCell = MakeCefEventsCell(&FComponent);
-};
+class CefBrowserHandlers : public TCefComponentFixture {};
 
 TEST_F(CefBrowserHandlers, EveryLoadMemberReachesTheComponentWithItsArguments) {
   const TRefPtr<ICefLoadHandler> handler = MakeCounted<TCustomLoadHandler>(FCell);

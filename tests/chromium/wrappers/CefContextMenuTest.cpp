@@ -14,6 +14,7 @@
 
 #include "chromium/wrappers/CefApplicationFixture.h"
 #include "chromium/wrappers/CefBindingFixture.h"
+#include "chromium/wrappers/CefComponentFixture.h"
 #include "chromium/wrappers/CefScriptedBrowser.h"
 #include "chromium/wrappers/uCEFClientHandler.h"
 #include "chromium/wrappers/uCEFContextMenuHandler.h"
@@ -113,15 +114,7 @@ class TFakeMenuModel : public TFakeRuntimeObject<cef_menu_model_t> {
   }
 };
 
-class CefContextMenu : public TCefBindingFixture {
- protected:
-  void TearDown() override {
-    FCell->Clear();
-    TCefBindingFixture::TearDown();
-  }
-  TRecordingChromiumEvents FComponent;
-  TCefEventsCellRef FCell = MakeCefEventsCell(&FComponent);
-};
+class CefContextMenu : public TCefComponentFixture {};
 
 TEST_F(CefContextMenu, EachMenuOperationCallsItsOwnMemberInOrder) {
   const auto fake = MakeCounted<TFakeMenuModel>();
