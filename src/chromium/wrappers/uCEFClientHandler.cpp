@@ -1,6 +1,12 @@
 #include "chromium/wrappers/uCEFClientHandler.h"
 
+#include "chromium/wrappers/uCEFContextMenuHandler.h"
+#include "chromium/wrappers/uCEFDisplayHandler.h"
 #include "chromium/wrappers/uCEFExceptions.h"
+#include "chromium/wrappers/uCEFFocusHandler.h"
+#include "chromium/wrappers/uCEFKeyboardHandler.h"
+#include "chromium/wrappers/uCEFLifeSpanHandler.h"
+#include "chromium/wrappers/uCEFLoadHandler.h"
 
 namespace {
 
@@ -18,9 +24,22 @@ TCustomClientHandler::TCustomClientHandler(TCefEventsCellRef aEvents, bool aDevT
   // command, load, focus, context menu, dialog, keyboard, display, download, script
   // dialog, life span, render, request, drag, find, print, frame. A developer-tools
   // client asks only the keyboard question; a client without events asks none.
-  // None of the handler families is built yet, so every getter answers null, as
-  // for a false answer.
-  (void)aDevToolsClient;
+  // A family not built yet hands out no handler, as for a false answer.
+  if (aDevToolsClient) {
+    FEvents.Forward([&](IChromiumEvents& aEvents) {
+      if (aEvents.MustCreateKeyboardHandler()) FKeyboardHandler = MakeCounted<TCustomKeyboardHandler>(FEventsCell);
+    });
+    return;
+  }
+  FEvents.Forward([&](IChromiumEvents& aEvents) {
+    if (aEvents.MustCreateLoadHandler()) FLoadHandler = MakeCounted<TCustomLoadHandler>(FEventsCell);
+    if (aEvents.MustCreateFocusHandler()) FFocusHandler = MakeCounted<TCustomFocusHandler>(FEventsCell);
+    if (aEvents.MustCreateContextMenuHandler())
+      FContextMenuHandler = MakeCounted<TCustomContextMenuHandler>(FEventsCell);
+    if (aEvents.MustCreateKeyboardHandler()) FKeyboardHandler = MakeCounted<TCustomKeyboardHandler>(FEventsCell);
+    if (aEvents.MustCreateDisplayHandler()) FDisplayHandler = MakeCounted<TCustomDisplayHandler>(FEventsCell);
+    if (aEvents.MustCreateLifeSpanHandler()) FLifeSpanHandler = MakeCounted<TCustomLifeSpanHandler>(FEventsCell);
+  });
 }
 
 TCustomClientHandler::~TCustomClientHandler() {

@@ -16,6 +16,7 @@
 #include "chromium/wrappers/uCEFClientHandler.h"
 #include "chromium/wrappers/uCEFFrame.h"
 #include "chromium/wrappers/uCEFLibFunctions.h"
+#include "chromium/wrappers/uCEFLifeSpanHandler.h"
 #include "chromium/wrappers/uCEFListValue.h"
 #include "chromium/wrappers/uCEFProcessMessage.h"
 #include "support/chromium/RecordingChromiumEvents.h"
@@ -81,8 +82,8 @@ class CefClientHandler : public TCefBindingFixture {
 };
 
 TEST_F(CefClientHandler, TheHandlersHandedOutFollowTheAssignedEvents) {
-  // Every handler family is still to come, so every answer gives no handler yet:
-  // the runtime then does its own default for each aspect.
+  // A family still to come hands out no handler for a true answer yet: the runtime
+  // then does its own default for that aspect.
   struct TCase {
     const char* Name;
     QStringList Assigned;
@@ -90,10 +91,18 @@ TEST_F(CefClientHandler, TheHandlersHandedOutFollowTheAssignedEvents) {
     QStringList HandedOut;
   };
   const std::vector<TCase> cases{
-      {"nothing assigned", {"MustCreateLifeSpanHandler", "MustCreateRequestHandler"}, false, {}},
-      {"windowless", {"MustCreateLifeSpanHandler", "MustCreateRenderHandler", "MustCreateRequestHandler"}, false, {}},
-      {"everything assigned", CMustCreate, false, {}},
-      {"a developer-tools client", CMustCreate, true, {}},
+      {"nothing assigned", {"MustCreateLifeSpanHandler", "MustCreateRequestHandler"}, false, {"life_span"}},
+      {"windowless",
+       {"MustCreateLifeSpanHandler", "MustCreateRenderHandler", "MustCreateRequestHandler"},
+       false,
+       {"life_span"}},
+      {"everything assigned",
+       CMustCreate,
+       false,
+       {"context_menu", "display", "focus", "keyboard", "life_span", "load"}},
+      {"a developer-tools client", CMustCreate, true, {"keyboard"}},
+      {"only the load and display events", {"MustCreateLoadHandler", "MustCreateDisplayHandler"}, false,
+       {"display", "load"}},
   };
   for (const TCase& c : cases) {
     TRecordingChromiumEvents component;
@@ -102,17 +111,42 @@ TEST_F(CefClientHandler, TheHandlersHandedOutFollowTheAssignedEvents) {
     auto client = MakeCounted<TCustomClientHandler>(cell, c.DevTools);
     auto* structure = reinterpret_cast<cef_client_t*>(client->Wrap());
     EXPECT_EQ(HandlersHandedOut(structure), c.HandedOut) << c.Name;
+    if (c.DevTools) {
+      QStringList asked;
+      for (const TChromiumEventCall& call : component.Calls()) asked << call.Name;
+      EXPECT_EQ(asked, QStringList({"MustCreateKeyboardHandler"})) << "a developer-tools client asks one question";
+    }
     structure->base.release(&structure->base);
     client.reset();
     cell->Clear();
   }
 }
 
+TEST_F(CefClientHandler, RemovingTheClientsReferencesSilencesEveryHandlerItMade) {
+  for (const QString& question : CMustCreate) FComponent.Answer(question, true);
+  auto client = MakeCounted<TCustomClientHandler>(FCell, false);
+  auto* structure = reinterpret_cast<cef_client_t*>(client->Wrap());
+  auto* load = structure->get_load_handler(structure);
+  auto* display = structure->get_display_handler(structure);
+  ASSERT_NE(load, nullptr);
+  ASSERT_NE(display, nullptr);
+  FComponent.ClearCalls();
+  load->on_load_end(load, nullptr, nullptr, 200);
+  display->on_status_message(display, nullptr, nullptr);
+  EXPECT_EQ(FComponent.Calls().size(), 2U);
+  client->RemoveReferences();
+  load->on_load_end(load, nullptr, nullptr, 200);
+  display->on_status_message(display, nullptr, nullptr);
+  EXPECT_EQ(FComponent.Calls().size(), 2U) << "the handlers forgot the component with their client";
+  load->base.release(&load->base);
+  display->base.release(&display->base);
+  structure->base.release(&structure->base);
+}
+
 // A handler of the life-span family's kind, and a client that hands it out: what
 // the client's getter members do with a handler that exists.
-class TTestLifeSpanHandler : public TCefBaseRefCountedOwn, public virtual ICefLifeSpanHandler {
+class TTestLifeSpanHandler : public TCefLifeSpanHandlerOwn {
  public:
-  TTestLifeSpanHandler() : TCefBaseRefCountedOwn(sizeof(cef_base_ref_counted_t)) {}
   void RemoveReferences() override { ++Removed; }
   int Removed = 0;
 };
@@ -173,6 +207,7 @@ TEST_F(CefClientHandler, MessagesReachTheComponentUntilItsReferencesAreRemoved) 
 TEST_F(CefClientHandler, AWrappedRuntimeClientAnswersNothing) {
   FComponent.Answer(QStringLiteral("DoProcessMessageReceived"), true);
   auto own = MakeCounted<TCustomClientHandler>(FCell, false);
+  FComponent.ClearCalls();
   const TRefPtr<ICefClient> wrapped = TCefClientRef::UnWrap(own->Wrap());
   ASSERT_TRUE(wrapped);
   EXPECT_TRUE(wrapped->SameAs(own.get()));
