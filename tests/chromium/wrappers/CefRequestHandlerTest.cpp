@@ -18,6 +18,7 @@
 #include "chromium/wrappers/uCEFClientHandler.h"
 #include "chromium/wrappers/uCEFLibFunctions.h"
 #include "chromium/wrappers/uCEFRequestHandler.h"
+#include "chromium/wrappers/uCEFSSLStatus.h"
 #include "chromium/wrappers/uCEFStrings.h"
 #include "chromium/wrappers/uCEFX509Certificate.h"
 #include "support/LogCapture.h"
@@ -70,6 +71,17 @@ class TStandInPrincipal : public TCefBaseRefCountedOwn {
     const cef_string_t view = TextToCefString(entry);
     GCefExports.cef_string_list_append(aList, &view);
   }
+};
+
+// A navigation entry's SSL status in the runtime's place, over one certificate.
+class TStandInSslStatus : public TCefBaseRefCountedOwn {
+ public:
+  TStandInSslStatus() : TCefBaseRefCountedOwn(sizeof(cef_sslstatus_t)) {
+    Data<cef_sslstatus_t>()->get_x509certificate = [](cef_sslstatus_t* aSelf) {
+      return reinterpret_cast<cef_x509certificate_t*>(ObjectAs<TStandInSslStatus>(aSelf)->Certificate->Wrap());
+    };
+  }
+  const TRefPtr<TStandInCertificate> Certificate = MakeCounted<TStandInCertificate>();
 };
 
 class CefRequestHandler : public TCefBindingFixture {
@@ -263,6 +275,18 @@ TEST_F(CefRequestHandler, IssuerChainsAreBoundedByWhatTheRuntimeWrites) {
   ASSERT_EQ(chain.size(), 1u);
   EXPECT_FALSE(chain.front().get() == kept.get());
   EXPECT_EQ(chain.front()->GetSize(), 3u);
+}
+
+TEST_F(CefRequestHandler, AnSslStatusReadsItsCertificate) {
+  auto standIn = MakeCounted<TStandInSslStatus>();
+  {
+    const TRefPtr<ICefSSLStatus> status = TCefSSLStatusRef::UnWrap(standIn->Wrap());
+    const TRefPtr<ICefX509Certificate> certificate = status->GetX509Certificate();
+    ASSERT_TRUE(certificate);
+    EXPECT_TRUE(certificate->SameAs(standIn->Certificate.get()));
+  }
+  EXPECT_TRUE(standIn->HasOneRef());
+  EXPECT_TRUE(standIn->Certificate->HasOneRef());
 }
 
 TEST_F(CefRequestHandler, PrincipalListsAppendToTheCallersListAndNeedOne) {

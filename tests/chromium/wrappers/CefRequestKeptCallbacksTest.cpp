@@ -31,8 +31,9 @@ namespace {
 
 const char* const CRequestKept = QUILL_SCENARIO_DIR "/request-kept.json";
 
-// The component of the Chromium tab's kind: it takes every challenge and keeps its
-// callback for a later answer.
+// The component of the Chromium tab's kind: it answers a proxy challenge at once
+// with the proxy's login, as the component does for its configured proxy, and
+// keeps every other challenge's callback for a later answer.
 class TKeepingEvents : public TRecordingChromiumEvents {
  public:
   bool DoGetAuthCredentials(const TRefPtr<ICefBrowser>& browser, const QString& originUrl, bool isProxy,
@@ -40,6 +41,10 @@ class TKeepingEvents : public TRecordingChromiumEvents {
                             const std::shared_ptr<ICefAuthCallback>& callback) override {
     (void)TRecordingChromiumEvents::DoGetAuthCredentials(browser, originUrl, isProxy, host, port, realm, scheme,
                                                          callback);
+    if (isProxy) {
+      callback->Cont(QStringLiteral("proxyuser"), QStringLiteral("proxypass"));
+      return true;
+    }
     const std::lock_guard lock(FLock);
     Auth = callback;
     AuthOnTestThread = std::this_thread::get_id() == FTestThread;
@@ -223,20 +228,26 @@ TEST_F(CefRequestKeptCallbacks, ChallengesKeptByTheComponentAreAnsweredLaterFrom
   const TRefPtr<ICefSelectClientCertificateCallback> select = component.Read([&] { return component.Select; });
   AnswerFromAnotherThread([select, chosen = offered[1]] { select->Select(chosen); });
 
-  ASSERT_TRUE(WaitScenarioPlayed(5));
+  ASSERT_TRUE(WaitScenarioPlayed(6));
   EXPECT_EQ(client->Loads->Codes(), std::vector<int>{-202}) << "only the refused certificate failed a load";
   const QJsonArray record = ScenarioRecord();
-  ASSERT_EQ(record.size(), 5);
+  ASSERT_EQ(record.size(), 6);
   const auto later = [&](int aStep) { return record.at(aStep).toObject().value("later").toArray(); };
-  EXPECT_EQ(later(0), QJsonArray({QJsonObject{
+  EXPECT_EQ(later(0), QJsonArray({QJsonObject{{"callback", "callback"},
+                                              {"call", "cont"},
+                                              {"username", "proxyuser"},
+                                              {"password", "proxypass"}}}))
+      << "the proxy's challenge, answered at once";
+  EXPECT_EQ(later(1), QJsonArray({QJsonObject{
                           {"callback", "callback"}, {"call", "cont"}, {"username", "quill"}, {"password", "s3cret"}}}));
-  EXPECT_EQ(later(1), QJsonArray({QJsonObject{{"callback", "callback"}, {"call", "cancel"}}}));
-  EXPECT_EQ(later(2), QJsonArray({QJsonObject{{"callback", "callback"}, {"call", "cont"}}}));
-  EXPECT_EQ(later(3), QJsonArray({QJsonObject{{"callback", "callback"},
+  EXPECT_EQ(later(2), QJsonArray({QJsonObject{{"callback", "callback"}, {"call", "cancel"}}}));
+  EXPECT_EQ(later(3), QJsonArray({QJsonObject{{"callback", "callback"}, {"call", "cont"}}}));
+  EXPECT_EQ(later(4), QJsonArray({QJsonObject{{"callback", "callback"},
                                               {"call", "select"},
                                               {"certificate", true},
                                               {"subject", "elsewhere.invalid"}}}));
-  for (int step = 0; step < 4; ++step)
+  EXPECT_EQ(component.CountOf(QStringLiteral("DoGetAuthCredentials")), 2);
+  for (int step = 0; step < 5; ++step)
     EXPECT_FALSE(record.at(step).toObject().value("unanswered").toBool()) << step;
 
   component.Forget();
