@@ -119,14 +119,14 @@ int CEF_CALLBACK cef_request_handler_on_select_client_certificate(
     cef_request_handler_t* aSelf, cef_browser_t* aBrowser, int aIsProxy, const cef_string_t* aHost, int aPort,
     size_t aCertificatesCount, cef_x509certificate_t* const* aCertificates,
     cef_select_client_certificate_callback_t* aCallback) {
-  // The handler is not asked without certificates; the browser's and the
-  // callback's references still go back.
-  const TRefPtr<ICefBrowser> browser = TCefBrowserRef::UnWrap(aBrowser);
-  const TRefPtr<ICefSelectClientCertificateCallback> callback =
-      TCefSelectClientCertificateCallbackRef::UnWrap(aCallback);
-  if (aCertificatesCount == 0 || aCertificates == nullptr) return 0;
   int result = 0;
   CefCallbackBoundary("uCEFRequestHandler.cef_request_handler_on_select_client_certificate", [&] {
+    // The handler is not asked without certificates; the browser's and the
+    // callback's references still go back.
+    const TRefPtr<ICefBrowser> browser = TCefBrowserRef::UnWrap(aBrowser);
+    const TRefPtr<ICefSelectClientCertificateCallback> callback =
+        TCefSelectClientCertificateCallbackRef::UnWrap(aCallback);
+    if (aCertificatesCount == 0 || aCertificates == nullptr) return;
     // Each wrapper takes over its pointer's reference; the array gives them all
     // back when it goes, whether the handler returned or raised.
     TCefX509CertificateArray certificates;
