@@ -7,6 +7,7 @@
 #include "chromium/wrappers/uCEFKeyboardHandler.h"
 #include "chromium/wrappers/uCEFLifeSpanHandler.h"
 #include "chromium/wrappers/uCEFLoadHandler.h"
+#include "chromium/wrappers/uCEFRequestHandler.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ TCustomClientHandler::TCustomClientHandler(TCefEventsCellRef aEvents, bool aDevT
     if (aEvents.MustCreateKeyboardHandler()) FKeyboardHandler = MakeCounted<TCustomKeyboardHandler>(FEventsCell);
     if (aEvents.MustCreateDisplayHandler()) FDisplayHandler = MakeCounted<TCustomDisplayHandler>(FEventsCell);
     if (aEvents.MustCreateLifeSpanHandler()) FLifeSpanHandler = MakeCounted<TCustomLifeSpanHandler>(FEventsCell);
+    if (aEvents.MustCreateRequestHandler()) FRequestHandler = MakeCounted<TCustomRequestHandler>(FEventsCell);
   });
 }
 

@@ -218,6 +218,37 @@ class ICefRenderHandler : public virtual ICefBaseRefCounted {
 
 class ICefRequestHandler : public virtual ICefBaseRefCounted {
  public:
+  // True cancels the navigation.
+  [[nodiscard]] virtual bool OnBeforeBrowse(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                                            const TRefPtr<ICefRequest>& aRequest, bool aUserGesture,
+                                            bool aIsRedirect) = 0;
+  // True cancels the navigation.
+  [[nodiscard]] virtual bool OnOpenUrlFromTab(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                                              const QString& aTargetUrl, TCefWindowOpenDisposition aTargetDisposition,
+                                              bool aUserGesture) = 0;
+  // Leaves aResourceRequestHandler null for the runtime's own handling.
+  virtual void GetResourceRequestHandler(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                                         const TRefPtr<ICefRequest>& aRequest, bool aIsNavigation, bool aIsDownload,
+                                         const QString& aRequestInitiator, bool& aDisableDefaultHandling,
+                                         TRefPtr<ICefResourceRequestHandler>& aResourceRequestHandler) = 0;
+  // True keeps aCallback and answers through it, now or later.
+  [[nodiscard]] virtual bool GetAuthCredentials(const TRefPtr<ICefBrowser>& aBrowser, const QString& aOriginUrl,
+                                                bool aIsProxy, const QString& aHost, int aPort, const QString& aRealm,
+                                                const QString& aScheme,
+                                                const std::shared_ptr<ICefAuthCallback>& aCallback) = 0;
+  [[nodiscard]] virtual bool OnQuotaRequest(const TRefPtr<ICefBrowser>& aBrowser, const QString& aOriginUrl,
+                                            std::int64_t aNewSize, const TRefPtr<ICefCallback>& aCallback) = 0;
+  // True keeps aCallback: Cont overrides the error, Cancel refuses the page.
+  [[nodiscard]] virtual bool OnCertificateError(const TRefPtr<ICefBrowser>& aBrowser, int aCertError,
+                                                const QString& aRequestUrl, const TRefPtr<ICefSslInfo>& aSslInfo,
+                                                const TRefPtr<ICefCallback>& aCallback) = 0;
+  [[nodiscard]] virtual bool OnSelectClientCertificate(
+      const TRefPtr<ICefBrowser>& aBrowser, bool aIsProxy, const QString& aHost, int aPort,
+      std::size_t aCertificatesCount, const TCefX509CertificateArray& aCertificates,
+      const TRefPtr<ICefSelectClientCertificateCallback>& aCallback) = 0;
+  virtual void OnRenderViewReady(const TRefPtr<ICefBrowser>& aBrowser) = 0;
+  virtual void OnRenderProcessTerminated(const TRefPtr<ICefBrowser>& aBrowser, TCefTerminationStatus aStatus) = 0;
+  virtual void OnDocumentAvailableInMainFrame(const TRefPtr<ICefBrowser>& aBrowser) = 0;
   // Forget the browser component: from now on every callback gives its default.
   virtual void RemoveReferences() = 0;
 
