@@ -1,6 +1,13 @@
 #include "chromium/wrappers/uCEFClientHandler.h"
 
+#include "chromium/wrappers/uCEFAudioHandler.h"
+#include "chromium/wrappers/uCEFCommandHandler.h"
+#include "chromium/wrappers/uCEFDragHandler.h"
 #include "chromium/wrappers/uCEFExceptions.h"
+#include "chromium/wrappers/uCEFFindHandler.h"
+#include "chromium/wrappers/uCEFFrameHandler.h"
+#include "chromium/wrappers/uCEFPrintHandler.h"
+#include "chromium/wrappers/uCEFRenderHandler.h"
 
 namespace {
 
@@ -18,9 +25,22 @@ TCustomClientHandler::TCustomClientHandler(TCefEventsCellRef aEvents, bool aDevT
   // command, load, focus, context menu, dialog, keyboard, display, download, script
   // dialog, life span, render, request, drag, find, print, frame. A developer-tools
   // client asks only the keyboard question; a client without events asks none.
-  // None of the handler families is built yet, so every getter answers null, as
-  // for a false answer.
-  (void)aDevToolsClient;
+  const bool ask = !aDevToolsClient;
+  const auto must = [this](bool (IChromiumEvents::*aQuestion)()) {
+    return FEvents.Forward(false, [&](IChromiumEvents& aEvents) { return (aEvents.*aQuestion)(); });
+  };
+  if (ask && must(&IChromiumEvents::MustCreateAudioHandler))
+    FAudioHandler = MakeCounted<TCustomAudioHandler>(FEventsCell);
+  if (ask && must(&IChromiumEvents::MustCreateCommandHandler))
+    FCommandHandler = MakeCounted<TCustomCommandHandler>(FEventsCell);
+  if (ask && must(&IChromiumEvents::MustCreateRenderHandler))
+    FRenderHandler = MakeCounted<TCustomRenderHandler>(FEventsCell);
+  if (ask && must(&IChromiumEvents::MustCreateDragHandler)) FDragHandler = MakeCounted<TCustomDragHandler>(FEventsCell);
+  if (ask && must(&IChromiumEvents::MustCreateFindHandler)) FFindHandler = MakeCounted<TCustomFindHandler>(FEventsCell);
+  if (ask && must(&IChromiumEvents::MustCreatePrintHandler))
+    FPrintHandler = MakeCounted<TCustomPrintHandler>(FEventsCell);
+  if (ask && must(&IChromiumEvents::MustCreateFrameHandler))
+    FFrameHandler = MakeCounted<TCustomFrameHandler>(FEventsCell);
 }
 
 TCustomClientHandler::~TCustomClientHandler() {

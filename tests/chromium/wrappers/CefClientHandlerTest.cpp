@@ -81,20 +81,33 @@ class CefClientHandler : public TCefBindingFixture {
 };
 
 TEST_F(CefClientHandler, TheHandlersHandedOutFollowTheAssignedEvents) {
-  // Every handler family is still to come, so every answer gives no handler yet:
-  // the runtime then does its own default for each aspect.
+  // The families still to come give no handler yet: the runtime then does its
+  // own default for each of those aspects.
   struct TCase {
     const char* Name;
     QStringList Assigned;
     bool DevTools;
     QStringList HandedOut;
   };
+  const QStringList everything{"audio", "command", "drag", "find", "frame", "print", "render"};
   const std::vector<TCase> cases{
       {"nothing assigned", {"MustCreateLifeSpanHandler", "MustCreateRequestHandler"}, false, {}},
-      {"windowless", {"MustCreateLifeSpanHandler", "MustCreateRenderHandler", "MustCreateRequestHandler"}, false, {}},
-      {"everything assigned", CMustCreate, false, {}},
+      {"windowless",
+       {"MustCreateLifeSpanHandler", "MustCreateRenderHandler", "MustCreateRequestHandler"},
+       false,
+       {"render"}},
+      {"a find result", {"MustCreateFindHandler"}, false, {"find"}},
+      {"an audio event", {"MustCreateAudioHandler"}, false, {"audio"}},
+      {"a frame event", {"MustCreateFrameHandler"}, false, {"frame"}},
+      {"a print event", {"MustCreatePrintHandler"}, false, {"print"}},
+      {"a command event", {"MustCreateCommandHandler"}, false, {"command"}},
+      {"a drag event", {"MustCreateDragHandler"}, false, {"drag"}},
+      {"everything assigned", CMustCreate, false, everything},
       {"a developer-tools client", CMustCreate, true, {}},
   };
+  const QStringList built{"MustCreateAudioHandler", "MustCreateCommandHandler", "MustCreateRenderHandler",
+                          "MustCreateDragHandler",  "MustCreateFindHandler",    "MustCreatePrintHandler",
+                          "MustCreateFrameHandler"};
   for (const TCase& c : cases) {
     TRecordingChromiumEvents component;
     for (const QString& question : c.Assigned) component.Answer(question, true);
@@ -102,6 +115,11 @@ TEST_F(CefClientHandler, TheHandlersHandedOutFollowTheAssignedEvents) {
     auto client = MakeCounted<TCustomClientHandler>(cell, c.DevTools);
     auto* structure = reinterpret_cast<cef_client_t*>(client->Wrap());
     EXPECT_EQ(HandlersHandedOut(structure), c.HandedOut) << c.Name;
+    EXPECT_EQ(HandlersHandedOut(structure), c.HandedOut) << c.Name << ", asked again";
+    // Each question is asked once, when the client is made; a developer-tools
+    // client asks none of these.
+    for (const QString& question : built)
+      EXPECT_EQ(component.CountOf(question), c.DevTools ? 0 : 1) << c.Name << ": " << qPrintable(question);
     structure->base.release(&structure->base);
     client.reset();
     cell->Clear();
@@ -173,6 +191,7 @@ TEST_F(CefClientHandler, MessagesReachTheComponentUntilItsReferencesAreRemoved) 
 TEST_F(CefClientHandler, AWrappedRuntimeClientAnswersNothing) {
   FComponent.Answer(QStringLiteral("DoProcessMessageReceived"), true);
   auto own = MakeCounted<TCustomClientHandler>(FCell, false);
+  FComponent.ClearCalls();  // the questions asked while it was made
   const TRefPtr<ICefClient> wrapped = TCefClientRef::UnWrap(own->Wrap());
   ASSERT_TRUE(wrapped);
   EXPECT_TRUE(wrapped->SameAs(own.get()));
