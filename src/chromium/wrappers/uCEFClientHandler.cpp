@@ -1,12 +1,19 @@
 #include "chromium/wrappers/uCEFClientHandler.h"
 
+#include "chromium/wrappers/uCEFAudioHandler.h"
+#include "chromium/wrappers/uCEFCommandHandler.h"
 #include "chromium/wrappers/uCEFContextMenuHandler.h"
 #include "chromium/wrappers/uCEFDisplayHandler.h"
+#include "chromium/wrappers/uCEFDragHandler.h"
 #include "chromium/wrappers/uCEFExceptions.h"
+#include "chromium/wrappers/uCEFFindHandler.h"
 #include "chromium/wrappers/uCEFFocusHandler.h"
+#include "chromium/wrappers/uCEFFrameHandler.h"
 #include "chromium/wrappers/uCEFKeyboardHandler.h"
 #include "chromium/wrappers/uCEFLifeSpanHandler.h"
 #include "chromium/wrappers/uCEFLoadHandler.h"
+#include "chromium/wrappers/uCEFPrintHandler.h"
+#include "chromium/wrappers/uCEFRenderHandler.h"
 #include "chromium/wrappers/uCEFRequestHandler.h"
 
 namespace {
@@ -33,6 +40,8 @@ TCustomClientHandler::TCustomClientHandler(TCefEventsCellRef aEvents, bool aDevT
     return;
   }
   FEvents.Forward([&](IChromiumEvents& aEvents) {
+    if (aEvents.MustCreateAudioHandler()) FAudioHandler = MakeCounted<TCustomAudioHandler>(FEventsCell);
+    if (aEvents.MustCreateCommandHandler()) FCommandHandler = MakeCounted<TCustomCommandHandler>(FEventsCell);
     if (aEvents.MustCreateLoadHandler()) FLoadHandler = MakeCounted<TCustomLoadHandler>(FEventsCell);
     if (aEvents.MustCreateFocusHandler()) FFocusHandler = MakeCounted<TCustomFocusHandler>(FEventsCell);
     if (aEvents.MustCreateContextMenuHandler())
@@ -40,7 +49,12 @@ TCustomClientHandler::TCustomClientHandler(TCefEventsCellRef aEvents, bool aDevT
     if (aEvents.MustCreateKeyboardHandler()) FKeyboardHandler = MakeCounted<TCustomKeyboardHandler>(FEventsCell);
     if (aEvents.MustCreateDisplayHandler()) FDisplayHandler = MakeCounted<TCustomDisplayHandler>(FEventsCell);
     if (aEvents.MustCreateLifeSpanHandler()) FLifeSpanHandler = MakeCounted<TCustomLifeSpanHandler>(FEventsCell);
+    if (aEvents.MustCreateRenderHandler()) FRenderHandler = MakeCounted<TCustomRenderHandler>(FEventsCell);
     if (aEvents.MustCreateRequestHandler()) FRequestHandler = MakeCounted<TCustomRequestHandler>(FEventsCell);
+    if (aEvents.MustCreateDragHandler()) FDragHandler = MakeCounted<TCustomDragHandler>(FEventsCell);
+    if (aEvents.MustCreateFindHandler()) FFindHandler = MakeCounted<TCustomFindHandler>(FEventsCell);
+    if (aEvents.MustCreatePrintHandler()) FPrintHandler = MakeCounted<TCustomPrintHandler>(FEventsCell);
+    if (aEvents.MustCreateFrameHandler()) FFrameHandler = MakeCounted<TCustomFrameHandler>(FEventsCell);
   });
 }
 

@@ -13,6 +13,17 @@ class ICefProcessMessage;
 
 class ICefAudioHandler : public virtual ICefBaseRefCounted {
  public:
+  // aResult says whether aParams, changed in place, are the ones to use.
+  virtual void GetAudioParameters(const TRefPtr<ICefBrowser>& aBrowser, TCefAudioParameters& aParams,
+                                  bool& aResult) = 0;
+  virtual void OnAudioStreamStarted(const TRefPtr<ICefBrowser>& aBrowser, const TCefAudioParameters& aParams,
+                                    int aChannels) = 0;
+  // aData holds one pointer per channel, each to aFrames samples; valid for
+  // this call only.
+  virtual void OnAudioStreamPacket(const TRefPtr<ICefBrowser>& aBrowser, const float** aData, int aFrames,
+                                   std::int64_t aPts) = 0;
+  virtual void OnAudioStreamStopped(const TRefPtr<ICefBrowser>& aBrowser) = 0;
+  virtual void OnAudioStreamError(const TRefPtr<ICefBrowser>& aBrowser, const QString& aMessage) = 0;
   // Forget the browser component: from now on every callback gives its default.
   virtual void RemoveReferences() = 0;
 
@@ -22,6 +33,9 @@ class ICefAudioHandler : public virtual ICefBaseRefCounted {
 
 class ICefCommandHandler : public virtual ICefBaseRefCounted {
  public:
+  // True when the command was handled here and the runtime must not run it.
+  [[nodiscard]] virtual bool OnChromeCommand(const TRefPtr<ICefBrowser>& aBrowser, int aCommandId,
+                                             TCefWindowOpenDisposition aDisposition) = 0;
   // Forget the browser component: from now on every callback gives its default.
   virtual void RemoveReferences() = 0;
 
@@ -96,8 +110,16 @@ class ICefDownloadHandler : public virtual ICefBaseRefCounted {
   ~ICefDownloadHandler() = default;
 };
 
+class ICefDragData;
+
 class ICefDragHandler : public virtual ICefBaseRefCounted {
  public:
+  // True cancels the drag.
+  [[nodiscard]] virtual bool OnDragEnter(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefDragData>& aDragData,
+                                         std::uint32_t aMask) = 0;
+  // aRegions holds aRegionsCount records, valid for this call only.
+  virtual void OnDraggableRegionsChanged(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                                         std::size_t aRegionsCount, const TCefDraggableRegion* aRegions) = 0;
   // Forget the browser component: from now on every callback gives its default.
   virtual void RemoveReferences() = 0;
 
@@ -107,6 +129,8 @@ class ICefDragHandler : public virtual ICefBaseRefCounted {
 
 class ICefFindHandler : public virtual ICefBaseRefCounted {
  public:
+  virtual void OnFindResult(const TRefPtr<ICefBrowser>& aBrowser, int aIdentifier, int aCount,
+                            const TCefRect* aSelectionRect, int aActiveMatchOrdinal, bool aFinalUpdate) = 0;
   // Forget the browser component: from now on every callback gives its default.
   virtual void RemoveReferences() = 0;
 
@@ -129,6 +153,13 @@ class ICefFocusHandler : public virtual ICefBaseRefCounted {
 
 class ICefFrameHandler : public virtual ICefBaseRefCounted {
  public:
+  virtual void OnFrameCreated(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame) = 0;
+  virtual void OnFrameAttached(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                               bool aReattached) = 0;
+  virtual void OnFrameDetached(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame) = 0;
+  // Either frame may be null.
+  virtual void OnMainFrameChanged(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aOldFrame,
+                                  const TRefPtr<ICefFrame>& aNewFrame) = 0;
   // Forget the browser component: from now on every callback gives its default.
   virtual void RemoveReferences() = 0;
 
@@ -198,8 +229,24 @@ class ICefLoadHandler : public virtual ICefBaseRefCounted {
   ~ICefLoadHandler() = default;
 };
 
+class ICefPrintSettings;
+class ICefPrintDialogCallback;
+class ICefPrintJobCallback;
+
 class ICefPrintHandler : public virtual ICefBaseRefCounted {
  public:
+  virtual void OnPrintStart(const TRefPtr<ICefBrowser>& aBrowser) = 0;
+  virtual void OnPrintSettings(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefPrintSettings>& aSettings,
+                               bool aGetDefaults) = 0;
+  // aResult true: the dialog is shown and aCallback will be answered.
+  virtual void OnPrintDialog(const TRefPtr<ICefBrowser>& aBrowser, bool aHasSelection,
+                             const TRefPtr<ICefPrintDialogCallback>& aCallback, bool& aResult) = 0;
+  // aResult true: the job is taken and aCallback will be answered.
+  virtual void OnPrintJob(const TRefPtr<ICefBrowser>& aBrowser, const QString& aDocumentName,
+                          const QString& aPdfFilePath, const TRefPtr<ICefPrintJobCallback>& aCallback,
+                          bool& aResult) = 0;
+  virtual void OnPrintReset(const TRefPtr<ICefBrowser>& aBrowser) = 0;
+  virtual void GetPDFPaperSize(const TRefPtr<ICefBrowser>& aBrowser, int aDeviceUnitsPerInch, TCefSize& aResult) = 0;
   // Forget the browser component: from now on every callback gives its default.
   virtual void RemoveReferences() = 0;
 
@@ -207,8 +254,34 @@ class ICefPrintHandler : public virtual ICefBaseRefCounted {
   ~ICefPrintHandler() = default;
 };
 
+class ICefAccessibilityHandler;
+
 class ICefRenderHandler : public virtual ICefBaseRefCounted {
  public:
+  virtual void GetAccessibilityHandler(TRefPtr<ICefAccessibilityHandler>& aAccessibilityHandler) = 0;
+  // The Boolean results say whether the record or integers were filled.
+  [[nodiscard]] virtual bool GetRootScreenRect(const TRefPtr<ICefBrowser>& aBrowser, TCefRect& aRect) = 0;
+  virtual void GetViewRect(const TRefPtr<ICefBrowser>& aBrowser, TCefRect& aRect) = 0;
+  [[nodiscard]] virtual bool GetScreenPoint(const TRefPtr<ICefBrowser>& aBrowser, int aViewX, int aViewY, int& aScreenX,
+                                            int& aScreenY) = 0;
+  [[nodiscard]] virtual bool GetScreenInfo(const TRefPtr<ICefBrowser>& aBrowser, TCefScreenInfo& aScreenInfo) = 0;
+  virtual void OnPopupShow(const TRefPtr<ICefBrowser>& aBrowser, bool aShow) = 0;
+  virtual void OnPopupSize(const TRefPtr<ICefBrowser>& aBrowser, const TCefRect* aRect) = 0;
+  // The rectangles and pixels are the runtime's, valid for this call only.
+  virtual void OnPaint(const TRefPtr<ICefBrowser>& aBrowser, TCefPaintElementType aType, std::size_t aDirtyRectsCount,
+                       const TCefRect* aDirtyRects, const void* aBuffer, int aWidth, int aHeight) = 0;
+  virtual void OnAcceleratedPaint(const TRefPtr<ICefBrowser>& aBrowser, TCefPaintElementType aType,
+                                  std::size_t aDirtyRectsCount, const TCefRect* aDirtyRects, void* aSharedHandle) = 0;
+  // True when the drag was started here.
+  [[nodiscard]] virtual bool StartDragging(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefDragData>& aDragData,
+                                           std::uint32_t aAllowedOps, int aX, int aY) = 0;
+  virtual void UpdateDragCursor(const TRefPtr<ICefBrowser>& aBrowser, std::uint32_t aOperation) = 0;
+  virtual void OnScrollOffsetChanged(const TRefPtr<ICefBrowser>& aBrowser, double aX, double aY) = 0;
+  virtual void OnIMECompositionRangeChanged(const TRefPtr<ICefBrowser>& aBrowser, const TCefRange* aSelectedRange,
+                                            std::size_t aCharacterBoundsCount, const TCefRect* aCharacterBounds) = 0;
+  virtual void OnTextSelectionChanged(const TRefPtr<ICefBrowser>& aBrowser, const QString& aSelectedText,
+                                      const TCefRange* aSelectedRange) = 0;
+  virtual void OnVirtualKeyboardRequested(const TRefPtr<ICefBrowser>& aBrowser, TCefTextInpuMode aInputMode) = 0;
   // Forget the browser component: from now on every callback gives its default.
   virtual void RemoveReferences() = 0;
 

@@ -90,21 +90,29 @@ TEST_F(CefClientHandler, TheHandlersHandedOutFollowTheAssignedEvents) {
     bool DevTools;
     QStringList HandedOut;
   };
+  const QStringList everything{"audio",    "command",   "context_menu", "display", "drag",   "find",   "focus",
+                               "frame",    "keyboard",  "life_span",    "load",    "print",  "render", "request"};
   const std::vector<TCase> cases{
       {"nothing assigned", {"MustCreateLifeSpanHandler", "MustCreateRequestHandler"}, false,
        {"life_span", "request"}},
       {"windowless",
        {"MustCreateLifeSpanHandler", "MustCreateRenderHandler", "MustCreateRequestHandler"},
        false,
-       {"life_span", "request"}},
-      {"everything assigned",
-       CMustCreate,
-       false,
-       {"context_menu", "display", "focus", "keyboard", "life_span", "load", "request"}},
+       {"life_span", "render", "request"}},
+      {"a find result", {"MustCreateFindHandler"}, false, {"find"}},
+      {"an audio event", {"MustCreateAudioHandler"}, false, {"audio"}},
+      {"a frame event", {"MustCreateFrameHandler"}, false, {"frame"}},
+      {"a print event", {"MustCreatePrintHandler"}, false, {"print"}},
+      {"a command event", {"MustCreateCommandHandler"}, false, {"command"}},
+      {"a drag event", {"MustCreateDragHandler"}, false, {"drag"}},
+      {"everything assigned", CMustCreate, false, everything},
       {"a developer-tools client", CMustCreate, true, {"keyboard"}},
       {"only the load and display events", {"MustCreateLoadHandler", "MustCreateDisplayHandler"}, false,
        {"display", "load"}},
   };
+  const QStringList built{"MustCreateAudioHandler", "MustCreateCommandHandler", "MustCreateRenderHandler",
+                          "MustCreateDragHandler",  "MustCreateFindHandler",    "MustCreatePrintHandler",
+                          "MustCreateFrameHandler"};
   for (const TCase& c : cases) {
     TRecordingChromiumEvents component;
     for (const QString& question : c.Assigned) component.Answer(question, true);
@@ -112,11 +120,15 @@ TEST_F(CefClientHandler, TheHandlersHandedOutFollowTheAssignedEvents) {
     auto client = MakeCounted<TCustomClientHandler>(cell, c.DevTools);
     auto* structure = reinterpret_cast<cef_client_t*>(client->Wrap());
     EXPECT_EQ(HandlersHandedOut(structure), c.HandedOut) << c.Name;
+    EXPECT_EQ(HandlersHandedOut(structure), c.HandedOut) << c.Name << ", asked again";
     if (c.DevTools) {
       QStringList asked;
       for (const TChromiumEventCall& call : component.Calls()) asked << call.Name;
       EXPECT_EQ(asked, QStringList({"MustCreateKeyboardHandler"})) << "a developer-tools client asks one question";
     }
+    // Each question is asked once, when the client is made.
+    for (const QString& question : built)
+      EXPECT_EQ(component.CountOf(question), c.DevTools ? 0 : 1) << c.Name << ": " << qPrintable(question);
     structure->base.release(&structure->base);
     client.reset();
     cell->Clear();
