@@ -134,7 +134,16 @@ TEST(WebView2Header, InterfaceIdsAreDistinct) {
       ICoreWebView2CallDevToolsProtocolMethodCompletedHandler::kIid, ICoreWebView2TrySuspendCompletedHandler::kIid,
       ICoreWebView2PrintToPdfCompletedHandler::kIid,
       ICoreWebView2ClearServerCertificateErrorActionsCompletedHandler::kIid,
-      com::IStream::kIid};
+      ICoreWebView2Deferral::kIid, ICoreWebView2WindowFeatures::kIid,
+      ICoreWebView2NewWindowRequestedEventArgs::kIid, ICoreWebView2NewWindowRequestedEventArgs2::kIid,
+      ICoreWebView2WebResourceRequest::kIid, ICoreWebView2WebResourceResponse::kIid,
+      ICoreWebView2WebResourceRequestedEventArgs::kIid, ICoreWebView2DownloadOperation::kIid,
+      ICoreWebView2BytesReceivedChangedEventHandler::kIid, ICoreWebView2EstimatedEndTimeChangedEventHandler::kIid,
+      ICoreWebView2StateChangedEventHandler::kIid, ICoreWebView2DownloadStartingEventArgs::kIid,
+      ICoreWebView2ContextMenuItem::kIid, ICoreWebView2ContextMenuItemCollection::kIid,
+      ICoreWebView2ContextMenuTarget::kIid, ICoreWebView2CustomItemSelectedEventHandler::kIid,
+      ICoreWebView2ContextMenuRequestedEventArgs::kIid, ICoreWebView2PointerInfo::kIid,
+      ICoreWebView2ProcessInfoCollection::kIid, com::IStream::kIid};
   QSet<QString> seen;
   for (const com::IID& id : ids) {
     const QString text = com::GuidToString(id);

@@ -1,4 +1,5 @@
 #include "platform/runtimes/webview2/WebView2Browsers.h"
+#include "platform/runtimes/webview2/WebView2EventArgs.h"
 
 #include <QJsonObject>
 #include <QStringList>
@@ -14,6 +15,10 @@ using TCompletedHandler =
 using TTitleHandler = TViewEventHandler<ICoreWebView2DocumentTitleChangedEventHandler, IUnknown>;
 using TDevToolsHandler = TViewEventHandler<ICoreWebView2DevToolsProtocolEventReceivedEventHandler,
                                            ICoreWebView2DevToolsProtocolEventReceivedEventArgs>;
+template <typename Handler>
+using TDownloadHandler = TTestHandler<Handler, ICoreWebView2DownloadOperation*, IUnknown*>;
+using TCustomItemHandler =
+    TTestHandler<ICoreWebView2CustomItemSelectedEventHandler, ICoreWebView2ContextMenuItem*, IUnknown*>;
 
 constexpr HRESULT kInvalidWindowHandle = com::HResultFromSystemError(1400);
 
@@ -134,6 +139,9 @@ TEST_F(WebView2Objects, EachKindAnswersItsOfferedVersionsAndTheGapCase) {
       {TVersionedKind::NavigationCompletedArgs,
        {ICoreWebView2NavigationCompletedEventArgs::kIid, ICoreWebView2NavigationCompletedEventArgs2::kIid},
        [this] { return NavigationArgs().second; }},
+      {TVersionedKind::NewWindowRequestedArgs,
+       {ICoreWebView2NewWindowRequestedEventArgs::kIid, ICoreWebView2NewWindowRequestedEventArgs2::kIid},
+       [] { return MakeEventArgs<IUnknown>(TEventArgsKind::NewWindowRequested, QStringLiteral("https://a.test/")); }},
   };
   for (const TKind& each : kinds) {
     const auto highest = static_cast<std::int32_t>(each.ids.size());
@@ -212,6 +220,44 @@ TEST_F(WebView2Objects, AcceptedHandlersHoldOneReferenceUntilRemovedOrTheirObjec
     browser.controller.Reset();
     EXPECT_EQ(title->References(), 1u);
     EXPECT_EQ(focus->References(), 1u);
+  }
+  {
+    // A download's three events and an owner's menu entry: held until removed or
+    // until their object goes; a refused registration holds none.
+    auto bytes = com::MakeComObject<TDownloadHandler<ICoreWebView2BytesReceivedChangedEventHandler>>();
+    auto endTime = com::MakeComObject<TDownloadHandler<ICoreWebView2EstimatedEndTimeChangedEventHandler>>();
+    auto state = com::MakeComObject<TDownloadHandler<ICoreWebView2StateChangedEventHandler>>();
+    auto selected = com::MakeComObject<TCustomItemHandler>();
+    com::TComPtr<ICoreWebView2DownloadOperation> download;
+    {
+      auto args = MakeEventArgs<ICoreWebView2DownloadStartingEventArgs>(TEventArgsKind::DownloadStarting,
+                                                                        QStringLiteral("https://a.test/f"));
+      ASSERT_TRUE(args);
+      ASSERT_EQ(args->get_DownloadOperation(download.Put()), com::S_OK);
+    }
+    com::TComPtr<ICoreWebView2ContextMenuItem> item;
+    ASSERT_EQ(As<ICoreWebView2Environment9>(Environment())
+                  ->CreateContextMenuItem(Wide(QStringLiteral("Mine")), nullptr,
+                                          COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND_COMMAND, item.Put()),
+              com::S_OK);
+    EventRegistrationToken bytesToken{}, endToken{}, stateToken{}, itemToken{};
+    ASSERT_EQ(download->add_BytesReceivedChanged(bytes.Get(), &bytesToken), com::S_OK);
+    ASSERT_EQ(download->add_EstimatedEndTimeChanged(endTime.Get(), &endToken), com::S_OK);
+    ASSERT_EQ(download->add_StateChanged(state.Get(), &stateToken), com::S_OK);
+    ASSERT_EQ(item->add_CustomItemSelected(selected.Get(), &itemToken), com::S_OK);
+    EXPECT_EQ(download->add_StateChanged(nullptr, &stateToken), com::E_POINTER);
+    EXPECT_EQ(item->add_CustomItemSelected(selected.Get(), nullptr), com::E_POINTER);
+    EXPECT_EQ(bytes->References() + endTime->References() + state->References() + selected->References(), 8u);
+    ASSERT_EQ(download->remove_BytesReceivedChanged(bytesToken), com::S_OK);
+    ASSERT_EQ(item->remove_CustomItemSelected(itemToken), com::S_OK);
+    EXPECT_EQ(bytes->References(), 1u);
+    EXPECT_EQ(selected->References(), 1u);
+    ASSERT_EQ(item->add_CustomItemSelected(selected.Get(), &itemToken), com::S_OK);
+    download.Reset();
+    item.Reset();
+    EXPECT_EQ(endTime->References(), 1u);
+    EXPECT_EQ(state->References(), 1u);
+    EXPECT_EQ(selected->References(), 1u);
   }
   fEnvironment.Reset();
   EXPECT_EQ(Runtime().liveObjects(), liveBefore);

@@ -5,5 +5,6 @@
 #include "platform/runtimes/webview2/api/uWebView2CoreWebView.h"
 #include "platform/runtimes/webview2/api/uWebView2CoreWebViewEvents.h"
 #include "platform/runtimes/webview2/api/uWebView2Environment.h"
+#include "platform/runtimes/webview2/api/uWebView2EventArgs.h"
 #include "platform/runtimes/webview2/api/uWebView2Exports.h"
 #include "platform/runtimes/webview2/api/uWebView2Settings.h"

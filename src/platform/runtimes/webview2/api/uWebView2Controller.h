@@ -3,6 +3,7 @@
 // window, its focus, zoom and scale, and the core web view it hosts; the visual-hosting
 // controller (versions 1 and 2): its visual, mouse and pointer input and cursor; with
 // the handlers of their creation and of their events.
+#include "platform/runtimes/webview2/api/uWebView2EnvironmentObjects.h"
 #include "platform/runtimes/webview2/api/uWebView2Handler.h"
 #include "platform/runtimes/webview2/api/uWebView2Later.h"
 #include "platform/runtimes/webview2/api/uWebView2Types.h"

@@ -17,7 +17,6 @@ struct VARIANT;
 
 // The binding hands these values to the runtime unchanged.
 using COREWEBVIEW2_CAPTURE_PREVIEW_IMAGE_FORMAT = std::int32_t;
-using COREWEBVIEW2_WEB_RESOURCE_CONTEXT = std::int32_t;
 using COREWEBVIEW2_HOST_RESOURCE_ACCESS_KIND = std::int32_t;
 using COREWEBVIEW2_DEFAULT_DOWNLOAD_DIALOG_CORNER_ALIGNMENT = std::int32_t;
 

@@ -3,6 +3,7 @@
 // frame navigation events share the page's handlers) and of its asynchronous calls,
 // the arguments of a navigation's start and end, and the DevTools event receiver.
 // Arguments whose members nothing reads are the base interface only.
+#include "platform/runtimes/webview2/api/uWebView2EventArgs.h"
 #include "platform/runtimes/webview2/api/uWebView2Handler.h"
 #include "platform/runtimes/webview2/api/uWebView2Later.h"
 

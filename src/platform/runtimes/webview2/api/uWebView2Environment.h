@@ -3,9 +3,12 @@
 // objects are made from; its options (implemented by the caller, read by the
 // runtime); and the handlers of its completion and its three events.
 #include "platform/runtimes/com/uComStream.h"
+#include "platform/runtimes/webview2/api/uWebView2ContextMenu.h"
+#include "platform/runtimes/webview2/api/uWebView2EnvironmentObjects.h"
 #include "platform/runtimes/webview2/api/uWebView2Later.h"
 #include "platform/runtimes/webview2/api/uWebView2Settings.h"
 #include "platform/runtimes/webview2/api/uWebView2Types.h"
+#include "platform/runtimes/webview2/api/uWebView2WebResource.h"
 
 namespace webview2 {
 

@@ -9,22 +9,13 @@ class ICoreWebView2BasicAuthenticationRequestedEventArgs;
 class ICoreWebView2BrowserProcessExitedEventArgs;
 class ICoreWebView2ClientCertificateRequestedEventArgs;
 class ICoreWebView2CompositionController;
-class ICoreWebView2ContextMenuItem;
-class ICoreWebView2ContextMenuRequestedEventArgs;
-class ICoreWebView2DownloadStartingEventArgs;
 class ICoreWebView2FrameCreatedEventArgs;
 class ICoreWebView2MoveFocusRequestedEventArgs;
-class ICoreWebView2NewWindowRequestedEventArgs;
 class ICoreWebView2PermissionRequestedEventArgs;
-class ICoreWebView2PointerInfo;
 class ICoreWebView2ProcessFailedEventArgs;
-class ICoreWebView2ProcessInfoCollection;
 class ICoreWebView2ScriptDialogOpeningEventArgs;
 class ICoreWebView2ServerCertificateErrorDetectedEventArgs;
 class ICoreWebView2WebMessageReceivedEventArgs;
-class ICoreWebView2WebResourceRequest;
-class ICoreWebView2WebResourceRequestedEventArgs;
-class ICoreWebView2WebResourceResponse;
 class ICoreWebView2WebResourceResponseReceivedEventArgs;
 
 }  // namespace webview2

@@ -42,6 +42,21 @@ using TQuillWebView2TestFollowLink = HRESULT (*)(ICoreWebView2* aWebView, LPCWST
 // The host's widget aController's browser sits in (null when its parent has none).
 using TQuillWebView2TestParentWidget = HRESULT (*)(ICoreWebView2Controller* aController, void** aWidget);
 
+// The event arguments a test makes without a scenario step raising their event.
+enum class TEventArgsKind : std::int32_t {
+  NewWindowRequested = 0,    // named "popup", at (10, 20), 640 by 480, without menu bar and toolbar
+  WebResourceRequested = 1,  // a document's GET with "Accept: */*"
+  DownloadStarting = 2,      // 1024 bytes of "application/octet-stream" to "file.bin", in progress
+  ContextMenuRequested = 3,  // the page's menu at (12, 34): Back 1, Forward 2, Reload 3, a separator, Save as 4
+};
+// Arguments of the kind for aUri, as the runtime raises them, owned by the calling
+// thread; E_INVALIDARG for no such kind, E_FAIL without message loops.
+using TQuillWebView2TestMakeEventArgs = HRESULT (*)(std::int32_t aKind, LPCWSTR aUri, IUnknown** aArgs);
+// The handlers have run: the answer is final once every deferral taken is complete.
+using TQuillWebView2TestSettleEventArgs = HRESULT (*)(IUnknown* aArgs);
+// The deferrals still open, and whether the answer is final.
+using TQuillWebView2TestEventArgsState = HRESULT (*)(IUnknown* aArgs, std::int32_t* aOpenDeferrals, BOOL* aAnswered);
+
 // The runtime's own window handling, as its objects use it: a window registered
 // through the installed resolver (its handle in *aWindow), and the widget a parent
 // handle resolves to.
@@ -62,6 +77,9 @@ inline constexpr char kQuillWebView2TestFollowLinkName[] = "quill_webview2_test_
 inline constexpr char kQuillWebView2TestParentWidgetName[] = "quill_webview2_test_parent_widget";
 inline constexpr char kQuillWebView2TestRegisterWindowName[] = "quill_webview2_test_register_window";
 inline constexpr char kQuillWebView2TestResolveWindowName[] = "quill_webview2_test_resolve_window";
+inline constexpr char kQuillWebView2TestMakeEventArgsName[] = "quill_webview2_test_make_event_args";
+inline constexpr char kQuillWebView2TestSettleEventArgsName[] = "quill_webview2_test_settle_event_args";
+inline constexpr char kQuillWebView2TestEventArgsStateName[] = "quill_webview2_test_event_args_state";
 inline constexpr char kQuillWebView2TestBackendArgumentsName[] = "quill_webview2_test_backend_arguments";
 
 }  // namespace webview2

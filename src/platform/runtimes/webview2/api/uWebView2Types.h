@@ -26,6 +26,9 @@ using HWND = win::HWND;
   return com::IID{0x3E7A9B40, 0x5A1C, aNumber, {0x8F, 0x15, 0x6A, 0x0B, 0x1C, 0x2D, 0x3E, 0x4F}};
 }
 
+// What kind of resource a page asks for; the binding hands the values on unchanged.
+using COREWEBVIEW2_WEB_RESOURCE_CONTEXT = std::int32_t;
+
 struct RECT {
   std::int32_t left = 0;
   std::int32_t top = 0;

@@ -1,6 +1,7 @@
 #include "platform/runtimes/webview2/library/uController.h"
 
 #include "platform/runtimes/webview2/library/uHostWindows.h"
+#include "platform/runtimes/webview2/library/uNavigationArgs.h"
 #include "platform/runtimes/webview2/library/uValues.h"
 #include "platform/runtimes/webview2/library/uVersionedQuery.h"
 
@@ -241,10 +242,10 @@ HRESULT TController::get_SystemCursorId(std::uint32_t* aSystemCursorId) {
 }
 
 HRESULT TController::get_AutomationProvider(IUnknown** aProvider) {
-  // The stand-in offers no accessibility provider of its own.
+  // The binding only hands the provider on; nothing looks into it.
   if (!aProvider) return E_POINTER;
-  *aProvider = nullptr;
-  return com::E_NOTIMPL;
+  *aProvider = com::MakeComObject<TOpaqueArgs<IUnknown>>().Detach();
+  return com::S_OK;
 }
 
 HRESULT TController::add_ZoomFactorChanged(ICoreWebView2ZoomFactorChangedEventHandler* aHandler,

@@ -4,6 +4,7 @@
 #include "platform/runtimes/webview2/library/uNavigationArgs.h"
 #include "platform/runtimes/webview2/library/uValues.h"
 #include "platform/runtimes/webview2/library/uVersionedQuery.h"
+#include "platform/runtimes/webview2/library/uWebResource.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -402,9 +403,17 @@ HRESULT TCoreWebView::PrintToPdf(LPCWSTR aResultFilePath, ICoreWebView2PrintSett
   return E_NOTIMPL;
 }
 
-HRESULT TCoreWebView::NavigateWithWebResourceRequest(ICoreWebView2WebResourceRequest*) {
-  RecordCall(kObject, "NavigateWithWebResourceRequest");
-  return E_NOTIMPL;
+HRESULT TCoreWebView::NavigateWithWebResourceRequest(ICoreWebView2WebResourceRequest* aRequest) {
+  if (fClosed) return com::kInvalidState;
+  // Only a request the environment made: its address, method and body are ours to read.
+  const auto* request = dynamic_cast<const TWebResourceRequest*>(aRequest);
+  if (!request) return E_INVALIDARG;
+  const TRequestData& data = request->Data();
+  RecordCall(kObject, "NavigateWithWebResourceRequest",
+             {{QStringLiteral("uri"), data.uri}, {QStringLiteral("method"), data.method},
+              {QStringLiteral("headers"), data.headers}});
+  if (!IsNavigable(data.uri)) return E_INVALIDARG;
+  return Begin(LoadOf(data.uri), false, true);
 }
 
 HRESULT TCoreWebView::get_CookieManager(ICoreWebView2CookieManager** aCookieManager) {

@@ -2,19 +2,21 @@
 
 #include "platform/runtimes/com/uTaskAllocator.h"
 #include "platform/runtimes/webview2/library/uBrowserVersion.h"
+#include "platform/runtimes/webview2/library/uContextMenu.h"
 #include "platform/runtimes/webview2/library/uController.h"
 #include "platform/runtimes/webview2/library/uControllerOptions.h"
 #include "platform/runtimes/webview2/library/uHostWindows.h"
+#include "platform/runtimes/webview2/library/uNavigationArgs.h"
 #include "platform/runtimes/webview2/library/uPrintSettings.h"
 #include "platform/runtimes/webview2/library/uValues.h"
 #include "platform/runtimes/webview2/library/uVersionedQuery.h"
+#include "platform/runtimes/webview2/library/uWebResource.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace webview2::runtime {
 
-using com::E_NOTIMPL;
 using com::E_OUTOFMEMORY;
 using com::E_POINTER;
 using com::S_OK;
@@ -214,47 +216,74 @@ HRESULT TEnvironment::CreateCoreWebView2ControllerOptions(ICoreWebView2Controlle
   return S_OK;
 }
 
-// Web resource requests and responses, pointer infos, process infos, context menu
-// items and the automation provider are made by later parts of the runtime; until
-// then the environment says it cannot make them, and hands out nothing.
-
-HRESULT TEnvironment::CreateWebResourceResponse(com::IStream*, std::int32_t, LPCWSTR, LPCWSTR,
+HRESULT TEnvironment::CreateWebResourceResponse(com::IStream* aContent, std::int32_t aStatusCode,
+                                                LPCWSTR aReasonPhrase, LPCWSTR aHeaders,
                                                 ICoreWebView2WebResourceResponse** aResponse) {
   if (!aResponse) return E_POINTER;
   *aResponse = nullptr;
-  return E_NOTIMPL;
+  TResponseData data{aStatusCode, TextOf(aReasonPhrase), TextOf(aHeaders),
+                     com::TComPtr<com::IStream>::Retain(aContent)};
+  if (!IsServableResponse(data)) return com::E_INVALIDARG;
+  RecordCall(kObject, "CreateWebResourceResponse",
+             {{QStringLiteral("statusCode"), aStatusCode}, {QStringLiteral("reasonPhrase"), data.reasonPhrase}});
+  *aResponse = com::MakeComObject<TWebResourceResponse>(std::move(data)).Detach();
+  return S_OK;
 }
 
-HRESULT TEnvironment::CreateWebResourceRequest(LPCWSTR, LPCWSTR, com::IStream*, LPCWSTR,
-                                               ICoreWebView2WebResourceRequest** aRequest) {
+HRESULT TEnvironment::CreateWebResourceRequest(LPCWSTR aUri, LPCWSTR aMethod, com::IStream* aPostData,
+                                               LPCWSTR aHeaders, ICoreWebView2WebResourceRequest** aRequest) {
   if (!aRequest) return E_POINTER;
   *aRequest = nullptr;
-  return E_NOTIMPL;
+  TRequestData data{TextOf(aUri), TextOf(aMethod), TextOf(aHeaders), com::TComPtr<com::IStream>::Retain(aPostData)};
+  if (data.uri.isEmpty() || data.method.isEmpty()) return com::E_INVALIDARG;
+  RecordCall(kObject, "CreateWebResourceRequest",
+             {{QStringLiteral("uri"), data.uri}, {QStringLiteral("method"), data.method}});
+  *aRequest = com::MakeComObject<TWebResourceRequest>(std::move(data)).Detach();
+  return S_OK;
 }
+
+// Pointer infos, process lists and automation providers are handed on by the
+// binding, never looked into: objects of their interface with nothing in them.
 
 HRESULT TEnvironment::CreateCoreWebView2PointerInfo(ICoreWebView2PointerInfo** aPointerInfo) {
   if (!aPointerInfo) return E_POINTER;
-  *aPointerInfo = nullptr;
-  return E_NOTIMPL;
+  *aPointerInfo = com::MakeComObject<TOpaqueArgs<ICoreWebView2PointerInfo>>().Detach();
+  return S_OK;
 }
 
-HRESULT TEnvironment::GetAutomationProviderForWindow(HWND, IUnknown** aProvider) {
+HRESULT TEnvironment::GetAutomationProviderForWindow(HWND aWindow, IUnknown** aProvider) {
   if (!aProvider) return E_POINTER;
   *aProvider = nullptr;
-  return E_NOTIMPL;
+  void* widget = nullptr;
+  if (const HRESULT resolved = ResolveParentWindow(aWindow, &widget); com::Failed(resolved)) return resolved;
+  *aProvider = com::MakeComObject<TOpaqueArgs<IUnknown>>().Detach();
+  return S_OK;
 }
 
 HRESULT TEnvironment::GetProcessInfos(ICoreWebView2ProcessInfoCollection** aValue) {
   if (!aValue) return E_POINTER;
-  *aValue = nullptr;
-  return E_NOTIMPL;
+  *aValue = com::MakeComObject<TOpaqueArgs<ICoreWebView2ProcessInfoCollection>>().Detach();
+  return S_OK;
 }
 
-HRESULT TEnvironment::CreateContextMenuItem(LPCWSTR, com::IStream*, COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND,
+HRESULT TEnvironment::CreateContextMenuItem(LPCWSTR aLabel, com::IStream* aIconStream,
+                                            COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND aKind,
                                             ICoreWebView2ContextMenuItem** aItem) {
   if (!aItem) return E_POINTER;
   *aItem = nullptr;
-  return E_NOTIMPL;
+  if (aKind < COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND_COMMAND || aKind > COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND_SUBMENU)
+    return com::E_INVALIDARG;
+  TMenuItemData data;
+  data.name = QStringLiteral("custom");
+  data.label = TextOf(aLabel);
+  data.commandId = NextCustomCommandId();
+  data.icon = com::TComPtr<com::IStream>::Retain(aIconStream);
+  data.kind = aKind;
+  RecordCall(kObject, "CreateContextMenuItem",
+             {{QStringLiteral("label"), data.label}, {QStringLiteral("kind"), aKind},
+              {QStringLiteral("commandId"), data.commandId}});
+  *aItem = com::MakeComObject<TContextMenuItem>(std::move(data)).Detach();
+  return S_OK;
 }
 
 }  // namespace webview2::runtime

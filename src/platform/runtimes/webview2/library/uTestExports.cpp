@@ -3,12 +3,18 @@
 #include "platform/runtimes/engine/uScenario.h"
 #include "platform/runtimes/webview2/api/uWebView2Test.h"
 #include "platform/runtimes/webview2/library/uBrowserArguments.h"
+#include "platform/runtimes/webview2/library/uContextMenu.h"
 #include "platform/runtimes/webview2/library/uController.h"
 #include "platform/runtimes/webview2/library/uCoreWebView.h"
+#include "platform/runtimes/webview2/library/uDownload.h"
 #include "platform/runtimes/webview2/library/uEntryPoints.h"
 #include "platform/runtimes/webview2/library/uHostWindows.h"
+#include "platform/runtimes/webview2/library/uNewWindowArgs.h"
 #include "platform/runtimes/webview2/library/uRuntimeHost.h"
 #include "platform/runtimes/webview2/library/uVersionOffer.h"
+#include "platform/runtimes/webview2/library/uWebResource.h"
+
+#include <QDir>
 
 #include <QJsonDocument>
 
@@ -84,5 +90,102 @@ QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_parent_widget(ICoreWebView2Con
     auto* controller = dynamic_cast<runtime::TController*>(aController);
     *aWidget = controller ? controller->ParentWidget() : nullptr;
     return controller ? com::S_OK : com::E_INVALIDARG;
+  });
+}
+
+namespace {
+
+// The arguments of one event, as the runtime makes them when it raises it.
+com::TComPtr<IUnknown> MakeEventArgs(TEventArgsKind aKind, const QString& aUri) {
+  using namespace runtime;
+  switch (aKind) {
+    case TEventArgsKind::NewWindowRequested:
+      return com::TComPtr<IUnknown>::Retain(static_cast<ICoreWebView2NewWindowRequestedEventArgs*>(
+          com::MakeComObject<TNewWindowRequestedArgs>(
+              TNewWindowRequest{aUri, QStringLiteral("popup"), true,
+                                TWindowFeaturesData{true, true, 10, 20, 640, 480, false, true, false, true}})
+              .Get()));
+    case TEventArgsKind::WebResourceRequested: {
+      constexpr COREWEBVIEW2_WEB_RESOURCE_CONTEXT kDocument = 1;
+      return com::TComPtr<IUnknown>::Retain(static_cast<ICoreWebView2WebResourceRequestedEventArgs*>(
+          com::MakeComObject<TWebResourceRequestedArgs>(
+              TRequestData{aUri, QStringLiteral("GET"), QStringLiteral("Accept: */*"), {}}, kDocument)
+              .Get()));
+    }
+    case TEventArgsKind::DownloadStarting: {
+      com::IMessageLoops* loops = MessageLoops();
+      const std::uint64_t owner = loops ? loops->CurrentThread() : 0;
+      if (owner == 0) return {};
+      TDownloadData data;
+      data.uri = aUri;
+      data.contentDisposition = QStringLiteral("attachment; filename=\"file.bin\"");
+      data.mimeType = QStringLiteral("application/octet-stream");
+      data.totalBytes = 1024;
+      data.estimatedEndTime = QStringLiteral("2026-12-29T21:00:00Z");
+      data.resultFilePath = QDir::home().filePath(QStringLiteral("Downloads/file.bin"));
+      auto operation = com::MakeComObject<TDownloadOperation>(owner, std::move(data));
+      return com::TComPtr<IUnknown>::Retain(static_cast<ICoreWebView2DownloadStartingEventArgs*>(
+          com::MakeComObject<TDownloadStartingArgs>(std::move(operation)).Get()));
+    }
+    case TEventArgsKind::ContextMenuRequested: {
+      const auto command = [](const char* aName, const char* aLabel, std::int32_t aId) {
+        TMenuItemData item;
+        item.name = QLatin1String(aName);
+        item.label = QLatin1String(aLabel);
+        item.commandId = aId;
+        return item;
+      };
+      TMenuItemData separator;
+      separator.name = QStringLiteral("separator");
+      separator.kind = COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND_SEPARATOR;
+      TMenuTargetData target;
+      target.pageUri = aUri;
+      target.frameUri = aUri;
+      return com::TComPtr<IUnknown>::Retain(static_cast<ICoreWebView2ContextMenuRequestedEventArgs*>(
+          com::MakeComObject<TContextMenuRequestedArgs>(
+              std::vector<TMenuItemData>{command("back", "Back", 1), command("forward", "Forward", 2),
+                                         command("reload", "Reload", 3), separator,
+                                         command("saveAs", "Save as", 4)},
+              std::move(target), POINT{12, 34})
+              .Get()));
+    }
+  }
+  return {};
+}
+
+runtime::TDeferringArgs* DeferringArgsOf(IUnknown* aArgs) { return dynamic_cast<runtime::TDeferringArgs*>(aArgs); }
+
+}  // namespace
+
+QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_make_event_args(std::int32_t aKind, LPCWSTR aUri, IUnknown** aArgs) {
+  return runtime::Guarded("quill_webview2_test_make_event_args", [&] {
+    if (!aArgs) return com::E_POINTER;
+    *aArgs = nullptr;
+    if (aKind < 0 || aKind > static_cast<std::int32_t>(TEventArgsKind::ContextMenuRequested)) return com::E_INVALIDARG;
+    auto made = MakeEventArgs(static_cast<TEventArgsKind>(aKind), runtime::TextOf(aUri));
+    if (!made) return com::E_FAIL;
+    *aArgs = made.Detach();
+    return com::S_OK;
+  });
+}
+
+QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_settle_event_args(IUnknown* aArgs) {
+  return runtime::Guarded("quill_webview2_test_settle_event_args", [&] {
+    runtime::TDeferringArgs* args = DeferringArgsOf(aArgs);
+    if (!args) return com::E_INVALIDARG;
+    args->Deferrals().Settle({});
+    return com::S_OK;
+  });
+}
+
+QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_event_args_state(IUnknown* aArgs, std::int32_t* aOpenDeferrals,
+                                                                   BOOL* aAnswered) {
+  return runtime::Guarded("quill_webview2_test_event_args_state", [&] {
+    if (!aOpenDeferrals || !aAnswered) return com::E_POINTER;
+    runtime::TDeferringArgs* args = DeferringArgsOf(aArgs);
+    if (!args) return com::E_INVALIDARG;
+    *aOpenDeferrals = args->Deferrals().Open();
+    *aAnswered = args->Deferrals().Answered() ? 1 : 0;
+    return com::S_OK;
   });
 }
