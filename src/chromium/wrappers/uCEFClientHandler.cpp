@@ -1,6 +1,9 @@
 #include "chromium/wrappers/uCEFClientHandler.h"
 
+#include "chromium/wrappers/uCEFDialogHandler.h"
+#include "chromium/wrappers/uCEFDownloadHandler.h"
 #include "chromium/wrappers/uCEFExceptions.h"
+#include "chromium/wrappers/uCEFJsDialogHandler.h"
 
 namespace {
 
@@ -18,9 +21,13 @@ TCustomClientHandler::TCustomClientHandler(TCefEventsCellRef aEvents, bool aDevT
   // command, load, focus, context menu, dialog, keyboard, display, download, script
   // dialog, life span, render, request, drag, find, print, frame. A developer-tools
   // client asks only the keyboard question; a client without events asks none.
-  // None of the handler families is built yet, so every getter answers null, as
-  // for a false answer.
-  (void)aDevToolsClient;
+  // A family not built yet hands out no handler, as for a false answer.
+  if (aDevToolsClient) return;
+  FEvents.Forward([&](IChromiumEvents& aEvents) {
+    if (aEvents.MustCreateDialogHandler()) FDialogHandler = MakeCounted<TCustomDialogHandler>(FEventsCell);
+    if (aEvents.MustCreateDownloadHandler()) FDownloadHandler = MakeCounted<TCustomDownloadHandler>(FEventsCell);
+    if (aEvents.MustCreateJsDialogHandler()) FJsDialogHandler = MakeCounted<TCustomJsDialogHandler>(FEventsCell);
+  });
 }
 
 TCustomClientHandler::~TCustomClientHandler() {

@@ -81,8 +81,8 @@ class CefClientHandler : public TCefBindingFixture {
 };
 
 TEST_F(CefClientHandler, TheHandlersHandedOutFollowTheAssignedEvents) {
-  // Every handler family is still to come, so every answer gives no handler yet:
-  // the runtime then does its own default for each aspect.
+  // A family still to come gives no handler whatever the answer: the runtime then
+  // does its own default for that aspect.
   struct TCase {
     const char* Name;
     QStringList Assigned;
@@ -92,7 +92,7 @@ TEST_F(CefClientHandler, TheHandlersHandedOutFollowTheAssignedEvents) {
   const std::vector<TCase> cases{
       {"nothing assigned", {"MustCreateLifeSpanHandler", "MustCreateRequestHandler"}, false, {}},
       {"windowless", {"MustCreateLifeSpanHandler", "MustCreateRenderHandler", "MustCreateRequestHandler"}, false, {}},
-      {"everything assigned", CMustCreate, false, {}},
+      {"everything assigned", CMustCreate, false, {"dialog", "download", "jsdialog"}},
       {"a developer-tools client", CMustCreate, true, {}},
   };
   for (const TCase& c : cases) {
@@ -173,6 +173,7 @@ TEST_F(CefClientHandler, MessagesReachTheComponentUntilItsReferencesAreRemoved) 
 TEST_F(CefClientHandler, AWrappedRuntimeClientAnswersNothing) {
   FComponent.Answer(QStringLiteral("DoProcessMessageReceived"), true);
   auto own = MakeCounted<TCustomClientHandler>(FCell, false);
+  FComponent.ClearCalls();  // the questions the client asked when it was made
   const TRefPtr<ICefClient> wrapped = TCefClientRef::UnWrap(own->Wrap());
   ASSERT_TRUE(wrapped);
   EXPECT_TRUE(wrapped->SameAs(own.get()));
