@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
 #include <mutex>
@@ -21,7 +20,6 @@
 #include "chromium/wrappers/uCEFJsDialogHandler.h"
 #include "chromium/wrappers/uCEFLibFunctions.h"
 #include "chromium/wrappers/uCEFStrings.h"
-#include "platform/runtimes/chromium/capi/cef_test.h"
 #include "support/LogCapture.h"
 #include "support/chromium/RecordingChromiumEvents.h"
 
@@ -186,13 +184,7 @@ TEST_F(CefScriptedDialogs, DialogsKeptAndAnsweredFromAnotherThreadLetThePageGoOn
     ASSERT_TRUE(WaitScenarioPlayed(3));
     EXPECT_TRUE(CloseScriptedBrowser(browser));
   }
-  auto* recordOf = reinterpret_cast<decltype(&quill_cef_scenario_record)>(ScriptedCefExport("quill_cef_scenario_record"));
-  auto* freeText =
-      reinterpret_cast<decltype(&quill_cef_ledger_free_text)>(ScriptedCefExport("quill_cef_ledger_free_text"));
-  ASSERT_TRUE(recordOf != nullptr && freeText != nullptr);
-  char* text = recordOf();
-  const QJsonArray record = QJsonDocument::fromJson(text).array();
-  freeText(text);
+  const QJsonArray record = ScriptedScenarioRecord();
   ASSERT_EQ(record.size(), 3);
   EXPECT_EQ(record.at(0)["later"].toArray(),
             QJsonArray({QJsonObject{{"callback", "callback"}, {"call", "cont"}, {"file_paths", QJsonArray()}}}));

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
 #include <mutex>
@@ -19,7 +18,6 @@
 #include "chromium/wrappers/uCEFLibFunctions.h"
 #include "chromium/wrappers/uCEFStrings.h"
 #include "chromium/wrappers/uCEFTime.h"
-#include "platform/runtimes/chromium/capi/cef_test.h"
 #include "support/chromium/RecordingChromiumEvents.h"
 
 namespace {
@@ -191,13 +189,7 @@ TEST_F(CefScriptedDownloads, TheKeptItemCallbackPausesResumesAndCancelsFromAnoth
     ASSERT_TRUE(WaitScenarioPlayed(4));
     EXPECT_TRUE(CloseScriptedBrowser(browser));
   }
-  auto* recordOf = reinterpret_cast<decltype(&quill_cef_scenario_record)>(ScriptedCefExport("quill_cef_scenario_record"));
-  auto* freeText =
-      reinterpret_cast<decltype(&quill_cef_ledger_free_text)>(ScriptedCefExport("quill_cef_ledger_free_text"));
-  ASSERT_TRUE(recordOf != nullptr && freeText != nullptr);
-  char* text = recordOf();
-  const QJsonArray record = QJsonDocument::fromJson(text).array();
-  freeText(text);
+  const QJsonArray record = ScriptedScenarioRecord();
   ASSERT_EQ(record.size(), 4);
   EXPECT_EQ(record.at(0)["answer"].toInt(), 1);
   EXPECT_EQ(record.at(1)["later"].toArray(),

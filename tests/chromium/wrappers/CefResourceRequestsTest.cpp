@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
 #include <stdexcept>
@@ -22,7 +21,6 @@
 #include "chromium/wrappers/uCEFResourceRequestHandler.h"
 #include "chromium/wrappers/uCEFStrings.h"
 #include "platform/runtimes/chromium/capi/cef_request_handler.h"
-#include "platform/runtimes/chromium/capi/cef_test.h"
 #include "support/LogCapture.h"
 #include "support/chromium/RecordingChromiumEvents.h"
 #include "support/chromium/TestCefTask.h"
@@ -214,17 +212,11 @@ TEST_F(CefScriptedResourceRequests, TheQuestionsArriveOnTheIoThreadAndWhatTheCom
     ASSERT_TRUE(WaitScenarioPlayed(4));
     EXPECT_TRUE(CloseScriptedBrowser(browser));
   }
-  auto* recordOf = reinterpret_cast<decltype(&quill_cef_scenario_record)>(ScriptedCefExport("quill_cef_scenario_record"));
-  auto* freeText =
-      reinterpret_cast<decltype(&quill_cef_ledger_free_text)>(ScriptedCefExport("quill_cef_ledger_free_text"));
-  ASSERT_TRUE(recordOf != nullptr && freeText != nullptr);
-  char* text = recordOf();
-  const QJsonArray record = QJsonDocument::fromJson(text).array();
-  freeText(text);
+  const QJsonArray record = ScriptedScenarioRecord();
   ASSERT_EQ(record.size(), 4);
   EXPECT_EQ(record.at(0)["answer"].toInt(), RV_CONTINUE);
   const QJsonObject headers = record.at(0)["out"]["request"]["headers"].toObject();
-  EXPECT_EQ(headers.value("DNT").toString(), "1") << QJsonDocument(record.at(0).toObject()).toJson().constData();
+  EXPECT_EQ(headers.value("DNT").toString(), "1") << "the header the component added";
   EXPECT_EQ(headers.value("Accept").toString(), "text/css");
   EXPECT_EQ(record.at(1)["out"]["new_url"].toString(), "https://www.example.test/new.css");
   EXPECT_EQ(record.at(2)["out"]["allow_os_execution"].toInt(), 1);
