@@ -176,22 +176,31 @@ TEST_F(CefScriptedDialogs, DialogsKeptAndAnsweredFromAnotherThreadLetThePageGoOn
           aKept->Cont({});
           aKept.reset();
         });
-    answerLater([&](bool aTake) { return aTake ? std::exchange(component.JsDialog, nullptr) : component.JsDialog; },
-                [](TRefPtr<ICefJsDialogCallback>& aKept) {
-                  aKept->Cont(true, QStringLiteral("Bea"));
-                  aKept.reset();
-                });
-    ASSERT_TRUE(WaitScenarioPlayed(3));
+    const auto takeJsDialog = [&](bool aTake) {
+      return aTake ? std::exchange(component.JsDialog, nullptr) : component.JsDialog;
+    };
+    answerLater(takeJsDialog, [](TRefPtr<ICefJsDialogCallback>& aKept) {
+      aKept->Cont(true, QStringLiteral("Bea"));
+      aKept.reset();
+    });
+    // The alert waits for its answer, then the page goes on.
+    answerLater(takeJsDialog, [](TRefPtr<ICefJsDialogCallback>& aKept) {
+      aKept->Cont(true, QString());
+      aKept.reset();
+    });
+    ASSERT_TRUE(WaitScenarioPlayed(4));
     EXPECT_TRUE(CloseScriptedBrowser(browser));
   }
   const QJsonArray record = ScriptedScenarioRecord();
-  ASSERT_EQ(record.size(), 3);
+  ASSERT_EQ(record.size(), 4);
   EXPECT_EQ(record.at(0)["later"].toArray(),
             QJsonArray({QJsonObject{{"callback", "callback"}, {"call", "cont"}, {"file_paths", QJsonArray()}}}));
   EXPECT_EQ(record.at(1)["out"]["suppress_message"].toInt(), 0) << "the handler clears the flag";
   EXPECT_EQ(record.at(1)["later"].toArray(),
             QJsonArray({QJsonObject{{"callback", "callback"}, {"call", "cont"}, {"success", 1}, {"user_input", "Bea"}}}));
-  EXPECT_TRUE(record.at(2)["delivered"].toBool()) << "the page went on after the answered dialogs";
+  EXPECT_EQ(record.at(2)["later"].toArray(),
+            QJsonArray({QJsonObject{{"callback", "callback"}, {"call", "cont"}, {"success", 1}, {"user_input", ""}}}));
+  EXPECT_TRUE(record.at(3)["delivered"].toBool()) << "the page went on after the answered dialogs";
 
   std::thread::id ui;
   ASSERT_TRUE(RunOnCefUi([&] { ui = std::this_thread::get_id(); }));
@@ -203,6 +212,7 @@ TEST_F(CefScriptedDialogs, DialogsKeptAndAnsweredFromAnotherThreadLetThePageGoOn
   }
   EXPECT_EQ(events, QStringList({"DoFileDialog 0 Upload /home/ann  set",
                                  "DoJsdialog https://www.example.test/ 2 Your name? Ann set false",
+                                 "DoJsdialog https://www.example.test/ 0 Saved  set false",
                                  "DoResetDialogState "}));
   cell->Clear();
   GCefExports.cef_shutdown();
