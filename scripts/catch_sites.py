@@ -44,7 +44,8 @@ BOUNDARY_NAMES = {
     'WithElement', 'Release', 'ReleaseRuntime', 'BeforeDestruction', 'SendFeedInfo',
     'CalculateContentExtent', 'Guard', 'PaintOnDC', 'CanClosePageID', 'CanCloseBrowserPage',
     'CloseQuery', 'RequestNewPopup_Web_IE', 'RequestNewPopup_Web_WV2', 'TExitConfirmationViewer::Execute',
-    'TDoubleInputBoxViewer::Execute', 'RunPending', 'TCEFConfigDlgLauncher::Execute', 'RunGuarded',
+    'TDoubleInputBoxViewer::Execute', 'RunPending', 'TCEFConfigDlgLauncher::Execute', 'THTTPConfigDlgLauncher::Execute',
+    'RunGuarded',
     'CreateWebViewEnvironmentWithOptionsInternal'}
 
 

@@ -1,9 +1,16 @@
 #include "chromium/wrappers/uCEFClientHandler.h"
 
+#include "chromium/wrappers/uCEFContextMenuHandler.h"
 #include "chromium/wrappers/uCEFDialogHandler.h"
+#include "chromium/wrappers/uCEFDisplayHandler.h"
 #include "chromium/wrappers/uCEFDownloadHandler.h"
 #include "chromium/wrappers/uCEFExceptions.h"
+#include "chromium/wrappers/uCEFFocusHandler.h"
 #include "chromium/wrappers/uCEFJsDialogHandler.h"
+#include "chromium/wrappers/uCEFKeyboardHandler.h"
+#include "chromium/wrappers/uCEFLifeSpanHandler.h"
+#include "chromium/wrappers/uCEFLoadHandler.h"
+#include "chromium/wrappers/uCEFRequestHandler.h"
 
 namespace {
 
@@ -22,11 +29,24 @@ TCustomClientHandler::TCustomClientHandler(TCefEventsCellRef aEvents, bool aDevT
   // dialog, life span, render, request, drag, find, print, frame. A developer-tools
   // client asks only the keyboard question; a client without events asks none.
   // A family not built yet hands out no handler, as for a false answer.
-  if (aDevToolsClient) return;
+  if (aDevToolsClient) {
+    FEvents.Forward([&](IChromiumEvents& aEvents) {
+      if (aEvents.MustCreateKeyboardHandler()) FKeyboardHandler = MakeCounted<TCustomKeyboardHandler>(FEventsCell);
+    });
+    return;
+  }
   FEvents.Forward([&](IChromiumEvents& aEvents) {
+    if (aEvents.MustCreateLoadHandler()) FLoadHandler = MakeCounted<TCustomLoadHandler>(FEventsCell);
+    if (aEvents.MustCreateFocusHandler()) FFocusHandler = MakeCounted<TCustomFocusHandler>(FEventsCell);
+    if (aEvents.MustCreateContextMenuHandler())
+      FContextMenuHandler = MakeCounted<TCustomContextMenuHandler>(FEventsCell);
     if (aEvents.MustCreateDialogHandler()) FDialogHandler = MakeCounted<TCustomDialogHandler>(FEventsCell);
+    if (aEvents.MustCreateKeyboardHandler()) FKeyboardHandler = MakeCounted<TCustomKeyboardHandler>(FEventsCell);
+    if (aEvents.MustCreateDisplayHandler()) FDisplayHandler = MakeCounted<TCustomDisplayHandler>(FEventsCell);
     if (aEvents.MustCreateDownloadHandler()) FDownloadHandler = MakeCounted<TCustomDownloadHandler>(FEventsCell);
     if (aEvents.MustCreateJsDialogHandler()) FJsDialogHandler = MakeCounted<TCustomJsDialogHandler>(FEventsCell);
+    if (aEvents.MustCreateLifeSpanHandler()) FLifeSpanHandler = MakeCounted<TCustomLifeSpanHandler>(FEventsCell);
+    if (aEvents.MustCreateRequestHandler()) FRequestHandler = MakeCounted<TCustomRequestHandler>(FEventsCell);
   });
 }
 

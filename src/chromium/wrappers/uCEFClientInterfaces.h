@@ -31,6 +31,21 @@ class ICefCommandHandler : public virtual ICefBaseRefCounted {
 
 class ICefContextMenuHandler : public virtual ICefBaseRefCounted {
  public:
+  // The model is the runtime's own: what is changed in it is what the menu shows.
+  virtual void OnBeforeContextMenu(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                                   const TRefPtr<ICefContextMenuParams>& aParams,
+                                   const TRefPtr<ICefMenuModel>& aModel) = 0;
+  // True when the handler shows the menu itself and answers through aCallback.
+  [[nodiscard]] virtual bool RunContextMenu(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                                            const TRefPtr<ICefContextMenuParams>& aParams,
+                                            const TRefPtr<ICefMenuModel>& aModel,
+                                            const TRefPtr<ICefRunContextMenuCallback>& aCallback) = 0;
+  // True when the command was carried out here.
+  [[nodiscard]] virtual bool OnContextMenuCommand(const TRefPtr<ICefBrowser>& aBrowser,
+                                                  const TRefPtr<ICefFrame>& aFrame,
+                                                  const TRefPtr<ICefContextMenuParams>& aParams, int aCommandId,
+                                                  std::uint32_t aEventFlags) = 0;
+  virtual void OnContextMenuDismissed(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame) = 0;
   // Forget the browser component: from now on every callback gives its default.
   virtual void RemoveReferences() = 0;
 
@@ -54,6 +69,22 @@ class ICefDialogHandler : public virtual ICefBaseRefCounted {
 
 class ICefDisplayHandler : public virtual ICefBaseRefCounted {
  public:
+  virtual void OnAddressChange(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                               const QString& aUrl) = 0;
+  virtual void OnTitleChange(const TRefPtr<ICefBrowser>& aBrowser, const QString& aTitle) = 0;
+  virtual void OnFaviconUrlChange(const TRefPtr<ICefBrowser>& aBrowser, const QStringList& aIconUrls) = 0;
+  virtual void OnFullScreenModeChange(const TRefPtr<ICefBrowser>& aBrowser, bool aFullscreen) = 0;
+  // aText may be changed; the runtime shows what it holds afterwards.
+  [[nodiscard]] virtual bool OnTooltip(const TRefPtr<ICefBrowser>& aBrowser, QString& aText) = 0;
+  virtual void OnStatusMessage(const TRefPtr<ICefBrowser>& aBrowser, const QString& aValue) = 0;
+  [[nodiscard]] virtual bool OnConsoleMessage(const TRefPtr<ICefBrowser>& aBrowser, std::uint32_t aLevel,
+                                              const QString& aMessage, const QString& aSource, int aLine) = 0;
+  [[nodiscard]] virtual bool OnAutoResize(const TRefPtr<ICefBrowser>& aBrowser, const TCefSize* aNewSize) = 0;
+  virtual void OnLoadingProgressChange(const TRefPtr<ICefBrowser>& aBrowser, double aProgress) = 0;
+  // aResult comes in false; true says the cursor was set here.
+  virtual void OnCursorChange(const TRefPtr<ICefBrowser>& aBrowser, TCefCursorHandle aCursor,
+                              TCefCursorType aCursorType, const TCefCursorInfo* aCustomCursorInfo,
+                              bool& aResult) = 0;
   // Forget the browser component: from now on every callback gives its default.
   virtual void RemoveReferences() = 0;
 
@@ -99,6 +130,10 @@ class ICefFindHandler : public virtual ICefBaseRefCounted {
 
 class ICefFocusHandler : public virtual ICefBaseRefCounted {
  public:
+  virtual void OnTakeFocus(const TRefPtr<ICefBrowser>& aBrowser, bool aNext) = 0;
+  // True keeps the focus from the browser.
+  [[nodiscard]] virtual bool OnSetFocus(const TRefPtr<ICefBrowser>& aBrowser, TCefFocusSource aSource) = 0;
+  virtual void OnGotFocus(const TRefPtr<ICefBrowser>& aBrowser) = 0;
   // Forget the browser component: from now on every callback gives its default.
   virtual void RemoveReferences() = 0;
 
@@ -137,6 +172,12 @@ class ICefJsDialogHandler : public virtual ICefBaseRefCounted {
 
 class ICefKeyboardHandler : public virtual ICefBaseRefCounted {
  public:
+  // True when the key was handled here; aIsKeyboardShortcut may be set to have the
+  // key offered again after the page.
+  [[nodiscard]] virtual bool OnPreKeyEvent(const TRefPtr<ICefBrowser>& aBrowser, const TCefKeyEvent* aEvent,
+                                           TCefEventHandle aOsEvent, bool& aIsKeyboardShortcut) = 0;
+  [[nodiscard]] virtual bool OnKeyEvent(const TRefPtr<ICefBrowser>& aBrowser, const TCefKeyEvent* aEvent,
+                                        TCefEventHandle aOsEvent) = 0;
   // Forget the browser component: from now on every callback gives its default.
   virtual void RemoveReferences() = 0;
 
@@ -146,6 +187,18 @@ class ICefKeyboardHandler : public virtual ICefBaseRefCounted {
 
 class ICefLifeSpanHandler : public virtual ICefBaseRefCounted {
  public:
+  // True cancels the popup. The window information and the settings are the
+  // runtime's own records; aClient and aExtraInfo may be kept, replaced or cleared.
+  [[nodiscard]] virtual bool OnBeforePopup(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                                           const QString& aTargetUrl, const QString& aTargetFrameName,
+                                           TCefWindowOpenDisposition aTargetDisposition, bool aUserGesture,
+                                           const TCefPopupFeatures& aPopupFeatures, TCefWindowInfo& aWindowInfo,
+                                           TRefPtr<ICefClient>& aClient, TCefBrowserSettings& aSettings,
+                                           TRefPtr<ICefDictionaryValue>& aExtraInfo, bool& aNoJavascriptAccess) = 0;
+  virtual void OnAfterCreated(const TRefPtr<ICefBrowser>& aBrowser) = 0;
+  // True delays or cancels the close the runtime is about to make.
+  [[nodiscard]] virtual bool DoClose(const TRefPtr<ICefBrowser>& aBrowser) = 0;
+  virtual void OnBeforeClose(const TRefPtr<ICefBrowser>& aBrowser) = 0;
   // Forget the browser component: from now on every callback gives its default.
   virtual void RemoveReferences() = 0;
 
@@ -155,6 +208,14 @@ class ICefLifeSpanHandler : public virtual ICefBaseRefCounted {
 
 class ICefLoadHandler : public virtual ICefBaseRefCounted {
  public:
+  virtual void OnLoadingStateChange(const TRefPtr<ICefBrowser>& aBrowser, bool aIsLoading, bool aCanGoBack,
+                                    bool aCanGoForward) = 0;
+  virtual void OnLoadStart(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                           std::uint32_t aTransitionType) = 0;
+  virtual void OnLoadEnd(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                         int aHttpStatusCode) = 0;
+  virtual void OnLoadError(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame, int aErrorCode,
+                           const QString& aErrorText, const QString& aFailedUrl) = 0;
   // Forget the browser component: from now on every callback gives its default.
   virtual void RemoveReferences() = 0;
 
@@ -182,6 +243,37 @@ class ICefRenderHandler : public virtual ICefBaseRefCounted {
 
 class ICefRequestHandler : public virtual ICefBaseRefCounted {
  public:
+  // True cancels the navigation.
+  [[nodiscard]] virtual bool OnBeforeBrowse(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                                            const TRefPtr<ICefRequest>& aRequest, bool aUserGesture,
+                                            bool aIsRedirect) = 0;
+  // True cancels the navigation.
+  [[nodiscard]] virtual bool OnOpenUrlFromTab(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                                              const QString& aTargetUrl, TCefWindowOpenDisposition aTargetDisposition,
+                                              bool aUserGesture) = 0;
+  // Leaves aResourceRequestHandler null for the runtime's own handling.
+  virtual void GetResourceRequestHandler(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                                         const TRefPtr<ICefRequest>& aRequest, bool aIsNavigation, bool aIsDownload,
+                                         const QString& aRequestInitiator, bool& aDisableDefaultHandling,
+                                         TRefPtr<ICefResourceRequestHandler>& aResourceRequestHandler) = 0;
+  // True keeps aCallback and answers through it, now or later.
+  [[nodiscard]] virtual bool GetAuthCredentials(const TRefPtr<ICefBrowser>& aBrowser, const QString& aOriginUrl,
+                                                bool aIsProxy, const QString& aHost, int aPort, const QString& aRealm,
+                                                const QString& aScheme,
+                                                const std::shared_ptr<ICefAuthCallback>& aCallback) = 0;
+  [[nodiscard]] virtual bool OnQuotaRequest(const TRefPtr<ICefBrowser>& aBrowser, const QString& aOriginUrl,
+                                            std::int64_t aNewSize, const TRefPtr<ICefCallback>& aCallback) = 0;
+  // True keeps aCallback: Cont overrides the error, Cancel refuses the page.
+  [[nodiscard]] virtual bool OnCertificateError(const TRefPtr<ICefBrowser>& aBrowser, int aCertError,
+                                                const QString& aRequestUrl, const TRefPtr<ICefSslInfo>& aSslInfo,
+                                                const TRefPtr<ICefCallback>& aCallback) = 0;
+  [[nodiscard]] virtual bool OnSelectClientCertificate(
+      const TRefPtr<ICefBrowser>& aBrowser, bool aIsProxy, const QString& aHost, int aPort,
+      std::size_t aCertificatesCount, const TCefX509CertificateArray& aCertificates,
+      const TRefPtr<ICefSelectClientCertificateCallback>& aCallback) = 0;
+  virtual void OnRenderViewReady(const TRefPtr<ICefBrowser>& aBrowser) = 0;
+  virtual void OnRenderProcessTerminated(const TRefPtr<ICefBrowser>& aBrowser, TCefTerminationStatus aStatus) = 0;
+  virtual void OnDocumentAvailableInMainFrame(const TRefPtr<ICefBrowser>& aBrowser) = 0;
   // Forget the browser component: from now on every callback gives its default.
   virtual void RemoveReferences() = 0;
 

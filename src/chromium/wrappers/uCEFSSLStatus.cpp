@@ -8,6 +8,10 @@ TCefSSLVersion TCefSSLStatusRef::GetSSLVersion() { return S()->get_sslversion(S(
 
 TCefSSLContentStatus TCefSSLStatusRef::GetContentStatus() { return S()->get_content_status(S()); }
 
+TRefPtr<ICefX509Certificate> TCefSSLStatusRef::GetX509Certificate() {
+  return TCEFX509CertificateRef::UnWrap(S()->get_x509certificate(S()));
+}
+
 TRefPtr<ICefSSLStatus> TCefSSLStatusRef::UnWrap(void* aData) {
   return TCefBaseRefCountedRef::UnWrap<TCefSSLStatusRef, ICefSSLStatus>(aData);
 }

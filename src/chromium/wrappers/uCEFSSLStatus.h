@@ -1,6 +1,7 @@
 #pragma once
 // The SSL status of a navigation entry's connection, as the runtime reports it.
 #include "chromium/wrappers/uCEFBaseRefCounted.h"
+#include "chromium/wrappers/uCEFX509Certificate.h"
 #include "platform/runtimes/chromium/capi/cef_request_context.h"
 
 using TCefCertStatus = cef_cert_status_t;
@@ -13,6 +14,7 @@ class ICefSSLStatus : public virtual ICefBaseRefCounted {
   [[nodiscard]] virtual TCefCertStatus GetCertStatus() = 0;
   [[nodiscard]] virtual TCefSSLVersion GetSSLVersion() = 0;
   [[nodiscard]] virtual TCefSSLContentStatus GetContentStatus() = 0;
+  [[nodiscard]] virtual TRefPtr<ICefX509Certificate> GetX509Certificate() = 0;
 
  protected:
   ~ICefSSLStatus() = default;
@@ -25,6 +27,7 @@ class TCefSSLStatusRef : public TCefBaseRefCountedRef, public virtual ICefSSLSta
   TCefCertStatus GetCertStatus() override;
   TCefSSLVersion GetSSLVersion() override;
   TCefSSLContentStatus GetContentStatus() override;
+  TRefPtr<ICefX509Certificate> GetX509Certificate() override;
 
   [[nodiscard]] static TRefPtr<ICefSSLStatus> UnWrap(void* aData);
 

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <exception>
 
+#include "foundation/uCertificates.h"
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uDownloadManagers.h"
 #include "foundation/uFileNames.h"
@@ -24,6 +25,7 @@
 #include "ui/controls/uStringGridEx.h"
 #include "ui/dialogs/uDefaultPrograms.h"
 #include "ui/tabs/uGenericTabHeader.h"
+#include "web/common/uCookiesViewer.h"
 #include "web/common/uWebCommonLog.h"
 #include "web/common/uWebDialogLook.h"
 
@@ -381,9 +383,13 @@ void THTTPConfigDlg::DefaultProgramsBtnClick(TObject*) {
 // Hidden: the desktop has no program-access window.
 void THTTPConfigDlg::SPADBtnClick(TObject*) {}
 
-void THTTPConfigDlg::CertificateManagerBtnClick(TObject*) {}
+// Hidden: there is no system certificate manager to open.
+void THTTPConfigDlg::CertificateManagerBtnClick(TObject*) { static_cast<void>(ShowCertificateManager(Handle())); }
 
-void THTTPConfigDlg::ShowCookiesBtnClick(TObject*) {}
+void THTTPConfigDlg::ShowCookiesBtnClick(TObject*) {
+  TCookiesFormViewer Viewer;
+  static_cast<void>(Viewer.Execute(this));
+}
 
 int THTTPConfigDlg::NewTabItemIndex() const {
   for (int I = 0; I < 3; ++I)

@@ -16,6 +16,7 @@
 #include "chromium/wrappers/uCEFClientHandler.h"
 #include "chromium/wrappers/uCEFFrame.h"
 #include "chromium/wrappers/uCEFLibFunctions.h"
+#include "chromium/wrappers/uCEFLifeSpanHandler.h"
 #include "chromium/wrappers/uCEFListValue.h"
 #include "chromium/wrappers/uCEFProcessMessage.h"
 #include "support/chromium/RecordingChromiumEvents.h"
@@ -81,8 +82,8 @@ class CefClientHandler : public TCefBindingFixture {
 };
 
 TEST_F(CefClientHandler, TheHandlersHandedOutFollowTheAssignedEvents) {
-  // A family still to come gives no handler whatever the answer: the runtime then
-  // does its own default for that aspect.
+  // A family still to come hands out no handler for a true answer yet: the runtime
+  // then does its own default for that aspect.
   struct TCase {
     const char* Name;
     QStringList Assigned;
@@ -90,10 +91,20 @@ TEST_F(CefClientHandler, TheHandlersHandedOutFollowTheAssignedEvents) {
     QStringList HandedOut;
   };
   const std::vector<TCase> cases{
-      {"nothing assigned", {"MustCreateLifeSpanHandler", "MustCreateRequestHandler"}, false, {}},
-      {"windowless", {"MustCreateLifeSpanHandler", "MustCreateRenderHandler", "MustCreateRequestHandler"}, false, {}},
-      {"everything assigned", CMustCreate, false, {"dialog", "download", "jsdialog"}},
-      {"a developer-tools client", CMustCreate, true, {}},
+      {"nothing assigned", {"MustCreateLifeSpanHandler", "MustCreateRequestHandler"}, false,
+       {"life_span", "request"}},
+      {"windowless",
+       {"MustCreateLifeSpanHandler", "MustCreateRenderHandler", "MustCreateRequestHandler"},
+       false,
+       {"life_span", "request"}},
+      {"everything assigned",
+       CMustCreate,
+       false,
+       {"context_menu", "dialog", "display", "download", "focus", "jsdialog", "keyboard", "life_span", "load",
+        "request"}},
+      {"a developer-tools client", CMustCreate, true, {"keyboard"}},
+      {"only the load and display events", {"MustCreateLoadHandler", "MustCreateDisplayHandler"}, false,
+       {"display", "load"}},
   };
   for (const TCase& c : cases) {
     TRecordingChromiumEvents component;
@@ -102,17 +113,42 @@ TEST_F(CefClientHandler, TheHandlersHandedOutFollowTheAssignedEvents) {
     auto client = MakeCounted<TCustomClientHandler>(cell, c.DevTools);
     auto* structure = reinterpret_cast<cef_client_t*>(client->Wrap());
     EXPECT_EQ(HandlersHandedOut(structure), c.HandedOut) << c.Name;
+    if (c.DevTools) {
+      QStringList asked;
+      for (const TChromiumEventCall& call : component.Calls()) asked << call.Name;
+      EXPECT_EQ(asked, QStringList({"MustCreateKeyboardHandler"})) << "a developer-tools client asks one question";
+    }
     structure->base.release(&structure->base);
     client.reset();
     cell->Clear();
   }
 }
 
+TEST_F(CefClientHandler, RemovingTheClientsReferencesSilencesEveryHandlerItMade) {
+  for (const QString& question : CMustCreate) FComponent.Answer(question, true);
+  auto client = MakeCounted<TCustomClientHandler>(FCell, false);
+  auto* structure = reinterpret_cast<cef_client_t*>(client->Wrap());
+  auto* load = structure->get_load_handler(structure);
+  auto* display = structure->get_display_handler(structure);
+  ASSERT_NE(load, nullptr);
+  ASSERT_NE(display, nullptr);
+  FComponent.ClearCalls();
+  load->on_load_end(load, nullptr, nullptr, 200);
+  display->on_status_message(display, nullptr, nullptr);
+  EXPECT_EQ(FComponent.Calls().size(), 2U);
+  client->RemoveReferences();
+  load->on_load_end(load, nullptr, nullptr, 200);
+  display->on_status_message(display, nullptr, nullptr);
+  EXPECT_EQ(FComponent.Calls().size(), 2U) << "the handlers forgot the component with their client";
+  load->base.release(&load->base);
+  display->base.release(&display->base);
+  structure->base.release(&structure->base);
+}
+
 // A handler of the life-span family's kind, and a client that hands it out: what
 // the client's getter members do with a handler that exists.
-class TTestLifeSpanHandler : public TCefBaseRefCountedOwn, public virtual ICefLifeSpanHandler {
+class TTestLifeSpanHandler : public TCefLifeSpanHandlerOwn {
  public:
-  TTestLifeSpanHandler() : TCefBaseRefCountedOwn(sizeof(cef_base_ref_counted_t)) {}
   void RemoveReferences() override { ++Removed; }
   int Removed = 0;
 };

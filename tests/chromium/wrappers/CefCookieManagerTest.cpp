@@ -285,7 +285,10 @@ TEST_F(CefScriptedCookies, SetVisitDeleteAndFlushEachReachTheComponentOnceAndThe
   QStringList events;
   for (const TChromiumEventCall& call : component.Calls()) {
     events << call.Name + QLatin1Char(' ') + call.Arguments.join(QLatin1Char(' '));
-    EXPECT_EQ(call.Thread, ui) << call.Name.toStdString();
+    // The visitor goes with its last reference, which may be the caller's.
+    if (call.Name != QStringLiteral("DoCookieVisitorDestroyed")) {
+      EXPECT_EQ(call.Thread, ui) << call.Name.toStdString();
+    }
   }
   EXPECT_EQ(events, QStringList({"DoCookieSet true 11", "DoCookiesVisited session=s1 0 2 12 false true",
                                  "DoCookiesVisited theme=dark 1 2 12 false true", "DoCookieVisitorDestroyed 12",

@@ -13,6 +13,7 @@
 #include "ui/controls/uStringGridEx.h"
 #include "ui/dialogs/uDoubleInputBox.h"
 #include "ui/tabs/uGenericTabHeader.h"
+#include "web/common/uCookiesViewer.h"
 #include "web/common/uProtocolEditor.h"
 
 namespace {
@@ -262,3 +263,22 @@ TEST_F(HTTPConfigDlgLists, EachMaintenanceButtonShowsItsThreadsAnswerAndEnablesT
 }
 
 }  // namespace
+
+TEST_F(HTTPConfigDlgLists, ShowCookiesOpensTheCookiesWindowAndTheHiddenCertificateButtonOpensNothing) {
+  bool CookiesShown = false;
+  TModalScripts Scripts;
+  Scripts.Then<THTTPConfigDlg>([&](THTTPConfigDlg& Dlg) {
+    Scripts.Then<TCookiesForm>([&](TCookiesForm& Form) {
+      CookiesShown = true;
+      Form.Close();
+    });
+    Dlg.ShowCookiesBtnClick(Dlg.ShowCookiesBtn);
+    EXPECT_FALSE(Dlg.CertificateManagerBtn->Visible());
+    Dlg.CertificateManagerBtnClick(Dlg.CertificateManagerBtn);
+    Dlg.CancelBtn->PerformClick();
+  });
+  THTTPConfigDlgLauncher Launcher;
+  EXPECT_FALSE(Launcher.Execute(Main.Form.get(), false, 9));
+  EXPECT_TRUE(Scripts.Done());
+  EXPECT_TRUE(CookiesShown);
+}
