@@ -1,5 +1,6 @@
 #include "chromium/wrappers/uCEFDownloadCallbacks.h"
 
+#include "chromium/wrappers/uCEFAuthCallback.h"
 #include "chromium/wrappers/uCEFStrings.h"
 
 void TCefBeforeDownloadCallbackRef::Cont(const QString& aDownloadPath, bool aShowDialog) {
@@ -18,8 +19,6 @@ void TCefDownloadItemCallbackRef::Pause() { S()->pause(S()); }
 void TCefDownloadItemCallbackRef::Resume() { S()->resume(S()); }
 
 std::shared_ptr<ICefDownloadItemCallback> TCefDownloadItemCallbackRef::UnWrap(void* aData) {
-  TRefPtr<TCefDownloadItemCallbackRef> wrapper = TCefBaseRefCountedRef::UnWrap<TCefDownloadItemCallbackRef>(aData);
-  ICefDownloadItemCallback* held = wrapper.get();
-  if (held == nullptr) return {};
-  return {held, [reference = std::move(wrapper)](ICefDownloadItemCallback*) mutable { reference.reset(); }};
+  return CefSharedFromRef<ICefDownloadItemCallback>(
+      TCefBaseRefCountedRef::UnWrap<TCefDownloadItemCallbackRef>(aData));
 }
