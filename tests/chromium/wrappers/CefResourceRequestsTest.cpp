@@ -13,6 +13,7 @@
 #include "chromium/wrappers/CefBindingFixture.h"
 #include "chromium/wrappers/CefScriptedBrowser.h"
 #include "chromium/wrappers/uCEFBrowser.h"
+#include "chromium/wrappers/uCEFClientHandler.h"
 #include "chromium/wrappers/uCEFComponentInterfaces.h"
 #include "chromium/wrappers/uCEFCookieAccessFilter.h"
 #include "chromium/wrappers/uCEFExceptions.h"
@@ -20,7 +21,6 @@
 #include "chromium/wrappers/uCEFRequest.h"
 #include "chromium/wrappers/uCEFResourceRequestHandler.h"
 #include "chromium/wrappers/uCEFStrings.h"
-#include "platform/runtimes/chromium/capi/cef_request_handler.h"
 #include "support/LogCapture.h"
 #include "support/chromium/RecordingChromiumEvents.h"
 #include "support/chromium/TestCefTask.h"
@@ -144,10 +144,20 @@ TEST_F(CefResourceRequests, TheRefFormCallsTheRuntimesHandlerAndReadsBackWhatItL
   EXPECT_EQ(wrapped->OnBeforeResourceLoad(nullptr, nullptr, nullptr, nullptr), RV_CONTINUE_ASYNC);
 }
 
-// What the component's application does on its IO thread: it adds a header to
-// every request before it is sent.
+// The component as the browser component acts: its request handler asks it for
+// the one resource-request handler it keeps, and its application adds a header
+// to every request before it is sent.
 class THeaderComponent : public TRecordingChromiumEvents {
  public:
+  void DoGetResourceRequestHandler_ReqHdlr(const TRefPtr<ICefBrowser>& browser, const TRefPtr<ICefFrame>& frame,
+                                           const TRefPtr<ICefRequest>& request, bool is_navigation, bool is_download,
+                                           const QString& request_initiator, bool& disable_default_handling,
+                                           TRefPtr<ICefResourceRequestHandler>& aResourceRequestHandler) override {
+    TRecordingChromiumEvents::DoGetResourceRequestHandler_ReqHdlr(browser, frame, request, is_navigation,
+                                                                  is_download, request_initiator,
+                                                                  disable_default_handling, aResourceRequestHandler);
+    aResourceRequestHandler = Handler;
+  }
   TCefReturnValue DoBeforeResourceLoad(const TRefPtr<ICefBrowser>& browser, const TRefPtr<ICefFrame>& frame,
                                        const TRefPtr<ICefRequest>& request,
                                        const TRefPtr<ICefCallback>& callback) override {
@@ -155,39 +165,8 @@ class THeaderComponent : public TRecordingChromiumEvents {
     request->SetHeaderByName(QStringLiteral("DNT"), QStringLiteral("1"), true);
     return RV_CONTINUE;
   }
-};
-
-// A client and request handler of the runtime's C form: the request handler hands
-// out the component's resource-request handler for every request.
-class TRawRequestHandler : public TCefBaseRefCountedOwn {
- public:
-  explicit TRawRequestHandler(TRefPtr<ICefResourceRequestHandler> aHandler)
-      : TCefBaseRefCountedOwn(sizeof(cef_request_handler_t)), FHandler(std::move(aHandler)) {
-    Data<cef_request_handler_t>()->get_resource_request_handler =
-        [](cef_request_handler_t* aSelf, cef_browser_t* aBrowser, cef_frame_t* aFrame, cef_request_t* aRequest, int,
-           int, const cef_string_t*, int*) {
-          Release(aBrowser);
-          Release(aFrame);
-          Release(aRequest);
-          return CefGetData<cef_resource_request_handler_t>(ObjectAs<TRawRequestHandler>(aSelf)->FHandler);
-        };
-  }
-
- private:
-  const TRefPtr<ICefResourceRequestHandler> FHandler;
-};
-
-class TRawClient : public TCefBaseRefCountedOwn {
- public:
-  explicit TRawClient(TRefPtr<ICefResourceRequestHandler> aHandler)
-      : TCefBaseRefCountedOwn(sizeof(cef_client_t)), FRequests(MakeCounted<TRawRequestHandler>(std::move(aHandler))) {
-    Data<cef_client_t>()->get_request_handler = [](cef_client_t* aSelf) {
-      return reinterpret_cast<cef_request_handler_t*>(ObjectAs<TRawClient>(aSelf)->FRequests->Wrap());
-    };
-  }
-
- private:
-  const TRefPtr<TRawRequestHandler> FRequests;
+  // Set before the browser opens, cleared after it closed.
+  TRefPtr<ICefResourceRequestHandler> Handler;
 };
 
 class CefScriptedResourceRequests : public TCefScriptedBindingFixture {};
@@ -196,21 +175,15 @@ TEST_F(CefScriptedResourceRequests, TheQuestionsArriveOnTheIoThreadAndWhatTheCom
   ASSERT_TRUE(StartBuiltCefRuntime());
   ASSERT_TRUE(LoadScenario(CResourceRequests));
   THeaderComponent component;
+  component.Answer(QStringLiteral("MustCreateRequestHandler"), true);
   const TCefEventsCellRef cell = MakeCefEventsCell(&component);
   {
-    const TRefPtr<TRawClient> client =
-        MakeCounted<TRawClient>(MakeCounted<TCustomResourceRequestHandler>(cell));
-    TRefPtr<ICefBrowser> browser;
-    ASSERT_TRUE(RunOnCefUi([&] {
-      cef_window_info_t window{};
-      cef_browser_settings_t settings{};
-      settings.size = sizeof settings;
-      browser = TCefBrowserRef::UnWrap(GCefExports.cef_browser_host_create_browser_sync(
-          &window, reinterpret_cast<cef_client_t*>(client->Wrap()), nullptr, &settings, nullptr, nullptr));
-    }));
+    component.Handler = MakeCounted<TCustomResourceRequestHandler>(cell);
+    const TRefPtr<ICefBrowser> browser = OpenScriptedBrowser(MakeCounted<TCustomClientHandler>(cell, false), false);
     ASSERT_TRUE(browser);
     ASSERT_TRUE(WaitScenarioPlayed(4));
     EXPECT_TRUE(CloseScriptedBrowser(browser));
+    component.Handler.reset();
   }
   const QJsonArray record = ScriptedScenarioRecord();
   ASSERT_EQ(record.size(), 4);
@@ -230,6 +203,7 @@ TEST_F(CefScriptedResourceRequests, TheQuestionsArriveOnTheIoThreadAndWhatTheCom
     events << call.Name;
     EXPECT_EQ(call.Thread, io->Thread()) << call.Name.toStdString() << " came on another thread than IO";
   }
+  events.removeAll(QStringLiteral("DoGetResourceRequestHandler_ReqHdlr"));
   EXPECT_EQ(events, QStringList({"DoBeforeResourceLoad", "DoResourceRedirect", "DoProtocolExecution",
                                  "DoResourceResponse"}));
   cell->Clear();
