@@ -10,12 +10,21 @@
 #include "chromium/wrappers/uCEFInterfaces.h"
 #include "chromium/wrappers/uCEFTypes.h"
 
+// Told once which files the user chose in a dialog the runtime showed; an empty
+// list when the dialog was cancelled.
 class ICefRunFileDialogCallback : public virtual ICefBaseRefCounted {
+ public:
+  virtual void OnFileDialogDismissed(const QStringList& aFilePaths) = 0;
+
  protected:
   ~ICefRunFileDialogCallback() = default;
 };
 
+// Told once that printing a page to a PDF file ended, and whether it worked.
 class ICefPdfPrintCallback : public virtual ICefBaseRefCounted {
+ public:
+  virtual void OnPdfPrintFinished(const QString& aPath, bool aOk) = 0;
+
  protected:
   ~ICefPdfPrintCallback() = default;
 };

@@ -3,12 +3,15 @@
 #include "chromium/wrappers/uCEFAudioHandler.h"
 #include "chromium/wrappers/uCEFCommandHandler.h"
 #include "chromium/wrappers/uCEFContextMenuHandler.h"
+#include "chromium/wrappers/uCEFDialogHandler.h"
 #include "chromium/wrappers/uCEFDisplayHandler.h"
+#include "chromium/wrappers/uCEFDownloadHandler.h"
 #include "chromium/wrappers/uCEFDragHandler.h"
 #include "chromium/wrappers/uCEFExceptions.h"
 #include "chromium/wrappers/uCEFFindHandler.h"
 #include "chromium/wrappers/uCEFFocusHandler.h"
 #include "chromium/wrappers/uCEFFrameHandler.h"
+#include "chromium/wrappers/uCEFJsDialogHandler.h"
 #include "chromium/wrappers/uCEFKeyboardHandler.h"
 #include "chromium/wrappers/uCEFLifeSpanHandler.h"
 #include "chromium/wrappers/uCEFLoadHandler.h"
@@ -46,8 +49,11 @@ TCustomClientHandler::TCustomClientHandler(TCefEventsCellRef aEvents, bool aDevT
     if (aEvents.MustCreateFocusHandler()) FFocusHandler = MakeCounted<TCustomFocusHandler>(FEventsCell);
     if (aEvents.MustCreateContextMenuHandler())
       FContextMenuHandler = MakeCounted<TCustomContextMenuHandler>(FEventsCell);
+    if (aEvents.MustCreateDialogHandler()) FDialogHandler = MakeCounted<TCustomDialogHandler>(FEventsCell);
     if (aEvents.MustCreateKeyboardHandler()) FKeyboardHandler = MakeCounted<TCustomKeyboardHandler>(FEventsCell);
     if (aEvents.MustCreateDisplayHandler()) FDisplayHandler = MakeCounted<TCustomDisplayHandler>(FEventsCell);
+    if (aEvents.MustCreateDownloadHandler()) FDownloadHandler = MakeCounted<TCustomDownloadHandler>(FEventsCell);
+    if (aEvents.MustCreateJsDialogHandler()) FJsDialogHandler = MakeCounted<TCustomJsDialogHandler>(FEventsCell);
     if (aEvents.MustCreateLifeSpanHandler()) FLifeSpanHandler = MakeCounted<TCustomLifeSpanHandler>(FEventsCell);
     if (aEvents.MustCreateRenderHandler()) FRenderHandler = MakeCounted<TCustomRenderHandler>(FEventsCell);
     if (aEvents.MustCreateRequestHandler()) FRequestHandler = MakeCounted<TCustomRequestHandler>(FEventsCell);

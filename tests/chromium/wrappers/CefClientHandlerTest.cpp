@@ -90,8 +90,9 @@ TEST_F(CefClientHandler, TheHandlersHandedOutFollowTheAssignedEvents) {
     bool DevTools;
     QStringList HandedOut;
   };
-  const QStringList everything{"audio",    "command",   "context_menu", "display", "drag",   "find",   "focus",
-                               "frame",    "keyboard",  "life_span",    "load",    "print",  "render", "request"};
+  const QStringList everything{"audio",   "command", "context_menu", "dialog",    "display", "download",
+                               "drag",    "find",    "focus",        "frame",     "jsdialog", "keyboard",
+                               "life_span", "load",  "print",        "render",    "request"};
   const std::vector<TCase> cases{
       {"nothing assigned", {"MustCreateLifeSpanHandler", "MustCreateRequestHandler"}, false,
        {"life_span", "request"}},
