@@ -41,6 +41,7 @@ TLibrary Open() {
   Bind(handle, kQuillWebBrowserTestClearCallLogName, library.clearCallLog, e);
   Bind(handle, kQuillWebBrowserTestLiveObjectsName, library.liveObjects, e);
   Bind(handle, kQuillWebBrowserTestResetUrlLayerName, library.resetUrlLayer, e);
+  Bind(handle, kQuillWebBrowserTestPageActionName, library.pageAction, e);
   return library;
 }
 
@@ -92,6 +93,7 @@ HRESULT TEventSink::Invoke(DISPID aDispId, std::uint16_t aFlags, TVariant* aArgs
 }
 
 HRESULT THostSite::GetHostInfo(DOCHOSTUIINFO* aInfo) {
+  asked.append(QStringLiteral("GetHostInfo"));
   if (!aInfo) return com::E_POINTER;
   aInfo->dwFlags = DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_THEME;
   aInfo->pchHostCss = com::TaskMemText(styleSheet);
@@ -100,6 +102,7 @@ HRESULT THostSite::GetHostInfo(DOCHOSTUIINFO* aInfo) {
 
 HRESULT THostSite::Invoke(DISPID aDispId, std::uint16_t aFlags, TVariant*, std::int32_t, TVariant* aResult) {
   if (aFlags != DISPATCH_PROPERTYGET || !aResult) return DISP_E_MEMBERNOTFOUND;
+  asked.append(QStringLiteral("Ambient %1").arg(aDispId));
   if (aDispId == DISPID_AMBIENT_USERAGENT) {
     *aResult = TVariant::Text(userAgent);
   } else if (aDispId == DISPID_AMBIENT_DLCONTROL) {
@@ -108,6 +111,40 @@ HRESULT THostSite::Invoke(DISPID aDispId, std::uint16_t aFlags, TVariant*, std::
     return DISP_E_MEMBERNOTFOUND;
   }
   return com::S_OK;
+}
+
+HRESULT THostSite::ShowMessage(HWND, LPCWSTR aText, LPCWSTR, std::uint32_t, LPCWSTR, std::uint32_t,
+                               std::int32_t* aResult) {
+  asked.append(QStringLiteral("ShowMessage"));
+  if (!showsMessages) return com::E_NOTIMPL;
+  messages.append(QString::fromUtf16(aText));
+  *aResult = messageAnswer;
+  return com::S_OK;
+}
+
+HRESULT THostSite::QueryService(const GUID& aService, REFIID aIid, void** aObject) {
+  asked.append(QStringLiteral("QueryService"));
+  if (!aObject) return com::E_POINTER;
+  *aObject = nullptr;
+  if (aIid == IHTMLOMWindowServices::kIid || (aService == IDownloadManager::kIid && aIid == IDownloadManager::kIid))
+    return QueryInterface(aIid, aObject);
+  return com::E_NOINTERFACE;
+}
+
+void WebBrowserTest::PageAction(const QJsonObject& aAction) {
+  const QString json = QString::fromUtf8(QJsonDocument(aAction).toJson(QJsonDocument::Compact));
+  ASSERT_EQ(Library().pageAction(fControl.Get(), Wide(json)), com::S_OK) << json.toStdString();
+  Pump();
+}
+
+com::TComPtr<IWebBrowser2> WebBrowserTest::SecondControl() {
+  com::TComPtr<IClassFactory> factory;
+  com::TComPtr<IWebBrowser2> control;
+  EXPECT_EQ(Library().getClassObject(&kWebBrowserClsid, &IClassFactory::kIid, reinterpret_cast<void**>(factory.Put())),
+            com::S_OK);
+  EXPECT_EQ(factory->CreateInstance(nullptr, IWebBrowser2::kIid, reinterpret_cast<void**>(control.Put())), com::S_OK);
+  EXPECT_EQ(control.As<IWebBrowserEmbedding>()->InPlaceActivate(fParent), com::S_OK);
+  return control;
 }
 
 void WebBrowserTest::SetUp() {

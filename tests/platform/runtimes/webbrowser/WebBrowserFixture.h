@@ -41,6 +41,7 @@ struct TLibrary {
   TQuillWebBrowserTestClearCallLog clearCallLog = nullptr;
   TQuillWebBrowserTestLiveObjects liveObjects = nullptr;
   TQuillWebBrowserTestResetUrlLayer resetUrlLayer = nullptr;
+  TQuillWebBrowserTestPageAction pageAction = nullptr;
   QString error;
 
   [[nodiscard]] bool Bound() const { return error.isEmpty(); }
@@ -77,18 +78,57 @@ class TEventSink final : public com::TComObject<TEventSink, IDispatch> {
   IDispatch* const fControl;  // not held: the control holds the sink
 };
 
-// The host's site: host information, ambient properties; notes what it was asked.
-class THostSite final : public com::TComObject<THostSite, IDocHostUIHandler, IDispatch> {
+// The host's site: every host interface the control calls; notes each member asked.
+class THostSite final
+    : public com::TComObject<THostSite, IDocHostUIHandler, IDispatch, IDocHostShowUI, IOleCommandTarget,
+                             IServiceProvider, IHTMLOMWindowServices, IDownloadManager> {
  public:
-  HRESULT ShowContextMenu(std::uint32_t, const POINT*, IUnknown*, IDispatch*) override { return com::S_FALSE; }
+  HRESULT ShowContextMenu(std::uint32_t, const POINT*, IUnknown*, IDispatch*) override {
+    return Asked("ShowContextMenu", com::S_OK);
+  }
   HRESULT GetHostInfo(DOCHOSTUIINFO* aInfo) override;
-  HRESULT TranslateAccelerator(const TKeyMessage*, const GUID*, std::uint32_t) override { return com::S_FALSE; }
+  HRESULT TranslateAccelerator(const TKeyMessage*, const GUID*, std::uint32_t) override {
+    return Asked("TranslateAccelerator", com::S_FALSE);
+  }
   HRESULT GetIDOfName(LPCWSTR, DISPID*) override { return DISP_E_UNKNOWNNAME; }
   HRESULT Invoke(DISPID aDispId, std::uint16_t aFlags, TVariant*, std::int32_t, TVariant* aResult) override;
+  HRESULT ShowMessage(HWND, LPCWSTR aText, LPCWSTR, std::uint32_t aType, LPCWSTR, std::uint32_t,
+                      std::int32_t* aResult) override;
+  HRESULT ShowHelp(HWND, LPCWSTR, std::uint32_t, std::uint32_t, POINT, IDispatch*) override {
+    return Asked("ShowHelp", com::S_FALSE);
+  }
+  HRESULT QueryStatus(const GUID*, ULONG aCount, OLECMD* aCommands, void*) override {
+    if (aCount > 0 && aCommands) aCommands[0].cmdf = 2;
+    return Asked("QueryStatus", com::S_OK);
+  }
+  HRESULT Exec(const GUID*, std::uint32_t, std::uint32_t, TVariant*, TVariant*) override {
+    return Asked("Exec", com::S_OK);
+  }
+  HRESULT QueryService(const GUID& aService, REFIID aIid, void** aObject) override;
+  HRESULT moveTo(std::int32_t, std::int32_t) override { return Asked("moveTo", com::S_OK); }
+  HRESULT moveBy(std::int32_t, std::int32_t) override { return Asked("moveBy", com::S_OK); }
+  HRESULT resizeTo(std::int32_t, std::int32_t) override { return Asked("resizeTo", com::S_OK); }
+  HRESULT resizeBy(std::int32_t, std::int32_t) override { return Asked("resizeBy", com::S_OK); }
+  HRESULT Download(LPCWSTR, std::uint32_t, std::uint32_t, LPCWSTR, HWND) override {
+    return Asked("Download", takeDownloads ? com::S_OK : com::E_NOTIMPL);
+  }
 
   QString userAgent = QStringLiteral("Quillmere-Host/1.0");
   std::int32_t downloadControl = 0x10 | 0x20;
   QString styleSheet = QStringLiteral("body{margin:0}");
+  // The answer a message box gets, and whether the host shows boxes at all.
+  std::int32_t messageAnswer = 7;
+  bool showsMessages = true;
+  QStringList messages;
+  bool takeDownloads = false;
+  // Every member asked, in order.
+  QStringList asked;
+
+ private:
+  HRESULT Asked(const char* aMember, HRESULT aAnswer) {
+    asked.append(QLatin1String(aMember));
+    return aAnswer;
+  }
 };
 
 class WebBrowserTest : public ::testing::Test {
@@ -107,6 +147,10 @@ class WebBrowserTest : public ::testing::Test {
   [[nodiscard]] QList<QJsonObject> Calls(const QString& aObject, const QString& aMember) const;
   [[nodiscard]] QString Property(DISPID aDispId);
   [[nodiscard]] QStringList EventNames() const;
+  // The page does aAction ({"action": ...}); its effects come from the loop.
+  void PageAction(const QJsonObject& aAction);
+  // A control in the host window that takes no events of its own (a new window's).
+  [[nodiscard]] com::TComPtr<IWebBrowser2> SecondControl();
 
   TComTestLoops fLoops;
   win::HWND fParent = 0;

@@ -19,6 +19,23 @@ using TQuillWebBrowserTestLiveObjects = std::int32_t (*)();
 // history empty.
 using TQuillWebBrowserTestResetUrlLayer = void (*)();
 
+// The page aControl shows does something, later, from the control's loop; its
+// results go to the call log ("Page"). aJson is {"action": ...} with the action's values:
+//   openWindow {url, flags}: NewWindow2, NewWindow3, the page loaded in a handed-over control;
+//   messageBox {text, type}: the host's ShowMessage, the answer the page got;
+//   close {child}: WindowClosing; windowSet {resizable, left, top, width, height, byX, byY,
+//   growX, growY}: the window-set events and the host's window services;
+//   clientToHost {cx, cy}; download {url, activeDocument}: FileDownload, the host's
+//   download manager; contextMenu {x, y, kind}; key {message, key, shift}; help;
+//   scriptError; newProcess {cause}; privacy {impacted}; phishing {status};
+//   windowState {flags, valid}; thirdPartyBlocked {url, count};
+//   redirectBlocked {start, redirect, status}; script; workerStarted {id, label};
+//   workerFinished {id}.
+// E_INVALIDARG for an action it does not know or a control not of this library.
+class IWebBrowser2;
+using TQuillWebBrowserTestPageAction = HRESULT (*)(IWebBrowser2* aControl, LPCWSTR aJson);
+
+inline constexpr char kQuillWebBrowserTestPageActionName[] = "quill_webbrowser_test_page_action";
 inline constexpr char kQuillWebBrowserTestScriptName[] = "quill_webbrowser_test_script";
 inline constexpr char kQuillWebBrowserTestCallLogName[] = "quill_webbrowser_test_call_log";
 inline constexpr char kQuillWebBrowserTestClearCallLogName[] = "quill_webbrowser_test_clear_call_log";

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 
+#include "platform/runtimes/webbrowser/library/uEventArgs.h"
 #include "platform/runtimes/webbrowser/library/uUrlLayerState.h"
 
 namespace webbrowser::runtime {
@@ -46,15 +47,6 @@ DISPID EventOfProperty(DISPID aDispId) {
     case DISPID_RESIZABLE: return DISPID_WINDOWSETRESIZABLE;
     default: return 0;
   }
-}
-
-// An event's arguments, in order (a list cannot hold move-only values).
-template <typename... Values>
-std::vector<TVariant> Args(Values&&... aValues) {
-  std::vector<TVariant> args;
-  args.reserve(sizeof...(Values));
-  (args.push_back(std::forward<Values>(aValues)), ...);
-  return args;
 }
 
 bool Given(const TVariant* aValue) { return aValue && aValue->Type() != VT_EMPTY && !aValue->IsNotGiven(); }
@@ -528,6 +520,8 @@ HRESULT TControl::ExecWB(std::int32_t aCmdId, std::int32_t aCmdExecOpt, const TV
         fZoom = aIn->AsInt();
       }
       if (aOut) *aOut = TVariant::I4(fZoom);
+    } else if (aCmdId == OLECMDID_PRINT || aCmdId == OLECMDID_PRINTPREVIEW) {
+      (void)fLater.Post(this, [this] { PrintPage(); });
     } else if (aCmdId == OLECMDID_OPTICAL_GETZOOMRANGE) {
       // Low word the smallest, high word the largest percentage.
       if (aOut) *aOut = TVariant::I4(10 | (1000 << 16));

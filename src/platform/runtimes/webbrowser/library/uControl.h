@@ -8,6 +8,7 @@
 #include "platform/runtimes/webbrowser/library/uControlWindows.h"
 #include "platform/runtimes/webbrowser/library/uFrame.h"
 #include "platform/runtimes/webbrowser/library/uLater.h"
+#include "platform/runtimes/webbrowser/library/uScriptedPage.h"
 
 #include <QJsonObject>
 #include <deque>
@@ -17,7 +18,8 @@
 
 namespace webbrowser::runtime {
 
-class TControl final : public com::TComObject<TControl, IWebBrowser2, IWebBrowserEmbedding, IOleCommandTarget> {
+class TControl final
+    : public com::TComObject<TControl, IWebBrowser2, IWebBrowserEmbedding, IOleCommandTarget, IScriptedPage> {
  public:
   explicit TControl(std::uint64_t aOwner);
   ~TControl();
@@ -63,6 +65,9 @@ class TControl final : public com::TComObject<TControl, IWebBrowser2, IWebBrowse
   HRESULT Exec(const GUID* aGroup, std::uint32_t aCmdId, std::uint32_t aCmdExecOpt, TVariant* aIn,
                TVariant* aOut) override;
 
+  // IScriptedPage (uPageActions.cpp)
+  HRESULT PageAction(const QJsonObject& aAction) override;
+
  private:
   struct TRequest {
     QString Url;
@@ -91,6 +96,17 @@ class TControl final : public com::TComObject<TControl, IWebBrowser2, IWebBrowse
   void RunSteps(std::uint64_t aGeneration);
   void EndNavigation();
   void ReadAmbientProperties();
+  // The page's actions, each run from the loop (uPageActions.cpp).
+  [[nodiscard]] bool RunPageAction(const QJsonObject& aAction);
+  void OpenWindow(const QJsonObject& aAction);
+  void ShowPageMessage(const QJsonObject& aAction);
+  void CloseWindow(const QJsonObject& aAction);
+  void SetWindow(const QJsonObject& aAction);
+  void DownloadFile(const QJsonObject& aAction);
+  void AskHost(const QJsonObject& aAction);
+  void PrintPage();
+  template <typename Interface>
+  [[nodiscard]] com::TComPtr<Interface> HostService(const GUID& aService);
   void AskHostInfo();
   [[nodiscard]] std::intptr_t OnWindowMessage(const char* aClassName, std::uint32_t aMessage, std::uintptr_t aWParam,
                                               std::intptr_t aLParam);

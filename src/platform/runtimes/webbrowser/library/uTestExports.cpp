@@ -2,7 +2,9 @@
 #include <QJsonDocument>
 
 #include "platform/runtimes/webbrowser/api/uWebBrowserTest.h"
+#include "platform/runtimes/webbrowser/api/uWebBrowser.h"
 #include "platform/runtimes/webbrowser/library/uRuntime.h"
+#include "platform/runtimes/webbrowser/library/uScriptedPage.h"
 #include "platform/runtimes/webbrowser/library/uUrlLayerState.h"
 
 using namespace webbrowser;
@@ -43,3 +45,14 @@ QUILL_WEBBROWSER_EXPORT void quill_webbrowser_test_clear_call_log() { runtime::C
 QUILL_WEBBROWSER_EXPORT std::int32_t quill_webbrowser_test_live_objects() { return runtime::LiveObjects(); }
 
 QUILL_WEBBROWSER_EXPORT void quill_webbrowser_test_reset_url_layer() { runtime::UrlLayer().Reset(); }
+
+QUILL_WEBBROWSER_EXPORT HRESULT quill_webbrowser_test_page_action(IWebBrowser2* aControl, LPCWSTR aJson) {
+  return runtime::Guarded("quill_webbrowser_test_page_action", [&] {
+    if (!aControl || !aJson) return com::E_POINTER;
+    const auto page = com::TComPtr<IWebBrowser2>::Retain(aControl).As<runtime::IScriptedPage>();
+    if (!page) return com::E_INVALIDARG;
+    const QJsonDocument action = QJsonDocument::fromJson(QString::fromUtf16(aJson).toUtf8());
+    if (!action.isObject()) return com::E_INVALIDARG;
+    return page->PageAction(action.object());
+  });
+}
