@@ -208,6 +208,7 @@ void TControl::PlanNavigation(const TRequest& aRequest) {
     fLocationName = page.Title.isEmpty() ? page.Url : page.Title;
     fSecure = page.Url.startsWith(QLatin1String("https:"), Qt::CaseInsensitive);
     fFrames.clear();
+    fDocument = com::MakeComObject<TDocument>(page.Url, page.Title, page.Document);
     if (aRequest.IntoHistory) {
       if (fHistoryIndex + 1 < fHistory.size()) fHistory.resize(fHistoryIndex + 1);
       fHistory.append(page.Url);
@@ -257,6 +258,8 @@ void TControl::PlanFrame(const QString& aUrl) {
     const bool shown = load.End == engine::TPageLoadEnd::Shown && load.Page.HttpStatus < 400;
     auto frame = com::MakeComObject<TFrame>(aUrl, shown ? load.Page.Title : QString());
     fFrames.push_back(frame);
+    if (fDocument && shown)
+      fDocument->AddFrame(com::MakeComObject<TDocument>(load.Page.Url, load.Page.Title, load.Page.Document));
     std::vector<TVariant> args;
     args.push_back(TVariant::Dispatch(frame.Get()));
     args.push_back(TVariant::Text(aUrl));
@@ -578,6 +581,8 @@ HRESULT TControl::ReadProperty(DISPID aDispId, TVariant& aValue) {
   switch (aDispId) {
     case DISPID_APPLICATION: case DISPID_PARENT: aValue = TVariant::Dispatch(Self()); break;
     case DISPID_CONTAINER: aValue = TVariant::Dispatch(nullptr); break;
+    // The host asks the document's dispatch for IHTMLDocument and the rest.
+    case DISPID_DOCUMENT: aValue = TVariant::Dispatch(fDocument.Get()); break;
     case DISPID_TOPLEVELCONTAINER: aValue = TVariant::Bool(true); break;
     case DISPID_TYPE: aValue = TVariant::Text(fLocationUrl.isEmpty() ? QString() : QStringLiteral("HTML Document")); break;
     case DISPID_LOCATIONNAME: aValue = TVariant::Text(fLocationName); break;
@@ -669,7 +674,17 @@ HRESULT TControl::Close() {
   fSinks.clear();
   fSite.Reset();
   fFrames.clear();
+  fDocument.Reset();
   fWindows.Release();
+  return com::S_OK;
+}
+
+HRESULT TControl::Draw(std::uint32_t aAspect, std::int32_t aWidth, std::int32_t aHeight, std::uint32_t* aPixels) {
+  if (!aPixels) return com::E_POINTER;
+  if (aAspect != DVASPECT_CONTENT || aWidth <= 0 || aHeight <= 0) return com::E_INVALIDARG;
+  if (!fDocument) return com::E_FAIL;
+  std::fill(aPixels, aPixels + static_cast<std::size_t>(aWidth) * static_cast<std::size_t>(aHeight), 0xFFFFFFFFu);
+  Record(QStringLiteral("Draw"), {{QStringLiteral("width"), aWidth}, {QStringLiteral("height"), aHeight}});
   return com::S_OK;
 }
 

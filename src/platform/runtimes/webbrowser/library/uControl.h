@@ -5,7 +5,9 @@
 #include "platform/runtimes/webbrowser/api/uWebBrowser.h"
 #include "platform/runtimes/webbrowser/api/uWebBrowserEvents.h"
 #include "platform/runtimes/webbrowser/api/uWebBrowserHost.h"
+#include "platform/runtimes/webbrowser/api/uWebBrowserDocument.h"
 #include "platform/runtimes/webbrowser/library/uControlWindows.h"
+#include "platform/runtimes/webbrowser/library/uDocument.h"
 #include "platform/runtimes/webbrowser/library/uFrame.h"
 #include "platform/runtimes/webbrowser/library/uLater.h"
 #include "platform/runtimes/webbrowser/library/uScriptedPage.h"
@@ -19,7 +21,8 @@
 namespace webbrowser::runtime {
 
 class TControl final
-    : public com::TComObject<TControl, IWebBrowser2, IWebBrowserEmbedding, IOleCommandTarget, IScriptedPage> {
+    : public com::TComObject<TControl, IWebBrowser2, IWebBrowserEmbedding, IOleCommandTarget, IViewObject,
+                             IScriptedPage> {
  public:
   explicit TControl(std::uint64_t aOwner);
   ~TControl();
@@ -64,6 +67,9 @@ class TControl final
   HRESULT QueryStatus(const GUID* aGroup, ULONG aCount, OLECMD* aCommands, void* aText) override;
   HRESULT Exec(const GUID* aGroup, std::uint32_t aCmdId, std::uint32_t aCmdExecOpt, TVariant* aIn,
                TVariant* aOut) override;
+
+  // IViewObject: the page drawn as the stand-in draws it, a plain white sheet.
+  HRESULT Draw(std::uint32_t aAspect, std::int32_t aWidth, std::int32_t aHeight, std::uint32_t* aPixels) override;
 
   // IScriptedPage (uPageActions.cpp)
   HRESULT PageAction(const QJsonObject& aAction) override;
@@ -132,6 +138,8 @@ class TControl final
   QList<QString> fHistory;
   qsizetype fHistoryIndex = -1;
   std::vector<com::TComPtr<TFrame>> fFrames;
+  // The document of the page shown; its frames' documents hang below it.
+  com::TComPtr<TDocument> fDocument;
 
   // Read from the site's ambient properties at each navigation.
   std::int32_t fDownloadControl = 0;
