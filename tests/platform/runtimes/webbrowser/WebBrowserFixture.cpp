@@ -36,6 +36,7 @@ TLibrary Open() {
   Bind(handle, kFindNextUrlCacheEntryName, library.findNextCacheEntry, e);
   Bind(handle, kFindCloseUrlCacheName, library.findCloseCache, e);
   Bind(handle, kDeleteUrlCacheEntryName, library.deleteCacheEntry, e);
+  Bind(handle, kDoFileDownloadName, library.doFileDownload, e);
   Bind(handle, kQuillWebBrowserTestScriptName, library.script, e);
   Bind(handle, kQuillWebBrowserTestCallLogName, library.callLog, e);
   Bind(handle, kQuillWebBrowserTestClearCallLogName, library.clearCallLog, e);

@@ -36,6 +36,7 @@ struct TLibrary {
   TFindNextUrlCacheEntry findNextCacheEntry = nullptr;
   TFindCloseUrlCache findCloseCache = nullptr;
   TDeleteUrlCacheEntry deleteCacheEntry = nullptr;
+  TDoFileDownload doFileDownload = nullptr;
   TQuillWebBrowserTestScript script = nullptr;
   TQuillWebBrowserTestCallLog callLog = nullptr;
   TQuillWebBrowserTestClearCallLog clearCallLog = nullptr;

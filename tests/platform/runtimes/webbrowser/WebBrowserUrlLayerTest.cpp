@@ -202,5 +202,14 @@ TEST_F(WebBrowserTest, ShownPagesEnumerateInTheCacheDeleteAndTheHistoryClears) {
   EXPECT_EQ(Calls(QStringLiteral("UrlLayer"), QStringLiteral("ClearHistory")).size(), 1);
 }
 
+TEST_F(WebBrowserTest, TheDownloadDialogTakesAnAddressAndRefusesNone) {
+  EXPECT_EQ(Library().doFileDownload(Wide(QStringLiteral("http://one.test/file.zip"))), com::kTrue);
+  EXPECT_EQ(Library().doFileDownload(Wide(QString())), com::kFalse);
+  EXPECT_EQ(Library().doFileDownload(nullptr), com::kFalse);
+  const auto asked = Calls(QStringLiteral("UrlLayer"), QStringLiteral("DoFileDownload"));
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked.first().value(QLatin1String("url")).toString(), QStringLiteral("http://one.test/file.zip"));
+}
+
 }  // namespace
 }  // namespace webbrowsertest

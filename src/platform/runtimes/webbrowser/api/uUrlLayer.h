@@ -88,6 +88,11 @@ class IUrlHistoryStg2 : public IUnknown {
   ~IUrlHistoryStg2() = default;
 };
 
+// Hands an address to the download dialog of the shell; non-zero when it took it
+// (the stand-in's dialog records the request in the call log, "UrlLayer" "DoFileDownload").
+using TDoFileDownload = BOOL (*)(LPCWSTR aUrl);
+
+inline constexpr char kDoFileDownloadName[] = "DoFileDownload";
 inline constexpr char kCoInternetIsFeatureEnabledName[] = "CoInternetIsFeatureEnabled";
 inline constexpr char kCoInternetSetFeatureEnabledName[] = "CoInternetSetFeatureEnabled";
 inline constexpr char kUrlMkSetSessionOptionName[] = "UrlMkSetSessionOption";

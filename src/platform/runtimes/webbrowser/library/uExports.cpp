@@ -65,6 +65,16 @@ QUILL_WEBBROWSER_EXPORT HRESULT DeleteUrlCacheEntry(LPCWSTR aUrl) {
   });
 }
 
+QUILL_WEBBROWSER_EXPORT BOOL DoFileDownload(LPCWSTR aUrl) {
+  const HRESULT taken = runtime::Guarded("DoFileDownload", [&] {
+    const QString url = aUrl ? QString::fromUtf16(aUrl) : QString();
+    if (url.isEmpty()) return com::E_INVALIDARG;
+    runtime::CallLog().Record(QStringLiteral("UrlLayer"), QStringLiteral("DoFileDownload"), {{QStringLiteral("url"), url}});
+    return com::S_OK;
+  });
+  return com::Succeeded(taken) ? com::kTrue : com::kFalse;
+}
+
 QUILL_WEBBROWSER_EXPORT void quill_webbrowser_set_message_loops(com::IMessageLoops* aLoops) {
   runtime::SetMessageLoops(aLoops);
 }

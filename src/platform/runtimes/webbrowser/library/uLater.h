@@ -6,6 +6,7 @@
 #include "platform/runtimes/webbrowser/library/uRuntime.h"
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 
 namespace webbrowser::runtime {
@@ -22,7 +23,14 @@ class TLater {
     return loops->Post(fOwner, [alive = std::weak_ptr<int>(fAlive), aSelf, task = std::move(aTask)]() mutable {
       if (alive.expired()) return;
       const auto hold = com::TComPtr<Object>::Retain(aSelf);
-      task();
+      // The loop is the host's: nothing thrown by a handler the task calls may reach it.
+      try {
+        task();
+      } catch (const std::exception& aError) {
+        qCWarning(lcWebBrowser, "a task of the control: %s", aError.what());
+      } catch (...) {
+        qCWarning(lcWebBrowser, "a task of the control: an unknown exception");
+      }
     });
   }
 
