@@ -22,7 +22,7 @@ struct TRoute {
 std::mutex GRoutesLock;  // guards GRoutes
 std::map<HWND, TRoute> GRoutes;
 
-std::intptr_t RouteMessage(void*, quill_window_handle_t aWindow, std::uint32_t aMessage, std::uintptr_t aWParam,
+std::intptr_t WindowProc(void*, quill_window_handle_t aWindow, std::uint32_t aMessage, std::uintptr_t aWParam,
                            std::intptr_t aLParam) {
   try {
     TRoute route;
@@ -46,7 +46,7 @@ HWND RegisterRouted(const quill_window_resolver_t& aResolver, const char* aClass
                     const std::shared_ptr<TWindowMessageReceiver>& aReceiver) {
   // The route is in place before a message can come, keyed once the handle is known.
   const HWND window =
-      engine::RegisterHostWindowWithProc(aResolver, aClassName, QString(), aParent, &RouteMessage, nullptr);
+      engine::RegisterHostWindowWithProc(aResolver, aClassName, QString(), aParent, &WindowProc, nullptr);
   if (window == 0) return 0;
   const std::lock_guard lock(GRoutesLock);
   GRoutes[window] = TRoute{aClassName, aReceiver};
