@@ -113,6 +113,39 @@ TEST_F(WebBrowserTest, AFailedNavigationReportsItsStatusAndACancelKeepsTheErrorP
   EXPECT_EQ(Property(DISPID_LOCATIONURL), QStringLiteral("http://gone.test/"));
 }
 
+TEST_F(WebBrowserTest, BackForwardAndRefreshReloadShownPagesAndTheCommandStatesFollow) {
+  ServePages(QJsonArray{QJsonObject{{QStringLiteral("url"), QStringLiteral("http://one.test/")}},
+                        QJsonObject{{QStringLiteral("url"), QStringLiteral("http://two.test/")}}});
+  MakeControl();
+  EXPECT_EQ(fControl->GoBack(), com::E_FAIL);
+  for (const QString& url : {QStringLiteral("http://one.test/"), QStringLiteral("http://two.test/")}) {
+    ASSERT_EQ(fControl->Navigate(Wide(url), nullptr, nullptr, nullptr, nullptr), com::S_OK);
+    Pump();
+  }
+  // The back and forward states the last page load announced.
+  const auto states = [&] {
+    QList<std::int32_t> seen;
+    for (const TSeenEvent& event : fSink->seen)
+      if (event.DispId == DISPID_COMMANDSTATECHANGE) seen.append(event.Numbers);
+    return seen.mid(seen.size() - 4);
+  };
+  EXPECT_EQ(states(), (QList<std::int32_t>{CSC_NAVIGATEBACK, kVariantTrue, CSC_NAVIGATEFORWARD, kVariantFalse}));
+  ASSERT_EQ(fControl->GoBack(), com::S_OK);
+  Pump();
+  EXPECT_EQ(Property(DISPID_LOCATIONURL), QStringLiteral("http://one.test/"));
+  EXPECT_EQ(states(), (QList<std::int32_t>{CSC_NAVIGATEBACK, kVariantFalse, CSC_NAVIGATEFORWARD, kVariantTrue}));
+  ASSERT_EQ(fControl->GoForward(), com::S_OK);
+  Pump();
+  EXPECT_EQ(Property(DISPID_LOCATIONURL), QStringLiteral("http://two.test/"));
+  // A refresh loads the page again without asking before-navigate.
+  fSink->seen.clear();
+  ASSERT_EQ(fControl->Refresh(), com::S_OK);
+  Pump();
+  EXPECT_FALSE(EventNames().contains(QStringLiteral("BeforeNavigate2(top)")));
+  EXPECT_EQ(EventNames().mid(0, 2), (QStringList{"DownloadBegin", "NavigateComplete2(top)"}));
+  EXPECT_TRUE(EventNames().contains(QStringLiteral("DocumentComplete(top)")));
+}
+
 TEST_F(WebBrowserTest, ACallBeforeTheControlSitsInAWindowFailsQuietly) {
   com::TComPtr<IClassFactory> factory;
   ASSERT_EQ(Library().getClassObject(&kWebBrowserClsid, &IClassFactory::kIid, reinterpret_cast<void**>(factory.Put())),
