@@ -47,6 +47,8 @@ LIBRARIES = (
     # Our WebView2-style runtime: its interface header (api/) and the library's objects and exports.
     Library("runtime_webview2", ("platform/runtimes/webview2",), ("runtime_com", "runtime_engine", "platform_win"),
             "Core"),
+    # Our legacy browser control: its interface header (api/) and the library's objects and exports.
+    Library("runtime_webbrowser", ("platform/runtimes/webbrowser",), ("runtime_com", "runtime_engine"), "Core"),
     Library("foundation", ("foundation", "i18n"), ("platform_win",), "Core"),
     # The Chromium binding's ground floor: the runtime's C interface (its headers only), the
     # foundation's records and process type.

@@ -39,7 +39,7 @@ bool InstallCefWindowResolver(void* aLibrary) {
   if (set == nullptr) return false;
   // The host services name no widget of a handle yet: the runtime then keeps a
   // browser's windows out of the parent's widget tree.
-  const quill_window_resolver_t resolver{&IsWindow, &RegisterWindow, nullptr};
+  const quill_window_resolver_t resolver{&IsWindow, &RegisterWindow, nullptr, nullptr};
   set(&resolver);
   return true;
 }

@@ -27,7 +27,7 @@ void ForgetGoneWindows() {
 
 }  // namespace
 
-HWND RegisterRuntimeWindow(const QString& className, const QString& title, HWND parent) {
+HWND RegisterRuntimeWindow(const QString& className, const QString& title, HWND parent, TWindowProc proc) {
   if (className.isEmpty()) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
@@ -36,7 +36,8 @@ HWND RegisterRuntimeWindow(const QString& className, const QString& title, HWND 
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
   }
-  const HWND handle = CreateMessageWindow([](UINT, WPARAM, LPARAM) -> LRESULT { return 0; });
+  if (!proc) proc = [](UINT, WPARAM, LPARAM) -> LRESULT { return 0; };
+  const HWND handle = CreateMessageWindow(std::move(proc));
   const std::lock_guard lock(GWindowsLock);
   ForgetGoneWindows();
   GWindows.emplace(handle, TRuntimeWindow{className, title, parent});

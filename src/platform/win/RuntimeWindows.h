@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "platform/win/Messages.h"
 #include "platform/win/WinTypes.h"
 
 namespace win {
@@ -14,8 +15,9 @@ namespace win {
 // registered under its class name and title as a child of parent (0: a top-level
 // window). 0 (ERROR_INVALID_PARAMETER) for an empty class name, 0
 // (ERROR_INVALID_WINDOW_HANDLE) for a parent that is not a live window. The window
-// goes with DestroyWindow or its thread.
-HWND RegisterRuntimeWindow(const QString& className, const QString& title, HWND parent);
+// goes with DestroyWindow or its thread. With a procedure, the messages sent to the
+// window go to it (a runtime that handles commands sent to its windows).
+HWND RegisterRuntimeWindow(const QString& className, const QString& title, HWND parent, TWindowProc proc = {});
 
 // FindWindowEx's child search over the registered windows: the first live child of
 // parent (0: the top-level ones) registered after childAfter (0: from the first),

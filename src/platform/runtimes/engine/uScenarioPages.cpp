@@ -23,6 +23,8 @@ bool ReadScenarioPages(const QJsonValue& aValue, QList<TScenarioPage>& aPages, Q
     page.HttpStatus = entry.value(QLatin1String("status")).toInt(200);
     page.Redirect = entry.value(QLatin1String("redirect")).toString();
     const QJsonValue document = entry.value(QLatin1String("document"));
+    const QJsonValue frames = entry.value(QLatin1String("frames"));
+    for (const QJsonValue& frame : frames.toArray()) page.Frames.append(frame.toString());
     QString fault;
     if (page.Url.isEmpty() || page.Url.size() > CMaxScenarioUrlLength)
       fault = QStringLiteral("no usable address");
@@ -36,6 +38,11 @@ bool ReadScenarioPages(const QJsonValue& aValue, QList<TScenarioPage>& aPages, Q
       fault = QStringLiteral("no HTTP status");
     else if (!document.isUndefined() && !document.isObject())
       fault = QStringLiteral("\"document\" is not an object");
+    else if (!frames.isUndefined() && (!frames.isArray() || frames.toArray().size() > CMaxScenarioFrames))
+      fault = QStringLiteral("\"frames\" is not a list of at most %1 addresses").arg(CMaxScenarioFrames);
+    else if (std::any_of(page.Frames.cbegin(), page.Frames.cend(),
+                         [](const QString& f) { return f.isEmpty() || f.size() > CMaxScenarioUrlLength; }))
+      fault = QStringLiteral("a frame without a usable address");
     if (!fault.isEmpty()) {
       aError = QStringLiteral("page %1: %2").arg(i + 1).arg(fault);
       aPages.clear();

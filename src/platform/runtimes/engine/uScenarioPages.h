@@ -15,7 +15,11 @@ struct TScenarioPage {
   int HttpStatus = 200;
   QJsonObject Document;  // the snapshot's root node; empty: the page has none
   QString Redirect;      // the address the server sends the browser on to; empty: none
+  QList<QString> Frames; // the addresses of the page's frames, each a page of its own
 };
+
+// How many frames a page may hold.
+constexpr int CMaxScenarioFrames = 16;
 
 constexpr int CMaxScenarioPages = 256;
 

@@ -28,6 +28,14 @@ typedef struct _quill_window_resolver_t {
   /* The host's widget (a QWidget*) a handle stands for, or null: the runtime puts
    * its window inside it. */
   void* (*widget_of)(quill_window_handle_t window);
+  /* As register_window, and every message sent to the window goes to
+   * proc(context, window, message, wparam, lparam) on the window's thread, whose
+   * answer is the message's result; context is the runtime's own. */
+  quill_window_handle_t (*register_window_with_proc)(
+      const char* class_name, const char16_t* title, quill_window_handle_t parent,
+      intptr_t (*proc)(void* context, quill_window_handle_t window, uint32_t message, uintptr_t wparam,
+                       intptr_t lparam),
+      void* context);
 } quill_window_resolver_t;
 
 #endif

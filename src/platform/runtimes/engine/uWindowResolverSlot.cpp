@@ -33,4 +33,12 @@ quill_window_handle_t RegisterHostWindow(const quill_window_resolver_t& aResolve
   return aResolver.register_window(aClassName, reinterpret_cast<const char16_t*>(aTitle.utf16()), aParent);
 }
 
+quill_window_handle_t RegisterHostWindowWithProc(const quill_window_resolver_t& aResolver, const char* aClassName,
+                                                 const QString& aTitle, quill_window_handle_t aParent,
+                                                 TRuntimeWindowProc aProc, void* aContext) {
+  if (aResolver.register_window_with_proc == nullptr || aClassName == nullptr || aProc == nullptr) return 0;
+  return aResolver.register_window_with_proc(aClassName, reinterpret_cast<const char16_t*>(aTitle.utf16()), aParent,
+                                             aProc, aContext);
+}
+
 }  // namespace engine

@@ -30,5 +30,12 @@ class TWindowResolverSlot {
 [[nodiscard]] quill_window_handle_t RegisterHostWindow(const quill_window_resolver_t& aResolver,
                                                        const char* aClassName, const QString& aTitle,
                                                        quill_window_handle_t aParent);
+// The same with a window procedure; 0 also when the host cannot give one.
+using TRuntimeWindowProc = intptr_t (*)(void* aContext, quill_window_handle_t aWindow, uint32_t aMessage,
+                                        uintptr_t aWParam, intptr_t aLParam);
+[[nodiscard]] quill_window_handle_t RegisterHostWindowWithProc(const quill_window_resolver_t& aResolver,
+                                                               const char* aClassName, const QString& aTitle,
+                                                               quill_window_handle_t aParent, TRuntimeWindowProc aProc,
+                                                               void* aContext);
 
 }  // namespace engine

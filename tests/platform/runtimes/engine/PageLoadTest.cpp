@@ -49,6 +49,23 @@ TEST(PageLoad, FollowsRedirectsToThePageShownAndGivesUpOnLoopsAndUnknownAddresse
   EXPECT_TRUE(error.contains("redirect"));
 }
 
+TEST(PageLoad, APageKeepsItsFramesAndABadFrameListIsRefused) {
+  const auto pages = Pages(R"([{"url": "https://f.test/", "frames": ["https://f.test/a", "https://f.test/b"]}])");
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_EQ(pages.first().Frames, (QList<QString>{"https://f.test/a", "https://f.test/b"}));
+  QJsonArray tooMany;
+  for (int i = 0; i <= engine::CMaxScenarioFrames; ++i) tooMany.append(QStringLiteral("https://f.test/%1").arg(i));
+  for (const QJsonValue& frames : {QJsonValue(QStringLiteral("https://f.test/a")), QJsonValue(tooMany),
+                                   QJsonValue(QJsonArray{QString()}), QJsonValue(QJsonArray{3})}) {
+    QList<engine::TScenarioPage> refused;
+    QString error;
+    EXPECT_FALSE(engine::ReadScenarioPages(
+        QJsonArray{QJsonObject{{"url", "https://f.test/"}, {"frames", frames}}}, refused, error));
+    EXPECT_TRUE(error.contains("frame")) << error.toStdString();
+    EXPECT_TRUE(refused.isEmpty());
+  }
+}
+
 TEST(CallLog, KeepsCallsInOrderWithTheirArgumentsUntilCleared) {
   engine::TCallLog log;
   log.Record(QStringLiteral("ICoreWebView2"), QStringLiteral("Navigate"), {{"uri", "https://a.test/"}});

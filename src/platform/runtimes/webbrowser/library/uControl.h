@@ -1,0 +1,161 @@
+#pragma once
+// The control: the automation interface over the scripted pages, its embedding in a
+// host window with the host's site and event sinks, and its own command target.
+#include "platform/runtimes/com/uComObject.h"
+#include "platform/runtimes/webbrowser/api/uWebBrowser.h"
+#include "platform/runtimes/webbrowser/api/uWebBrowserEvents.h"
+#include "platform/runtimes/webbrowser/api/uWebBrowserHost.h"
+#include "platform/runtimes/webbrowser/api/uWebBrowserDocument.h"
+#include "platform/runtimes/webbrowser/library/uControlWindows.h"
+#include "platform/runtimes/webbrowser/library/uDocument.h"
+#include "platform/runtimes/webbrowser/library/uFrame.h"
+#include "platform/runtimes/webbrowser/library/uLater.h"
+#include "platform/runtimes/webbrowser/library/uScriptedPage.h"
+
+#include <QJsonObject>
+#include <deque>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace webbrowser::runtime {
+
+class TControl final
+    : public com::TComObject<TControl, IWebBrowser2, IWebBrowserEmbedding, IOleCommandTarget, IViewObject,
+                             IScriptedPage> {
+ public:
+  explicit TControl(std::uint64_t aOwner);
+  ~TControl();
+
+  HRESULT QueryInterface(REFIID aIid, void** aObject) override;
+
+  // IDispatch: the properties.
+  HRESULT GetIDOfName(LPCWSTR aName, DISPID* aDispId) override;
+  HRESULT Invoke(DISPID aDispId, std::uint16_t aFlags, TVariant* aArgs, std::int32_t aCount,
+                 TVariant* aResult) override;
+
+  // IWebBrowser2
+  HRESULT GoBack() override;
+  HRESULT GoForward() override;
+  HRESULT GoHome() override;
+  HRESULT GoSearch() override;
+  HRESULT Navigate(LPCWSTR aUrl, const TVariant* aFlags, const TVariant* aTargetFrameName, const TVariant* aPostData,
+                   const TVariant* aHeaders) override;
+  HRESULT Navigate2(const TVariant* aUrl, const TVariant* aFlags, const TVariant* aTargetFrameName,
+                    const TVariant* aPostData, const TVariant* aHeaders) override;
+  HRESULT Refresh() override;
+  HRESULT Refresh2(const TVariant* aLevel) override;
+  HRESULT Stop() override;
+  HRESULT Quit() override;
+  HRESULT ClientToWindow(std::int32_t* aCx, std::int32_t* aCy) override;
+  HRESULT PutProperty(LPCWSTR aProperty, const TVariant* aValue) override;
+  HRESULT GetProperty(LPCWSTR aProperty, TVariant* aValue) override;
+  HRESULT QueryStatusWB(std::int32_t aCmdId, std::int32_t* aFlags) override;
+  HRESULT ExecWB(std::int32_t aCmdId, std::int32_t aCmdExecOpt, const TVariant* aIn, TVariant* aOut) override;
+  HRESULT ShowBrowserBar(const TVariant* aClsid, const TVariant* aShow, const TVariant* aSize) override;
+  HRESULT get_HWND(HWND* aWindow) override;
+
+  // IWebBrowserEmbedding
+  HRESULT SetClientSite(IUnknown* aSite) override;
+  HRESULT InPlaceActivate(HWND aParent) override;
+  HRESULT Advise(IDispatch* aSink, std::uint32_t* aCookie) override;
+  HRESULT Unadvise(std::uint32_t aCookie) override;
+  HRESULT OnAmbientPropertyChange(DISPID aDispId) override;
+  HRESULT Close() override;
+
+  // IOleCommandTarget
+  HRESULT QueryStatus(const GUID* aGroup, ULONG aCount, OLECMD* aCommands, void* aText) override;
+  HRESULT Exec(const GUID* aGroup, std::uint32_t aCmdId, std::uint32_t aCmdExecOpt, TVariant* aIn,
+               TVariant* aOut) override;
+
+  // IViewObject: the page drawn as the stand-in draws it, a plain white sheet.
+  HRESULT Draw(std::uint32_t aAspect, std::int32_t aWidth, std::int32_t aHeight, std::uint32_t* aPixels) override;
+
+  // IScriptedPage (uPageActions.cpp)
+  HRESULT PageAction(const QJsonObject& aAction) override;
+
+ private:
+  struct TRequest {
+    QString Url;
+    std::int32_t Flags = 0;
+    QString TargetFrame;
+    QString Headers;
+    bool IntoHistory = true;
+  };
+  // A load of a page the control has shown (back, forward, refresh).
+  [[nodiscard]] static TRequest WithoutHistory(const QString& aUrl);
+  // One step of a navigation; false ends it.
+  using TStep = std::function<bool()>;
+
+  [[nodiscard]] IDispatch* Self() { return static_cast<IWebBrowser2*>(this); }
+  void Record(const QString& aMember, const QJsonObject& aArguments = {}) const;
+  void RecordHost(const QString& aMember, const QJsonObject& aArguments = {}) const;
+  // Calls every sink with the event; the arguments stay the caller's.
+  void Fire(DISPID aDispId, std::vector<TVariant>& aArgs);
+  void FireLater(DISPID aDispId, std::function<std::vector<TVariant>()> aArgs);
+  // Fires an event with one "var" Boolean that starts false; true when a sink set it.
+  [[nodiscard]] bool FireCancellable(DISPID aDispId, std::vector<TVariant> aArgs);
+
+  [[nodiscard]] HRESULT StartNavigation(TRequest aRequest);
+  void PlanNavigation(const TRequest& aRequest);
+  void PlanFrame(const QString& aUrl);
+  void RunSteps(std::uint64_t aGeneration);
+  void EndNavigation();
+  void ReadAmbientProperties();
+  // The page's actions, each run from the loop (uPageActions.cpp).
+  [[nodiscard]] bool RunPageAction(const QJsonObject& aAction);
+  void OpenWindow(const QJsonObject& aAction);
+  void ShowPageMessage(const QJsonObject& aAction);
+  void CloseWindow(const QJsonObject& aAction);
+  void SetWindow(const QJsonObject& aAction);
+  void DownloadFile(const QJsonObject& aAction);
+  void AskHost(const QJsonObject& aAction);
+  void PrintPage();
+  template <typename Interface>
+  [[nodiscard]] com::TComPtr<Interface> HostService(const GUID& aService);
+  void AskHostInfo();
+  [[nodiscard]] std::intptr_t OnWindowMessage(const char* aClassName, std::uint32_t aMessage, std::uintptr_t aWParam,
+                                              std::intptr_t aLParam);
+
+  [[nodiscard]] HRESULT ReadProperty(DISPID aDispId, TVariant& aValue);
+  [[nodiscard]] HRESULT WriteProperty(DISPID aDispId, const TVariant& aValue);
+
+  TLater fLater;
+  TControlWindows fWindows;
+  com::TComPtr<IUnknown> fSite;
+  std::map<std::uint32_t, com::TComPtr<IDispatch>> fSinks;
+  std::uint32_t fNextCookie = 1;
+
+  // Navigation: the steps left of the one running, and its generation (a new
+  // navigation, Stop or Close ends the old one's steps).
+  std::deque<TStep> fSteps;
+  std::uint64_t fGeneration = 0;
+  bool fBusy = false;
+  TReadyState fReadyState = READYSTATE_UNINITIALIZED;
+  QString fLocationUrl;
+  QString fLocationName;
+  bool fSecure = false;
+  QList<QString> fHistory;
+  qsizetype fHistoryIndex = -1;
+  std::vector<com::TComPtr<TFrame>> fFrames;
+  // The document of the page shown; its frames' documents hang below it.
+  com::TComPtr<TDocument> fDocument;
+
+  // Read from the site's ambient properties at each navigation.
+  std::int32_t fDownloadControl = 0;
+  QString fAmbientUserAgent;
+
+  // The writable properties, by dispatch id (Booleans as 0/1, the tool bar an integer).
+  std::map<DISPID, std::int32_t> fFlags;
+  QString fStatusText;
+  struct TNamedValue {
+    TVarType Type = VT_EMPTY;
+    std::int32_t Value = 0;
+    QString Text;
+  };
+  std::map<QString, TNamedValue> fNamedProperties;
+  std::int32_t fZoom = 100;
+  TLiveObject fLive;
+};
+
+}  // namespace webbrowser::runtime

@@ -1,0 +1,53 @@
+#pragma once
+// What the control's library keeps for the whole process: the host's message loops
+// and window resolver, the count of its live objects, the log of calls and the pages
+// it serves; and the guard that keeps exceptions inside the library.
+#include "platform/runtimes/com/uMessageLoops.h"
+#include "platform/runtimes/engine/uCallLog.h"
+#include "platform/runtimes/engine/uScenarioPages.h"
+#include "platform/runtimes/engine/uWindowResolverSlot.h"
+#include "platform/runtimes/webbrowser/api/uWebBrowserTypes.h"
+
+#include <QList>
+#include <QLoggingCategory>
+#include <exception>
+
+namespace webbrowser::runtime {
+
+Q_DECLARE_LOGGING_CATEGORY(lcWebBrowser)
+
+void SetMessageLoops(com::IMessageLoops* aLoops);
+[[nodiscard]] com::IMessageLoops* MessageLoops();
+
+[[nodiscard]] engine::TWindowResolverSlot& WindowResolver();
+
+// A member of every object of the library: counts it while it lives.
+class TLiveObject {
+ public:
+  TLiveObject();
+  ~TLiveObject();
+  TLiveObject(const TLiveObject&) = delete;
+  TLiveObject& operator=(const TLiveObject&) = delete;
+};
+[[nodiscard]] std::int32_t LiveObjects();
+
+[[nodiscard]] engine::TCallLog& CallLog();
+
+void SetPages(QList<engine::TScenarioPage> aPages);
+[[nodiscard]] QList<engine::TScenarioPage> Pages();
+
+// Runs a call's body where it enters the library; an exception that escapes is
+// logged and gives E_FAIL, for nothing may cross back into the caller.
+template <typename Body>
+[[nodiscard]] HRESULT Guarded(const char* aEntry, Body aBody) {
+  try {
+    return aBody();
+  } catch (const std::exception& aError) {
+    qCWarning(lcWebBrowser, "%s: %s", aEntry, aError.what());
+  } catch (...) {
+    qCWarning(lcWebBrowser, "%s: an unknown exception", aEntry);
+  }
+  return com::E_FAIL;
+}
+
+}  // namespace webbrowser::runtime
