@@ -54,6 +54,8 @@ class TDocument : public TDocumentProcessor,
                   public IDocumentPointer,
                   public IDocumentInput {
  public:
+  static constexpr TNodeKind kKind = NK_DOCUMENT;
+
   // A document of no window with nothing loaded yet; its rule search tree holds the
   // empty user-agent sheet.
   TDocument();

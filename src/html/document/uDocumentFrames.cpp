@@ -46,7 +46,9 @@ void TSubDocumentsRelease::Release() {
   try {
     TNode* const root = &FDocument;
     for (TNode* node = root->firstChild(); node != nullptr;) {
-      if (auto* const owner = dynamic_cast<ISubDocumentOwner*>(node)) owner->FreeSubDocument();
+      // The kind spares the cross-cast at every node of a big page's last walk.
+      auto* const owner = node->IsKind(NK_SUB_DOCUMENT_OWNER) ? dynamic_cast<ISubDocumentOwner*>(node) : nullptr;
+      if (owner != nullptr) owner->FreeSubDocument();
       if (node->firstChild() != nullptr) {
         node = node->firstChild();
         continue;
