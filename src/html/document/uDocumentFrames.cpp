@@ -39,10 +39,13 @@ TDocument* TDocument::ReserveSubDocument(const QString& aURI) {
     qCInfo(lcHtml) << "a page holds too many frames for" << aURI;
     return nullptr;
   }
+  FFramesReserved.store(true);
   return top;
 }
 
 void TSubDocumentsRelease::Release() {
+  // Most pages hold no frame: their last walk over every node is spared.
+  if (!FDocument.FramesReserved()) return;
   try {
     TNode* const root = &FDocument;
     for (TNode* node = root->firstChild(); node != nullptr;) {
