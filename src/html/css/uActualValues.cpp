@@ -10,8 +10,8 @@
 namespace {
 
 const TDocument* DocumentOf(const TNodeExt& aOwner) {
-  if (const auto* document = dynamic_cast<const TDocument*>(&aOwner)) return document;
-  return dynamic_cast<const TDocument*>(aOwner.ownerDocument());
+  if (const auto* document = NodeAs<const TDocument>(&aOwner)) return document;
+  return NodeAs<const TDocument>(aOwner.ownerDocument());
 }
 
 float RatioOf(const TNodeExt& aOwner) {
@@ -20,7 +20,7 @@ float RatioOf(const TNodeExt& aOwner) {
 }
 
 bool IsExtended(const TNodeExt& aOwner) {
-  const auto* const element = dynamic_cast<const TElement*>(&aOwner);
+  const auto* const element = NodeAs<const TElement>(&aOwner);
   return element != nullptr && element->IsExtendedWidth();
 }
 

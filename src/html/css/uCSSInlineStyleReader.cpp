@@ -9,7 +9,7 @@ QString TCSSInlineStyleReader::NormalizeCSSText(const QString& aText) const { re
 
 void TCSSInlineStyleReader::ReadProperties(TInlineStyle& aInlineStyle, const QString& aText, const TURI* aBaseURI,
                                            qint32 aScore, TNode* aOwnerDocument) {
-  aInlineStyle.Properties->ReadProperties(aText, aBaseURI, aScore, dynamic_cast<const TDocument*>(aOwnerDocument));
+  aInlineStyle.Properties->ReadProperties(aText, aBaseURI, aScore, NodeAs<const TDocument>(aOwnerDocument));
 }
 
 void RegisterCSSReaders() {

@@ -65,7 +65,7 @@ bool IsLooseDocument(const TNode* aOwnerDocument) {
 }
 
 bool IsLink(const TNode& aNode) {
-  const auto* node = dynamic_cast<const TNodeExt*>(&aNode);
+  const auto* node = NodeAs<const TNodeExt>(&aNode);
   return node != nullptr && node->HasStatus(TNodeExt::INTERNAL_ANYLINK);
 }
 
@@ -253,12 +253,12 @@ bool TCSSSelector::CheckNodeAttrib(const TNode& aNode) const {
 }
 
 bool TCSSSelector::CheckFirstChild(const TNode& aNode) {
-  const auto* parent = dynamic_cast<const TNodeExt*>(aNode.parentNode());
+  const auto* parent = NodeAs<const TNodeExt>(aNode.parentNode());
   return parent != nullptr && parent->FirstElementNode() == &aNode;
 }
 
 bool TCSSSelector::CheckLastChild(const TNode& aNode) {
-  const auto* parent = dynamic_cast<const TNodeExt*>(aNode.parentNode());
+  const auto* parent = NodeAs<const TNodeExt>(aNode.parentNode());
   return parent != nullptr && parent->LastElementNode() == &aNode;
 }
 

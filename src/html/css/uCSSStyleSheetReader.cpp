@@ -27,7 +27,7 @@ bool IsStyleSheetType(const QString& aType) {
 }  // namespace
 
 void TCSSStyleSheetReader::ReadStyle(TSTYLE_Element& aElement) {
-  auto* const document = dynamic_cast<TDocument*>(aElement.ownerDocument());
+  auto* const document = NodeAs<TDocument>(aElement.ownerDocument());
   if (document == nullptr) return;
   if (!aElement.MustImportStyle()) return;
   const quint32 media = aElement.media;
@@ -40,7 +40,7 @@ void TCSSStyleSheetReader::ReadStyle(TSTYLE_Element& aElement) {
 }
 
 void TCSSStyleSheetReader::ReadLinkStyle(TLINK_Element& aElement) {
-  auto* const document = dynamic_cast<TDocument*>(aElement.ownerDocument());
+  auto* const document = NodeAs<TDocument>(aElement.ownerDocument());
   if (document == nullptr || aElement.href.isEmpty()) return;
   const QString type = aElement.ContentType();
   const bool styleSheet = !type.isEmpty() ? IsStyleSheetType(type)

@@ -19,8 +19,8 @@ bool IsKeptValueType(quint8 aValueType) {
 }
 
 TDocument* DocumentOf(TNodeExt& aOwner) {
-  if (auto* document = dynamic_cast<TDocument*>(&aOwner)) return document;
-  return dynamic_cast<TDocument*>(aOwner.ownerDocument());
+  if (auto* document = NodeAs<TDocument>(&aOwner)) return document;
+  return NodeAs<TDocument>(aOwner.ownerDocument());
 }
 
 // The font-size keywords in pixels (101 xx-small to 108 xxx-large).
@@ -28,7 +28,7 @@ constexpr float kKeywordFontSizes[] = {9.0f, 10.0f, 13.0f, 16.0f, 18.0f, 24.0f, 
 
 // The parent's computed font size, or the node's own without a parent.
 float BaseFontSize(const TStyle& aStyle, const TNodeExt& aOwner) {
-  const auto* const parent = dynamic_cast<const TNodeExt*>(aOwner.parentNode());
+  const auto* const parent = NodeAs<const TNodeExt>(aOwner.parentNode());
   return parent != nullptr ? parent->Style->Computed.font_size.Value : aStyle.Computed.font_size.Value;
 }
 

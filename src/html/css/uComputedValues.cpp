@@ -154,14 +154,14 @@ bool Declares(const TSpecifiedStyleData& aDeclared, quint8 aProperty) {
 }
 
 const TInlineStyle* InlineStyleOf(const TNodeExt& aOwner) {
-  const auto* element = dynamic_cast<const TElement*>(&aOwner);
+  const auto* element = NodeAs<const TElement>(&aOwner);
   return element != nullptr ? element->InlineStyle.get() : nullptr;
 }
 
 // The owner's document: the node itself when it is the document.
 TDocument* DocumentOf(TNodeExt& aOwner) {
-  if (auto* document = dynamic_cast<TDocument*>(&aOwner)) return document;
-  return dynamic_cast<TDocument*>(aOwner.ownerDocument());
+  if (auto* document = NodeAs<TDocument>(&aOwner)) return document;
+  return NodeAs<TDocument>(aOwner.ownerDocument());
 }
 
 bool IsClippingOverflow(quint8 aOverflow) {
@@ -216,8 +216,8 @@ void ApplyBoxDefaults(TComputedStyleRecord& c, const TBoxDefaults& aDefaults) {
 // A cell's text-align from its column element, when its table lists one for the
 // cell's column; an index outside the list means no column element.
 const TElement* ColumnElementOf(const TNodeExt& aCell, const TNodeExt* aTable) {
-  const auto* table = dynamic_cast<const TElement*>(aTable);
-  const auto* cell = dynamic_cast<const TElement*>(&aCell);
+  const auto* table = NodeAs<const TElement>(aTable);
+  const auto* cell = NodeAs<const TElement>(&aCell);
   if (table == nullptr || cell == nullptr) return nullptr;
   const auto* tableInfo = dynamic_cast<const TTableInfo*>(table->NodeInfo.get());
   const auto* cellInfo = dynamic_cast<const TTableCellInfo*>(cell->NodeInfo.get());
@@ -407,12 +407,12 @@ void TNodeExt::SetComputedDisplayProperties(quint8 aDisplay) {
 
 void TStyle::Co_CalculateStyle(TNodeExt& OwnerNode) {
   TComputedStyleRecord& c = Computed;
-  if (const auto* const parent = dynamic_cast<const TNodeExt*>(OwnerNode.parentNode())) {
+  if (const auto* const parent = NodeAs<const TNodeExt>(OwnerNode.parentNode())) {
     // The parent's record is read from a copy: the owner may share nothing with it,
     // but the copy keeps the reads of the steps below independent of any order.
     const TComputedStyleRecord source = parent->Style->Computed;
     const TInlineStyle* const inlineStyle = InlineStyleOf(OwnerNode);
-    const bool isElement = dynamic_cast<const TElement*>(&OwnerNode) != nullptr;
+    const bool isElement = NodeAs<const TElement>(&OwnerNode) != nullptr;
     if (isElement && FSpecified != nullptr) {
       std::unique_ptr<TSpecifiedStyleData> declared;
       if (inlineStyle != nullptr) declared = DeclaredValues(*inlineStyle);
@@ -482,10 +482,10 @@ void TStyle::Co_CalculateStyle(TNodeExt& OwnerNode) {
 
 void TStyle::Co_PreCalculateOverflow(TNodeExt& OwnerNode) {
   TComputedStyleRecord& c = Computed;
-  if (const auto* const parent = dynamic_cast<const TNodeExt*>(OwnerNode.parentNode())) {
+  if (const auto* const parent = NodeAs<const TNodeExt>(OwnerNode.parentNode())) {
     const TComputedStyleRecord source = parent->Style->Computed;
     const TInlineStyle* const inlineStyle = InlineStyleOf(OwnerNode);
-    const bool isElement = dynamic_cast<const TElement*>(&OwnerNode) != nullptr;
+    const bool isElement = NodeAs<const TElement>(&OwnerNode) != nullptr;
     std::unique_ptr<TSpecifiedStyleData> declared;
     if (isElement && inlineStyle != nullptr) declared = DeclaredValues(*inlineStyle);
     if (isElement && FSpecified == nullptr && declared) InheritAll(*this, source, c);

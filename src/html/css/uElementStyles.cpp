@@ -53,7 +53,7 @@ void EnsureInfoOfComputedDisplay(const TStyle& aStyle, std::unique_ptr<TNodeInfo
 TNodeExt* PositionedRootOf(const TElement& aElement) {
   const bool fixed = aElement.Style->Computed.position == kPositionFixed;
   for (TNode* node = aElement.parentNode(); node != nullptr; node = node->parentNode()) {
-    auto* const ancestor = dynamic_cast<TNodeExt*>(node);
+    auto* const ancestor = NodeAs<TNodeExt>(node);
     if (ancestor == nullptr) break;
     if (ancestor->Is_HTML_TAG()) return ancestor;
     const quint8 position = ancestor->Style->Computed.position;
@@ -78,7 +78,7 @@ void MarkAncestors(TElement& aElement) {
   const bool floated = style.Computed.css_float == kFloatLeft || style.Computed.css_float == kFloatRight;
   const auto elementAncestors = [&aElement](const auto& aVisit) {
     for (TNode* node = aElement.parentNode(); node != nullptr; node = node->parentNode()) {
-      auto* const ancestor = dynamic_cast<TElement*>(node);
+      auto* const ancestor = NodeAs<TElement>(node);
       if (ancestor == nullptr || ancestor->nodeType() != ELEMENT_NODE) break;
       aVisit(*ancestor);
     }
@@ -110,7 +110,7 @@ void MarkAncestors(TElement& aElement) {
   }
   if (origin != nullptr) {
     for (TNode* node = origin->parentNode(); node != nullptr; node = node->parentNode()) {
-      auto* const ancestor = dynamic_cast<TElement*>(node);
+      auto* const ancestor = NodeAs<TElement>(node);
       if (ancestor == nullptr || ancestor->nodeType() != ELEMENT_NODE) break;
       ancestor->SetStatus(TNodeExt::HASFLOATINGDESCENDANTS, true);
     }
@@ -125,7 +125,7 @@ void TElement::CalculateStyles() {
   TStyle& style = *Style;
   style.Co_CalculateStyle(*this);
   style.Us_CopyStyle(*this);
-  if (const auto* const block = dynamic_cast<const TElement*>(FParentBlockNode))
+  if (const auto* const block = NodeAs<const TElement>(FParentBlockNode))
     style.Us_CalculateBox(block->ChildrenEncl.width, block->ChildrenEncl.height);
 
   EnsureInfoOfComputedDisplay(style, NodeInfo);
@@ -147,7 +147,7 @@ void TElement::CalculateStyles() {
   if (style.FCo_IsCoordSystemOrigin) {
     reference = IsAbsolute(style) ? PositionedRootOf(*this) : FRootNode;
   } else {
-    reference = dynamic_cast<const TNodeExt*>(parentNode());
+    reference = NodeAs<const TNodeExt>(parentNode());
   }
   bool clipped = false;
   if (reference != nullptr) {
@@ -196,7 +196,7 @@ bool TElement::GetCellBackgroundNode(TElement*& Node) const {
     return false;
   }
   for (TNode* node = parentNode(); node != nullptr; node = node->parentNode()) {
-    auto* const ancestor = dynamic_cast<TElement*>(node);
+    auto* const ancestor = NodeAs<TElement>(node);
     if (ancestor == nullptr) return false;
     const TStyle& style = *ancestor->Style;
     if (style.Has(TStyle::IsTableRow | TStyle::IsTableSection)) {
@@ -217,7 +217,7 @@ bool TElement::GetCellBackgroundNode(TElement*& Node) const {
       Node = column;
       return true;
     }
-    auto* const group = dynamic_cast<TElement*>(column->parentNode());
+    auto* const group = NodeAs<TElement>(column->parentNode());
     if (group != nullptr && group->Style->Has(TStyle::IsTableColumnGroup) && group->Style->Sp_HasBackgroundInfo(*group)) {
       Node = group;
       return true;

@@ -45,11 +45,11 @@ quint8 ComputedByte(const TComputedStyleRecord& aComputed, quint8 aProperty) {
 }
 
 const TInlineStyle* InlineStyleOf(const TNodeExt& aOwner) {
-  const auto* element = dynamic_cast<const TElement*>(&aOwner);
+  const auto* element = NodeAs<const TElement>(&aOwner);
   return element != nullptr ? element->InlineStyle.get() : nullptr;
 }
 
-const TNodeExt* ParentOf(const TNodeExt& aOwner) { return dynamic_cast<const TNodeExt*>(aOwner.parentNode()); }
+const TNodeExt* ParentOf(const TNodeExt& aOwner) { return NodeAs<const TNodeExt>(aOwner.parentNode()); }
 
 }  // namespace
 

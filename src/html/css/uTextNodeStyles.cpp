@@ -11,13 +11,13 @@
 namespace {
 
 void CalculateInheritedStyles(TNodeExt& aNode) {
-  const auto* const parent = dynamic_cast<const TNodeExt*>(aNode.parentNode());
+  const auto* const parent = NodeAs<const TNodeExt>(aNode.parentNode());
   aNode.SetStatus(TNodeExt::HASDOUBLEPASSPARENT,
                   parent != nullptr && parent->HasStatus(TNodeExt::HASDOUBLEPASSPARENT));
   TStyle& style = *aNode.Style;
   style.Co_CalculateStyle(aNode);
   style.Us_CopyStyle(aNode);
-  if (const auto* const block = dynamic_cast<const TElement*>(aNode.FParentBlockNode))
+  if (const auto* const block = NodeAs<const TElement>(aNode.FParentBlockNode))
     style.Us_CalculateBox(block->ChildrenEncl.width, block->ChildrenEncl.height);
   // The font metrics (GetTextNodeMetrics) come with the font list of the layout.
   aNode.SetClippedByParent();

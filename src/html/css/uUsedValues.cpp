@@ -20,8 +20,8 @@ float Percentage(float aBase, float aNumber) {
 }
 
 TDocument* DocumentOf(TNodeExt& aOwner) {
-  if (auto* document = dynamic_cast<TDocument*>(&aOwner)) return document;
-  return dynamic_cast<TDocument*>(aOwner.ownerDocument());
+  if (auto* document = NodeAs<TDocument>(&aOwner)) return document;
+  return NodeAs<TDocument>(aOwner.ownerDocument());
 }
 
 bool IsAbsolute(const TComputedStyleRecord& c) {
@@ -63,7 +63,7 @@ bool HasNoMargin(const TStyle& aStyle) {
 void TStyle::Us_CopyStyle(TNodeExt& OwnerNode) {
   const TComputedStyleRecord& c = Computed;
   TUsedStyleRecord& u = Used;
-  const auto* const parentNode = dynamic_cast<const TNodeExt*>(OwnerNode.parentNode());
+  const auto* const parentNode = NodeAs<const TNodeExt>(OwnerNode.parentNode());
   const TComputedStyleRecord* const parent = parentNode != nullptr ? &parentNode->Style->Computed : nullptr;
   const TNodeExt* const parentBlockNode = OwnerNode.FParentBlockNode;
   const TComputedStyleRecord* const parentBlock =
@@ -324,7 +324,7 @@ void TStyle::Us_CheckMaxMinImgDimensions(float AspectRatio) {
 }
 
 bool TStyle::Us_CalculateBackgroundPosition(const TComputedStyleRecord& BkgNodeComputedStyle, TNodeExt& OwnerNode) {
-  auto* const element = dynamic_cast<TElement*>(&OwnerNode);
+  auto* const element = NodeAs<TElement>(&OwnerNode);
   if (element == nullptr) return false;
   TDocument* const document = DocumentOf(OwnerNode);
   const TImageResourceElement* const image = element->BG_ImageElement;

@@ -54,6 +54,8 @@ class TDocument : public TDocumentProcessor,
                   public IDocumentPointer,
                   public IDocumentInput {
  public:
+  static constexpr TNodeKind kKind = NK_DOCUMENT;
+
   // A document of no window with nothing loaded yet; its rule search tree holds the
   // empty user-agent sheet.
   TDocument();
@@ -830,6 +832,9 @@ class TDocument : public TDocumentProcessor,
   void ReleaseSubDocument() { FLiveSubDocuments.fetch_sub(1); }
   // The sub-documents alive under this top document.
   int LiveSubDocuments() const { return FLiveSubDocuments.load(); }
+  // Whether a frame of this document's own tree ever reserved a sub-document: only
+  // then has the release at its end anything to find.
+  bool FramesReserved() const { return FFramesReserved.load(); }
 
   // --- DOM inspector (uDocumentInspector.cpp) ---------------------------------
   // Runs inspector request aRequest (1 to 9) and, when it produced an answer,
@@ -996,6 +1001,7 @@ class TDocument : public TDocumentProcessor,
   std::atomic<quint32> FInitializedThreads{0};
   // Counted on the top document only.
   std::atomic<int> FLiveSubDocuments{0};
+  std::atomic<bool> FFramesReserved{false};
 
  private:
   std::unique_ptr<TURI> FBaseURI;

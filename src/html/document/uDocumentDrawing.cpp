@@ -23,7 +23,7 @@ void PaintContext(TElement& aContext) {
   const auto paintChildren = [contexts](bool aAbove) {
     if (contexts == nullptr) return;
     for (int i = 0; i < contexts->Count(); ++i) {
-      auto* const child = dynamic_cast<TElement*>((*contexts)[i]);
+      auto* const child = NodeAs<TElement>((*contexts)[i]);
       if (child == nullptr) continue;
       const double z = StackingZIndexKey(child->Style->Used.zindex.Value);
       if (aAbove ? z > kLayoutEpsilon : z < -kLayoutEpsilon) PaintContext(*child);
@@ -67,7 +67,7 @@ void TDocument::SetFinalCoordsAndStacking() {
   // The normal walk scrolled fixed boxes with the page; they go back to their
   // place in the view port.
   if (html->HasStatus(HASFIXEDDESCENDANTS))
-    if (auto* const child = dynamic_cast<TNodeExt*>(html->firstChild())) child->SetFinalCoords_Fixed();
+    if (auto* const child = NodeAs<TNodeExt>(html->firstChild())) child->SetFinalCoords_Fixed();
   html->SetAllClippingRect();
   StackingContextList = std::make_unique<TStackingContextNodeList>();
   html->StackAllNodes(*StackingContextList);

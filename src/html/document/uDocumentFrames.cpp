@@ -39,14 +39,19 @@ TDocument* TDocument::ReserveSubDocument(const QString& aURI) {
     qCInfo(lcHtml) << "a page holds too many frames for" << aURI;
     return nullptr;
   }
+  FFramesReserved.store(true);
   return top;
 }
 
 void TSubDocumentsRelease::Release() {
+  // Most pages hold no frame: their last walk over every node is spared.
+  if (!FDocument.FramesReserved()) return;
   try {
     TNode* const root = &FDocument;
     for (TNode* node = root->firstChild(); node != nullptr;) {
-      if (auto* const owner = dynamic_cast<ISubDocumentOwner*>(node)) owner->FreeSubDocument();
+      // The kind spares the cross-cast at every node of a big page's last walk.
+      auto* const owner = node->IsKind(NK_SUB_DOCUMENT_OWNER) ? dynamic_cast<ISubDocumentOwner*>(node) : nullptr;
+      if (owner != nullptr) owner->FreeSubDocument();
       if (node->firstChild() != nullptr) {
         node = node->firstChild();
         continue;

@@ -34,7 +34,7 @@ std::span<const qint32> PathSpan(const QList<qint32>& aPath) { return {aPath.con
 
 // The item of a node of the document's tree: laid-out nodes carry their identity.
 std::unique_ptr<TInspectorTreeItem> NodeItem(const TNode& aNode) {
-  if (const auto* laidOut = dynamic_cast<const TNodeExt*>(&aNode))
+  if (const auto* laidOut = NodeAs<const TNodeExt>(&aNode))
     return std::make_unique<TInspectorTreeItem>(laidOut->DOMInspectorString(), laidOut->InternalID, laidOut->lineID,
                                                 laidOut->left);
   return std::make_unique<TInspectorTreeItem>(aNode.DOMInspectorString());
@@ -246,7 +246,7 @@ bool TDocument::FillHTMLDetails(TInspectorNodeDetails& aInfo, qint32 aInternalID
   params.InternalID = aInternalID;
   params.LineID = aLineID;
   params.Left = aLeft;
-  auto* const node = dynamic_cast<TNodeExt*>(SearchNodeExt(params));
+  auto* const node = NodeAs<TNodeExt>(SearchNodeExt(params));
   if (node == nullptr || !aInfo.SetInfo(node)) return false;
   SelectNode(node);
   return true;

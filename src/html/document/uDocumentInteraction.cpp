@@ -112,7 +112,7 @@ QString TDocument::GetFullURI(const QString& aPartialURI) const {
 bool TDocument::ScrollToAnchor(const QString& aAnchor) {
   TElement* const html = HTMLNode();
   if (html == nullptr) return false;
-  auto* const node = dynamic_cast<TNodeExt*>(html->SearchAnchorNode(aAnchor));
+  auto* const node = NodeAs<TNodeExt>(html->SearchAnchorNode(aAnchor));
   if (node == nullptr) return false;
   ScrollNodeIntoView(node, true);
   return true;

@@ -34,9 +34,9 @@ TRect UnionOf(const TRect& a, const TRect& b) {
 // inside it floats or is positioned out of the table.
 void WidenToPaintedArea(const TNode* aFirst, float aRatio, TLayoutRectF& aSize) {
   for (const TNode* node = aFirst; node != nullptr; node = node->nextSibling()) {
-    const auto* const ext = dynamic_cast<const TNodeExt*>(node);
+    const auto* const ext = NodeAs<const TNodeExt>(node);
     if (ext == nullptr || !ext->IsHandledNode() || ext->Style->FSp_Ignore) continue;
-    const auto* const element = dynamic_cast<const TElement*>(ext);
+    const auto* const element = NodeAs<const TElement>(ext);
     const TStyle& style = *ext->Style;
     if (element == nullptr || !style.FCo_IsInLineModifier || style.Has(TStyle::VOIDINLINE)) {
       const float top = ext->FinalCoords.top_double;
@@ -172,7 +172,7 @@ bool TDocument::HandleHTMLNode() {
     if (html->HasStatus(HASABSOLUTEDESCENDANTS | HASRELATIVEDESCENDANTS)) html->HandlePositionedNode();
     html->SetFinalCoords();
     if (html->HasStatus(HASFIXEDDESCENDANTS))
-      if (auto* const child = dynamic_cast<TNodeExt*>(html->firstChild())) child->SetFinalCoords_Fixed();
+      if (auto* const child = NodeAs<TNodeExt>(html->firstChild())) child->SetFinalCoords_Fixed();
     SetSize();
     bool touched = false;
     const bool hadVert = FScrollBarInfo && FScrollBarInfo->HasScrollBarVert();

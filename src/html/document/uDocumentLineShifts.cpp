@@ -26,7 +26,7 @@ template <class F>
 void WalkLine(TNodeExt* aFirst, qint32 aLastID, const F& aVisit) {
   TNode* node = aFirst;
   while (node != nullptr) {
-    auto* const layoutNode = dynamic_cast<TNodeExt*>(node);
+    auto* const layoutNode = NodeAs<TNodeExt>(node);
     if (layoutNode != nullptr) aVisit(*layoutNode);
     if (layoutNode != nullptr && layoutNode->InternalID == aLastID) return;
     const bool descend = layoutNode != nullptr && node->firstChild() != nullptr && node != aFirst &&

@@ -43,6 +43,7 @@ TDocument::TDocument()
       FDocumentCommands(std::make_unique<TDocumentCommands>(*this)),
       FRuleSearchManager(std::make_unique<TRuleSearchManager>(this)),
       FRulePathManager(std::make_unique<TRulePathManager>()) {
+  MarkKind(kKind, true);
   Commands = FDocumentCommands.get();
 }
 
@@ -117,7 +118,10 @@ TDocument::TDocument(const TDocParameters& aParameters, IDocumentCentral* aCentr
   InitializeControlData();
 }
 
-TDocument::~TDocument() { ReleaseRuntime(); }
+TDocument::~TDocument() {
+  ReleaseRuntime();
+  MarkKind(kKind, false);
+}
 
 void TDocument::ReleaseRuntime() {
   try {

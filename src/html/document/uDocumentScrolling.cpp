@@ -75,7 +75,7 @@ void TDocument::SetChildrenFinalCoords() {
   html->SetFinalCoords();
   // The walk moved fixed boxes with the page; they go back to their place.
   if (html->HasStatus(HASFIXEDDESCENDANTS))
-    if (auto* const child = dynamic_cast<TNodeExt*>(html->firstChild())) child->SetFinalCoords_Fixed();
+    if (auto* const child = NodeAs<TNodeExt>(html->firstChild())) child->SetFinalCoords_Fixed();
   IsScrolling = false;
   CalculateChildrenEncl();
   html->SetAllClippingRect();

@@ -30,7 +30,7 @@ constexpr int kContentActionMediaPlayer = 3;
 void MeasureRenderedNodes(TNodeExt& aRoot) {
   TNode* node = &aRoot;
   while (node != nullptr) {
-    auto* const layoutNode = dynamic_cast<TNodeExt*>(node);
+    auto* const layoutNode = NodeAs<TNodeExt>(node);
     const bool rendered = layoutNode != nullptr && !layoutNode->Style->FSp_Ignore;
     if (rendered && node->IsHandledNode()) {
       layoutNode->CopyNodeInfo();

@@ -50,7 +50,7 @@ void TEngineWorkingThread::Wheel(const win::MSG& aMsg, bool aVertical) {
     // box around it that can scroll that way, in the end the page itself.
     TNodeExt* node = ScrollingNode;
     while (node != nullptr && !node->HasSubDocument() && !canScroll(node))
-      node = dynamic_cast<TNodeExt*>(node->parentNode());
+      node = NodeAs<TNodeExt>(node->parentNode());
     if (node == nullptr) return;
     if (node->HasSubDocument())
       forward(node);

@@ -397,7 +397,7 @@ qint32 TEngineWorkingThread::GetCursorKind(const TPoint& aViewportPt) {
     pointer->UpdateLinkInfo(nullptr);
     return CURSOR_KIND_TEXT;
   }
-  if (dynamic_cast<TDocument*>(node) != nullptr) {
+  if (NodeAs<TDocument>(node) != nullptr) {
     pointer->UpdateLinkInfo(nullptr);
     if (dynamic_cast<TSubDocument*>(node) == nullptr && node->GetCanScrollBoth() &&
         node->InsideScrollBarSizeGripRect(aViewportPt))

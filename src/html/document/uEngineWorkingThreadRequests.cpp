@@ -32,7 +32,7 @@ bool IsFrameName(const QString& aTarget) {
 TDocument* TEngineWorkingThread::SubDocument(qint32 aDocID) const {
   TNode* const root = FDocument->HTMLNode();
   if (root == nullptr) return nullptr;
-  return dynamic_cast<TDocument*>(root->SearchSubDocument(aDocID));
+  return NodeAs<TDocument>(root->SearchSubDocument(aDocID));
 }
 
 void TEngineWorkingThread::PopupCommand(qint32 aCommand, qint32 aDocID, const win::MSG& aMsg) {
@@ -149,7 +149,7 @@ void TEngineWorkingThread::LinkAction(qint32 aDocID, qint32 aLinkActionID) {
   while (!Terminated()) {
     const auto* sub = dynamic_cast<const TSubDocument*>(top);
     if (sub == nullptr) break;
-    auto* parent = dynamic_cast<TDocument*>(sub->ParentDocument());
+    auto* parent = NodeAs<TDocument>(sub->ParentDocument());
     if (parent == nullptr) break;
     top = parent;
   }
@@ -161,13 +161,13 @@ void TEngineWorkingThread::LinkAction(qint32 aDocID, qint32 aLinkActionID) {
   TNode* frame = nullptr;
   if (copied && IsFrameName(info.Target)) frame = root->SearchSubDocumentTarget(info.Target);
   else frame = root->SearchSubDocumentNode(aDocID);
-  if (auto* const holder = dynamic_cast<TNodeExt*>(frame)) holder->PendingLinkAction(aDocID, aLinkActionID);
+  if (auto* const holder = NodeAs<TNodeExt>(frame)) holder->PendingLinkAction(aDocID, aLinkActionID);
 }
 
 void TEngineWorkingThread::ReloadSubDocument(qint32 aDocID) {
   TNode* const root = FDocument->HTMLNode();
   if (root == nullptr) return;
-  if (auto* const holder = dynamic_cast<TNodeExt*>(root->SearchSubDocumentNode(aDocID)))
+  if (auto* const holder = NodeAs<TNodeExt>(root->SearchSubDocumentNode(aDocID)))
     holder->ReloadSubDocument(aDocID);
 }
 

@@ -68,8 +68,8 @@ bool TInspectorNodeDetails::SetInfo(const TNodeExt* aTempNode) {
   if (aTempNode == nullptr) return false;
   Clear();
   // The document node answers for itself; every other node for its owner.
-  const auto* document = dynamic_cast<const TDocument*>(aTempNode);
-  if (document == nullptr) document = dynamic_cast<const TDocument*>(aTempNode->ownerDocument());
+  const auto* document = NodeAs<const TDocument>(aTempNode);
+  if (document == nullptr) document = NodeAs<const TDocument>(aTempNode->ownerDocument());
   const TStyle& style = *aTempNode->Style;
   style.GetSpecifiedStyleAsText(SpecifiedNamesSL, SpecifiedValuesSL, document);
   style.GetComputedStyleAsText(ComputedNamesSL, ComputedValuesSL, document);
@@ -77,7 +77,7 @@ bool TInspectorNodeDetails::SetInfo(const TNodeExt* aTempNode) {
   style.GetActualStyleAsText(ActualNamesSL, ActualValuesSL, document);
   aTempNode->GetAllPropertiesAsText(NodeNamesSL, NodeValuesSL);
   aTempNode->GetAttributesAsText(AttribNamesSL, AttribValuesSL);
-  if (const auto* element = dynamic_cast<const TElement*>(aTempNode)) {
+  if (const auto* element = NodeAs<const TElement>(aTempNode)) {
     if (element->InlineStyle) element->InlineStyle->GetAllPropertiesAsText(InlineNamesSL, InlineValuesSL, document);
     if (document != nullptr && document->RuleSearchManager() != nullptr) {
       TFastObjectList<TSelectedRule> selected;

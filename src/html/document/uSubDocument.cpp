@@ -80,7 +80,7 @@ TNode* TSubDocument::ParentDocument() const {
   return FSubDocParentNode != nullptr ? FSubDocParentNode->ownerDocument() : nullptr;
 }
 
-TDocument* TSubDocument::ParentDoc() const { return dynamic_cast<TDocument*>(ParentDocument()); }
+TDocument* TSubDocument::ParentDoc() const { return NodeAs<TDocument>(ParentDocument()); }
 
 // --- Bitmap -------------------------------------------------------------------
 

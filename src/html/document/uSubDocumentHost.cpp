@@ -61,7 +61,7 @@ TSubDocumentHost::TSubDocumentHost(TNodeExt& aElement, bool aIsObject) : FElemen
 
 TSubDocumentHost::~TSubDocumentHost() { Free(); }
 
-TDocument* TSubDocumentHost::Owner() const { return dynamic_cast<TDocument*>(FElement.ownerDocument()); }
+TDocument* TSubDocumentHost::Owner() const { return NodeAs<TDocument>(FElement.ownerDocument()); }
 
 bool TSubDocumentHost::HasSubDocument() const {
   return FSubDocument && FSubDocument->DocStatus() != DOC_STATUS_ERROR;
@@ -196,7 +196,7 @@ void TSubDocumentHost::ReloadSubDocument(qint32 aDocID) {
 }
 
 void TSubDocumentHost::PendingLinkAction(qint32 aDocID, qint32 aLinkActionID, const QString& aOwnName) {
-  auto* const root = dynamic_cast<TDocument*>(FElement.RootDocument());
+  auto* const root = NodeAs<TDocument>(FElement.RootDocument());
   if (root == nullptr || root->Interaction == nullptr) return;
   TLinkActionInfo info;
   if (!root->Interaction->CopyLinkAction(info, aLinkActionID)) return;

@@ -17,8 +17,11 @@ TRange Clamp(qsizetype aLength, qint32 aOffset, qint32 aCount) {
 }  // namespace
 
 TCharacterData::TCharacterData(TNode* aOwnerDocument, const QString& aData) : TNodeExt(aOwnerDocument, QString()) {
+  MarkKind(kKind, true);
   setNodeValue(aData);
 }
+
+TCharacterData::~TCharacterData() { MarkKind(kKind, false); }
 
 QString TCharacterData::substringData(qint32 offset, qint32 count) const {
   const TRange range = Clamp(nodeValue().size(), offset, count);

@@ -10,7 +10,10 @@
 
 class TCharacterData : public TNodeExt {
  public:
+  static constexpr TNodeKind kKind = NK_CHARACTER_DATA;
+
   TCharacterData(TNode* aOwnerDocument, const QString& aData);
+  ~TCharacterData() override;
 
   const QString& data() const { return nodeValue(); }
   void setData(const QString& aValue) { setNodeValue(aValue); }

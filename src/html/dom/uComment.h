@@ -5,7 +5,12 @@
 
 class TComment : public TCharacterData {
  public:
-  TComment(TNode* aOwnerDocument, const QString& aData) : TCharacterData(aOwnerDocument, aData) {}
+  static constexpr TNodeKind kKind = NK_COMMENT;
+
+  TComment(TNode* aOwnerDocument, const QString& aData) : TCharacterData(aOwnerDocument, aData) {
+    MarkKind(kKind, true);
+  }
+  ~TComment() override { MarkKind(kKind, false); }
 
   QString GetnodeName() const override;
   quint8 GetnodeType() const override { return COMMENT_NODE; }

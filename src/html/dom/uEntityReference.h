@@ -12,7 +12,12 @@
 class TEntityReference : public TNodeExt {
  public:
   // EntRefNumber is -1 until the parser sets it.
-  TEntityReference(TNode* aOwnerDocument, const QString& name) : TNodeExt(aOwnerDocument, name) {}
+  static constexpr TNodeKind kKind = NK_ENTITY_REFERENCE;
+
+  TEntityReference(TNode* aOwnerDocument, const QString& name) : TNodeExt(aOwnerDocument, name) {
+    MarkKind(kKind, true);
+  }
+  ~TEntityReference() override { MarkKind(kKind, false); }
 
   qint32 EntRefNumber() const { return FEntRefNumber; }
   void SetEntRefNumber(qint32 aValue) { FEntRefNumber = aValue; }

@@ -59,6 +59,21 @@ enum TNodeTypeCode : quint8 {
   CONDITIONAL_SECTION_NODE = 15,
 };
 
+// The node classes that the engine's walks test for. Each of these classes marks its
+// bit in its constructor and clears it in its destructor, so a test answers what a
+// dynamic_cast would, at the cost of one load: the walks up and down a deep tree ask
+// this at every step.
+enum TNodeKind : quint8 {
+  NK_LAYOUT = 1u << 0,  // TNodeExt
+  NK_ELEMENT = 1u << 1,  // TElement
+  NK_DOCUMENT = 1u << 2,  // TDocument
+  NK_CHARACTER_DATA = 1u << 3,  // TCharacterData
+  NK_TEXT = 1u << 4,  // TTextNode
+  NK_COMMENT = 1u << 5,  // TComment
+  NK_ENTITY_REFERENCE = 1u << 6,  // TEntityReference
+  NK_SUB_DOCUMENT_OWNER = 1u << 7,  // an ISubDocumentOwner (FRAME, IFRAME, OBJECT)
+};
+
 class TNode {
  public:
   // Stores the owner document (a TDocument; nullptr for the document itself) and the
@@ -89,6 +104,8 @@ class TNode {
   bool HasSubDocument() const { return GetHasSubDocument(); }
   bool HasFinishedSubDocument() const { return GetHasFinishedSubDocument(); }
   bool InsideBrowserTab() const { return GetInsideBrowserTab(); }
+  // True when the node is (still) of the class of that kind.
+  bool IsKind(TNodeKind aKind) const { return (FKinds & aKind) != 0; }
 
   // The child list. The new node must not be linked anywhere; a reference or old node
   // must be a child of this node. None of them notifies anyone.
@@ -298,6 +315,9 @@ class TNode {
   // reference to the node outlives it.
   virtual void AttributeNodeRemoved(TAttr* aNode) { Q_UNUSED(aNode); }
 
+  // For the constructors and destructors of the classes that have a kind.
+  void MarkKind(TNodeKind aKind, bool aValue) { FKinds = static_cast<quint8>(aValue ? FKinds | aKind : FKinds & ~aKind); }
+
   QString FNodeName;
   QString FNodeValue;
   // Made and freed by the elements; nullptr for every other kind of node.
@@ -312,7 +332,19 @@ class TNode {
   TNode* FParentNode = nullptr;
   TNode* FFirstChild = nullptr;
   TNode* FLastChild = nullptr;
+  quint8 FKinds = 0;
 };
+
+// The node as a T (a class with a kind, T::kKind), or nullptr when it is none or
+// nullptr: dynamic_cast's answer for these classes.
+template <class T>
+T* NodeAs(TNode* aNode) {
+  return aNode != nullptr && aNode->IsKind(T::kKind) ? static_cast<T*>(aNode) : nullptr;
+}
+template <class T>
+const T* NodeAs(const TNode* aNode) {
+  return aNode != nullptr && aNode->IsKind(T::kKind) ? static_cast<const T*>(aNode) : nullptr;
+}
 
 // The attributes of one element in the order they were added. The nodes are chained
 // through their own sibling links; each one's parent is the owning element. The map

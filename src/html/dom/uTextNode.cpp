@@ -71,7 +71,7 @@ void TTextNode::ConvertToRTFSubtree(TRTFConversionInfo& aRTFConversionInfo, TFon
 
 void TTextNode::GetRTFFontColorInfoSubtree(TRTFConversionInfo& aRTFConversionInfo) {
   if (Style->FSp_Ignore || TextInfo == nullptr) return;
-  const auto* const document = dynamic_cast<const TDocument*>(ownerDocument());
+  const auto* const document = NodeAs<const TDocument>(ownerDocument());
   if (aRTFConversionInfo.FontNames != nullptr && document != nullptr) {
     // Index -1 is the document's default font.
     const qint32 index = TextInfo->FontNameIdx;

@@ -10,7 +10,12 @@
 
 class TTextNode : public TCharacterData {
  public:
-  TTextNode(TNode* aOwnerDocument, const QString& aData) : TCharacterData(aOwnerDocument, aData) {}
+  static constexpr TNodeKind kKind = NK_TEXT;
+
+  TTextNode(TNode* aOwnerDocument, const QString& aData) : TCharacterData(aOwnerDocument, aData) {
+    MarkKind(kKind, true);
+  }
+  ~TTextNode() override { MarkKind(kKind, false); }
 
   QString GetnodeName() const override;
   quint8 GetnodeType() const override { return TEXT_NODE; }

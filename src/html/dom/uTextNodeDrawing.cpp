@@ -14,7 +14,7 @@ namespace {
 // The computed colour that paints nothing.
 constexpr TColor kTransparentTextColor = 0x20000000;
 
-TDocument* OwnerDocumentOf(const TTextNode& aNode) { return dynamic_cast<TDocument*>(aNode.ownerDocument()); }
+TDocument* OwnerDocumentOf(const TTextNode& aNode) { return NodeAs<TDocument>(aNode.ownerDocument()); }
 
 bool IsWhiteSpaceOnly(const QString& aText) {
   for (const QChar c : aText)
@@ -29,7 +29,7 @@ int TextWidth(gfx::TDeviceContext& aDC, const QString& aText) {
 }  // namespace
 
 qint32 TTextNode::TextOffset() const {
-  const TDocument* const document = dynamic_cast<const TDocument*>(ownerDocument());
+  const TDocument* const document = NodeAs<const TDocument>(ownerDocument());
   const float ratio = document != nullptr ? document->FPPIRatio : 1.0f;
   const float leading = HalfLeading + (TextInfo != nullptr ? TextInfo->UpperExternalLeading : 0.0f);
   return RoundToInteger(leading * ratio);

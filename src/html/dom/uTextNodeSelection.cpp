@@ -17,7 +17,7 @@ bool EndsLine(const TTextNode& aNode) {
   return aNode.NextInLineSibling() == nullptr || aNode.HasStatus(TNodeExt::ADDNEWLINE);
 }
 
-TDocument* OwnerDocumentOf(const TTextNode& aNode) { return dynamic_cast<TDocument*>(aNode.ownerDocument()); }
+TDocument* OwnerDocumentOf(const TTextNode& aNode) { return NodeAs<TDocument>(aNode.ownerDocument()); }
 }  // namespace
 
 bool TTextNode::HitPosition(int x, bool aForStart, qint32& aPosition) const {

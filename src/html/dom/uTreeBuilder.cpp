@@ -43,7 +43,7 @@ const std::bitset<kTagAuto + 1>& ParagraphClosingTags() {
 
 TNodeExt* AsLayoutNode(TNode* aNode) {
   // The current parent of a start tag is always an element or the document.
-  Q_ASSERT(dynamic_cast<TNodeExt*>(aNode) != nullptr);
+  Q_ASSERT(NodeAs<TNodeExt>(aNode) != nullptr);
   return static_cast<TNodeExt*>(aNode);
 }
 

@@ -70,7 +70,7 @@ void TAPPLET_Element::SetImageAspectRatio() {
       changed = true;
     }
     if (changed) {
-      if (const auto* const block = dynamic_cast<const TElement*>(FParentBlockNode))
+      if (const auto* const block = NodeAs<const TElement>(FParentBlockNode))
         style.Us_CalculateBox(block->ChildrenEncl.width, block->ChildrenEncl.height);
     }
   }

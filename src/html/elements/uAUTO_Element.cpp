@@ -18,7 +18,7 @@ void TAUTO_Element::SetGeneratedNodeDisplay() {
     specified->set_display_imp(true);
     return;
   }
-  const auto* const parent = dynamic_cast<const TNodeExt*>(parentNode());
+  const auto* const parent = NodeAs<const TNodeExt>(parentNode());
   if (parent == nullptr || Style->FSp_Ignore) return;
   if (parent->Style->Has(TStyle::SpInlineLevel)) {
     if (Style->Has(TStyle::SpInlineLevel)) return;

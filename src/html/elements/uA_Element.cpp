@@ -87,7 +87,7 @@ void TA_Element::UnFocusControlSubtree(qint32 aID) {
 void TA_Element::OpenLinkIn(bool aNewTab, bool aBkgTab) {
   if (GetDisabled() || !GetCanOpenLink() || FHREF.isEmpty()) return;
   TDocument* const document = OwnerDoc();
-  auto* const top = dynamic_cast<TDocument*>(RootDocument());
+  auto* const top = NodeAs<TDocument>(RootDocument());
   if (document == nullptr || top == nullptr || document->Central() == nullptr) return;
   TURI uri;
   uri.SetURI(FHREF);
@@ -121,7 +121,7 @@ void TA_Element::OpenLinkNewTab(bool BkgTab) { OpenLinkIn(true, BkgTab); }
 void TA_Element::SaveLinkAs() {
   if (GetDisabled() || !GetCanOpenLink() || FHREF.isEmpty()) return;
   TDocument* const document = OwnerDoc();
-  auto* const top = dynamic_cast<TDocument*>(RootDocument());
+  auto* const top = NodeAs<TDocument>(RootDocument());
   if (document == nullptr || top == nullptr) return;
   top->SetLinkAction(kLinkActionSave, document->DocID(), document->GetParentDocumentDocID(), kActionOpen,
                      document->GetFullURI(FHREF), QString(), QString(), QString(), nullptr);

@@ -42,7 +42,7 @@ bool MarginNumber(const QString& aText, float& aNumber) {
 
 TBODY_Element::TBODY_Element(TNode* aOwnerDocument) : TDocRoot_Element(aOwnerDocument) {
   FTagNumber = 13;
-  if (const auto* document = dynamic_cast<const TDocument*>(aOwnerDocument)) {
+  if (const auto* document = NodeAs<const TDocument>(aOwnerDocument)) {
     FLinkColor = document->FDefaultLinkColor;
     FActiveLinkColor = document->FDefaultActiveLinkColor;
     FVisitedLinkColor = document->FDefaultVisitedLinkColor;

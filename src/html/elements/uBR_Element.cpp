@@ -15,7 +15,7 @@
 namespace {
 
 TCoordOrigInfo* RootContext(const TNodeExt& aNode) {
-  auto* const root = dynamic_cast<TElement*>(aNode.FRootNode);
+  auto* const root = NodeAs<TElement>(aNode.FRootNode);
   return root != nullptr ? root->CoordOrigInfo.get() : nullptr;
 }
 

@@ -16,7 +16,10 @@ constexpr win::WPARAM kSubDocumentPrintCommand = 20;
 template <class TBase>
 class TSubDocumentHolder : public TBase, public ISubDocumentOwner {
  public:
-  TSubDocumentHolder(TNode* aOwnerDocument, bool aIsObject) : TBase(aOwnerDocument), FHost(*this, aIsObject) {}
+  TSubDocumentHolder(TNode* aOwnerDocument, bool aIsObject) : TBase(aOwnerDocument), FHost(*this, aIsObject) {
+    this->MarkKind(NK_SUB_DOCUMENT_OWNER, true);
+  }
+  ~TSubDocumentHolder() override { this->MarkKind(NK_SUB_DOCUMENT_OWNER, false); }
 
   TSubDocumentHost& Host() { return FHost; }
   const TSubDocumentHost& Host() const { return FHost; }

@@ -14,7 +14,7 @@ void TFrameView::GetAllPropertiesAsText(QStringList& NamesSL, QStringList& Prope
 bool TFrameView::GetSize(TDoubleTypeStyle& aWidth, TDoubleTypeStyle& aHeight) const {
   if (const auto* const frameSet = dynamic_cast<const TFRAMESET_Element*>(parentNode()))
     return frameSet->GetFrameSize(FFrameViewIdx, aWidth, aHeight);
-  const auto* const parent = dynamic_cast<const TElement*>(parentNode());
+  const auto* const parent = NodeAs<const TElement>(parentNode());
   if (parent == nullptr || !parent->Is_HTML_TAG()) return false;
   aWidth = {100.0f, kValueTypePercent};
   aHeight = {100.0f, kValueTypePercent};

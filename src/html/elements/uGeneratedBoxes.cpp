@@ -44,7 +44,7 @@ TAUTO_Element* InsertBeforeBox(TNode& aParent, TDocument* aDocument) {
 }
 
 void GenerateAutoNode(TNode& aParent, const TFastList<TSelectedRule>& aSelectedRules, bool aAfter) {
-  auto* const document = dynamic_cast<TDocument*>(aParent.ownerDocument());
+  auto* const document = NodeAs<TDocument>(aParent.ownerDocument());
   if (document == nullptr) return;
   TAUTO_Element* generated = nullptr;
   if (aAfter) {
@@ -100,7 +100,7 @@ void TNode::GenerateAutoAfterNode(const TFastList<TSelectedRule>& SelectedRulesL
 }
 
 void TNode::GeneratePrintAutoBeforeNode() {
-  auto* const document = dynamic_cast<TDocument*>(ownerDocument());
+  auto* const document = NodeAs<TDocument>(ownerDocument());
   if (document == nullptr) return;
   TAUTO_Element* const box = InsertBeforeBox(*this, document);
   TSpecifiedStyleData& specified = *box->Style->Specified();

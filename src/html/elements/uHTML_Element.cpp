@@ -106,7 +106,7 @@ void THTML_Element::HandleCoordSystemOriginNode(TPrevNodeSet& PrevNodeSet) {
   if (!CoordOrigInfo) CoordOrigInfo = std::make_unique<TCoordOrigInfo>();
   TCoordOrigInfo& context = *CoordOrigInfo;
   lineID = PrevNodeSet.LineID;
-  const auto* const parent = dynamic_cast<const TNodeExt*>(parentNode());
+  const auto* const parent = NodeAs<const TNodeExt>(parentNode());
   if (parent != nullptr && parent->lineID == lineID && !parent->Style->FCo_IsCoordSystemOrigin) {
     baseline = parent->baseline;
   } else if (PrevNodeSet.FirstSameLineID != nullptr && PrevNodeSet.FirstSameLineID->lineID == lineID) {
@@ -131,7 +131,7 @@ void THTML_Element::HandleCoordSystemOriginNode(TPrevNodeSet& PrevNodeSet) {
     CalculateChildrenEncl();
     firstChild()->CalculateNodeBox(true);
     TPrevNodeSet children;
-    if (auto* const child = dynamic_cast<TNodeExt*>(firstChild())) child->HandleNode(children);
+    if (auto* const child = NodeAs<TNodeExt>(firstChild())) child->HandleNode(children);
   }
   if (doublePass) ShrinkToFitPostProcessing(Enclosure.width);
   // The page's size from its content comes with the float layout, which measures

@@ -52,7 +52,7 @@ void THTML_Element::SetFinalCoordsStep() {
   }
   SetStatus(RECALCULATEFINALCOORDS, redo);
   SetNodeCoords();
-  if (auto* const child = dynamic_cast<TNodeExt*>(firstChild())) child->SetFinalCoords();
+  if (auto* const child = NodeAs<TNodeExt>(firstChild())) child->SetFinalCoords();
 }
 
 void THTML_Element::SetAllClippingRectSubtree() {
@@ -109,7 +109,7 @@ void TBODY_Element::DrawBodyBox() {
   const bool visible = Style->Has(TStyle::Drawn);
   if (visible && Style->Actual.outline_width > 0) DrawOutline(border, clip, clipped);
   if (document->GetCanDrawBackground()) {
-    const auto* const root = dynamic_cast<const TElement*>(FRootNode);
+    const auto* const root = NodeAs<const TElement>(FRootNode);
     const bool rootPaints = root != nullptr && (HasBackgroundColor(*root) || root->HasBackgroundImage());
     if (rootPaints) {
       if (visible) PaintBackground(*this, *document, border, clip, clipped);

@@ -20,7 +20,7 @@ qint32 ReadSpan(const TElement& aCell, qint32 aAttribute, qint32 aMaximum, bool&
 qint32 TTableCellElement::DefaultVerticalAlign() const {
   if (!Style->FCo_IsTableCell) return kVerticalAlignBaseline;
   for (TNode* node = parentNode(); node != nullptr; node = node->parentNode()) {
-    const auto* const ancestor = dynamic_cast<const TElement*>(node);
+    const auto* const ancestor = NodeAs<const TElement>(node);
     if (ancestor == nullptr) break;
     const TStyle& style = *ancestor->Style;
     if (style.Has(TStyle::IsTableRow | TStyle::IsTableSection)) {

@@ -44,7 +44,7 @@ void TWBR_Element::HandleNodeStep(TPrevNodeSet& PrevNodeSet) {
   height = 0.0f;
   top = baseline;
   if (!IsAbsolutelyPositioned(*Style) && HasStatus(CLEARED)) PrevNodeSet.PrevBlock = PrevNodeSet.ClearedNode;
-  auto* const root = dynamic_cast<TElement*>(FRootNode);
+  auto* const root = NodeAs<TElement>(FRootNode);
   if (TCoordOrigInfo* const context = root != nullptr ? root->CoordOrigInfo.get() : nullptr) {
     context->AddLineIDNode(this);
     context->AddBaseLineNode(this);

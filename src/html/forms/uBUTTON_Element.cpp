@@ -134,7 +134,7 @@ void TBUTTON_Element::CenterContentVertically() {
   if (u.height.ValueType == kValueTypeAuto && !(u.min_height.Value > kLayoutEpsilon) &&
       u.max_height.ValueType == kValueTypeNone)
     return;
-  TNodeExt* const first = dynamic_cast<TNodeExt*>(firstChild());
+  TNodeExt* const first = NodeAs<TNodeExt>(firstChild());
   if (first == nullptr) return;
   TBlockMetricsParams params;
   first->GetBlockMetrics(params);

@@ -67,7 +67,7 @@ void TFIELDSET_Element::PlaceLegend() {
     legend->top += aY;
     legend->baseline += aY;
     if (legend->Style->FCo_IsCoordSystemOrigin || !legend->HandledChildren()) return;
-    if (auto* const child = dynamic_cast<TNodeExt*>(legend->firstChild())) child->UpdateTopLeft(aX, aY);
+    if (auto* const child = NodeAs<TNodeExt>(legend->firstChild())) child->UpdateTopLeft(aX, aY);
   };
   const float padding = Style->Used.padding_top.Value;
   if (padding > kLayoutEpsilon) shift(0.0f, -padding);

@@ -90,7 +90,7 @@ void TFORM_Element::SubmitValues(qint32 aButtonID) {
 
 void TFORM_Element::SubmitGet(const TFormDataSetList& aFormDataSetList, const QString& aAction) {
   TDocument* const document = OwnerDoc();
-  auto* const top = dynamic_cast<TDocument*>(RootDocument());
+  auto* const top = NodeAs<TDocument>(RootDocument());
   if (document == nullptr || top == nullptr) return;
   TURI uri;
   uri.SetURI(aAction);
@@ -103,7 +103,7 @@ void TFORM_Element::SubmitGet(const TFormDataSetList& aFormDataSetList, const QS
 void TFORM_Element::SubmitPost(const TFormDataSetList& aFormDataSetList, const QString& aAction,
                                const QString& aEncType) {
   TDocument* const document = OwnerDoc();
-  auto* const top = dynamic_cast<TDocument*>(RootDocument());
+  auto* const top = NodeAs<TDocument>(RootDocument());
   if (document == nullptr || top == nullptr) return;
   top->SetLinkAction(kLinkActionSubmitPost, document->DocID(), document->GetParentDocumentDocID(), kActionOpen,
                      document->GetFullURI(aAction), aEncType, GetTargetName(), QString(), &aFormDataSetList);

@@ -160,7 +160,7 @@ void TINPUT_Element::ApplyVerticalAlign(TPrevNodeSet& aPrevNodeSet) {
   } else {
     BaseLineOffset = height;
   }
-  const auto* const parent = dynamic_cast<const TNodeExt*>(parentNode());
+  const auto* const parent = NodeAs<const TNodeExt>(parentNode());
   const TTextInfo* const font = parent != nullptr ? parent->TextInfo : nullptr;
   if (font != nullptr && align == kVerticalAlignSub) SubSupBaseLineOffset = font->Descent * 0.5f;
   if (font != nullptr && align == kVerticalAlignSuper) SubSupBaseLineOffset = -font->Ascent * 0.5f;

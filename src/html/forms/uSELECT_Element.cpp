@@ -300,7 +300,7 @@ void TSELECT_Element::ScrollRowIntoView(qint32 aRow) {
 }
 
 void TSELECT_Element::ShowPopup() {
-  auto* const root = dynamic_cast<TDocument*>(RootDocument());
+  auto* const root = NodeAs<TDocument>(RootDocument());
   const TDocument* const own = OwnerDoc();
   if (root == nullptr || own == nullptr) return;
   (void)FillComboboxInfo(*root, *this, own->DocID());

@@ -48,7 +48,7 @@ bool IsAbsolute(const TNodeExt& aNode) {
 }
 
 bool IsInlinePositioned(const TNodeExt& aNode) {
-  return aNode.Style->FCo_IsInLineBlock || dynamic_cast<const TTextNode*>(&aNode) != nullptr ||
+  return aNode.Style->FCo_IsInLineBlock || NodeAs<const TTextNode>(&aNode) != nullptr ||
          aNode.Style->Has(TStyle::VOIDINLINE);
 }
 

@@ -26,6 +26,7 @@ bool IsAsciiLetterOrDigit(QChar c) {
 
 TElement::TElement(TNode* aOwnerDocument, const QString& aQualifiedName)
     : TNodeExt(aOwnerDocument, aQualifiedName), SelectionInfo(std::make_unique<TSelectionInfo>()) {
+  MarkKind(kKind, true);
   FAttributes = std::make_unique<TNamedNodeMap>(this);
 }
 
@@ -38,6 +39,7 @@ TElement::~TElement() {
   CoordOrigInfo.reset();
   SelectionInfo.reset();
   FScrollBarInfo.reset();
+  MarkKind(kKind, false);
 }
 
 QString TElement::getAttribute(QStringView name) const { return TNode::getAttribute(name, QString()); }
@@ -79,7 +81,7 @@ quint8 TElement::GetAttrib_DIR() const {
   return ParseDirAttribute(TrimText(value));
 }
 
-TDocument* TElement::OwnerDoc() const { return dynamic_cast<TDocument*>(ownerDocument()); }
+TDocument* TElement::OwnerDoc() const { return NodeAs<TDocument>(ownerDocument()); }
 
 QString TElement::DecodeCharacterReferences(const QString& aValue) {
   QString text = aValue;
@@ -154,7 +156,7 @@ void TElement::ReadInlineStyle() {
 }
 
 void TElement::CreateClassList(const QString& aClass) {
-  const auto* document = dynamic_cast<const TDocumentProcessor*>(ownerDocument());
+  const TDocumentProcessor* const document = NodeAs<const TDocument>(ownerDocument());
   QString text = document != nullptr && document->IsDocModeLoose() ? aClass.toLower() : aClass;
   WhitespaceToSpaces(text);
   text = CollapseSpaces(text);
@@ -196,7 +198,7 @@ void TElement::SetSpecifiedDisplayProperties(quint8 aDisplay) {
 TElement* TElement::PreviousElementNode() const {
   TNode* sibling = previousSibling();
   while (sibling != nullptr && sibling->nodeType() != ELEMENT_NODE) sibling = sibling->previousSibling();
-  return dynamic_cast<TElement*>(sibling);
+  return NodeAs<TElement>(sibling);
 }
 
 bool TElement::IsExtendedWidth() const { return Style->FCo_IsTable || Style->Has(TStyle::IsTableCaption); }

@@ -47,6 +47,8 @@ class TElement : public TNodeExt {
   // An element of the generic class (tag number 102) named aQualifiedName; the
   // element classes pass no name and set their own tag number. The attribute map
   // and the rule-selection state exist from here on.
+  static constexpr TNodeKind kKind = NK_ELEMENT;
+
   explicit TElement(TNode* aOwnerDocument, const QString& aQualifiedName = QString());
   ~TElement() override;
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-const TElement* AsElement(const TNode* aNode) { return dynamic_cast<const TElement*>(aNode); }
+const TElement* AsElement(const TNode* aNode) { return NodeAs<const TElement>(aNode); }
 
 bool CollapsesThrough(const TNodeExt& aNode) { return aNode.Style->Has(TStyle::COLLAPSETHROUGH); }
 
@@ -319,7 +319,7 @@ void TElement::CalculateBlockTop(bool KeepTop, TPrevNodeSet& PrevNodeSet, TNodeE
   const TStyle& style = *Style;
   float s = top;
   if (!KeepTop) {
-    const auto* const parent = dynamic_cast<const TNodeExt*>(parentNode());
+    const auto* const parent = NodeAs<const TNodeExt>(parentNode());
     if (parent != nullptr && parent->Style->Has(TStyle::TopCollapses)) {
       s = Enclosure.top - style.Used.margin_top.Value;
     } else {
@@ -354,7 +354,7 @@ void TElement::CalculateBlockTop(bool KeepTop, TPrevNodeSet& PrevNodeSet, TNodeE
 
 void TElement::PlaceHorizontally(float aBoxWidth) {
   const TStyle& style = *Style;
-  const auto* const parent = dynamic_cast<const TNodeExt*>(parentNode());
+  const auto* const parent = NodeAs<const TNodeExt>(parentNode());
   const bool firstPass = ParentIsFirstPass();
   if (IsAutoOrShrinkWidth(style) || firstPass || parent == nullptr) {
     left = Enclosure.left;

@@ -34,7 +34,7 @@ void ResolveParentTextIndent(TElement& aElement) {
 }  // namespace
 
 const TEnclosureRecord& TElement::ParentBlockEncl() const {
-  if (const auto* const block = dynamic_cast<const TElement*>(FParentBlockNode)) return block->ChildrenEncl;
+  if (const auto* const block = NodeAs<const TElement>(FParentBlockNode)) return block->ChildrenEncl;
   return Enclosure;
 }
 
@@ -55,7 +55,7 @@ void TElement::CalculateNodeBoxSubtree(bool Recalc) {
   const bool tablePart = style.Has(TStyle::IsTableElement);
   quint32 pass = SINGLE_PASS;
   if (!style.FCo_IsCoordSystemOrigin || absolute || tablePart) {
-    const auto* const parent = dynamic_cast<const TNodeExt*>(parentNode());
+    const auto* const parent = NodeAs<const TNodeExt>(parentNode());
     if (parent != nullptr)
       pass = parent->HasStatus(SINGLE_PASS) ? SINGLE_PASS : parent->HasStatus(FIRST_PASS) ? FIRST_PASS : SECOND_PASS;
   } else if (HasStatus(DOUBLEPASS) && !absolute) {
@@ -166,7 +166,7 @@ void CalculateNodeBoxBlockLike(TElement& aElement, bool Recalc, bool aSizeAlways
 
 void TElement::CalculateNodeBox_TableElement(bool Recalc) {
   ResolveOwnTextIndent(*this);
-  auto* const table = dynamic_cast<TElement*>(ParentTableNode());
+  auto* const table = NodeAs<TElement>(ParentTableNode());
   if (Recalc && Style->Has(TStyle::IsTableCaption) && table != nullptr) {
     const TBoxEdges frame = BorderPaddingEdges(*table->Style);
     Enclosure = table->ChildrenEncl;
@@ -253,7 +253,7 @@ void TElement::SizeBlock(bool aFirstPass) {
   params.ParentTopCollapses = style.Has(TStyle::TopCollapses);
   params.ParentBottomCollapses = style.Has(TStyle::BottomCollapses);
   if (firstChild() != nullptr && HandledChildren()) {
-    if (const auto* const child = dynamic_cast<const TNodeExt*>(firstChild())) child->GetBlockNodeMetrics(params);
+    if (const auto* const child = NodeAs<const TNodeExt>(firstChild())) child->GetBlockNodeMetrics(params);
   }
   TLayoutRectF& rect = params.TempRect;
 
@@ -302,7 +302,7 @@ void TElement::SizeBlock(bool aFirstPass) {
   float offset = 0.0f;
   if (!HasStatus(FIRST_PASS) && !ParentIsFirstPass() && IsAutoOrShrinkWidth(style) && AutoMarginCenter(offset) &&
       firstChild() != nullptr && !style.FCo_IsCoordSystemOrigin && HasStatus(RECALCULATE)) {
-    if (auto* const child = dynamic_cast<TNodeExt*>(firstChild())) child->UpdateTopLeft(offset, 0.0f);
+    if (auto* const child = NodeAs<TNodeExt>(firstChild())) child->UpdateTopLeft(offset, 0.0f);
   }
   SetStatus(CALCULATEDSIZE, true);
 }

@@ -7,7 +7,7 @@
 
 TRect TElement::GetChildClipRect() const {
   TRect rect = GetFinalPaddingRect();
-  if (const auto* const document = dynamic_cast<const TDocument*>(ownerDocument())) {
+  if (const auto* const document = NodeAs<const TDocument>(ownerDocument())) {
     const QSizeF bars = document->ScrollBarControlData_modf.Size;
     if (GetCanScrollVert()) rect.Right = ClampToInt(qint64{rect.Right} - static_cast<int>(bars.width()));
     if (GetCanScrollHorz()) rect.Bottom = ClampToInt(qint64{rect.Bottom} - static_cast<int>(bars.height()));
@@ -32,7 +32,7 @@ void TElement::SetClippingRect(TElement& aDest) const {
       if (!CoordOrigInfo) return;
       clip = CoordOrigInfo->ClipRect;
     } else {
-      const auto* const root = dynamic_cast<const TElement*>(FRootNode);
+      const auto* const root = NodeAs<const TElement>(FRootNode);
       if (root == nullptr) return;
       clip = root->Style->Has(TStyle::IsClippingNode) ? root->GetChildClipRect()
              : root->CoordOrigInfo                   ? root->CoordOrigInfo->ClipRect
@@ -51,7 +51,7 @@ void TElement::SetAllClippingRectSubtree() {
     const quint8 position = Style->Computed.position;
     const TNodeExt* const root =
         position == kPositionAbsolute || position == kPositionFixed ? PositionedRootNode() : FRootNode;
-    if (const auto* const rootElement = dynamic_cast<const TElement*>(root)) rootElement->SetClippingRect(*this);
+    if (const auto* const rootElement = NodeAs<const TElement>(root)) rootElement->SetClippingRect(*this);
   }
   if (HandledChildren() && firstChild() != nullptr) firstChild()->SetAllClippingRect();
 }

@@ -56,7 +56,7 @@ void TElement::CalculateContentExtent() {
       if (IsAutoOrShrinkWidth(style) || autoHeight || scrolls) {
         TBlockMetricsParams params;
         params.UpdateHeight = scrolls || autoHeight;
-        if (const auto* const child = dynamic_cast<const TNodeExt*>(firstChild())) child->GetBlockMetrics(params);
+        if (const auto* const child = NodeAs<const TNodeExt>(firstChild())) child->GetBlockMetrics(params);
         TLayoutRectF& rect = params.TempRect;
         if (IsUnsetLength(rect.Left)) rect.Left = 0.0f;
         if (IsUnsetLength(rect.Right)) rect.Right = rect.Left - 1.0f;
@@ -216,7 +216,7 @@ bool TElement::RelayoutWithWidth(float Value) {
     CoordOrigInfo->BaselineList.reset();
     CoordOrigInfo->AbsFltColNodesList.reset();
   }
-  auto* const child = dynamic_cast<TNodeExt*>(firstChild());
+  auto* const child = NodeAs<TNodeExt>(firstChild());
   if (child == nullptr || !HandledChildren()) return false;
   const TRecalculateFlagScope recalculate(OwnerDoc());
   child->SetDefaultValuesFormResize(true);

@@ -9,7 +9,7 @@
 
 namespace {
 const TDocument* DocumentOfElement(const TElement& aElement) {
-  return dynamic_cast<const TDocument*>(aElement.ownerDocument());
+  return NodeAs<const TDocument>(aElement.ownerDocument());
 }
 
 bool RootMoved(const TElement& aElement) {
@@ -34,7 +34,7 @@ void RememberBox(TElement& aElement) {
 
 void ChildrenSetFinalCoords(TElement& aElement) {
   if (!aElement.HandledChildren()) return;
-  if (auto* const child = dynamic_cast<TNodeExt*>(aElement.firstChild())) child->SetFinalCoords();
+  if (auto* const child = NodeAs<TNodeExt>(aElement.firstChild())) child->SetFinalCoords();
 }
 
 // The origin's coordinates and its whole subtree again.
@@ -61,7 +61,7 @@ void TElement::SetFinalCoordsStep() {
   }
   SetStatus(RECALCULATEFINALCOORDS, false);
   if (HandledChildren() && HasStatus(HASABSOLUTEDESCENDANTS))
-    if (auto* const child = dynamic_cast<TNodeExt*>(firstChild())) child->SetFinalCoords_Absolute();
+    if (auto* const child = NodeAs<TNodeExt>(firstChild())) child->SetFinalCoords_Absolute();
 }
 
 void TElement::SetFinalCoords_AbsoluteStep() {
@@ -90,7 +90,7 @@ void TElement::SetFinalCoords_FixedStep() {
     TNodeExt::SetFinalCoords_FixedStep();
     return;
   }
-  auto* const root = dynamic_cast<TElement*>(PositionedRootNode());
+  auto* const root = NodeAs<TElement>(PositionedRootNode());
   if (root == nullptr) {
     SetStatus(RECALCULATEFINALCOORDS, false);
     return;

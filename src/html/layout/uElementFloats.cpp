@@ -15,7 +15,7 @@
 namespace {
 
 TCoordOrigInfo* RootContext(const TNodeExt& aNode) {
-  auto* const root = dynamic_cast<TElement*>(aNode.FRootNode);
+  auto* const root = NodeAs<TElement>(aNode.FRootNode);
   return root != nullptr ? root->CoordOrigInfo.get() : nullptr;
 }
 
@@ -178,7 +178,7 @@ void TElement::SizeAsFloat(bool aMinWidthFloor, bool aClampHeight) {
     if (IsAutoOrShrinkWidth(style) || autoHeight || scrolls) {
       TFloatingNodeMetricsParams params;
       params.UpdateHeight = scrolls || autoHeight;
-      if (const auto* const child = dynamic_cast<const TNodeExt*>(firstChild())) child->GetFloatingNodeMetrics(params);
+      if (const auto* const child = NodeAs<const TNodeExt>(firstChild())) child->GetFloatingNodeMetrics(params);
       TLayoutRectF& rect = params.TempRect;
       if (IsUnsetLength(rect.Left)) rect.Left = 0.0f;
       if (IsUnsetLength(rect.Right)) rect.Right = rect.Left - 1.0f;
@@ -259,7 +259,7 @@ void TElement::HandleFloatingNode(TPrevNodeSet& PrevNodeSet) {
       CalculateChildrenEncl();
       firstChild()->CalculateNodeBox(true);
       TPrevNodeSet cursor;
-      if (auto* const child = dynamic_cast<TNodeExt*>(firstChild())) child->HandleNode(cursor);
+      if (auto* const child = NodeAs<TNodeExt>(firstChild())) child->HandleNode(cursor);
     }
     if (doublePass) ShrinkToFitPostProcessing(ParentBlockEncl().width);
     if (recalc && !doublePass && !Style->Has(TStyle::IsTableElement) && (!IsReplacedNode() || HandledChildren()))

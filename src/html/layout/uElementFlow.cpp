@@ -11,7 +11,7 @@
 namespace {
 
 TCoordOrigInfo* RootContext(const TNodeExt& aNode) {
-  auto* const root = dynamic_cast<TElement*>(aNode.FRootNode);
+  auto* const root = NodeAs<TElement>(aNode.FRootNode);
   return root != nullptr ? root->CoordOrigInfo.get() : nullptr;
 }
 
@@ -60,7 +60,7 @@ TNodeExt* EnterBlock(TPrevNodeSet& aCursor, TNodeExt& aBlock) {
 // The line and the baseline the box starts from.
 void Prologue(TNodeExt& aNode, const TPrevNodeSet& aCursor) {
   aNode.lineID = aCursor.LineID;
-  const auto* const parent = dynamic_cast<const TNodeExt*>(aNode.parentNode());
+  const auto* const parent = NodeAs<const TNodeExt>(aNode.parentNode());
   if (parent != nullptr && parent->lineID == aNode.lineID && !parent->Style->FCo_IsCoordSystemOrigin) {
     aNode.baseline = parent->baseline;
   } else if (aCursor.FirstSameLineID != nullptr && aCursor.FirstSameLineID->lineID == aNode.lineID) {
@@ -78,7 +78,7 @@ void DropOwnLists(TElement& aElement) {
   aElement.CoordOrigInfo->AbsFltColNodesList.reset();
 }
 
-TNodeExt* FirstLayoutChild(const TNodeExt& aNode) { return dynamic_cast<TNodeExt*>(aNode.firstChild()); }
+TNodeExt* FirstLayoutChild(const TNodeExt& aNode) { return NodeAs<TNodeExt>(aNode.firstChild()); }
 
 bool LaysOutChildren(const TElement& aElement) {
   return aElement.firstChild() != nullptr && aElement.HandledChildren();
@@ -104,7 +104,7 @@ bool IsRecalculation(const TElement& aElement) {
 void TNodeExt::HandleNode(TPrevNodeSet& PrevNodeSet) {
   // Siblings in a loop: a long run of blocks must not deepen the stack.
   for (TNode* node = this; node != nullptr; node = node->nextSibling()) {
-    if (auto* const layoutNode = dynamic_cast<TNodeExt*>(node)) layoutNode->HandleNodeStep(PrevNodeSet);
+    if (auto* const layoutNode = NodeAs<TNodeExt>(node)) layoutNode->HandleNodeStep(PrevNodeSet);
   }
 }
 
@@ -113,7 +113,7 @@ void TNodeExt::UpdateTopLeft(float X, float Y) {
     if (TCoordOrigInfo* const context = RootContext(*this)) context->ForgetCollapsedLineBoxTop();
   }
   for (TNode* node = this; node != nullptr; node = node->nextSibling()) {
-    auto* const layoutNode = dynamic_cast<TNodeExt*>(node);
+    auto* const layoutNode = NodeAs<TNodeExt>(node);
     if (layoutNode == nullptr || !layoutNode->IsHandledNode() || layoutNode->Style->FSp_Ignore) continue;
     layoutNode->left += X;
     layoutNode->top += Y;

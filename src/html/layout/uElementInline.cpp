@@ -14,17 +14,17 @@
 namespace {
 
 TCoordOrigInfo* RootContext(const TNodeExt& aNode) {
-  auto* const root = dynamic_cast<TElement*>(aNode.FRootNode);
+  auto* const root = NodeAs<TElement>(aNode.FRootNode);
   return root != nullptr ? root->CoordOrigInfo.get() : nullptr;
 }
 
 bool IsInLineChild(const TNode& aNode) {
-  const auto* const node = dynamic_cast<const TNodeExt*>(&aNode);
+  const auto* const node = NodeAs<const TNodeExt>(&aNode);
   if (node == nullptr || !node->IsHandledNode() || node->Style->FSp_Ignore || node->HasStatus(TNodeExt::ANCHOREDTOP))
     return false;
-  if (dynamic_cast<const TTextNode*>(node) != nullptr || dynamic_cast<const TEntityReference*>(node) != nullptr)
+  if (NodeAs<const TTextNode>(node) != nullptr || NodeAs<const TEntityReference>(node) != nullptr)
     return true;
-  if (dynamic_cast<const TElement*>(node) == nullptr) return false;
+  if (NodeAs<const TElement>(node) == nullptr) return false;
   const TStyle& style = *node->Style;
   const quint8 position = style.Computed.position;
   return (style.FCo_IsInLineBlock || style.FCo_IsInLineModifier) &&
@@ -55,7 +55,7 @@ void TElement::StartNewLineAfterBreak(TPrevNodeSet& PrevNodeSet) {
 
 void TElement::TakeLineBaseline(const TPrevNodeSet& PrevNodeSet) {
   lineID = PrevNodeSet.LineID;
-  const auto* const parent = dynamic_cast<const TNodeExt*>(parentNode());
+  const auto* const parent = NodeAs<const TNodeExt>(parentNode());
   if (parent != nullptr && parent->lineID == lineID && !parent->Style->FCo_IsCoordSystemOrigin) {
     baseline = parent->baseline;
   } else if (PrevNodeSet.FirstSameLineID != nullptr && PrevNodeSet.FirstSameLineID->lineID == lineID) {
@@ -147,7 +147,7 @@ void TElement::HandleInlineModifierNode(TPrevNodeSet& PrevNodeSet) {
       } else if (HasStatus(CLEARED)) {
         PrevNodeSet.ParentClearedNode = this;
       }
-      if (auto* const child = dynamic_cast<TNodeExt*>(firstChild())) child->HandleNode(PrevNodeSet);
+      if (auto* const child = NodeAs<TNodeExt>(firstChild())) child->HandleNode(PrevNodeSet);
       PrevNodeSet.ParentClearedNode = saved;
     }
     SetSize_InLine(PrevNodeSet);

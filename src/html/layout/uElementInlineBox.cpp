@@ -15,7 +15,7 @@
 namespace {
 
 TCoordOrigInfo* RootContext(const TNodeExt& aNode) {
-  auto* const root = dynamic_cast<TElement*>(aNode.FRootNode);
+  auto* const root = NodeAs<TElement>(aNode.FRootNode);
   return root != nullptr ? root->CoordOrigInfo.get() : nullptr;
 }
 
@@ -58,7 +58,7 @@ void TElement::ApplyVerticalAlign(TPrevNodeSet& aPrevNodeSet) {
       break;
     }
   }
-  const auto* const parent = dynamic_cast<const TNodeExt*>(parentNode());
+  const auto* const parent = NodeAs<const TNodeExt>(parentNode());
   const TTextInfo* const font = parent != nullptr ? parent->TextInfo : nullptr;
   if (font != nullptr && align == kVerticalAlignSub) SubSupBaseLineOffset = font->Descent * 0.5f;
   if (font != nullptr && align == kVerticalAlignSuper) SubSupBaseLineOffset = -font->Ascent * 0.5f;
@@ -120,10 +120,10 @@ void TElement::GetInlineBoxLineTop(TPrevNodeSet& PrevNodeSet, float& LineTop, fl
 
 void TElement::PlaceInlineBox(TPrevNodeSet& PrevNodeSet) {
   const TStyle& style = *Style;
-  TElement* const block = dynamic_cast<TElement*>(FParentBlockNode);
-  const TNodeExt* const alignNode = style.FCo_IsInLineBlock ? dynamic_cast<const TNodeExt*>(parentNode()) : this;
+  TElement* const block = NodeAs<TElement>(FParentBlockNode);
+  const TNodeExt* const alignNode = style.FCo_IsInLineBlock ? NodeAs<const TNodeExt>(parentNode()) : this;
   const bool noWrap = style.Has(TStyle::HASMARQUEEPARENT);
-  const auto* const parent = dynamic_cast<const TNodeExt*>(parentNode());
+  const auto* const parent = NodeAs<const TNodeExt>(parentNode());
   const bool wraps = parent != nullptr && Wraps(parent->Style->Computed.white_space);
   const bool positioned = IsAbsolutelyPositioned(style);
   const bool firstPass = ParentIsFirstPass();
@@ -139,7 +139,7 @@ void TElement::PlaceInlineBox(TPrevNodeSet& PrevNodeSet) {
       indent = block->Style->Used.text_indent.Value;
     }
     if (HasStatus(HASLISTITEMPARENT)) {
-      if (const auto* const item = dynamic_cast<const TElement*>(ParentListItemNode())) {
+      if (const auto* const item = NodeAs<const TElement>(ParentListItemNode())) {
         if (const auto* const info = dynamic_cast<const TListInfo*>(item->NodeInfo.get())) marker = info->x_offset;
       }
     }
@@ -151,7 +151,7 @@ void TElement::PlaceInlineBox(TPrevNodeSet& PrevNodeSet) {
                            ? PrevNodeSet.PrevSameLineID
                            : nullptr;
   float space = 0.0f;
-  if (const auto* const text = dynamic_cast<const TTextNode*>(previous);
+  if (const auto* const text = NodeAs<const TTextNode>(previous);
       text != nullptr && text->TextInfo != nullptr && Collapses(text->Style->Computed.white_space) &&
       text->TrimmedRight())
     space = text->TextInfo->SpaceWidth;
@@ -182,7 +182,7 @@ void TElement::PlaceInlineBox(TPrevNodeSet& PrevNodeSet) {
     } else {
       bool allowed = false;
       if (previous != nullptr && Wraps(previous->Style->Computed.white_space)) {
-        const auto* const text = dynamic_cast<const TTextNode*>(previous);
+        const auto* const text = NodeAs<const TTextNode>(previous);
         allowed = (text != nullptr && text->TrimmedRight()) || previous->Style->FCo_IsInLineBlock;
       }
       const bool floats = FRootNode != nullptr && FRootNode->HasStatus(HASFLOATINGCHILDREN);
@@ -285,7 +285,7 @@ void TElement::HandleVoidInlineNode(TPrevNodeSet& PrevNodeSet) {
     } else if (HasStatus(CLEARED)) {
       PrevNodeSet.ParentClearedNode = this;
     }
-    if (auto* const child = dynamic_cast<TNodeExt*>(firstChild())) child->HandleNode(PrevNodeSet);
+    if (auto* const child = NodeAs<TNodeExt>(firstChild())) child->HandleNode(PrevNodeSet);
     PrevNodeSet.ParentClearedNode = saved;
   }
   if (!ParentIsFirstPass() && !positioned) (void)UpdateBackgroundImagePosition();
@@ -319,7 +319,7 @@ void TElement::HandleInlineBlockNode(TPrevNodeSet& PrevNodeSet) {
       CalculateChildrenEncl();
       firstChild()->CalculateNodeBox(true);
       TPrevNodeSet cursor;
-      if (auto* const child = dynamic_cast<TNodeExt*>(firstChild())) child->HandleNode(cursor);
+      if (auto* const child = NodeAs<TNodeExt>(firstChild())) child->HandleNode(cursor);
     }
     if (doublePass) ShrinkToFitPostProcessing(ParentBlockEncl().width);
     if (recalc && (!doublePass || !HasStatus(FIRST_PASS)) && (!IsReplacedNode() || HandledChildren()))

@@ -15,7 +15,7 @@ namespace {
 // Takes part in collapsing: a handled, rendered node in normal flow.
 bool IsCandidate(const TNode& aNode) {
   if (!aNode.IsHandledNode()) return false;
-  const auto* const node = dynamic_cast<const TNodeExt*>(&aNode);
+  const auto* const node = NodeAs<const TNodeExt>(&aNode);
   if (node == nullptr || node->Style->FSp_Ignore) return false;
   const TComputedStyleRecord& c = node->Style->Computed;
   if (c.position == kPositionAbsolute || c.position == kPositionFixed) return false;
@@ -49,7 +49,7 @@ float ScanChildren(const TNode& aParent, const TCollapseSide& aSide, bool& aOpen
   for (const TNode* child = aSide.FromFirst ? aParent.firstChild() : aParent.lastChild(); child != nullptr && aOpen;
        child = aSide.FromFirst ? child->nextSibling() : child->previousSibling()) {
     if (!IsCandidate(*child)) continue;
-    const auto* const element = dynamic_cast<const TElement*>(child);
+    const auto* const element = NodeAs<const TElement>(child);
     if (element == nullptr || ClearedWithoutOffset(*element)) {
       aOpen = false;
       break;
@@ -109,7 +109,7 @@ const TCollapseSide kNegBottom{false, [](const TElement& e) { return std::min(e.
 void FoldCollapseThroughChildren(const TNode& aParent, float& aPos, float& aNeg) {
   for (const TNode* child = aParent.firstChild(); child != nullptr; child = child->nextSibling()) {
     if (!IsCandidate(*child)) continue;
-    const auto* const element = dynamic_cast<const TElement*>(child);
+    const auto* const element = NodeAs<const TElement>(child);
     if (element == nullptr || ClearedWithoutOffset(*element)) continue;
     if (CollapsesThrough(*element)) {
       const float pos = std::max(element->MaxPosTop(), element->MaxPosBottom());
@@ -178,12 +178,12 @@ float TElement::MinNegBottom() const {
 }
 
 const TElement* TElement::FirstCollpasedThroughParent() const {
-  const auto* node = dynamic_cast<const TElement*>(parentNode());
+  const auto* node = NodeAs<const TElement>(parentNode());
   if (node == nullptr) return this;
   const TElement* outermost = nullptr;
   while (node != nullptr && CollapsesThrough(*node)) {
     outermost = node;
-    node = dynamic_cast<const TElement*>(node->FParentBlockNode);
+    node = NodeAs<const TElement>(node->FParentBlockNode);
   }
   return outermost != nullptr ? outermost : this;
 }

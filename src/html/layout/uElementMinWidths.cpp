@@ -55,7 +55,7 @@ class TRunWalk {
 
   float Run() {
     for (TNode* node = FContainer.firstChild(); node != nullptr; node = node->nextSibling()) {
-      auto* const child = dynamic_cast<TNodeExt*>(node);
+      auto* const child = NodeAs<TNodeExt>(node);
       if (child == nullptr || !child->IsHandledNode() || child->Style->FSp_Ignore) continue;
       if (FInline) {
         const quint8 position = child->Style->Computed.position;
@@ -154,22 +154,22 @@ float TRunWalk::JoinAtomic(TElement& aElement, bool aNowrap, bool& aKeepsRun) {
 }
 
 void TRunWalk::Step(TNodeExt& aChild) {
-  auto* const element = dynamic_cast<TElement*>(&aChild);
+  auto* const element = NodeAs<TElement>(&aChild);
   bool nowrap = IsNowrap(aChild);
   if (!FInline && element != nullptr && element->Style->FCo_IsInLineBlock) {
-    const auto* const parent = dynamic_cast<const TNodeExt*>(aChild.parentNode());
+    const auto* const parent = NodeAs<const TNodeExt>(aChild.parentNode());
     nowrap = parent != nullptr && IsNowrap(*parent);
   }
   bool keepsRun = false;
   bool joined = false;
   bool ends = false;
   float b = 0.0f;
-  if (auto* const text = dynamic_cast<TTextNode*>(&aChild)) {
+  if (auto* const text = NodeAs<TTextNode>(&aChild)) {
     TextMetrics(*text, m);
     m.StartsWithNBSP = m.EndsWithNBSP = m.StartsWithInlineBox = m.EndsWithInlineBox = false;
     b = JoinFlowing(nowrap, keepsRun, joined);
-  } else if (auto* const reference = dynamic_cast<TEntityReference*>(&aChild)) {
-    if (auto* const inner = dynamic_cast<TTextNode*>(reference->firstChild())) {
+  } else if (auto* const reference = NodeAs<TEntityReference>(&aChild)) {
+    if (auto* const inner = NodeAs<TTextNode>(reference->firstChild())) {
       TextMetrics(*inner, m);
     } else {
       m = TMinWidthMetrics{};

@@ -23,7 +23,7 @@
 namespace {
 constexpr TColor kNoBackground = 0x1FFFFFFF;
 
-TDocument* OwnerDocumentOf(const TElement& aElement) { return dynamic_cast<TDocument*>(aElement.ownerDocument()); }
+TDocument* OwnerDocumentOf(const TElement& aElement) { return NodeAs<TDocument>(aElement.ownerDocument()); }
 
 qint32 ToDevice(float aLength, float aRatio) { return RoundToInteger(aLength * aRatio); }
 
@@ -66,13 +66,13 @@ struct TLineExtent {
 
 void CollectLines(const TNode& aParent, QList<TLineExtent>& aLines) {
   for (const TNode* node = aParent.firstChild(); node != nullptr; node = node->nextSibling()) {
-    const auto* const placed = dynamic_cast<const TNodeExt*>(node);
+    const auto* const placed = NodeAs<const TNodeExt>(node);
     if (placed == nullptr || placed->Style->FSp_Ignore || !placed->IsHandledNode()) continue;
     const TStyle& s = *placed->Style;
     const bool floating = s.Computed.css_float == kFloatLeft || s.Computed.css_float == kFloatRight;
     const bool positioned = s.Computed.position == kPositionAbsolute || s.Computed.position == kPositionFixed;
     if (floating || positioned || s.FCo_IsBlockNode) continue;
-    if (dynamic_cast<const TElement*>(placed) != nullptr && s.FCo_IsInLineModifier && !s.Has(TStyle::VOIDINLINE)) {
+    if (NodeAs<const TElement>(placed) != nullptr && s.FCo_IsInLineModifier && !s.Has(TStyle::VOIDINLINE)) {
       CollectLines(*placed, aLines);
       continue;
     }
@@ -218,7 +218,7 @@ void TElement::DrawBackgroundImage(const TRect& aBorderRect, const TRect& aClipR
 
 QList<TBoxFragment> TElement::GetInlineBoxFragments() const {
   QList<TBoxFragment> fragments;
-  const TDocument* const document = dynamic_cast<const TDocument*>(ownerDocument());
+  const TDocument* const document = NodeAs<const TDocument>(ownerDocument());
   const float ratio = document != nullptr ? document->FPPIRatio : 1.0f;
   const TActualStyleInfoRecord& a = Style->Actual;
   const float textHeight = TextInfo != nullptr ? TextInfo->Height : LineBoxHeight;
@@ -302,9 +302,9 @@ const TNodeExt& MarkerReference(const TElement& aItem, int& aOffset, int& aBasel
   const TNodeExt* inlineChild = nullptr;
   const TElement* elementChild = nullptr;
   for (const TNode* node = aItem.firstChild(); node != nullptr; node = node->nextSibling()) {
-    const auto* const child = dynamic_cast<const TNodeExt*>(node);
+    const auto* const child = NodeAs<const TNodeExt>(node);
     if (child == nullptr || child->Style->FSp_Ignore || !child->IsHandledNode()) continue;
-    if (const auto* const element = dynamic_cast<const TElement*>(child);
+    if (const auto* const element = NodeAs<const TElement>(child);
         element != nullptr && !element->Style->FCo_IsInLineModifier) {
       if (elementChild == nullptr) elementChild = element;
     } else if (inlineChild == nullptr) {
@@ -321,7 +321,7 @@ const TNodeExt& MarkerReference(const TElement& aItem, int& aOffset, int& aBasel
   }
   if (elementChild != nullptr) {
     for (const TNode* node = elementChild->firstChild(); node != nullptr; node = node->nextSibling())
-      if (const auto* const first = dynamic_cast<const TNodeExt*>(node);
+      if (const auto* const first = NodeAs<const TNodeExt>(node);
           first != nullptr && !first->Style->FSp_Ignore && first->IsHandledNode()) {
         aBaseline = first->FinalCoords.baseline;
         break;
@@ -394,12 +394,12 @@ namespace {
 void DrawChildrenTextDecoration(const TNode& aParent, int aThickness, int aOver, int aThrough, int aUnder,
                                 TColor aColor) {
   for (TNode* node = aParent.firstChild(); node != nullptr; node = node->nextSibling()) {
-    if (auto* const text = dynamic_cast<TTextNode*>(node)) {
+    if (auto* const text = NodeAs<TTextNode>(node)) {
       if (text->IsHandledNode() && !text->Style->FSp_Ignore)
         text->DrawTextDecoration(aThickness, aOver, aThrough, aUnder, aColor);
       continue;
     }
-    const auto* const element = dynamic_cast<const TElement*>(node);
+    const auto* const element = NodeAs<const TElement>(node);
     if (element == nullptr || element->firstChild() == nullptr || element->Style->FCo_IsCoordSystemOrigin) continue;
     const TColor color = element->UpdateTextDecorationColor() ? element->Style->Computed.color.Value : aColor;
     DrawChildrenTextDecoration(*element, aThickness, aOver, aThrough, aUnder, color);
@@ -408,7 +408,7 @@ void DrawChildrenTextDecoration(const TNode& aParent, int aThickness, int aOver,
 }  // namespace
 
 void TElement::DrawTextDecoration() {
-  const TDocument* const document = dynamic_cast<const TDocument*>(ownerDocument());
+  const TDocument* const document = NodeAs<const TDocument>(ownerDocument());
   if (document == nullptr || TextInfo == nullptr) return;
   const float ratio = document->FPPIRatio;
   const float d = TextInfo->Descent * ratio;

@@ -104,7 +104,7 @@ void TElement::SetIgnoredSpacesCollapseThroughSubtree() {
   TStyle& style = *Style;
   if (style.FSp_Ignore) return;
   auto* const context =
-      dynamic_cast<TNodeExt*>(IsAbsolute(*this) ? static_cast<TNode*>(PositionedRootNode()) : parentNode());
+      NodeAs<TNodeExt>(IsAbsolute(*this) ? static_cast<TNode*>(PositionedRootNode()) : parentNode());
   if (context != nullptr) {
     SetStatus(HASFIXEDWIDTHPARENT, HasFixedWidthParent(*context));
     SetStatus(HASDOUBLEPASSPARENT, HasDoublePassParent(*context));
@@ -127,7 +127,7 @@ void TElement::SetIgnoredSpacesCollapseThroughSubtree() {
     const TComputedStyleRecord& c = style.Computed;
     const bool hasEdges = c.border_left_width.Value != 0.0f || c.border_right_width.Value != 0.0f ||
                           c.padding_left.Value != 0.0f || c.padding_right.Value != 0.0f || Is_WBR_TAG();
-    const auto* const first = dynamic_cast<const TNodeExt*>(FirstElementNode());
+    const auto* const first = NodeAs<const TNodeExt>(FirstElementNode());
     const bool standsAlone = first == nullptr ||
                              (!first->Style->FCo_IsInLineBlock && !first->Style->FCo_IsInLineModifier) ||
                              IsAbsolute(*first);
@@ -165,7 +165,7 @@ void TElement::SetIgnoredSpacesCollapseThroughSubtree() {
   }
   if (style.Has(TStyle::COLLAPSETHROUGH)) {
     for (TNode* node = parentNode(); node != nullptr; node = node->parentNode()) {
-      auto* const block = dynamic_cast<TNodeExt*>(node);
+      auto* const block = NodeAs<TNodeExt>(node);
       if (block == nullptr) break;
       if (block->Style->FCo_IsBlockNode || block->Style->FCo_IsCoordSystemOrigin) {
         // A marked block was reached by an earlier walk, which went on to the origin.
@@ -257,7 +257,7 @@ void TElement::SetDefaultValuesFormResizeSubtree(bool ResetValues) {
 }
 
 bool TElement::KeepsCellLayout(const TTableCellInfo& aCell) {
-  const auto* const table = dynamic_cast<const TElement*>(FRootNode);
+  const auto* const table = NodeAs<const TElement>(FRootNode);
   const TTableInfo* const grid = table != nullptr ? dynamic_cast<const TTableInfo*>(table->NodeInfo.get()) : nullptr;
   if (grid == nullptr || !table->Style->FCo_IsTable || !CoordOrigInfo ||
       !(table->HasStatus(DOUBLEPASS) || table->HasStatus(RECALCULATE)) || aCell.colspan < 1 || aCell.ColIndex < 0)

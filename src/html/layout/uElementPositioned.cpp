@@ -45,7 +45,7 @@ void ResolvePercent(TDoubleTypeStyle& aUsed, const TDoubleTypeStyle& aComputed, 
 }
 
 const TDocument* DocumentOfElement(const TElement& aElement) {
-  return dynamic_cast<const TDocument*>(aElement.ownerDocument());
+  return NodeAs<const TDocument>(aElement.ownerDocument());
 }
 
 // The containing width and height a relative box's percentages resolve against.
@@ -61,7 +61,7 @@ void ContainingSize(const TElement& aRoot, float& aWidth, float& aHeight) {
 }
 
 void LayOutChildren(TElement& aBox) {
-  auto* const child = dynamic_cast<TNodeExt*>(aBox.firstChild());
+  auto* const child = NodeAs<TNodeExt>(aBox.firstChild());
   if (child == nullptr || !aBox.HandledChildren()) return;
   child->CalculateNodeBox(true);
   TPrevNodeSet cursor;
@@ -73,7 +73,7 @@ void TElement::PositionedRootOffsets(const TElement& aRoot, float& aOffsetX, flo
   aOffsetX = 0.0f;
   aOffsetY = 0.0f;
   for (const TNode* node = parentNode(); node != nullptr && node != &aRoot; node = node->parentNode()) {
-    const auto* const origin = dynamic_cast<const TElement*>(node);
+    const auto* const origin = NodeAs<const TElement>(node);
     if (origin == nullptr || !origin->Style->FCo_IsCoordSystemOrigin) continue;
     const TStyle& s = *origin->Style;
     aOffsetX += origin->left + s.Used.margin_left.Value + s.Computed.border_left_width.Value + s.Used.padding_left.Value;
@@ -142,7 +142,7 @@ void TElement::HandlePositionedNodeSubtree() {
   if (Style->FSp_Ignore) return;
   const quint8 position = Style->Computed.position;
   if (position == kPositionAbsolute || position == kPositionFixed) {
-    auto* const root = dynamic_cast<TElement*>(PositionedRootNode());
+    auto* const root = NodeAs<TElement>(PositionedRootNode());
     if (root != nullptr) {
       Style->Co_RestoreAbsoluteDisplay(*this);
       SetStatus(PROCESSED, false);
@@ -221,7 +221,7 @@ void TElement::HandlePositionedNodeSubtree() {
       }
     }
   } else if (position == kPositionRelative) {
-    if (const auto* const root = dynamic_cast<const TElement*>(PositionedRootNode())) {
+    if (const auto* const root = NodeAs<const TElement>(PositionedRootNode())) {
       float width = 0.0f;
       float height = 0.0f;
       ContainingSize(*root, width, height);

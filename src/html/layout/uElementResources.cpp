@@ -8,7 +8,7 @@
 
 void TElement::SearchSizedParent() {
   for (TNode* node = parentNode(); node != nullptr; node = node->parentNode()) {
-    auto* const element = dynamic_cast<TElement*>(node);
+    auto* const element = NodeAs<TElement>(node);
     if (element == nullptr) break;
     const TStyle& style = *element->Style;
     const quint8 usedWidth = style.Used.width.ValueType;

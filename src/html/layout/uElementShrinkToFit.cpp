@@ -18,7 +18,7 @@ void TElement::ShrinkToFitPostProcessing(float AvlblWidth) {
   const bool absolute = IsAbsolutelyPositioned(style);
   const bool extended = IsExtendedWidth();
   const TBoxEdges edges = BoxEdges(style, extended);
-  auto* const child = dynamic_cast<TNodeExt*>(firstChild());
+  auto* const child = NodeAs<TNodeExt>(firstChild());
   if (absolute || !ParentIsSecondPass()) {
     TBlockMetricsParams params;
     params.UpdateHeight = u.height.ValueType == kValueTypeAuto;

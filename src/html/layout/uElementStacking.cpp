@@ -24,7 +24,7 @@ TNodeExt* SearchContexts(const TStackingContextNodeList& aLists, const TPoint& a
   if (!aLists.StackingContextNodeList) return nullptr;
   const TStackingContextNodeList::TNodeList& contexts = *aLists.StackingContextNodeList;
   for (int i = contexts.Count() - 1; i >= 0; --i) {
-    auto* const context = dynamic_cast<TElement*>(contexts[i]);
+    auto* const context = NodeAs<TElement>(contexts[i]);
     if (context == nullptr || !context->StackingContextList) continue;
     const double z = ZIndexOf(*context);
     if (aAbove ? !(z > kLayoutEpsilon) : !(z < -kLayoutEpsilon)) continue;
@@ -37,7 +37,7 @@ TNodeExt* SearchContexts(const TStackingContextNodeList& aLists, const TPoint& a
 void TElement::StackAllNodesStep(TStackingContextNodeList& aStackingContext) {
   if (!IsHandledNode() || Style->FSp_Ignore) return;
   aStackingContext.StackNode(this);
-  auto* const child = HandledChildren() ? dynamic_cast<TNodeExt*>(firstChild()) : nullptr;
+  auto* const child = HandledChildren() ? NodeAs<TNodeExt>(firstChild()) : nullptr;
   if (Style->Has(TStyle::IsStackingContext)) {
     StackingContextList = std::make_unique<TStackingContextNodeList>();
     if (child != nullptr) child->StackAllNodes(*StackingContextList);

@@ -10,7 +10,7 @@
 namespace {
 
 TCoordOrigInfo* RootContext(const TNodeExt& aNode) {
-  auto* const root = dynamic_cast<TElement*>(aNode.FRootNode);
+  auto* const root = NodeAs<TElement>(aNode.FRootNode);
   return root != nullptr ? root->CoordOrigInfo.get() : nullptr;
 }
 
@@ -19,12 +19,12 @@ TCoordOrigInfo* RootContext(const TNodeExt& aNode) {
 void TEntityReference::SetIgnoredSpacesCollapseThroughSubtree() {
   TNodeExt::SetIgnoredSpacesCollapseThroughSubtree();
   if (Style->FSp_Ignore) return;
-  auto* const text = dynamic_cast<TTextNode*>(firstChild());
+  auto* const text = NodeAs<TTextNode>(firstChild());
   if (text == nullptr || text->Style->FSp_Ignore || text->data().isEmpty()) return;
   // The character is laid out in the passes of the box around it.
   text->SetStatus(HASDOUBLEPASSPARENT, HasStatus(HASDOUBLEPASSPARENT));
-  if (auto* const parent = dynamic_cast<TNodeExt*>(parentNode())) parent->SetStatus(HASCHILDREN, true);
-  if (auto* const document = dynamic_cast<TDocument*>(ownerDocument())) {
+  if (auto* const parent = NodeAs<TNodeExt>(parentNode())) parent->SetStatus(HASCHILDREN, true);
+  if (auto* const document = NodeAs<TDocument>(ownerDocument())) {
     document->IgnoredSpacesParams.CollapseThroughChildren = false;
     document->IgnoredSpacesParams.HasTextChildren = true;
   }
@@ -36,14 +36,14 @@ void TEntityReference::CalculateNodeBoxSubtree(bool Recalc) {
 }
 
 bool TEntityReference::IsFirstLine() const {
-  const auto* const block = dynamic_cast<const TElement*>(FParentBlockNode);
+  const auto* const block = NodeAs<const TElement>(FParentBlockNode);
   const TNodeExt* const first = block != nullptr ? block->FirstInLineChild() : nullptr;
   return first != nullptr && first->lineID == lineID;
 }
 
 void TEntityReference::HandleNodeStep(TPrevNodeSet& P) {
   if (Style->FSp_Ignore) return;
-  auto* const block = dynamic_cast<TElement*>(FParentBlockNode);
+  auto* const block = NodeAs<TElement>(FParentBlockNode);
   if (block == nullptr) return;
   TCoordOrigInfo* const context = RootContext(*this);
   // 1. The room and the line.
@@ -55,7 +55,7 @@ void TEntityReference::HandleNodeStep(TPrevNodeSet& P) {
   }
   // 2. The baseline so far.
   lineID = P.LineID;
-  const auto* const parent = dynamic_cast<const TNodeExt*>(parentNode());
+  const auto* const parent = NodeAs<const TNodeExt>(parentNode());
   if (parent != nullptr && parent->lineID == lineID && !parent->Style->FCo_IsCoordSystemOrigin) {
     baseline = parent->baseline;
   } else if (P.FirstSameLineID != nullptr && P.FirstSameLineID->lineID == lineID) {
@@ -70,7 +70,7 @@ void TEntityReference::HandleNodeStep(TPrevNodeSet& P) {
   const bool unset = IsUnsetLength(baseline);
   height = LineBoxHeight;
   top = baseline - above;
-  const auto* const document = dynamic_cast<const TDocument*>(ownerDocument());
+  const auto* const document = NodeAs<const TDocument>(ownerDocument());
   const bool strict = document != nullptr && document->IsDocModeStrict();
   float candidate = CalculateCollapsedTop(P);
   if (strict && HasStatus(HASSUBSUPPARENT) && !unset) {
@@ -86,7 +86,7 @@ void TEntityReference::HandleNodeStep(TPrevNodeSet& P) {
   if (context != nullptr) context->AddLineIDNode(this);
   P.SetFirstSameLineID(this);
   // 6. The text.
-  auto* const child = dynamic_cast<TNodeExt*>(firstChild());
+  auto* const child = NodeAs<TNodeExt>(firstChild());
   if (child != nullptr) {
     TNodeExt* const cleared = P.ParentClearedNode;
     P.ParentClearedNode = nullptr;

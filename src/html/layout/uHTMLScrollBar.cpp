@@ -7,7 +7,7 @@ bool THTMLScrollBar::GetUseThemes() const {
   const TNode* const documentNode = FOwner == nullptr ? nullptr
                                     : FOwner->GetnodeType() == DOCUMENT_NODE ? FOwner
                                                                              : FOwner->ownerDocument();
-  const auto* const document = dynamic_cast<const TDocument*>(documentNode);
+  const auto* const document = NodeAs<const TDocument>(documentNode);
   return document != nullptr && document->FUseThemes;
 }
 

@@ -11,7 +11,7 @@ namespace {
 // Wheel steps of a node that belongs to no document.
 constexpr quint32 kDefaultWheelSteps = 3;
 
-const TDocument* DocumentOf(const TNode* aNode) { return dynamic_cast<const TDocument*>(aNode->ownerDocument()); }
+const TDocument* DocumentOf(const TNode* aNode) { return NodeAs<const TDocument>(aNode->ownerDocument()); }
 
 // The status change that starts a pass again from a single-pass layout.
 constexpr quint32 kPassResetFlags = TNodeExt::FIRST_PASS | TNodeExt::SECOND_PASS | TNodeExt::CLEARED |
@@ -98,9 +98,11 @@ TNode* TNodeExt::ParentFormNode() const {
 }
 
 TNodeExt::TNodeExt(TNode* aOwnerDocument, const QString& aQualifiedName)
-    : TNode(aOwnerDocument, aQualifiedName), Style(std::make_unique<TStyle>()) {}
+    : TNode(aOwnerDocument, aQualifiedName), Style(std::make_unique<TStyle>()) {
+  MarkKind(kKind, true);
+}
 
-TNodeExt::~TNodeExt() = default;
+TNodeExt::~TNodeExt() { MarkKind(kKind, false); }
 
 
 TNode* TNodeExt::FirstElementNode() const {
@@ -116,9 +118,9 @@ TNode* TNodeExt::LastElementNode() const {
 }
 
 void TNodeExt::CopyNodeInfo() {
-  auto* const parent = dynamic_cast<TNodeExt*>(parentNode());
+  auto* const parent = NodeAs<TNodeExt>(parentNode());
   if (parent == nullptr) return;
-  const auto* const parentElement = dynamic_cast<const TElement*>(parent);
+  const auto* const parentElement = NodeAs<const TElement>(parent);
   if (parent->Style->FCo_IsInLineBlock && parentElement != nullptr && parentElement->CoordOrigInfo) {
     const TCoordOrigInfo& context = *parentElement->CoordOrigInfo;
     LineBoxMinAscent = context.LineBoxCalcAscent;
@@ -271,7 +273,7 @@ void TNodeExt::ResetConfig_EstimatedMinWidthReRunSubtree() {
 }
 
 void TNodeExt::SetClippedByParent() {
-  const auto* const parent = dynamic_cast<const TNodeExt*>(parentNode());
+  const auto* const parent = NodeAs<const TNodeExt>(parentNode());
   bool clipped = false;
   if (parent != nullptr) {
     const TStyle& style = *parent->Style;
@@ -306,14 +308,14 @@ TNodeExt* TNodeExt::ParentCellNode() const {
 
 TNode* TNodeExt::ParentControlNode() const {
   return NearestAncestor(this, [](const TNode& node) {
-    const auto* const layoutNode = dynamic_cast<const TNodeExt*>(&node);
+    const auto* const layoutNode = NodeAs<const TNodeExt>(&node);
     return layoutNode != nullptr && layoutNode->GetIsControlNode();
   });
 }
 
 TNodeExt* TNodeExt::ParentScrollingNode() const {
   return static_cast<TNodeExt*>(NearestAncestor(this, [](const TNode& node) {
-    const auto* const layoutNode = dynamic_cast<const TNodeExt*>(&node);
+    const auto* const layoutNode = NodeAs<const TNodeExt>(&node);
     return layoutNode != nullptr && layoutNode->GetCanScroll();
   }));
 }
@@ -328,7 +330,7 @@ TNode* TNodeExt::ParentFieldSetNode() const {
   return NearestAncestor(
       this, [](const TNode& node) { return node.Is_FIELDSET_TAG(); },
       [](const TNode& node) {
-        const auto* const layoutNode = dynamic_cast<const TNodeExt*>(&node);
+        const auto* const layoutNode = NodeAs<const TNodeExt>(&node);
         return layoutNode != nullptr && layoutNode->Style->FCo_IsCoordSystemOrigin;
       });
 }
@@ -340,7 +342,7 @@ TNode* TNodeExt::ParentListMainNode() const {
 }
 
 namespace {
-const TNodeExt* AsLayoutNode(const TNode& aNode) { return dynamic_cast<const TNodeExt*>(&aNode); }
+const TNodeExt* AsLayoutNode(const TNode& aNode) { return NodeAs<const TNodeExt>(&aNode); }
 
 bool IsSubOrSuper(const TNodeExt& aNode) {
   const quint8 align = aNode.Style->Computed.vertical_align.ValueType;
@@ -378,7 +380,7 @@ TNodeExt* TNodeExt::ParentNonCollapsingTop() const {
 
 TNodeExt* TNodeExt::ParentSUBSUPNode() const {
   for (TNode* node = parentNode(); node != nullptr; node = node->parentNode()) {
-    auto* const layoutNode = dynamic_cast<TNodeExt*>(node);
+    auto* const layoutNode = NodeAs<TNodeExt>(node);
     if (layoutNode == nullptr) continue;
     if (layoutNode->Style->FCo_IsBlockNode || layoutNode->Style->FCo_IsCoordSystemOrigin) return nullptr;
     if (IsSubOrSuper(*layoutNode)) return layoutNode;
@@ -410,7 +412,7 @@ bool TNodeExt::HasParentID(qint32 aParentID) const {
 
 TNodeExt* TNodeExt::GetCommonParent(qint32 PrevInternalID) const {
   for (TNode* node = parentNode(); node != nullptr; node = node->parentNode()) {
-    auto* const layoutNode = dynamic_cast<TNodeExt*>(node);
+    auto* const layoutNode = NodeAs<TNodeExt>(node);
     if (layoutNode == nullptr) return nullptr;
     const bool collapses =
         layoutNode->Style->Has(TStyle::TopCollapses) && !layoutNode->Style->FCo_IsCoordSystemOrigin;
@@ -467,7 +469,7 @@ QString TNodeExt::GetTextFromChildren() const {
   QString result;
   for (const TNode* child = firstChild(); child != nullptr; child = child->nextSibling()) {
     if (!child->IsHandledNode()) continue;
-    if (const auto* const text = dynamic_cast<const TTextNode*>(child)) {
+    if (const auto* const text = NodeAs<const TTextNode>(child)) {
       result += text->nodeValue();
     } else if (const TNodeExt* const layoutChild = AsLayoutNode(*child)) {
       result += layoutChild->GetTextFromChildren();
@@ -479,7 +481,7 @@ QString TNodeExt::GetTextFromChildren() const {
 QString TNodeExt::GetTextAndCommentsFromChildren() const {
   QString result;
   for (const TNode* child = firstChild(); child != nullptr; child = child->nextSibling()) {
-    if (dynamic_cast<const TTextNode*>(child) != nullptr || dynamic_cast<const TComment*>(child) != nullptr) {
+    if (NodeAs<const TTextNode>(child) != nullptr || NodeAs<const TComment>(child) != nullptr) {
       result += child->nodeValue();
     } else if (const TNodeExt* const layoutChild = AsLayoutNode(*child); layoutChild != nullptr &&
                                                                         child->IsHandledNode()) {

@@ -108,6 +108,8 @@ class TNodeExt : public TNode {
 
   // Every field at its initial value: unset baselines and line-box minimums, no line,
   // no number, RECALCULATE and SINGLE_PASS; then the node's own style.
+  static constexpr TNodeKind kKind = NK_LAYOUT;
+
   TNodeExt(TNode* aOwnerDocument, const QString& aQualifiedName);
   ~TNodeExt() override;
 

@@ -5,7 +5,7 @@
 
 namespace {
 const TDocument* OwnerDocumentOf(const TNodeExt& aNode) {
-  return dynamic_cast<const TDocument*>(aNode.ownerDocument());
+  return NodeAs<const TDocument>(aNode.ownerDocument());
 }
 
 void Settle(const TDocument* aDocument, bool aFromRoot, const TRect& aRootClip, bool& aIsClipped, TRect& aClipRect) {
@@ -33,7 +33,7 @@ void TNodeExt::GetChildrenClippingSettings(bool& aIsClipped, TRect& aClipRect) c
   TRect rootClip;
   const bool fromSelf = HasStatus(ISCLIPPED);
   if (fromSelf) {
-    const auto* const element = dynamic_cast<const TElement*>(this);
+    const auto* const element = NodeAs<const TElement>(this);
     if (Style->FCo_IsCoordSystemOrigin && element != nullptr)
       rootClip = element->GetChildClipRect();
     else if (FRootNode != nullptr)

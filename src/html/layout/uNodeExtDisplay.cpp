@@ -29,7 +29,7 @@ void TNodeExt::SetSpecifiedDisplayProperties(quint8 aDisplay) {
 }
 
 void TNodeExt::CalculateNodeBoxSubtree(bool) {
-  const auto* const parent = dynamic_cast<const TNodeExt*>(parentNode());
+  const auto* const parent = NodeAs<const TNodeExt>(parentNode());
   if (Style->FSp_Ignore || parent == nullptr) return;
   const quint32 pass = parent->HasStatus(SINGLE_PASS) ? SINGLE_PASS
                        : parent->HasStatus(FIRST_PASS) ? FIRST_PASS
@@ -40,7 +40,7 @@ void TNodeExt::CalculateNodeBoxSubtree(bool) {
 void TNodeExt::SetIgnoredSpacesCollapseThroughSubtree() {
   if (Style->FSp_Ignore) return;
   const quint8 position = Style->Computed.position;
-  const auto* const parent = dynamic_cast<const TNodeExt*>(parentNode());
+  const auto* const parent = NodeAs<const TNodeExt>(parentNode());
   if (position == kPositionAbsolute || position == kPositionFixed || parent == nullptr) {
     SetStatus(HASDOUBLEPASSPARENT, false);
     return;
@@ -76,6 +76,6 @@ bool TNodeExt::ChildrenCollapseWhiteSpace(bool aCollapseWhiteSpace) const {
 
 void TNodeExt::SetAllIgnoredSpacesSubtree(bool aCollapseWhiteSpace) {
   if (Style->FSp_Ignore) return;
-  if (auto* const parent = dynamic_cast<TNodeExt*>(parentNode())) parent->SetStatus(HASCHILDREN, true);
+  if (auto* const parent = NodeAs<TNodeExt>(parentNode())) parent->SetStatus(HASCHILDREN, true);
   if (firstChild() != nullptr) firstChild()->SetAllIgnoredSpaces(ChildrenCollapseWhiteSpace(aCollapseWhiteSpace));
 }

@@ -8,7 +8,7 @@
 #include "ui/uDrawBorders.h"
 
 namespace {
-TDocument* OwnerDocumentOf(const TNodeExt& aNode) { return dynamic_cast<TDocument*>(aNode.ownerDocument()); }
+TDocument* OwnerDocumentOf(const TNodeExt& aNode) { return NodeAs<TDocument>(aNode.ownerDocument()); }
 
 // The four sides of a frame of one colour and style, bottom, left, top, right;
 // aShortenCorners keeps an inverting frame from flipping a corner pixel twice.

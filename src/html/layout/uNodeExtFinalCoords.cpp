@@ -8,7 +8,7 @@
 #include "html/layout/uFinalRects.h"
 
 namespace {
-TDocument* OwnerDocumentOf(const TNodeExt& aNode) { return dynamic_cast<TDocument*>(aNode.ownerDocument()); }
+TDocument* OwnerDocumentOf(const TNodeExt& aNode) { return NodeAs<TDocument>(aNode.ownerDocument()); }
 
 // The left (top) edges of a box: margin, border and padding.
 float LeftEdges(const TNodeExt& aNode) {
@@ -49,7 +49,7 @@ void TNodeExt::SetNodeCoords() {
     positionedRoot = html != nullptr && !HasPositionedDescendants(*html) ? html : PositionedRootNode();
   }
   for (const TNode* node = parentNode(); node != nullptr; node = node->parentNode()) {
-    const auto* const ancestor = dynamic_cast<const TNodeExt*>(node);
+    const auto* const ancestor = NodeAs<const TNodeExt>(node);
     if (ancestor == nullptr) continue;
     if (ancestor == document) {
       x += ancestor->FinalCoords.left_double / ratio + LeftEdges(*ancestor);
@@ -86,34 +86,34 @@ void TNodeExt::SetNodeCoords() {
 
 void TNodeExt::SetFinalCoords() {
   for (TNode* node = this; node != nullptr; node = node->nextSibling())
-    if (auto* const layoutNode = dynamic_cast<TNodeExt*>(node)) layoutNode->SetFinalCoordsStep();
+    if (auto* const layoutNode = NodeAs<TNodeExt>(node)) layoutNode->SetFinalCoordsStep();
 }
 
 void TNodeExt::SetFinalCoords_Absolute() {
   for (TNode* node = this; node != nullptr; node = node->nextSibling())
-    if (auto* const layoutNode = dynamic_cast<TNodeExt*>(node)) layoutNode->SetFinalCoords_AbsoluteStep();
+    if (auto* const layoutNode = NodeAs<TNodeExt>(node)) layoutNode->SetFinalCoords_AbsoluteStep();
 }
 
 void TNodeExt::SetFinalCoords_Fixed() {
   for (TNode* node = this; node != nullptr; node = node->nextSibling())
-    if (auto* const layoutNode = dynamic_cast<TNodeExt*>(node)) layoutNode->SetFinalCoords_FixedStep();
+    if (auto* const layoutNode = NodeAs<TNodeExt>(node)) layoutNode->SetFinalCoords_FixedStep();
 }
 
 void TNodeExt::SetFinalCoordsStep() {
   if (Style->FSp_Ignore) return;
   SetNodeCoords();
   if (HandledChildren())
-    if (auto* const child = dynamic_cast<TNodeExt*>(firstChild())) child->SetFinalCoords();
+    if (auto* const child = NodeAs<TNodeExt>(firstChild())) child->SetFinalCoords();
 }
 
 void TNodeExt::SetFinalCoords_AbsoluteStep() {
   if (Style->FSp_Ignore || !HasStatus(HASABSOLUTEDESCENDANTS) || !HandledChildren()) return;
-  if (auto* const child = dynamic_cast<TNodeExt*>(firstChild())) child->SetFinalCoords_Absolute();
+  if (auto* const child = NodeAs<TNodeExt>(firstChild())) child->SetFinalCoords_Absolute();
 }
 
 void TNodeExt::SetFinalCoords_FixedStep() {
   if (Style->FSp_Ignore || !HasStatus(HASFIXEDDESCENDANTS) || !HandledChildren()) return;
-  if (auto* const child = dynamic_cast<TNodeExt*>(firstChild())) child->SetFinalCoords_Fixed();
+  if (auto* const child = NodeAs<TNodeExt>(firstChild())) child->SetFinalCoords_Fixed();
 }
 
 TPoint TNodeExt::GetFinalClientCoords() const {

@@ -14,7 +14,7 @@ void TNodeExt::GetMargins(float aTop, float aBottom, float& left_bottom, float& 
   RightMarginNode = nullptr;
   left_bottom = kUnsetLength;
   right_bottom = kUnsetLength;
-  const auto* const root = dynamic_cast<const TElement*>(FRootNode);
+  const auto* const root = NodeAs<const TElement>(FRootNode);
   const TCoordOrigInfo* const context = root != nullptr ? root->CoordOrigInfo.get() : nullptr;
   if (context == nullptr || !context->AbsFltColNodesList) return;
   float leftLowest = kUnsetLength;

@@ -17,7 +17,7 @@
 
 namespace {
 
-TDocument* DocumentOf(const TNodeExt& aNode) { return dynamic_cast<TDocument*>(aNode.ownerDocument()); }
+TDocument* DocumentOf(const TNodeExt& aNode) { return NodeAs<TDocument>(aNode.ownerDocument()); }
 
 bool Collapses(quint8 aWhiteSpace) {
   return aWhiteSpace == kWhiteSpaceNormal || aWhiteSpace == kWhiteSpaceNowrap || aWhiteSpace == kWhiteSpacePreLine;
@@ -34,11 +34,11 @@ bool IsInlineBoxWithEdges(const TNodeExt& aNode) {
 // A child that takes part in the line: rendered text or entity reference, or an
 // inline-block or inline box in flow; never one anchored to the top.
 bool IsInLineChild(const TNode& aNode) {
-  const auto* const node = dynamic_cast<const TNodeExt*>(&aNode);
+  const auto* const node = NodeAs<const TNodeExt>(&aNode);
   if (node == nullptr || !node->IsHandledNode() || node->Style->FSp_Ignore || node->HasStatus(TNodeExt::ANCHOREDTOP))
     return false;
-  if (dynamic_cast<const TCharacterData*>(node) != nullptr || dynamic_cast<const TEntityReference*>(node) != nullptr)
-    return dynamic_cast<const TTextNode*>(node) != nullptr || dynamic_cast<const TEntityReference*>(node) != nullptr;
+  if (NodeAs<const TCharacterData>(node) != nullptr || NodeAs<const TEntityReference>(node) != nullptr)
+    return NodeAs<const TTextNode>(node) != nullptr || NodeAs<const TEntityReference>(node) != nullptr;
   const TStyle& style = *node->Style;
   const quint8 position = style.Computed.position;
   return (style.FCo_IsInLineBlock || style.FCo_IsInLineModifier) &&
@@ -59,9 +59,9 @@ const TNode* LastInLine(const TNode& aParent) {
 
 // The inline parent whose edges a node at its start (end) carries, or nullptr.
 const TNodeExt* WrappingInline(const TNodeExt& aNode) {
-  const auto* const parent = dynamic_cast<const TNodeExt*>(aNode.parentNode());
+  const auto* const parent = NodeAs<const TNodeExt>(aNode.parentNode());
   if (parent == nullptr || parent == aNode.FParentBlockNode) return nullptr;
-  if (IsInlineBoxWithEdges(*parent) || dynamic_cast<const TEntityReference*>(parent) != nullptr) return parent;
+  if (IsInlineBoxWithEdges(*parent) || NodeAs<const TEntityReference>(parent) != nullptr) return parent;
   return nullptr;
 }
 
@@ -189,13 +189,13 @@ float TNodeExt::RestoreTrailingSpace(TNodeExt* aTextNode, float aSpaceWidth) {
   float space = aSpaceWidth;
   if (aTextNode == nullptr) {
     aTextNode = PrevInLineSpaceSibling();
-    const auto* const text = dynamic_cast<const TTextNode*>(aTextNode);
+    const auto* const text = NodeAs<const TTextNode>(aTextNode);
     space = text != nullptr && text->TextInfo != nullptr && Collapses(text->Style->Computed.white_space) &&
                     text->TrimmedRight()
                 ? text->TextInfo->SpaceWidth
                 : 0.0f;
   }
-  auto* const text = dynamic_cast<TTextNode*>(aTextNode);
+  auto* const text = NodeAs<TTextNode>(aTextNode);
   if (IsLayoutZero(space) || text == nullptr) return space;
   text->width += space;
   text->SetTrimmedRight(false);
@@ -206,7 +206,7 @@ float TNodeExt::RestoreTrailingSpace(TNodeExt* aTextNode, float aSpaceWidth) {
     TNode* next = node->nextSibling();
     while (next == nullptr) {
       node = node->parentNode();
-      auto* const parent = dynamic_cast<TNodeExt*>(node);
+      auto* const parent = NodeAs<TNodeExt>(node);
       if (parent == nullptr) return space;
       if (parent->lineID == lineID) {
         if (parent->InternalID < text->InternalID) {
@@ -218,28 +218,28 @@ float TNodeExt::RestoreTrailingSpace(TNodeExt* aTextNode, float aSpaceWidth) {
       next = node->nextSibling();
     }
     node = next;
-    auto* const sibling = dynamic_cast<TNodeExt*>(node);
+    auto* const sibling = NodeAs<TNodeExt>(node);
     if (sibling == nullptr || !sibling->IsHandledNode()) continue;
     if (sibling->InternalID == InternalID && sibling->lineID == lineID) return space;
     if (sibling->Style->FSp_Ignore) continue;
-    const bool boxWithEdges = IsInlineBoxWithEdges(*sibling) || dynamic_cast<TEntityReference*>(sibling) != nullptr;
+    const bool boxWithEdges = IsInlineBoxWithEdges(*sibling) || NodeAs<TEntityReference>(sibling) != nullptr;
     if (boxWithEdges) {
       const quint8 position = sibling->Style->Computed.position;
       if (sibling->firstChild() != nullptr && (position == kPositionStatic || position == kPositionRelative)) {
         sibling->left += space;
         node = sibling->firstChild();
         // The first child is visited like a sibling.
-        auto* const child = dynamic_cast<TNodeExt*>(node);
+        auto* const child = NodeAs<TNodeExt>(node);
         if (child != nullptr && child->IsHandledNode() && !child->Style->FSp_Ignore) {
           if (child->InternalID == InternalID && child->lineID == lineID) return space;
-          if (dynamic_cast<TTextNode*>(child) != nullptr || child->Style->FCo_IsInLineBlock ||
+          if (NodeAs<TTextNode>(child) != nullptr || child->Style->FCo_IsInLineBlock ||
               child->Style->Has(TStyle::IsInlineNode))
             child->left += space;
         }
         continue;
       }
       sibling->left += space;
-    } else if (dynamic_cast<TTextNode*>(sibling) != nullptr || sibling->Style->FCo_IsInLineBlock ||
+    } else if (NodeAs<TTextNode>(sibling) != nullptr || sibling->Style->FCo_IsInLineBlock ||
                sibling->Style->Has(TStyle::IsInlineNode)) {
       sibling->left += space;
     }
@@ -251,14 +251,14 @@ float TNodeExt::GetLineFreeSpace(const TNode* aParentNode, const TPrevNodeSet& a
                                  bool aFirst) const {
   if (aFirst || aPrevNodeSet.PrevSameLineIDMaxBottom == nullptr || aPrevNodeSet.PrevSameLineIDMaxBottom->lineID != lineID)
     return Enclosure.width - aOffset - ParentRightWidth;
-  const auto* const parent = dynamic_cast<const TNodeExt*>(aParentNode);
+  const auto* const parent = NodeAs<const TNodeExt>(aParentNode);
   const TStyle* const style = parent != nullptr ? parent->Style.get() : nullptr;
   if (style != nullptr && style->Has(TStyle::IsRightAlignedText) && aPrevNodeSet.FirstSameLineID != nullptr) {
     const TNodeExt* first = aPrevNodeSet.FirstSameLineID;
-    while (first != nullptr && (IsInlineBoxWithEdges(*first) || dynamic_cast<const TEntityReference*>(first))) {
-      const TNode* const child = dynamic_cast<const TEntityReference*>(first) != nullptr ? first->firstChild()
+    while (first != nullptr && (IsInlineBoxWithEdges(*first) || NodeAs<const TEntityReference>(first))) {
+      const TNode* const child = NodeAs<const TEntityReference>(first) != nullptr ? first->firstChild()
                                                                                          : FirstInLine(*first);
-      const auto* const inner = dynamic_cast<const TNodeExt*>(child);
+      const auto* const inner = NodeAs<const TNodeExt>(child);
       if (inner == nullptr) break;
       first = inner;
     }
@@ -266,7 +266,7 @@ float TNodeExt::GetLineFreeSpace(const TNode* aParentNode, const TPrevNodeSet& a
     if (first->HasStatus(ADDINDENT) && first->FParentBlockNode != nullptr) {
       edges += first->FParentBlockNode->Style->Used.text_indent.Value;
       if (first->HasStatus(HASLISTITEMPARENT)) {
-        if (const auto* const item = dynamic_cast<const TElement*>(first->ParentListItemNode())) {
+        if (const auto* const item = NodeAs<const TElement>(first->ParentListItemNode())) {
           if (const auto* const info = dynamic_cast<const TListInfo*>(item->NodeInfo.get())) edges += info->x_offset;
         }
       }
@@ -283,7 +283,7 @@ bool TNodeExt::GetNoBreakRunWidth(float& aWidth) const {
   bool result = false;
   const quint8 ownMode = Style->Computed.white_space;
   for (const TNodeExt* node = NextInLineSibling(); node != nullptr; node = node->NextInLineSibling()) {
-    if (const auto* const text = dynamic_cast<const TTextNode*>(node)) {
+    if (const auto* const text = NodeAs<const TTextNode>(node)) {
       const quint8 mode = text->Style->Computed.white_space;
       int at = 0;
       if (mode == kWhiteSpacePre) {
@@ -302,7 +302,7 @@ bool TNodeExt::GetNoBreakRunWidth(float& aWidth) const {
       aWidth += text->ParentRightWidth;
       continue;
     }
-    const auto* const element = dynamic_cast<const TElement*>(node);
+    const auto* const element = NodeAs<const TElement>(node);
     if (element == nullptr || !element->Style->FCo_IsInLineBlock) break;
     if (Wraps(element->Style->Computed.white_space)) result = true;
     if (!Wraps(ownMode)) break;
@@ -326,7 +326,7 @@ float TNodeExt::CalculateCollapsedTop(TPrevNodeSet& aPrevNodeSet) {
   TNodeExt* reference = nullptr;
   const TElement* through = nullptr;
   TNodeExt* const previous = aPrevNodeSet.PrevInLine;
-  if (const auto* const element = dynamic_cast<const TElement*>(previous);
+  if (const auto* const element = NodeAs<const TElement>(previous);
       element != nullptr && element->Style->Has(TStyle::COLLAPSETHROUGH)) {
     if (element->FTopNode != nullptr) {
       reference = element->FTopNode;
@@ -343,7 +343,7 @@ float TNodeExt::CalculateCollapsedTop(TPrevNodeSet& aPrevNodeSet) {
     float candidate = kUnsetLength;
     float p = through != nullptr ? pos(through->MaxPosTop(), through->MaxPosBottom()) : 0.0f;
     float n = through != nullptr ? neg(through->MinNegTop(), through->MinNegBottom()) : 0.0f;
-    const auto* const element = dynamic_cast<const TElement*>(reference);
+    const auto* const element = NodeAs<const TElement>(reference);
     if (element == nullptr) {
       candidate = reference->GetBottom() + 1.0f + p + n;
     } else if (!element->Style->Has(TStyle::COLLAPSETHROUGH)) {
@@ -373,7 +373,7 @@ float TNodeExt::CalculateCollapsedTop(TPrevNodeSet& aPrevNodeSet) {
   bool byFloat = false;
   TNodeExt* const floating = aPrevNodeSet.PrevFloat;
   if (floating != nullptr) {
-    const auto* const element = dynamic_cast<const TElement*>(floating);
+    const auto* const element = NodeAs<const TElement>(floating);
     const float collapsed = element != nullptr ? element->MaxMinBottom() : 0.0f;
     const float candidate = floating->GetBottom() - floating->Style->Used.margin_bottom.Value + collapsed + 1.0f;
     if (LayoutExceeds(candidate, result) || LayoutEqual(candidate, result)) {

@@ -137,7 +137,7 @@ void MeasureFlowNode(const TNodeExt& aNode, TParams& aParams) {
 template <typename TParams>
 void FlowWalk(const TNode* aFirst, TParams& aParams) {
   for (const TNode* node = aFirst; node != nullptr; node = node->nextSibling()) {
-    if (const auto* const layoutNode = dynamic_cast<const TNodeExt*>(node)) MeasureFlowNode(*layoutNode, aParams);
+    if (const auto* const layoutNode = NodeAs<const TNodeExt>(node)) MeasureFlowNode(*layoutNode, aParams);
   }
 }
 
@@ -262,7 +262,7 @@ void MeasureShrinkNode(const TNodeExt& aNode, TBlockMetricsParams& aParams) {
 
 void ShrinkWalk(const TNode* aFirst, TBlockMetricsParams& aParams) {
   for (const TNode* node = aFirst; node != nullptr; node = node->nextSibling()) {
-    if (const auto* const layoutNode = dynamic_cast<const TNodeExt*>(node)) MeasureShrinkNode(*layoutNode, aParams);
+    if (const auto* const layoutNode = NodeAs<const TNodeExt>(node)) MeasureShrinkNode(*layoutNode, aParams);
   }
 }
 

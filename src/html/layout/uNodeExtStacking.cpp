@@ -4,12 +4,12 @@
 
 void TNodeExt::StackAllNodes(TStackingContextNodeList& aStackingContext) {
   for (TNode* node = this; node != nullptr; node = node->nextSibling())
-    if (auto* const layoutNode = dynamic_cast<TNodeExt*>(node)) layoutNode->StackAllNodesStep(aStackingContext);
+    if (auto* const layoutNode = NodeAs<TNodeExt>(node)) layoutNode->StackAllNodesStep(aStackingContext);
 }
 
 void TNodeExt::StackAllNodesStep(TStackingContextNodeList& aStackingContext) {
   if (!IsHandledNode() || Style->FSp_Ignore) return;
   aStackingContext.StackNode(this);
   if (HandledChildren())
-    if (auto* const child = dynamic_cast<TNodeExt*>(firstChild())) child->StackAllNodes(aStackingContext);
+    if (auto* const child = NodeAs<TNodeExt>(firstChild())) child->StackAllNodes(aStackingContext);
 }

@@ -17,7 +17,7 @@ bool IsSubOrSuperAligned(const TNodeExt& aNode) {
 }
 
 float SubSupOffsetOf(const TNodeExt& aNode) {
-  const auto* const element = dynamic_cast<const TElement*>(&aNode);
+  const auto* const element = NodeAs<const TElement>(&aNode);
   return element != nullptr ? element->SubSupBaseLineOffset : 0.0f;
 }
 
@@ -27,12 +27,12 @@ bool SameNode(const TNodeExt* a, const TNodeExt* b) {
 }
 
 bool IsStrict(const TNodeExt& aNode) {
-  const auto* const document = dynamic_cast<const TDocument*>(aNode.ownerDocument());
+  const auto* const document = NodeAs<const TDocument>(aNode.ownerDocument());
   return document != nullptr && document->IsDocModeStrict();
 }
 
 float PPIRatioOf(const TNodeExt& aNode) {
-  const auto* const document = dynamic_cast<const TDocument*>(aNode.ownerDocument());
+  const auto* const document = NodeAs<const TDocument>(aNode.ownerDocument());
   return document != nullptr ? document->FPPIRatio : 1.0f;
 }
 
@@ -48,7 +48,7 @@ void RaiseTo(float aMinimum, float& aValue, float& aHeight, float* aHalfLeading)
 }  // namespace
 
 void TNodeExt::GetTextNodeMetrics() {
-  auto* const document = dynamic_cast<TDocument*>(ownerDocument());
+  auto* const document = NodeAs<TDocument>(ownerDocument());
   if (document == nullptr) return;
   const TTextInfoRecord key = TextInfoRecordOf(*Style);
   qint32 insertAt = 0;
@@ -185,11 +185,11 @@ const TNodeExt* SubSupChain(const TNodeExt& aNode, float& aRaise) {
     outermost = ancestor;
     if (!ancestor->HasStatus(TNodeExt::HASSUBSUPPARENT)) break;
   }
-  return outermost != nullptr ? dynamic_cast<const TNodeExt*>(outermost->parentNode()) : nullptr;
+  return outermost != nullptr ? NodeAs<const TNodeExt>(outermost->parentNode()) : nullptr;
 }
 
 const TCoordOrigInfo* InlineBlockContext(const TNodeExt& aNode) {
-  const auto* const element = dynamic_cast<const TElement*>(&aNode);
+  const auto* const element = NodeAs<const TElement>(&aNode);
   return aNode.Style->FCo_IsInLineBlock && element != nullptr ? element->CoordOrigInfo.get() : nullptr;
 }
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 constexpr qint32 kWheelPageSetting = -1;
 
 float PixelRatio(const TNodeExt& aOwner) {
-  const auto* const document = dynamic_cast<const TDocument*>(
+  const auto* const document = NodeAs<const TDocument>(
       aOwner.GetnodeType() == DOCUMENT_NODE ? &aOwner : aOwner.ownerDocument());
   return document != nullptr ? document->FPPIRatio : 1.0f;
 }
@@ -102,7 +102,7 @@ void TScrollBarInfo::ResetCalculated() {
 }
 
 void TScrollBarInfo::DrawScrollBars(gfx::HDC aDC, const TRect& aClipRect, bool IsClipped, bool DrawSizeBox) {
-  auto* const element = dynamic_cast<TElement*>(FOwnerNode);
+  auto* const element = NodeAs<TElement>(FOwnerNode);
   if (element == nullptr || aDC == nullptr) return;
   const float ratio = PixelRatio(*FOwnerNode);
   const bool focused = element->GetFocused();

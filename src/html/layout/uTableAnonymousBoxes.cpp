@@ -14,7 +14,7 @@
 namespace {
 
 const TStyle* StyleOf(const TNode* aNode) {
-  const auto* const node = dynamic_cast<const TNodeExt*>(aNode);
+  const auto* const node = NodeAs<const TNodeExt>(aNode);
   return node != nullptr ? node->Style.get() : nullptr;
 }
 
@@ -106,7 +106,7 @@ bool TakesIntoCell(const TNode* aNode) { return !aNode->IsHandledNode() || !Has(
 
 TElement* FindPreviousRow(const TNode& E) {
   for (TNode* node = E.previousSibling(); node != nullptr; node = node->previousSibling()) {
-    if (IsRendered(node) && Has(node, TStyle::SpTableRow)) return dynamic_cast<TElement*>(node);
+    if (IsRendered(node) && Has(node, TStyle::SpTableRow)) return NodeAs<TElement>(node);
   }
   return nullptr;
 }

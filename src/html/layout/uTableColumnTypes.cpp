@@ -9,7 +9,7 @@
 namespace {
 
 bool IsRendered(const TNode* aNode) {
-  const auto* const node = dynamic_cast<const TNodeExt*>(aNode);
+  const auto* const node = NodeAs<const TNodeExt>(aNode);
   return node != nullptr && aNode->IsHandledNode() && !node->Style->FSp_Ignore;
 }
 
@@ -19,7 +19,7 @@ bool IsAutoWidth(quint8 aValueType) { return aValueType == kValueTypeAuto || aVa
 
 void SetColumnTypesFromRow(const TElement& aTable, TTableInfo& aInfo, TNode& aRow) {
   for (TNode* child = aRow.firstChild(); child != nullptr; child = child->nextSibling()) {
-    auto* const cell = dynamic_cast<TElement*>(child);
+    auto* const cell = NodeAs<TElement>(child);
     if (cell == nullptr || !IsRendered(cell)) continue;
     const auto* const info = dynamic_cast<const TTableCellInfo*>(cell->NodeInfo.get());
     if (!cell->Style->FCo_IsTableCell || info == nullptr) continue;
@@ -51,7 +51,7 @@ TElement* TElement::GetColumnElementWithWidth(qint32 aColIndex) const {
   TElement* column = info != nullptr ? info->ColumnElement(aColIndex) : nullptr;
   if (column == nullptr) return nullptr;
   if (column->Style->Has(TStyle::IsTableColumn) && column->Style->Computed.width.ValueType == kValueTypeAuto) {
-    auto* const group = dynamic_cast<TElement*>(column->parentNode());
+    auto* const group = NodeAs<TElement>(column->parentNode());
     if (group != nullptr && group->Style->Has(TStyle::IsTableColumnGroup)) column = group;
   }
   return column->Style->Computed.width.ValueType != kValueTypeAuto ? column : nullptr;

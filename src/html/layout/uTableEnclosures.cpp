@@ -24,7 +24,7 @@ void SetBandEncl(TElement& aPart) {
       IsLooseDocument(aPart) ? std::fmax(0.0f, parent.height - VerticalExtras(aPart)) : 0.0f;
 }
 
-TElement* TableOf(const TElement& aPart) { return dynamic_cast<TElement*>(aPart.ParentTableNode()); }
+TElement* TableOf(const TElement& aPart) { return NodeAs<TElement>(aPart.ParentTableNode()); }
 
 }  // namespace
 
@@ -103,7 +103,7 @@ void TElement::CalculateColumnElementBoxes() {
     if (column == nullptr || column == lastColumn) continue;
     lastColumn = column;
     size(*column);
-    auto* const group = dynamic_cast<TElement*>(column->parentNode());
+    auto* const group = NodeAs<TElement>(column->parentNode());
     if (column->Style->Has(TStyle::IsTableColumn) && group != nullptr &&
         group->Style->Has(TStyle::IsTableColumnGroup) && group != lastGroup) {
       lastGroup = group;

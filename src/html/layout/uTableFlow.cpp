@@ -50,7 +50,7 @@ void TElement::LayoutTablePath(float& LeftBottom, float& RightBottom) {
     CalculateChildrenEncl();
     firstChild()->CalculateNodeBox(true);
     TPrevNodeSet cursor;
-    if (auto* const child = dynamic_cast<TNodeExt*>(firstChild())) child->HandleNode(cursor);
+    if (auto* const child = NodeAs<TNodeExt>(firstChild())) child->HandleNode(cursor);
   }
   TPrevNodeSet cursor;
   HandleTableNode(cursor, true, omit, LeftBottom, RightBottom);
@@ -71,7 +71,7 @@ void TElement::SetSize_FromBlockMetrics() {
   const bool caption = style.Has(TStyle::IsTableCaption);
   TBlockMetricsParams params;
   params.IsFirstPass = FRootNode != nullptr && FRootNode->HasStatus(FIRST_PASS);
-  if (const auto* const child = dynamic_cast<const TNodeExt*>(firstChild())) child->GetBlockMetrics(params);
+  if (const auto* const child = NodeAs<const TNodeExt>(firstChild())) child->GetBlockMetrics(params);
   TLayoutRectF& rect = params.TempRect;
   if (IsUnsetLength(rect.Left)) rect.Left = 0.0f;
   if (IsUnsetLength(rect.Right)) rect.Right = rect.Left - 1.0f;
@@ -87,7 +87,7 @@ void TElement::SetSize_FromBlockMetrics() {
   }
   const TUsedStyleRecord& u = style.Used;
   const TBoxEdges frame = BorderPaddingEdges(style);
-  const auto* const table = dynamic_cast<const TElement*>(ParentTableNode());
+  const auto* const table = NodeAs<const TElement>(ParentTableNode());
   const bool measuring = table != nullptr && !table->Style->Has(TStyle::IsTableFixedLayout) &&
                          table->HasStatus(DOUBLEPASS) && table->HasStatus(FIRST_PASS);
   if (measuring || caption) {

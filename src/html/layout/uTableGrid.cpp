@@ -21,23 +21,23 @@ namespace {
 constexpr qint64 kMaxGridPositions = qint64{1} << 22;
 
 bool IsRendered(const TNode* aNode) {
-  const auto* const node = dynamic_cast<const TNodeExt*>(aNode);
+  const auto* const node = NodeAs<const TNodeExt>(aNode);
   return node != nullptr && aNode->IsHandledNode() && !node->Style->FSp_Ignore;
 }
 
 bool Has(const TNode* aNode, quint64 aBits) {
-  const auto* const node = dynamic_cast<const TNodeExt*>(aNode);
+  const auto* const node = NodeAs<const TNodeExt>(aNode);
   return node != nullptr && node->Style->Has(aBits);
 }
 
 template <class Info>
 Info* InfoOf(TNode* aNode) {
-  auto* const element = dynamic_cast<TElement*>(aNode);
+  auto* const element = NodeAs<TElement>(aNode);
   return element != nullptr ? dynamic_cast<Info*>(element->NodeInfo.get()) : nullptr;
 }
 
 // A rendered element child; nullptr for text and for what is not rendered.
-TElement* RenderedElement(TNode* aNode) { return IsRendered(aNode) ? dynamic_cast<TElement*>(aNode) : nullptr; }
+TElement* RenderedElement(TNode* aNode) { return IsRendered(aNode) ? NodeAs<TElement>(aNode) : nullptr; }
 
 // The rendered children of aParent that are rows, cells, ... (aBits).
 template <class Visit>
@@ -264,7 +264,7 @@ void TTableGridBuilder::MapColumnElements() {
       qint64 sum = 0;
       bool anyColumn = false;
       for (TNode* node = aChild.firstChild(); node != nullptr; node = node->nextSibling()) {
-        auto* const element = dynamic_cast<TElement*>(node);
+        auto* const element = NodeAs<TElement>(node);
         if (element == nullptr || !Has(element, TStyle::SpTableColumn)) continue;
         auto* const column = InfoOf<TTableColInfo>(element);
         if (column == nullptr) continue;
@@ -347,7 +347,7 @@ void TTableGridBuilder::ResolveZeroSpans(TCellSpannedArray& aGrid) {
         qint64 end = I.ColCount;
         TElement* governing = I.ColumnElement(cell->ColIndex);
         if (governing != nullptr && governing->Style->Has(TStyle::SpTableColumn)) {
-          auto* const parent = dynamic_cast<TElement*>(governing->parentNode());
+          auto* const parent = NodeAs<TElement>(governing->parentNode());
           if (parent != nullptr && parent->Style->Has(TStyle::SpTableColumnGroup)) governing = parent;
         }
         if (const auto* const column =

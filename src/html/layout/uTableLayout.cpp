@@ -418,7 +418,7 @@ void TElement::HandleTableNode(TPrevNodeSet& PrevNodeSet, bool AdjustForFloats, 
       if (firstChild() != nullptr) {
         firstChild()->CalculateNodeBox(true);
         TPrevNodeSet cursor;
-        if (auto* const child = dynamic_cast<TNodeExt*>(firstChild())) child->HandleNode(cursor);
+        if (auto* const child = NodeAs<TNodeExt>(firstChild())) child->HandleNode(cursor);
       }
     } else {
       SwitchToSecondPass(*this);

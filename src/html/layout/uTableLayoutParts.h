@@ -38,7 +38,7 @@ inline TTableColInfo* ColInfoOf(const TElement& aColumn) {
 
 // A handled element that takes part in the layout; nullptr for anything else.
 inline TElement* RenderedElement(TNode* aNode) {
-  auto* const element = dynamic_cast<TElement*>(aNode);
+  auto* const element = NodeAs<TElement>(aNode);
   return element != nullptr && element->IsHandledNode() && !element->Style->FSp_Ignore ? element : nullptr;
 }
 

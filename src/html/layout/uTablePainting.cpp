@@ -19,7 +19,7 @@ constexpr quint8 kRulesRows = 3;
 constexpr quint8 kRulesCols = 4;
 constexpr quint8 kRulesAll = 5;
 
-TDocument* OwnerDocumentOf(const TElement& aElement) { return dynamic_cast<TDocument*>(aElement.ownerDocument()); }
+TDocument* OwnerDocumentOf(const TElement& aElement) { return NodeAs<TDocument>(aElement.ownerDocument()); }
 
 bool HasAnyBorder(const TStyle& aStyle) {
   return aStyle.Has(TStyle::HasTopBorder | TStyle::HasLeftBorder | TStyle::HasRightBorder | TStyle::HasBottomBorder);
@@ -111,7 +111,7 @@ void TElement::DrawTableCellBorders(const TRect& aRect) {
   gfx::TDeviceContext* const dc = document != nullptr ? document->GetMemDC() : nullptr;
   const TTableCellInfo* const cell = CellInfoOf(*this);
   if (dc == nullptr || cell == nullptr) return;
-  auto* const table = dynamic_cast<TElement*>(ParentTableNode());
+  auto* const table = NodeAs<TElement>(ParentTableNode());
   const TTableInfo* const grid = table != nullptr ? TableInfoOf(*table) : nullptr;
   const quint8 rules = table == nullptr ? kRulesNone : table->CellBorderRules();
   if (rules == kRulesNone) return;

@@ -279,7 +279,7 @@ void TElement::AlignTableCellContents() {
 
 void TElement::AlignCellContent(TElement& aCell, quint8 aAlign) {
   if (aAlign != kVerticalAlignTop && aAlign != kVerticalAlignMiddle && aAlign != kVerticalAlignBottom) return;
-  auto* const child = dynamic_cast<TNodeExt*>(aCell.firstChild());
+  auto* const child = NodeAs<TNodeExt>(aCell.firstChild());
   if (child == nullptr) return;
   TBlockMetricsParams params;
   params.IsFirstPass = false;
@@ -300,15 +300,15 @@ void TElement::AlignCellContent(TElement& aCell, quint8 aAlign) {
 }
 
 void TElement::ShiftNodeTree(TNodeExt& aFirst, float aOffset) {
-  if (auto* const root = dynamic_cast<TElement*>(aFirst.FRootNode); root != nullptr && root->CoordOrigInfo)
+  if (auto* const root = NodeAs<TElement>(aFirst.FRootNode); root != nullptr && root->CoordOrigInfo)
     root->CoordOrigInfo->ForgetCollapsedLineBoxTop();
   for (TNode* node = &aFirst; node != nullptr; node = node->nextSibling()) {
-    auto* const layoutNode = dynamic_cast<TNodeExt*>(node);
+    auto* const layoutNode = NodeAs<TNodeExt>(node);
     if (layoutNode == nullptr || !layoutNode->IsHandledNode() || layoutNode->Style->FSp_Ignore) continue;
     layoutNode->top += aOffset;
     layoutNode->baseline += aOffset;
     if (layoutNode->Style->FCo_IsCoordSystemOrigin || !layoutNode->HandledChildren()) continue;
-    if (auto* const child = dynamic_cast<TNodeExt*>(layoutNode->firstChild())) ShiftNodeTree(*child, aOffset);
+    if (auto* const child = NodeAs<TNodeExt>(layoutNode->firstChild())) ShiftNodeTree(*child, aOffset);
   }
 }
 
@@ -317,7 +317,7 @@ void TElement::AlignTableHorizontally() {
     left = Enclosure.left;
     return;
   }
-  if (const auto* const parent = dynamic_cast<const TNodeExt*>(parentNode())) {
+  if (const auto* const parent = NodeAs<const TNodeExt>(parentNode())) {
     const TStyle& p = *parent->Style;
     if (p.Has(TStyle::IsLeftAlignedBlk)) {
       left = Enclosure.left;
@@ -333,7 +333,7 @@ void TElement::AlignTableHorizontally() {
     float offset = 0.0f;
     (void)AutoMarginCenter(offset);
   }
-  const auto* const block = dynamic_cast<const TNodeExt*>(FParentBlockNode);
+  const auto* const block = NodeAs<const TNodeExt>(FParentBlockNode);
   const bool ltr = block == nullptr || block->Style->Computed.direction != kDirectionRtl;
   if (!ltr) {
     const float extras = IsExtendedWidth() ? HorizontalMargins(*this) : HorizontalExtras(*this);

@@ -32,7 +32,7 @@ void GetGlyphBlackBox(const gfx::TDeviceContext& aDC, char32_t aCharacter, qint3
 }
 
 void TTextInfo::FillTextInfo(const TNodeExt& aNodeObj, const TTextInfoRecord& aTextInfoRecord, TTempBitmap& aBitmap) {
-  const auto* const document = dynamic_cast<const TDocument*>(aNodeObj.ownerDocument());
+  const auto* const document = NodeAs<const TDocument>(aNodeObj.ownerDocument());
   const float ratio = document != nullptr ? document->FPPIRatio : 1.0f;
   FontNameIdx = aTextInfoRecord.FontNameIdx;
   FontWeight = aTextInfoRecord.FontWeight ? 1 : 0;

@@ -32,7 +32,7 @@ bool Wraps(quint8 aMode) {
 }
 
 TCoordOrigInfo* RootContext(const TNodeExt& aNode) {
-  auto* const root = dynamic_cast<TElement*>(aNode.FRootNode);
+  auto* const root = NodeAs<TElement>(aNode.FRootNode);
   return root != nullptr ? root->CoordOrigInfo.get() : nullptr;
 }
 
@@ -102,7 +102,7 @@ void TTextNode::DeriveTextString() {
 }
 
 bool TTextNode::IsFirstLine() const {
-  const auto* const block = dynamic_cast<const TElement*>(FParentBlockNode);
+  const auto* const block = NodeAs<const TElement>(FParentBlockNode);
   const TNodeExt* const first = block != nullptr ? block->FirstInLineChild() : nullptr;
   return first != nullptr && first->lineID == lineID;
 }
@@ -121,7 +121,7 @@ void TTextNode::InitializeFormResize() {
 
 float TTextNode::GetNodeTop(bool ParentTopCollapses) const {
   float result = top;
-  const auto* const document = dynamic_cast<const TDocument*>(ownerDocument());
+  const auto* const document = NodeAs<const TDocument>(ownerDocument());
   if (document != nullptr && document->IsDocModeStrict() && HasStatus(HASSUBSUPPARENT))
     result = std::min(top, baseline - RealLineTopOffset());
   Q_UNUSED(ParentTopCollapses);
@@ -178,14 +178,14 @@ void TTextNode::SplitForNextLine(qsizetype aPosition) {
   created->FWidthsMeasured = false;
   if (created->FNodeValue.size() <= kLongTextChars) created->SetPreCalcWidth();
   SetPreCalcTotalWidth();
-  if (auto* const document = dynamic_cast<TDocument*>(ownerDocument())) document->HasCreatedNewNodes = true;
+  if (auto* const document = NodeAs<TDocument>(ownerDocument())) document->HasCreatedNewNodes = true;
 }
 
 void TTextNode::HandleNodeStep(TPrevNodeSet& P) {
   if (Style->FSp_Ignore) return;
-  auto* const block = dynamic_cast<TElement*>(FParentBlockNode);
+  auto* const block = NodeAs<TElement>(FParentBlockNode);
   if (block == nullptr) return;
-  auto* const document = dynamic_cast<TDocument*>(ownerDocument());
+  auto* const document = NodeAs<TDocument>(ownerDocument());
   const bool strict = document != nullptr && document->IsDocModeStrict();
   TCoordOrigInfo* const context = RootContext(*this);
   const auto nextLineID = [context]() { return context != nullptr ? context->GetNextLineID() : 0; };
@@ -206,7 +206,7 @@ void TTextNode::HandleNodeStep(TPrevNodeSet& P) {
   }
   // 2. The line's baseline so far.
   lineID = P.LineID;
-  const auto* const parent = dynamic_cast<TNodeExt*>(parentNode());
+  const auto* const parent = NodeAs<TNodeExt>(parentNode());
   if (parent != nullptr && parent->lineID == lineID && !parent->Style->FCo_IsCoordSystemOrigin) {
     baseline = parent->baseline;
   } else if (P.FirstSameLineID != nullptr && P.FirstSameLineID->lineID == lineID) {
@@ -227,7 +227,7 @@ void TTextNode::HandleNodeStep(TPrevNodeSet& P) {
     block->SetStatus(FIRSTNODEFOUND, true);
     indent = block->Style->Used.text_indent.Value;
     if (HasStatus(HASLISTITEMPARENT)) {
-      if (const auto* const item = dynamic_cast<const TElement*>(ParentListItemNode())) {
+      if (const auto* const item = NodeAs<const TElement>(ParentListItemNode())) {
         if (const auto* const info = dynamic_cast<const TListInfo*>(item->NodeInfo.get())) marker = info->x_offset;
       }
     }
@@ -238,7 +238,7 @@ void TTextNode::HandleNodeStep(TPrevNodeSet& P) {
   TNodeExt* const previous = P.PrevSameLineID != nullptr && P.PrevSameLineID->lineID == lineID ? P.PrevSameLineID
                                                                                                 : nullptr;
   float gap = 0.0f;
-  if (auto* const text = dynamic_cast<TTextNode*>(previous);
+  if (auto* const text = NodeAs<TTextNode>(previous);
       text != nullptr && text->TextInfo != nullptr && Collapses(text->Style->Computed.white_space) &&
       text->TrimmedRight() && !FIsSpace)
     gap = text->TextInfo->SpaceWidth;
@@ -311,7 +311,7 @@ void TTextNode::HandleNodeStep(TPrevNodeSet& P) {
   qsizetype keep = -1;
   const bool lineEmpty = (P.PrevSameLineIDMaxBottom == nullptr || P.PrevSameLineIDMaxBottom->lineID != lineID) &&
                          LayoutEqual(Enclosure.width, block->ChildrenEncl.width);
-  const auto* const entity = dynamic_cast<const TEntityReference*>(parentNode());
+  const auto* const entity = NodeAs<const TEntityReference>(parentNode());
   // The longest part of the working text that fits aFree, or -1.
   const auto fitWork = [&](float aFree, float aRunAfter, bool aKeepFirst) -> qsizetype {
     TCuts cuts(work);
@@ -375,13 +375,13 @@ void TTextNode::HandleNodeStep(TPrevNodeSet& P) {
     const bool hasBreak = FindNextLineBreak(work, 1, cjk) != 0;
     if (P.HasPreviousNBSP && !hasBreak) return;
     if (entity != nullptr && entity->IsNBSP()) {
-      const auto* const text = dynamic_cast<const TTextNode*>(previous);
+      const auto* const text = NodeAs<const TTextNode>(previous);
       if (previous != nullptr && (text == nullptr || !text->TrimmedRight())) return;
     }
     // The node cannot leave the line alone when nothing allows a break before it.
     bool cannotLeave = false;
     if (const TNodeExt* const before = PrevInLineSibling(); before != nullptr && before->lineID == lineID) {
-      const auto* const text = dynamic_cast<const TTextNode*>(before);
+      const auto* const text = NodeAs<const TTextNode>(before);
       if (text != nullptr && !text->TrimmedRight() && !EndsWithBreak(text->TextString()) && !StartsWithBreak(work))
         cannotLeave = true;
     }
@@ -423,7 +423,7 @@ void TTextNode::HandleNodeStep(TPrevNodeSet& P) {
         // or after an inline-block.
         bool allowed = false;
         if (previous != nullptr && Wraps(previous->Style->Computed.white_space)) {
-          const auto* const text = dynamic_cast<const TTextNode*>(previous);
+          const auto* const text = NodeAs<const TTextNode>(previous);
           allowed = (text != nullptr && text->TrimmedRight()) || previous->Style->FCo_IsInLineBlock;
         }
         if (!allowed) return;
@@ -534,7 +534,7 @@ void TTextNode::HandleNodeStep(TPrevNodeSet& P) {
     context->AddLineIDNode(this);
     context->AddBaseLineNode(this);
   }
-  if (auto* const reference = dynamic_cast<TEntityReference*>(parentNode())) {
+  if (auto* const reference = NodeAs<TEntityReference>(parentNode())) {
     reference->left = left;
     reference->top = top;
   }

@@ -13,7 +13,7 @@ void TTextNode::RemoveAllCRLFTABSubtree(quint8 aWhiteSpace) {
   FIsSpace = IsWhiteSpaceText(FNodeValue);
   // White space that opens or closes a block box never shows: it leaves the
   // in-line chain, its neighbours joined around it.
-  const auto* const parent = dynamic_cast<const TNodeExt*>(parentNode());
+  const auto* const parent = NodeAs<const TNodeExt>(parentNode());
   constexpr quint64 kBlockBoxes = TStyle::SpBlockLevel | TStyle::SpTableCell | TStyle::SpTableCaption;
   if (FIsSpace && parent != nullptr && parent->Style->Has(kBlockBoxes) &&
       (previousSibling() == nullptr || nextSibling() == nullptr)) {
@@ -44,7 +44,7 @@ void TTextNode::RemoveAllCRLFTABSubtree(quint8 aWhiteSpace) {
 void TTextNode::SetIgnoreSpace() {
   bool ignore = false;
   const auto* const previous = FPrevInLinePosSibling;
-  const auto* const previousText = dynamic_cast<const TTextNode*>(previous);
+  const auto* const previousText = NodeAs<const TTextNode>(previous);
   if (FIsSpace) {
     if (previous == nullptr) {
       ignore = true;
@@ -56,7 +56,7 @@ void TTextNode::SetIgnoreSpace() {
                 IsLineBreakChar(previousText->FNodeValue.back()))) {
       ignore = true;
     }
-    if (!ignore && FNextInLinePosSibling == nullptr && dynamic_cast<const TEntityReference*>(parentNode()) == nullptr)
+    if (!ignore && FNextInLinePosSibling == nullptr && NodeAs<const TEntityReference>(parentNode()) == nullptr)
       FLastInlineSpace = true;
   }
   if (FNodeValue.isEmpty()) ignore = true;
@@ -66,7 +66,7 @@ void TTextNode::SetIgnoreSpace() {
     FLastInlineSpace = false;
     return;
   }
-  if (auto* const parent = dynamic_cast<TNodeExt*>(parentNode())) parent->SetStatus(HASCHILDREN, true);
+  if (auto* const parent = NodeAs<TNodeExt>(parentNode())) parent->SetStatus(HASCHILDREN, true);
 }
 
 void TTextNode::SetAllIgnoredSpacesSubtree(bool aCollapseWhiteSpace) {
@@ -75,7 +75,7 @@ void TTextNode::SetAllIgnoredSpacesSubtree(bool aCollapseWhiteSpace) {
   // is as much content as a letter: only an empty node goes.
   if (aCollapseWhiteSpace || FNodeValue.isEmpty()) {
     SetIgnoreSpace();
-  } else if (auto* const parent = dynamic_cast<TNodeExt*>(parentNode())) {
+  } else if (auto* const parent = NodeAs<TNodeExt>(parentNode())) {
     parent->SetStatus(HASCHILDREN, true);
   }
 }
@@ -86,8 +86,8 @@ void TTextNode::SetIgnoredSpacesCollapseThroughSubtree() {
   const quint8 mode = Style->Computed.white_space;
   if (mode == kWhiteSpaceNormal || mode == kWhiteSpaceNowrap || mode == kWhiteSpacePreLine) SetIgnoreSpace();
   if (Style->FSp_Ignore) return;
-  if (auto* const parent = dynamic_cast<TNodeExt*>(parentNode())) parent->SetStatus(HASCHILDREN, true);
-  auto* const document = dynamic_cast<TDocument*>(ownerDocument());
+  if (auto* const parent = NodeAs<TNodeExt>(parentNode())) parent->SetStatus(HASCHILDREN, true);
+  auto* const document = NodeAs<TDocument>(ownerDocument());
   if (document == nullptr) return;
   document->IgnoredSpacesParams.CollapseThroughChildren = false;
   document->IgnoredSpacesParams.HasTextChildren = true;
