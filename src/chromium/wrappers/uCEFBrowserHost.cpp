@@ -47,6 +47,13 @@ void TCefBrowserHostRef::RunFileDialog(TCefFileDialogMode aMode, const QString& 
                        CefGetData<cef_run_file_dialog_callback_t>(aCallback));
 }
 
+void TCefBrowserHostRef::RunFileDialogProc(TCefFileDialogMode aMode, const QString& aTitle,
+                                           const QString& aDefaultFilePath, const QStringList& aAcceptFilters,
+                                           TCefRunFileDialogCallbackProc aCallback) {
+  RunFileDialog(aMode, aTitle, aDefaultFilePath, aAcceptFilters,
+                MakeCounted<TCefFastRunFileDialogCallback>(std::move(aCallback)));
+}
+
 void TCefBrowserHostRef::StartDownload(const QString& aUrl) {
   const cef_string_t url = TextToCefString(aUrl);
   S()->start_download(S(), &url);
@@ -65,6 +72,11 @@ void TCefBrowserHostRef::PrintToPdf(const QString& aPath, const cef_pdf_print_se
                                     const TRefPtr<ICefPdfPrintCallback>& aCallback) {
   const cef_string_t path = TextToCefString(aPath);
   S()->print_to_pdf(S(), &path, aSettings, CefGetData<cef_pdf_print_callback_t>(aCallback));
+}
+
+void TCefBrowserHostRef::PrintToPdfProc(const QString& aPath, const cef_pdf_print_settings_t* aSettings,
+                                        TOnPdfPrintFinishedProc aProc) {
+  PrintToPdf(aPath, aSettings, MakeCounted<TCefFastPdfPrintCallback>(std::move(aProc)));
 }
 
 void TCefBrowserHostRef::Find(const QString& aSearchText, bool aForward, bool aMatchCase, bool aFindNext) {

@@ -12,6 +12,8 @@
 #include "chromium/wrappers/uCEFBaseRefCounted.h"
 #include "chromium/wrappers/uCEFBrowserHostInterfaces.h"
 #include "chromium/wrappers/uCEFNavigationEntry.h"
+#include "chromium/wrappers/uCEFPdfPrintCallback.h"
+#include "chromium/wrappers/uCEFRunFileDialogCallback.h"
 #include "chromium/wrappers/uCEFTypes.h"
 #include "platform/runtimes/chromium/capi/cef_browser.h"
 
@@ -42,12 +44,16 @@ class ICefBrowserHost : public virtual ICefBaseRefCounted {
   virtual void RunFileDialog(TCefFileDialogMode aMode, const QString& aTitle, const QString& aDefaultFilePath,
                              const QStringList& aAcceptFilters,
                              const TRefPtr<ICefRunFileDialogCallback>& aCallback) = 0;
+  virtual void RunFileDialogProc(TCefFileDialogMode aMode, const QString& aTitle, const QString& aDefaultFilePath,
+                                 const QStringList& aAcceptFilters, TCefRunFileDialogCallbackProc aCallback) = 0;
   virtual void StartDownload(const QString& aUrl) = 0;
   virtual void DownloadImage(const QString& aImageUrl, bool aIsFavicon, std::uint32_t aMaxImageSize,
                              bool aBypassCache, const TRefPtr<ICefDownloadImageCallback>& aCallback) = 0;
   virtual void Print() = 0;
   virtual void PrintToPdf(const QString& aPath, const cef_pdf_print_settings_t* aSettings,
                           const TRefPtr<ICefPdfPrintCallback>& aCallback) = 0;
+  virtual void PrintToPdfProc(const QString& aPath, const cef_pdf_print_settings_t* aSettings,
+                              TOnPdfPrintFinishedProc aProc) = 0;
   virtual void Find(const QString& aSearchText, bool aForward, bool aMatchCase, bool aFindNext) = 0;
   virtual void StopFinding(bool aClearSelection) = 0;
   // aInspectElementAt may be null.
@@ -117,12 +123,16 @@ class TCefBrowserHostRef : public TCefBaseRefCountedRef, public virtual ICefBrow
   void SetZoomLevel(double aZoomLevel) override;
   void RunFileDialog(TCefFileDialogMode aMode, const QString& aTitle, const QString& aDefaultFilePath,
                      const QStringList& aAcceptFilters, const TRefPtr<ICefRunFileDialogCallback>& aCallback) override;
+  void RunFileDialogProc(TCefFileDialogMode aMode, const QString& aTitle, const QString& aDefaultFilePath,
+                         const QStringList& aAcceptFilters, TCefRunFileDialogCallbackProc aCallback) override;
   void StartDownload(const QString& aUrl) override;
   void DownloadImage(const QString& aImageUrl, bool aIsFavicon, std::uint32_t aMaxImageSize, bool aBypassCache,
                      const TRefPtr<ICefDownloadImageCallback>& aCallback) override;
   void Print() override;
   void PrintToPdf(const QString& aPath, const cef_pdf_print_settings_t* aSettings,
                   const TRefPtr<ICefPdfPrintCallback>& aCallback) override;
+  void PrintToPdfProc(const QString& aPath, const cef_pdf_print_settings_t* aSettings,
+                      TOnPdfPrintFinishedProc aProc) override;
   void Find(const QString& aSearchText, bool aForward, bool aMatchCase, bool aFindNext) override;
   void StopFinding(bool aClearSelection) override;
   void ShowDevTools(const TCefWindowInfo& aWindowInfo, const TRefPtr<ICefClient>& aClient,

@@ -1,9 +1,12 @@
 #include "chromium/wrappers/uCEFClientHandler.h"
 
 #include "chromium/wrappers/uCEFContextMenuHandler.h"
+#include "chromium/wrappers/uCEFDialogHandler.h"
 #include "chromium/wrappers/uCEFDisplayHandler.h"
+#include "chromium/wrappers/uCEFDownloadHandler.h"
 #include "chromium/wrappers/uCEFExceptions.h"
 #include "chromium/wrappers/uCEFFocusHandler.h"
+#include "chromium/wrappers/uCEFJsDialogHandler.h"
 #include "chromium/wrappers/uCEFKeyboardHandler.h"
 #include "chromium/wrappers/uCEFLifeSpanHandler.h"
 #include "chromium/wrappers/uCEFLoadHandler.h"
@@ -36,8 +39,11 @@ TCustomClientHandler::TCustomClientHandler(TCefEventsCellRef aEvents, bool aDevT
     if (aEvents.MustCreateFocusHandler()) FFocusHandler = MakeCounted<TCustomFocusHandler>(FEventsCell);
     if (aEvents.MustCreateContextMenuHandler())
       FContextMenuHandler = MakeCounted<TCustomContextMenuHandler>(FEventsCell);
+    if (aEvents.MustCreateDialogHandler()) FDialogHandler = MakeCounted<TCustomDialogHandler>(FEventsCell);
     if (aEvents.MustCreateKeyboardHandler()) FKeyboardHandler = MakeCounted<TCustomKeyboardHandler>(FEventsCell);
     if (aEvents.MustCreateDisplayHandler()) FDisplayHandler = MakeCounted<TCustomDisplayHandler>(FEventsCell);
+    if (aEvents.MustCreateDownloadHandler()) FDownloadHandler = MakeCounted<TCustomDownloadHandler>(FEventsCell);
+    if (aEvents.MustCreateJsDialogHandler()) FJsDialogHandler = MakeCounted<TCustomJsDialogHandler>(FEventsCell);
     if (aEvents.MustCreateLifeSpanHandler()) FLifeSpanHandler = MakeCounted<TCustomLifeSpanHandler>(FEventsCell);
   });
 }

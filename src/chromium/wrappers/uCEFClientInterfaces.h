@@ -55,6 +55,11 @@ class ICefContextMenuHandler : public virtual ICefBaseRefCounted {
 
 class ICefDialogHandler : public virtual ICefBaseRefCounted {
  public:
+  // True keeps aCallback and answers through it, now or later.
+  [[nodiscard]] virtual bool OnFileDialog(const TRefPtr<ICefBrowser>& aBrowser, std::uint32_t aMode,
+                                          const QString& aTitle, const QString& aDefaultFilePath,
+                                          const QStringList& aAcceptFilters,
+                                          const TRefPtr<ICefFileDialogCallback>& aCallback) = 0;
   // Forget the browser component: from now on every callback gives its default.
   virtual void RemoveReferences() = 0;
 
@@ -89,6 +94,15 @@ class ICefDisplayHandler : public virtual ICefBaseRefCounted {
 
 class ICefDownloadHandler : public virtual ICefBaseRefCounted {
  public:
+  // True lets the download happen.
+  [[nodiscard]] virtual bool CanDownload(const TRefPtr<ICefBrowser>& aBrowser, const QString& aUrl,
+                                         const QString& aRequestMethod) = 0;
+  // The download goes on only once aCallback's Cont is called, now or later.
+  virtual void OnBeforeDownload(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefDownloadItem>& aDownloadItem,
+                                const QString& aSuggestedName,
+                                const TRefPtr<ICefBeforeDownloadCallback>& aCallback) = 0;
+  virtual void OnDownloadUpdated(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefDownloadItem>& aDownloadItem,
+                                 const std::shared_ptr<ICefDownloadItemCallback>& aCallback) = 0;
   // Forget the browser component: from now on every callback gives its default.
   virtual void RemoveReferences() = 0;
 
@@ -138,6 +152,17 @@ class ICefFrameHandler : public virtual ICefBaseRefCounted {
 
 class ICefJsDialogHandler : public virtual ICefBaseRefCounted {
  public:
+  // True keeps aCallback and answers through it, now or later; false with
+  // aSuppressMessage true drops the dialog.
+  [[nodiscard]] virtual bool OnJsdialog(const TRefPtr<ICefBrowser>& aBrowser, const QString& aOriginUrl,
+                                        TCefJsDialogType aDialogType, const QString& aMessageText,
+                                        const QString& aDefaultPromptText,
+                                        const TRefPtr<ICefJsDialogCallback>& aCallback, bool& aSuppressMessage) = 0;
+  // True keeps aCallback and answers through it, now or later.
+  [[nodiscard]] virtual bool OnBeforeUnloadDialog(const TRefPtr<ICefBrowser>& aBrowser, const QString& aMessageText,
+                                                  bool aIsReload, const TRefPtr<ICefJsDialogCallback>& aCallback) = 0;
+  virtual void OnResetDialogState(const TRefPtr<ICefBrowser>& aBrowser) = 0;
+  virtual void OnDialogClosed(const TRefPtr<ICefBrowser>& aBrowser) = 0;
   // Forget the browser component: from now on every callback gives its default.
   virtual void RemoveReferences() = 0;
 

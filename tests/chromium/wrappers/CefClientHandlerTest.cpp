@@ -99,7 +99,7 @@ TEST_F(CefClientHandler, TheHandlersHandedOutFollowTheAssignedEvents) {
       {"everything assigned",
        CMustCreate,
        false,
-       {"context_menu", "display", "focus", "keyboard", "life_span", "load"}},
+       {"context_menu", "dialog", "display", "download", "focus", "jsdialog", "keyboard", "life_span", "load"}},
       {"a developer-tools client", CMustCreate, true, {"keyboard"}},
       {"only the load and display events", {"MustCreateLoadHandler", "MustCreateDisplayHandler"}, false,
        {"display", "load"}},
@@ -207,7 +207,7 @@ TEST_F(CefClientHandler, MessagesReachTheComponentUntilItsReferencesAreRemoved) 
 TEST_F(CefClientHandler, AWrappedRuntimeClientAnswersNothing) {
   FComponent.Answer(QStringLiteral("DoProcessMessageReceived"), true);
   auto own = MakeCounted<TCustomClientHandler>(FCell, false);
-  FComponent.ClearCalls();
+  FComponent.ClearCalls();  // the questions the client asked when it was made
   const TRefPtr<ICefClient> wrapped = TCefClientRef::UnWrap(own->Wrap());
   ASSERT_TRUE(wrapped);
   EXPECT_TRUE(wrapped->SameAs(own.get()));

@@ -66,6 +66,17 @@ QJsonObject ScriptedRecordedCall(const QString& aMember) {
   return found;
 }
 
+QJsonArray ScriptedScenarioRecord() {
+  auto* record =
+      reinterpret_cast<decltype(&quill_cef_scenario_record)>(ScriptedCefExport("quill_cef_scenario_record"));
+  auto* free = reinterpret_cast<decltype(&quill_cef_ledger_free_text)>(ScriptedCefExport("quill_cef_ledger_free_text"));
+  if (record == nullptr || free == nullptr) return {};
+  char* text = record();
+  const QJsonArray list = QJsonDocument::fromJson(QByteArray(text)).array();
+  free(text);
+  return list;
+}
+
 bool WaitScenarioPlayed(int aCount) {
   auto* played =
       reinterpret_cast<decltype(&quill_cef_scenario_played)>(ScriptedCefExport("quill_cef_scenario_played"));

@@ -24,5 +24,7 @@ void ForgetScriptedRecordedCalls();
 [[nodiscard]] QStringList ScriptedRecordedMembers(const QString& aObject);
 // The last recorded call of aMember, empty when there is none.
 [[nodiscard]] QJsonObject ScriptedRecordedCall(const QString& aMember);
+// The played steps of the scenario as the scripted copy recorded them.
+[[nodiscard]] QJsonArray ScriptedScenarioRecord();
 // True once aCount steps of the scenario were played (within fifteen seconds).
 [[nodiscard]] bool WaitScenarioPlayed(int aCount);
