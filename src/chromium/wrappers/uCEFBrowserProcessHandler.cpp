@@ -55,30 +55,28 @@ TCefBrowserProcessHandlerOwn::TCefBrowserProcessHandlerOwn()
 }
 
 void TCefCustomBrowserProcessHandler::OnContextInitialized() {
-  TCefApplicationCore* app = FCefApp.load(std::memory_order_acquire);
-  if (app == nullptr) return;
-  CefGuarded("TCefCustomBrowserProcessHandler.OnContextInitialized", [&] { app->Internal_OnContextInitialized(); });
+  FCefApp.Forward("TCefCustomBrowserProcessHandler.OnContextInitialized", [&](auto& aApp) {
+    aApp.Internal_OnContextInitialized();
+  });
 }
 
 void TCefCustomBrowserProcessHandler::OnBeforeChildProcessLaunch(const TRefPtr<ICefCommandLine>& aCommandLine) {
-  TCefApplicationCore* app = FCefApp.load(std::memory_order_acquire);
-  if (app == nullptr) return;
-  CefGuarded("TCefCustomBrowserProcessHandler.OnBeforeChildProcessLaunch",
-             [&] { app->Internal_OnBeforeChildProcessLaunch(aCommandLine); });
+  FCefApp.Forward("TCefCustomBrowserProcessHandler.OnBeforeChildProcessLaunch", [&](auto& aApp) {
+    aApp.Internal_OnBeforeChildProcessLaunch(aCommandLine);
+  });
 }
 
 void TCefCustomBrowserProcessHandler::OnScheduleMessagePumpWork(std::int64_t aDelayMs) {
-  TCefApplicationCore* app = FCefApp.load(std::memory_order_acquire);
-  if (app == nullptr) return;
-  CefGuarded("TCefCustomBrowserProcessHandler.OnScheduleMessagePumpWork",
-             [&] { app->Internal_OnScheduleMessagePumpWork(aDelayMs); });
+  FCefApp.Forward("TCefCustomBrowserProcessHandler.OnScheduleMessagePumpWork", [&](auto& aApp) {
+    aApp.Internal_OnScheduleMessagePumpWork(aDelayMs);
+  });
 }
 
 void TCefCustomBrowserProcessHandler::GetDefaultClient(TRefPtr<ICefClient>& aClient) {
   aClient.reset();
-  TCefApplicationCore* app = FCefApp.load(std::memory_order_acquire);
-  if (app == nullptr) return;
-  CefGuarded("TCefCustomBrowserProcessHandler.GetDefaultClient", [&] { app->Internal_GetDefaultClient(aClient); });
+  FCefApp.Forward("TCefCustomBrowserProcessHandler.GetDefaultClient", [&](auto& aApp) {
+    aApp.Internal_GetDefaultClient(aClient);
+  });
 }
 
 TRefPtr<ICefBrowserProcessHandler> NewCustomBrowserProcessHandler(TCefApplicationCore* aCefApp) {

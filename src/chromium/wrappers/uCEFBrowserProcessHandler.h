@@ -1,8 +1,8 @@
 #pragma once
 // The browser-process handler: the global context is ready, a child process is
 // about to start, the message pump should run, and which client to use by default.
-#include <atomic>
 
+#include "chromium/wrappers/uCEFAppLink.h"
 #include "chromium/wrappers/uCEFBaseRefCounted.h"
 #include "chromium/wrappers/uCEFProcessHandlers.h"
 
@@ -22,9 +22,8 @@ class TCefCustomBrowserProcessHandler : public TCefBrowserProcessHandlerOwn {
   void OnBeforeChildProcessLaunch(const TRefPtr<ICefCommandLine>& aCommandLine) override;
   void OnScheduleMessagePumpWork(std::int64_t aDelayMs) override;
   void GetDefaultClient(TRefPtr<ICefClient>& aClient) override;
-  void RemoveReferences() override { FCefApp.store(nullptr, std::memory_order_release); }
+  void RemoveReferences() override { FCefApp.RemoveReferences(); }
 
  private:
-  // Read once per call, cleared with one store.
-  std::atomic<TCefApplicationCore*> FCefApp;
+  TCefAppLink FCefApp;
 };

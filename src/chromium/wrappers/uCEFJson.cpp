@@ -133,65 +133,49 @@ bool TCEFJson::ReadValue(const TRefPtr<ICefDictionaryValue>& aDictionary, const 
 
 namespace {
 
-// The entry under aKey when it has the type aType; null otherwise.
-TRefPtr<ICefValue> EntryOf(const TRefPtr<ICefDictionaryValue>& aDictionary, const QString& aKey,
-                           cef_value_type_t aType) {
+// The out value starts empty and takes aGet of the entry under aKey only when the
+// entry has the type aType.
+template <class TOut, class TGet>
+bool ReadTyped(const TRefPtr<ICefDictionaryValue>& aDictionary, const QString& aKey, cef_value_type_t aType,
+               TOut& aValue, TGet&& aGet) {
+  aValue = TOut{};
   TRefPtr<ICefValue> value;
-  if (!TCEFJson::ReadValue(aDictionary, aKey, value) || value->GetType() != aType) return {};
-  return value;
+  if (!TCEFJson::ReadValue(aDictionary, aKey, value) || value->GetType() != aType) return false;
+  aValue = aGet(*value);
+  return true;
 }
 
 }  // namespace
 
 bool TCEFJson::ReadBoolean(const TRefPtr<ICefDictionaryValue>& aDictionary, const QString& aKey, bool& aValue) {
-  aValue = false;
-  const TRefPtr<ICefValue> value = EntryOf(aDictionary, aKey, VTYPE_BOOL);
-  if (value) aValue = value->GetBool();
-  return static_cast<bool>(value);
+  return ReadTyped(aDictionary, aKey, VTYPE_BOOL, aValue, [](ICefValue& aEntry) { return aEntry.GetBool(); });
 }
 
 bool TCEFJson::ReadInteger(const TRefPtr<ICefDictionaryValue>& aDictionary, const QString& aKey,
                            std::int32_t& aValue) {
-  aValue = 0;
-  const TRefPtr<ICefValue> value = EntryOf(aDictionary, aKey, VTYPE_INT);
-  if (value) aValue = value->GetInt();
-  return static_cast<bool>(value);
+  return ReadTyped(aDictionary, aKey, VTYPE_INT, aValue, [](ICefValue& aEntry) { return aEntry.GetInt(); });
 }
 
 bool TCEFJson::ReadDouble(const TRefPtr<ICefDictionaryValue>& aDictionary, const QString& aKey, double& aValue) {
-  aValue = 0.0;
-  const TRefPtr<ICefValue> value = EntryOf(aDictionary, aKey, VTYPE_DOUBLE);
-  if (value) aValue = value->GetDouble();
-  return static_cast<bool>(value);
+  return ReadTyped(aDictionary, aKey, VTYPE_DOUBLE, aValue, [](ICefValue& aEntry) { return aEntry.GetDouble(); });
 }
 
 bool TCEFJson::ReadString(const TRefPtr<ICefDictionaryValue>& aDictionary, const QString& aKey, QString& aValue) {
-  aValue.clear();
-  const TRefPtr<ICefValue> value = EntryOf(aDictionary, aKey, VTYPE_STRING);
-  if (value) aValue = value->GetString();
-  return static_cast<bool>(value);
+  return ReadTyped(aDictionary, aKey, VTYPE_STRING, aValue, [](ICefValue& aEntry) { return aEntry.GetString(); });
 }
 
 bool TCEFJson::ReadBinary(const TRefPtr<ICefDictionaryValue>& aDictionary, const QString& aKey,
                           TRefPtr<ICefBinaryValue>& aValue) {
-  aValue.reset();
-  const TRefPtr<ICefValue> value = EntryOf(aDictionary, aKey, VTYPE_BINARY);
-  if (value) aValue = value->GetBinary();
-  return static_cast<bool>(value);
+  return ReadTyped(aDictionary, aKey, VTYPE_BINARY, aValue, [](ICefValue& aEntry) { return aEntry.GetBinary(); });
 }
 
 bool TCEFJson::ReadDictionary(const TRefPtr<ICefDictionaryValue>& aDictionary, const QString& aKey,
                               TRefPtr<ICefDictionaryValue>& aValue) {
-  aValue.reset();
-  const TRefPtr<ICefValue> value = EntryOf(aDictionary, aKey, VTYPE_DICTIONARY);
-  if (value) aValue = value->GetDictionary();
-  return static_cast<bool>(value);
+  return ReadTyped(aDictionary, aKey, VTYPE_DICTIONARY, aValue,
+                   [](ICefValue& aEntry) { return aEntry.GetDictionary(); });
 }
 
 bool TCEFJson::ReadList(const TRefPtr<ICefDictionaryValue>& aDictionary, const QString& aKey,
                         TRefPtr<ICefListValue>& aValue) {
-  aValue.reset();
-  const TRefPtr<ICefValue> value = EntryOf(aDictionary, aKey, VTYPE_LIST);
-  if (value) aValue = value->GetList();
-  return static_cast<bool>(value);
+  return ReadTyped(aDictionary, aKey, VTYPE_LIST, aValue, [](ICefValue& aEntry) { return aEntry.GetList(); });
 }

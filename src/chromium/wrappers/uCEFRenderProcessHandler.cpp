@@ -136,23 +136,22 @@ TCefCustomRenderProcessHandler::TCefCustomRenderProcessHandler(TCefApplicationCo
 }
 
 void TCefCustomRenderProcessHandler::OnWebKitInitialized() {
-  TCefApplicationCore* app = FCefApp.load(std::memory_order_acquire);
-  if (app == nullptr) return;
-  CefGuarded("TCefCustomRenderProcessHandler.OnWebKitInitialized", [&] { app->Internal_OnWebKitInitialized(); });
+  FCefApp.Forward("TCefCustomRenderProcessHandler.OnWebKitInitialized", [&](auto& aApp) {
+    aApp.Internal_OnWebKitInitialized();
+  });
 }
 
 void TCefCustomRenderProcessHandler::OnBrowserCreated(const TRefPtr<ICefBrowser>& aBrowser,
                                                       const TRefPtr<ICefDictionaryValue>& aExtraInfo) {
-  TCefApplicationCore* app = FCefApp.load(std::memory_order_acquire);
-  if (app == nullptr) return;
-  CefGuarded("TCefCustomRenderProcessHandler.OnBrowserCreated",
-             [&] { app->Internal_OnBrowserCreated(aBrowser, aExtraInfo); });
+  FCefApp.Forward("TCefCustomRenderProcessHandler.OnBrowserCreated", [&](auto& aApp) {
+    aApp.Internal_OnBrowserCreated(aBrowser, aExtraInfo);
+  });
 }
 
 void TCefCustomRenderProcessHandler::OnBrowserDestroyed(const TRefPtr<ICefBrowser>& aBrowser) {
-  TCefApplicationCore* app = FCefApp.load(std::memory_order_acquire);
-  if (app == nullptr) return;
-  CefGuarded("TCefCustomRenderProcessHandler.OnBrowserDestroyed", [&] { app->Internal_OnBrowserDestroyed(aBrowser); });
+  FCefApp.Forward("TCefCustomRenderProcessHandler.OnBrowserDestroyed", [&](auto& aApp) {
+    aApp.Internal_OnBrowserDestroyed(aBrowser);
+  });
 }
 
 void TCefCustomRenderProcessHandler::GetLoadHandler(TRefPtr<ICefLoadHandler>& aLoadHandler) {
@@ -163,19 +162,17 @@ void TCefCustomRenderProcessHandler::GetLoadHandler(TRefPtr<ICefLoadHandler>& aL
 void TCefCustomRenderProcessHandler::OnContextCreated(const TRefPtr<ICefBrowser>& aBrowser,
                                                       const TRefPtr<ICefFrame>& aFrame,
                                                       const TRefPtr<ICefv8Context>& aContext) {
-  TCefApplicationCore* app = FCefApp.load(std::memory_order_acquire);
-  if (app == nullptr) return;
-  CefGuarded("TCefCustomRenderProcessHandler.OnContextCreated",
-             [&] { app->Internal_OnContextCreated(aBrowser, aFrame, aContext); });
+  FCefApp.Forward("TCefCustomRenderProcessHandler.OnContextCreated", [&](auto& aApp) {
+    aApp.Internal_OnContextCreated(aBrowser, aFrame, aContext);
+  });
 }
 
 void TCefCustomRenderProcessHandler::OnContextReleased(const TRefPtr<ICefBrowser>& aBrowser,
                                                        const TRefPtr<ICefFrame>& aFrame,
                                                        const TRefPtr<ICefv8Context>& aContext) {
-  TCefApplicationCore* app = FCefApp.load(std::memory_order_acquire);
-  if (app == nullptr) return;
-  CefGuarded("TCefCustomRenderProcessHandler.OnContextReleased",
-             [&] { app->Internal_OnContextReleased(aBrowser, aFrame, aContext); });
+  FCefApp.Forward("TCefCustomRenderProcessHandler.OnContextReleased", [&](auto& aApp) {
+    aApp.Internal_OnContextReleased(aBrowser, aFrame, aContext);
+  });
 }
 
 void TCefCustomRenderProcessHandler::OnUncaughtException(const TRefPtr<ICefBrowser>& aBrowser,
@@ -183,19 +180,17 @@ void TCefCustomRenderProcessHandler::OnUncaughtException(const TRefPtr<ICefBrows
                                                          const TRefPtr<ICefv8Context>& aContext,
                                                          const TRefPtr<ICefV8Exception>& aException,
                                                          const TRefPtr<ICefV8StackTrace>& aStackTrace) {
-  TCefApplicationCore* app = FCefApp.load(std::memory_order_acquire);
-  if (app == nullptr) return;
-  CefGuarded("TCefCustomRenderProcessHandler.OnUncaughtException",
-             [&] { app->Internal_OnUncaughtException(aBrowser, aFrame, aContext, aException, aStackTrace); });
+  FCefApp.Forward("TCefCustomRenderProcessHandler.OnUncaughtException", [&](auto& aApp) {
+    aApp.Internal_OnUncaughtException(aBrowser, aFrame, aContext, aException, aStackTrace);
+  });
 }
 
 void TCefCustomRenderProcessHandler::OnFocusedNodeChanged(const TRefPtr<ICefBrowser>& aBrowser,
                                                           const TRefPtr<ICefFrame>& aFrame,
                                                           const TRefPtr<ICefDomNode>& aNode) {
-  TCefApplicationCore* app = FCefApp.load(std::memory_order_acquire);
-  if (app == nullptr) return;
-  CefGuarded("TCefCustomRenderProcessHandler.OnFocusedNodeChanged",
-             [&] { app->Internal_OnFocusedNodeChanged(aBrowser, aFrame, aNode); });
+  FCefApp.Forward("TCefCustomRenderProcessHandler.OnFocusedNodeChanged", [&](auto& aApp) {
+    aApp.Internal_OnFocusedNodeChanged(aBrowser, aFrame, aNode);
+  });
 }
 
 bool TCefCustomRenderProcessHandler::OnProcessMessageReceived(const TRefPtr<ICefBrowser>& aBrowser,
@@ -203,11 +198,10 @@ bool TCefCustomRenderProcessHandler::OnProcessMessageReceived(const TRefPtr<ICef
                                                               TCefProcessId aSourceProcess,
                                                               const TRefPtr<ICefProcessMessage>& aMessage) {
   bool handled = TCefRenderProcessHandlerOwn::OnProcessMessageReceived(aBrowser, aFrame, aSourceProcess, aMessage);
-  TCefApplicationCore* app = FCefApp.load(std::memory_order_acquire);
-  if (app == nullptr) return handled;
   // An exception leaves the answer the event had reached.
-  CefGuarded("TCefCustomRenderProcessHandler.OnProcessMessageReceived",
-             [&] { app->Internal_OnProcessMessageReceived(aBrowser, aFrame, aSourceProcess, aMessage, handled); });
+  FCefApp.Forward("TCefCustomRenderProcessHandler.OnProcessMessageReceived", [&](auto& aApp) {
+    aApp.Internal_OnProcessMessageReceived(aBrowser, aFrame, aSourceProcess, aMessage, handled);
+  });
   return handled;
 }
 
@@ -218,7 +212,7 @@ void TCefCustomRenderProcessHandler::RemoveReferences() {
     loadHandler = std::move(FLoadHandler);
   }
   if (loadHandler) loadHandler->RemoveReferences();
-  FCefApp.store(nullptr, std::memory_order_release);
+  FCefApp.RemoveReferences();
 }
 
 TRefPtr<ICefRenderProcessHandler> NewCustomRenderProcessHandler(TCefApplicationCore* aCefApp) {

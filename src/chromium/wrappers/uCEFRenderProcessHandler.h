@@ -3,9 +3,9 @@
 // browsers come and go, script contexts are made and released, an uncaught script
 // exception, the focused node, a message from another process, and the load
 // handler the render process uses.
-#include <atomic>
 #include <mutex>
 
+#include "chromium/wrappers/uCEFAppLink.h"
 #include "chromium/wrappers/uCEFBaseRefCounted.h"
 #include "chromium/wrappers/uCEFProcessHandlers.h"
 
@@ -44,8 +44,7 @@ class TCefCustomRenderProcessHandler : public TCefRenderProcessHandlerOwn {
   void RemoveReferences() override;
 
  private:
-  // Read once per call, cleared with one store.
-  std::atomic<TCefApplicationCore*> FCefApp;
+  TCefAppLink FCefApp;
   // Guards FLoadHandler: the runtime asks for it on its threads while
   // RemoveReferences may drop it.
   std::mutex FLoadHandlerLock;

@@ -57,25 +57,21 @@ TCefResourceBundleHandlerOwn::TCefResourceBundleHandlerOwn()
 }
 
 bool TCefCustomResourceBundleHandler::GetLocalizedString(int aStringId, QString& aStringVal) {
-  TCefApplicationCore* app = FCefApp.load(std::memory_order_acquire);
-  if (app == nullptr) return false;
-  return CefGuarded("TCefCustomResourceBundleHandler.GetLocalizedString", false,
-                    [&] { return app->Internal_GetLocalizedString(aStringId, aStringVal); });
+  return FCefApp.Forward("TCefCustomResourceBundleHandler.GetLocalizedString", false, [&](auto& aApp) {
+    return aApp.Internal_GetLocalizedString(aStringId, aStringVal);
+  });
 }
 
 bool TCefCustomResourceBundleHandler::GetDataResource(int aResourceId, void*& aData, std::size_t& aDataSize) {
-  TCefApplicationCore* app = FCefApp.load(std::memory_order_acquire);
-  if (app == nullptr) return false;
-  return CefGuarded("TCefCustomResourceBundleHandler.GetDataResource", false,
-                    [&] { return app->Internal_GetDataResource(aResourceId, aData, aDataSize); });
+  return FCefApp.Forward("TCefCustomResourceBundleHandler.GetDataResource", false, [&](auto& aApp) {
+    return aApp.Internal_GetDataResource(aResourceId, aData, aDataSize);
+  });
 }
 
 bool TCefCustomResourceBundleHandler::GetDataResourceForScale(int aResourceId, int aScaleFactor, void*& aData,
                                                               std::size_t& aDataSize) {
-  TCefApplicationCore* app = FCefApp.load(std::memory_order_acquire);
-  if (app == nullptr) return false;
-  return CefGuarded("TCefCustomResourceBundleHandler.GetDataResourceForScale", false, [&] {
-    return app->Internal_GetDataResourceForScale(aResourceId, aScaleFactor, aData, aDataSize);
+  return FCefApp.Forward("TCefCustomResourceBundleHandler.GetDataResourceForScale", false, [&](auto& aApp) {
+    return aApp.Internal_GetDataResourceForScale(aResourceId, aScaleFactor, aData, aDataSize);
   });
 }
 

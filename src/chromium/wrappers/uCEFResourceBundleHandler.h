@@ -1,8 +1,8 @@
 #pragma once
 // The resource-bundle handler: localised strings and data resources that replace
 // the runtime's own.
-#include <atomic>
 
+#include "chromium/wrappers/uCEFAppLink.h"
 #include "chromium/wrappers/uCEFBaseRefCounted.h"
 #include "chromium/wrappers/uCEFProcessHandlers.h"
 
@@ -19,9 +19,8 @@ class TCefCustomResourceBundleHandler : public TCefResourceBundleHandlerOwn {
   bool GetLocalizedString(int aStringId, QString& aStringVal) override;
   bool GetDataResource(int aResourceId, void*& aData, std::size_t& aDataSize) override;
   bool GetDataResourceForScale(int aResourceId, int aScaleFactor, void*& aData, std::size_t& aDataSize) override;
-  void RemoveReferences() override { FCefApp.store(nullptr, std::memory_order_release); }
+  void RemoveReferences() override { FCefApp.RemoveReferences(); }
 
  private:
-  // Read once per call, cleared with one store.
-  std::atomic<TCefApplicationCore*> FCefApp;
+  TCefAppLink FCefApp;
 };

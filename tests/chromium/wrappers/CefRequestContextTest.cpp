@@ -16,6 +16,7 @@
 #include "chromium/wrappers/uCEFBinaryValue.h"
 #include "chromium/wrappers/uCEFCompletionCallback.h"
 #include "chromium/wrappers/uCEFCookieManager.h"
+#include "chromium/wrappers/uCEFExtensionResourceCallback.h"
 #include "chromium/wrappers/uCEFLibFunctions.h"
 #include "chromium/wrappers/uCEFRequestContext.h"
 #include "chromium/wrappers/uCEFRequestContextHandler.h"
@@ -279,6 +280,28 @@ TEST_F(CefRequestContextHandler, ARuntimesHandlerGetsTheFlagAsAnIntAndTheInitiat
   EXPECT_EQ(call.Name, QStringLiteral("DoGetResourceRequestHandler_ReqCtxHdlr"));
   EXPECT_EQ(call.Arguments.value(5), QStringLiteral("https://a.test"));
   EXPECT_EQ(call.Arguments.value(6), QStringLiteral("true"));
+}
+
+// The runtime's resource callback as a fake of ours: what cont was handed.
+class TRuntimeResourceCallback : public TCefBaseRefCountedOwn {
+ public:
+  static inline cef_stream_reader_t* Stream = reinterpret_cast<cef_stream_reader_t*>(1);
+  static inline int Cancelled = 0;
+  TRuntimeResourceCallback() : TCefBaseRefCountedOwn(sizeof(cef_get_extension_resource_callback_t)) {
+    auto* s = Data<cef_get_extension_resource_callback_t>();
+    s->cont = [](cef_get_extension_resource_callback_t*, cef_stream_reader_t* aStream) { Stream = aStream; };
+    s->cancel = [](cef_get_extension_resource_callback_t*) { ++Cancelled; };
+  }
+};
+
+TEST_F(CefRequestContextHandler, TheExtensionResourceCallbackPassesANullStreamAsNull) {
+  const auto own = MakeCounted<TRuntimeResourceCallback>();
+  const TRefPtr<ICefGetExtensionResourceCallback> callback = TCefGetExtensionResourceCallbackRef::UnWrap(own->Wrap());
+  ASSERT_TRUE(callback);
+  callback->Cont(nullptr);
+  EXPECT_EQ(TRuntimeResourceCallback::Stream, nullptr);
+  callback->Cancel();
+  EXPECT_EQ(TRuntimeResourceCallback::Cancelled, 1);
 }
 
 }  // namespace
