@@ -5,6 +5,7 @@
 #include "chromium/wrappers/uCEFCookieManager.h"
 #include "chromium/wrappers/uCEFDictionaryValue.h"
 #include "chromium/wrappers/uCEFLibFunctions.h"
+#include "chromium/wrappers/uCEFMediaRouter.h"
 #include "chromium/wrappers/uCEFRequestContextHandler.h"
 #include "chromium/wrappers/uCEFStringList.h"
 #include "chromium/wrappers/uCEFStrings.h"
@@ -96,6 +97,10 @@ bool TCefRequestContextRef::GetExtensions(QStringList* aExtensionIds) {
   if (S()->get_extensions(S(), ids->GetHandle()) == 0) return false;
   if (aExtensionIds != nullptr) ids->CopyToStrings(aExtensionIds);
   return true;
+}
+
+TRefPtr<ICefMediaRouter> TCefRequestContextRef::GetMediaRouter(const TRefPtr<ICefCompletionCallback>& aCallback) {
+  return TCefMediaRouterRef::UnWrap(S()->get_media_router(S(), CefGetData<cef_completion_callback_t>(aCallback)));
 }
 
 TRefPtr<ICefRequestContext> TCefRequestContextRef::UnWrap(void* aData) {

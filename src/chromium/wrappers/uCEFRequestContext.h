@@ -32,6 +32,7 @@ class TCefRequestContextRef : public TCefBaseRefCountedRef, public virtual ICefR
   bool DidLoadExtension(const QString& aExtensionId) override;
   bool HasExtension(const QString& aExtensionId) override;
   bool GetExtensions(QStringList* aExtensionIds) override;
+  TRefPtr<ICefMediaRouter> GetMediaRouter(const TRefPtr<ICefCompletionCallback>& aCallback) override;
 
   [[nodiscard]] static TRefPtr<ICefRequestContext> UnWrap(void* aData);
   // Each creator answers null when the runtime gives no context (or is not loaded).

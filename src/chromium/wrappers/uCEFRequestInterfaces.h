@@ -19,6 +19,7 @@ class ICefStringMultimap;
 class ICefCompletionCallback;
 class ICefCookieManager;
 class ICefDictionaryValue;
+class ICefMediaRouter;
 class ICefRequestContextHandler;
 class ICefResolveCallback;
 class ICefValue;
@@ -156,6 +157,8 @@ class ICefRequestContext : public virtual ICefBaseRefCounted {
   // Appends the identifiers to aExtensionIds; false (the list as it was) when the
   // runtime has none to give.
   [[nodiscard]] virtual bool GetExtensions(QStringList* aExtensionIds) = 0;
+  // aCallback (null allowed) hears when the router is ready.
+  [[nodiscard]] virtual TRefPtr<ICefMediaRouter> GetMediaRouter(const TRefPtr<ICefCompletionCallback>& aCallback) = 0;
 
  protected:
   ~ICefRequestContext() = default;
