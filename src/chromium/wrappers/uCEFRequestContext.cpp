@@ -4,6 +4,8 @@
 #include "chromium/wrappers/uCEFCompletionCallback.h"
 #include "chromium/wrappers/uCEFCookieManager.h"
 #include "chromium/wrappers/uCEFDictionaryValue.h"
+#include "chromium/wrappers/uCEFExtension.h"
+#include "chromium/wrappers/uCEFExtensionHandler.h"
 #include "chromium/wrappers/uCEFLibFunctions.h"
 #include "chromium/wrappers/uCEFMediaRouter.h"
 #include "chromium/wrappers/uCEFRequestContextHandler.h"
@@ -82,6 +84,13 @@ void TCefRequestContextRef::ResolveHost(const QString& aOrigin, const TRefPtr<IC
   S()->resolve_host(S(), &origin, CefGetData<cef_resolve_callback_t>(aCallback));
 }
 
+void TCefRequestContextRef::LoadExtension(const QString& aRootDirectory, const TRefPtr<ICefDictionaryValue>& aManifest,
+                                          const TRefPtr<ICefExtensionHandler>& aHandler) {
+  const cef_string_t root = TextToCefString(aRootDirectory);
+  S()->load_extension(S(), &root, CefGetData<cef_dictionary_value_t>(aManifest),
+                      CefGetData<cef_extension_handler_t>(aHandler));
+}
+
 bool TCefRequestContextRef::DidLoadExtension(const QString& aExtensionId) {
   const cef_string_t id = TextToCefString(aExtensionId);
   return S()->did_load_extension(S(), &id) != 0;
@@ -97,6 +106,11 @@ bool TCefRequestContextRef::GetExtensions(QStringList* aExtensionIds) {
   if (S()->get_extensions(S(), ids->GetHandle()) == 0) return false;
   if (aExtensionIds != nullptr) ids->CopyToStrings(aExtensionIds);
   return true;
+}
+
+TRefPtr<ICefExtension> TCefRequestContextRef::GetExtension(const QString& aExtensionId) {
+  const cef_string_t id = TextToCefString(aExtensionId);
+  return TCefExtensionRef::UnWrap(S()->get_extension(S(), &id));
 }
 
 TRefPtr<ICefMediaRouter> TCefRequestContextRef::GetMediaRouter(const TRefPtr<ICefCompletionCallback>& aCallback) {

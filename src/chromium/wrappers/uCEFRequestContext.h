@@ -29,9 +29,12 @@ class TCefRequestContextRef : public TCefBaseRefCountedRef, public virtual ICefR
   void ClearHttpAuthCredentials(const TRefPtr<ICefCompletionCallback>& aCallback) override;
   void CloseAllConnections(const TRefPtr<ICefCompletionCallback>& aCallback) override;
   void ResolveHost(const QString& aOrigin, const TRefPtr<ICefResolveCallback>& aCallback) override;
+  void LoadExtension(const QString& aRootDirectory, const TRefPtr<ICefDictionaryValue>& aManifest,
+                     const TRefPtr<ICefExtensionHandler>& aHandler) override;
   bool DidLoadExtension(const QString& aExtensionId) override;
   bool HasExtension(const QString& aExtensionId) override;
   bool GetExtensions(QStringList* aExtensionIds) override;
+  TRefPtr<ICefExtension> GetExtension(const QString& aExtensionId) override;
   TRefPtr<ICefMediaRouter> GetMediaRouter(const TRefPtr<ICefCompletionCallback>& aCallback) override;
 
   [[nodiscard]] static TRefPtr<ICefRequestContext> UnWrap(void* aData);

@@ -19,6 +19,8 @@ class ICefStringMultimap;
 class ICefCompletionCallback;
 class ICefCookieManager;
 class ICefDictionaryValue;
+class ICefExtension;
+class ICefExtensionHandler;
 class ICefMediaRouter;
 class ICefRequestContextHandler;
 class ICefResolveCallback;
@@ -152,11 +154,15 @@ class ICefRequestContext : public virtual ICefBaseRefCounted {
   virtual void ClearHttpAuthCredentials(const TRefPtr<ICefCompletionCallback>& aCallback) = 0;
   virtual void CloseAllConnections(const TRefPtr<ICefCompletionCallback>& aCallback) = 0;
   virtual void ResolveHost(const QString& aOrigin, const TRefPtr<ICefResolveCallback>& aCallback) = 0;
+  // aManifest null: the runtime reads the folder's manifest file.
+  virtual void LoadExtension(const QString& aRootDirectory, const TRefPtr<ICefDictionaryValue>& aManifest,
+                             const TRefPtr<ICefExtensionHandler>& aHandler) = 0;
   [[nodiscard]] virtual bool DidLoadExtension(const QString& aExtensionId) = 0;
   [[nodiscard]] virtual bool HasExtension(const QString& aExtensionId) = 0;
   // Appends the identifiers to aExtensionIds; false (the list as it was) when the
   // runtime has none to give.
   [[nodiscard]] virtual bool GetExtensions(QStringList* aExtensionIds) = 0;
+  [[nodiscard]] virtual TRefPtr<ICefExtension> GetExtension(const QString& aExtensionId) = 0;
   // aCallback (null allowed) hears when the router is ready.
   [[nodiscard]] virtual TRefPtr<ICefMediaRouter> GetMediaRouter(const TRefPtr<ICefCompletionCallback>& aCallback) = 0;
 
