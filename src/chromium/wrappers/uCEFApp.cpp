@@ -74,11 +74,13 @@ TCefAppOwn::TCefAppOwn() : TCefBaseRefCountedOwn(sizeof(cef_app_t)) {
 
 TCustomCefApp::TCustomCefApp(TCefApplicationCore* aCefApp) : FCefApp(aCefApp) {
   if (FCefApp == nullptr) return;
-  // The handlers themselves come with the process handlers' module; until then the
-  // getters answer none and the runtime runs without them.
+  // Each handler once, for the whole process; the getters hand out these.
   FChoice.BrowserProcess = FCefApp->GetMustCreateBrowserProcessHandler();
   FChoice.ResourceBundle = FCefApp->GetMustCreateResourceBundleHandler();
   FChoice.RenderProcess = FCefApp->GetMustCreateRenderProcessHandler();
+  if (FChoice.BrowserProcess) FBrowserProcessHandler = NewCustomBrowserProcessHandler(FCefApp);
+  if (FChoice.ResourceBundle) FResourceBundleHandler = NewCustomResourceBundleHandler(FCefApp);
+  if (FChoice.RenderProcess) FRenderProcessHandler = NewCustomRenderProcessHandler(FCefApp);
 }
 
 TCustomCefApp::~TCustomCefApp() { RemoveReferences(); }

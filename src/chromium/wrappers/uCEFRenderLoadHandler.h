@@ -1,8 +1,7 @@
 #pragma once
 // The load handler of a render process: it hands the four load events to the
 // global runtime object, which raises its own events there.
-#include <atomic>
-
+#include "chromium/wrappers/uCEFAppLink.h"
 #include "chromium/wrappers/uCEFLoadHandler.h"
 
 class TCefApplicationCore;
@@ -20,9 +19,8 @@ class TCustomRenderLoadHandler : public TCefLoadHandlerOwn {
   void OnLoadEnd(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame, int aHttpStatusCode) override;
   void OnLoadError(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame, int aErrorCode,
                    const QString& aErrorText, const QString& aFailedUrl) override;
-  void RemoveReferences() override { FCefApp.store(nullptr, std::memory_order_release); }
+  void RemoveReferences() override { FCefApp.RemoveReferences(); }
 
  private:
-  // Read once per call, cleared with one store.
-  std::atomic<TCefApplicationCore*> FCefApp;
+  TCefAppLink FCefApp;
 };

@@ -5,8 +5,10 @@
 // runtime fills or reads the caller's map through its handle, so a header-map
 // argument is a reference and can never be null.
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "chromium/wrappers/uCEFInterfaces.h"
@@ -14,6 +16,15 @@
 #include "platform/runtimes/chromium/capi/cef_request.h"
 
 class ICefStringMultimap;
+class ICefCompletionCallback;
+class ICefCookieManager;
+class ICefDictionaryValue;
+class ICefExtension;
+class ICefExtensionHandler;
+class ICefMediaRouter;
+class ICefRequestContextHandler;
+class ICefResolveCallback;
+class ICefValue;
 
 using TCefPostDataElementType = cef_postdataelement_type_t;
 using TCefReferrerPolicy = cef_referrer_policy_t;
@@ -117,9 +128,44 @@ class ICefResponse : public virtual ICefBaseRefCounted {
   ~ICefResponse() = default;
 };
 
-// A request context; its operations come with the request-context wrapper. URL
+// A request context: the runtime's unit of browsing storage and network state. URL
 // requests take one (null for the global context).
 class ICefRequestContext : public virtual ICefBaseRefCounted {
+ public:
+  [[nodiscard]] virtual bool IsSame(const TRefPtr<ICefRequestContext>& aOther) = 0;
+  [[nodiscard]] virtual bool IsSharingWith(const TRefPtr<ICefRequestContext>& aOther) = 0;
+  [[nodiscard]] virtual bool IsGlobal() = 0;
+  [[nodiscard]] virtual TRefPtr<ICefRequestContextHandler> GetHandler() = 0;
+  [[nodiscard]] virtual QString GetCachePath() = 0;
+  // aCallback (null allowed) hears when the manager's store is ready.
+  [[nodiscard]] virtual TRefPtr<ICefCookieManager> GetCookieManager(
+      const TRefPtr<ICefCompletionCallback>& aCallback) = 0;
+  [[nodiscard]] virtual TRefPtr<ICefCookieManager> GetCookieManagerProc(std::function<void()> aCallback) = 0;
+  [[nodiscard]] virtual bool ClearSchemeHandlerFactories() = 0;
+  [[nodiscard]] virtual bool HasPreference(const QString& aName) = 0;
+  [[nodiscard]] virtual TRefPtr<ICefValue> GetPreference(const QString& aName) = 0;
+  [[nodiscard]] virtual TRefPtr<ICefDictionaryValue> GetAllPreferences(bool aIncludeDefaults) = 0;
+  [[nodiscard]] virtual bool CanSetPreference(const QString& aName) = 0;
+  // False with the runtime's reason in aError; aError is empty on success.
+  [[nodiscard]] virtual bool SetPreference(const QString& aName, const TRefPtr<ICefValue>& aValue,
+                                           QString& aError) = 0;
+  // A null callback: no word when it is done.
+  virtual void ClearCertificateExceptions(const TRefPtr<ICefCompletionCallback>& aCallback) = 0;
+  virtual void ClearHttpAuthCredentials(const TRefPtr<ICefCompletionCallback>& aCallback) = 0;
+  virtual void CloseAllConnections(const TRefPtr<ICefCompletionCallback>& aCallback) = 0;
+  virtual void ResolveHost(const QString& aOrigin, const TRefPtr<ICefResolveCallback>& aCallback) = 0;
+  // aManifest null: the runtime reads the folder's manifest file.
+  virtual void LoadExtension(const QString& aRootDirectory, const TRefPtr<ICefDictionaryValue>& aManifest,
+                             const TRefPtr<ICefExtensionHandler>& aHandler) = 0;
+  [[nodiscard]] virtual bool DidLoadExtension(const QString& aExtensionId) = 0;
+  [[nodiscard]] virtual bool HasExtension(const QString& aExtensionId) = 0;
+  // Appends the identifiers to aExtensionIds; false (the list as it was) when the
+  // runtime has none to give.
+  [[nodiscard]] virtual bool GetExtensions(QStringList* aExtensionIds) = 0;
+  [[nodiscard]] virtual TRefPtr<ICefExtension> GetExtension(const QString& aExtensionId) = 0;
+  // aCallback (null allowed) hears when the router is ready.
+  [[nodiscard]] virtual TRefPtr<ICefMediaRouter> GetMediaRouter(const TRefPtr<ICefCompletionCallback>& aCallback) = 0;
+
  protected:
   ~ICefRequestContext() = default;
 };

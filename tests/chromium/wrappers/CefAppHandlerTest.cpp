@@ -119,7 +119,10 @@ TEST_F(TCefBindingFixture, TheApplicationStructureForwardsTheCommandLineUntilIts
   const auto handler = MakeCounted<TCustomCefApp>(&runtime);
   cef_app_t* app = handler->Give();
   const THandlers before = AskHandlers(app);
-  EXPECT_TRUE(before.Browser == nullptr && before.Resource == nullptr && before.Render == nullptr);
+  EXPECT_TRUE(before.Browser != nullptr && before.Resource == nullptr && before.Render == nullptr)
+      << "the browser process asks for the browser-process handler alone";
+  auto* browserHandler = static_cast<cef_base_ref_counted_t*>(before.Browser);
+  browserHandler->release(browserHandler);
 
   const cef_string_t browserType{};
   TRefPtr<ICefCommandLine> line = TCefCommandLineRef::New();

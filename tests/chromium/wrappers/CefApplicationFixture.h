@@ -31,6 +31,8 @@ void PrepareForTest(TCefApplicationCore& aApp);
 // The entry of this program's sub-processes that run the runtime object: nothing
 // when the arguments are not for it.
 [[nodiscard]] std::optional<int> RunApplicationSubProcess(int argc, char** argv);
+// The same for the renderers that run the global object's render-process events.
+[[nodiscard]] std::optional<int> RunProcessHandlersSubProcess(int argc, char** argv);
 
 class TCefApplicationFixture : public TCefBindingFixture {
  protected:

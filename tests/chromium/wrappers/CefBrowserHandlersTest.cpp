@@ -12,6 +12,7 @@
 #include "chromium/wrappers/CefApplicationFixture.h"
 #include "chromium/wrappers/CefBindingFixture.h"
 #include "chromium/wrappers/CefComponentFixture.h"
+#include "chromium/wrappers/CefHandlerStructures.h"
 #include "chromium/wrappers/CefScriptedBrowser.h"
 #include "chromium/wrappers/uCEFApplication.h"
 #include "chromium/wrappers/uCEFClientHandler.h"
@@ -33,30 +34,6 @@ namespace {
 
 const char* const CNavigation = QUILL_SCENARIO_DIR "/navigation.json";
 const char* const CPopup = QUILL_SCENARIO_DIR "/popup.json";
-
-// The structure of a handler, with one reference of the test's; Release gives
-// it back.
-template <class TStruct, class THandler>
-TStruct* StructureOf(const TRefPtr<THandler>& aHandler) {
-  return reinterpret_cast<TStruct*>(aHandler->Wrap());
-}
-template <class TStruct>
-void Release(TStruct* aStructure) {
-  aStructure->base.release(&aStructure->base);
-}
-
-// Something of ours whose structure is no handler's: the members of a real
-// handler copied into it find no object.
-template <class TStruct>
-class TNotAHandler : public TCefBaseRefCountedOwn {
- public:
-  explicit TNotAHandler(const TStruct& aMembersOf) : TCefBaseRefCountedOwn(sizeof(TStruct)) {
-    std::memcpy(reinterpret_cast<char*>(Data<TStruct>()) + sizeof(cef_base_ref_counted_t),
-                reinterpret_cast<const char*>(&aMembersOf) + sizeof(cef_base_ref_counted_t),
-                sizeof(TStruct) - sizeof(cef_base_ref_counted_t));
-  }
-  TStruct* Structure() { return reinterpret_cast<TStruct*>(Wrap()); }
-};
 
 class CefBrowserHandlers : public TCefComponentFixture {};
 

@@ -67,6 +67,7 @@ int RunEchoRenderer(int argc, char** argv) {
 // The program's one sub-process entry: the runtime object's own renderers, else the echo.
 int RunRenderer(int argc, char** argv) {
   if (const std::optional<int> code = RunApplicationSubProcess(argc, argv)) return *code;
+  if (const std::optional<int> code = RunProcessHandlersSubProcess(argc, argv)) return *code;
   if (const std::optional<int> code = RunV8RendererSubProcess(argc, argv)) return *code;
   if (const std::optional<int> code = RunDomWalkerSubProcess(argc, argv)) return *code;
   return RunEchoRenderer(argc, argv);
