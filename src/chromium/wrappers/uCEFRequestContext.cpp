@@ -37,6 +37,14 @@ TRefPtr<ICefCookieManager> TCefRequestContextRef::GetCookieManagerProc(std::func
   return GetCookieManager(MakeCounted<TCefFastCompletionCallback>(std::move(aCallback)));
 }
 
+bool TCefRequestContextRef::RegisterSchemeHandlerFactory(const QString& aSchemeName, const QString& aDomainName,
+                                                         const TRefPtr<ICefSchemeHandlerFactory>& aFactory) {
+  const cef_string_t scheme = TextToCefString(aSchemeName);
+  const cef_string_t domain = TextToCefString(aDomainName);
+  return S()->register_scheme_handler_factory(S(), &scheme, &domain,
+                                              CefGetData<cef_scheme_handler_factory_t>(aFactory)) != 0;
+}
+
 bool TCefRequestContextRef::ClearSchemeHandlerFactories() { return S()->clear_scheme_handler_factories(S()) != 0; }
 
 bool TCefRequestContextRef::HasPreference(const QString& aName) {

@@ -19,6 +19,8 @@ class TCefRequestContextRef : public TCefBaseRefCountedRef, public virtual ICefR
   QString GetCachePath() override;
   TRefPtr<ICefCookieManager> GetCookieManager(const TRefPtr<ICefCompletionCallback>& aCallback) override;
   TRefPtr<ICefCookieManager> GetCookieManagerProc(std::function<void()> aCallback) override;
+  bool RegisterSchemeHandlerFactory(const QString& aSchemeName, const QString& aDomainName,
+                                    const TRefPtr<ICefSchemeHandlerFactory>& aFactory) override;
   bool ClearSchemeHandlerFactories() override;
   bool HasPreference(const QString& aName) override;
   TRefPtr<ICefValue> GetPreference(const QString& aName) override;

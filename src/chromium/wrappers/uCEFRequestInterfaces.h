@@ -128,6 +128,13 @@ class ICefResponse : public virtual ICefBaseRefCounted {
   ~ICefResponse() = default;
 };
 
+// A factory of handlers for a scheme's requests. Nothing in the program registers
+// one yet, so it has no operations of its own: a context only hands it on.
+class ICefSchemeHandlerFactory : public virtual ICefBaseRefCounted {
+ protected:
+  ~ICefSchemeHandlerFactory() = default;
+};
+
 // A request context: the runtime's unit of browsing storage and network state. URL
 // requests take one (null for the global context).
 class ICefRequestContext : public virtual ICefBaseRefCounted {
@@ -141,6 +148,10 @@ class ICefRequestContext : public virtual ICefBaseRefCounted {
   [[nodiscard]] virtual TRefPtr<ICefCookieManager> GetCookieManager(
       const TRefPtr<ICefCompletionCallback>& aCallback) = 0;
   [[nodiscard]] virtual TRefPtr<ICefCookieManager> GetCookieManagerProc(std::function<void()> aCallback) = 0;
+  // aDomainName empty: every domain of the scheme. A null factory removes the one
+  // registered for the pair.
+  [[nodiscard]] virtual bool RegisterSchemeHandlerFactory(const QString& aSchemeName, const QString& aDomainName,
+                                                          const TRefPtr<ICefSchemeHandlerFactory>& aFactory) = 0;
   [[nodiscard]] virtual bool ClearSchemeHandlerFactories() = 0;
   [[nodiscard]] virtual bool HasPreference(const QString& aName) = 0;
   [[nodiscard]] virtual TRefPtr<ICefValue> GetPreference(const QString& aName) = 0;

@@ -172,6 +172,19 @@ TEST_F(CefScriptedRequestContext, EachClearingRaisesItsEventOnceWithACallbackAnd
   GCefExports.cef_shutdown();
 }
 
+TEST_F(CefScriptedRequestContext, SchemeHandlerFactoriesPassTheRuntimesAnswerThrough) {
+  ASSERT_TRUE(StartBuiltCefRuntime());
+  {
+    const TRefPtr<ICefRequestContext> context = TCefRequestContextRef::Global();
+    ASSERT_TRUE(context);
+    // This runtime keeps no scheme handlers: it refuses both, and a null factory
+    // (the removal form) reaches it as null without a reference to give back.
+    EXPECT_FALSE(context->RegisterSchemeHandlerFactory(QStringLiteral("quill"), QString(), nullptr));
+    EXPECT_FALSE(context->ClearSchemeHandlerFactories());
+  }
+  GCefExports.cef_shutdown();
+}
+
 TEST_F(CefScriptedRequestContext, SetPreferenceGivesTheRuntimesReasonOnFailureAndAnEmptyTextOnSuccess) {
   ASSERT_TRUE(StartBuiltCefRuntime());
   {
