@@ -111,6 +111,34 @@ class TRuntimeBrowser : public TCefBaseRefCountedOwn {
   TRuntimeBrowser() : TCefBaseRefCountedOwn(sizeof(cef_browser_t)) {}
 };
 
+// A browser of this program's own, not a wrapper of the runtime's: the runtime
+// cannot be handed one.
+class TOwnBrowser : public TCefBaseRefCountedOwn, public virtual ICefBrowser {
+ public:
+  TOwnBrowser() : TCefBaseRefCountedOwn(sizeof(cef_browser_t)) {}
+  bool IsValid() override { return true; }
+  TRefPtr<ICefBrowserHost> GetHost() override { return nullptr; }
+  bool CanGoBack() override { return false; }
+  void GoBack() override {}
+  bool CanGoForward() override { return false; }
+  void GoForward() override {}
+  bool IsLoading() override { return false; }
+  void Reload() override {}
+  void ReloadIgnoreCache() override {}
+  void StopLoad() override {}
+  int GetIdentifier() override { return 7; }
+  bool IsSame(const TRefPtr<ICefBrowser>&) override { return false; }
+  bool IsPopup() override { return false; }
+  bool HasDocument() override { return false; }
+  TRefPtr<ICefFrame> GetMainFrame() override { return nullptr; }
+  TRefPtr<ICefFrame> GetFocusedFrame() override { return nullptr; }
+  TRefPtr<ICefFrame> GetFrameByident(std::int64_t) override { return nullptr; }
+  TRefPtr<ICefFrame> GetFrame(const QString&) override { return nullptr; }
+  std::size_t GetFrameCount() override { return 0; }
+  bool GetFrameIdentifiers(std::size_t&, TCefFrameIdentifierArray&) override { return false; }
+  bool GetFrameNames(QStringList*) override { return false; }
+};
+
 TEST_F(CefExtensions, TheActiveBrowserGoesBackOnlyWhenItIsARuntimeBrowser) {
   const auto handler = MakeCounted<TActiveBrowserHandler>();
   auto* s = StructureOf<cef_extension_handler_t>(TRefPtr<ICefExtensionHandler>(handler));
@@ -120,6 +148,8 @@ TEST_F(CefExtensions, TheActiveBrowserGoesBackOnlyWhenItIsARuntimeBrowser) {
   cef_browser_t* back = s->get_active_browser(s, nullptr, nullptr, 1);
   EXPECT_TRUE(runtime->SameAs(back));
   Release(back);
+  handler->Answer = MakeCounted<TOwnBrowser>();
+  EXPECT_EQ(s->get_active_browser(s, nullptr, nullptr, 1), nullptr) << "a browser that is not the runtime's";
   handler->Answer.reset();
   EXPECT_EQ(s->can_access_browser(s, nullptr, nullptr, 0, nullptr), 1) << "the Own default allows";
   EXPECT_EQ(s->get_extension_resource(s, nullptr, nullptr, nullptr, nullptr), 0);
