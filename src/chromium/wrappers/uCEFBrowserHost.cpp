@@ -5,6 +5,7 @@
 #include "chromium/wrappers/uCEFCallbackInterfaces.h"
 #include "chromium/wrappers/uCEFClient.h"
 #include "chromium/wrappers/uCEFLibFunctions.h"
+#include "chromium/wrappers/uCEFRequestContext.h"
 #include "chromium/wrappers/uCEFStringList.h"
 #include "chromium/wrappers/uCEFStrings.h"
 #include "chromium/wrappers/uCEFValueInterfaces.h"
@@ -234,3 +235,15 @@ bool TCefBrowserHostRef::IsAudioMuted() { return S()->is_audio_muted(S()) != 0; 
 TRefPtr<ICefBrowserHost> TCefBrowserHostRef::UnWrap(void* aData) {
   return TCefBaseRefCountedRef::UnWrap<TCefBrowserHostRef, ICefBrowserHost>(aData);
 }
+
+TRefPtr<ICefRegistration> TCefBrowserHostRef::AddDevToolsMessageObserver(
+    const TRefPtr<ICefDevToolsMessageObserver>& aObserver) {
+  return TCefRegistrationRef::UnWrap(
+      S()->add_dev_tools_message_observer(S(), CefGetData<cef_dev_tools_message_observer_t>(aObserver)));
+}
+
+TRefPtr<ICefRequestContext> TCefBrowserHostRef::GetRequestContext() {
+  return TCefRequestContextRef::UnWrap(S()->get_request_context(S()));
+}
+
+TRefPtr<ICefExtension> TCefBrowserHostRef::GetExtension() { return TCefExtensionRef::UnWrap(S()->get_extension(S())); }

@@ -11,8 +11,11 @@
 
 #include "chromium/wrappers/uCEFBaseRefCounted.h"
 #include "chromium/wrappers/uCEFBrowserHostInterfaces.h"
+#include "chromium/wrappers/uCEFExtension.h"
+#include "chromium/wrappers/uCEFMediaRouter.h"
 #include "chromium/wrappers/uCEFNavigationEntry.h"
 #include "chromium/wrappers/uCEFPdfPrintCallback.h"
+#include "chromium/wrappers/uCEFRequestInterfaces.h"
 #include "chromium/wrappers/uCEFRunFileDialogCallback.h"
 #include "chromium/wrappers/uCEFTypes.h"
 #include "platform/runtimes/chromium/capi/cef_browser.h"
@@ -63,6 +66,12 @@ class ICefBrowserHost : public virtual ICefBaseRefCounted {
   [[nodiscard]] virtual bool HasDevTools() = 0;
   // The message goes as UTF-8 bytes; false for an empty text (nothing is sent).
   [[nodiscard]] virtual bool SendDevToolsMessage(const QString& aMessage) = 0;
+  // The observer hears until the registration's last reference goes; null for a
+  // null observer or a browser that is gone.
+  [[nodiscard]] virtual TRefPtr<ICefRegistration> AddDevToolsMessageObserver(
+      const TRefPtr<ICefDevToolsMessageObserver>& aObserver) = 0;
+  [[nodiscard]] virtual TRefPtr<ICefRequestContext> GetRequestContext() = 0;
+  [[nodiscard]] virtual TRefPtr<ICefExtension> GetExtension() = 0;
   // The message id the runtime assigned, 0 when it refused.
   [[nodiscard]] virtual int ExecuteDevToolsMethod(int aMessageId, const QString& aMethod,
                                                   const TRefPtr<ICefDictionaryValue>& aParams) = 0;
@@ -140,6 +149,9 @@ class TCefBrowserHostRef : public TCefBaseRefCountedRef, public virtual ICefBrow
   void CloseDevTools() override;
   bool HasDevTools() override;
   bool SendDevToolsMessage(const QString& aMessage) override;
+  TRefPtr<ICefRegistration> AddDevToolsMessageObserver(const TRefPtr<ICefDevToolsMessageObserver>& aObserver) override;
+  TRefPtr<ICefRequestContext> GetRequestContext() override;
+  TRefPtr<ICefExtension> GetExtension() override;
   int ExecuteDevToolsMethod(int aMessageId, const QString& aMethod,
                             const TRefPtr<ICefDictionaryValue>& aParams) override;
   void GetNavigationEntries(const TRefPtr<ICefNavigationEntryVisitor>& aVisitor, bool aCurrentOnly) override;

@@ -10,6 +10,13 @@
 #include "chromium/wrappers/uCEFInterfaces.h"
 #include "chromium/wrappers/uCEFTypes.h"
 
+// Hears a browser's DevTools traffic; the browser component's observer gives it
+// its operations.
+class ICefDevToolsMessageObserver : public virtual ICefBaseRefCounted {
+ protected:
+  ~ICefDevToolsMessageObserver() = default;
+};
+
 // Told once which files the user chose in a dialog the runtime showed; an empty
 // list when the dialog was cancelled.
 class ICefRunFileDialogCallback : public virtual ICefBaseRefCounted {

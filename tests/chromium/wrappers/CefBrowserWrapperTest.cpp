@@ -21,6 +21,7 @@
 #include "chromium/wrappers/uCEFDownloadImageCallback.h"
 #include "chromium/wrappers/uCEFFrame.h"
 #include "chromium/wrappers/uCEFLibFunctions.h"
+#include "chromium/wrappers/uCEFRequestContext.h"
 #include "chromium/wrappers/uCEFStringList.h"
 #include "chromium/wrappers/uCEFStrings.h"
 #include "support/chromium/RecordingChromiumEvents.h"
@@ -136,6 +137,12 @@ class CefBrowserWrapper : public TCefBindingFixture {
   TRefPtr<ICefBrowserHost> FHost = TCefBrowserHostRef::UnWrap(FRuntimeHost->Wrap());
 };
 
+// An observer nothing is sent to: only its registration is looked at.
+class TDevToolsObserver : public TCefBaseRefCountedOwn, public virtual ICefDevToolsMessageObserver {
+ public:
+  TDevToolsObserver() : TCefBaseRefCountedOwn(sizeof(cef_dev_tools_message_observer_t)) {}
+};
+
 TEST_F(CefBrowserWrapper, FrameIdentifiersFillAZeroedArrayThatKeepsTheLengthAsked) {
   TCefFrameIdentifierArray identifiers{5, 5, 5, 5, 5};
   std::size_t count = 3;
@@ -239,6 +246,20 @@ TEST_F(CefScriptedBrowserHost, TheHostsCommandsReachTheRuntimeWithTheirArguments
     QStringList names;
     ASSERT_TRUE(browser->GetFrameNames(&names));
     EXPECT_TRUE(names.contains(QStringLiteral("side")));
+
+    const TRefPtr<ICefRequestContext> context = host->GetRequestContext();
+    ASSERT_TRUE(context);
+    EXPECT_TRUE(context->IsSame(TCefRequestContextRef::Global())) << "made without a context of its own";
+    EXPECT_FALSE(host->GetExtension()) << "not an extension's browser";
+    {
+      const auto observer = MakeCounted<TDevToolsObserver>();
+      TRefPtr<ICefRegistration> registration = host->AddDevToolsMessageObserver(observer);
+      EXPECT_TRUE(registration);
+      EXPECT_FALSE(observer->HasOneRef()) << "the runtime holds the observer while it is registered";
+      registration.reset();
+      EXPECT_TRUE(observer->HasOneRef());
+    }
+    EXPECT_FALSE(host->AddDevToolsMessageObserver(nullptr));
 
     ASSERT_TRUE(RunOnCefUi([&] { host->SetZoomLevel(1.5); }));
     double zoom = 0;
