@@ -3,12 +3,10 @@
 // and window resolver, the count of its live objects, the log of calls and the pages
 // it serves; and the guard that keeps exceptions inside the library.
 #include "platform/runtimes/com/uMessageLoops.h"
-#include "platform/runtimes/engine/uCallLog.h"
-#include "platform/runtimes/engine/uScenarioPages.h"
+#include "platform/runtimes/engine/uRuntimeState.h"
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
 #include "platform/runtimes/webbrowser/api/uWebBrowserTypes.h"
 
-#include <QList>
 #include <QLoggingCategory>
 #include <exception>
 
@@ -21,20 +19,11 @@ void SetMessageLoops(com::IMessageLoops* aLoops);
 
 [[nodiscard]] engine::TWindowResolverSlot& WindowResolver();
 
-// A member of every object of the library: counts it while it lives.
-class TLiveObject {
- public:
-  TLiveObject();
-  ~TLiveObject();
-  TLiveObject(const TLiveObject&) = delete;
-  TLiveObject& operator=(const TLiveObject&) = delete;
-};
-[[nodiscard]] std::int32_t LiveObjects();
-
-[[nodiscard]] engine::TCallLog& CallLog();
-
-void SetPages(QList<engine::TScenarioPage> aPages);
-[[nodiscard]] QList<engine::TScenarioPage> Pages();
+using engine::CallLog;
+using engine::LiveObjects;
+using engine::Pages;
+using engine::SetPages;
+using engine::TLiveObject;
 
 // Runs a call's body where it enters the library; an exception that escapes is
 // logged and gives E_FAIL, for nothing may cross back into the caller.
