@@ -155,7 +155,15 @@ bool TLoopbackServer::Stop() {
     FProcess.Kill();
     FProcess.Wait(kStopTimeoutMs);
   }
-  bool Free = FProcess.Pid() <= 0;
-  for (const int Port : FPorts) Free = Free && !PortAccepts(Port);
-  return Free;
+  if (FProcess.Pid() > 0) {
+    Fail(QStringLiteral("the server did not end"));
+    return false;
+  }
+  for (const int Port : FPorts) {
+    if (PortAccepts(Port)) {
+      Fail(QStringLiteral("port %1 still accepts connections after the server ended").arg(Port));
+      return false;
+    }
+  }
+  return true;
 }

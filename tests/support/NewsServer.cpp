@@ -153,6 +153,6 @@ bool TInnServer::Feed(const QList<QByteArray>& aArticles) {
       !Rnews.ReadToEnd(Output, Errors, 60000))
     return false;
   const int Code = Rnews.Wait(5000);
-  if (Code != 0) Fail(QStringLiteral("rnews failed: ") + QString::fromUtf8(Output + Errors));
+  if (Code != 0) Fail(QStringLiteral("rnews failed (exit code %1): ").arg(Code) + QString::fromUtf8(Output + Errors));
   return Code == 0;
 }
