@@ -131,10 +131,9 @@ TEST_F(FetchPool, AThousandFetchesWhileElementsAreStoppedQueuedAgainAndRedirecte
   for (TResourceElement* Element : Elements) Fetched += Element->Status() == RES_STATUS_OK ? 1 : 0;
   EXPECT_EQ(Fetched, kFetches);
   // Every fetch reached the server, the redirected ones three times. nginx
-  // writes a request's log line after its answer, so the last lines may lag, for
-  // as long as a loaded machine keeps nginx from running; but it writes the line
-  // before it turns back to its event loop, where it sees SIGTERM: once it has
-  // ended, every line is there.
+  // writes a request's log line after its answer, so the last lines may lag; but
+  // it writes the line before it turns back to its event loop, where it sees
+  // SIGTERM: once it has ended, every line is there.
   const qsizetype Expected = kFetches + 2 * kFetches / 10;
   ASSERT_TRUE(FServer->Stop()) << FServer->Error().toStdString();
   EXPECT_GE(FServer->AccessLogLines().size(), Expected);
