@@ -89,7 +89,18 @@ def leftovers(runtime_dir, scope):
 
 
 def xdotool(*args, timeout=START_TIMEOUT):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=timeout).stdout.split()
+    """xdotool's output words. A search walks the windows one by one, and one that is
+    destroyed meanwhile (a start's short-lived windows, the windows of a program just
+    killed) ends xdotool with an X error (BadWindow) and nothing found, "--sync" or
+    not: such a search is made again, within the same time."""
+    deadline = time.monotonic() + timeout
+    while True:
+        left = deadline - time.monotonic()
+        if left <= 0:
+            raise subprocess.TimeoutExpired(["xdotool", *args], timeout)
+        result = subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=left)
+        if args[0] != "search" or "BadWindow" not in result.stderr:
+            return result.stdout.split()
 
 
 def close_answering_yes(window, program, what):
@@ -179,9 +190,7 @@ def run_once(executable, root, attempt, second_tab=False):
     before = leftovers(env["XDG_RUNTIME_DIR"], env["QUILLMERE_OBJECT_SCOPE"])
     program = subprocess.Popen([executable], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     try:
-        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", WINDOW_NAME],
-                               capture_output=True, text=True, timeout=START_TIMEOUT)
-        windows = found.stdout.split()
+        windows = xdotool("search", "--sync", "--onlyvisible", "--name", WINDOW_NAME)
         if not windows:
             raise SystemExit(f"run {attempt}: no tabbed window appeared")
         if second_tab:

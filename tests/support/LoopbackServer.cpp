@@ -19,6 +19,10 @@ namespace {
 constexpr int kStartTimeoutMs = 20000;
 // A server gets this long to end after SIGTERM before it is killed.
 constexpr int kStopTimeoutMs = 5000;
+// A killed server can do nothing but end; on a machine whose disk is busy the
+// kernel may take seconds for that (a file the server closes or removes on the
+// way out waits for the file system's journal), and that is no fault of it.
+constexpr int kReapTimeoutMs = 30000;
 // Attempts on fresh ports when a server dies at start.
 constexpr int kStartAttempts = 3;
 
@@ -153,9 +157,17 @@ bool TLoopbackServer::Stop() {
   FProcess.Terminate();
   if (FProcess.Wait(kStopTimeoutMs) == -1 && FProcess.Pid() > 0) {
     FProcess.Kill();
-    FProcess.Wait(kStopTimeoutMs);
+    FProcess.Wait(kReapTimeoutMs);
   }
-  bool Free = FProcess.Pid() <= 0;
-  for (const int Port : FPorts) Free = Free && !PortAccepts(Port);
-  return Free;
+  if (FProcess.Pid() > 0) {
+    Fail(QStringLiteral("the server did not end"));
+    return false;
+  }
+  for (const int Port : FPorts) {
+    if (PortAccepts(Port)) {
+      Fail(QStringLiteral("port %1 still accepts connections after the server ended").arg(Port));
+      return false;
+    }
+  }
+  return true;
 }

@@ -25,7 +25,8 @@ class TLoopbackServer {
   TLoopbackServer& operator=(const TLoopbackServer&) = delete;
   virtual ~TLoopbackServer();
 
-  // Ends the server; true when it ended and its ports no longer accept connections.
+  // Ends the server; true when it ended and its ports no longer accept connections
+  // (Error says which did not hold).
   bool Stop();
   bool Running() const { return FProcess.Pid() > 0; }
   int Pid() const { return FProcess.Pid(); }

@@ -139,20 +139,36 @@ bool TInnServer::Start() {
 bool TInnServer::Feed(const QList<QByteArray>& aArticles) {
   QByteArray Batch;
   for (const QByteArray& Article : aArticles) Batch += "#! rnews " + QByteArray::number(Article.size()) + '\n' + Article;
-  TChildProcess Rnews;
-  TChildOptions Options;
-  Options.Environment = FEnvironment;
-  Options.Input = Batch;
-  Options.CaptureErrors = true;
-  QByteArray Output;
-  QByteArray Errors;
-  if (!Rnews.Start(QStringLiteral("/usr/bin/setpriv"),
-                   {QStringLiteral("--reuid=news"), QStringLiteral("--regid=news"), QStringLiteral("--init-groups"),
-                    kNewsBin + QStringLiteral("/rnews"), QStringLiteral("-N")},
-                   Options) ||
-      !Rnews.ReadToEnd(Output, Errors, 60000))
-    return false;
-  const int Code = Rnews.Wait(5000);
-  if (Code != 0) Fail(QStringLiteral("rnews failed: ") + QString::fromUtf8(Output + Errors));
-  return Code == 0;
+  // rnews -N ends with 9 when its batch did not go through (innd put an article off,
+  // 436 "try again later", or the connection broke): neither taken whole nor spooled.
+  // INN's own answer is another attempt (without -N rnews spools the batch for one),
+  // so the same batch goes again: what innd took already it refuses as duplicates,
+  // the rest follows in its order. Why rnews gave up it tells syslog only.
+  QString Failures;
+  for (int Attempt = 0; Attempt < 3; ++Attempt) {
+    TChildProcess Rnews;
+    TChildOptions Options;
+    Options.Environment = FEnvironment;
+    Options.Input = Batch;
+    Options.CaptureErrors = true;
+    QByteArray Output;
+    QByteArray Errors;
+    if (!Rnews.Start(QStringLiteral("/usr/bin/setpriv"),
+                     {QStringLiteral("--reuid=news"), QStringLiteral("--regid=news"), QStringLiteral("--init-groups"),
+                      kNewsBin + QStringLiteral("/rnews"), QStringLiteral("-N")},
+                     Options) ||
+        !Rnews.ReadToEnd(Output, Errors, 60000)) {
+      Fail(Failures + QStringLiteral("rnews did not start or did not end in 60 s"));
+      return false;
+    }
+    const int Code = Rnews.Wait(5000);
+    if (Code == 0) return true;
+    Failures += QStringLiteral("rnews failed (exit code %1): %2\n").arg(Code).arg(QString::fromUtf8(Output + Errors));
+    if (Code != 9) break;
+  }
+  QFile Errlog(FFolder + QStringLiteral("/inn/log/errlog"));
+  if (Errlog.open(QIODevice::ReadOnly))
+    Failures += QStringLiteral("--- innd's errlog ---\n") + QString::fromUtf8(Errlog.readAll());
+  Fail(Failures);
+  return false;
 }

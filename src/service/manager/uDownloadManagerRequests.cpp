@@ -290,7 +290,7 @@ bool TDownloadManager::LoadDocumentResource(const TDocumentRequest& aRequest, TR
   const bool IsText = aRequest.Kind == TCachedElementKind::Text;
   aElement = nullptr;
   int Index = 0;
-  TResourceElement* Found = FindResourceByHash(List, aRequest.URI->Hash(), Index);
+  TResourceElement* Found = FindResourceByAddress(List, *aRequest.URI, Index);
   // The media player's playlist is the player's alone: it takes the element out
   // when it has read it, so a document may not hold it.
   if (Found != nullptr && IsPlayerPlaylist(*Found)) Found = nullptr;
@@ -462,7 +462,7 @@ bool TDownloadManager::LoadOwnerImage(const TOwnerRequest& aRequest, TResourceEl
   const bool IsPanel = aRequest.Owner == TOwner::Panel;
   TResourceList& List = *FImageResourceList;
   int Index = 0;
-  TResourceElement* Found = FindResourceByHash(List, Address.Hash(), Index);
+  TResourceElement* Found = FindResourceByAddress(List, Address, Index);
   if (Found == nullptr) {
     if (std::unique_ptr<TResourceElement> Copy = CachedResource(TCachedElementKind::Image, Address)) {
       if (IsPanel) SetDocumentKindFields(*Copy, false, false, false, true);

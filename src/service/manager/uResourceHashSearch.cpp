@@ -39,6 +39,17 @@ TResourceElement* FindResourceByHash(const TFastList<TResourceElement>& aList, q
   return aList[Found];
 }
 
+TResourceElement* FindResourceByAddress(const TFastList<TResourceElement>& aList, const TURI& aAddress, int& aIndex) {
+  const quint64 Hash = aAddress.Hash();
+  if (FindResourceByHash(aList, Hash, aIndex) == nullptr) return nullptr;
+  const QString Wanted = aAddress.URI();
+  for (int I = aIndex - 1; I >= 0 && ResourceAddressHash(*aList[I]) == Hash; --I) {
+    const TURI* Own = aList[I]->URI();
+    if (Own != nullptr && Own->URI() == Wanted) return aList[I];
+  }
+  return nullptr;
+}
+
 int LastIndexOfID(const TFastList<TResourceElement>& aList, qint32 aResourceID) {
   for (int I = aList.Count() - 1; I >= 0; --I) {
     if (aList[I] != nullptr && aList[I]->ID() == aResourceID) return I;

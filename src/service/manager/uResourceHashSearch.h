@@ -7,11 +7,16 @@
 #include "foundation/uFastList.h"
 
 class TResourceElement;
+class TURI;
 
 // The hash a list is sorted by: that of the element's requested address, 0 without one.
 quint64 ResourceAddressHash(const TResourceElement& aElement);
 // The last element of the run with that hash, aIndex just behind the run; without
 // one nullptr and aIndex where an element of that hash is to be inserted.
 TResourceElement* FindResourceByHash(const TFastList<TResourceElement>& aList, quint64 aHash, int& aIndex);
+// The last element of aAddress's hash run whose address is aAddress: two addresses
+// of one hash are rare, not impossible (".../small.txt?589" and "?986" on some ports), and
+// must not share an element. aIndex just behind the run, as FindResourceByHash.
+TResourceElement* FindResourceByAddress(const TFastList<TResourceElement>& aList, const TURI& aAddress, int& aIndex);
 // The last index of the element with that ID in a list of any order, or -1.
 int LastIndexOfID(const TFastList<TResourceElement>& aList, qint32 aResourceID);

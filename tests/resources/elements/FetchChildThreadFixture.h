@@ -110,7 +110,7 @@ class FetchChildThreadTest : public testing::Test {
 
   static void TearDownTestSuite() {
     if (sServer != nullptr) {
-      EXPECT_TRUE(sServer->Stop());
+      EXPECT_TRUE(sServer->Stop()) << sServer->Error().toStdString();
     }
     delete sServer;
     delete sCerts;

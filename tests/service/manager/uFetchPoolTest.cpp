@@ -31,7 +31,7 @@ class FetchPool : public testing::Test {
   }
   void TearDown() override {
     FHarness.Stop();
-    EXPECT_TRUE(FServer->Stop());
+    EXPECT_TRUE(FServer->Stop()) << FServer->Error().toStdString();
   }
 
   static int PoolSize(TDownloadManager& aManager) {
@@ -40,11 +40,16 @@ class FetchPool : public testing::Test {
   static int Working(TDownloadManager& aManager) {
     return static_cast<int>(aManager.ThreadsInfo().count(QStringLiteral("Status: 'PROCESSING'")));
   }
-  TResourceElement* Style(TDownloadManager& aManager, const QString& aAddress) {
+  // LoadStyle's answer: false for an element the document holds already finished.
+  bool Request(TDownloadManager& aManager, const QString& aAddress, TResourceElement*& aElement) {
     TURI Address;
     Address.SetURI(aAddress);
+    aElement = nullptr;
+    return aManager.LoadStyle(&Address, nullptr, &FDocument, 4, aElement);
+  }
+  TResourceElement* Style(TDownloadManager& aManager, const QString& aAddress) {
     TResourceElement* Element = nullptr;
-    EXPECT_TRUE(aManager.LoadStyle(&Address, nullptr, &FDocument, 4, Element));
+    EXPECT_TRUE(Request(aManager, aAddress, Element));
     return Element;
   }
 
@@ -101,8 +106,10 @@ TEST_F(FetchPool, AThousandFetchesWhileElementsAreStoppedQueuedAgainAndRedirecte
       // stays its own, not aborted): a finished element is not asked for again.
       Element->StopThreadUsage(I % 20 == 3);
       const quint8 AfterStop = Element->Status();
-      TResourceElement* Again = Style(Manager, FServer->Url(Path));
+      TResourceElement* Again = nullptr;
+      const bool Queued = Request(Manager, FServer->Url(Path), Again);
       if (AfterStop == RES_STATUS_ABORTED) {
+        EXPECT_TRUE(Queued) << I;
         EXPECT_EQ(Again, Element) << I;
       }
       ++Stopped;
@@ -124,9 +131,11 @@ TEST_F(FetchPool, AThousandFetchesWhileElementsAreStoppedQueuedAgainAndRedirecte
   for (TResourceElement* Element : Elements) Fetched += Element->Status() == RES_STATUS_OK ? 1 : 0;
   EXPECT_EQ(Fetched, kFetches);
   // Every fetch reached the server, the redirected ones three times. nginx
-  // writes a request's log line after its answer, so the last lines may lag.
+  // writes a request's log line after its answer, so the last lines may lag; but
+  // it writes the line before it turns back to its event loop, where it sees
+  // SIGTERM: once it has ended, every line is there.
   const qsizetype Expected = kFetches + 2 * kFetches / 10;
-  win::RunUntil([&] { return FServer->AccessLogLines().size() >= Expected; }, 5000);
+  ASSERT_TRUE(FServer->Stop()) << FServer->Error().toStdString();
   EXPECT_GE(FServer->AccessLogLines().size(), Expected);
 }
 

@@ -86,6 +86,25 @@ TEST_F(ResourceLists, InformationLinesNameTheKind) {
   EXPECT_TRUE(Lines[2].startsWith(QStringLiteral("Unknown - ID:3, ")));
 }
 
+// Two addresses of one hash are two resources: a request for one never gets the
+// other's element.
+TEST_F(ResourceLists, TheAddressSearchTellsApartAddressesOfOneHash) {
+  TURI Listed;
+  Listed.SetURI(QStringLiteral("http://127.0.0.1:54757/small.txt?589"));
+  TURI Other;
+  Other.SetURI(QStringLiteral("http://127.0.0.1:54757/small.txt?986"));
+  ASSERT_EQ(Listed.Hash(), Other.Hash());
+  TFastList<TResourceElement> List;
+  TResourceElement* Element = Kept(Listed.URI());
+  List.Add(Element);
+  int Index = -1;
+  EXPECT_EQ(FindResourceByHash(List, Other.Hash(), Index), Element);
+  EXPECT_EQ(FindResourceByAddress(List, Other, Index), nullptr);
+  EXPECT_EQ(Index, 1);
+  EXPECT_EQ(FindResourceByAddress(List, Listed, Index), Element);
+  EXPECT_EQ(Index, 1);
+}
+
 TEST_F(ResourceLists, TheHashSearchFindsTheLastOfARunOrWhereToInsert) {
   TFastList<TResourceElement> List;
   int Index = -1;
