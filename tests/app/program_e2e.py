@@ -88,7 +88,7 @@ def leftovers(runtime_dir, scope):
     return stale + sorted(os.listdir(runtime_dir))
 
 
-def xdotool(*args, timeout=START_TIMEOUT):
+def xdotool(*args, timeout=START_TIMEOUT, env=None):
     """xdotool's output words. A search walks the windows one by one, and one that is
     destroyed meanwhile (a start's short-lived windows, the windows of a program just
     killed) ends xdotool with an X error (BadWindow) and nothing found, "--sync" or
@@ -98,7 +98,7 @@ def xdotool(*args, timeout=START_TIMEOUT):
         left = deadline - time.monotonic()
         if left <= 0:
             raise subprocess.TimeoutExpired(["xdotool", *args], timeout)
-        result = subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=left)
+        result = subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=left, env=env)
         if args[0] != "search" or "BadWindow" not in result.stderr:
             return result.stdout.split()
 

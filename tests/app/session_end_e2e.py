@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from program_e2e import EXIT_TIMEOUT, START_TIMEOUT, leftovers, processes_of, profile_environment  # noqa: E402
+from program_e2e import EXIT_TIMEOUT, leftovers, processes_of, profile_environment, xdotool  # noqa: E402
 
 
 def refused_port():
@@ -29,9 +29,7 @@ def end_with(executable, root, name, argument, window, sig):
     env = profile_environment(os.path.join(root, name), "se%d%s" % (os.getpid(), name))
     program = subprocess.Popen([executable, argument], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     try:
-        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", window],
-                               capture_output=True, text=True, timeout=START_TIMEOUT)
-        if not found.stdout.split():
+        if not xdotool("search", "--sync", "--onlyvisible", "--name", window):
             raise SystemExit(f"{name}: the window '{window}' did not appear")
         program.send_signal(sig)
         _, err = program.communicate(timeout=EXIT_TIMEOUT)

@@ -14,7 +14,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from program_e2e import START_TIMEOUT, WINDOW_NAME, processes_of, profile_environment  # noqa: E402
+from program_e2e import WINDOW_NAME, processes_of, profile_environment, xdotool  # noqa: E402
 
 END_SECONDS = 5
 
@@ -41,9 +41,7 @@ def main():
         env["DISPLAY"] = display
         program = subprocess.Popen([executable], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         try:
-            found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", WINDOW_NAME],
-                                   env=env, capture_output=True, text=True, timeout=START_TIMEOUT)
-            if not found.stdout.split():
+            if not xdotool("search", "--sync", "--onlyvisible", "--name", WINDOW_NAME, env=env):
                 raise SystemExit("no tabbed window appeared")
             time.sleep(1)  # the window painted and every thread at work
             server.send_signal(signal.SIGKILL)
