@@ -69,14 +69,20 @@ TEST_F(ChatPanel, TwoClientsOnNgircd) {
   Panel->AfterCreation();
   ASSERT_TRUE(WaitFor([&] { return !Panel->Initializing(); }));
   ASSERT_TRUE(Panel->OpenURI(QStringLiteral("irc://127.0.0.1:%1/%23test").arg(Server.Port()), false));
-  // While busy the tool buttons are disabled.
-  bool SawBusy = false;
-  ASSERT_TRUE(WaitFor([&] {
-    if (Panel->Status() == kPanelStatusBusy)
-      SawBusy = SawBusy || (!Panel->ConnectBtn()->Enabled() && !Panel->ConfigBtn()->Enabled());
-    return Panel->Connected() && Channel(QStringLiteral("#test")) != nullptr;
-  }));
-  EXPECT_TRUE(SawBusy);
+  ASSERT_TRUE(WaitFor([&] { return Panel->Connected() && Channel(QStringLiteral("#test")) != nullptr; }));
+  // While a task runs the tab is busy and its tool buttons are disabled. A local
+  // server answers the connection's own tasks faster than a test can look, so one
+  // is run here as the thread runs it (a task number no real task uses).
+  constexpr int kTestTask = 7;
+  ASSERT_TRUE(WaitFor([&] { return Panel->Status() != kPanelStatusBusy; }));
+  EXPECT_TRUE(Panel->ConnectBtn()->Enabled());
+  Panel->IncludeTask(kTestTask);
+  EXPECT_EQ(Panel->Status(), kPanelStatusBusy);
+  EXPECT_FALSE(Panel->ConnectBtn()->Enabled());
+  EXPECT_FALSE(Panel->ConfigBtn()->Enabled());
+  Panel->ExcludeTask(kTestTask);
+  EXPECT_NE(Panel->Status(), kPanelStatusBusy);
+  EXPECT_TRUE(Panel->ConnectBtn()->Enabled());
   EXPECT_EQ(Panel->GetTabCaption(0), QStringLiteral("127.0.0.1"));
   const QString Own = QStringLiteral("Quillmere_") + GetWindowsUserName().replace(' ', '_');
   TChatChannelPanel* Test = Channel(QStringLiteral("#test"));
