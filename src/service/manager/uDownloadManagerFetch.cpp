@@ -42,7 +42,7 @@ TResourceElement* TDownloadManager::AddImageResource(std::unique_ptr<TResourceEl
   const TCSGuard Guard(&DMImagesCS);
   if (!Guard || !FImageResourceList) return nullptr;
   int Index = 0;
-  if (TResourceElement* Listed = FindImageResourceByHash(ResourceAddressHash(*aImage), Index)) return Listed;
+  if (TResourceElement* Listed = FindListedResource(*FImageResourceList, *aImage, Index)) return Listed;
   aAdded = true;
   TResourceElement* Added = aImage.release();
   FImageResourceList->Insert(Index, Added);

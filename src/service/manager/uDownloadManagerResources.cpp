@@ -107,7 +107,7 @@ TResourceElement* TDownloadManager::AddImageResource(TResourceElement* aElement)
   const TCSGuard Guard(&DMImagesCS);
   if (!Guard || !FImageResourceList) return nullptr;
   int Index = 0;
-  if (TResourceElement* Listed = FindImageResourceByHash(ResourceAddressHash(*aElement), Index)) return Listed;
+  if (TResourceElement* Listed = FindListedResource(*FImageResourceList, *aElement, Index)) return Listed;
   FImageResourceList->Insert(Index, aElement);
   return nullptr;
 }

@@ -50,6 +50,12 @@ TResourceElement* FindResourceByAddress(const TFastList<TResourceElement>& aList
   return nullptr;
 }
 
+TResourceElement* FindListedResource(const TFastList<TResourceElement>& aList, const TResourceElement& aElement,
+                                     int& aIndex) {
+  const TURI* Address = aElement.URI();
+  return Address != nullptr ? FindResourceByAddress(aList, *Address, aIndex) : FindResourceByHash(aList, 0, aIndex);
+}
+
 int LastIndexOfID(const TFastList<TResourceElement>& aList, qint32 aResourceID) {
   for (int I = aList.Count() - 1; I >= 0; --I) {
     if (aList[I] != nullptr && aList[I]->ID() == aResourceID) return I;

@@ -18,5 +18,9 @@ TResourceElement* FindResourceByHash(const TFastList<TResourceElement>& aList, q
 // of one hash are rare, not impossible (".../small.txt?589" and "?986" on some ports), and
 // must not share an element. aIndex just behind the run, as FindResourceByHash.
 TResourceElement* FindResourceByAddress(const TFastList<TResourceElement>& aList, const TURI& aAddress, int& aIndex);
+// The listed element of aElement's address (by its text within the hash run), or of
+// its hash for an element without one; aIndex as FindResourceByHash.
+TResourceElement* FindListedResource(const TFastList<TResourceElement>& aList, const TResourceElement& aElement,
+                                     int& aIndex);
 // The last index of the element with that ID in a list of any order, or -1.
 int LastIndexOfID(const TFastList<TResourceElement>& aList, qint32 aResourceID);

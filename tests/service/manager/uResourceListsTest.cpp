@@ -105,6 +105,19 @@ TEST_F(ResourceLists, TheAddressSearchTellsApartAddressesOfOneHash) {
   EXPECT_EQ(Index, 1);
 }
 
+TEST_F(ResourceLists, AnImageOfAnotherAddressOfTheSameHashIsListedBesideIt) {
+  std::unique_ptr<TListedElement> First = Image(QStringLiteral("http://127.0.0.1:54757/small.txt?589"));
+  std::unique_ptr<TListedElement> Second = Image(QStringLiteral("http://127.0.0.1:54757/small.txt?986"));
+  ASSERT_EQ(ResourceAddressHash(*First), ResourceAddressHash(*Second));
+  EXPECT_EQ(FManager->AddImageResource(First.release()), nullptr);
+  bool Added = false;
+  TResourceElement* Listed = FManager->AddImageResource(std::move(Second), Added);
+  EXPECT_TRUE(Added) << "not the other address's picture";
+  ASSERT_NE(Listed, nullptr);
+  EXPECT_EQ(Listed->URI()->URI(), QStringLiteral("http://127.0.0.1:54757/small.txt?986"));
+  EXPECT_EQ(FManager->ImageCount(), 2);
+}
+
 TEST_F(ResourceLists, TheHashSearchFindsTheLastOfARunOrWhereToInsert) {
   TFastList<TResourceElement> List;
   int Index = -1;
