@@ -34,8 +34,7 @@ THROWS = re.compile(
 # threads' runners of one step or one element's code, the engine's and the service's teardown,
 # the layout's measuring of children that may fail, the dialogs' and painters' handler
 # guards, the close questions asked of a tab's panel and of the user, the popups that a
-# factory's form may fail to set up, the main thread's runner of calls another thread waits for,
-# the C entry points a runtime library exports.
+# factory's form may fail to set up, the main thread's runner of calls another thread waits for.
 BOUNDARY_NAMES = {
     'WndProc', 'WindowProc', 'main', 'eventFilter', 'event', 'Guarded', 'RunStageStep', 'HandleStageFault',
     'CurrentExceptionText', 'RunStage', 'HandlerFailed', 'CallWindow', 'Serve', 'RunOnMainThread', 'Fire',
@@ -44,9 +43,7 @@ BOUNDARY_NAMES = {
     'WithElement', 'Release', 'ReleaseRuntime', 'BeforeDestruction', 'SendFeedInfo',
     'CalculateContentExtent', 'Guard', 'PaintOnDC', 'CanClosePageID', 'CanCloseBrowserPage',
     'CloseQuery', 'RequestNewPopup_Web_IE', 'RequestNewPopup_Web_WV2', 'TExitConfirmationViewer::Execute',
-    'TDoubleInputBoxViewer::Execute', 'RunPending', 'TCEFConfigDlgLauncher::Execute', 'THTTPConfigDlgLauncher::Execute',
-    'RunGuarded',
-    'CreateWebViewEnvironmentWithOptionsInternal'}
+    'TDoubleInputBoxViewer::Execute', 'RunPending'}
 
 
 def indent(line):

@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
-#include <exception>
 
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uDisplayMetrics.h"
@@ -110,31 +109,29 @@ TCEFConfigDlg::~TCEFConfigDlg() {
 
 void TCEFConfigDlg::AfterConstruction() {
   TChildFormEx::AfterConstruction();
-  RunGuarded("building the settings dialog", [this] {
-    ProtocolListCS = std::make_unique<TCriticalSectionWrapper>();
-    FLanguageCodes = std::make_unique<TLanguageCodeList>();
-    LanguageNameCmb->BeginItemsUpdate();
-    LanguageNameCmb->ClearItems();
-    QStringList Descriptions;
-    if (FLanguageCodes->GetAllLanguageDescriptions(&Descriptions))
-      for (const QString& Description : Descriptions) LanguageNameCmb->AddItem(Description);
-    LanguageNameCmb->EndItemsUpdate();
-    LanguageNameCmb->SetItemIndex(0);
-    SpellCheckingLbx->Clear();
-    for (int I = 0; I < kLanguageCodeCount; ++I) {
-      const TLanguageInfo Info = FLanguageCodes->GetItem(I);
-      if (Info.HasBDIC) SpellCheckingLbx->AddItem(Info.Description);
-    }
-    SpellCheckingLbx->ClearChecks();
-    // The strip ran its header's AfterCreation when it was made.
-    if (FDefaultPage)
-      GenericTabHeader1->ShowFirst();
-    else if (FShowTabIdx < 0)
-      GenericTabHeader1->ShowSecond();
-    else
-      GenericTabHeader1->ShowTabIdx(FShowTabIdx);
-    CreateGestureActionRows();
-  });
+  ProtocolListCS = std::make_unique<TCriticalSectionWrapper>();
+  FLanguageCodes = std::make_unique<TLanguageCodeList>();
+  LanguageNameCmb->BeginItemsUpdate();
+  LanguageNameCmb->ClearItems();
+  QStringList Descriptions;
+  if (FLanguageCodes->GetAllLanguageDescriptions(&Descriptions))
+    for (const QString& Description : Descriptions) LanguageNameCmb->AddItem(Description);
+  LanguageNameCmb->EndItemsUpdate();
+  LanguageNameCmb->SetItemIndex(0);
+  SpellCheckingLbx->Clear();
+  for (int I = 0; I < kLanguageCodeCount; ++I) {
+    const TLanguageInfo Info = FLanguageCodes->GetItem(I);
+    if (Info.HasBDIC) SpellCheckingLbx->AddItem(Info.Description);
+  }
+  SpellCheckingLbx->ClearChecks();
+  // The strip ran its header's AfterCreation when it was made.
+  if (FDefaultPage)
+    GenericTabHeader1->ShowFirst();
+  else if (FShowTabIdx < 0)
+    GenericTabHeader1->ShowSecond();
+  else
+    GenericTabHeader1->ShowTabIdx(FShowTabIdx);
+  CreateGestureActionRows();
 }
 
 void TCEFConfigDlg::AfterCreation() {
@@ -169,12 +166,10 @@ IBrowserConfigCalls* TCEFConfigDlg::Calls() {
 void TCEFConfigDlg::FormShow(TObject*) {
   // The message boxes and the database answers need the dialog's window.
   (void)Handle();
-  RunGuarded("showing the settings dialog", [this] {
-    GenericTabHeader1->TrimAndDraw();
-    LoadValues();
-    GeneralSb->SetVertScrollPosition(0);
-    NetworkSb->SetVertScrollPosition(0);
-  });
+  GenericTabHeader1->TrimAndDraw();
+  LoadValues();
+  GeneralSb->SetVertScrollPosition(0);
+  NetworkSb->SetVertScrollPosition(0);
 }
 
 void TCEFConfigDlg::WireHandlers() {
@@ -251,7 +246,7 @@ void TCEFConfigDlg::WireHandlers() {
 }
 
 void TCEFConfigDlg::OKBtnClick(TObject*) {
-  RunGuarded("saving the settings", [this] { SaveValues(); });
+  SaveValues();
   if (FViewer != nullptr) FViewer->SetResultOk(true);
 }
 
@@ -387,25 +382,16 @@ void TCEFConfigDlg::WndProc(TMessage& aMessage) {
 
 bool TCEFConfigDlgLauncher::Execute(TComponent* aOwner, bool aDefaultPage, int aTabIdx) {
   FResultOk = false;
-  std::unique_ptr<TCEFConfigDlg> Dialog;
-  try {
-    TComponent* Owner = aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr);
-    Dialog = std::make_unique<TCEFConfigDlg>(Owner, aDefaultPage, aTabIdx);
-    Dialog->SetBrowserConfigCalls(FCalls);
-    Dialog->AfterConstruction();
-    FConfigDlg = Dialog.get();
-    Dialog->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
-    Dialog->SetConfigDlgViewer(this);
-    Dialog->UpdateTranslation();
-    Dialog->AfterCreation();
-    (void)Dialog->ShowModal();
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "the settings dialog failed:" << E.what();
-    FResultOk = false;
-  } catch (...) {
-    qCWarning(lcWebChromium) << "the settings dialog failed";
-    FResultOk = false;
-  }
+  TComponent* Owner = aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr);
+  const auto Dialog = std::make_unique<TCEFConfigDlg>(Owner, aDefaultPage, aTabIdx);
+  Dialog->SetBrowserConfigCalls(FCalls);
+  Dialog->AfterConstruction();
+  FConfigDlg = Dialog.get();
+  Dialog->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
+  Dialog->SetConfigDlgViewer(this);
+  Dialog->UpdateTranslation();
+  Dialog->AfterCreation();
+  (void)Dialog->ShowModal();
   FConfigDlg = nullptr;
   return FResultOk;
 }

@@ -67,47 +67,41 @@ bool TCEFConfigDlg::AskListEntry(int aCaptionSlot, int aLabelSlot, const QString
 
 void TCEFConfigDlg::AddListEntry(TListBox& aList, int aCaptionSlot, int aLabelSlot, bool aCheckURI,
                                  bool& aModified) {
-  RunGuarded("adding a list entry", [&] {
-    QString Entry;
-    if (!AskListEntry(aCaptionSlot, aLabelSlot, QString(), aCheckURI, Entry) ||
-        HoldsEntry(aList.Items(), Entry, aCheckURI))
-      return;
-    QStringList Items = aList.Items();
-    Items.append(Entry);
-    ReplaceItems(aList, SortedHosts(Items));
-    aModified = true;
-  });
+  QString Entry;
+  if (!AskListEntry(aCaptionSlot, aLabelSlot, QString(), aCheckURI, Entry) ||
+      HoldsEntry(aList.Items(), Entry, aCheckURI))
+    return;
+  QStringList Items = aList.Items();
+  Items.append(Entry);
+  ReplaceItems(aList, SortedHosts(Items));
+  aModified = true;
 }
 
 void TCEFConfigDlg::EditListEntry(TListBox& aList, int aCaptionSlot, int aLabelSlot, bool aCheckURI,
                                   bool& aModified) {
-  RunGuarded("editing a list entry", [&] {
-    const int Index = aList.ItemIndex();
-    if (Index < 0 || Index >= aList.Items().size()) return;
-    QString Entry;
-    if (!AskListEntry(aCaptionSlot, aLabelSlot, aList.Items()[Index], aCheckURI, Entry) ||
-        HoldsEntry(aList.Items(), Entry, aCheckURI))
-      return;
-    QStringList Items = aList.Items();
-    Items[Index] = Entry;
-    ReplaceItems(aList, SortedHosts(Items));
-    aModified = true;
-  });
+  const int Index = aList.ItemIndex();
+  if (Index < 0 || Index >= aList.Items().size()) return;
+  QString Entry;
+  if (!AskListEntry(aCaptionSlot, aLabelSlot, aList.Items()[Index], aCheckURI, Entry) ||
+      HoldsEntry(aList.Items(), Entry, aCheckURI))
+    return;
+  QStringList Items = aList.Items();
+  Items[Index] = Entry;
+  ReplaceItems(aList, SortedHosts(Items));
+  aModified = true;
 }
 
 void TCEFConfigDlg::RemoveListEntries(TListBox& aList, bool& aModified) {
-  RunGuarded("removing list entries", [&] {
-    QStringList Items = aList.Items();
-    bool Removed = false;
-    for (int I = Items.size() - 1; I >= 0; --I)
-      if (aList.Selected(I) || (!aList.MultiSelect() && I == aList.ItemIndex())) {
-        Items.removeAt(I);
-        Removed = true;
-      }
-    if (!Removed) return;
-    ReplaceItems(aList, Items);
-    aModified = true;
-  });
+  QStringList Items = aList.Items();
+  bool Removed = false;
+  for (int I = Items.size() - 1; I >= 0; --I)
+    if (aList.Selected(I) || (!aList.MultiSelect() && I == aList.ItemIndex())) {
+      Items.removeAt(I);
+      Removed = true;
+    }
+  if (!Removed) return;
+  ReplaceItems(aList, Items);
+  aModified = true;
 }
 
 void TCEFConfigDlg::AddHostBtnClick(TObject*) {
@@ -131,23 +125,21 @@ void TCEFConfigDlg::ClearHostBtnClick(TObject*) {
 }
 
 void TCEFConfigDlg::ImportHostFileBtnClick(TObject*) {
-  RunGuarded("importing a host file", [this] {
-    OpenDialog1->SetFilter(T(kSlotHostsFile) + QStringLiteral("|*") + QStringLiteral(".txt") + QStringLiteral("|") +
-                           T(kSlotPlainServersFile) + QStringLiteral("|*") + QStringLiteral(".txt"));
-    OpenDialog1->SetDefaultExt(QStringLiteral("txt"));
-    if (!OpenDialog1->Execute(Handle())) return;
-    QStringList Lines;
-    if (!QFileInfo::exists(OpenDialog1->FileName()) || !ReadHostsFileLines(OpenDialog1->FileName(), Lines)) return;
-    SetOptionsDlgWaiting({}, true);
-    // Both filters name text files, and the file dialog tells the file, not the
-    // filter: the lines tell the two formats apart.
-    const QStringList Names = LooksLikeHostsFile(Lines) ? HostsFileNames(Lines) : PlainHostsFileNames(Lines);
-    HostsLb->SetVisible(false);
-    ReplaceItems(*HostsLb, MergeHosts(HostsLb->Items(), Names));
-    HostsLb->SetVisible(true);
-    FModifiedHosts = true;
-    SetOptionsDlgWaiting({}, false);
-  });
+  OpenDialog1->SetFilter(T(kSlotHostsFile) + QStringLiteral("|*") + QStringLiteral(".txt") + QStringLiteral("|") +
+                         T(kSlotPlainServersFile) + QStringLiteral("|*") + QStringLiteral(".txt"));
+  OpenDialog1->SetDefaultExt(QStringLiteral("txt"));
+  if (!OpenDialog1->Execute(Handle())) return;
+  QStringList Lines;
+  if (!QFileInfo::exists(OpenDialog1->FileName()) || !ReadHostsFileLines(OpenDialog1->FileName(), Lines)) return;
+  SetOptionsDlgWaiting({}, true);
+  // Both filters name text files, and the file dialog tells the file, not the
+  // filter: the lines tell the two formats apart.
+  const QStringList Names = LooksLikeHostsFile(Lines) ? HostsFileNames(Lines) : PlainHostsFileNames(Lines);
+  HostsLb->SetVisible(false);
+  ReplaceItems(*HostsLb, MergeHosts(HostsLb->Items(), Names));
+  HostsLb->SetVisible(true);
+  FModifiedHosts = true;
+  SetOptionsDlgWaiting({}, false);
 }
 
 // --- Preferred and spell-checker languages.
@@ -315,32 +307,28 @@ void TCEFConfigDlg::BookmarksCheckBtnClick(TObject*) {
 // --- The URL-scheme rules.
 
 void TCEFConfigDlg::AddProtocolBtnClick(TObject*) {
-  RunGuarded("adding a scheme rule", [this] {
-    TProtocolEditorFrmLauncher Editor;
-    if (!Editor.Execute(this)) return;
-    TProtocolItem Rule;
-    if (!Editor.CopyToProtocol(&Rule)) return;
-    if (AddProtocol(Rule))
-      FModifiedProtList = true;
-    else
-      ShowErrorMsg(Caption(), T(kSlotDuplicateScheme));
-  });
+  TProtocolEditorFrmLauncher Editor;
+  if (!Editor.Execute(this)) return;
+  TProtocolItem Rule;
+  if (!Editor.CopyToProtocol(&Rule)) return;
+  if (AddProtocol(Rule))
+    FModifiedProtList = true;
+  else
+    ShowErrorMsg(Caption(), T(kSlotDuplicateScheme));
 }
 
 void TCEFConfigDlg::EditProtocolBtnClick(TObject*) {
-  RunGuarded("editing a scheme rule", [this] {
-    const int Index = ProtocolsLb->ItemIndex();
-    TProtocolItem Rule;
-    if (!GetProtocolItem(Index, Rule)) return;
-    TProtocolEditorFrmLauncher Editor;
-    if (!Editor.CopyFromProtocol(&Rule)) return;
-    Editor.IsEditing = true;
-    if (!Editor.Execute(this) || !Editor.CopyToProtocol(&Rule)) return;
-    if (UpdateProtocol(Index, Rule))
-      FModifiedProtList = true;
-    else
-      ShowErrorMsg(Caption(), T(kSlotDuplicateScheme));
-  });
+  const int Index = ProtocolsLb->ItemIndex();
+  TProtocolItem Rule;
+  if (!GetProtocolItem(Index, Rule)) return;
+  TProtocolEditorFrmLauncher Editor;
+  if (!Editor.CopyFromProtocol(&Rule)) return;
+  Editor.IsEditing = true;
+  if (!Editor.Execute(this) || !Editor.CopyToProtocol(&Rule)) return;
+  if (UpdateProtocol(Index, Rule))
+    FModifiedProtList = true;
+  else
+    ShowErrorMsg(Caption(), T(kSlotDuplicateScheme));
 }
 
 void TCEFConfigDlg::RemoveProtocolBtnClick(TObject*) {

@@ -26,64 +26,62 @@ int Scaled(int aPixels) { return aPixels * GetScreenPixelsPerInch() / 96; }
 
 void TCEFConfigDlg::CreateGestureActionRows() {
   // A failure leaves the rows built so far.
-  RunGuarded("building the gesture rows", [this] {
-    int Top = 0;
-    for (int N = 1; N <= kStandardGestureCount; ++N) {
-      const QString Number = QString::number(N);
-      auto* Row = TComponent::CreateOwned<TPanel>(*this);
-      Row->SetName(QStringLiteral("ActionPnl") + Number);
-      Row->SetTag(N);
-      Row->SetParent(ActionsSbx);
-      Row->SetShowCaption(false);
-      Row->SetBounds(0, Top, Scaled(430), Scaled(50));
-      Row->SetPadding(TPadding{0, 0, 0, Scaled(5)});
-      Row->SetAlign(alTop);
+  int Top = 0;
+  for (int N = 1; N <= kStandardGestureCount; ++N) {
+    const QString Number = QString::number(N);
+    auto* Row = TComponent::CreateOwned<TPanel>(*this);
+    Row->SetName(QStringLiteral("ActionPnl") + Number);
+    Row->SetTag(N);
+    Row->SetParent(ActionsSbx);
+    Row->SetShowCaption(false);
+    Row->SetBounds(0, Top, Scaled(430), Scaled(50));
+    Row->SetPadding(TPadding{0, 0, 0, Scaled(5)});
+    Row->SetAlign(alTop);
 
-      auto* Button = TComponent::CreateOwned<TSpeedButton>(*this);
-      Button->SetName(QStringLiteral("ActionBtn") + Number);
-      Button->SetTag(N);
-      Button->SetParent(Row);
-      Button->SetBounds(0, 0, Scaled(45), Scaled(45));
-      Button->SetAlign(alLeft);
-      LoadGestureButtonGlyph(*Button, N);
-      Button->OnClick = [this](TObject* Sender) { GestureBtnClick(Sender); };
+    auto* Button = TComponent::CreateOwned<TSpeedButton>(*this);
+    Button->SetName(QStringLiteral("ActionBtn") + Number);
+    Button->SetTag(N);
+    Button->SetParent(Row);
+    Button->SetBounds(0, 0, Scaled(45), Scaled(45));
+    Button->SetAlign(alLeft);
+    LoadGestureButtonGlyph(*Button, N);
+    Button->OnClick = [this](TObject* Sender) { GestureBtnClick(Sender); };
 
-      auto* NamePanel = TComponent::CreateOwned<TPanel>(*this);
-      NamePanel->SetName(QStringLiteral("ActionNamePnl") + Number);
-      NamePanel->SetTag(N);
-      NamePanel->SetParent(Row);
-      NamePanel->SetShowCaption(false);
-      NamePanel->SetBounds(Scaled(45), 0, Scaled(385), Scaled(45));
-      NamePanel->SetAlign(alClient);
-      const int ComboHeight = Scaled(21);
-      const int PadTop = (NamePanel->Height() - ComboHeight) / 2;
-      NamePanel->SetPadding(TPadding{Scaled(12), PadTop, Scaled(12) + FScrollBarSize.cx,
-                                     NamePanel->Height() - ComboHeight - PadTop});
+    auto* NamePanel = TComponent::CreateOwned<TPanel>(*this);
+    NamePanel->SetName(QStringLiteral("ActionNamePnl") + Number);
+    NamePanel->SetTag(N);
+    NamePanel->SetParent(Row);
+    NamePanel->SetShowCaption(false);
+    NamePanel->SetBounds(Scaled(45), 0, Scaled(385), Scaled(45));
+    NamePanel->SetAlign(alClient);
+    const int ComboHeight = Scaled(21);
+    const int PadTop = (NamePanel->Height() - ComboHeight) / 2;
+    NamePanel->SetPadding(TPadding{Scaled(12), PadTop, Scaled(12) + FScrollBarSize.cx,
+                                   NamePanel->Height() - ComboHeight - PadTop});
 
-      auto* Combo = TComponent::CreateOwned<TComboBox>(*this);
-      Combo->SetName(QStringLiteral("ActionTaskCb") + Number);
-      Combo->SetTag(N);
-      Combo->SetParent(NamePanel);
-      Combo->SetStyle(csDropDownList);
-      Combo->SetBounds(Scaled(178), Scaled(12), Scaled(195), ComboHeight);
-      Combo->SetAlign(alRight);
-      Combo->SetTabStop(true);
-      Combo->BeginItemsUpdate();
-      Combo->ClearItems();
-      for (int Action = 0; Action < kActionCount; ++Action) Combo->AddItem(QString());
-      Combo->EndItemsUpdate();
-      Combo->SetItemIndex(0);
+    auto* Combo = TComponent::CreateOwned<TComboBox>(*this);
+    Combo->SetName(QStringLiteral("ActionTaskCb") + Number);
+    Combo->SetTag(N);
+    Combo->SetParent(NamePanel);
+    Combo->SetStyle(csDropDownList);
+    Combo->SetBounds(Scaled(178), Scaled(12), Scaled(195), ComboHeight);
+    Combo->SetAlign(alRight);
+    Combo->SetTabStop(true);
+    Combo->BeginItemsUpdate();
+    Combo->ClearItems();
+    for (int Action = 0; Action < kActionCount; ++Action) Combo->AddItem(QString());
+    Combo->EndItemsUpdate();
+    Combo->SetItemIndex(0);
 
-      auto* Name = TComponent::CreateOwned<TLabel>(*this);
-      Name->SetName(QStringLiteral("ActionNameLbl") + Number);
-      Name->SetTag(N);
-      Name->SetParent(NamePanel);
-      Name->SetAutoSize(false);
-      Name->SetLayout(tlCenter);
-      Name->SetAlign(alClient);
-      Top += Row->Height();
-    }
-  });
+    auto* Name = TComponent::CreateOwned<TLabel>(*this);
+    Name->SetName(QStringLiteral("ActionNameLbl") + Number);
+    Name->SetTag(N);
+    Name->SetParent(NamePanel);
+    Name->SetAutoSize(false);
+    Name->SetLayout(tlCenter);
+    Name->SetAlign(alClient);
+    Top += Row->Height();
+  }
 }
 
 void TCEFConfigDlg::LoadGestureButtonGlyph(TSpeedButton& aButton, int aGesture) {

@@ -71,338 +71,304 @@ void TCEFConfigDlg::SaveValues() {
 void TCEFConfigDlg::LoadGeneralPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  RunGuarded("loading the General page", [&] {
-    HomePageEdt->SetText(S->HomePage());
-    SetPlainIndex(*SearchEngineCmb, S->DefaultSearchEngine());
-    switch (S->DefaultWebBrowserEngine()) {
-      case kEngineOwn: RenderingEngCb->SetItemIndex(0); break;
-      case kEngineIE: RenderingEngCb->SetItemIndex(1); break;
-      case kEngineWebView2: RenderingEngCb->SetItemIndex(3); break;
-      default: RenderingEngCb->SetItemIndex(2); break;
-    }
-    SetComboIndex(*WebGLCb, S->CEFWBWebgl());
-    SetComboIndex(*JavascriptCb, S->CEFWBJavascript());
-    SetComboIndex(*LoadImagesCb, S->CEFWBImageLoading());
-    SetComboIndex(*DefaultEncodingCb, S->CEFWBdefault_encoding());
-    SetPlainIndex(*PopupBlockerCb, S->PopUpBlocker());
-    SetPlainIndex(*SmoothScrollCb, S->CEFWBSmoothScrolling());
-    SetPlainIndex(*AutoplayPolicyCb, S->CEFWBAutoplayPolicy());
-    EnableSearchSuggestionServiceChk->SetChecked(S->UseSearchSuggestionService());
-    EnableHardwareAccelerationChk->SetChecked(S->CEFWBEnableGPU());
-    EnableHardwareAccelerationChkClick(EnableHardwareAccelerationChk);
-    GPURasterizerChk->SetChecked(S->CEFWBGPURasterizer());
-    DarkModeChk->SetChecked(S->CEFWBDarkMode());
-    LazyImageLoadingChk->SetChecked(S->CEFWBLazyImageLoading());
-    OverlayScrollBarsChk->SetChecked(S->CEFWBOverlayScrollBars());
-    KeepTrayBarIconRunningChk->SetChecked(S->KeepTrayBarIconRunning());
-    EnhancedCompatChk->SetChecked(S->CEFWBChromeRuntime());
-    SetPlainIndex(*JavaScriptErrorsCb, static_cast<int>(S->CEFWBJSUncaughtExceptionAction()));
-    SetPlainIndex(*ProcessErrorsCb, static_cast<int>(S->CEFWBRenderProcErrorAction()));
-  });
+  HomePageEdt->SetText(S->HomePage());
+  SetPlainIndex(*SearchEngineCmb, S->DefaultSearchEngine());
+  switch (S->DefaultWebBrowserEngine()) {
+    case kEngineOwn: RenderingEngCb->SetItemIndex(0); break;
+    case kEngineIE: RenderingEngCb->SetItemIndex(1); break;
+    case kEngineWebView2: RenderingEngCb->SetItemIndex(3); break;
+    default: RenderingEngCb->SetItemIndex(2); break;
+  }
+  SetComboIndex(*WebGLCb, S->CEFWBWebgl());
+  SetComboIndex(*JavascriptCb, S->CEFWBJavascript());
+  SetComboIndex(*LoadImagesCb, S->CEFWBImageLoading());
+  SetComboIndex(*DefaultEncodingCb, S->CEFWBdefault_encoding());
+  SetPlainIndex(*PopupBlockerCb, S->PopUpBlocker());
+  SetPlainIndex(*SmoothScrollCb, S->CEFWBSmoothScrolling());
+  SetPlainIndex(*AutoplayPolicyCb, S->CEFWBAutoplayPolicy());
+  EnableSearchSuggestionServiceChk->SetChecked(S->UseSearchSuggestionService());
+  EnableHardwareAccelerationChk->SetChecked(S->CEFWBEnableGPU());
+  EnableHardwareAccelerationChkClick(EnableHardwareAccelerationChk);
+  GPURasterizerChk->SetChecked(S->CEFWBGPURasterizer());
+  DarkModeChk->SetChecked(S->CEFWBDarkMode());
+  LazyImageLoadingChk->SetChecked(S->CEFWBLazyImageLoading());
+  OverlayScrollBarsChk->SetChecked(S->CEFWBOverlayScrollBars());
+  KeepTrayBarIconRunningChk->SetChecked(S->KeepTrayBarIconRunning());
+  EnhancedCompatChk->SetChecked(S->CEFWBChromeRuntime());
+  SetPlainIndex(*JavaScriptErrorsCb, static_cast<int>(S->CEFWBJSUncaughtExceptionAction()));
+  SetPlainIndex(*ProcessErrorsCb, static_cast<int>(S->CEFWBRenderProcErrorAction()));
 }
 
 void TCEFConfigDlg::SaveGeneralPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  RunGuarded("saving the General page", [&] {
-    S->SetHomePage(HomePageEdt->Text());
-    S->SetDefaultSearchEngine(PlainIndexOr(*SearchEngineCmb, S->DefaultSearchEngine()));
-    switch (RenderingEngCb->ItemIndex()) {
-      case 0: S->SetDefaultWebBrowserEngine(kEngineOwn); break;
-      case 1: S->SetDefaultWebBrowserEngine(PortableMode() ? kEngineChromium : kEngineIE); break;
-      case 3: S->SetDefaultWebBrowserEngine(kEngineWebView2); break;
-      default: S->SetDefaultWebBrowserEngine(kEngineChromium); break;
-    }
-    S->SetCEFWBWebgl(WebGLCb->ItemIndex());
-    S->SetCEFWBJavascript(JavascriptCb->ItemIndex());
-    S->SetCEFWBImageLoading(LoadImagesCb->ItemIndex());
-    S->SetCEFWBdefault_encoding(DefaultEncodingCb->ItemIndex());
-    S->SetPopUpBlocker(static_cast<quint8>(PlainIndexOr(*PopupBlockerCb, S->PopUpBlocker())));
-    S->SetCEFWBSmoothScrolling(PlainIndexOr(*SmoothScrollCb, S->CEFWBSmoothScrolling()));
-    S->SetCEFWBAutoplayPolicy(PlainIndexOr(*AutoplayPolicyCb, S->CEFWBAutoplayPolicy()));
-    S->SetUseSearchSuggestionService(EnableSearchSuggestionServiceChk->Checked());
-    S->SetCEFWBEnableGPU(EnableHardwareAccelerationChk->Checked());
-    S->SetCEFWBGPURasterizer(GPURasterizerChk->Checked());
-    S->SetCEFWBDarkMode(DarkModeChk->Checked());
-    S->SetCEFWBLazyImageLoading(LazyImageLoadingChk->Checked());
-    S->SetCEFWBOverlayScrollBars(OverlayScrollBarsChk->Checked());
-    S->SetKeepTrayBarIconRunning(KeepTrayBarIconRunningChk->Checked());
-    S->SetCEFWBChromeRuntime(EnhancedCompatChk->Checked());
-    S->SetCEFWBJSUncaughtExceptionAction(static_cast<TBrowserErrorAction>(
-        PlainIndexOr(*JavaScriptErrorsCb, static_cast<int>(S->CEFWBJSUncaughtExceptionAction()))));
-    S->SetCEFWBRenderProcErrorAction(static_cast<TBrowserErrorAction>(
-        PlainIndexOr(*ProcessErrorsCb, static_cast<int>(S->CEFWBRenderProcErrorAction()))));
-  });
+  S->SetHomePage(HomePageEdt->Text());
+  S->SetDefaultSearchEngine(PlainIndexOr(*SearchEngineCmb, S->DefaultSearchEngine()));
+  switch (RenderingEngCb->ItemIndex()) {
+    case 0: S->SetDefaultWebBrowserEngine(kEngineOwn); break;
+    case 1: S->SetDefaultWebBrowserEngine(PortableMode() ? kEngineChromium : kEngineIE); break;
+    case 3: S->SetDefaultWebBrowserEngine(kEngineWebView2); break;
+    default: S->SetDefaultWebBrowserEngine(kEngineChromium); break;
+  }
+  S->SetCEFWBWebgl(WebGLCb->ItemIndex());
+  S->SetCEFWBJavascript(JavascriptCb->ItemIndex());
+  S->SetCEFWBImageLoading(LoadImagesCb->ItemIndex());
+  S->SetCEFWBdefault_encoding(DefaultEncodingCb->ItemIndex());
+  S->SetPopUpBlocker(static_cast<quint8>(PlainIndexOr(*PopupBlockerCb, S->PopUpBlocker())));
+  S->SetCEFWBSmoothScrolling(PlainIndexOr(*SmoothScrollCb, S->CEFWBSmoothScrolling()));
+  S->SetCEFWBAutoplayPolicy(PlainIndexOr(*AutoplayPolicyCb, S->CEFWBAutoplayPolicy()));
+  S->SetUseSearchSuggestionService(EnableSearchSuggestionServiceChk->Checked());
+  S->SetCEFWBEnableGPU(EnableHardwareAccelerationChk->Checked());
+  S->SetCEFWBGPURasterizer(GPURasterizerChk->Checked());
+  S->SetCEFWBDarkMode(DarkModeChk->Checked());
+  S->SetCEFWBLazyImageLoading(LazyImageLoadingChk->Checked());
+  S->SetCEFWBOverlayScrollBars(OverlayScrollBarsChk->Checked());
+  S->SetKeepTrayBarIconRunning(KeepTrayBarIconRunningChk->Checked());
+  S->SetCEFWBChromeRuntime(EnhancedCompatChk->Checked());
+  S->SetCEFWBJSUncaughtExceptionAction(static_cast<TBrowserErrorAction>(
+      PlainIndexOr(*JavaScriptErrorsCb, static_cast<int>(S->CEFWBJSUncaughtExceptionAction()))));
+  S->SetCEFWBRenderProcErrorAction(static_cast<TBrowserErrorAction>(
+      PlainIndexOr(*ProcessErrorsCb, static_cast<int>(S->CEFWBRenderProcErrorAction()))));
 }
 
 void TCEFConfigDlg::LoadNetworkPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  RunGuarded("loading the Network page", [&] {
-    SendRefererChk->SetChecked(S->CEFWBSendReferrer());
-    SendDoNotTrackChk->SetChecked(S->CEFWBDoNotTrack());
-    SetPlainIndex(*UserAgentCmb, S->CEFWBUserAgentIdx());
-    UserAgentEdt->SetText(S->CEFWBUserAgent());
-    UserAgentEdt->SetReadOnly(UserAgentCmb->ItemIndex() != 1);
-    DynamicUAChk->SetChecked(S->UseDynamicUA());
-    const int ProxyType = S->CEFWBProxyType();
-    if (ProxyType > 99)
-      ProxyTypeCb->SetItemIndex(kTorProxyItem);
-    else
-      SetPlainIndex(*ProxyTypeCb, ProxyType);
-    SetPlainIndex(*ProxySchemeCb, S->CEFWBProxyScheme());
-    ProxyServerEdt->SetText(S->CEFWBProxyServer());
-    ProxyPortSpn->SetValue(S->CEFWBProxyPort());
-    ProxyUsernameEdt->SetText(S->CEFWBProxyUsername());
-    ProxyPasswordEdt->SetText(S->CEFWBProxyPassword());
-    SetPlainIndex(*TorProxySchemeCb, S->TORProxyScheme());
-    TorProxyServerEdt->SetText(S->TORProxyServer());
-    TorProxyPortSpn->SetValue(S->TORProxyPort());
-    TorProxyUsernameEdt->SetText(S->TORProxyUsername());
-    TorProxyPasswordEdt->SetText(S->TORProxyPassword());
-    BridgesMem->SetText(S->TORBridges());
-    AllowedPortsEdt->SetText(S->TORAllowedPorts());
-    QuicAllowedChk->SetChecked(S->CEFWBQuicAllowed());
-    BlockProtocolsChk->SetChecked(S->CEFWBBlockUnknownProtocols());
-    UpdateProxyControls();
-  });
+  SendRefererChk->SetChecked(S->CEFWBSendReferrer());
+  SendDoNotTrackChk->SetChecked(S->CEFWBDoNotTrack());
+  SetPlainIndex(*UserAgentCmb, S->CEFWBUserAgentIdx());
+  UserAgentEdt->SetText(S->CEFWBUserAgent());
+  UserAgentEdt->SetReadOnly(UserAgentCmb->ItemIndex() != 1);
+  DynamicUAChk->SetChecked(S->UseDynamicUA());
+  const int ProxyType = S->CEFWBProxyType();
+  if (ProxyType > 99)
+    ProxyTypeCb->SetItemIndex(kTorProxyItem);
+  else
+    SetPlainIndex(*ProxyTypeCb, ProxyType);
+  SetPlainIndex(*ProxySchemeCb, S->CEFWBProxyScheme());
+  ProxyServerEdt->SetText(S->CEFWBProxyServer());
+  ProxyPortSpn->SetValue(S->CEFWBProxyPort());
+  ProxyUsernameEdt->SetText(S->CEFWBProxyUsername());
+  ProxyPasswordEdt->SetText(S->CEFWBProxyPassword());
+  SetPlainIndex(*TorProxySchemeCb, S->TORProxyScheme());
+  TorProxyServerEdt->SetText(S->TORProxyServer());
+  TorProxyPortSpn->SetValue(S->TORProxyPort());
+  TorProxyUsernameEdt->SetText(S->TORProxyUsername());
+  TorProxyPasswordEdt->SetText(S->TORProxyPassword());
+  BridgesMem->SetText(S->TORBridges());
+  AllowedPortsEdt->SetText(S->TORAllowedPorts());
+  QuicAllowedChk->SetChecked(S->CEFWBQuicAllowed());
+  BlockProtocolsChk->SetChecked(S->CEFWBBlockUnknownProtocols());
+  UpdateProxyControls();
 }
 
 void TCEFConfigDlg::SaveNetworkPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  RunGuarded("saving the Network page", [&] {
-    S->SetCEFWBSendReferrer(SendRefererChk->Checked());
-    S->SetCEFWBDoNotTrack(SendDoNotTrackChk->Checked());
-    S->SetCEFWBUserAgentIdx(PlainIndexOr(*UserAgentCmb, S->CEFWBUserAgentIdx()));
-    S->SetCEFWBUserAgent(UserAgentEdt->Text());
-    S->SetUseDynamicUA(DynamicUAChk->Checked());
-    S->SetCEFWBProxyType(ProxyTypeCb->ItemIndex() > 3 ? kTorProxyType
-                                                      : PlainIndexOr(*ProxyTypeCb, S->CEFWBProxyType()));
-    S->SetCEFWBProxyScheme(PlainIndexOr(*ProxySchemeCb, S->CEFWBProxyScheme()));
-    S->SetCEFWBProxyServer(ProxyServerEdt->Text());
-    S->SetCEFWBProxyPort(ProxyPortSpn->Value());
-    S->SetCEFWBProxyUsername(ProxyUsernameEdt->Text());
-    S->SetCEFWBProxyPassword(ProxyPasswordEdt->Text());
-    S->SetTORProxyScheme(PlainIndexOr(*TorProxySchemeCb, S->TORProxyScheme()));
-    S->SetTORProxyServer(TorProxyServerEdt->Text());
-    S->SetTORProxyPort(TorProxyPortSpn->Value());
-    S->SetTORProxyUsername(TorProxyUsernameEdt->Text());
-    S->SetTORProxyPassword(TorProxyPasswordEdt->Text());
-    S->SetTORBridges(BridgesMem->Text());
-    S->SetTORAllowedPorts(AllowedPortsEdt->Text());
-    S->SetCEFWBQuicAllowed(QuicAllowedChk->Checked());
-    S->SetCEFWBBlockUnknownProtocols(BlockProtocolsChk->Checked());
-  });
+  S->SetCEFWBSendReferrer(SendRefererChk->Checked());
+  S->SetCEFWBDoNotTrack(SendDoNotTrackChk->Checked());
+  S->SetCEFWBUserAgentIdx(PlainIndexOr(*UserAgentCmb, S->CEFWBUserAgentIdx()));
+  S->SetCEFWBUserAgent(UserAgentEdt->Text());
+  S->SetUseDynamicUA(DynamicUAChk->Checked());
+  S->SetCEFWBProxyType(ProxyTypeCb->ItemIndex() > 3 ? kTorProxyType
+                                                    : PlainIndexOr(*ProxyTypeCb, S->CEFWBProxyType()));
+  S->SetCEFWBProxyScheme(PlainIndexOr(*ProxySchemeCb, S->CEFWBProxyScheme()));
+  S->SetCEFWBProxyServer(ProxyServerEdt->Text());
+  S->SetCEFWBProxyPort(ProxyPortSpn->Value());
+  S->SetCEFWBProxyUsername(ProxyUsernameEdt->Text());
+  S->SetCEFWBProxyPassword(ProxyPasswordEdt->Text());
+  S->SetTORProxyScheme(PlainIndexOr(*TorProxySchemeCb, S->TORProxyScheme()));
+  S->SetTORProxyServer(TorProxyServerEdt->Text());
+  S->SetTORProxyPort(TorProxyPortSpn->Value());
+  S->SetTORProxyUsername(TorProxyUsernameEdt->Text());
+  S->SetTORProxyPassword(TorProxyPasswordEdt->Text());
+  S->SetTORBridges(BridgesMem->Text());
+  S->SetTORAllowedPorts(AllowedPortsEdt->Text());
+  S->SetCEFWBQuicAllowed(QuicAllowedChk->Checked());
+  S->SetCEFWBBlockUnknownProtocols(BlockProtocolsChk->Checked());
 }
 
 void TCEFConfigDlg::LoadSecurityPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  RunGuarded("loading the Security page", [&] {
-    PhishTankChk->SetChecked(S->UsePhishTank());
-    SetPlainIndex(*RememberLoginCb, S->CEFWBAutoFill());
-    IgnoreAutocompleteChk->SetChecked(S->CEFWBIgnoreAutocompleteOFF());
-    SetComboIndex(*DeleteCookiesCb, S->CEFWBFilterCookies());
-    Allow3rdPartyCookiesChk->SetChecked(!S->Block3rdPartyCookies());
-    SetComboIndex(*DeleteCacheCb, S->CEFWBDeleteCacheFreq());
-    SetComboIndex(*MaxHistoryLongevityCb, S->MaxHistoryLongevity());
-    NetworkPredictionChk->SetChecked(S->CEFWBNetworkPrediction());
-    ReadingFromHTML5CanvasChk->SetChecked(S->CEFWBReadingFromHTML5Canvas());
-  });
+  PhishTankChk->SetChecked(S->UsePhishTank());
+  SetPlainIndex(*RememberLoginCb, S->CEFWBAutoFill());
+  IgnoreAutocompleteChk->SetChecked(S->CEFWBIgnoreAutocompleteOFF());
+  SetComboIndex(*DeleteCookiesCb, S->CEFWBFilterCookies());
+  Allow3rdPartyCookiesChk->SetChecked(!S->Block3rdPartyCookies());
+  SetComboIndex(*DeleteCacheCb, S->CEFWBDeleteCacheFreq());
+  SetComboIndex(*MaxHistoryLongevityCb, S->MaxHistoryLongevity());
+  NetworkPredictionChk->SetChecked(S->CEFWBNetworkPrediction());
+  ReadingFromHTML5CanvasChk->SetChecked(S->CEFWBReadingFromHTML5Canvas());
 }
 
 void TCEFConfigDlg::SaveSecurityPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  RunGuarded("saving the Security page", [&] {
-    const bool PhishTankChanged = PhishTankChk->Checked() != S->UsePhishTank();
-    S->SetUsePhishTank(PhishTankChk->Checked());
-    S->SetCEFWBAutoFill(PlainIndexOr(*RememberLoginCb, S->CEFWBAutoFill()));
-    S->SetCEFWBIgnoreAutocompleteOFF(IgnoreAutocompleteChk->Checked());
-    S->SetCEFWBFilterCookies(DeleteCookiesCb->ItemIndex());
-    S->SetBlock3rdPartyCookies(!Allow3rdPartyCookiesChk->Checked());
-    S->SetCEFWBDeleteCacheFreq(DeleteCacheCb->ItemIndex());
-    S->SetMaxHistoryLongevity(MaxHistoryLongevityCb->ItemIndex());
-    S->SetCEFWBNetworkPrediction(NetworkPredictionChk->Checked());
-    S->SetCEFWBReadingFromHTML5Canvas(ReadingFromHTML5CanvasChk->Checked());
-    if (PhishTankChanged)
-      if (IBrowserConfigCalls* Manager = Calls()) Manager->AddSafeBrowsingJobs();
-  });
+  const bool PhishTankChanged = PhishTankChk->Checked() != S->UsePhishTank();
+  S->SetUsePhishTank(PhishTankChk->Checked());
+  S->SetCEFWBAutoFill(PlainIndexOr(*RememberLoginCb, S->CEFWBAutoFill()));
+  S->SetCEFWBIgnoreAutocompleteOFF(IgnoreAutocompleteChk->Checked());
+  S->SetCEFWBFilterCookies(DeleteCookiesCb->ItemIndex());
+  S->SetBlock3rdPartyCookies(!Allow3rdPartyCookiesChk->Checked());
+  S->SetCEFWBDeleteCacheFreq(DeleteCacheCb->ItemIndex());
+  S->SetMaxHistoryLongevity(MaxHistoryLongevityCb->ItemIndex());
+  S->SetCEFWBNetworkPrediction(NetworkPredictionChk->Checked());
+  S->SetCEFWBReadingFromHTML5Canvas(ReadingFromHTML5CanvasChk->Checked());
+  if (PhishTankChanged)
+    if (IBrowserConfigCalls* Manager = Calls()) Manager->AddSafeBrowsingJobs();
 }
 
 void TCEFConfigDlg::LoadFontsPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  RunGuarded("loading the Fonts page", [&] {
-    SelectComboText(*DefaultFontCmb, S->CEFWBstandard_font_family());
-    SelectComboText(*SerifFamilyCmb, S->CEFWBserif_font_family());
-    SelectComboText(*SansserifFamilyCmb, S->CEFWBsans_serif_font_family());
-    SelectComboText(*CursiveFamilyCmb, S->CEFWBcursive_font_family());
-    SelectComboText(*FantasyFamilyCmb, S->CEFWBfantasy_font_family());
-    SelectComboText(*MonospaceFamilyCmb, S->CEFWBfixed_font_family());
-    LoadFontSize(*MinimumFontSizeCmb, S->CEFWBminimum_font_size());
-    LoadFontSize(*MinimumLogicalFontSizeCmb, S->CEFWBminimum_logical_font_size());
-    LoadFontSize(*DefaultFontSizeCmb, S->CEFWBdefault_font_size());
-    LoadFontSize(*DefaultFixedFontSizeCmb, S->CEFWBdefault_fixed_font_size());
-    SetComboIndex(*RemoteFontsCb, S->CEFWBremote_fonts());
-  });
+  SelectComboText(*DefaultFontCmb, S->CEFWBstandard_font_family());
+  SelectComboText(*SerifFamilyCmb, S->CEFWBserif_font_family());
+  SelectComboText(*SansserifFamilyCmb, S->CEFWBsans_serif_font_family());
+  SelectComboText(*CursiveFamilyCmb, S->CEFWBcursive_font_family());
+  SelectComboText(*FantasyFamilyCmb, S->CEFWBfantasy_font_family());
+  SelectComboText(*MonospaceFamilyCmb, S->CEFWBfixed_font_family());
+  LoadFontSize(*MinimumFontSizeCmb, S->CEFWBminimum_font_size());
+  LoadFontSize(*MinimumLogicalFontSizeCmb, S->CEFWBminimum_logical_font_size());
+  LoadFontSize(*DefaultFontSizeCmb, S->CEFWBdefault_font_size());
+  LoadFontSize(*DefaultFixedFontSizeCmb, S->CEFWBdefault_fixed_font_size());
+  SetComboIndex(*RemoteFontsCb, S->CEFWBremote_fonts());
 }
 
 void TCEFConfigDlg::SaveFontsPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  RunGuarded("saving the Fonts page", [&] {
-    S->SetCEFWBstandard_font_family(SavedFontFamily(*DefaultFontCmb));
-    S->SetCEFWBserif_font_family(SavedFontFamily(*SerifFamilyCmb));
-    S->SetCEFWBsans_serif_font_family(SavedFontFamily(*SansserifFamilyCmb));
-    S->SetCEFWBcursive_font_family(SavedFontFamily(*CursiveFamilyCmb));
-    S->SetCEFWBfantasy_font_family(SavedFontFamily(*FantasyFamilyCmb));
-    S->SetCEFWBfixed_font_family(SavedFontFamily(*MonospaceFamilyCmb));
-    S->SetCEFWBminimum_font_size(SavedFontSize(*MinimumFontSizeCmb));
-    S->SetCEFWBminimum_logical_font_size(SavedFontSize(*MinimumLogicalFontSizeCmb));
-    S->SetCEFWBdefault_font_size(SavedFontSize(*DefaultFontSizeCmb));
-    S->SetCEFWBdefault_fixed_font_size(SavedFontSize(*DefaultFixedFontSizeCmb));
-    S->SetCEFWBremote_fonts(RemoteFontsCb->ItemIndex());
-  });
+  S->SetCEFWBstandard_font_family(SavedFontFamily(*DefaultFontCmb));
+  S->SetCEFWBserif_font_family(SavedFontFamily(*SerifFamilyCmb));
+  S->SetCEFWBsans_serif_font_family(SavedFontFamily(*SansserifFamilyCmb));
+  S->SetCEFWBcursive_font_family(SavedFontFamily(*CursiveFamilyCmb));
+  S->SetCEFWBfantasy_font_family(SavedFontFamily(*FantasyFamilyCmb));
+  S->SetCEFWBfixed_font_family(SavedFontFamily(*MonospaceFamilyCmb));
+  S->SetCEFWBminimum_font_size(SavedFontSize(*MinimumFontSizeCmb));
+  S->SetCEFWBminimum_logical_font_size(SavedFontSize(*MinimumLogicalFontSizeCmb));
+  S->SetCEFWBdefault_font_size(SavedFontSize(*DefaultFontSizeCmb));
+  S->SetCEFWBdefault_fixed_font_size(SavedFontSize(*DefaultFixedFontSizeCmb));
+  S->SetCEFWBremote_fonts(RemoteFontsCb->ItemIndex());
 }
 
 void TCEFConfigDlg::LoadPDFPrintingPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  RunGuarded("loading the PDF printing page", [&] {
-    SetComboIndex(*OrientationCb, S->CEFWBlandscape() ? 0 : 1);
-    SetComboIndex(*MarginTypeCb, S->CEFWBmargin_type());
-    SetComboIndex(*PageSizeCb, S->CEFWBpage_size());
-    MarginsGrb->SetEnabled(MarginTypeCb->ItemIndex() == 3);
-    const bool Metric = IsMetricSystem();
-    const QString Mask = Metric ? QStringLiteral("!99;1; ")
-                                : QStringLiteral("!9") + UserDecimalSeparator() + QStringLiteral("99;1; ");
-    TMaskEdit* const Edits[4] = {LeftMarginEdt, TopMarginEdt, RightMarginEdt, BottomMarginEdt};
-    const int Points[4] = {S->CEFWBmargin_left(), S->CEFWBmargin_top(), S->CEFWBmargin_right(),
-                           S->CEFWBmargin_bottom()};
-    for (int I = 0; I < 4; ++I) {
-      Edits[I]->SetEditMask(Mask);
-      Edits[I]->SetText(MarginText(Points[I], Metric));
-      FLoadedMargins[I] = Points[I];
-      FLoadedMarginTexts[I] = Edits[I]->Text();
-    }
-    PrintBackgroundChk->SetChecked(S->CEFWBbackgrounds_enabled());
-    PrintHeadFootChk->SetChecked(S->CEFWBheader_footer_enabled());
-    ScaleFactorEdt->SetValue(S->CEFWBScaleFactor());
-  });
+  SetComboIndex(*OrientationCb, S->CEFWBlandscape() ? 0 : 1);
+  SetComboIndex(*MarginTypeCb, S->CEFWBmargin_type());
+  SetComboIndex(*PageSizeCb, S->CEFWBpage_size());
+  MarginsGrb->SetEnabled(MarginTypeCb->ItemIndex() == 3);
+  const bool Metric = IsMetricSystem();
+  const QString Mask = Metric ? QStringLiteral("!99;1; ")
+                              : QStringLiteral("!9") + UserDecimalSeparator() + QStringLiteral("99;1; ");
+  TMaskEdit* const Edits[4] = {LeftMarginEdt, TopMarginEdt, RightMarginEdt, BottomMarginEdt};
+  const int Points[4] = {S->CEFWBmargin_left(), S->CEFWBmargin_top(), S->CEFWBmargin_right(),
+                         S->CEFWBmargin_bottom()};
+  for (int I = 0; I < 4; ++I) {
+    Edits[I]->SetEditMask(Mask);
+    Edits[I]->SetText(MarginText(Points[I], Metric));
+    FLoadedMargins[I] = Points[I];
+    FLoadedMarginTexts[I] = Edits[I]->Text();
+  }
+  PrintBackgroundChk->SetChecked(S->CEFWBbackgrounds_enabled());
+  PrintHeadFootChk->SetChecked(S->CEFWBheader_footer_enabled());
+  ScaleFactorEdt->SetValue(S->CEFWBScaleFactor());
 }
 
 void TCEFConfigDlg::SavePDFPrintingPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  RunGuarded("saving the PDF printing page", [&] {
-    S->SetCEFWBlandscape(OrientationCb->ItemIndex() == 0);
-    S->SetCEFWBmargin_type(MarginTypeCb->ItemIndex());
-    S->SetCEFWBpage_size(PageSizeCb->ItemIndex());
-    const bool Metric = IsMetricSystem();
-    TMaskEdit* const Edits[4] = {LeftMarginEdt, TopMarginEdt, RightMarginEdt, BottomMarginEdt};
-    int Points[4];
-    for (int I = 0; I < 4; ++I)
-      // An untouched box keeps the stored points: converting them there and back
-      // would move them by a rounding step.
-      Points[I] = Edits[I]->Text() == FLoadedMarginTexts[I] ? FLoadedMargins[I]
-                                                            : MarginPoints(Edits[I]->Text(), Metric);
-    S->SetCEFWBmargin_left(Points[0]);
-    S->SetCEFWBmargin_top(Points[1]);
-    S->SetCEFWBmargin_right(Points[2]);
-    S->SetCEFWBmargin_bottom(Points[3]);
-    S->SetCEFWBbackgrounds_enabled(PrintBackgroundChk->Checked());
-    S->SetCEFWBheader_footer_enabled(PrintHeadFootChk->Checked());
-    S->SetCEFWBScaleFactor(ScaleFactorEdt->Value());
-  });
+  S->SetCEFWBlandscape(OrientationCb->ItemIndex() == 0);
+  S->SetCEFWBmargin_type(MarginTypeCb->ItemIndex());
+  S->SetCEFWBpage_size(PageSizeCb->ItemIndex());
+  const bool Metric = IsMetricSystem();
+  TMaskEdit* const Edits[4] = {LeftMarginEdt, TopMarginEdt, RightMarginEdt, BottomMarginEdt};
+  int Points[4];
+  for (int I = 0; I < 4; ++I)
+    // An untouched box keeps the stored points: converting them there and back
+    // would move them by a rounding step.
+    Points[I] = Edits[I]->Text() == FLoadedMarginTexts[I] ? FLoadedMargins[I]
+                                                          : MarginPoints(Edits[I]->Text(), Metric);
+  S->SetCEFWBmargin_left(Points[0]);
+  S->SetCEFWBmargin_top(Points[1]);
+  S->SetCEFWBmargin_right(Points[2]);
+  S->SetCEFWBmargin_bottom(Points[3]);
+  S->SetCEFWBbackgrounds_enabled(PrintBackgroundChk->Checked());
+  S->SetCEFWBheader_footer_enabled(PrintHeadFootChk->Checked());
+  S->SetCEFWBScaleFactor(ScaleFactorEdt->Value());
 }
 
 void TCEFConfigDlg::LoadDownloadsPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  RunGuarded("loading the Downloads page", [&] {
-    DownloadsDirEdt->SetText(S->DownloadsDir());
-    AskForDownloadDirChk->SetChecked(S->AskForDownloadDir());
-    ShowDownloadFormChk->SetChecked(S->ShowDownloadForm());
-    ParallelDownloadingChk->SetChecked(S->CEFWBParallelDownloading());
-    UseEDMChk->SetChecked(S->UseEDM());
-    EDMEdt->SetText(S->EDMExecutable());
-    ParametersEdt->SetText(S->EDMParameters());
-    UpdateEDMControls();
-  });
+  DownloadsDirEdt->SetText(S->DownloadsDir());
+  AskForDownloadDirChk->SetChecked(S->AskForDownloadDir());
+  ShowDownloadFormChk->SetChecked(S->ShowDownloadForm());
+  ParallelDownloadingChk->SetChecked(S->CEFWBParallelDownloading());
+  UseEDMChk->SetChecked(S->UseEDM());
+  EDMEdt->SetText(S->EDMExecutable());
+  ParametersEdt->SetText(S->EDMParameters());
+  UpdateEDMControls();
 }
 
 void TCEFConfigDlg::SaveDownloadsPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  RunGuarded("saving the Downloads page", [&] {
-    S->SetDownloadsDir(DownloadsDirEdt->Text());
-    S->SetAskForDownloadDir(AskForDownloadDirChk->Checked());
-    S->SetShowDownloadForm(ShowDownloadFormChk->Checked());
-    S->SetCEFWBParallelDownloading(ParallelDownloadingChk->Checked());
-    S->SetUseEDM(UseEDMChk->Checked());
-    S->SetEDMExecutable(EDMEdt->Text());
-    S->SetEDMParameters(ParametersEdt->Text());
-  });
+  S->SetDownloadsDir(DownloadsDirEdt->Text());
+  S->SetAskForDownloadDir(AskForDownloadDirChk->Checked());
+  S->SetShowDownloadForm(ShowDownloadFormChk->Checked());
+  S->SetCEFWBParallelDownloading(ParallelDownloadingChk->Checked());
+  S->SetUseEDM(UseEDMChk->Checked());
+  S->SetEDMExecutable(EDMEdt->Text());
+  S->SetEDMParameters(ParametersEdt->Text());
 }
 
 void TCEFConfigDlg::LoadLanguagesPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  RunGuarded("loading the Languages page", [&] {
-    LoadAcceptLanguages(S->CEFWBAcceptLanguageList());
-    LoadSpellCheckerDicts(S->CEFWBSpellCheckerDicts());
-    SpellCheckingChk->SetChecked(S->CEFWBSpellChecking());
-  });
+  LoadAcceptLanguages(S->CEFWBAcceptLanguageList());
+  LoadSpellCheckerDicts(S->CEFWBSpellCheckerDicts());
+  SpellCheckingChk->SetChecked(S->CEFWBSpellChecking());
 }
 
 void TCEFConfigDlg::SaveLanguagesPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  RunGuarded("saving the Languages page", [&] {
-    S->SetCEFWBAcceptLanguageList(ListToCommaText(LanguageLbx->Items()));
-    S->SetCEFWBSpellCheckerDicts(GetSpellCheckerDicts());
-    S->SetCEFWBSpellChecking(SpellCheckingChk->Checked());
-  });
+  S->SetCEFWBAcceptLanguageList(ListToCommaText(LanguageLbx->Items()));
+  S->SetCEFWBSpellCheckerDicts(GetSpellCheckerDicts());
+  S->SetCEFWBSpellChecking(SpellCheckingChk->Checked());
 }
 
 void TCEFConfigDlg::LoadAdBlockerPage() {
   IBrowserConfigCalls* Manager = Calls();
   if (Manager == nullptr) return;
-  RunGuarded("loading the Ad Blocker page", [&] {
-    QStringList Hosts;
-    if (!Manager->CopyAdBlockHostsToList(Hosts)) return;
-    HostsLb->SetVisible(false);
-    HostsLb->SetItems(SortedHosts(Hosts));
-    HostsLb->SetVisible(true);
-  });
+  QStringList Hosts;
+  if (!Manager->CopyAdBlockHostsToList(Hosts)) return;
+  HostsLb->SetVisible(false);
+  HostsLb->SetItems(SortedHosts(Hosts));
+  HostsLb->SetVisible(true);
 }
 
 void TCEFConfigDlg::SaveAdBlockerPage() {
   IBrowserConfigCalls* Manager = Calls();
   if (Manager == nullptr || !FModifiedHosts) return;
-  RunGuarded("saving the Ad Blocker page", [&] {
-    if (Manager->CopyAdBlockHostsFromList(HostsLb->Items())) Manager->SaveAdBlockHosts();
-  });
+  if (Manager->CopyAdBlockHostsFromList(HostsLb->Items())) Manager->SaveAdBlockHosts();
 }
 
 void TCEFConfigDlg::LoadTabsPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  RunGuarded("loading the Tabs page", [&] {
-    const int NewTab = S->NewBrowserTab();
-    NewTabGrp->SetItemIndex(NewTab == 1 ? 2 : NewTab == 2 ? 1 : 0);
-    const int Task = S->BrowserStartupTask();
-    NewTabRbtn->SetChecked(Task == 0);
-    LeftOffRbtn->SetChecked(Task == 1);
-    SetOfPagesRbtn->SetChecked(Task == 2);
-    LoadStartupPages();
-    SetPlainIndex(*OpenAllLinksCb, S->OpenLinksAsTabs());
-    PopUpsAsTabsChk->SetChecked(S->PopUpsAsTabs());
-    CloseAppWithoutQuestionsChk->SetChecked(!S->AskCloseSeveralTabs());
-    OpenNewInstanceInTabChk->SetChecked(S->OpenNewInstanceInTab());
-  });
+  const int NewTab = S->NewBrowserTab();
+  NewTabGrp->SetItemIndex(NewTab == 1 ? 2 : NewTab == 2 ? 1 : 0);
+  const int Task = S->BrowserStartupTask();
+  NewTabRbtn->SetChecked(Task == 0);
+  LeftOffRbtn->SetChecked(Task == 1);
+  SetOfPagesRbtn->SetChecked(Task == 2);
+  LoadStartupPages();
+  SetPlainIndex(*OpenAllLinksCb, S->OpenLinksAsTabs());
+  PopUpsAsTabsChk->SetChecked(S->PopUpsAsTabs());
+  CloseAppWithoutQuestionsChk->SetChecked(!S->AskCloseSeveralTabs());
+  OpenNewInstanceInTabChk->SetChecked(S->OpenNewInstanceInTab());
 }
 
 void TCEFConfigDlg::LoadStartupPages() {
@@ -418,135 +384,117 @@ void TCEFConfigDlg::LoadStartupPages() {
 void TCEFConfigDlg::SaveTabsPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  RunGuarded("saving the Tabs page", [&] {
-    const int NewTab = NewTabGrp->ItemIndex();
-    S->SetNewBrowserTab(NewTab == 1 ? 2 : NewTab == 2 ? 1 : 0);
-    S->SetBrowserStartupTask(NewTabRbtn->Checked() ? 0 : LeftOffRbtn->Checked() ? 1 : 2);
-    if (FModifiedStartupPages)
-      if (IBrowserConfigCalls* Manager = Calls(); Manager && Manager->CopyStartupPagesFromList(StartupPagesLb->Items()))
-        Manager->SaveStartupPages();
-    S->SetOpenLinksAsTabs(PlainIndexOr(*OpenAllLinksCb, S->OpenLinksAsTabs()));
-    S->SetPopUpsAsTabs(PopUpsAsTabsChk->Checked());
-    S->SetAskCloseSeveralTabs(!CloseAppWithoutQuestionsChk->Checked());
-    S->SetOpenNewInstanceInTab(OpenNewInstanceInTabChk->Checked());
-  });
+  const int NewTab = NewTabGrp->ItemIndex();
+  S->SetNewBrowserTab(NewTab == 1 ? 2 : NewTab == 2 ? 1 : 0);
+  S->SetBrowserStartupTask(NewTabRbtn->Checked() ? 0 : LeftOffRbtn->Checked() ? 1 : 2);
+  if (FModifiedStartupPages)
+    if (IBrowserConfigCalls* Manager = Calls(); Manager && Manager->CopyStartupPagesFromList(StartupPagesLb->Items()))
+      Manager->SaveStartupPages();
+  S->SetOpenLinksAsTabs(PlainIndexOr(*OpenAllLinksCb, S->OpenLinksAsTabs()));
+  S->SetPopUpsAsTabs(PopUpsAsTabsChk->Checked());
+  S->SetAskCloseSeveralTabs(!CloseAppWithoutQuestionsChk->Checked());
+  S->SetOpenNewInstanceInTab(OpenNewInstanceInTabChk->Checked());
 }
 
 void TCEFConfigDlg::LoadSpeedDialPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  RunGuarded("loading the Speed dial page", [&] {
-    DefaultBkgRbtn->SetChecked(false);
-    ColorBkgRbt->SetChecked(false);
-    ImageBkgRbtn->SetChecked(false);
-    switch (S->SpeedDialBkgType()) {
-      case 1: ColorBkgRbt->SetChecked(true); break;
-      case 2: ImageBkgRbtn->SetChecked(true); break;
-      default: DefaultBkgRbtn->SetChecked(true); break;
-    }
-    ColorBkgCbx->SetSelected(static_cast<TColor>(S->SpeedDialBkgColor()));
-    ImageBkgEdt->SetText(S->SpeedDialBkgImage());
-    StretchBkgImgChk->SetChecked(S->SpeedDialBkgStretch());
-    ProportionalBkgImgChk->SetChecked(S->SpeedDialBkgProportional());
-    CenterBkgImgChk->SetChecked(S->SpeedDialBkgCenter());
-    EntriesColorCbx->SetSelected(static_cast<TColor>(S->SpeedDialItemColor()));
-    EntriesRowsCbx->SetItemIndex(std::clamp(S->SpeedDialRows() - 1, 0, 9));
-    EntriesColumnsCbx->SetItemIndex(std::clamp(S->SpeedDialCols() - 1, 0, 9));
-    TransparencyEdt->SetValue(std::clamp(S->SpeedDialItemAlfa(), 0, 255));
-    SizeCbx->SetItemIndex(std::clamp(S->SpeedDialItemSize(), 0, 3));
-    ImgQualityCbx->SetItemIndex(std::clamp(S->SpeedDialImgQuality(), 0, 3));
-  });
+  DefaultBkgRbtn->SetChecked(false);
+  ColorBkgRbt->SetChecked(false);
+  ImageBkgRbtn->SetChecked(false);
+  switch (S->SpeedDialBkgType()) {
+    case 1: ColorBkgRbt->SetChecked(true); break;
+    case 2: ImageBkgRbtn->SetChecked(true); break;
+    default: DefaultBkgRbtn->SetChecked(true); break;
+  }
+  ColorBkgCbx->SetSelected(static_cast<TColor>(S->SpeedDialBkgColor()));
+  ImageBkgEdt->SetText(S->SpeedDialBkgImage());
+  StretchBkgImgChk->SetChecked(S->SpeedDialBkgStretch());
+  ProportionalBkgImgChk->SetChecked(S->SpeedDialBkgProportional());
+  CenterBkgImgChk->SetChecked(S->SpeedDialBkgCenter());
+  EntriesColorCbx->SetSelected(static_cast<TColor>(S->SpeedDialItemColor()));
+  EntriesRowsCbx->SetItemIndex(std::clamp(S->SpeedDialRows() - 1, 0, 9));
+  EntriesColumnsCbx->SetItemIndex(std::clamp(S->SpeedDialCols() - 1, 0, 9));
+  TransparencyEdt->SetValue(std::clamp(S->SpeedDialItemAlfa(), 0, 255));
+  SizeCbx->SetItemIndex(std::clamp(S->SpeedDialItemSize(), 0, 3));
+  ImgQualityCbx->SetItemIndex(std::clamp(S->SpeedDialImgQuality(), 0, 3));
 }
 
 void TCEFConfigDlg::SaveSpeedDialPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  RunGuarded("saving the Speed dial page", [&] {
-    S->SetSpeedDialBkgType(ColorBkgRbt->Checked() ? 1 : ImageBkgRbtn->Checked() ? 2 : 0);
-    S->SetSpeedDialBkgColor(static_cast<int>(ColorBkgCbx->Selected()));
-    S->SetSpeedDialBkgImage(ImageBkgEdt->Text());
-    S->SetSpeedDialBkgStretch(StretchBkgImgChk->Checked());
-    S->SetSpeedDialBkgProportional(ProportionalBkgImgChk->Checked());
-    S->SetSpeedDialBkgCenter(CenterBkgImgChk->Checked());
-    S->SetSpeedDialItemColor(static_cast<int>(EntriesColorCbx->Selected()));
-    S->SetSpeedDialRows(EntriesRowsCbx->ItemIndex() + 1);
-    S->SetSpeedDialCols(EntriesColumnsCbx->ItemIndex() + 1);
-    S->SetSpeedDialItemAlfa(TransparencyEdt->Value());
-    S->SetSpeedDialItemSize(SizeCbx->ItemIndex());
-    S->SetSpeedDialImgQuality(ImgQualityCbx->ItemIndex());
-  });
+  S->SetSpeedDialBkgType(ColorBkgRbt->Checked() ? 1 : ImageBkgRbtn->Checked() ? 2 : 0);
+  S->SetSpeedDialBkgColor(static_cast<int>(ColorBkgCbx->Selected()));
+  S->SetSpeedDialBkgImage(ImageBkgEdt->Text());
+  S->SetSpeedDialBkgStretch(StretchBkgImgChk->Checked());
+  S->SetSpeedDialBkgProportional(ProportionalBkgImgChk->Checked());
+  S->SetSpeedDialBkgCenter(CenterBkgImgChk->Checked());
+  S->SetSpeedDialItemColor(static_cast<int>(EntriesColorCbx->Selected()));
+  S->SetSpeedDialRows(EntriesRowsCbx->ItemIndex() + 1);
+  S->SetSpeedDialCols(EntriesColumnsCbx->ItemIndex() + 1);
+  S->SetSpeedDialItemAlfa(TransparencyEdt->Value());
+  S->SetSpeedDialItemSize(SizeCbx->ItemIndex());
+  S->SetSpeedDialImgQuality(ImgQualityCbx->ItemIndex());
 }
 
 void TCEFConfigDlg::LoadWebRTCPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  RunGuarded("loading the WebRTC page", [&] {
-    SetPlainIndex(*IPHandlingPolicyCb, S->CEFWBWebRTCIPHandlingPolicy());
-    SetPlainIndex(*MultipleRoutesCb, S->CEFWBWebRTCMultipleRoutes());
-    SetPlainIndex(*NonProxiedUDPCb, S->CEFWBWebRTCNonproxiedUDP());
-    EnableMediaStreamingChk->SetChecked(S->CEFWBEnableMediaStreaming());
-    GrantPermissionsChk->SetChecked(S->CEFWBUseFakeUIForMediaStream());
-    UpdateWebRTCQuickSettings();
-  });
+  SetPlainIndex(*IPHandlingPolicyCb, S->CEFWBWebRTCIPHandlingPolicy());
+  SetPlainIndex(*MultipleRoutesCb, S->CEFWBWebRTCMultipleRoutes());
+  SetPlainIndex(*NonProxiedUDPCb, S->CEFWBWebRTCNonproxiedUDP());
+  EnableMediaStreamingChk->SetChecked(S->CEFWBEnableMediaStreaming());
+  GrantPermissionsChk->SetChecked(S->CEFWBUseFakeUIForMediaStream());
+  UpdateWebRTCQuickSettings();
 }
 
 void TCEFConfigDlg::SaveWebRTCPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  RunGuarded("saving the WebRTC page", [&] {
-    S->SetCEFWBWebRTCIPHandlingPolicy(PlainIndexOr(*IPHandlingPolicyCb, S->CEFWBWebRTCIPHandlingPolicy()));
-    S->SetCEFWBWebRTCMultipleRoutes(PlainIndexOr(*MultipleRoutesCb, S->CEFWBWebRTCMultipleRoutes()));
-    S->SetCEFWBWebRTCNonproxiedUDP(PlainIndexOr(*NonProxiedUDPCb, S->CEFWBWebRTCNonproxiedUDP()));
-    S->SetCEFWBEnableMediaStreaming(EnableMediaStreamingChk->Checked());
-    S->SetCEFWBUseFakeUIForMediaStream(GrantPermissionsChk->Checked());
-  });
+  S->SetCEFWBWebRTCIPHandlingPolicy(PlainIndexOr(*IPHandlingPolicyCb, S->CEFWBWebRTCIPHandlingPolicy()));
+  S->SetCEFWBWebRTCMultipleRoutes(PlainIndexOr(*MultipleRoutesCb, S->CEFWBWebRTCMultipleRoutes()));
+  S->SetCEFWBWebRTCNonproxiedUDP(PlainIndexOr(*NonProxiedUDPCb, S->CEFWBWebRTCNonproxiedUDP()));
+  S->SetCEFWBEnableMediaStreaming(EnableMediaStreamingChk->Checked());
+  S->SetCEFWBUseFakeUIForMediaStream(GrantPermissionsChk->Checked());
 }
 
 void TCEFConfigDlg::LoadGesturesPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  RunGuarded("loading the Gestures page", [&] {
-    AllowGesturesChk->SetChecked(S->UseGestures());
-    ActivationKeyCb->SetItemIndex(std::clamp(S->GestureKey(), 0, 1));
-    SensitivityTrk->SetPosition(S->GestureSensitivity());
-    SensitivityTrkChange(SensitivityTrk);
-    for (int I = 0; I < ComponentCount(); ++I) {
-      auto* Combo = dynamic_cast<TComboBox*>(Components(I));
-      if (Combo == nullptr || !Combo->Name().startsWith(QLatin1String("ActionTaskCb"))) continue;
-      const int Gesture = static_cast<int>(Combo->Tag());
-      SetPlainIndex(*Combo, S->GetGestureActions(Gesture));
-    }
-  });
+  AllowGesturesChk->SetChecked(S->UseGestures());
+  ActivationKeyCb->SetItemIndex(std::clamp(S->GestureKey(), 0, 1));
+  SensitivityTrk->SetPosition(S->GestureSensitivity());
+  SensitivityTrkChange(SensitivityTrk);
+  for (int I = 0; I < ComponentCount(); ++I) {
+    auto* Combo = dynamic_cast<TComboBox*>(Components(I));
+    if (Combo == nullptr || !Combo->Name().startsWith(QLatin1String("ActionTaskCb"))) continue;
+    const int Gesture = static_cast<int>(Combo->Tag());
+    SetPlainIndex(*Combo, S->GetGestureActions(Gesture));
+  }
 }
 
 void TCEFConfigDlg::SaveGesturesPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  RunGuarded("saving the Gestures page", [&] {
-    S->SetUseGestures(AllowGesturesChk->Checked());
-    S->SetGestureKey(ActivationKeyCb->ItemIndex());
-    S->SetGestureSensitivity(SensitivityTrk->Position());
-    for (int I = 0; I < ComponentCount(); ++I) {
-      auto* Combo = dynamic_cast<TComboBox*>(Components(I));
-      if (Combo == nullptr || !Combo->Name().startsWith(QLatin1String("ActionTaskCb"))) continue;
-      const int Gesture = static_cast<int>(Combo->Tag());
-      S->SetGestureActions(Gesture, PlainIndexOr(*Combo, S->GetGestureActions(Gesture)));
-    }
-  });
+  S->SetUseGestures(AllowGesturesChk->Checked());
+  S->SetGestureKey(ActivationKeyCb->ItemIndex());
+  S->SetGestureSensitivity(SensitivityTrk->Position());
+  for (int I = 0; I < ComponentCount(); ++I) {
+    auto* Combo = dynamic_cast<TComboBox*>(Components(I));
+    if (Combo == nullptr || !Combo->Name().startsWith(QLatin1String("ActionTaskCb"))) continue;
+    const int Gesture = static_cast<int>(Combo->Tag());
+    S->SetGestureActions(Gesture, PlainIndexOr(*Combo, S->GetGestureActions(Gesture)));
+  }
 }
 
 void TCEFConfigDlg::LoadLinksPage() {
-  RunGuarded("loading the Links page", [&] {
-    if (CopyProtocolList()) RefreshProtocolsLb();
-  });
+  if (CopyProtocolList()) RefreshProtocolsLb();
 }
 
 void TCEFConfigDlg::SaveLinksPage() {
   IBrowserConfigCalls* Manager = Calls();
   if (Manager == nullptr || !ProtocolListCS) return;
-  RunGuarded("saving the Links page", [&] {
-    if (!ProtocolListCS->Enter()) return;
-    if (FModifiedProtList && FProtocolList) (void)Manager->SaveProtocolList(FProtocolList.get());
-    ProtocolListCS->Leave();
-  });
+  if (!ProtocolListCS->Enter()) return;
+  if (FModifiedProtList && FProtocolList) (void)Manager->SaveProtocolList(FProtocolList.get());
+  ProtocolListCS->Leave();
 }

@@ -407,20 +407,15 @@ IContentTypeActionCalls* THTTPConfigDlg::ContentTypes() const { return ContentTy
 
 bool THTTPConfigDlgLauncher::Execute(TComponent* aOwner, bool aDefaultPage, int aTabIdx) {
   FResultOk = false;
-  try {
-    TComponent* Owner = aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr);
-    auto Dialog = std::make_unique<THTTPConfigDlg>(Owner, aDefaultPage, aTabIdx);
-    Dialog->SetViewer(this);
-    FConfigDlg = Dialog.get();
-    Dialog->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
-    Dialog->AfterConstruction();
-    Dialog->UpdateTranslation();
-    Dialog->AfterCreation();
-    Dialog->ShowModal();
-  } catch (const std::exception& E) {
-    qCWarning(lcWebCommon, "web settings: the dialog failed: %s", E.what());
-    FResultOk = false;
-  }
+  TComponent* Owner = aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr);
+  const auto Dialog = std::make_unique<THTTPConfigDlg>(Owner, aDefaultPage, aTabIdx);
+  Dialog->SetViewer(this);
+  FConfigDlg = Dialog.get();
+  Dialog->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
+  Dialog->AfterConstruction();
+  Dialog->UpdateTranslation();
+  Dialog->AfterCreation();
+  Dialog->ShowModal();
   FConfigDlg = nullptr;
   return FResultOk;
 }

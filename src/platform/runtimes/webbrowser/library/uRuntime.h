@@ -2,13 +2,14 @@
 // What the control's library keeps for the whole process: the host's message loops
 // and window resolver, the count of its live objects, the log of calls and the pages
 // it serves; and the guard that keeps exceptions inside the library.
+#include "platform/runtimes/com/uComGuard.h"
 #include "platform/runtimes/com/uMessageLoops.h"
 #include "platform/runtimes/engine/uRuntimeState.h"
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
 #include "platform/runtimes/webbrowser/api/uWebBrowserTypes.h"
 
 #include <QLoggingCategory>
-#include <exception>
+#include <utility>
 
 namespace webbrowser::runtime {
 
@@ -25,18 +26,10 @@ using engine::Pages;
 using engine::SetPages;
 using engine::TLiveObject;
 
-// Runs a call's body where it enters the library; an exception that escapes is
-// logged and gives E_FAIL, for nothing may cross back into the caller.
+// Runs a call's body at the library's edge.
 template <typename Body>
 [[nodiscard]] HRESULT Guarded(const char* aEntry, Body aBody) {
-  try {
-    return aBody();
-  } catch (const std::exception& aError) {
-    qCWarning(lcWebBrowser, "%s: %s", aEntry, aError.what());
-  } catch (...) {
-    qCWarning(lcWebBrowser, "%s: an unknown exception", aEntry);
-  }
-  return com::E_FAIL;
+  return com::Guarded(lcWebBrowser, aEntry, std::move(aBody));
 }
 
 }  // namespace webbrowser::runtime

@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <exception>
 
+#include "platform/runtimes/com/uComGuard.h"
 #include "platform/runtimes/com/uUnknown.h"
 #include "platform/runtimes/com/uVersionNote.h"
 #include "platform/runtimes/webview2/api/uWebView2Exports.h"
@@ -86,14 +86,8 @@ QUILL_WEBVIEW2_EXPORT HRESULT CreateWebViewEnvironmentWithOptionsInternal(
     ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* aHandler) {
   (void)aFirst;
   (void)aExplicitFolder;
-  try {
-    return CreateThroughRuntime(aUserDataFolder, aOptions, aHandler);
-  } catch (const std::exception& aError) {
-    qCWarning(lcClient, "CreateWebViewEnvironmentWithOptionsInternal: %s", aError.what());
-  } catch (...) {
-    qCWarning(lcClient, "CreateWebViewEnvironmentWithOptionsInternal: an unknown exception");
-  }
-  return com::E_FAIL;
+  return com::Guarded(lcClient, "CreateWebViewEnvironmentWithOptionsInternal",
+                      [&] { return CreateThroughRuntime(aUserDataFolder, aOptions, aHandler); });
 }
 
 // Always S_OK: every object and pending completion belongs to the runtime library,

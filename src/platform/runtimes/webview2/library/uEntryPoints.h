@@ -1,11 +1,12 @@
 #pragma once
 // The work behind the library's exports, callable without the C linkage.
+#include "platform/runtimes/com/uComGuard.h"
 #include "platform/runtimes/webview2/api/uWebView2Environment.h"
 #include "platform/runtimes/webview2/library/uRuntimeLog.h"
 #include "platform/runtimes/webview2/library/uValues.h"
 
 #include <QString>
-#include <exception>
+#include <utility>
 
 namespace webview2::runtime {
 
@@ -15,18 +16,10 @@ namespace webview2::runtime {
 [[nodiscard]] HRESULT AvailableBrowserVersion(LPCWSTR aBrowserExecutableFolder, LPWSTR* aVersionInfo);
 [[nodiscard]] HRESULT CompareVersions(LPCWSTR aVersion1, LPCWSTR aVersion2, std::int32_t* aResult);
 
-// Runs an export's body; an exception that escapes it is logged and turns into E_FAIL,
-// for nothing may cross back into the caller.
+// Runs an export's body at the library's edge.
 template <typename Body>
 [[nodiscard]] HRESULT Guarded(const char* aExport, Body aBody) {
-  try {
-    return aBody();
-  } catch (const std::exception& aError) {
-    qCWarning(lcRuntime, "%s: %s", aExport, aError.what());
-  } catch (...) {
-    qCWarning(lcRuntime, "%s: an unknown exception", aExport);
-  }
-  return com::E_FAIL;
+  return com::Guarded(lcRuntime, aExport, std::move(aBody));
 }
 
 }  // namespace webview2::runtime
