@@ -1,7 +1,5 @@
 #include "platform/runtimes/webview2/library/uFailureSteps.h"
 
-#include "platform/runtimes/webview2/library/uValues.h"
-
 #include <QMap>
 #include <mutex>
 
@@ -35,8 +33,6 @@ std::optional<HRESULT> TakeFailure(TFailureSite aSite) {
   if (found == injected.codes.end()) return std::nullopt;
   const HRESULT code = *found;
   injected.codes.erase(found);
-  RecordCall("Runtime", "InjectedFailure",
-             {{QStringLiteral("site"), static_cast<std::int32_t>(aSite)}, {QStringLiteral("code"), code}});
   return code;
 }
 

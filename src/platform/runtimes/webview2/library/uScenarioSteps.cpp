@@ -166,7 +166,8 @@ class TStepDriver final : public engine::IStepReceiver, public engine::IStepThre
     return fTimer;
   }
 
-  mutable std::mutex fLock;  // guards every member below
+  // Guards every member below; taken before the backend's own lock (Join), never inside it.
+  mutable std::mutex fLock;
   std::shared_ptr<engine::TScriptedBackend> fBackend;
   std::shared_ptr<engine::TRunnerThread> fTimer;
   QHash<int, TCoreWebView*> fViews;  // by browser number; each removed when its view closes
