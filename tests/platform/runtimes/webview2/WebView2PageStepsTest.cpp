@@ -20,12 +20,6 @@ using TCompletedHandler =
 
 class WebView2PageSteps : public WebView2Scenarios {};
 
-QString Text(const std::function<HRESULT(LPWSTR*)>& aGetter) {
-  LPWSTR text = nullptr;
-  EXPECT_EQ(aGetter(&text), com::S_OK);
-  return com::TakeTaskMemText(text);
-}
-
 // What navigation events said, in order: "event uri-or-status".
 class TNavigationLog {
  public:

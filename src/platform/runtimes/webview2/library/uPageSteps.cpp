@@ -19,6 +19,17 @@ namespace {
   return aCall.Arguments().value(QLatin1String(aName)).toInt(aDefault);
 }
 
+// Keeps the step's flag aName in aField; aRaise tells of it only when it changed.
+template <typename Raise>
+bool ChangeFlag(TStepCall& aCall, const char* aName, bool& aField, Raise aRaise) {
+  const bool value = Flag(aCall, aName);
+  aCall.Out(QStringLiteral("changed"), value != aField);
+  if (value == aField) return true;
+  aField = value;
+  aRaise();
+  return true;
+}
+
 }  // namespace
 
 // {"uri", "user_initiated"}: the page's script (or the user) sends the page elsewhere.
@@ -73,24 +84,14 @@ bool TCoreWebView::StepStatusBarText(TStepCall& aCall) {
 
 // {"playing"}: the page starts or stops playing audio; raised only when that changes.
 bool TCoreWebView::StepAudio(TStepCall& aCall) {
-  if (fClosed) return false;
-  const bool playing = Flag(aCall, "playing");
-  aCall.Out(QStringLiteral("changed"), playing != fPlayingAudio);
-  if (playing == fPlayingAudio) return true;
-  fPlayingAudio = playing;
-  RaiseEmpty(fIsDocumentPlayingAudioChanged);
-  return true;
+  return !fClosed &&
+         ChangeFlag(aCall, "playing", fPlayingAudio, [this] { RaiseEmpty(fIsDocumentPlayingAudioChanged); });
 }
 
 // {"contains"}: an element of the page enters or leaves full screen; raised only on a change.
 bool TCoreWebView::StepFullScreen(TStepCall& aCall) {
-  if (fClosed) return false;
-  const bool contains = Flag(aCall, "contains");
-  aCall.Out(QStringLiteral("changed"), contains != fFullScreen);
-  if (contains == fFullScreen) return true;
-  fFullScreen = contains;
-  RaiseEmpty(fContainsFullScreenElementChanged);
-  return true;
+  return !fClosed &&
+         ChangeFlag(aCall, "contains", fFullScreen, [this] { RaiseEmpty(fContainsFullScreenElementChanged); });
 }
 
 // The page's script calls window.close(): the owner decides what to do with its window.
