@@ -126,11 +126,13 @@ TEST_F(WebView2PageSteps, StatusAudioFullScreenCloseAndFramesRaiseTheirEventsFro
   (void)browser.controller->Close();
 }
 
-// A page's own navigation that fails ends with the step's web error status; a frame
-// navigation its handler cancels ends cancelled; a lost process ends the navigation in
-// flight.
+// A page's own navigation that fails ends with the step's web error status (and the
+// next step waits for that end); a frame navigation its handler cancels ends
+// cancelled; a lost process ends the navigation in flight.
 TEST_F(WebView2PageSteps, FailingCancelledAndInterruptedNavigationsEndWithTheirStatus) {
-  UseScenario({Step("page", "navigation_error", {{"uri", "https://example.test/down"}, {"error", 9}}),
+  QJsonObject failing = Step("page", "navigation_error", {{"uri", "https://example.test/down"}, {"error", 9}});
+  failing.insert(QStringLiteral("wait"), 5000);
+  UseScenario({failing,
                Step("page", "navigate_frame", {{"uri", "https://example.test/frame"}}),
                Step("page", "navigate", {{"uri", "https://example.test/next"}, {"user_initiated", true}}),
                Step("page", "process_failed", {{"kind", 1}})},
@@ -151,10 +153,13 @@ TEST_F(WebView2PageSteps, FailingCancelledAndInterruptedNavigationsEndWithTheirS
   const QJsonArray records = WaitForRecords(4);
   EXPECT_TRUE(win::RunUntil([&] { return failed->Calls() == 1 && navigations.lines.size() == 6; }, kPumpMs));
   EXPECT_TRUE(records.at(1).toObject().value("out").toObject().value("cancelled").toBool());
+  const QJsonObject ended = records.at(0).toObject().value("later").toArray().at(0).toObject();
+  EXPECT_FALSE(ended.value("success").toBool());
+  EXPECT_EQ(ended.value("web_error_status").toInt(), 9);
   EXPECT_EQ(navigations.lines,
-            (QStringList{QStringLiteral("Starting https://example.test/down"),
+            (QStringList{QStringLiteral("Starting https://example.test/down"), QStringLiteral("Completed failed 9"),
                          QStringLiteral("FrameStarting https://example.test/frame"),
-                         QStringLiteral("Completed failed 9"), QStringLiteral("FrameCompleted failed 14"),
+                         QStringLiteral("FrameCompleted failed 14"),
                          QStringLiteral("Starting https://example.test/next by the user"),
                          QStringLiteral("Completed failed 14")}))
       << navigations.lines.join(QLatin1Char('|')).toStdString();

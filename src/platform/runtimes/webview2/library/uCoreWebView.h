@@ -19,10 +19,13 @@
 #include "platform/runtimes/webview2/library/uSettings.h"
 #include "platform/runtimes/webview2/library/uVersionOffer.h"
 
+#include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace webview2::runtime {
@@ -214,6 +217,11 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   // A navigation to aUri that ends failed with aError (after NavigationStarting).
   HRESULT OpenFailing(const QString& aUri, COREWEBVIEW2_WEB_ERROR_STATUS aError, std::int32_t aHttpStatus);
   [[nodiscard]] static std::uint64_t TakeNavigationId();
+  // How a navigation ended, as a step's record notes it.
+  [[nodiscard]] static QJsonObject NavigationEndNote(bool aSuccess, COREWEBVIEW2_WEB_ERROR_STATUS aError,
+                                                     std::int32_t aHttpStatus);
+  // The navigation just begun tells aNote how it ended.
+  void NoteNavigationEnd(std::function<void(const QJsonObject&)> aNote);
   // Holds aArgs until the answer of their event is final, then runs aThen from the
   // loop (never inside the owner's Complete), unless the view has closed by then.
   void AwaitAnswer(com::TComPtr<IUnknown> aArgs, TDeferrals& aDeferrals, std::function<void()> aThen);
@@ -322,6 +330,8 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   std::optional<HRESULT> fSettingsFailure;  // injected: Settings gives it and no settings
   QList<com::TComPtr<IUnknown>> fAwaitingAnswer;  // event arguments whose answer is still to come
   std::shared_ptr<int> fStepsAlive = std::make_shared<int>(0);  // gone once the view closes
+  // Steps' navigations by id: told how each ended.
+  QHash<std::uint64_t, std::function<void(const QJsonObject&)>> fNavigationNotes;
 };
 
 }  // namespace webview2::runtime

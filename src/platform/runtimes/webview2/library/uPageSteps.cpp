@@ -33,13 +33,19 @@ bool ChangeFlag(TStepCall& aCall, const char* aName, bool& aField, Raise aRaise)
 }  // namespace
 
 // {"uri", "user_initiated"}: the page's script (or the user) sends the page elsewhere.
+// The record's later note says how the navigation ended, so a step may wait for it.
 bool TCoreWebView::StepNavigate(TStepCall& aCall) {
-  return com::Succeeded(Open(Text(aCall, "uri"), Flag(aCall, "user_initiated")));
+  if (com::Failed(Open(Text(aCall, "uri"), Flag(aCall, "user_initiated")))) return false;
+  NoteNavigationEnd(aCall.Later());
+  return true;
 }
 
 // {"uri", "error", "http_status"}: a navigation that fails with the web error status.
 bool TCoreWebView::StepNavigationError(TStepCall& aCall) {
-  return com::Succeeded(OpenFailing(Text(aCall, "uri"), Number(aCall, "error"), Number(aCall, "http_status")));
+  if (com::Failed(OpenFailing(Text(aCall, "uri"), Number(aCall, "error"), Number(aCall, "http_status"))))
+    return false;
+  NoteNavigationEnd(aCall.Later());
+  return true;
 }
 
 // {"uri", "new_frame", "error", "http_status", "user_initiated"}: a frame of the page
@@ -64,13 +70,14 @@ bool TCoreWebView::StepFrameNavigation(TStepCall& aCall) {
   const std::int32_t httpStatus = cancelled ? 0 : Number(aCall, "http_status", 200);
   COREWEBVIEW2_WEB_ERROR_STATUS error = cancelled ? COREWEBVIEW2_WEB_ERROR_STATUS_OPERATION_CANCELED
                                                   : Number(aCall, "error");
-  const auto completed = com::MakeComObject<TNavigationCompletedArgs>(
-      TNavigationEnd{id, error == COREWEBVIEW2_WEB_ERROR_STATUS_UNKNOWN && httpStatus < 400, error, httpStatus});
-  return fDelivery.Later(this, [this, completed] {
+  const bool success = error == COREWEBVIEW2_WEB_ERROR_STATUS_UNKNOWN && httpStatus < 400;
+  const auto completed = com::MakeComObject<TNavigationCompletedArgs>(TNavigationEnd{id, success, error, httpStatus});
+  return fDelivery.Later(this, [this, completed, later = aCall.Later(), success, error, httpStatus] {
     if (fClosed) return;
     fFrameNavigationCompleted.Raise([&](ICoreWebView2NavigationCompletedEventHandler* aHandler) {
       (void)aHandler->Invoke(this, completed.Get());
     });
+    later(NavigationEndNote(success, error, httpStatus));
   });
 }
 
