@@ -5,6 +5,7 @@
 
 #include "platform/win/Messages.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QStringList>
 
@@ -165,6 +166,48 @@ TEST_F(WebView2PageSteps, FailingCancelledAndInterruptedNavigationsEndWithTheirS
       << navigations.lines.join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(Text([&](LPWSTR* aOut) { return browser.webView->get_Source(aOut); }), QStringLiteral("about:blank"));
   (void)browser.controller->Close();
+}
+
+}  // namespace
+}  // namespace webview2test
+
+namespace webview2test {
+namespace {
+
+// A step the view cannot take is recorded as not delivered and the steps go on; a file
+// that is no scenario is refused; a view outside the scenario plays nothing.
+TEST_F(WebView2PageSteps, UnusableStepsAreRecordedUndeliveredAndBadScenariosRefused) {
+  const auto use = RuntimeExport<TQuillWebView2TestUseScenario>(kQuillWebView2TestUseScenarioName);
+  const QString bad = fFolder.filePath(QStringLiteral("bad.json"));
+  QFile file(bad);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("{\"browsers\": []}");
+  file.close();
+  EXPECT_EQ(use(Wide(bad)), com::E_INVALIDARG);
+  EXPECT_EQ(use(Wide(fFolder.filePath(QStringLiteral("missing.json")))), com::E_INVALIDARG);
+
+  UseScenario({Step("page", "no_such_member"), Step("new_window", "requested"),
+               Step("page", "navigation_error", {{"uri", "https://example.test/"}}),
+               Step("page", "status_bar_text", {{"text", "still playing"}})});
+  TBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  TBrowser outside = Browser();
+  ASSERT_TRUE(outside.webView);
+  EXPECT_EQ(ScenarioBrowser(outside.webView), 2) << "a browser the scenario does not declare plays no steps";
+  Play(outside.webView);
+  Play(browser.webView);
+  const QJsonArray records = WaitForRecords(4);
+  ASSERT_EQ(records.size(), 4);
+  EXPECT_FALSE(records.at(0).toObject().value("delivered").toBool()) << "no such member";
+  EXPECT_FALSE(records.at(1).toObject().value("delivered").toBool()) << "a new window without an address";
+  EXPECT_FALSE(records.at(2).toObject().value("delivered").toBool()) << "an error navigation without an error";
+  EXPECT_TRUE(records.at(3).toObject().value("delivered").toBool());
+
+  (void)browser.controller->Close();
+  const auto play = RuntimeExport<TQuillWebView2TestPlaySteps>(kQuillWebView2TestPlayStepsName);
+  EXPECT_EQ(play(browser.webView.Get()), com::E_INVALIDARG) << "a closed view plays nothing";
+  EXPECT_EQ(ScenarioBrowser(browser.webView), 0);
+  (void)outside.controller->Close();
 }
 
 }  // namespace
