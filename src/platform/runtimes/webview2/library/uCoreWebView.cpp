@@ -842,7 +842,7 @@ HRESULT TCoreWebView::remove_ServerCertificateErrorDetected(EventRegistrationTok
   return UnregisterHandler(fServerCertificateErrorDetected, kObject, "remove_ServerCertificateErrorDetected", aToken);
 }
 
-// Scenario steps (v01b1).
+// Scenario steps.
 
 int TCoreWebView::ScenarioBrowser() const { return ScenarioBrowserOf(fScenarioBrowser, this); }
 

@@ -194,7 +194,7 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
                                              EventRegistrationToken* aToken) override;
   HRESULT remove_ServerCertificateErrorDetected(EventRegistrationToken aToken) override;
 
-  // Scenario steps (v01b1): what a scenario's step raises on this browser, each false
+  // Scenario steps: what a scenario's step raises on this browser, each false
   // when the view has closed or the step's arguments are unusable. They live in the
   // step modules of their kind (uPageSteps, uNewWindowSteps, uDownloadSteps,
   // uResourceSteps, uContextMenuSteps).
@@ -322,7 +322,7 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   TEventRegistry<ICoreWebView2StatusBarTextChangedEventHandler> fStatusBarTextChanged;
   TEventRegistry<ICoreWebView2ServerCertificateErrorDetectedEventHandler> fServerCertificateErrorDetected;
 
-  // What the scenario's steps change (v01b1).
+  // What the scenario's steps change.
   int fScenarioBrowser = 0;  // 0: the view plays no scenario browser
   QString fStatusBarText;
   bool fPlayingAudio = false;
