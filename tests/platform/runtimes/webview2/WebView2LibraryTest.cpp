@@ -143,7 +143,8 @@ TEST(WebView2Header, InterfaceIdsAreDistinct) {
       ICoreWebView2ContextMenuItem::kIid, ICoreWebView2ContextMenuItemCollection::kIid,
       ICoreWebView2ContextMenuTarget::kIid, ICoreWebView2CustomItemSelectedEventHandler::kIid,
       ICoreWebView2ContextMenuRequestedEventArgs::kIid, ICoreWebView2PointerInfo::kIid,
-      ICoreWebView2ProcessInfoCollection::kIid, com::IStream::kIid};
+      ICoreWebView2ProcessInfoCollection::kIid, com::IStream::kIid, ICoreWebView2ProcessFailedEventArgs::kIid,
+      ICoreWebView2FrameCreatedEventArgs::kIid};
   QSet<QString> seen;
   for (const com::IID& id : ids) {
     const QString text = com::GuidToString(id);

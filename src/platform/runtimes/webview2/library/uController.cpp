@@ -1,5 +1,6 @@
 #include "platform/runtimes/webview2/library/uController.h"
 
+#include "platform/runtimes/webview2/library/uFailureSteps.h"
 #include "platform/runtimes/webview2/library/uHostWindows.h"
 #include "platform/runtimes/webview2/library/uNavigationArgs.h"
 #include "platform/runtimes/webview2/library/uValues.h"
@@ -41,7 +42,9 @@ TController::TController(TControllerSetup aSetup)
       fParentWidget(aSetup.parentWidget),
       fWebView(com::MakeComObject<TCoreWebView>(
           TCoreWebViewSetup{aSetup.ownerThread, std::move(aSetup.environment), std::move(aSetup.profile),
-                            std::move(aSetup.cookies)})) {}
+                            std::move(aSetup.cookies)})) {
+  fWebViewFailure = TakeFailure(TFailureSite::CoreWebViewWithheld);
+}
 
 TController::~TController() { (void)Close(); }
 
@@ -82,6 +85,7 @@ HRESULT TController::get_CoreWebView2(ICoreWebView2** aCoreWebView2) {
   if (!aCoreWebView2) return E_POINTER;
   *aCoreWebView2 = nullptr;
   if (fClosed) return kInvalidState;
+  if (fWebViewFailure) return *fWebViewFailure;
   return GiveObject<ICoreWebView2>(fWebView.Get(), aCoreWebView2);
 }
 

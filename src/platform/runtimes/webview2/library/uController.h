@@ -118,6 +118,9 @@ class TController final
   TEventRegistry<ICoreWebView2AcceleratorKeyPressedEventHandler> fAcceleratorKeyPressed;
   TEventRegistry<ICoreWebView2RasterizationScaleChangedEventHandler> fRasterizationScaleChanged;
   TEventRegistry<ICoreWebView2CursorChangedEventHandler> fCursorChanged;
+
+  // Injected: CoreWebView2 gives it and no view.
+  std::optional<HRESULT> fWebViewFailure;
 };
 
 }  // namespace webview2::runtime

@@ -1,7 +1,9 @@
 #include "platform/runtimes/webview2/library/uCoreWebView.h"
 
 #include "platform/runtimes/engine/uNavigation.h"
+#include "platform/runtimes/webview2/library/uFailureSteps.h"
 #include "platform/runtimes/webview2/library/uNavigationArgs.h"
+#include "platform/runtimes/webview2/library/uRuntimeLog.h"
 #include "platform/runtimes/webview2/library/uValues.h"
 #include "platform/runtimes/webview2/library/uVersionedQuery.h"
 #include "platform/runtimes/webview2/library/uWebResource.h"
@@ -79,7 +81,10 @@ TCoreWebView::TCoreWebView(TCoreWebViewSetup aSetup)
       fEnvironment(std::move(aSetup.environment)),
       fSettings(com::MakeComObject<TSettings>()),
       fProfile(com::MakeComObject<TProfile>(std::move(aSetup.profile))),
-      fCookieManager(com::MakeComObject<TCookieManager>(aSetup.ownerThread, std::move(aSetup.cookies))) {}
+      fCookieManager(com::MakeComObject<TCookieManager>(aSetup.ownerThread, std::move(aSetup.cookies))) {
+  fScenarioBrowser = JoinScenario(this);
+  fSettingsFailure = TakeFailure(TFailureSite::SettingsWithheld);
+}
 
 TCoreWebView::~TCoreWebView() { Close(); }
 
@@ -123,6 +128,10 @@ void TCoreWebView::Close() {
   fServerCertificateErrorDetected.Clear();
   for (const auto& receiver : std::as_const(fDevToolsReceivers)) receiver->Close();
   fDevToolsReceivers.clear();
+  LeaveScenario(fScenarioBrowser, this);
+  fStepsAlive.reset();
+  fAwaitingAnswer.clear();
+  fNavigationNotes.clear();
 }
 
 template <typename Raise>
@@ -172,6 +181,7 @@ void TCoreWebView::RaiseCompleted(std::uint64_t aNavigationId, bool aSuccess, CO
       com::MakeComObject<TNavigationCompletedArgs>(TNavigationEnd{aNavigationId, aSuccess, aError, aHttpStatus});
   fNavigationCompleted.Raise(
       [&](ICoreWebView2NavigationCompletedEventHandler* aHandler) { (void)aHandler->Invoke(this, args.Get()); });
+  if (const auto note = fNavigationNotes.take(aNavigationId)) note(NavigationEndNote(aSuccess, aError, aHttpStatus));
 }
 
 void TCoreWebView::RunStep(const TNavigationRun& aRun, TNavigationStep aStep, qsizetype aHop) {
@@ -245,6 +255,10 @@ void TCoreWebView::RunStep(const TNavigationRun& aRun, TNavigationStep aStep, qs
     }
     case TNavigationStep::Completed: {
       fNavigation = 0;
+      if (aRun.failure != COREWEBVIEW2_WEB_ERROR_STATUS_UNKNOWN) {
+        RaiseCompleted(aRun.id, false, aRun.failure, aRun.failureHttpStatus);
+        return;
+      }
       switch (load.End) {
         case engine::TPageLoadEnd::Shown:
           // The server answered: an error status still shows its page, but the navigation failed.
@@ -315,6 +329,11 @@ HRESULT TCoreWebView::GoForward() {
 }
 
 HRESULT TCoreWebView::get_Settings(ICoreWebView2Settings** aSettings) {
+  if (fSettingsFailure) {
+    if (!aSettings) return E_POINTER;
+    *aSettings = nullptr;
+    return *fSettingsFailure;
+  }
   return GiveObject<ICoreWebView2Settings>(fSettings.Get(), aSettings);
 }
 HRESULT TCoreWebView::get_Source(LPWSTR* aUri) { return GiveText(fSource, aUri); }
@@ -325,9 +344,9 @@ HRESULT TCoreWebView::get_BrowserProcessId(std::uint32_t* aValue) {
   // The stand-in's browser runs in the caller's own process.
   return GiveValue(static_cast<std::uint32_t>(::getpid()), aValue);
 }
-HRESULT TCoreWebView::get_ContainsFullScreenElement(BOOL* aValue) { return GiveFlag(false, aValue); }
-HRESULT TCoreWebView::get_IsDocumentPlayingAudio(BOOL* aValue) { return GiveFlag(false, aValue); }
-HRESULT TCoreWebView::get_StatusBarText(LPWSTR* aValue) { return GiveText(QString(), aValue); }
+HRESULT TCoreWebView::get_ContainsFullScreenElement(BOOL* aValue) { return GiveFlag(fFullScreen, aValue); }
+HRESULT TCoreWebView::get_IsDocumentPlayingAudio(BOOL* aValue) { return GiveFlag(fPlayingAudio, aValue); }
+HRESULT TCoreWebView::get_StatusBarText(LPWSTR* aValue) { return GiveText(fStatusBarText, aValue); }
 HRESULT TCoreWebView::get_Environment(ICoreWebView2Environment** aEnvironment) {
   return GiveObject(fEnvironment.Get(), aEnvironment);
 }
@@ -821,6 +840,63 @@ HRESULT TCoreWebView::add_ServerCertificateErrorDetected(
 }
 HRESULT TCoreWebView::remove_ServerCertificateErrorDetected(EventRegistrationToken aToken) {
   return UnregisterHandler(fServerCertificateErrorDetected, kObject, "remove_ServerCertificateErrorDetected", aToken);
+}
+
+// Scenario steps.
+
+int TCoreWebView::ScenarioBrowser() const { return ScenarioBrowserOf(fScenarioBrowser, this); }
+
+bool TCoreWebView::StartScenarioSteps() { return !fClosed && PlaySteps(fScenarioBrowser, this); }
+
+HRESULT TCoreWebView::Open(const QString& aUri, bool aUserInitiated) {
+  if (fClosed) return com::kInvalidState;
+  if (!IsNavigable(aUri)) return E_INVALIDARG;
+  return Begin(LoadOf(aUri), aUserInitiated, true);
+}
+
+HRESULT TCoreWebView::OpenFailing(const QString& aUri, COREWEBVIEW2_WEB_ERROR_STATUS aError,
+                                  std::int32_t aHttpStatus) {
+  if (fClosed) return com::kInvalidState;
+  if (!IsNavigable(aUri) || aError == COREWEBVIEW2_WEB_ERROR_STATUS_UNKNOWN) return E_INVALIDARG;
+  AbandonNavigation();
+  TNavigationRun run;
+  run.id = NextNavigationId();
+  run.load.Addresses = {aUri};
+  run.load.End = engine::TPageLoadEnd::NoSuchPage;
+  run.failure = aError;
+  run.failureHttpStatus = aHttpStatus;
+  fNavigation = run.id;
+  return PostStep(std::move(run), TNavigationStep::Starting, 0);
+}
+
+std::uint64_t TCoreWebView::TakeNavigationId() { return NextNavigationId(); }
+
+QJsonObject TCoreWebView::NavigationEndNote(bool aSuccess, COREWEBVIEW2_WEB_ERROR_STATUS aError,
+                                            std::int32_t aHttpStatus) {
+  return {{QStringLiteral("callback"), QStringLiteral("navigation")},
+          {QStringLiteral("call"), QStringLiteral("completed")},
+          {QStringLiteral("success"), aSuccess},
+          {QStringLiteral("web_error_status"), aError},
+          {QStringLiteral("http_status"), aHttpStatus}};
+}
+
+void TCoreWebView::NoteNavigationEnd(std::function<void(const QJsonObject&)> aNote) {
+  if (fNavigation != 0) fNavigationNotes.insert(fNavigation, std::move(aNote));
+}
+
+void TCoreWebView::AwaitAnswer(com::TComPtr<IUnknown> aArgs, TDeferrals& aDeferrals, std::function<void()> aThen) {
+  if (fClosed) return;
+  IUnknown* const args = aArgs.Get();
+  fAwaitingAnswer.append(std::move(aArgs));
+  aDeferrals.Settle([this, alive = std::weak_ptr<int>(fStepsAlive), args, then = std::move(aThen)]() mutable {
+    if (alive.expired()) return;
+    const bool posted = fDelivery.Later(this, [this, args, then = std::move(then)] {
+      if (fClosed) return;
+      then();
+      fAwaitingAnswer.removeIf([args](const com::TComPtr<IUnknown>& aHeld) { return aHeld.Get() == args; });
+    });
+    if (!posted) qCWarning(lcRuntime) << "an event's answer came after the loop had gone";
+  });
 }
 
 }  // namespace webview2::runtime

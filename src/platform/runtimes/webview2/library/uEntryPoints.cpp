@@ -4,6 +4,7 @@
 #include "platform/runtimes/webview2/library/uBrowserArguments.h"
 #include "platform/runtimes/webview2/library/uBrowserVersion.h"
 #include "platform/runtimes/webview2/library/uEnvironment.h"
+#include "platform/runtimes/webview2/library/uFailureSteps.h"
 #include "platform/runtimes/webview2/library/uRuntimeHost.h"
 
 #include <QDir>
@@ -32,8 +33,10 @@ HRESULT CreateEnvironment(LPCWSTR aBrowserExecutableFolder, LPCWSTR aUserDataFol
   setup.options.additionalBrowserArguments = BrowserArgumentsForBackend(setup.options.additionalBrowserArguments);
 
   const std::uint64_t owner = setup.ownerThread;
-  auto environment = com::MakeComObject<TEnvironment>(std::move(setup));
   auto handler = com::TComPtr<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler>::Retain(aHandler);
+  if (const auto failure = TakeFailure(TFailureSite::Environment))
+    return loops->Post(owner, [handler, code = *failure] { (void)handler->Invoke(code, nullptr); }) ? S_OK : E_FAIL;
+  auto environment = com::MakeComObject<TEnvironment>(std::move(setup));
   // The handler hears of the environment later, from the loop, never inside this call;
   // both references go when the task is done (or dropped unrun).
   const bool posted = loops->Post(owner, [handler, environment] { (void)handler->Invoke(S_OK, environment.Get()); });

@@ -5,6 +5,7 @@
 #include "platform/runtimes/webview2/library/uContextMenu.h"
 #include "platform/runtimes/webview2/library/uController.h"
 #include "platform/runtimes/webview2/library/uControllerOptions.h"
+#include "platform/runtimes/webview2/library/uFailureSteps.h"
 #include "platform/runtimes/webview2/library/uHostWindows.h"
 #include "platform/runtimes/webview2/library/uNavigationArgs.h"
 #include "platform/runtimes/webview2/library/uPrintSettings.h"
@@ -169,8 +170,14 @@ HRESULT TEnvironment::CreateController(const char* aMember, HWND aParentWindow,
               {QStringLiteral("profileName"), setup.profile.name},
               {QStringLiteral("inPrivate"), setup.profile.inPrivate}});
 
-  auto controller = com::MakeComObject<TController>(std::move(setup));
   auto handler = com::TComPtr<Completed>::Retain(aHandler);
+  if (const auto failure =
+          TakeFailure(aComposition ? TFailureSite::CompositionController : TFailureSite::Controller)) {
+    // The creation fails later, from the loop, as a real one would.
+    return loops->Post(owner, [handler, code = *failure] { (void)handler->Invoke(code, nullptr); }) ? S_OK
+                                                                                                   : com::E_FAIL;
+  }
+  auto controller = com::MakeComObject<TController>(std::move(setup));
   // Like the environment, the controller reaches its handler later, from the loop.
   const bool posted = loops->Post(owner, [handler, controller] {
     (void)handler->Invoke(S_OK, static_cast<Result*>(controller.Get()));
