@@ -26,7 +26,7 @@ class TMainThreadLoops final : public com::IMessageLoops {
     if (!win::IsMainThread()) return 0;
     if (fWindow == 0)
       fWindow = win::CreateMessageWindow([this](win::UINT aMessage, win::WPARAM, win::LPARAM aTask) {
-        if (aMessage == kRunTask) Run(aTask);
+        if (aMessage == kRunTask) RunPending(aTask);
         return win::LRESULT{0};
       });
     return fWindow != 0 ? win::GetCurrentThreadId() : 0;
@@ -56,7 +56,7 @@ class TMainThreadLoops final : public com::IMessageLoops {
   }
 
  private:
-  void Run(win::LPARAM aId) {
+  void RunPending(win::LPARAM aId) {
     std::function<void()> task;
     {
       const std::lock_guard guard(fLock);
