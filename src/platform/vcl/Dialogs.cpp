@@ -7,3 +7,8 @@ bool TFileDialogBase::Execute(win::HWND aParentWnd) {
   FOptions.FileName = Chosen;
   return true;
 }
+
+int MessageDlg(const QString& aText, TMsgDlgType aType, TMsgDlgButtons aButtons, int aHelpContext) {
+  const std::shared_ptr<IDialogService> Service = DialogService();
+  return Service ? Service->MessageDialog(aText, aType, aButtons, aHelpContext) : mrNone;
+}

@@ -7,6 +7,10 @@
 #include "platform/win/DialogService.h"
 #include "platform/vcl/Component.h"
 
+// The class library's message dialog through the dialog service: the modal result
+// of the button that closed it; 0 (mrNone) when no dialog could be shown.
+int MessageDlg(const QString& aText, TMsgDlgType aType, TMsgDlgButtons aButtons, int aHelpContext);
+
 class TFileDialogBase : public TComponent {
  public:
   TFileDialogBase(TComponent* AOwner, TFileDialogKind aKind) : TComponent(AOwner), FKind(aKind) {}

@@ -64,6 +64,49 @@ TMessageBoxResult TQtDialogService::MessageBox(win::HWND aOwner, const QString& 
   }
 }
 
+int TQtDialogService::MessageDialog(const QString& aText, TMsgDlgType aType, TMsgDlgButtons aButtons, int) {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return 0;
+  struct TKind {
+    TMsgDlgType Type;
+    QMessageBox::Icon Icon;
+    const char* Caption;
+  };
+  static constexpr TKind kKinds[] = {
+      {TMsgDlgType::mtWarning, QMessageBox::Warning, "Warning"},
+      {TMsgDlgType::mtError, QMessageBox::Critical, "Error"},
+      {TMsgDlgType::mtInformation, QMessageBox::Information, "Information"},
+      {TMsgDlgType::mtConfirmation, QMessageBox::Question, "Confirmation"},
+      {TMsgDlgType::mtCustom, QMessageBox::NoIcon, ""},
+  };
+  // The dialog's buttons in the class library's order, with their modal results.
+  struct TButton {
+    TMsgDlgBtn Bit;
+    QMessageBox::StandardButton Button;
+    int Result;
+  };
+  static constexpr TButton kButtons[] = {
+      {mbYes, QMessageBox::Yes, 6},      {mbNo, QMessageBox::No, 7},          {mbOK, QMessageBox::Ok, 1},
+      {mbCancel, QMessageBox::Cancel, 2}, {mbAbort, QMessageBox::Abort, 3}, {mbRetry, QMessageBox::Retry, 4},
+      {mbIgnore, QMessageBox::Ignore, 5},
+  };
+  QMessageBox Box;
+  for (const TKind& Kind : kKinds) {
+    if (Kind.Type != aType) continue;
+    Box.setIcon(Kind.Icon);
+    Box.setWindowTitle(*Kind.Caption ? QString::fromLatin1(Kind.Caption) : QCoreApplication::applicationName());
+  }
+  Box.setText(aText);
+  QMessageBox::StandardButtons Buttons;
+  for (const TButton& Button : kButtons)
+    if ((aButtons & Button.Bit) != 0) Buttons |= Button.Button;
+  Box.setStandardButtons(Buttons ? Buttons : QMessageBox::Ok);
+  const int Pressed = Box.exec();
+  for (const TButton& Button : kButtons)
+    if (Pressed == Button.Button) return Button.Result;
+  // Closed without a button: the class library's dialog answers with Cancel.
+  return 2;
+}
+
 bool TQtDialogService::EnumerateFontFaces(QStringList& aFaces) {
   aFaces = QFontDatabase::families();
   return true;
@@ -80,7 +123,9 @@ int TQtDialogService::SystemMetric(int aIndex) {
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
     case SM_CYVSCROLL:
-    case SM_CXHSCROLL: return Scaled(kScrollBarSize);
+    case SM_CXHSCROLL:
+    case SM_CXHTHUMB:
+    case SM_CYVTHUMB: return Scaled(kScrollBarSize);
     case SM_CXMENUCHECK:
     case SM_CYMENUCHECK: return Scaled(kMenuCheckSize);
     case win::SM_CXMAXTRACK:

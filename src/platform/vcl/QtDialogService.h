@@ -17,6 +17,8 @@ class TQtDialogService final : public IDialogService {
 
   TMessageBoxResult MessageBox(win::HWND aOwner, const QString& aTitle, const QString& aText, TMessageBoxIcon aIcon,
                                TMessageBoxButtons aButtons) override;
+  int MessageDialog(const QString& aText, TMsgDlgType aType, TMsgDlgButtons aButtons,
+                    int aHelpContext) override;
   int ScreenPixelsPerInch() override { return FPixelsPerInch; }
   bool EnumerateFontFaces(QStringList& aFaces) override;
   bool CursorPos(TPoint& aPos) override;

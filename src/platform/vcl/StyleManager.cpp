@@ -52,7 +52,13 @@ QPalette SystemPalette() {
   return Style ? Style->standardPalette() : QPalette();
 }
 
+unsigned GStyleSystemHooks = shMenus | shDialogs | shToolTips;  // read and written on the main thread only
+
 }  // namespace
+
+unsigned StyleSystemHooks() { return GStyleSystemHooks; }
+
+void SetStyleSystemHooks(unsigned aHooks) { GStyleSystemHooks = aHooks; }
 
 QStringList StyleNames() {
   QStringList Names{QString::fromLatin1(kSystemStyleName)};

@@ -25,3 +25,9 @@ std::shared_ptr<IStyleServices> CreateNamedStyle(const QString& aName);
 // Makes the named style the active one; false (nothing changed) for an
 // unknown name.
 bool TrySetStyle(const QString& aName);
+
+// Which of the system's own windows the active style reaches (the style manager's
+// system hooks): menus, dialogs and tool tips, all three unless the program says.
+enum TStyleSystemHook : unsigned { shMenus = 0x1, shDialogs = 0x2, shToolTips = 0x4 };
+unsigned StyleSystemHooks();
+void SetStyleSystemHooks(unsigned aHooks);

@@ -18,8 +18,24 @@ enum class TMessageBoxButtons { Ok, YesNo };
 // Which button closed the box; None when no box could be shown.
 enum class TMessageBoxResult { None, Ok, Yes, No };
 
+// The class library's message dialog: its kind (the icon; mtCustom none) and
+// buttons (a set of the TMsgDlgBtn bits).
+enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+enum TMsgDlgBtn : unsigned {
+  mbYes = 0x1,
+  mbNo = 0x2,
+  mbOK = 0x4,
+  mbCancel = 0x8,
+  mbAbort = 0x10,
+  mbRetry = 0x20,
+  mbIgnore = 0x40,
+};
+using TMsgDlgButtons = unsigned;
+
 // Indexes of the system's size metrics, with the numbers Windows gives them.
 constexpr int SM_CXVSCROLL = 2;
+constexpr int SM_CYVTHUMB = 9;
+constexpr int SM_CXHTHUMB = 10;
 constexpr int SM_CYHSCROLL = 3;
 constexpr int SM_CYVSCROLL = 20;
 constexpr int SM_CXHSCROLL = 21;
@@ -63,6 +79,14 @@ class IDialogService {
   // behalf; it returns once the user closed it.
   virtual TMessageBoxResult MessageBox(win::HWND aOwner, const QString& aTitle, const QString& aText,
                                        TMessageBoxIcon aIcon, TMessageBoxButtons aButtons) = 0;
+
+  // The class library's message dialog with aText, modal, at the default position:
+  // the modal result of the button that closed it (1 OK, 2 Cancel, 3 Abort, 4 Retry,
+  // 5 Ignore, 6 Yes, 7 No); 0 when no dialog could be shown.
+  virtual int MessageDialog(const QString& /*aText*/, TMsgDlgType /*aType*/, TMsgDlgButtons /*aButtons*/,
+                            int /*aHelpContext*/) {
+    return 0;
+  }
 
   // Vertical pixels per inch of the screen; 0 when the screen cannot be asked.
   virtual int ScreenPixelsPerInch() = 0;

@@ -55,4 +55,18 @@ HWND FindChildWindow(HWND parent, HWND childAfter, const QString& className, con
   return 0;
 }
 
+HWND FirstChildWindow(const HWND parent) {
+  const std::lock_guard lock(GWindowsLock);
+  ForgetGoneWindows();
+  for (const auto& [handle, window] : GWindows)
+    if (window.Parent == parent) return handle;
+  return 0;
+}
+
+QString RuntimeWindowClass(HWND window) {
+  const std::lock_guard lock(GWindowsLock);
+  const auto found = GWindows.find(window);
+  return found != GWindows.end() && IsWindow(window) ? found->second.ClassName : QString();
+}
+
 }  // namespace win

@@ -26,4 +26,10 @@ HWND RegisterRuntimeWindow(const QString& className, const QString& title, HWND 
 HWND FindChildWindow(HWND parent, HWND childAfter, const QString& className,
                      const std::optional<QString>& title = std::nullopt);
 
+// GetWindow(GW_CHILD) over the registered windows: the first live child of parent
+// (in registration order); 0 when it has none.
+HWND FirstChildWindow(HWND parent);
+// The class name a registered window was given; empty for every other handle.
+QString RuntimeWindowClass(HWND window);
+
 }  // namespace win

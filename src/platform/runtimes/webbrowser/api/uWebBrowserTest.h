@@ -30,7 +30,9 @@ using TQuillWebBrowserTestResetUrlLayer = void (*)();
 //   scriptError; newProcess {cause}; privacy {impacted}; phishing {status};
 //   windowState {flags, valid}; thirdPartyBlocked {url, count};
 //   redirectBlocked {start, redirect, status}; script; workerStarted {id, label};
-//   workerFinished {id}.
+//   workerFinished {id}; event {dispId, arguments}: any event of kEvents, its arguments
+//   in order (a "d" argument: the control, null for none), the "var" values the host
+//   left are logged as "Event" {name, var}.
 // E_INVALIDARG for an action it does not know or a control not of this library.
 class IWebBrowser2;
 using TQuillWebBrowserTestPageAction = HRESULT (*)(IWebBrowser2* aControl, LPCWSTR aJson);

@@ -110,6 +110,9 @@ class TControl final
   void SetWindow(const QJsonObject& aAction);
   void DownloadFile(const QJsonObject& aAction);
   void AskHost(const QJsonObject& aAction);
+  // Any of the events, its arguments given by the action; the "var" values the
+  // sinks left go to the call log.
+  void FireAnyEvent(const QJsonObject& aAction);
   void PrintPage();
   template <typename Interface>
   [[nodiscard]] com::TComPtr<Interface> HostService(const GUID& aService);

@@ -59,8 +59,9 @@ class TEventObject final : public com::TComObject<TEventObject, IHTMLEventObj> {
   HRESULT GetIDOfName(LPCWSTR aName, DISPID* aDispId) override {
     if (!aName || !aDispId) return com::E_POINTER;
     const QString name = QString::fromUtf16(aName);
+    // A property the page's event does not carry is one the event object does not know.
     for (int i = 0; i < kNames.size(); ++i) {
-      if (name.compare(kNames[i], Qt::CaseInsensitive) == 0) {
+      if (name.compare(kNames[i], Qt::CaseInsensitive) == 0 && fEvent.contains(kNames[i])) {
         *aDispId = i + 1;
         return com::S_OK;
       }

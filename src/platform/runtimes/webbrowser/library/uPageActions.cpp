@@ -4,6 +4,9 @@
 
 #include "platform/runtimes/webbrowser/library/uEventArgs.h"
 
+#include <QJsonArray>
+#include <cstring>
+
 namespace webbrowser::runtime {
 
 namespace {
@@ -43,7 +46,7 @@ HRESULT TControl::PageAction(const QJsonObject& aAction) {
                                     QStringLiteral("clientToHost"), QStringLiteral("download"),
                                     QStringLiteral("contextMenu"), QStringLiteral("key"),
                                     QStringLiteral("help"),       QStringLiteral("scriptError"),
-                                    QStringLiteral("newProcess")};
+                                    QStringLiteral("newProcess"), QStringLiteral("event")};
     bool known = kKnown.contains(name);
     for (const TNotice& notice : kNotices) known = known || name == QLatin1String(notice.Action);
     if (!known) return com::E_INVALIDARG;
@@ -70,6 +73,8 @@ bool TControl::RunPageAction(const QJsonObject& aAction) {
                      {{QStringLiteral("cx"), cx}, {QStringLiteral("cy"), cy}});
   } else if (name == QLatin1String("download")) {
     DownloadFile(aAction);
+  } else if (name == QLatin1String("event")) {
+    FireAnyEvent(aAction);
   } else if (name == QLatin1String("newProcess")) {
     const bool cancel = FireCancellable(DISPID_NEWPROCESS, Args(TVariant::I4(IntOf(aAction, "cause")),
                                                                  TVariant::Dispatch(Self())));
@@ -239,11 +244,69 @@ void TControl::AskHost(const QJsonObject& aAction) {
     // A script error: the host's command handler is asked whether it handles it.
     OLECMD command{OLECMDID_SHOWSCRIPTERROR, 0};
     (void)target->QueryStatus(&kCgidDocHostCommandHandler, 1, &command, nullptr);
+    // The host finds the error in the current event of the document's window.
+    TVariant in = fDocument ? TVariant::Dispatch(static_cast<IDispatch*>(fDocument.Get())) : TVariant();
     TVariant out;
-    answer = target->Exec(&kCgidDocHostCommandHandler, OLECMDID_SHOWSCRIPTERROR, OLECMDEXECOPT_DODEFAULT, nullptr,
+    answer = target->Exec(&kCgidDocHostCommandHandler, OLECMDID_SHOWSCRIPTERROR, OLECMDEXECOPT_DODEFAULT, &in,
                           &out);
   }
   RecordHost(name, {{QStringLiteral("result"), answer}});
+}
+
+void TControl::FireAnyEvent(const QJsonObject& aAction) {
+  const DISPID dispId = IntOf(aAction, "dispId");
+  const TEventEntry* entry = nullptr;
+  for (const TEventEntry& candidate : kEvents)
+    if (candidate.DispId == dispId) entry = &candidate;
+  if (!entry) {
+    CallLog().Record(QStringLiteral("Page"), QStringLiteral("Event"), {{QStringLiteral("unknown"), dispId}});
+    return;
+  }
+  const QJsonArray values = aAction.value(QLatin1String("arguments")).toArray();
+  const std::size_t count = std::strlen(entry->Parameters);
+  // The "var" parameters' values, which the sinks may change; they stay put while
+  // the references point at them.
+  std::vector<VARIANT_BOOL> flags(count, kVariantFalse);
+  std::vector<std::int32_t> numbers(count, 0);
+  std::vector<IDispatch*> objects(count, nullptr);
+  std::vector<TVariant> args;
+  for (std::size_t i = 0; i < count; ++i) {
+    const QJsonValue value = values.at(static_cast<qsizetype>(i));
+    switch (entry->Parameters[i]) {
+      case 't': args.push_back(TVariant::Text(value.toString())); break;
+      case 'i': args.push_back(TVariant::I4(value.toInt())); break;
+      case 'u': args.push_back(TVariant::UI4(static_cast<std::uint32_t>(value.toInteger()))); break;
+      case 'b': args.push_back(TVariant::Bool(value.toBool())); break;
+      case 'd': args.push_back(value.isNull() ? TVariant::Dispatch(nullptr) : TVariant::Dispatch(Self())); break;
+      case 'v': args.push_back(value.isDouble() ? TVariant::I4(value.toInt()) : TVariant::Text(value.toString())); break;
+      case 'B':
+        flags[i] = value.toBool() ? kVariantTrue : kVariantFalse;
+        args.push_back(TVariant::Ref(VT_BOOL, &flags[i]));
+        break;
+      case 'I':
+        numbers[i] = value.toInt();
+        args.push_back(TVariant::Ref(VT_I4, &numbers[i]));
+        break;
+      default: args.push_back(TVariant::Ref(VT_DISPATCH, &objects[i])); break;
+    }
+  }
+  Fire(dispId, args);
+  QJsonArray written;
+  for (std::size_t i = 0; i < count; ++i) {
+    switch (entry->Parameters[i]) {
+      case 'B': written.append(flags[i] != kVariantFalse); break;
+      case 'I': written.append(numbers[i]); break;
+      case 'D': {
+        // The receiver's reference is the page's: taken and given back here.
+        const auto handedOver = com::TComPtr<IDispatch>::Attach(objects[i]);
+        written.append(static_cast<bool>(handedOver));
+        break;
+      }
+      default: break;
+    }
+  }
+  CallLog().Record(QStringLiteral("Page"), QStringLiteral("Event"),
+                   {{QStringLiteral("name"), QLatin1String(entry->Name)}, {QStringLiteral("var"), written}});
 }
 
 void TControl::PrintPage() {
