@@ -212,6 +212,18 @@ def popup_of(program, window):
     return None
 
 
+def opened_window(name, failure, log_path):
+    """The visible windows of that name, which a click just opened; ends the check
+    with the failure and the program's log when none comes."""
+    try:
+        found = xdotool("search", "--sync", "--onlyvisible", "--name", name, timeout=20)
+    except subprocess.TimeoutExpired:
+        found = []
+    if not found:
+        raise SystemExit(f"{failure}\n{text_of(log_path)}")
+    return found
+
+
 def cookies_window_lists_the_page_cookie(dialog, log_path):
     """The dialog's Cookies page opens the cookies window, whose first row holds
     the cookie the first page set; the window closes again."""
@@ -220,12 +232,7 @@ def cookies_window_lists_the_page_cookie(dialog, log_path):
     time.sleep(0.5)
     xdotool("mousemove", "--window", dialog, *map(str, SHOW_COOKIES))
     xdotool("click", "1")
-    try:
-        cookies = xdotool("search", "--sync", "--onlyvisible", "--name", COOKIES_NAME, timeout=20)
-    except subprocess.TimeoutExpired:
-        cookies = []
-    if not cookies:
-        raise SystemExit(f"Show cookies opened no cookies window\n{text_of(log_path)}")
+    cookies = opened_window(COOKIES_NAME, "Show cookies opened no cookies window", log_path)
     root = os.path.dirname(log_path)
     # The grid fills once the answer of the central object's cookie thread came.
     wait_for(lambda: colour_count(cookies[0], root, *FIRST_COOKIE_ROW) >= TEXT_COLOURS, 20,
@@ -288,12 +295,7 @@ def speed_dial_opens_the_manager(executable, env, log_path):
         xdotool("mousemove", str(x + width // 2), str(y + height * 3 // 4))
         time.sleep(0.3)
         xdotool("click", "1")
-        try:
-            manager = xdotool("search", "--sync", "--onlyvisible", "--name", MANAGER_NAME, timeout=20)
-        except subprocess.TimeoutExpired:
-            manager = []
-        if not manager:
-            raise SystemExit(f"the speed dial's bookmark command opened no manager\n{text_of(log_path)}")
+        manager = opened_window(MANAGER_NAME, "the speed dial's bookmark command opened no manager", log_path)
         time.sleep(0.5)
         close_window(int(manager[0]))
         wait_for(lambda: not xdotool("search", "--onlyvisible", "--name", MANAGER_NAME, timeout=10), 20,
