@@ -325,7 +325,7 @@ TEST_F(DocumentLoad, PagesLoadTheirResourcesAndWalkTheStatusMachine) {
 TEST_F(DocumentLoad, APagesPersistentCookiesAreStoredForItsHost) {
   ASSERT_NE(FHarness.Manager().InitializedThreads() & DM_STATUS_COOKIESDB_READY, 0u);
   const QStringList expected = {"/ a", "/ b", "/docs a", "/docs c"};
-  for (const QString host : {QStringLiteral("localhost"), QStringLiteral("127.0.0.1")}) {
+  for (const QString& host : {QStringLiteral("localhost"), QStringLiteral("127.0.0.1")}) {
     SCOPED_TRACE(host.toStdString());
     TLoadedPage page(*FCentral, QStringLiteral("http://%1:%2/set-cookies").arg(host).arg(sServer->HttpPort()), 5000);
     ASSERT_TRUE(page.Host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << page.Host.MessageNames().join(u' ').toStdString();
