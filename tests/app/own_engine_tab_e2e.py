@@ -7,9 +7,11 @@ link (a red block) loads the second page (blue), which nginx sees asked for; the
 browser's Back key shows the first page again. With a folder argument the
 window is grabbed there as own-engine-tab.png, and the table page as
 own-engine-table.png. The bar's settings button opens its menu, whose
-configuration item opens the settings dialog; Escape (its Cancel) closes it
-again. A second run on the same profile, its new-tab setting
-changed to the speed dial as the settings dialog stores it, opens a new web tab
+configuration item opens the settings dialog; its Cookies page's Show cookies
+button opens the cookies window, whose first row holds the persistent cookie the
+first page set, and which closes again; Escape (the dialog's Cancel) closes the
+dialog. A second run on the same profile, its new-tab setting changed to the
+speed dial as the settings dialog stores it, opens a new web tab
 (Ctrl+T): the speed dial's menu, opened with a right click beside the tiles,
 opens the bookmark manager with its second entry; the program again ends with
 code 0.
@@ -32,6 +34,14 @@ from program_e2e import (EXIT_TIMEOUT, QUESTION_NAME, START_TIMEOUT, WINDOW_NAME
 OPENED = re.compile(r"opened a page of type (\d+) for task (\d+), (\d+) tabs")
 MANAGER_NAME = "^Manage bookmarks$"
 SETTINGS_NAME = "^Web browser configuration$"
+COOKIES_NAME = "^Cookies$"
+# In the dialog: the Cookies entry of the page list and that page's Show cookies
+# button; in the cookies window, the grid's first row of domains.
+COOKIES_PAGE = (50, 246)
+SHOW_COOKIES = (281, 136)
+FIRST_COOKIE_ROW = (2, 49, 100, 14)
+# An empty row's cell shows one colour; the cookie's domain in it nearly a hundred.
+TEXT_COLOURS = 8
 # The bar's settings button, right of the bookmark buttons, and the menu's
 # configuration item, below the two file commands and the separator.
 SETTINGS_BUTTON = (168, 47)
@@ -116,7 +126,10 @@ http {{
   uwsgi_temp_path {root}/nginx-tmp/uwsgi;
   scgi_temp_path {root}/nginx-tmp/scgi;
   types {{ text/html html; }}
-  server {{ listen 127.0.0.1:{port}; root {site}; }}
+  server {{
+    listen 127.0.0.1:{port}; root {site};
+    location = /index.html {{ add_header Set-Cookie "visit=e2e; Path=/; Max-Age=86400"; }}
+  }}
 }}
 """)
     server = subprocess.Popen(["/usr/sbin/nginx", "-p", root, "-e", os.path.join(root, "nginx.log"), "-c", config])
@@ -149,6 +162,16 @@ def pixel(window, root, x, y):
                           f"%[fx:int(255*p{{{x},{y}}}.g)],%[fx:int(255*p{{{x},{y}}}.b)]", "info:-"],
                          capture_output=True, text=True, check=True, timeout=30)
     return tuple(int(v) for v in out.stdout.strip().split(","))
+
+
+def colour_count(window, root, x, y, width, height):
+    """How many colours a rectangle of the window shows: an empty grid cell has its
+    fill and perhaps a line, a cell with text the many shades of its antialiasing."""
+    shot = os.path.join(root, "shot.png")
+    grab(window, shot)
+    out = subprocess.run(["convert", shot, "-crop", f"{width}x{height}+{x}+{y}", "+repage", "-format", "%k", "info:-"],
+                         capture_output=True, text=True, check=True, timeout=30)
+    return int(out.stdout.strip())
 
 
 def reddish(colour):
@@ -189,6 +212,36 @@ def popup_of(program, window):
     return None
 
 
+def opened_window(name, failure, log_path):
+    """The visible windows of that name, which a click just opened; ends the check
+    with the failure and the program's log when none comes."""
+    try:
+        found = xdotool("search", "--sync", "--onlyvisible", "--name", name, timeout=20)
+    except subprocess.TimeoutExpired:
+        found = []
+    if not found:
+        raise SystemExit(f"{failure}\n{text_of(log_path)}")
+    return found
+
+
+def cookies_window_lists_the_page_cookie(dialog, log_path):
+    """The dialog's Cookies page opens the cookies window, whose first row holds
+    the cookie the first page set; the window closes again."""
+    xdotool("mousemove", "--window", dialog, *map(str, COOKIES_PAGE))
+    xdotool("click", "1")
+    time.sleep(0.5)
+    xdotool("mousemove", "--window", dialog, *map(str, SHOW_COOKIES))
+    xdotool("click", "1")
+    cookies = opened_window(COOKIES_NAME, "Show cookies opened no cookies window", log_path)
+    root = os.path.dirname(log_path)
+    # The grid fills once the answer of the central object's cookie thread came.
+    wait_for(lambda: colour_count(cookies[0], root, *FIRST_COOKIE_ROW) >= TEXT_COLOURS, 20,
+             "the page's cookie in the list")
+    close_window(int(cookies[0]))
+    wait_for(lambda: not xdotool("search", "--onlyvisible", "--name", COOKIES_NAME, timeout=10), 20,
+             "the cookies window to close")
+
+
 def settings_dialog_opens_and_cancels(program, window, log_path):
     """The settings dialog from the bar's settings item, closed with Cancel."""
     xdotool("mousemove", "--window", window, *map(str, SETTINGS_BUTTON))
@@ -202,6 +255,7 @@ def settings_dialog_opens_and_cancels(program, window, log_path):
     if not dialog:
         raise SystemExit(f"the configuration item opened no settings dialog\n{text_of(log_path)}")
     time.sleep(0.5)
+    cookies_window_lists_the_page_cookie(dialog[0], log_path)
     xdotool("windowfocus", "--sync", dialog[0])
     xdotool("key", "Escape")
     wait_for(lambda: not xdotool("search", "--onlyvisible", "--name", SETTINGS_NAME, timeout=10), 20,
@@ -241,12 +295,7 @@ def speed_dial_opens_the_manager(executable, env, log_path):
         xdotool("mousemove", str(x + width // 2), str(y + height * 3 // 4))
         time.sleep(0.3)
         xdotool("click", "1")
-        try:
-            manager = xdotool("search", "--sync", "--onlyvisible", "--name", MANAGER_NAME, timeout=20)
-        except subprocess.TimeoutExpired:
-            manager = []
-        if not manager:
-            raise SystemExit(f"the speed dial's bookmark command opened no manager\n{text_of(log_path)}")
+        manager = opened_window(MANAGER_NAME, "the speed dial's bookmark command opened no manager", log_path)
         time.sleep(0.5)
         close_window(int(manager[0]))
         wait_for(lambda: not xdotool("search", "--onlyvisible", "--name", MANAGER_NAME, timeout=10), 20,
@@ -330,8 +379,8 @@ def main():
             server.wait()
         if code != 0:
             raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
-        print("the address opened in an own-engine tab, its link and Back worked, the settings dialog opened and "
-              "closed, the program ended with code 0")
+        print("the address opened in an own-engine tab, its link and Back worked, the settings dialog and its "
+              "cookies window (with the page's cookie) opened and closed, the program ended with code 0")
         code = speed_dial_opens_the_manager(executable, env, log_path)
         if code != 0:
             raise SystemExit(f"the second run ended with {code}\n{text_of(log_path)}")

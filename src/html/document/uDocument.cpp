@@ -12,13 +12,32 @@ const TURI* TDocument::GetBaseURI() const {
 }
 
 void TDocument::SetBaseURI(const TURI* aURI) {
-  if (aURI == nullptr) {
-    FBaseURI.reset();
-    return;
+  std::unique_ptr<TURI> copy;
+  if (aURI != nullptr) {
+    copy = std::make_unique<TURI>();
+    copy->SetURI(aURI->URI());
   }
-  auto copy = std::make_unique<TURI>();
-  copy->SetURI(aURI->URI());
+  const TCSGuard guard(&ResourceElementCS);
+  FBaseURIHost = copy ? copy->Host() : QString();
   FBaseURI = std::move(copy);
+}
+
+QString TDocument::BaseURIHost() const {
+  TTextResourceElement* resource = nullptr;
+  {
+    const TCSGuard guard(&ResourceElementCS);
+    if (!guard) return QString();
+    if (!FBaseURIHost.isEmpty()) return FBaseURIHost;
+    resource = ResourceElement;
+  }
+  if (resource != nullptr) {
+    if (const TURI* base = resource->BaseURI()) return base->Host();
+  }
+  // The answer to the document's own text may come before the engine thread kept
+  // the element it comes in: its cookies belong to the address asked for.
+  TURI requested;
+  requested.SetURI(FURI);
+  return requested.Host();
 }
 
 bool TDocument::AddURIStyle(const QString& aURI, TParentRuleSearchNode* aNode) {

@@ -216,6 +216,10 @@ class TDocument : public TDocumentProcessor,
   bool LoadExternalLinks() const override { return FLoadExternalLinks; }
   bool IsPrinting() const override { return FIsPrinting.load(); }
   bool IsFileDocument() const override;
+  // The host of GetBaseURI, or of the address the document was asked to load while
+  // its text resource is not kept yet: the fetching threads' cookie rule asks it.
+  // Any thread.
+  QString BaseURIHost() const override;
   // Set by the panel before the threads start, for an address the user asked for.
   bool UserStartedNavigation() const override { return FUserStartedNavigation.load(); }
   void SetUserStartedNavigation(bool aValue) { FUserStartedNavigation.store(aValue); }
@@ -1005,6 +1009,8 @@ class TDocument : public TDocumentProcessor,
 
  private:
   std::unique_ptr<TURI> FBaseURI;
+  // FBaseURI's host, for the other threads; under ResourceElementCS.
+  QString FBaseURIHost;
   std::unique_ptr<TDocumentCommands> FDocumentCommands;
   std::unique_ptr<TRuleSearchManager> FRuleSearchManager;
   std::unique_ptr<TRulePathManager> FRulePathManager;

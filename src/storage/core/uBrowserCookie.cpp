@@ -203,7 +203,9 @@ bool TBrowserCookie::Parse(const TURI& aURI, const QString& aCookieStr) {
 bool TBrowserCookie::Finalize(const TURI& aURI) {
   if (Domain.isEmpty()) {
     const QString host = aURI.Host();
-    if (!CheckDomainName(host)) return false;
+    // A device or server reached by its IPv4 address keeps its cookies, as any
+    // browser's: host-only, they go back to that one address and never to others.
+    if (!CheckDomainName(host) && !aURI.IsIPv4()) return false;
     Domain = host;
     HostOnly = true;
   }

@@ -33,7 +33,8 @@ class TBrowserCookie {
   [[nodiscard]] bool Parse(const TURI& aURI, const QString& aCookieStr);
   // Completes a parsed cookie: host-only domain, default path, session or
   // persistent, expiry from Max-Age (which wins over Expires). False when a cookie
-  // without Domain comes from a host that is no domain name (an address).
+  // without Domain comes from a host that is neither a domain name nor an IPv4
+  // address.
   [[nodiscard]] bool Finalize(const TURI& aURI);
   // Whether the cookie goes with a request to aURI: not expired, secure only over
   // https, the host or (unless host-only) a subdomain, and the path.

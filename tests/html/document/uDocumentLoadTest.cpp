@@ -27,6 +27,8 @@
 #include "html/document/uImageResourceElement.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uDocumentCentralLink.h"
+#include "service/manager/uDownloadManager.h"
+#include "support/ExternalTool.h"
 #include "support/ImageDifference.h"
 #include "support/NginxServer.h"
 
@@ -172,6 +174,8 @@ class DocumentLoad : public testing::Test {
     FreeGlobalLookupLists();
     // The program's own kinds: sheets parse into their documents, images decode.
     TDownloadManager& manager = FHarness.Start(false, false, true, [](TManagerFixture& aManager) {
+      // The real cookie store, which the pages' cookies go to.
+      aManager.SetThreadFactory(TManagedThread::CookiesDB, {});
       aManager.SetStyleResourceFactory(CreateStyleResourceElement);
       aManager.SetImageResourceFactory([](quint32 aID, bool aUseGDIPlus) -> std::unique_ptr<TResourceElement> {
         return std::make_unique<TImageResourceElement>(aID, aUseGDIPlus);
@@ -201,6 +205,16 @@ class DocumentLoad : public testing::Test {
     }
     requests.sort();
     return requests;
+  }
+
+  // "path name" of the cookies cookies.db holds for aDomain, in order.
+  QStringList StoredCookies(const QString& aDomain) const {
+    const TToolResult query =
+        RunTool(QStringLiteral("/usr/bin/sqlite3"),
+                {FHarness.DataFolder() + QStringLiteral("cookies.db"),
+                 QStringLiteral("SELECT ck_path || ' ' || ck_name FROM cookies WHERE ck_domain = '%1' "
+                                "ORDER BY ck_path, ck_name;").arg(aDomain)});
+    return QString::fromUtf8(query.output).split(u'\n', Qt::SkipEmptyParts);
   }
 
   static QTemporaryDir* sFolder;
@@ -303,6 +317,20 @@ TEST_F(DocumentLoad, PagesLoadTheirResourcesAndWalkTheStatusMachine) {
       ASSERT_NE(paragraph->firstChild(), nullptr);
       EXPECT_EQ(paragraph->firstChild()->nodeValue(), row.Text);
     }
+  }
+}
+
+// The persistent cookies the answer to a page's own text sets are the page's own,
+// whether its host is a name or an IPv4 address: they are kept in cookies.db.
+TEST_F(DocumentLoad, APagesPersistentCookiesAreStoredForItsHost) {
+  ASSERT_NE(FHarness.Manager().InitializedThreads() & DM_STATUS_COOKIESDB_READY, 0u);
+  const QStringList expected = {"/ a", "/ b", "/docs a", "/docs c"};
+  for (const QString& host : {QStringLiteral("localhost"), QStringLiteral("127.0.0.1")}) {
+    SCOPED_TRACE(host.toStdString());
+    TLoadedPage page(*FCentral, QStringLiteral("http://%1:%2/set-cookies").arg(host).arg(sServer->HttpPort()), 5000);
+    ASSERT_TRUE(page.Host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << page.Host.MessageNames().join(u' ').toStdString();
+    EXPECT_TRUE(win::RunUntil([&] { return StoredCookies(host) == expected; }, 5000))
+        << StoredCookies(host).join(u',').toStdString();
   }
 }
 

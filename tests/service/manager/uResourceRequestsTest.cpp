@@ -422,7 +422,7 @@ TEST_F(ResourceRequests, ACookieSetByOneAnswerGoesBackWithTheNext) {
     FFetchOwner.Config.HTTP_cfg.AllowCookies = true;
   }
   TDownloadManager& Manager = StartManager();
-  // Cookies belong to host names, never to bare addresses.
+  // The page's own host, so the cookie is no third party's.
   TTestDocument* Document =
       FExtraDocuments.emplace_back(std::make_unique<TTestDocument>(30, QStringLiteral("localhost"))).get();
   const QString Site = QStringLiteral("http://localhost:%1").arg(sServer->HttpPort());

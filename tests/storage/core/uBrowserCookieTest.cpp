@@ -73,9 +73,10 @@ TEST_F(BrowserCookie, SetCookieValuesAreReadOrRefused) {
       {"Domain below the host", "http://example.test/", "id=1; Domain=www.example.test", false, "", "", "", false, ""},
       {"Domain of digits and dots is ignored", "http://www.example.test/", "id=1; Domain=1.2.3.4", true, "id", "1",
        "www.example.test", true, "/"},
-      {"IP host without Domain", "http://192.168.1.1/", "id=1", false, "", "", "", false, ""},
-      {"IP host with its own address as Domain", "http://192.168.1.1/", "id=1; Domain=192.168.1.1", false, "", "", "",
-       false, ""},
+      {"IP host without Domain", "http://192.168.1.1/", "id=1", true, "id", "1", "192.168.1.1", true, "/"},
+      {"IP host with its own address as Domain", "http://192.168.1.1/", "id=1; Domain=192.168.1.1", true, "id", "1",
+       "192.168.1.1", true, "/"},
+      {"host of four labels that is no address", "http://09.1.1.1/", "id=1", false, "", "", "", false, ""},
       {"Domain naming a listed suffix", "http://www.example.co.uk/", "id=1; Domain=co.uk", false, "", "", "", false,
        ""},
       {"Domain naming a top-level domain", "http://example.com/", "id=1; Domain=.COM", false, "", "", "", false, ""},
@@ -202,7 +203,8 @@ TEST_F(BrowserCookie, ScopeDecidesWhichRequestsGetTheCookie) {
   const std::optional<TBrowserCookie> docs = Received("http://www.example.test/", "p=1; Path=/docs");
   const std::optional<TBrowserCookie> expired =
       Received("http://www.example.test/", "e=1; Expires=Thu, 01 Jan 1970 00:00:01 GMT");
-  ASSERT_TRUE(hostOnly && domain && secure && docs && expired);
+  const std::optional<TBrowserCookie> address = Received("http://192.168.1.1/", "a=1");
+  ASSERT_TRUE(hostOnly && domain && secure && docs && expired && address);
   const struct {
     const TBrowserCookie& cookie;
     const char* address;
@@ -223,6 +225,9 @@ TEST_F(BrowserCookie, ScopeDecidesWhichRequestsGetTheCookie) {
       {*docs, "http://www.example.test/docs", false},  // its folder is the root
       {*docs, "http://www.example.test/page", false},
       {*expired, "http://www.example.test/", false},
+      {*address, "http://192.168.1.1/admin", true},
+      {*address, "http://192.168.1.10/", false},
+      {*address, "http://1.192.168.1.1/", false},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(SentTo(row.cookie, row.address), row.sent) << row.cookie.Name.toStdString() << " " << row.address;

@@ -89,7 +89,7 @@ class CookiesViewer : public testing::Test {
   }
 
   // The four cookies nginx sets, fetched by the program's own client from
-  // "localhost" (cookies belong to host names, never to bare addresses).
+  // "localhost", the test document's host.
   void SetCookiesFromNginx() {
     TResourceElement* Setting = nullptr;
     const QString Address = QStringLiteral("http://localhost:%1/set-cookies").arg(sServer->HttpPort());
