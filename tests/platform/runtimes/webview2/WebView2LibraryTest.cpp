@@ -143,6 +143,7 @@ TEST(WebView2Header, InterfaceIdsAreDistinct) {
       ICoreWebView2ContextMenuItem::kIid, ICoreWebView2ContextMenuItemCollection::kIid,
       ICoreWebView2ContextMenuTarget::kIid, ICoreWebView2CustomItemSelectedEventHandler::kIid,
       ICoreWebView2ContextMenuRequestedEventArgs::kIid, ICoreWebView2PointerInfo::kIid,
+      ICoreWebView2WebMessageReceivedEventArgs::kIid,
       ICoreWebView2ProcessInfoCollection::kIid, com::IStream::kIid};
   QSet<QString> seen;
   for (const com::IID& id : ids) {

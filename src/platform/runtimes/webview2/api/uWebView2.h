@@ -8,3 +8,4 @@
 #include "platform/runtimes/webview2/api/uWebView2EventArgs.h"
 #include "platform/runtimes/webview2/api/uWebView2Exports.h"
 #include "platform/runtimes/webview2/api/uWebView2Settings.h"
+#include "platform/runtimes/webview2/api/uWebView2WebMessage.h"

@@ -82,4 +82,16 @@ inline constexpr char kQuillWebView2TestSettleEventArgsName[] = "quill_webview2_
 inline constexpr char kQuillWebView2TestEventArgsStateName[] = "quill_webview2_test_event_args_state";
 inline constexpr char kQuillWebView2TestBackendArgumentsName[] = "quill_webview2_test_backend_arguments";
 
+// The browsers made from now on answer their scripts, DevTools calls and posted
+// messages, and raise their DevTools events, from the scenario file aPath: the n-th
+// browser made plays the n-th declared browser's steps of the families "script"
+// (member "execute_script": arguments "script", "error"; the answer), "devtools"
+// ("call_method": "method", "error"; the answer. "event": "event", raised once the
+// event is subscribed) and "web_message" ("reply": "message"; the page posts back).
+// Null: no answers but the page's own. E_INVALIDARG, the answers unchanged, for a
+// file that is no scenario.
+using TQuillWebView2TestAnswerFrom = HRESULT (*)(LPCWSTR aPath);
+
+inline constexpr char kQuillWebView2TestAnswerFromName[] = "quill_webview2_test_answer_from";
+
 }  // namespace webview2

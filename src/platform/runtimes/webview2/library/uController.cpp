@@ -98,6 +98,7 @@ HRESULT TController::put_Bounds(RECT aBounds) {
   if (fClosed) return kInvalidState;
   RecordCall(kObject, "put_Bounds", RectArguments(aBounds));
   fBounds = aBounds;
+  fWebView->SetViewBounds(aBounds);
   return S_OK;
 }
 
@@ -119,6 +120,7 @@ HRESULT TController::SetBoundsAndZoomFactor(RECT aBounds, double aZoomFactor) {
   arguments.insert(QStringLiteral("zoomFactor"), aZoomFactor);
   RecordCall(kObject, "SetBoundsAndZoomFactor", arguments);
   fBounds = aBounds;
+  fWebView->SetViewBounds(aBounds);
   if (aZoomFactor == fZoomFactor) return S_OK;
   fZoomFactor = aZoomFactor;
   return RaiseChanged(fZoomFactorChanged);

@@ -14,6 +14,7 @@
 #include "platform/runtimes/webview2/library/uEventRegistry.h"
 #include "platform/runtimes/webview2/library/uProfile.h"
 #include "platform/runtimes/webview2/library/uRuntimeHost.h"
+#include "platform/runtimes/webview2/library/uScenarioAnswers.h"
 #include "platform/runtimes/webview2/library/uSettings.h"
 #include "platform/runtimes/webview2/library/uVersionOffer.h"
 
@@ -35,6 +36,8 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
  public:
   explicit TCoreWebView(TCoreWebViewSetup aSetup);
   ~TCoreWebView();
+  // Its controller's bounds, the size a capture pictures.
+  void SetViewBounds(const RECT& aBounds) { fViewBounds = aBounds; }
 
   HRESULT QueryInterface(REFIID aIid, void** aObject) override;
 
@@ -246,6 +249,11 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   QMap<QString, QString> fVirtualHosts;  // host name -> folder
   QSet<QString> fHostObjects;
   QMap<QString, com::TComPtr<TDevToolsReceiver>> fDevToolsReceivers;  // by event name
+  const TBrowserAnswers fAnswers;  // what the page answers its scripts, DevTools calls and messages with
+  RECT fViewBounds;
+  HRESULT PostWebMessage(const QJsonValue& aMessage);
+  HRESULT CallDevTools(const QString& aMethod, const QString& aParameters,
+                       ICoreWebView2CallDevToolsProtocolMethodCompletedHandler* aHandler);
 
   TEventRegistry<ICoreWebView2NavigationStartingEventHandler> fNavigationStarting;
   TEventRegistry<ICoreWebView2ContentLoadingEventHandler> fContentLoading;

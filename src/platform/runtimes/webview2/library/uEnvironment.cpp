@@ -8,6 +8,7 @@
 #include "platform/runtimes/webview2/library/uHostWindows.h"
 #include "platform/runtimes/webview2/library/uNavigationArgs.h"
 #include "platform/runtimes/webview2/library/uPrintSettings.h"
+#include "platform/runtimes/webview2/library/uProfileCookies.h"
 #include "platform/runtimes/webview2/library/uValues.h"
 #include "platform/runtimes/webview2/library/uVersionedQuery.h"
 #include "platform/runtimes/webview2/library/uWebResource.h"
@@ -161,9 +162,10 @@ HRESULT TEnvironment::CreateController(const char* aMember, HWND aParentWindow,
   } else {
     const std::lock_guard guard(fCookieLock);
     auto& jar = fCookieJars[setup.profile.name];
-    if (!jar) jar = std::make_shared<TCookieJar>();
+    if (!jar) jar = OpenProfileCookies(setup.profile.path);
     setup.cookies = jar;
   }
+  setup.profile.cookies = setup.cookies;
   RecordCall(kObject, aMember,
              {{QStringLiteral("parentWindow"), static_cast<qint64>(aParentWindow)},
               {QStringLiteral("profileName"), setup.profile.name},

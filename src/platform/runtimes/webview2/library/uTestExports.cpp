@@ -11,6 +11,7 @@
 #include "platform/runtimes/webview2/library/uHostWindows.h"
 #include "platform/runtimes/webview2/library/uNewWindowArgs.h"
 #include "platform/runtimes/webview2/library/uRuntimeHost.h"
+#include "platform/runtimes/webview2/library/uScenarioAnswers.h"
 #include "platform/runtimes/webview2/library/uVersionOffer.h"
 #include "platform/runtimes/webview2/library/uWebResource.h"
 
@@ -186,6 +187,19 @@ QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_event_args_state(IUnknown* aAr
     if (!args) return com::E_INVALIDARG;
     *aOpenDeferrals = args->Deferrals().Open();
     *aAnswered = args->Deferrals().Answered() ? 1 : 0;
+    return com::S_OK;
+  });
+}
+
+QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_answer_from(LPCWSTR aPath) {
+  return runtime::Guarded("quill_webview2_test_answer_from", [&] {
+    engine::TScenario scenario;
+    QString error;
+    if (aPath && !engine::ReadScenarioFile(runtime::TextOf(aPath), scenario, error)) {
+      qCWarning(runtime::lcRuntime, "%s", qPrintable(error));
+      return com::E_INVALIDARG;
+    }
+    runtime::SetScenarioAnswers(scenario);
     return com::S_OK;
   });
 }

@@ -1,0 +1,58 @@
+#pragma once
+// What a scripted page answers back: the canned results a scenario gives one browser
+// for its scripts, its DevTools calls and the messages posted to it, and the DevTools
+// events it raises. The scenario's steps of the families "script", "devtools" and
+// "web_message" hold them; the n-th core web view made after the scenario was set plays
+// the n-th declared browser's answers, and browsers past the list answer with the
+// defaults alone.
+#include "platform/runtimes/engine/uScenario.h"
+#include "platform/runtimes/webview2/api/uWebView2Types.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace webview2::runtime {
+
+// One canned answer: the JSON the completion carries, or a failure code.
+struct TCannedAnswer {
+  QJsonValue value;  // undefined: the step gave none ("null" is sent)
+  HRESULT error = 0;  // S_OK, or the code the completion reports
+};
+
+class TBrowserAnswers {
+ public:
+  TBrowserAnswers() = default;
+  explicit TBrowserAnswers(QList<engine::TScenarioStep> aSteps) : fSteps(std::move(aSteps)) {}
+
+  // The answer set for this script text (a step without "script": every other script).
+  [[nodiscard]] std::optional<TCannedAnswer> Script(const QString& aScript) const;
+  // The answer set for this DevTools method (a step without "method": any method).
+  [[nodiscard]] std::optional<TCannedAnswer> DevToolsMethod(const QString& aMethod) const;
+  // What the page posts back when the owner posts aMessage (its JSON form).
+  [[nodiscard]] QList<QJsonValue> WebMessageReplies(const QJsonValue& aMessage) const;
+  // How many events of that name the page raises once someone subscribes to it (the
+  // arguments go to the owner unread, so a step names the event alone).
+  [[nodiscard]] qsizetype DevToolsEvents(const QString& aName) const;
+
+ private:
+  [[nodiscard]] std::optional<TCannedAnswer> Find(const char* aFamily, const char* aMember, const char* aKey,
+                                                  const QString& aValue) const;
+
+  QList<engine::TScenarioStep> fSteps;
+};
+
+// Answers from aScenario's steps from now on (an empty one: defaults only); the next
+// browser made plays the first declared browser.
+void SetScenarioAnswers(const engine::TScenario& aScenario);
+// The answers of the next browser made.
+[[nodiscard]] TBrowserAnswers TakeBrowserAnswers();
+
+// The text of a JSON value as a completion carries it ("null" for undefined).
+[[nodiscard]] QString JsonText(const QJsonValue& aValue);
+// A text as a handler gets it: zero-terminated UTF-16, alive as long as aText.
+[[nodiscard]] inline LPCWSTR Wide(const QString& aText) { return reinterpret_cast<LPCWSTR>(aText.utf16()); }
+
+}  // namespace webview2::runtime
