@@ -1,7 +1,5 @@
 #include "platform/runtimes/webview2/WebView2Answers.h"
 
-#include <QFile>
-#include <QJsonDocument>
 
 namespace webview2test {
 
@@ -11,10 +9,6 @@ using TScriptCompleted = TTestHandler<ICoreWebView2ExecuteScriptCompletedHandler
 using TDevToolsCompleted = TTestHandler<ICoreWebView2CallDevToolsProtocolMethodCompletedHandler, HRESULT, LPCWSTR>;
 using TCompletedHandler =
     TViewEventHandler<ICoreWebView2NavigationCompletedEventHandler, ICoreWebView2NavigationCompletedEventArgs>;
-
-[[nodiscard]] TQuillWebView2TestAnswerFrom AnswerFromExport() {
-  return RuntimeExport<TQuillWebView2TestAnswerFrom>(kQuillWebView2TestAnswerFromName);
-}
 
 template <typename Handler>
 TTextAnswer Await(const std::function<HRESULT(Handler*)>& aCall) {
@@ -41,25 +35,6 @@ QJsonObject AnswerStep(const char* aBrowser, const char* aFamily, const char* aM
                    {QStringLiteral("arguments"), aArguments}};
   if (!aAnswer.isUndefined()) step.insert(QStringLiteral("answer"), aAnswer);
   return step;
-}
-
-void WebView2Answers::TearDown() {
-  if (auto answerFrom = AnswerFromExport()) (void)answerFrom(nullptr);
-  WebView2Browsers::TearDown();
-}
-
-void WebView2Answers::AnswerFrom(const QJsonArray& aBrowsers, const QJsonArray& aSteps) {
-  auto answerFrom = AnswerFromExport();
-  ASSERT_TRUE(answerFrom);
-  const QString path = fFolder.filePath(QStringLiteral("answers.json"));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  QJsonArray browsers;
-  for (const QJsonValue& name : aBrowsers) browsers.append(QJsonObject{{QStringLiteral("name"), name}});
-  file.write(QJsonDocument(QJsonObject{{QStringLiteral("browsers"), browsers}, {QStringLiteral("steps"), aSteps}})
-                 .toJson());
-  file.close();
-  ASSERT_EQ(answerFrom(Wide(path)), com::S_OK);
 }
 
 void WebView2Answers::Load(ICoreWebView2& aView, const std::function<HRESULT()>& aNavigate) {

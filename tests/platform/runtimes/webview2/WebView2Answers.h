@@ -1,8 +1,7 @@
 #pragma once
 // Browsers that answer from a scenario's answer steps, and the waits for the answers
 // of their asynchronous calls: each must come later, from the loop, never inside the call.
-#include "platform/runtimes/webview2/WebView2Browsers.h"
-#include "platform/runtimes/webview2/WebView2TestExports.h"
+#include "platform/runtimes/webview2/WebView2Scenarios.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -16,12 +15,8 @@ struct TTextAnswer {
   QString json;
 };
 
-class WebView2Answers : public WebView2Browsers {
+class WebView2Answers : public WebView2Scenarios {
  protected:
-  void TearDown() override;
-
-  // The browsers made from now on play these browsers' answer steps, in order.
-  void AnswerFrom(const QJsonArray& aBrowsers, const QJsonArray& aSteps);
   // Loads the page and waits for its navigation to complete.
   void Load(ICoreWebView2& aView, const std::function<HRESULT()>& aNavigate);
 
@@ -30,7 +25,7 @@ class WebView2Answers : public WebView2Browsers {
                                      const QString& aParameters = QStringLiteral("{}"));
 };
 
-// One answer step of a browser.
+// One answer step of a browser ("first", "second", ...).
 [[nodiscard]] QJsonObject AnswerStep(const char* aBrowser, const char* aFamily, const char* aMember,
                                      const QJsonObject& aArguments, const QJsonValue& aAnswer = QJsonValue::Undefined);
 

@@ -84,10 +84,9 @@ TEST_F(WebView2DevTools, EachOfTheNineMethodsGetsThePagesAnswerAndAnUnknownOneAF
 }
 
 TEST_F(WebView2DevTools, ACannedAnswerTakesThePagesPlaceAlsoForASession) {
-  AnswerFrom({QStringLiteral("page")},
-             {AnswerStep("page", "devtools", "call_method", {{QStringLiteral("method"), QStringLiteral("DOM.getDocument")}},
+  UseScenario({AnswerStep("first", "devtools", "call_method", {{QStringLiteral("method"), QStringLiteral("DOM.getDocument")}},
                          QJsonObject{{QStringLiteral("root"), QJsonObject{{QStringLiteral("nodeId"), 7}}}}),
-              AnswerStep("page", "devtools", "call_method",
+              AnswerStep("first", "devtools", "call_method",
                          {{QStringLiteral("method"), QStringLiteral("Network.clearBrowserCache")},
                           {QStringLiteral("error"), static_cast<double>(0x80004005u)}})});
   TBrowser browser = Browser();
@@ -115,10 +114,9 @@ TEST_F(WebView2DevTools, ACannedAnswerTakesThePagesPlaceAlsoForASession) {
 }
 
 TEST_F(WebView2DevTools, ASubscribedEventArrivesOnTheReceiverOfItsNameOnceSubscribed) {
-  AnswerFrom({QStringLiteral("page")},
-             {AnswerStep("page", "devtools", "event", {{QStringLiteral("event"), QStringLiteral("Network.loadingFinished")}}),
-              AnswerStep("page", "devtools", "event", {{QStringLiteral("event"), QStringLiteral("Network.loadingFinished")}}),
-              AnswerStep("page", "devtools", "event", {{QStringLiteral("event"), QStringLiteral("Page.frameNavigated")}})});
+  UseScenario({AnswerStep("first", "devtools", "event", {{QStringLiteral("event"), QStringLiteral("Network.loadingFinished")}}),
+              AnswerStep("first", "devtools", "event", {{QStringLiteral("event"), QStringLiteral("Network.loadingFinished")}}),
+              AnswerStep("first", "devtools", "event", {{QStringLiteral("event"), QStringLiteral("Page.frameNavigated")}})});
   TBrowser browser = Browser();
   ASSERT_TRUE(browser.webView);
   const auto receiverOf = [&](const char* aName) {

@@ -15,8 +15,7 @@ constexpr HRESULT kScriptFailure = static_cast<HRESULT>(0x80004005u);
 class WebView2Scripts : public WebView2Answers {};
 
 TEST_F(WebView2Scripts, ScriptsGetTheirCannedAnswerTheBrowsersDefaultOrNullLaterFromTheLoop) {
-  AnswerFrom({QStringLiteral("first"), QStringLiteral("second")},
-             {AnswerStep("first", "script", "execute_script", {{QStringLiteral("script"), QStringLiteral("1 + 1")}}, 2),
+  UseScenario({AnswerStep("first", "script", "execute_script", {{QStringLiteral("script"), QStringLiteral("1 + 1")}}, 2),
               AnswerStep("first", "script", "execute_script",
                          {{QStringLiteral("script"), QStringLiteral("document.title")}}, QStringLiteral("Canned")),
               AnswerStep("first", "script", "execute_script",
@@ -24,7 +23,8 @@ TEST_F(WebView2Scripts, ScriptsGetTheirCannedAnswerTheBrowsersDefaultOrNullLater
                           {QStringLiteral("error"), static_cast<double>(0x80004005u)}}),
               AnswerStep("first", "script", "execute_script", {}, QJsonObject{{QStringLiteral("any"), true}}),
               AnswerStep("second", "script", "execute_script",
-                         {{QStringLiteral("script"), QStringLiteral("1 + 1")}}, QJsonArray{3, QStringLiteral("x")})});
+                         {{QStringLiteral("script"), QStringLiteral("1 + 1")}}, QJsonArray{3, QStringLiteral("x")})},
+              {}, 2);
   TBrowser first = Browser();
   TBrowser second = Browser();
   TBrowser third = Browser();  // past the scenario's browsers: the page's own answers
@@ -102,11 +102,10 @@ TEST_F(WebView2Scripts, TheFixedScriptsAnswerWithThePagesHtmlAndTextAndReloadIt)
 }
 
 TEST_F(WebView2Scripts, APageRepliesToTheMessagesItsScenarioAnswersAndTakesAnyOther) {
-  AnswerFrom({QStringLiteral("page")},
-             {AnswerStep("page", "web_message", "reply",
+  UseScenario({AnswerStep("first", "web_message", "reply",
                          {{QStringLiteral("message"), QJsonObject{{QStringLiteral("ask"), QStringLiteral("ping")}}}},
                          QStringLiteral("pong")),
-              AnswerStep("page", "web_message", "reply", {{QStringLiteral("message"), QStringLiteral("hello")}})});
+              AnswerStep("first", "web_message", "reply", {{QStringLiteral("message"), QStringLiteral("hello")}})});
   TBrowser browser = Browser();
   ASSERT_TRUE(browser.webView);
   int received = 0;

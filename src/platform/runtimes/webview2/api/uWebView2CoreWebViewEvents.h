@@ -6,6 +6,7 @@
 #include "platform/runtimes/webview2/api/uWebView2EventArgs.h"
 #include "platform/runtimes/webview2/api/uWebView2Handler.h"
 #include "platform/runtimes/webview2/api/uWebView2Later.h"
+#include "platform/runtimes/webview2/api/uWebView2PageEventArgs.h"
 
 namespace webview2 {
 

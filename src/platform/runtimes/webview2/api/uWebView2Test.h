@@ -82,16 +82,53 @@ inline constexpr char kQuillWebView2TestSettleEventArgsName[] = "quill_webview2_
 inline constexpr char kQuillWebView2TestEventArgsStateName[] = "quill_webview2_test_event_args_state";
 inline constexpr char kQuillWebView2TestBackendArgumentsName[] = "quill_webview2_test_backend_arguments";
 
-// The browsers made from now on answer their scripts, DevTools calls and posted
-// messages, and raise their DevTools events, from the scenario file aPath: the n-th
-// browser made plays the n-th declared browser's steps of the families "script"
-// (member "execute_script": arguments "script", "error"; the answer), "devtools"
-// ("call_method": "method", "error"; the answer. "event": "event", raised once the
-// event is subscribed) and "web_message" ("reply": "message"; the page posts back).
-// Null: no answers but the page's own. E_INVALIDARG, the answers unchanged, for a
-// file that is no scenario.
-using TQuillWebView2TestAnswerFrom = HRESULT (*)(LPCWSTR aPath);
+// Where a test makes the runtime fail (the code it gives is the test's, unchanged).
+enum class TFailureSite : std::int32_t {
+  Environment = 0,            // the environment's creation: its handler gets the code and no environment
+  Controller = 1,             // a controller's creation, the same
+  CompositionController = 2,  // a composition controller's creation, the same
+  CoreWebViewWithheld = 3,    // the next controller's CoreWebView2 gives the code and no view
+  SettingsWithheld = 4,       // the next core web view's Settings gives the code and no settings
+};
+// The next object of the site's kind fails with aCode; E_INVALIDARG for no such site.
+// A second injection at a site replaces the first.
+using TQuillWebView2TestInjectFailure = HRESULT (*)(std::int32_t aSite, HRESULT aCode);
+// Every injected failure not yet taken is dropped.
+using TQuillWebView2TestForgetFailures = void (*)();
 
-inline constexpr char kQuillWebView2TestAnswerFromName[] = "quill_webview2_test_answer_from";
+// The scenario the core web views made from now on play (the scenario file's
+// "browsers", "pages" and "steps", the n-th view made playing the n-th browser's
+// steps; its answer steps, of the families "script" (member "execute_script":
+// arguments "script", "error"; the answer), "devtools" ("call_method": "method",
+// "error"; the answer. "event": "event", raised once that event is subscribed) and
+// "web_message" ("reply": "message"; the page posts a message back), answer the
+// owner's calls whether the steps are played or not); null: none. E_INVALIDARG, nothing changed, for a file that is none; E_FAIL
+// when the calling thread has no message loop (the steps run on its loop).
+using TQuillWebView2TestUseScenario = HRESULT (*)(LPCWSTR aPath);
+// aWebView's steps begin, each posted to the loop after the one before.
+// E_INVALIDARG for a view that plays no scenario browser.
+using TQuillWebView2TestPlaySteps = HRESULT (*)(ICoreWebView2* aWebView);
+// The steps played so far, as a JSON list of {"browser", "family", "member",
+// "delivered", "answer", "out", "later", "unanswered"}: a task-allocator text.
+using TQuillWebView2TestScenarioRecord = HRESULT (*)(LPWSTR* aJson);
+// The scenario's number of aWebView's browser (1 for the first declared), 0 when it
+// plays none.
+using TQuillWebView2TestScenarioBrowser = HRESULT (*)(ICoreWebView2* aWebView, std::int32_t* aBrowser);
+
+inline constexpr char kQuillWebView2TestInjectFailureName[] = "quill_webview2_test_inject_failure";
+inline constexpr char kQuillWebView2TestForgetFailuresName[] = "quill_webview2_test_forget_failures";
+inline constexpr char kQuillWebView2TestUseScenarioName[] = "quill_webview2_test_use_scenario";
+inline constexpr char kQuillWebView2TestPlayStepsName[] = "quill_webview2_test_play_steps";
+inline constexpr char kQuillWebView2TestScenarioRecordName[] = "quill_webview2_test_scenario_record";
+inline constexpr char kQuillWebView2TestScenarioBrowserName[] = "quill_webview2_test_scenario_browser";
+
+// The owner's handler interfaces the runtime has called since the record was last
+// forgotten, by name ("ICoreWebView2ExecuteScriptCompletedHandler.Invoke"), as a
+// JSON list: a task-allocator text the caller frees.
+using TQuillWebView2TestCallbacksFired = HRESULT (*)(LPWSTR* aJson);
+using TQuillWebView2TestForgetCallbacksFired = void (*)();
+
+inline constexpr char kQuillWebView2TestCallbacksFiredName[] = "quill_webview2_test_callbacks_fired";
+inline constexpr char kQuillWebView2TestForgetCallbacksFiredName[] = "quill_webview2_test_forget_callbacks_fired";
 
 }  // namespace webview2

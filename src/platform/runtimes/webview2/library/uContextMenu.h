@@ -24,6 +24,10 @@ struct TMenuItemData {
   bool checked = false;
 };
 
+// The runtime's own entries of a page's menu: Back 1, Forward 2, Reload 3, a
+// separator, Save as 4.
+[[nodiscard]] std::vector<TMenuItemData> DefaultMenuItems();
+
 // The command id the next entry an owner makes gets: above every id of the
 // runtime's own entries.
 [[nodiscard]] std::int32_t NextCustomCommandId();
@@ -40,6 +44,9 @@ class TContextMenuItemCollection final
   HRESULT GetValueAtIndex(std::uint32_t aIndex, ICoreWebView2ContextMenuItem** aValue) override;
   HRESULT RemoveValueAtIndex(std::uint32_t aIndex) override;
   HRESULT InsertValueAtIndex(std::uint32_t aIndex, ICoreWebView2ContextMenuItem* aValue) override;
+
+  // The entries as the owner left them.
+  [[nodiscard]] const std::vector<com::TComPtr<ICoreWebView2ContextMenuItem>>& Items() const { return fItems; }
 
  private:
   TLiveObject fLive;
@@ -64,6 +71,12 @@ class TContextMenuItem final : public com::TComObject<TContextMenuItem, ICoreWeb
   HRESULT add_CustomItemSelected(ICoreWebView2CustomItemSelectedEventHandler* aHandler,
                                  EventRegistrationToken* aToken) override;
   HRESULT remove_CustomItemSelected(EventRegistrationToken aToken) override;
+
+  // The runtime's side (uContextMenuSteps): what the entry is, its submenu's entries,
+  // and the owner's entry chosen.
+  [[nodiscard]] const TMenuItemData& Data() const { return fData; }
+  [[nodiscard]] TContextMenuItemCollection* SubmenuItems() const { return fChildren.Get(); }
+  void RaiseCustomItemSelected();
 
  private:
   TLiveObject fLive;
@@ -117,6 +130,7 @@ class TContextMenuRequestedArgs final
   // What the handlers answered, read once the answer is final.
   [[nodiscard]] std::int32_t SelectedCommandId() const { return fSelected; }
   [[nodiscard]] bool Handled() const { return fHandled; }
+  [[nodiscard]] TContextMenuItemCollection& Items() const { return *fItems.Get(); }
 
   HRESULT get_MenuItems(ICoreWebView2ContextMenuItemCollection** aValue) override;
   HRESULT get_ContextMenuTarget(ICoreWebView2ContextMenuTarget** aValue) override;

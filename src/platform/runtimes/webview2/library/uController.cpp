@@ -1,5 +1,7 @@
 #include "platform/runtimes/webview2/library/uController.h"
 
+#include "platform/runtimes/webview2/api/uWebView2OtherEventArgs.h"
+#include "platform/runtimes/webview2/library/uFailureSteps.h"
 #include "platform/runtimes/webview2/library/uHostWindows.h"
 #include "platform/runtimes/webview2/library/uNavigationArgs.h"
 #include "platform/runtimes/webview2/library/uValues.h"
@@ -41,7 +43,10 @@ TController::TController(TControllerSetup aSetup)
       fParentWidget(aSetup.parentWidget),
       fWebView(com::MakeComObject<TCoreWebView>(
           TCoreWebViewSetup{aSetup.ownerThread, std::move(aSetup.environment), std::move(aSetup.profile),
-                            std::move(aSetup.cookies)})) {}
+                            std::move(aSetup.cookies)})) {
+  fWebViewFailure = TakeFailure(TFailureSite::CoreWebViewWithheld);
+  fWebView->AttachController(this);
+}
 
 TController::~TController() { (void)Close(); }
 
@@ -82,6 +87,7 @@ HRESULT TController::get_CoreWebView2(ICoreWebView2** aCoreWebView2) {
   if (!aCoreWebView2) return E_POINTER;
   *aCoreWebView2 = nullptr;
   if (fClosed) return kInvalidState;
+  if (fWebViewFailure) return *fWebViewFailure;
   return GiveObject<ICoreWebView2>(fWebView.Get(), aCoreWebView2);
 }
 
@@ -297,6 +303,28 @@ HRESULT TController::add_CursorChanged(ICoreWebView2CursorChangedEventHandler* a
 }
 HRESULT TController::remove_CursorChanged(EventRegistrationToken aToken) {
   return UnregisterHandler(fCursorChanged, kCompositionObject, "remove_CursorChanged", aToken);
+}
+
+bool TController::RaiseStep(const QString& aEvent) {
+  if (fClosed) return false;
+  if (aEvent == QLatin1String("accelerator_key_pressed")) {
+    const auto args = com::MakeComObject<TOpaqueArgs<ICoreWebView2AcceleratorKeyPressedEventArgs>>();
+    fAcceleratorKeyPressed.Raise(
+        [&](ICoreWebView2AcceleratorKeyPressedEventHandler* aHandler) { (void)aHandler->Invoke(this, args.Get()); });
+  } else if (aEvent == QLatin1String("move_focus_requested")) {
+    const auto args = com::MakeComObject<TOpaqueArgs<ICoreWebView2MoveFocusRequestedEventArgs>>();
+    fMoveFocusRequested.Raise(
+        [&](ICoreWebView2MoveFocusRequestedEventHandler* aHandler) { (void)aHandler->Invoke(this, args.Get()); });
+  } else if (aEvent == QLatin1String("lost_focus")) {
+    fLostFocus.Raise([&](ICoreWebView2FocusChangedEventHandler* aHandler) { (void)aHandler->Invoke(this, nullptr); });
+  } else if (aEvent == QLatin1String("cursor_changed") && fComposition) {
+    fCursorChanged.Raise([&](ICoreWebView2CursorChangedEventHandler* aHandler) {
+      (void)aHandler->Invoke(static_cast<ICoreWebView2CompositionController*>(this), nullptr);
+    });
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace webview2::runtime

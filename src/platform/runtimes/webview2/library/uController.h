@@ -32,6 +32,9 @@ class TController final
   // The host's widget the browser sits in (null for a parent of the runtime's own).
   [[nodiscard]] void* ParentWidget() const { return fParentWidget; }
 
+  // A scenario step raises the controller's event of that name now; false for none.
+  [[nodiscard]] bool RaiseStep(const QString& aEvent);
+
   // Answers the composition controller's versions only when made for visual hosting.
   HRESULT QueryInterface(REFIID aIid, void** aObject) override;
 
@@ -118,6 +121,9 @@ class TController final
   TEventRegistry<ICoreWebView2AcceleratorKeyPressedEventHandler> fAcceleratorKeyPressed;
   TEventRegistry<ICoreWebView2RasterizationScaleChangedEventHandler> fRasterizationScaleChanged;
   TEventRegistry<ICoreWebView2CursorChangedEventHandler> fCursorChanged;
+
+  // Injected: CoreWebView2 gives it and no view.
+  std::optional<HRESULT> fWebViewFailure;
 };
 
 }  // namespace webview2::runtime

@@ -1,5 +1,6 @@
 #include "platform/runtimes/webview2/library/uCookies.h"
 
+#include "platform/runtimes/webview2/library/uCallbackNotes.h"
 #include "platform/runtimes/webview2/library/uProfileCookies.h"
 #include "platform/runtimes/webview2/library/uRuntimeLog.h"
 #include "platform/runtimes/webview2/library/uValues.h"
@@ -176,7 +177,7 @@ HRESULT TCookieManager::GetCookies(LPCWSTR aUri, ICoreWebView2GetCookiesComplete
   }
   auto list = com::MakeComObject<TCookieList>(cookies);
   auto handler = com::TComPtr<ICoreWebView2GetCookiesCompletedHandler>::Retain(aHandler);
-  return fDelivery.Later(this, [handler, list] { (void)handler->Invoke(S_OK, list.Get()); }) ? S_OK : com::E_FAIL;
+  return fDelivery.Later(this, [handler, list] { (void)CallHandler(*handler, S_OK, list.Get()); }) ? S_OK : com::E_FAIL;
 }
 
 HRESULT TCookieManager::AddOrUpdateCookie(ICoreWebView2Cookie* aCookie) {

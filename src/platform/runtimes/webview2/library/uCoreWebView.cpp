@@ -2,8 +2,10 @@
 
 #include "platform/runtimes/engine/uNavigation.h"
 #include "platform/runtimes/webview2/api/uWebView2WebMessage.h"
+#include "platform/runtimes/webview2/library/uCallbackNotes.h"
 #include "platform/runtimes/webview2/library/uCaptureSteps.h"
 #include "platform/runtimes/webview2/library/uDevToolsSteps.h"
+#include "platform/runtimes/webview2/library/uFailureSteps.h"
 #include "platform/runtimes/webview2/library/uNavigationArgs.h"
 #include "platform/runtimes/webview2/library/uRuntimeLog.h"
 #include "platform/runtimes/webview2/library/uValues.h"
@@ -84,8 +86,11 @@ TCoreWebView::TCoreWebView(TCoreWebViewSetup aSetup)
       fEnvironment(std::move(aSetup.environment)),
       fSettings(com::MakeComObject<TSettings>()),
       fProfile(com::MakeComObject<TProfile>(std::move(aSetup.profile))),
-      fCookieManager(com::MakeComObject<TCookieManager>(aSetup.ownerThread, std::move(aSetup.cookies))),
-      fAnswers(TakeBrowserAnswers()) {}
+      fCookieManager(com::MakeComObject<TCookieManager>(aSetup.ownerThread, std::move(aSetup.cookies))) {
+  fScenarioBrowser = JoinScenario(this);
+  fAnswers = ScenarioAnswers(fScenarioBrowser);
+  fSettingsFailure = TakeFailure(TFailureSite::SettingsWithheld);
+}
 
 TCoreWebView::~TCoreWebView() { Close(); }
 
@@ -98,6 +103,7 @@ HRESULT TCoreWebView::QueryInterface(REFIID aIid, void** aObject) {
 
 void TCoreWebView::Close() {
   fClosed = true;
+  fController = nullptr;
   fNavigation = 0;
   fNavigationStarting.Clear();
   fContentLoading.Clear();
@@ -129,6 +135,9 @@ void TCoreWebView::Close() {
   fServerCertificateErrorDetected.Clear();
   for (const auto& receiver : std::as_const(fDevToolsReceivers)) receiver->Close();
   fDevToolsReceivers.clear();
+  LeaveScenario(fScenarioBrowser, this);
+  fStepsAlive.reset();
+  fAwaitingAnswer.clear();
 }
 
 template <typename Raise>
@@ -251,6 +260,10 @@ void TCoreWebView::RunStep(const TNavigationRun& aRun, TNavigationStep aStep, qs
     }
     case TNavigationStep::Completed: {
       fNavigation = 0;
+      if (aRun.failure != COREWEBVIEW2_WEB_ERROR_STATUS_UNKNOWN) {
+        RaiseCompleted(aRun.id, false, aRun.failure, aRun.failureHttpStatus);
+        return;
+      }
       switch (load.End) {
         case engine::TPageLoadEnd::Shown:
           // The server answered: an error status still shows its page, but the navigation failed.
@@ -321,6 +334,11 @@ HRESULT TCoreWebView::GoForward() {
 }
 
 HRESULT TCoreWebView::get_Settings(ICoreWebView2Settings** aSettings) {
+  if (fSettingsFailure) {
+    if (!aSettings) return E_POINTER;
+    *aSettings = nullptr;
+    return *fSettingsFailure;
+  }
   return GiveObject<ICoreWebView2Settings>(fSettings.Get(), aSettings);
 }
 HRESULT TCoreWebView::get_Source(LPWSTR* aUri) { return GiveText(fSource, aUri); }
@@ -331,9 +349,9 @@ HRESULT TCoreWebView::get_BrowserProcessId(std::uint32_t* aValue) {
   // The stand-in's browser runs in the caller's own process.
   return GiveValue(static_cast<std::uint32_t>(::getpid()), aValue);
 }
-HRESULT TCoreWebView::get_ContainsFullScreenElement(BOOL* aValue) { return GiveFlag(false, aValue); }
-HRESULT TCoreWebView::get_IsDocumentPlayingAudio(BOOL* aValue) { return GiveFlag(false, aValue); }
-HRESULT TCoreWebView::get_StatusBarText(LPWSTR* aValue) { return GiveText(QString(), aValue); }
+HRESULT TCoreWebView::get_ContainsFullScreenElement(BOOL* aValue) { return GiveFlag(fFullScreen, aValue); }
+HRESULT TCoreWebView::get_IsDocumentPlayingAudio(BOOL* aValue) { return GiveFlag(fPlayingAudio, aValue); }
+HRESULT TCoreWebView::get_StatusBarText(LPWSTR* aValue) { return GiveText(fStatusBarText, aValue); }
 HRESULT TCoreWebView::get_Environment(ICoreWebView2Environment** aEnvironment) {
   return GiveObject(fEnvironment.Get(), aEnvironment);
 }
@@ -351,7 +369,7 @@ HRESULT TCoreWebView::AddScriptToExecuteOnDocumentCreated(
              {{QStringLiteral("javaScript"), TextOf(aJavaScript)}, {QStringLiteral("id"), id}});
   if (!aHandler) return S_OK;
   auto handler = com::TComPtr<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler>::Retain(aHandler);
-  return Later([handler, id] { (void)handler->Invoke(S_OK, reinterpret_cast<LPCWSTR>(id.utf16())); });
+  return Later([handler, id] { (void)CallHandler(*handler, S_OK, reinterpret_cast<LPCWSTR>(id.utf16())); });
 }
 
 HRESULT TCoreWebView::RemoveScriptToExecuteOnDocumentCreated(LPCWSTR aId) {
@@ -373,11 +391,11 @@ HRESULT TCoreWebView::ExecuteScript(LPCWSTR aJavaScript, ICoreWebView2ExecuteScr
   if (result.reload) (void)Begin(LoadOf(fSource), false, false);
   if (!aHandler) return S_OK;
   auto handler = com::TComPtr<ICoreWebView2ExecuteScriptCompletedHandler>::Retain(aHandler);
-  return Later([handler, result] { (void)handler->Invoke(result.error, Wide(result.json)); });
+  return Later([handler, result] { (void)CallHandler(*handler, result.error, Wide(result.json)); });
 }
 
-HRESULT TCoreWebView::CapturePreview(COREWEBVIEW2_CAPTURE_PREVIEW_IMAGE_FORMAT aImageFormat,
-                                     com::IStream* aImageStream, ICoreWebView2CapturePreviewCompletedHandler* aHandler) {
+HRESULT TCoreWebView::CapturePreview(COREWEBVIEW2_CAPTURE_PREVIEW_IMAGE_FORMAT aImageFormat, com::IStream* aImageStream,
+                                     ICoreWebView2CapturePreviewCompletedHandler* aHandler) {
   if (fClosed) return com::kInvalidState;
   RecordCall(kObject, "CapturePreview", {{QStringLiteral("imageFormat"), aImageFormat}});
   if (!aImageStream || !aHandler) return E_POINTER;
@@ -385,7 +403,7 @@ HRESULT TCoreWebView::CapturePreview(COREWEBVIEW2_CAPTURE_PREVIEW_IMAGE_FORMAT a
   auto stream = com::TComPtr<com::IStream>::Retain(aImageStream);
   auto handler = com::TComPtr<ICoreWebView2CapturePreviewCompletedHandler>::Retain(aHandler);
   return Later([this, aImageFormat, stream, handler] {
-    (void)handler->Invoke(CaptureView(aImageFormat, fViewBounds, *stream));
+    (void)CallHandler(*handler, CaptureView(aImageFormat, fViewBounds, *stream));
   });
 }
 
@@ -448,7 +466,7 @@ HRESULT TCoreWebView::CallDevTools(const QString& aMethod, const QString& aParam
                                                     *fCookieManager->Jar());
   if (!aHandler) return S_OK;
   auto handler = com::TComPtr<ICoreWebView2CallDevToolsProtocolMethodCompletedHandler>::Retain(aHandler);
-  return Later([handler, result] { (void)handler->Invoke(result.error, Wide(result.json)); });
+  return Later([handler, result] { (void)CallHandler(*handler, result.error, Wide(result.json)); });
 }
 
 HRESULT TCoreWebView::PrintToPdf(LPCWSTR aResultFilePath, ICoreWebView2PrintSettings* aPrintSettings,
@@ -464,7 +482,7 @@ HRESULT TCoreWebView::PrintToPdf(LPCWSTR aResultFilePath, ICoreWebView2PrintSett
     QString error;
     const bool printed = PrintPageToPdf(path, fTitle, settings.Get(), error);
     if (!printed) qCWarning(lcRuntime, "print to PDF: %s", qPrintable(error));
-    if (handler) (void)handler->Invoke(S_OK, printed ? 1 : 0);
+    if (handler) (void)CallHandler(*handler, S_OK, printed ? 1 : 0);
   });
 }
 
@@ -556,7 +574,7 @@ HRESULT TCoreWebView::TrySuspend(ICoreWebView2TrySuspendCompletedHandler* aHandl
   fSuspended = true;
   if (!aHandler) return S_OK;
   auto handler = com::TComPtr<ICoreWebView2TrySuspendCompletedHandler>::Retain(aHandler);
-  return Later([handler] { (void)handler->Invoke(S_OK, 1); });
+  return Later([handler] { (void)CallHandler(*handler, S_OK, 1); });
 }
 
 HRESULT TCoreWebView::Resume() {
@@ -654,7 +672,7 @@ HRESULT TCoreWebView::ClearServerCertificateErrorActions(
   RecordCall(kObject, "ClearServerCertificateErrorActions");
   if (!aHandler) return S_OK;
   auto handler = com::TComPtr<ICoreWebView2ClearServerCertificateErrorActionsCompletedHandler>::Retain(aHandler);
-  return Later([handler] { (void)handler->Invoke(S_OK); });
+  return Later([handler] { (void)CallHandler(*handler, S_OK); });
 }
 
 // The 28 events' registrations.
@@ -890,6 +908,50 @@ HRESULT TCoreWebView::add_ServerCertificateErrorDetected(
 }
 HRESULT TCoreWebView::remove_ServerCertificateErrorDetected(EventRegistrationToken aToken) {
   return UnregisterHandler(fServerCertificateErrorDetected, kObject, "remove_ServerCertificateErrorDetected", aToken);
+}
+
+// Scenario steps (v01b1).
+
+int TCoreWebView::ScenarioBrowser() const { return ScenarioBrowserOf(fScenarioBrowser, this); }
+
+bool TCoreWebView::StartScenarioSteps() { return !fClosed && PlaySteps(fScenarioBrowser, this); }
+
+HRESULT TCoreWebView::Open(const QString& aUri, bool aUserInitiated) {
+  if (fClosed) return com::kInvalidState;
+  if (!IsNavigable(aUri)) return E_INVALIDARG;
+  return Begin(LoadOf(aUri), aUserInitiated, true);
+}
+
+HRESULT TCoreWebView::OpenFailing(const QString& aUri, COREWEBVIEW2_WEB_ERROR_STATUS aError,
+                                  std::int32_t aHttpStatus) {
+  if (fClosed) return com::kInvalidState;
+  if (!IsNavigable(aUri) || aError == COREWEBVIEW2_WEB_ERROR_STATUS_UNKNOWN) return E_INVALIDARG;
+  AbandonNavigation();
+  TNavigationRun run;
+  run.id = NextNavigationId();
+  run.load.Addresses = {aUri};
+  run.load.End = engine::TPageLoadEnd::NoSuchPage;
+  run.failure = aError;
+  run.failureHttpStatus = aHttpStatus;
+  fNavigation = run.id;
+  return PostStep(std::move(run), TNavigationStep::Starting, 0);
+}
+
+std::uint64_t TCoreWebView::TakeNavigationId() { return NextNavigationId(); }
+
+void TCoreWebView::AwaitAnswer(com::TComPtr<IUnknown> aArgs, TDeferrals& aDeferrals, std::function<void()> aThen) {
+  if (fClosed) return;
+  IUnknown* const args = aArgs.Get();
+  fAwaitingAnswer.append(std::move(aArgs));
+  aDeferrals.Settle([this, alive = std::weak_ptr<int>(fStepsAlive), args, then = std::move(aThen)]() mutable {
+    if (alive.expired()) return;
+    const bool posted = fDelivery.Later(this, [this, args, then = std::move(then)] {
+      if (fClosed) return;
+      then();
+      fAwaitingAnswer.removeIf([args](const com::TComPtr<IUnknown>& aHeld) { return aHeld.Get() == args; });
+    });
+    if (!posted) qCWarning(lcRuntime) << "an event's answer came after the loop had gone";
+  });
 }
 
 }  // namespace webview2::runtime

@@ -9,12 +9,14 @@
 #include "platform/runtimes/webview2/api/uWebView2CoreWebView.h"
 #include "platform/runtimes/webview2/api/uWebView2Environment.h"
 #include "platform/runtimes/webview2/library/uCookies.h"
+#include "platform/runtimes/webview2/library/uDeferral.h"
 #include "platform/runtimes/webview2/library/uDelivery.h"
 #include "platform/runtimes/webview2/library/uDevToolsReceiver.h"
 #include "platform/runtimes/webview2/library/uEventRegistry.h"
 #include "platform/runtimes/webview2/library/uProfile.h"
 #include "platform/runtimes/webview2/library/uRuntimeHost.h"
 #include "platform/runtimes/webview2/library/uScenarioAnswers.h"
+#include "platform/runtimes/webview2/library/uScenarioSteps.h"
 #include "platform/runtimes/webview2/library/uSettings.h"
 #include "platform/runtimes/webview2/library/uVersionOffer.h"
 
@@ -22,8 +24,11 @@
 #include <QMap>
 #include <QSet>
 #include <QString>
+#include <optional>
 
 namespace webview2::runtime {
+
+class TController;
 
 struct TCoreWebViewSetup {
   std::uint64_t ownerThread = 0;
@@ -191,6 +196,47 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
                                              EventRegistrationToken* aToken) override;
   HRESULT remove_ServerCertificateErrorDetected(EventRegistrationToken aToken) override;
 
+  // Scenario steps (v01b1): what a scenario's step raises on this browser, each false
+  // when the view has closed or the step's arguments are unusable. They live in the
+  // step modules of their kind (uPageSteps, uNewWindowSteps, uDownloadSteps,
+  // uResourceSteps, uContextMenuSteps).
+  [[nodiscard]] int ScenarioBrowser() const;
+  [[nodiscard]] bool StartScenarioSteps();
+  bool StepNavigate(TStepCall& aCall);
+  bool StepFrameNavigation(TStepCall& aCall);
+  bool StepNavigationError(TStepCall& aCall);
+  bool StepStatusBarText(TStepCall& aCall);
+  bool StepAudio(TStepCall& aCall);
+  bool StepFullScreen(TStepCall& aCall);
+  bool StepWindowClose(TStepCall& aCall);
+  bool StepProcessFailed(TStepCall& aCall);
+  bool StepNewWindow(TStepCall& aCall);
+  bool StepDownload(TStepCall& aCall);
+  bool StepWebResource(TStepCall& aCall);
+  bool StepContextMenu(TStepCall& aCall);
+  // An answer step: looked up when the owner calls, so delivering it does nothing more.
+  bool StepAnswer(TStepCall& aCall);
+  // The step's event, named by its member, raised on the view, its controller or its
+  // environment with arguments that carry nothing the owner reads.
+  bool StepPageEvent(TStepCall& aCall);
+  bool StepControllerEvent(TStepCall& aCall);
+  bool StepEnvironmentEvent(TStepCall& aCall);
+  // The controller the view sits in, until it closes the view.
+  void AttachController(TController* aController) { fController = aController; }
+  // The page goes to aUri as the runtime's own doing (a page's script, a new window).
+  HRESULT Open(const QString& aUri, bool aUserInitiated);
+  // A navigation to aUri that ends failed with aError (after NavigationStarting).
+  HRESULT OpenFailing(const QString& aUri, COREWEBVIEW2_WEB_ERROR_STATUS aError, std::int32_t aHttpStatus);
+  [[nodiscard]] static std::uint64_t TakeNavigationId();
+  // Holds aArgs until the answer of their event is final, then runs aThen from the
+  // loop (never inside the owner's Complete), unless the view has closed by then.
+  void AwaitAnswer(com::TComPtr<IUnknown> aArgs, TDeferrals& aDeferrals, std::function<void()> aThen);
+  // Raises an event whose arguments carry nothing, now (a step already runs from the loop).
+  template <typename Handler>
+  void RaiseEmpty(TEventRegistry<Handler>& aRegistry) {
+    aRegistry.Raise([this](Handler* aHandler) { (void)aHandler->Invoke(this, nullptr); });
+  }
+
  private:
   // One navigation on its way through its events, each step posted by the one before.
   struct TNavigationRun {
@@ -198,6 +244,9 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
     engine::TPageLoad load;
     bool userInitiated = false;
     bool newEntry = true;  // false for a move in the history or a reload
+    // A navigation that fails without reaching a page (a scenario's error), or 0.
+    COREWEBVIEW2_WEB_ERROR_STATUS failure = COREWEBVIEW2_WEB_ERROR_STATUS_UNKNOWN;
+    std::int32_t failureHttpStatus = 0;
   };
   enum class TNavigationStep {
     Starting,
@@ -249,8 +298,9 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   QMap<QString, QString> fVirtualHosts;  // host name -> folder
   QSet<QString> fHostObjects;
   QMap<QString, com::TComPtr<TDevToolsReceiver>> fDevToolsReceivers;  // by event name
-  const TBrowserAnswers fAnswers;  // what the page answers its scripts, DevTools calls and messages with
+  TBrowserAnswers fAnswers;  // what the page answers its scripts, DevTools calls and messages with
   RECT fViewBounds;
+  TController* fController = nullptr;
   HRESULT PostWebMessage(const QJsonValue& aMessage);
   HRESULT CallDevTools(const QString& aMethod, const QString& aParameters,
                        ICoreWebView2CallDevToolsProtocolMethodCompletedHandler* aHandler);
@@ -283,6 +333,15 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   TEventRegistry<ICoreWebView2ContextMenuRequestedEventHandler> fContextMenuRequested;
   TEventRegistry<ICoreWebView2StatusBarTextChangedEventHandler> fStatusBarTextChanged;
   TEventRegistry<ICoreWebView2ServerCertificateErrorDetectedEventHandler> fServerCertificateErrorDetected;
+
+  // What the scenario's steps change (v01b1).
+  int fScenarioBrowser = 0;  // 0: the view plays no scenario browser
+  QString fStatusBarText;
+  bool fPlayingAudio = false;
+  bool fFullScreen = false;
+  std::optional<HRESULT> fSettingsFailure;  // injected: Settings gives it and no settings
+  QList<com::TComPtr<IUnknown>> fAwaitingAnswer;  // event arguments whose answer is still to come
+  std::shared_ptr<int> fStepsAlive = std::make_shared<int>(0);  // gone once the view closes
 };
 
 }  // namespace webview2::runtime

@@ -71,8 +71,10 @@ HRESULT TDownloadOperation::Cancel() {
     RecordCall(kObject, "Cancel");
     return com::S_OK;
   }
-  return ChangeState("Cancel", COREWEBVIEW2_DOWNLOAD_STATE_INTERRUPTED,
-                     COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_USER_CANCELED, false);
+  const HRESULT cancelled = ChangeState("Cancel", COREWEBVIEW2_DOWNLOAD_STATE_INTERRUPTED,
+                                       COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_USER_CANCELED, false);
+  if (fTransferring) PostChunk();
+  return cancelled;
 }
 
 HRESULT TDownloadOperation::Pause() {
@@ -89,8 +91,10 @@ HRESULT TDownloadOperation::Resume() {
     RecordCall(kObject, "Resume");
     return com::S_OK;
   }
-  return ChangeState("Resume", COREWEBVIEW2_DOWNLOAD_STATE_IN_PROGRESS, COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_NONE,
-                     false);
+  const HRESULT resumed = ChangeState("Resume", COREWEBVIEW2_DOWNLOAD_STATE_IN_PROGRESS,
+                                     COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_NONE, false);
+  if (fTransferring) PostChunk();
+  return resumed;
 }
 
 TDownloadStartingArgs::TDownloadStartingArgs(com::TComPtr<TDownloadOperation> aOperation)

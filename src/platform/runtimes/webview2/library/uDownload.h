@@ -8,7 +8,10 @@
 #include "platform/runtimes/webview2/library/uEventRegistry.h"
 #include "platform/runtimes/webview2/library/uRuntimeHost.h"
 
+#include <QByteArray>
+#include <QJsonObject>
 #include <QString>
+#include <functional>
 
 namespace webview2::runtime {
 
@@ -58,7 +61,20 @@ class TDownloadOperation final : public com::TComObject<TDownloadOperation, ICor
   HRESULT Resume() override;
   HRESULT get_CanResume(BOOL* aValue) override;
 
+  // The runtime's transfer (uDownloadSteps): the bytes move forward in aChunks steps
+  // from the loop, each raising BytesReceivedChanged and EstimatedEndTimeChanged; then
+  // the file is written at the result path and the download completes, or is
+  // interrupted when the file cannot be written. A paused transfer goes on when
+  // resumed; a cancelled one stops. aFinished hears how it ended.
+  void StartTransfer(QByteArray aContent, int aChunks, std::function<void(const QJsonObject&)> aFinished);
+  // The runtime ends the download before it began (the owner cancelled it).
+  void CancelBeforeStart();
+
  private:
+  void PostChunk();
+  void MoveChunk();
+  void Finish(COREWEBVIEW2_DOWNLOAD_STATE aState, COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON aReason);
+
   // Moves to the state and raises StateChanged from the loop.
   HRESULT ChangeState(const char* aMember, COREWEBVIEW2_DOWNLOAD_STATE aState,
                       COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON aReason, bool aCanResume);
@@ -69,6 +85,13 @@ class TDownloadOperation final : public com::TComObject<TDownloadOperation, ICor
   TEventRegistry<ICoreWebView2BytesReceivedChangedEventHandler> fBytesReceivedChanged;
   TEventRegistry<ICoreWebView2EstimatedEndTimeChangedEventHandler> fEstimatedEndTimeChanged;
   TEventRegistry<ICoreWebView2StateChangedEventHandler> fStateChanged;
+
+  // The transfer under way (v01b1's steps).
+  QByteArray fContent;
+  int fChunksLeft = 0;
+  bool fTransferring = false;
+  bool fChunkPosted = false;
+  std::function<void(const QJsonObject&)> fFinished;
 };
 
 class TDownloadStartingArgs final

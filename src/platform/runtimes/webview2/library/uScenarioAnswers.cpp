@@ -15,9 +15,8 @@ constexpr char kDevTools[] = "devtools";
 constexpr char kWebMessage[] = "web_message";
 
 struct TAnswerTable {
-  std::mutex lock;  // guards the members below
+  std::mutex lock;  // guards scenario
   engine::TScenario scenario;
-  qsizetype nextBrowser = 0;
 };
 
 TAnswerTable& Table() {
@@ -83,14 +82,13 @@ void SetScenarioAnswers(const engine::TScenario& aScenario) {
   TAnswerTable& table = Table();
   const std::lock_guard guard(table.lock);
   table.scenario = aScenario;
-  table.nextBrowser = 0;
 }
 
-TBrowserAnswers TakeBrowserAnswers() {
+TBrowserAnswers ScenarioAnswers(int aBrowser) {
   TAnswerTable& table = Table();
   const std::lock_guard guard(table.lock);
-  const qsizetype index = table.nextBrowser++;
-  if (index >= table.scenario.Browsers.size()) return {};
+  const qsizetype index = aBrowser - 1;
+  if (index < 0 || index >= table.scenario.Browsers.size()) return {};
   QList<engine::TScenarioStep> steps;
   for (const engine::TScenarioStep& step : table.scenario.StepsOf(table.scenario.Browsers.at(index).Name))
     if (step.Family == QLatin1String(kScript) || step.Family == QLatin1String(kDevTools) ||

@@ -2,9 +2,8 @@
 // What a scripted page answers back: the canned results a scenario gives one browser
 // for its scripts, its DevTools calls and the messages posted to it, and the DevTools
 // events it raises. The scenario's steps of the families "script", "devtools" and
-// "web_message" hold them; the n-th core web view made after the scenario was set plays
-// the n-th declared browser's answers, and browsers past the list answer with the
-// defaults alone.
+// "web_message" hold them, looked up when the owner calls; a view plays the answers of
+// the scenario browser it plays the steps of.
 #include "platform/runtimes/engine/uScenario.h"
 #include "platform/runtimes/webview2/api/uWebView2Types.h"
 
@@ -44,11 +43,11 @@ class TBrowserAnswers {
   QList<engine::TScenarioStep> fSteps;
 };
 
-// Answers from aScenario's steps from now on (an empty one: defaults only); the next
-// browser made plays the first declared browser.
+// Answers from aScenario's steps from now on (an empty one: the defaults only).
 void SetScenarioAnswers(const engine::TScenario& aScenario);
-// The answers of the next browser made.
-[[nodiscard]] TBrowserAnswers TakeBrowserAnswers();
+// The answers of the scenario's aBrowser-th declared browser (1 for the first; 0, or a
+// number past the list: the defaults only).
+[[nodiscard]] TBrowserAnswers ScenarioAnswers(int aBrowser);
 
 // The text of a JSON value as a completion carries it ("null" for undefined).
 [[nodiscard]] QString JsonText(const QJsonValue& aValue);

@@ -1,5 +1,6 @@
 // The scripted copy's test-only exports.
 #include "platform/runtimes/com/uTaskAllocator.h"
+#include "platform/runtimes/engine/uCallbackCoverage.h"
 #include "platform/runtimes/engine/uScenario.h"
 #include "platform/runtimes/webview2/api/uWebView2Test.h"
 #include "platform/runtimes/webview2/library/uBrowserArguments.h"
@@ -8,15 +9,16 @@
 #include "platform/runtimes/webview2/library/uCoreWebView.h"
 #include "platform/runtimes/webview2/library/uDownload.h"
 #include "platform/runtimes/webview2/library/uEntryPoints.h"
+#include "platform/runtimes/webview2/library/uFailureSteps.h"
 #include "platform/runtimes/webview2/library/uHostWindows.h"
 #include "platform/runtimes/webview2/library/uNewWindowArgs.h"
 #include "platform/runtimes/webview2/library/uRuntimeHost.h"
-#include "platform/runtimes/webview2/library/uScenarioAnswers.h"
 #include "platform/runtimes/webview2/library/uVersionOffer.h"
 #include "platform/runtimes/webview2/library/uWebResource.h"
 
 #include <QDir>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 using namespace webview2;
@@ -129,26 +131,11 @@ com::TComPtr<IUnknown> MakeEventArgs(TEventArgsKind aKind, const QString& aUri) 
           com::MakeComObject<TDownloadStartingArgs>(std::move(operation)).Get()));
     }
     case TEventArgsKind::ContextMenuRequested: {
-      const auto command = [](const char* aName, const char* aLabel, std::int32_t aId) {
-        TMenuItemData item;
-        item.name = QLatin1String(aName);
-        item.label = QLatin1String(aLabel);
-        item.commandId = aId;
-        return item;
-      };
-      TMenuItemData separator;
-      separator.name = QStringLiteral("separator");
-      separator.kind = COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND_SEPARATOR;
       TMenuTargetData target;
       target.pageUri = aUri;
       target.frameUri = aUri;
       return com::TComPtr<IUnknown>::Retain(static_cast<ICoreWebView2ContextMenuRequestedEventArgs*>(
-          com::MakeComObject<TContextMenuRequestedArgs>(
-              std::vector<TMenuItemData>{command("back", "Back", 1), command("forward", "Forward", 2),
-                                         command("reload", "Reload", 3), separator,
-                                         command("saveAs", "Save as", 4)},
-              std::move(target), POINT{12, 34})
-              .Get()));
+          com::MakeComObject<TContextMenuRequestedArgs>(DefaultMenuItems(), std::move(target), POINT{12, 34}).Get()));
     }
   }
   return {};
@@ -191,15 +178,46 @@ QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_event_args_state(IUnknown* aAr
   });
 }
 
-QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_answer_from(LPCWSTR aPath) {
-  return runtime::Guarded("quill_webview2_test_answer_from", [&] {
-    engine::TScenario scenario;
-    QString error;
-    if (aPath && !engine::ReadScenarioFile(runtime::TextOf(aPath), scenario, error)) {
-      qCWarning(runtime::lcRuntime, "%s", qPrintable(error));
-      return com::E_INVALIDARG;
-    }
-    runtime::SetScenarioAnswers(scenario);
-    return com::S_OK;
+QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_inject_failure(std::int32_t aSite, HRESULT aCode) {
+  return runtime::InjectFailure(aSite, aCode) ? com::S_OK : com::E_INVALIDARG;
+}
+
+QUILL_WEBVIEW2_EXPORT void quill_webview2_test_forget_failures() { runtime::ForgetFailures(); }
+
+QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_use_scenario(LPCWSTR aPath) {
+  return runtime::Guarded("quill_webview2_test_use_scenario", [&] { return runtime::UseScenario(runtime::TextOf(aPath)); });
+}
+
+QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_play_steps(ICoreWebView2* aWebView) {
+  return runtime::Guarded("quill_webview2_test_play_steps", [&] {
+    auto* view = dynamic_cast<runtime::TCoreWebView*>(aWebView);
+    return view && view->StartScenarioSteps() ? com::S_OK : com::E_INVALIDARG;
   });
 }
+
+QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_scenario_record(LPWSTR* aJson) {
+  return runtime::Guarded("quill_webview2_test_scenario_record", [&] {
+    const QByteArray json = QJsonDocument(runtime::ScenarioRecord()).toJson(QJsonDocument::Compact);
+    return runtime::GiveText(QString::fromUtf8(json), aJson);
+  });
+}
+
+QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_scenario_browser(ICoreWebView2* aWebView, std::int32_t* aBrowser) {
+  return runtime::Guarded("quill_webview2_test_scenario_browser", [&] {
+    if (!aBrowser) return com::E_POINTER;
+    auto* view = dynamic_cast<runtime::TCoreWebView*>(aWebView);
+    *aBrowser = view ? view->ScenarioBrowser() : 0;
+    return view ? com::S_OK : com::E_INVALIDARG;
+  });
+}
+
+QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_callbacks_fired(LPWSTR* aJson) {
+  return runtime::Guarded("quill_webview2_test_callbacks_fired", [&] {
+    QStringList names = engine::CallbacksFired().values();
+    names.sort();
+    const QByteArray json = QJsonDocument(QJsonArray::fromStringList(names)).toJson(QJsonDocument::Compact);
+    return runtime::GiveText(QString::fromUtf8(json), aJson);
+  });
+}
+
+QUILL_WEBVIEW2_EXPORT void quill_webview2_test_forget_callbacks_fired() { engine::ForgetCallbacksFired(); }

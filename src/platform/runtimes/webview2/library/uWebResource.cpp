@@ -58,7 +58,13 @@ HRESULT TWebResourceRequestedArgs::get_Response(ICoreWebView2WebResourceResponse
 
 HRESULT TWebResourceRequestedArgs::put_Response(ICoreWebView2WebResourceResponse* aResponse) {
   fResponse = com::TComPtr<ICoreWebView2WebResourceResponse>::Retain(aResponse);
-  RecordCall(kArgsObject, "put_Response", {{QStringLiteral("given"), aResponse != nullptr}});
+  QJsonObject arguments{{QStringLiteral("given"), aResponse != nullptr}};
+  // The log shows what the page gets in place of the network's answer.
+  if (const auto* response = dynamic_cast<const TWebResourceResponse*>(aResponse)) {
+    arguments.insert(QStringLiteral("statusCode"), response->Data().statusCode);
+    arguments.insert(QStringLiteral("reasonPhrase"), response->Data().reasonPhrase);
+  }
+  RecordCall(kArgsObject, "put_Response", arguments);
   return com::S_OK;
 }
 
