@@ -41,14 +41,16 @@ TEST_F(WebView2DevTools, EachOfTheNineMethodsGetsThePagesAnswerAndAnUnknownOneAF
     EXPECT_EQ(answer.json, QStringLiteral("{}"));
   }
 
-  const TTextAnswer snapshot = DevTools(view, QStringLiteral("Page.captureSnapshot"), QStringLiteral("{\"format\": \"mhtml\"}"));
+  const TTextAnswer snapshot =
+      DevTools(view, QStringLiteral("Page.captureSnapshot"), QStringLiteral("{\"format\": \"mhtml\"}"));
   EXPECT_EQ(snapshot.error, com::S_OK);
   const QString mhtml = ObjectOf(snapshot)[QLatin1String("data")].toString();
   EXPECT_TRUE(mhtml.contains(QLatin1String("MIME-Version: 1.0"))) << mhtml.toStdString();
   EXPECT_TRUE(mhtml.contains(QLatin1String("Snapshot-Content-Location: https://example.test/two")));
   EXPECT_TRUE(mhtml.contains(QLatin1String("<title>Two</title>")));
 
-  const QJsonObject root = ObjectOf(DevTools(view, QStringLiteral("DOM.getDocument")))[QLatin1String("root")].toObject();
+  const QJsonObject root =
+      ObjectOf(DevTools(view, QStringLiteral("DOM.getDocument")))[QLatin1String("root")].toObject();
   EXPECT_GT(root[QLatin1String("nodeId")].toInt(), 0);
   EXPECT_EQ(root[QLatin1String("documentURL")], QStringLiteral("https://example.test/two"));
   const TTextAnswer outer =
@@ -84,7 +86,8 @@ TEST_F(WebView2DevTools, EachOfTheNineMethodsGetsThePagesAnswerAndAnUnknownOneAF
 }
 
 TEST_F(WebView2DevTools, ACannedAnswerTakesThePagesPlaceAlsoForASession) {
-  UseScenario({AnswerStep("first", "devtools", "call_method", {{QStringLiteral("method"), QStringLiteral("DOM.getDocument")}},
+  UseScenario({AnswerStep("first", "devtools", "call_method",
+                          {{QStringLiteral("method"), QStringLiteral("DOM.getDocument")}},
                          QJsonObject{{QStringLiteral("root"), QJsonObject{{QStringLiteral("nodeId"), 7}}}}),
               AnswerStep("first", "devtools", "call_method",
                          {{QStringLiteral("method"), QStringLiteral("Network.clearBrowserCache")},
@@ -114,9 +117,10 @@ TEST_F(WebView2DevTools, ACannedAnswerTakesThePagesPlaceAlsoForASession) {
 }
 
 TEST_F(WebView2DevTools, ASubscribedEventArrivesOnTheReceiverOfItsNameOnceSubscribed) {
-  UseScenario({AnswerStep("first", "devtools", "event", {{QStringLiteral("event"), QStringLiteral("Network.loadingFinished")}}),
-              AnswerStep("first", "devtools", "event", {{QStringLiteral("event"), QStringLiteral("Network.loadingFinished")}}),
-              AnswerStep("first", "devtools", "event", {{QStringLiteral("event"), QStringLiteral("Page.frameNavigated")}})});
+  const auto event = [](const char* aName) {
+    return AnswerStep("first", "devtools", "event", {{QStringLiteral("event"), QLatin1String(aName)}});
+  };
+  UseScenario({event("Network.loadingFinished"), event("Network.loadingFinished"), event("Page.frameNavigated")});
   TBrowser browser = Browser();
   ASSERT_TRUE(browser.webView);
   const auto receiverOf = [&](const char* aName) {

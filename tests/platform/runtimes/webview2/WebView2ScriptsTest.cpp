@@ -15,7 +15,8 @@ constexpr HRESULT kScriptFailure = static_cast<HRESULT>(0x80004005u);
 class WebView2Scripts : public WebView2Answers {};
 
 TEST_F(WebView2Scripts, ScriptsGetTheirCannedAnswerTheBrowsersDefaultOrNullLaterFromTheLoop) {
-  UseScenario({AnswerStep("first", "script", "execute_script", {{QStringLiteral("script"), QStringLiteral("1 + 1")}}, 2),
+  UseScenario({AnswerStep("first", "script", "execute_script", {{QStringLiteral("script"), QStringLiteral("1 + 1")}},
+                          2),
               AnswerStep("first", "script", "execute_script",
                          {{QStringLiteral("script"), QStringLiteral("document.title")}}, QStringLiteral("Canned")),
               AnswerStep("first", "script", "execute_script",
@@ -87,7 +88,8 @@ TEST_F(WebView2Scripts, TheFixedScriptsAnswerWithThePagesHtmlAndTextAndReloadIt)
   ServePages({QJsonObject{{QStringLiteral("url"), QStringLiteral("https://example.test/")},
                           {QStringLiteral("title"), QStringLiteral("A <b> page")}}});
   Load(*browser.webView, [&] { return browser.webView->Navigate(Wide(QStringLiteral("https://example.test/"))); });
-  const QString page = decoded(Script(*browser.webView, QStringLiteral("encodeURI(document.documentElement.outerHTML);")));
+  const QString page =
+      decoded(Script(*browser.webView, QStringLiteral("encodeURI(document.documentElement.outerHTML);")));
   EXPECT_TRUE(page.contains(QLatin1String("<title>A &lt;b&gt; page</title>"))) << page.toStdString();
 
   int starts = 0;
@@ -109,7 +111,8 @@ TEST_F(WebView2Scripts, APageRepliesToTheMessagesItsScenarioAnswersAndTakesAnyOt
   TBrowser browser = Browser();
   ASSERT_TRUE(browser.webView);
   int received = 0;
-  auto handler = com::MakeComObject<TMessageHandler>([&](ICoreWebView2* aSender, ICoreWebView2WebMessageReceivedEventArgs* aArgs) {
+  auto handler = com::MakeComObject<TMessageHandler>([&](ICoreWebView2* aSender,
+                                                         ICoreWebView2WebMessageReceivedEventArgs* aArgs) {
     EXPECT_EQ(aSender, browser.webView.Get());
     EXPECT_NE(aArgs, nullptr);
     ++received;

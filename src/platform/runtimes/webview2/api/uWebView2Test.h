@@ -102,8 +102,9 @@ using TQuillWebView2TestForgetFailures = void (*)();
 // arguments "script", "error"; the answer), "devtools" ("call_method": "method",
 // "error"; the answer. "event": "event", raised once that event is subscribed) and
 // "web_message" ("reply": "message"; the page posts a message back), answer the
-// owner's calls whether the steps are played or not); null: none. E_INVALIDARG, nothing changed, for a file that is none; E_FAIL
-// when the calling thread has no message loop (the steps run on its loop).
+// owner's calls whether the steps are played or not); null: none. E_INVALIDARG,
+// nothing changed, for a file that is none; E_FAIL when the calling thread has no
+// message loop (the steps run on its loop).
 using TQuillWebView2TestUseScenario = HRESULT (*)(LPCWSTR aPath);
 // aWebView's steps begin, each posted to the loop after the one before.
 // E_INVALIDARG for a view that plays no scenario browser.
