@@ -105,8 +105,7 @@ TEST_F(WebView2Scripts, TheFixedScriptsAnswerWithThePagesHtmlAndTextAndReloadIt)
 
 TEST_F(WebView2Scripts, APageRepliesToTheMessagesItsScenarioAnswersAndTakesAnyOther) {
   UseScenario({AnswerStep("first", "web_message", "reply",
-                         {{QStringLiteral("message"), QJsonObject{{QStringLiteral("ask"), QStringLiteral("ping")}}}},
-                         QStringLiteral("pong")),
+                         {{QStringLiteral("message"), QJsonObject{{QStringLiteral("ask"), QStringLiteral("ping")}}}}),
               AnswerStep("first", "web_message", "reply", {{QStringLiteral("message"), QStringLiteral("hello")}})});
   TBrowser browser = Browser();
   ASSERT_TRUE(browser.webView);

@@ -426,7 +426,7 @@ HRESULT TCoreWebView::PostWebMessageAsString(LPCWSTR aWebMessageAsString) {
 
 HRESULT TCoreWebView::PostWebMessage(const QJsonValue& aMessage) {
   // The page answers each message its scenario replies to with a message of its own.
-  for (qsizetype i = 0; i < fAnswers.WebMessageReplies(aMessage).size(); ++i) {
+  for (qsizetype replies = fAnswers.WebMessageReplies(aMessage); replies > 0; --replies) {
     const HRESULT posted = Later([this] {
       const auto args = com::MakeComObject<TOpaqueArgs<ICoreWebView2WebMessageReceivedEventArgs>>();
       fWebMessageReceived.Raise(

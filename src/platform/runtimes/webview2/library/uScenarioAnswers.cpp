@@ -62,14 +62,11 @@ std::optional<TCannedAnswer> TBrowserAnswers::DevToolsMethod(const QString& aMet
   return Find(kDevTools, "call_method", "method", aMethod);
 }
 
-QList<QJsonValue> TBrowserAnswers::WebMessageReplies(const QJsonValue& aMessage) const {
-  QList<QJsonValue> replies;
-  for (const engine::TScenarioStep& step : fSteps) {
-    if (!IsStep(step, kWebMessage, "reply")) continue;
-    const QJsonValue expected = step.Arguments.value(QLatin1String("message"));
-    if (expected.isUndefined() || expected == aMessage) replies.append(step.Answer);
-  }
-  return replies;
+qsizetype TBrowserAnswers::WebMessageReplies(const QJsonValue& aMessage) const {
+  return std::count_if(fSteps.cbegin(), fSteps.cend(), [&](const engine::TScenarioStep& aStep) {
+    const QJsonValue expected = aStep.Arguments.value(QLatin1String("message"));
+    return IsStep(aStep, kWebMessage, "reply") && (expected.isUndefined() || expected == aMessage);
+  });
 }
 
 qsizetype TBrowserAnswers::DevToolsEvents(const QString& aName) const {

@@ -30,8 +30,9 @@ class TBrowserAnswers {
   [[nodiscard]] std::optional<TCannedAnswer> Script(const QString& aScript) const;
   // The answer set for this DevTools method (a step without "method": any method).
   [[nodiscard]] std::optional<TCannedAnswer> DevToolsMethod(const QString& aMethod) const;
-  // What the page posts back when the owner posts aMessage (its JSON form).
-  [[nodiscard]] QList<QJsonValue> WebMessageReplies(const QJsonValue& aMessage) const;
+  // How many messages the page posts back when the owner posts aMessage (its JSON
+  // form; the replies go to the owner unread, so a step names the message alone).
+  [[nodiscard]] qsizetype WebMessageReplies(const QJsonValue& aMessage) const;
   // How many events of that name the page raises once someone subscribes to it (the
   // arguments go to the owner unread, so a step names the event alone).
   [[nodiscard]] qsizetype DevToolsEvents(const QString& aName) const;
