@@ -17,12 +17,6 @@ using TItemHandler = TTestHandler<ICoreWebView2CustomItemSelectedEventHandler, I
 
 class WebView2ContextMenuSteps : public WebView2Scenarios {};
 
-QString Text(const std::function<HRESULT(LPWSTR*)>& aGetter) {
-  LPWSTR text = nullptr;
-  EXPECT_EQ(aGetter(&text), com::S_OK);
-  return com::TakeTaskMemText(text);
-}
-
 TEST_F(WebView2ContextMenuSteps, AChosenCustomItemReachesItsOwnHandler) {
   QJsonObject ownMenu = Step("context_menu", "requested", {{"x", 30}, {"y", 40}});
   ownMenu.insert(QStringLiteral("wait"), 5000);

@@ -15,12 +15,6 @@ using TNewWindowHandler =
 
 class WebView2NewWindowSteps : public WebView2Scenarios {};
 
-QString Text(const std::function<HRESULT(LPWSTR*)>& aGetter) {
-  LPWSTR text = nullptr;
-  EXPECT_EQ(aGetter(&text), com::S_OK);
-  return com::TakeTaskMemText(text);
-}
-
 TEST_F(WebView2NewWindowSteps, ARequestWaitsForBothDeferralsAndReportsTheViewHandedIn) {
   const QString popup = QStringLiteral("https://example.test/popup");
   QJsonObject request = Step("new_window", "requested",

@@ -5,6 +5,7 @@
 
 #include "platform/win/Messages.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QStringList>
 
@@ -19,12 +20,6 @@ using TCompletedHandler =
     THandler<ICoreWebView2NavigationCompletedEventHandler, ICoreWebView2NavigationCompletedEventArgs>;
 
 class WebView2PageSteps : public WebView2Scenarios {};
-
-QString Text(const std::function<HRESULT(LPWSTR*)>& aGetter) {
-  LPWSTR text = nullptr;
-  EXPECT_EQ(aGetter(&text), com::S_OK);
-  return com::TakeTaskMemText(text);
-}
 
 // What navigation events said, in order: "event uri-or-status".
 class TNavigationLog {
@@ -132,11 +127,13 @@ TEST_F(WebView2PageSteps, StatusAudioFullScreenCloseAndFramesRaiseTheirEventsFro
   (void)browser.controller->Close();
 }
 
-// A page's own navigation that fails ends with the step's web error status; a frame
-// navigation its handler cancels ends cancelled; a lost process ends the navigation in
-// flight.
+// A page's own navigation that fails ends with the step's web error status (and the
+// next step waits for that end); a frame navigation its handler cancels ends
+// cancelled; a lost process ends the navigation in flight.
 TEST_F(WebView2PageSteps, FailingCancelledAndInterruptedNavigationsEndWithTheirStatus) {
-  UseScenario({Step("page", "navigation_error", {{"uri", "https://example.test/down"}, {"error", 9}}),
+  QJsonObject failing = Step("page", "navigation_error", {{"uri", "https://example.test/down"}, {"error", 9}});
+  failing.insert(QStringLiteral("wait"), 5000);
+  UseScenario({failing,
                Step("page", "navigate_frame", {{"uri", "https://example.test/frame"}}),
                Step("page", "navigate", {{"uri", "https://example.test/next"}, {"user_initiated", true}}),
                Step("page", "process_failed", {{"kind", 1}})},
@@ -157,15 +154,60 @@ TEST_F(WebView2PageSteps, FailingCancelledAndInterruptedNavigationsEndWithTheirS
   const QJsonArray records = WaitForRecords(4);
   EXPECT_TRUE(win::RunUntil([&] { return failed->Calls() == 1 && navigations.lines.size() == 6; }, kPumpMs));
   EXPECT_TRUE(records.at(1).toObject().value("out").toObject().value("cancelled").toBool());
+  const QJsonObject ended = records.at(0).toObject().value("later").toArray().at(0).toObject();
+  EXPECT_FALSE(ended.value("success").toBool());
+  EXPECT_EQ(ended.value("web_error_status").toInt(), 9);
   EXPECT_EQ(navigations.lines,
-            (QStringList{QStringLiteral("Starting https://example.test/down"),
+            (QStringList{QStringLiteral("Starting https://example.test/down"), QStringLiteral("Completed failed 9"),
                          QStringLiteral("FrameStarting https://example.test/frame"),
-                         QStringLiteral("Completed failed 9"), QStringLiteral("FrameCompleted failed 14"),
+                         QStringLiteral("FrameCompleted failed 14"),
                          QStringLiteral("Starting https://example.test/next by the user"),
                          QStringLiteral("Completed failed 14")}))
       << navigations.lines.join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(Text([&](LPWSTR* aOut) { return browser.webView->get_Source(aOut); }), QStringLiteral("about:blank"));
   (void)browser.controller->Close();
+}
+
+}  // namespace
+}  // namespace webview2test
+
+namespace webview2test {
+namespace {
+
+// A step the view cannot take is recorded as not delivered and the steps go on; a file
+// that is no scenario is refused; a view outside the scenario plays nothing.
+TEST_F(WebView2PageSteps, UnusableStepsAreRecordedUndeliveredAndBadScenariosRefused) {
+  const auto use = RuntimeExport<TQuillWebView2TestUseScenario>(kQuillWebView2TestUseScenarioName);
+  const QString bad = fFolder.filePath(QStringLiteral("bad.json"));
+  QFile file(bad);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("{\"browsers\": []}");
+  file.close();
+  EXPECT_EQ(use(Wide(bad)), com::E_INVALIDARG);
+  EXPECT_EQ(use(Wide(fFolder.filePath(QStringLiteral("missing.json")))), com::E_INVALIDARG);
+
+  UseScenario({Step("page", "no_such_member"), Step("new_window", "requested"),
+               Step("page", "navigation_error", {{"uri", "https://example.test/"}}),
+               Step("page", "status_bar_text", {{"text", "still playing"}})});
+  TBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  TBrowser outside = Browser();
+  ASSERT_TRUE(outside.webView);
+  EXPECT_EQ(ScenarioBrowser(outside.webView), 2) << "a browser the scenario does not declare plays no steps";
+  Play(outside.webView);
+  Play(browser.webView);
+  const QJsonArray records = WaitForRecords(4);
+  ASSERT_EQ(records.size(), 4);
+  EXPECT_FALSE(records.at(0).toObject().value("delivered").toBool()) << "no such member";
+  EXPECT_FALSE(records.at(1).toObject().value("delivered").toBool()) << "a new window without an address";
+  EXPECT_FALSE(records.at(2).toObject().value("delivered").toBool()) << "an error navigation without an error";
+  EXPECT_TRUE(records.at(3).toObject().value("delivered").toBool());
+
+  (void)browser.controller->Close();
+  const auto play = RuntimeExport<TQuillWebView2TestPlaySteps>(kQuillWebView2TestPlayStepsName);
+  EXPECT_EQ(play(browser.webView.Get()), com::E_INVALIDARG) << "a closed view plays nothing";
+  EXPECT_EQ(ScenarioBrowser(browser.webView), 0);
+  (void)outside.controller->Close();
 }
 
 }  // namespace

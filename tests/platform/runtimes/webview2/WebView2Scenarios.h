@@ -5,6 +5,7 @@
 #include "platform/runtimes/webview2/WebView2TestExports.h"
 
 #include <QJsonObject>
+#include <functional>
 
 namespace webview2test {
 
@@ -25,6 +26,13 @@ class WebView2Scenarios : public WebView2Browsers {
   // The calls of the log whose member is aMember.
   [[nodiscard]] QJsonArray CallsTo(const QString& aMember) const;
 };
+
+// A text a getter gives, taken from the task allocator.
+[[nodiscard]] inline QString Text(const std::function<HRESULT(LPWSTR*)>& aGetter) {
+  LPWSTR text = nullptr;
+  EXPECT_EQ(aGetter(&text), com::S_OK);
+  return com::TakeTaskMemText(text);
+}
 
 // One step of the first browser (or aBrowser).
 [[nodiscard]] QJsonObject Step(const char* aFamily, const char* aMember, const QJsonObject& aArguments = {},

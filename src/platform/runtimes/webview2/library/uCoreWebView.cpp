@@ -138,6 +138,7 @@ void TCoreWebView::Close() {
   LeaveScenario(fScenarioBrowser, this);
   fStepsAlive.reset();
   fAwaitingAnswer.clear();
+  fNavigationNotes.clear();
 }
 
 template <typename Raise>
@@ -187,6 +188,7 @@ void TCoreWebView::RaiseCompleted(std::uint64_t aNavigationId, bool aSuccess, CO
       com::MakeComObject<TNavigationCompletedArgs>(TNavigationEnd{aNavigationId, aSuccess, aError, aHttpStatus});
   fNavigationCompleted.Raise(
       [&](ICoreWebView2NavigationCompletedEventHandler* aHandler) { (void)aHandler->Invoke(this, args.Get()); });
+  if (const auto note = fNavigationNotes.take(aNavigationId)) note(NavigationEndNote(aSuccess, aError, aHttpStatus));
 }
 
 void TCoreWebView::RunStep(const TNavigationRun& aRun, TNavigationStep aStep, qsizetype aHop) {
@@ -910,7 +912,7 @@ HRESULT TCoreWebView::remove_ServerCertificateErrorDetected(EventRegistrationTok
   return UnregisterHandler(fServerCertificateErrorDetected, kObject, "remove_ServerCertificateErrorDetected", aToken);
 }
 
-// Scenario steps (v01b1).
+// Scenario steps.
 
 int TCoreWebView::ScenarioBrowser() const { return ScenarioBrowserOf(fScenarioBrowser, this); }
 
@@ -938,6 +940,19 @@ HRESULT TCoreWebView::OpenFailing(const QString& aUri, COREWEBVIEW2_WEB_ERROR_ST
 }
 
 std::uint64_t TCoreWebView::TakeNavigationId() { return NextNavigationId(); }
+
+QJsonObject TCoreWebView::NavigationEndNote(bool aSuccess, COREWEBVIEW2_WEB_ERROR_STATUS aError,
+                                            std::int32_t aHttpStatus) {
+  return {{QStringLiteral("callback"), QStringLiteral("navigation")},
+          {QStringLiteral("call"), QStringLiteral("completed")},
+          {QStringLiteral("success"), aSuccess},
+          {QStringLiteral("web_error_status"), aError},
+          {QStringLiteral("http_status"), aHttpStatus}};
+}
+
+void TCoreWebView::NoteNavigationEnd(std::function<void(const QJsonObject&)> aNote) {
+  if (fNavigation != 0) fNavigationNotes.insert(fNavigation, std::move(aNote));
+}
 
 void TCoreWebView::AwaitAnswer(com::TComPtr<IUnknown> aArgs, TDeferrals& aDeferrals, std::function<void()> aThen) {
   if (fClosed) return;

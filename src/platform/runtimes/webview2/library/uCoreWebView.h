@@ -20,10 +20,13 @@
 #include "platform/runtimes/webview2/library/uSettings.h"
 #include "platform/runtimes/webview2/library/uVersionOffer.h"
 
+#include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace webview2::runtime {
@@ -196,7 +199,7 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
                                              EventRegistrationToken* aToken) override;
   HRESULT remove_ServerCertificateErrorDetected(EventRegistrationToken aToken) override;
 
-  // Scenario steps (v01b1): what a scenario's step raises on this browser, each false
+  // Scenario steps: what a scenario's step raises on this browser, each false
   // when the view has closed or the step's arguments are unusable. They live in the
   // step modules of their kind (uPageSteps, uNewWindowSteps, uDownloadSteps,
   // uResourceSteps, uContextMenuSteps).
@@ -228,6 +231,11 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   // A navigation to aUri that ends failed with aError (after NavigationStarting).
   HRESULT OpenFailing(const QString& aUri, COREWEBVIEW2_WEB_ERROR_STATUS aError, std::int32_t aHttpStatus);
   [[nodiscard]] static std::uint64_t TakeNavigationId();
+  // How a navigation ended, as a step's record notes it.
+  [[nodiscard]] static QJsonObject NavigationEndNote(bool aSuccess, COREWEBVIEW2_WEB_ERROR_STATUS aError,
+                                                     std::int32_t aHttpStatus);
+  // The navigation just begun tells aNote how it ended.
+  void NoteNavigationEnd(std::function<void(const QJsonObject&)> aNote);
   // Holds aArgs until the answer of their event is final, then runs aThen from the
   // loop (never inside the owner's Complete), unless the view has closed by then.
   void AwaitAnswer(com::TComPtr<IUnknown> aArgs, TDeferrals& aDeferrals, std::function<void()> aThen);
@@ -334,7 +342,7 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   TEventRegistry<ICoreWebView2StatusBarTextChangedEventHandler> fStatusBarTextChanged;
   TEventRegistry<ICoreWebView2ServerCertificateErrorDetectedEventHandler> fServerCertificateErrorDetected;
 
-  // What the scenario's steps change (v01b1).
+  // What the scenario's steps change.
   int fScenarioBrowser = 0;  // 0: the view plays no scenario browser
   QString fStatusBarText;
   bool fPlayingAudio = false;
@@ -342,6 +350,8 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   std::optional<HRESULT> fSettingsFailure;  // injected: Settings gives it and no settings
   QList<com::TComPtr<IUnknown>> fAwaitingAnswer;  // event arguments whose answer is still to come
   std::shared_ptr<int> fStepsAlive = std::make_shared<int>(0);  // gone once the view closes
+  // Steps' navigations by id: told how each ended.
+  QHash<std::uint64_t, std::function<void(const QJsonObject&)>> fNavigationNotes;
 };
 
 }  // namespace webview2::runtime

@@ -86,7 +86,7 @@ class TDownloadOperation final : public com::TComObject<TDownloadOperation, ICor
   TEventRegistry<ICoreWebView2EstimatedEndTimeChangedEventHandler> fEstimatedEndTimeChanged;
   TEventRegistry<ICoreWebView2StateChangedEventHandler> fStateChanged;
 
-  // The transfer under way (v01b1's steps).
+  // The runtime's transfer under way.
   QByteArray fContent;
   int fChunksLeft = 0;
   bool fTransferring = false;

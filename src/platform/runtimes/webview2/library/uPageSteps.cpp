@@ -19,16 +19,33 @@ namespace {
   return aCall.Arguments().value(QLatin1String(aName)).toInt(aDefault);
 }
 
+// Keeps the step's flag aName in aField; aRaise tells of it only when it changed.
+template <typename Raise>
+bool ChangeFlag(TStepCall& aCall, const char* aName, bool& aField, Raise aRaise) {
+  const bool value = Flag(aCall, aName);
+  aCall.Out(QStringLiteral("changed"), value != aField);
+  if (value == aField) return true;
+  aField = value;
+  aRaise();
+  return true;
+}
+
 }  // namespace
 
 // {"uri", "user_initiated"}: the page's script (or the user) sends the page elsewhere.
+// The record's later note says how the navigation ended, so a step may wait for it.
 bool TCoreWebView::StepNavigate(TStepCall& aCall) {
-  return com::Succeeded(Open(Text(aCall, "uri"), Flag(aCall, "user_initiated")));
+  if (com::Failed(Open(Text(aCall, "uri"), Flag(aCall, "user_initiated")))) return false;
+  NoteNavigationEnd(aCall.Later());
+  return true;
 }
 
 // {"uri", "error", "http_status"}: a navigation that fails with the web error status.
 bool TCoreWebView::StepNavigationError(TStepCall& aCall) {
-  return com::Succeeded(OpenFailing(Text(aCall, "uri"), Number(aCall, "error"), Number(aCall, "http_status")));
+  if (com::Failed(OpenFailing(Text(aCall, "uri"), Number(aCall, "error"), Number(aCall, "http_status"))))
+    return false;
+  NoteNavigationEnd(aCall.Later());
+  return true;
 }
 
 // {"uri", "new_frame", "error", "http_status", "user_initiated"}: a frame of the page
@@ -53,13 +70,14 @@ bool TCoreWebView::StepFrameNavigation(TStepCall& aCall) {
   const std::int32_t httpStatus = cancelled ? 0 : Number(aCall, "http_status", 200);
   COREWEBVIEW2_WEB_ERROR_STATUS error = cancelled ? COREWEBVIEW2_WEB_ERROR_STATUS_OPERATION_CANCELED
                                                   : Number(aCall, "error");
-  const auto completed = com::MakeComObject<TNavigationCompletedArgs>(
-      TNavigationEnd{id, error == COREWEBVIEW2_WEB_ERROR_STATUS_UNKNOWN && httpStatus < 400, error, httpStatus});
-  return fDelivery.Later(this, [this, completed] {
+  const bool success = error == COREWEBVIEW2_WEB_ERROR_STATUS_UNKNOWN && httpStatus < 400;
+  const auto completed = com::MakeComObject<TNavigationCompletedArgs>(TNavigationEnd{id, success, error, httpStatus});
+  return fDelivery.Later(this, [this, completed, later = aCall.Later(), success, error, httpStatus] {
     if (fClosed) return;
     fFrameNavigationCompleted.Raise([&](ICoreWebView2NavigationCompletedEventHandler* aHandler) {
       (void)aHandler->Invoke(this, completed.Get());
     });
+    later(NavigationEndNote(success, error, httpStatus));
   });
 }
 
@@ -73,24 +91,14 @@ bool TCoreWebView::StepStatusBarText(TStepCall& aCall) {
 
 // {"playing"}: the page starts or stops playing audio; raised only when that changes.
 bool TCoreWebView::StepAudio(TStepCall& aCall) {
-  if (fClosed) return false;
-  const bool playing = Flag(aCall, "playing");
-  aCall.Out(QStringLiteral("changed"), playing != fPlayingAudio);
-  if (playing == fPlayingAudio) return true;
-  fPlayingAudio = playing;
-  RaiseEmpty(fIsDocumentPlayingAudioChanged);
-  return true;
+  return !fClosed &&
+         ChangeFlag(aCall, "playing", fPlayingAudio, [this] { RaiseEmpty(fIsDocumentPlayingAudioChanged); });
 }
 
 // {"contains"}: an element of the page enters or leaves full screen; raised only on a change.
 bool TCoreWebView::StepFullScreen(TStepCall& aCall) {
-  if (fClosed) return false;
-  const bool contains = Flag(aCall, "contains");
-  aCall.Out(QStringLiteral("changed"), contains != fFullScreen);
-  if (contains == fFullScreen) return true;
-  fFullScreen = contains;
-  RaiseEmpty(fContainsFullScreenElementChanged);
-  return true;
+  return !fClosed &&
+         ChangeFlag(aCall, "contains", fFullScreen, [this] { RaiseEmpty(fContainsFullScreenElementChanged); });
 }
 
 // The page's script calls window.close(): the owner decides what to do with its window.
