@@ -37,12 +37,6 @@ QJsonObject AnswerStep(const char* aBrowser, const char* aFamily, const char* aM
   return step;
 }
 
-QString GetterText(const std::function<HRESULT(LPWSTR*)>& aGetter) {
-  LPWSTR text = nullptr;
-  EXPECT_EQ(aGetter(&text), com::S_OK);
-  return com::TakeTaskMemText(text);
-}
-
 void WebView2Answers::Load(ICoreWebView2& aView, const std::function<HRESULT()>& aNavigate) {
   int completed = 0;
   auto handler = com::MakeComObject<TCompletedHandler>([&](ICoreWebView2*, ICoreWebView2NavigationCompletedEventArgs*) {

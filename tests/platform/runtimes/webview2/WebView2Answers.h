@@ -32,7 +32,5 @@ class WebView2Answers : public WebView2Scenarios {
 [[nodiscard]] inline QString TextOf(LPCWSTR aText) {
   return aText ? QString::fromUtf16(reinterpret_cast<const char16_t*>(aText)) : QString();
 }
-// What a text getter gives (a task-allocator text, freed here).
-[[nodiscard]] QString GetterText(const std::function<HRESULT(LPWSTR*)>& aGetter);
 
 }  // namespace webview2test

@@ -97,9 +97,9 @@ class WebView2ProfileCookies : public WebView2Answers {
         com::TComPtr<ICoreWebView2Cookie> cookie;
         EXPECT_EQ(aList->GetValueAtIndex(i, cookie.Put()), com::S_OK);
         TReadCookie read;
-        read.name = GetterText([&](LPWSTR* aOut) { return cookie->get_Name(aOut); });
-        read.value = GetterText([&](LPWSTR* aOut) { return cookie->get_Value(aOut); });
-        read.domain = GetterText([&](LPWSTR* aOut) { return cookie->get_Domain(aOut); });
+        read.name = Text([&](LPWSTR* aOut) { return cookie->get_Name(aOut); });
+        read.value = Text([&](LPWSTR* aOut) { return cookie->get_Value(aOut); });
+        read.domain = Text([&](LPWSTR* aOut) { return cookie->get_Domain(aOut); });
         BOOL flag = 0;
         EXPECT_EQ(cookie->get_Expires(&read.expires), com::S_OK);
         EXPECT_EQ(cookie->get_IsSession(&flag), com::S_OK);
