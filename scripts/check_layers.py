@@ -44,9 +44,10 @@ LIBRARIES = (
     Library("runtime_chromium", ("platform/runtimes/chromium",), ("runtime_engine", "platform_win"), "Widgets"),
     # What the COM-style runtimes share: base interface, ids, result codes, task allocator, stream.
     Library("runtime_com", ("platform/runtimes/com",), (), "Core"),
-    # Our WebView2-style runtime: its interface header (api/) and the library's objects and exports.
+    # Our WebView2-style runtime: its interface header (api/) and the library's objects and exports
+    # (Gui: a page's captured picture).
     Library("runtime_webview2", ("platform/runtimes/webview2",), ("runtime_com", "runtime_engine", "platform_win"),
-            "Core"),
+            "Gui"),
     # Our legacy browser control: its interface header (api/) and the library's objects and exports.
     Library("runtime_webbrowser", ("platform/runtimes/webbrowser",), ("runtime_com", "runtime_engine"), "Core"),
     Library("foundation", ("foundation", "i18n"), ("platform_win",), "Core"),

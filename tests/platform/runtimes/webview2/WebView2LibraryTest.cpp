@@ -143,8 +143,14 @@ TEST(WebView2Header, InterfaceIdsAreDistinct) {
       ICoreWebView2ContextMenuItem::kIid, ICoreWebView2ContextMenuItemCollection::kIid,
       ICoreWebView2ContextMenuTarget::kIid, ICoreWebView2CustomItemSelectedEventHandler::kIid,
       ICoreWebView2ContextMenuRequestedEventArgs::kIid, ICoreWebView2PointerInfo::kIid,
+      ICoreWebView2WebMessageReceivedEventArgs::kIid,
       ICoreWebView2ProcessInfoCollection::kIid, com::IStream::kIid, ICoreWebView2ProcessFailedEventArgs::kIid,
-      ICoreWebView2FrameCreatedEventArgs::kIid};
+      ICoreWebView2FrameCreatedEventArgs::kIid, ICoreWebView2ScriptDialogOpeningEventArgs::kIid,
+      ICoreWebView2PermissionRequestedEventArgs::kIid, ICoreWebView2ClientCertificateRequestedEventArgs::kIid,
+      ICoreWebView2BasicAuthenticationRequestedEventArgs::kIid,
+      ICoreWebView2ServerCertificateErrorDetectedEventArgs::kIid,
+      ICoreWebView2WebResourceResponseReceivedEventArgs::kIid, ICoreWebView2AcceleratorKeyPressedEventArgs::kIid,
+      ICoreWebView2MoveFocusRequestedEventArgs::kIid, ICoreWebView2BrowserProcessExitedEventArgs::kIid};
   QSet<QString> seen;
   for (const com::IID& id : ids) {
     const QString text = com::GuidToString(id);

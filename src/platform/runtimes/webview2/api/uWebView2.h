@@ -8,4 +8,6 @@
 #include "platform/runtimes/webview2/api/uWebView2EventArgs.h"
 #include "platform/runtimes/webview2/api/uWebView2Exports.h"
 #include "platform/runtimes/webview2/api/uWebView2PageEventArgs.h"
+#include "platform/runtimes/webview2/api/uWebView2OtherEventArgs.h"
 #include "platform/runtimes/webview2/api/uWebView2Settings.h"
+#include "platform/runtimes/webview2/api/uWebView2WebMessage.h"

@@ -98,8 +98,13 @@ using TQuillWebView2TestForgetFailures = void (*)();
 
 // The scenario the core web views made from now on play (the scenario file's
 // "browsers", "pages" and "steps", the n-th view made playing the n-th browser's
-// steps); null: none. E_INVALIDARG, nothing changed, for a file that is none; E_FAIL
-// when the calling thread has no message loop (the steps run on its loop).
+// steps; its answer steps, of the families "script" (member "execute_script":
+// arguments "script", "error"; the answer), "devtools" ("call_method": "method",
+// "error"; the answer. "event": "event", raised once that event is subscribed) and
+// "web_message" ("reply": "message"; the page posts a message back), answer the
+// owner's calls whether the steps are played or not); null: none. E_INVALIDARG,
+// nothing changed, for a file that is none; E_FAIL when the calling thread has no
+// message loop (the steps run on its loop).
 using TQuillWebView2TestUseScenario = HRESULT (*)(LPCWSTR aPath);
 // aWebView's steps begin, each posted to the loop after the one before.
 // E_INVALIDARG for a view that plays no scenario browser.
@@ -117,5 +122,14 @@ inline constexpr char kQuillWebView2TestUseScenarioName[] = "quill_webview2_test
 inline constexpr char kQuillWebView2TestPlayStepsName[] = "quill_webview2_test_play_steps";
 inline constexpr char kQuillWebView2TestScenarioRecordName[] = "quill_webview2_test_scenario_record";
 inline constexpr char kQuillWebView2TestScenarioBrowserName[] = "quill_webview2_test_scenario_browser";
+
+// The owner's handler interfaces the runtime has called since the record was last
+// forgotten, by name ("ICoreWebView2ExecuteScriptCompletedHandler.Invoke"), as a
+// JSON list: a task-allocator text the caller frees.
+using TQuillWebView2TestCallbacksFired = HRESULT (*)(LPWSTR* aJson);
+using TQuillWebView2TestForgetCallbacksFired = void (*)();
+
+inline constexpr char kQuillWebView2TestCallbacksFiredName[] = "quill_webview2_test_callbacks_fired";
+inline constexpr char kQuillWebView2TestForgetCallbacksFiredName[] = "quill_webview2_test_forget_callbacks_fired";
 
 }  // namespace webview2

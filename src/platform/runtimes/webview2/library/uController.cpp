@@ -1,5 +1,6 @@
 #include "platform/runtimes/webview2/library/uController.h"
 
+#include "platform/runtimes/webview2/api/uWebView2OtherEventArgs.h"
 #include "platform/runtimes/webview2/library/uFailureSteps.h"
 #include "platform/runtimes/webview2/library/uHostWindows.h"
 #include "platform/runtimes/webview2/library/uNavigationArgs.h"
@@ -44,6 +45,7 @@ TController::TController(TControllerSetup aSetup)
           TCoreWebViewSetup{aSetup.ownerThread, std::move(aSetup.environment), std::move(aSetup.profile),
                             std::move(aSetup.cookies)})) {
   fWebViewFailure = TakeFailure(TFailureSite::CoreWebViewWithheld);
+  fWebView->AttachController(this);
 }
 
 TController::~TController() { (void)Close(); }
@@ -102,6 +104,7 @@ HRESULT TController::put_Bounds(RECT aBounds) {
   if (fClosed) return kInvalidState;
   RecordCall(kObject, "put_Bounds", RectArguments(aBounds));
   fBounds = aBounds;
+  fWebView->SetViewBounds(aBounds);
   return S_OK;
 }
 
@@ -123,6 +126,7 @@ HRESULT TController::SetBoundsAndZoomFactor(RECT aBounds, double aZoomFactor) {
   arguments.insert(QStringLiteral("zoomFactor"), aZoomFactor);
   RecordCall(kObject, "SetBoundsAndZoomFactor", arguments);
   fBounds = aBounds;
+  fWebView->SetViewBounds(aBounds);
   if (aZoomFactor == fZoomFactor) return S_OK;
   fZoomFactor = aZoomFactor;
   return RaiseChanged(fZoomFactorChanged);
@@ -299,6 +303,28 @@ HRESULT TController::add_CursorChanged(ICoreWebView2CursorChangedEventHandler* a
 }
 HRESULT TController::remove_CursorChanged(EventRegistrationToken aToken) {
   return UnregisterHandler(fCursorChanged, kCompositionObject, "remove_CursorChanged", aToken);
+}
+
+bool TController::RaiseStep(const QString& aEvent) {
+  if (fClosed) return false;
+  if (aEvent == QLatin1String("accelerator_key_pressed")) {
+    const auto args = com::MakeComObject<TOpaqueArgs<ICoreWebView2AcceleratorKeyPressedEventArgs>>();
+    fAcceleratorKeyPressed.Raise(
+        [&](ICoreWebView2AcceleratorKeyPressedEventHandler* aHandler) { (void)aHandler->Invoke(this, args.Get()); });
+  } else if (aEvent == QLatin1String("move_focus_requested")) {
+    const auto args = com::MakeComObject<TOpaqueArgs<ICoreWebView2MoveFocusRequestedEventArgs>>();
+    fMoveFocusRequested.Raise(
+        [&](ICoreWebView2MoveFocusRequestedEventHandler* aHandler) { (void)aHandler->Invoke(this, args.Get()); });
+  } else if (aEvent == QLatin1String("lost_focus")) {
+    fLostFocus.Raise([&](ICoreWebView2FocusChangedEventHandler* aHandler) { (void)aHandler->Invoke(this, nullptr); });
+  } else if (aEvent == QLatin1String("cursor_changed") && fComposition) {
+    fCursorChanged.Raise([&](ICoreWebView2CursorChangedEventHandler* aHandler) {
+      (void)aHandler->Invoke(static_cast<ICoreWebView2CompositionController*>(this), nullptr);
+    });
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace webview2::runtime

@@ -32,6 +32,9 @@ class TController final
   // The host's widget the browser sits in (null for a parent of the runtime's own).
   [[nodiscard]] void* ParentWidget() const { return fParentWidget; }
 
+  // A scenario step raises the controller's event of that name now; false for none.
+  [[nodiscard]] bool RaiseStep(const QString& aEvent);
+
   // Answers the composition controller's versions only when made for visual hosting.
   HRESULT QueryInterface(REFIID aIid, void** aObject) override;
 

@@ -1,5 +1,8 @@
 #include "platform/runtimes/webview2/library/uCookies.h"
 
+#include "platform/runtimes/webview2/library/uCallbackNotes.h"
+#include "platform/runtimes/webview2/library/uProfileCookies.h"
+#include "platform/runtimes/webview2/library/uRuntimeLog.h"
 #include "platform/runtimes/webview2/library/uValues.h"
 
 #include <QUrl>
@@ -66,6 +69,19 @@ void SetExpiry(engine::TCookieData& aData, double aExpires) {
 }
 
 }  // namespace
+
+bool StoreCookie(engine::TCookieStore& aStore, engine::TCookieData aCookie, const QDateTime& aNow) {
+  const QUrl address = AddressOf(aCookie);
+  // The store makes a cookie without a domain its host's alone.
+  if (!aCookie.Domain.startsWith(QLatin1Char('.'))) aCookie.Domain.clear();
+  return aStore.Set(address, std::move(aCookie), aNow);
+}
+
+void JarChanged(TCookieJar& aJar) {
+  if (aJar.file.isEmpty()) return;
+  if (QString error; !SaveCookieFile(aJar.file, aJar.store.All(), error))
+    qCWarning(lcRuntime, "cookies: %s", qPrintable(error));
+}
 
 HRESULT TCookie::get_Name(LPWSTR* aName) { return GiveText(fData.Name, aName); }
 HRESULT TCookie::get_Value(LPWSTR* aValue) { return GiveText(fData.Value, aValue); }
@@ -161,18 +177,17 @@ HRESULT TCookieManager::GetCookies(LPCWSTR aUri, ICoreWebView2GetCookiesComplete
   }
   auto list = com::MakeComObject<TCookieList>(cookies);
   auto handler = com::TComPtr<ICoreWebView2GetCookiesCompletedHandler>::Retain(aHandler);
-  return fDelivery.Later(this, [handler, list] { (void)handler->Invoke(S_OK, list.Get()); }) ? S_OK : com::E_FAIL;
+  return fDelivery.Later(this, [handler, list] { (void)CallHandler(*handler, S_OK, list.Get()); }) ? S_OK : com::E_FAIL;
 }
 
 HRESULT TCookieManager::AddOrUpdateCookie(ICoreWebView2Cookie* aCookie) {
   engine::TCookieData data;
   if (!aCookie || !ReadCookie(*aCookie, data)) return E_INVALIDARG;
   RecordCall(kManagerObject, "AddOrUpdateCookie", CookieArguments(data));
-  const QUrl address = AddressOf(data);
-  // The store makes a cookie without a domain its host's alone.
-  if (!data.Domain.startsWith(QLatin1Char('.'))) data.Domain.clear();
   const std::lock_guard guard(fJar->lock);
-  return fJar->store.Set(address, std::move(data), QDateTime::currentDateTimeUtc()) ? S_OK : E_INVALIDARG;
+  if (!StoreCookie(fJar->store, std::move(data), QDateTime::currentDateTimeUtc())) return E_INVALIDARG;
+  JarChanged(*fJar);
+  return S_OK;
 }
 
 HRESULT TCookieManager::DeleteCookie(ICoreWebView2Cookie* aCookie) {
@@ -180,7 +195,7 @@ HRESULT TCookieManager::DeleteCookie(ICoreWebView2Cookie* aCookie) {
   if (!aCookie || !ReadCookie(*aCookie, data)) return E_INVALIDARG;
   RecordCall(kManagerObject, "DeleteCookie", CookieArguments(data));
   const std::lock_guard guard(fJar->lock);
-  (void)fJar->store.Remove(data);
+  if (fJar->store.Remove(data)) JarChanged(*fJar);
   return S_OK;
 }
 
@@ -190,7 +205,7 @@ HRESULT TCookieManager::DeleteCookies(LPCWSTR aName, LPCWSTR aUri) {
   RecordCall(kManagerObject, "DeleteCookies",
              {{QStringLiteral("name"), TextOf(aName)}, {QStringLiteral("uri"), url.toString()}});
   const std::lock_guard guard(fJar->lock);
-  (void)fJar->store.Delete(url, TextOf(aName));
+  if (fJar->store.Delete(url, TextOf(aName)) > 0) JarChanged(*fJar);
   return S_OK;
 }
 
@@ -205,13 +220,14 @@ HRESULT TCookieManager::DeleteCookiesWithDomainAndPath(LPCWSTR aName, LPCWSTR aD
   for (const engine::TCookieData& cookie : fJar->store.All())
     if (cookie.Name == name && cookie.Domain == domain && (path.isEmpty() || cookie.Path == path))
       (void)fJar->store.Remove(cookie);
+  JarChanged(*fJar);
   return S_OK;
 }
 
 HRESULT TCookieManager::DeleteAllCookies() {
   RecordCall(kManagerObject, "DeleteAllCookies");
   const std::lock_guard guard(fJar->lock);
-  (void)fJar->store.Delete(QUrl(), QString());
+  if (fJar->store.Delete(QUrl(), QString()) > 0) JarChanged(*fJar);
   return S_OK;
 }
 

@@ -17,7 +17,15 @@ namespace webview2::runtime {
 struct TCookieJar {
   std::mutex lock;  // guards store
   engine::TCookieStore store;
+  // Where the persistent cookies are kept; empty: in memory only (a private profile's).
+  QString file;
 };
+
+// Stores a cookie as a cookie manager takes it (a domain without its leading dot is
+// the host's alone); false when the store refuses it. The caller holds the jar's lock.
+[[nodiscard]] bool StoreCookie(engine::TCookieStore& aStore, engine::TCookieData aCookie, const QDateTime& aNow);
+// The jar changed: its persistent cookies go to its file. The caller holds its lock.
+void JarChanged(TCookieJar& aJar);
 
 class TCookie final : public com::TComObject<TCookie, ICoreWebView2Cookie> {
  public:
@@ -60,6 +68,8 @@ class TCookieList final : public com::TComObject<TCookieList, ICoreWebView2Cooki
 class TCookieManager final : public com::TComObject<TCookieManager, ICoreWebView2CookieManager> {
  public:
   TCookieManager(std::uint64_t aOwnerThread, std::shared_ptr<TCookieJar> aJar);
+
+  [[nodiscard]] const std::shared_ptr<TCookieJar>& Jar() const { return fJar; }
 
   HRESULT CreateCookie(LPCWSTR aName, LPCWSTR aValue, LPCWSTR aDomain, LPCWSTR aPath,
                        ICoreWebView2Cookie** aCookie) override;

@@ -1,6 +1,10 @@
 #include "platform/runtimes/webview2/library/uCoreWebView.h"
 
 #include "platform/runtimes/engine/uNavigation.h"
+#include "platform/runtimes/webview2/api/uWebView2WebMessage.h"
+#include "platform/runtimes/webview2/library/uCallbackNotes.h"
+#include "platform/runtimes/webview2/library/uCaptureSteps.h"
+#include "platform/runtimes/webview2/library/uDevToolsSteps.h"
 #include "platform/runtimes/webview2/library/uFailureSteps.h"
 #include "platform/runtimes/webview2/library/uNavigationArgs.h"
 #include "platform/runtimes/webview2/library/uRuntimeLog.h"
@@ -9,6 +13,8 @@
 #include "platform/runtimes/webview2/library/uWebResource.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QUrl>
 #include <atomic>
@@ -17,7 +23,6 @@
 namespace webview2::runtime {
 
 using com::E_INVALIDARG;
-using com::E_NOTIMPL;
 using com::E_POINTER;
 using com::S_OK;
 
@@ -83,6 +88,7 @@ TCoreWebView::TCoreWebView(TCoreWebViewSetup aSetup)
       fProfile(com::MakeComObject<TProfile>(std::move(aSetup.profile))),
       fCookieManager(com::MakeComObject<TCookieManager>(aSetup.ownerThread, std::move(aSetup.cookies))) {
   fScenarioBrowser = JoinScenario(this);
+  fAnswers = ScenarioAnswers(fScenarioBrowser);
   fSettingsFailure = TakeFailure(TFailureSite::SettingsWithheld);
 }
 
@@ -97,6 +103,7 @@ HRESULT TCoreWebView::QueryInterface(REFIID aIid, void** aObject) {
 
 void TCoreWebView::Close() {
   fClosed = true;
+  fController = nullptr;
   fNavigation = 0;
   fNavigationStarting.Clear();
   fContentLoading.Clear();
@@ -364,7 +371,7 @@ HRESULT TCoreWebView::AddScriptToExecuteOnDocumentCreated(
              {{QStringLiteral("javaScript"), TextOf(aJavaScript)}, {QStringLiteral("id"), id}});
   if (!aHandler) return S_OK;
   auto handler = com::TComPtr<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler>::Retain(aHandler);
-  return Later([handler, id] { (void)handler->Invoke(S_OK, reinterpret_cast<LPCWSTR>(id.utf16())); });
+  return Later([handler, id] { (void)CallHandler(*handler, S_OK, reinterpret_cast<LPCWSTR>(id.utf16())); });
 }
 
 HRESULT TCoreWebView::RemoveScriptToExecuteOnDocumentCreated(LPCWSTR aId) {
@@ -374,52 +381,111 @@ HRESULT TCoreWebView::RemoveScriptToExecuteOnDocumentCreated(LPCWSTR aId) {
   return S_OK;
 }
 
-// Scripts, page captures, DevTools calls, printing and posted messages to a page answer from the scripted scenario's
-// steps, which this runtime does not play yet: each is refused (and logged, so a test sees what was asked).
+// Scripts, page captures, DevTools calls, printing and posted messages answer from the
+// scenario's answers for this browser, else from what the page shows; each answer
+// comes later, from the owner's loop.
 
-HRESULT TCoreWebView::ExecuteScript(LPCWSTR aJavaScript, ICoreWebView2ExecuteScriptCompletedHandler*) {
+HRESULT TCoreWebView::ExecuteScript(LPCWSTR aJavaScript, ICoreWebView2ExecuteScriptCompletedHandler* aHandler) {
+  if (fClosed) return com::kInvalidState;
   RecordCall(kObject, "ExecuteScript", TextArgument("javaScript", aJavaScript));
-  return E_NOTIMPL;
+  if (!aJavaScript) return E_INVALIDARG;
+  const TScriptResult result = RunScript(fAnswers, TextOf(aJavaScript), ContentOf(fSource, fTitle));
+  if (result.reload) (void)Begin(LoadOf(fSource), false, false);
+  if (!aHandler) return S_OK;
+  auto handler = com::TComPtr<ICoreWebView2ExecuteScriptCompletedHandler>::Retain(aHandler);
+  return Later([handler, result] { (void)CallHandler(*handler, result.error, Wide(result.json)); });
 }
 
-HRESULT TCoreWebView::CapturePreview(COREWEBVIEW2_CAPTURE_PREVIEW_IMAGE_FORMAT aImageFormat, com::IStream*,
-                                     ICoreWebView2CapturePreviewCompletedHandler*) {
+HRESULT TCoreWebView::CapturePreview(COREWEBVIEW2_CAPTURE_PREVIEW_IMAGE_FORMAT aImageFormat, com::IStream* aImageStream,
+                                     ICoreWebView2CapturePreviewCompletedHandler* aHandler) {
+  if (fClosed) return com::kInvalidState;
   RecordCall(kObject, "CapturePreview", {{QStringLiteral("imageFormat"), aImageFormat}});
-  return E_NOTIMPL;
+  if (!aImageStream || !aHandler) return E_POINTER;
+  if (!IsCaptureFormat(aImageFormat)) return E_INVALIDARG;
+  auto stream = com::TComPtr<com::IStream>::Retain(aImageStream);
+  auto handler = com::TComPtr<ICoreWebView2CapturePreviewCompletedHandler>::Retain(aHandler);
+  return Later([this, aImageFormat, stream, handler] {
+    (void)CallHandler(*handler, CaptureView(aImageFormat, fViewBounds, *stream));
+  });
 }
 
 HRESULT TCoreWebView::PostWebMessageAsJson(LPCWSTR aWebMessageAsJson) {
+  if (fClosed) return com::kInvalidState;
   RecordCall(kObject, "PostWebMessageAsJson", TextArgument("webMessageAsJson", aWebMessageAsJson));
-  return E_NOTIMPL;
+  // A JSON text of any kind: it is read inside a list, which holds scalars too.
+  QJsonParseError error;
+  const QJsonDocument list = QJsonDocument::fromJson("[" + TextOf(aWebMessageAsJson).toUtf8() + "]", &error);
+  if (!aWebMessageAsJson || error.error != QJsonParseError::NoError || list.array().size() != 1) return E_INVALIDARG;
+  return PostWebMessage(list.array().at(0));
 }
 
 HRESULT TCoreWebView::PostWebMessageAsString(LPCWSTR aWebMessageAsString) {
+  if (fClosed) return com::kInvalidState;
   RecordCall(kObject, "PostWebMessageAsString", TextArgument("webMessageAsString", aWebMessageAsString));
-  return E_NOTIMPL;
+  if (!aWebMessageAsString) return E_INVALIDARG;
+  return PostWebMessage(TextOf(aWebMessageAsString));
+}
+
+HRESULT TCoreWebView::PostWebMessage(const QJsonValue& aMessage) {
+  // The page answers each message its scenario replies to with a message of its own.
+  for (qsizetype replies = fAnswers.WebMessageReplies(aMessage); replies > 0; --replies) {
+    const HRESULT posted = Later([this] {
+      const auto args = com::MakeComObject<TOpaqueArgs<ICoreWebView2WebMessageReceivedEventArgs>>();
+      fWebMessageReceived.Raise(
+          [&](ICoreWebView2WebMessageReceivedEventHandler* aHandler) { (void)aHandler->Invoke(this, args.Get()); });
+    });
+    if (com::Failed(posted)) return posted;
+  }
+  return S_OK;
 }
 
 HRESULT TCoreWebView::CallDevToolsProtocolMethod(LPCWSTR aMethodName, LPCWSTR aParametersAsJson,
-                                                 ICoreWebView2CallDevToolsProtocolMethodCompletedHandler*) {
+                                                 ICoreWebView2CallDevToolsProtocolMethodCompletedHandler* aHandler) {
+  if (fClosed) return com::kInvalidState;
   QJsonObject arguments = TextArgument("methodName", aMethodName);
   arguments.insert(QStringLiteral("parametersAsJson"), TextOf(aParametersAsJson));
   RecordCall(kObject, "CallDevToolsProtocolMethod", arguments);
-  return E_NOTIMPL;
+  return CallDevTools(TextOf(aMethodName), TextOf(aParametersAsJson), aHandler);
 }
 
-HRESULT TCoreWebView::CallDevToolsProtocolMethodForSession(LPCWSTR aSessionId, LPCWSTR aMethodName,
-                                                           LPCWSTR aParametersAsJson,
-                                                           ICoreWebView2CallDevToolsProtocolMethodCompletedHandler*) {
+HRESULT TCoreWebView::CallDevToolsProtocolMethodForSession(
+    LPCWSTR aSessionId, LPCWSTR aMethodName, LPCWSTR aParametersAsJson,
+    ICoreWebView2CallDevToolsProtocolMethodCompletedHandler* aHandler) {
+  if (fClosed) return com::kInvalidState;
   QJsonObject arguments = TextArgument("methodName", aMethodName);
   arguments.insert(QStringLiteral("sessionId"), TextOf(aSessionId));
   arguments.insert(QStringLiteral("parametersAsJson"), TextOf(aParametersAsJson));
   RecordCall(kObject, "CallDevToolsProtocolMethodForSession", arguments);
-  return E_NOTIMPL;
+  // The page's one session answers as the browser does.
+  return CallDevTools(TextOf(aMethodName), TextOf(aParametersAsJson), aHandler);
 }
 
-HRESULT TCoreWebView::PrintToPdf(LPCWSTR aResultFilePath, ICoreWebView2PrintSettings*,
-                                 ICoreWebView2PrintToPdfCompletedHandler*) {
+HRESULT TCoreWebView::CallDevTools(const QString& aMethod, const QString& aParameters,
+                                   ICoreWebView2CallDevToolsProtocolMethodCompletedHandler* aHandler) {
+  QJsonObject parameters;
+  if (aMethod.isEmpty() || !ReadDevToolsParameters(aParameters, parameters)) return E_INVALIDARG;
+  const TDevToolsResult result = CallDevToolsMethod(fAnswers, aMethod, parameters, ContentOf(fSource, fTitle), fPage,
+                                                    *fCookieManager->Jar());
+  if (!aHandler) return S_OK;
+  auto handler = com::TComPtr<ICoreWebView2CallDevToolsProtocolMethodCompletedHandler>::Retain(aHandler);
+  return Later([handler, result] { (void)CallHandler(*handler, result.error, Wide(result.json)); });
+}
+
+HRESULT TCoreWebView::PrintToPdf(LPCWSTR aResultFilePath, ICoreWebView2PrintSettings* aPrintSettings,
+                                 ICoreWebView2PrintToPdfCompletedHandler* aHandler) {
+  if (fClosed) return com::kInvalidState;
   RecordCall(kObject, "PrintToPdf", TextArgument("resultFilePath", aResultFilePath));
-  return E_NOTIMPL;
+  const QString path = TextOf(aResultFilePath);
+  if (path.isEmpty() || QDir::isRelativePath(path)) return E_INVALIDARG;
+  auto settings = com::TComPtr<ICoreWebView2PrintSettings>::Retain(aPrintSettings);
+  auto handler = com::TComPtr<ICoreWebView2PrintToPdfCompletedHandler>::Retain(aHandler);
+  // The file is written when the page prints, later, and the handler hears how that went.
+  return Later([this, path, settings, handler] {
+    QString error;
+    const bool printed = PrintPageToPdf(path, fTitle, settings.Get(), error);
+    if (!printed) qCWarning(lcRuntime, "print to PDF: %s", qPrintable(error));
+    if (handler) (void)CallHandler(*handler, S_OK, printed ? 1 : 0);
+  });
 }
 
 HRESULT TCoreWebView::NavigateWithWebResourceRequest(ICoreWebView2WebResourceRequest* aRequest) {
@@ -439,15 +505,18 @@ HRESULT TCoreWebView::get_CookieManager(ICoreWebView2CookieManager** aCookieMana
   return GiveObject<ICoreWebView2CookieManager>(fCookieManager.Get(), aCookieManager);
 }
 
-// The stand-in has no window of its own to open for DevTools or the task manager.
+// The scripted browser has no window of its own for DevTools or the task manager: the
+// call log is where a test sees one opened.
 HRESULT TCoreWebView::OpenDevToolsWindow() {
+  if (fClosed) return com::kInvalidState;
   RecordCall(kObject, "OpenDevToolsWindow");
-  return E_NOTIMPL;
+  return S_OK;
 }
 
 HRESULT TCoreWebView::OpenTaskManagerWindow() {
+  if (fClosed) return com::kInvalidState;
   RecordCall(kObject, "OpenTaskManagerWindow");
-  return E_NOTIMPL;
+  return S_OK;
 }
 
 HRESULT TCoreWebView::GetDevToolsProtocolEventReceiver(LPCWSTR aEventName,
@@ -460,7 +529,8 @@ HRESULT TCoreWebView::GetDevToolsProtocolEventReceiver(LPCWSTR aEventName,
   RecordCall(kObject, "GetDevToolsProtocolEventReceiver", {{QStringLiteral("eventName"), name}});
   auto found = fDevToolsReceivers.find(name);
   if (found == fDevToolsReceivers.end())
-    found = fDevToolsReceivers.insert(name, com::MakeComObject<TDevToolsReceiver>(name));
+    found = fDevToolsReceivers.insert(
+        name, com::MakeComObject<TDevToolsReceiver>(name, fDelivery.Owner(), this, fAnswers.DevToolsEvents(name)));
   return GiveObject<ICoreWebView2DevToolsProtocolEventReceiver>(found->Get(), aReceiver);
 }
 
@@ -506,7 +576,7 @@ HRESULT TCoreWebView::TrySuspend(ICoreWebView2TrySuspendCompletedHandler* aHandl
   fSuspended = true;
   if (!aHandler) return S_OK;
   auto handler = com::TComPtr<ICoreWebView2TrySuspendCompletedHandler>::Retain(aHandler);
-  return Later([handler] { (void)handler->Invoke(S_OK, 1); });
+  return Later([handler] { (void)CallHandler(*handler, S_OK, 1); });
 }
 
 HRESULT TCoreWebView::Resume() {
@@ -604,7 +674,7 @@ HRESULT TCoreWebView::ClearServerCertificateErrorActions(
   RecordCall(kObject, "ClearServerCertificateErrorActions");
   if (!aHandler) return S_OK;
   auto handler = com::TComPtr<ICoreWebView2ClearServerCertificateErrorActionsCompletedHandler>::Retain(aHandler);
-  return Later([handler] { (void)handler->Invoke(S_OK); });
+  return Later([handler] { (void)CallHandler(*handler, S_OK); });
 }
 
 // The 28 events' registrations.

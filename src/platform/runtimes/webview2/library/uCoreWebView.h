@@ -15,6 +15,7 @@
 #include "platform/runtimes/webview2/library/uEventRegistry.h"
 #include "platform/runtimes/webview2/library/uProfile.h"
 #include "platform/runtimes/webview2/library/uRuntimeHost.h"
+#include "platform/runtimes/webview2/library/uScenarioAnswers.h"
 #include "platform/runtimes/webview2/library/uScenarioSteps.h"
 #include "platform/runtimes/webview2/library/uSettings.h"
 #include "platform/runtimes/webview2/library/uVersionOffer.h"
@@ -30,6 +31,8 @@
 
 namespace webview2::runtime {
 
+class TController;
+
 struct TCoreWebViewSetup {
   std::uint64_t ownerThread = 0;
   com::TComPtr<ICoreWebView2Environment> environment;
@@ -41,6 +44,8 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
  public:
   explicit TCoreWebView(TCoreWebViewSetup aSetup);
   ~TCoreWebView();
+  // Its controller's bounds, the size a capture pictures.
+  void SetViewBounds(const RECT& aBounds) { fViewBounds = aBounds; }
 
   HRESULT QueryInterface(REFIID aIid, void** aObject) override;
 
@@ -212,6 +217,15 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   bool StepDownload(TStepCall& aCall);
   bool StepWebResource(TStepCall& aCall);
   bool StepContextMenu(TStepCall& aCall);
+  // An answer step: looked up when the owner calls, so delivering it does nothing more.
+  bool StepAnswer(TStepCall& aCall);
+  // The step's event, named by its member, raised on the view, its controller or its
+  // environment with arguments that carry nothing the owner reads.
+  bool StepPageEvent(TStepCall& aCall);
+  bool StepControllerEvent(TStepCall& aCall);
+  bool StepEnvironmentEvent(TStepCall& aCall);
+  // The controller the view sits in, until it closes the view.
+  void AttachController(TController* aController) { fController = aController; }
   // The page goes to aUri as the runtime's own doing (a page's script, a new window).
   HRESULT Open(const QString& aUri, bool aUserInitiated);
   // A navigation to aUri that ends failed with aError (after NavigationStarting).
@@ -292,6 +306,12 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   QMap<QString, QString> fVirtualHosts;  // host name -> folder
   QSet<QString> fHostObjects;
   QMap<QString, com::TComPtr<TDevToolsReceiver>> fDevToolsReceivers;  // by event name
+  TBrowserAnswers fAnswers;  // what the page answers its scripts, DevTools calls and messages with
+  RECT fViewBounds;
+  TController* fController = nullptr;
+  HRESULT PostWebMessage(const QJsonValue& aMessage);
+  HRESULT CallDevTools(const QString& aMethod, const QString& aParameters,
+                       ICoreWebView2CallDevToolsProtocolMethodCompletedHandler* aHandler);
 
   TEventRegistry<ICoreWebView2NavigationStartingEventHandler> fNavigationStarting;
   TEventRegistry<ICoreWebView2ContentLoadingEventHandler> fContentLoading;

@@ -3,6 +3,7 @@
 #include "platform/runtimes/com/uTaskAllocator.h"
 #include "platform/runtimes/webview2/library/uBrowserArguments.h"
 #include "platform/runtimes/webview2/library/uBrowserVersion.h"
+#include "platform/runtimes/webview2/library/uCallbackNotes.h"
 #include "platform/runtimes/webview2/library/uEnvironment.h"
 #include "platform/runtimes/webview2/library/uFailureSteps.h"
 #include "platform/runtimes/webview2/library/uRuntimeHost.h"
@@ -35,11 +36,13 @@ HRESULT CreateEnvironment(LPCWSTR aBrowserExecutableFolder, LPCWSTR aUserDataFol
   const std::uint64_t owner = setup.ownerThread;
   auto handler = com::TComPtr<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler>::Retain(aHandler);
   if (const auto failure = TakeFailure(TFailureSite::Environment))
-    return loops->Post(owner, [handler, code = *failure] { (void)handler->Invoke(code, nullptr); }) ? S_OK : E_FAIL;
+    return loops->Post(owner, [handler, code = *failure] { (void)CallHandler(*handler, code, nullptr); }) ? S_OK
+                                                                                                      : E_FAIL;
   auto environment = com::MakeComObject<TEnvironment>(std::move(setup));
   // The handler hears of the environment later, from the loop, never inside this call;
   // both references go when the task is done (or dropped unrun).
-  const bool posted = loops->Post(owner, [handler, environment] { (void)handler->Invoke(S_OK, environment.Get()); });
+  const bool posted =
+      loops->Post(owner, [handler, environment] { (void)CallHandler(*handler, S_OK, environment.Get()); });
   return posted ? S_OK : E_FAIL;
 }
 

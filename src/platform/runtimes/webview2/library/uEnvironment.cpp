@@ -1,7 +1,9 @@
 #include "platform/runtimes/webview2/library/uEnvironment.h"
 
 #include "platform/runtimes/com/uTaskAllocator.h"
+#include "platform/runtimes/webview2/api/uWebView2OtherEventArgs.h"
 #include "platform/runtimes/webview2/library/uBrowserVersion.h"
+#include "platform/runtimes/webview2/library/uCallbackNotes.h"
 #include "platform/runtimes/webview2/library/uContextMenu.h"
 #include "platform/runtimes/webview2/library/uController.h"
 #include "platform/runtimes/webview2/library/uControllerOptions.h"
@@ -9,6 +11,7 @@
 #include "platform/runtimes/webview2/library/uHostWindows.h"
 #include "platform/runtimes/webview2/library/uNavigationArgs.h"
 #include "platform/runtimes/webview2/library/uPrintSettings.h"
+#include "platform/runtimes/webview2/library/uProfileCookies.h"
 #include "platform/runtimes/webview2/library/uValues.h"
 #include "platform/runtimes/webview2/library/uVersionedQuery.h"
 #include "platform/runtimes/webview2/library/uWebResource.h"
@@ -162,9 +165,10 @@ HRESULT TEnvironment::CreateController(const char* aMember, HWND aParentWindow,
   } else {
     const std::lock_guard guard(fCookieLock);
     auto& jar = fCookieJars[setup.profile.name];
-    if (!jar) jar = std::make_shared<TCookieJar>();
+    if (!jar) jar = OpenProfileCookies(setup.profile.path);
     setup.cookies = jar;
   }
+  setup.profile.cookies = setup.cookies;
   RecordCall(kObject, aMember,
              {{QStringLiteral("parentWindow"), static_cast<qint64>(aParentWindow)},
               {QStringLiteral("profileName"), setup.profile.name},
@@ -174,13 +178,13 @@ HRESULT TEnvironment::CreateController(const char* aMember, HWND aParentWindow,
   if (const auto failure =
           TakeFailure(aComposition ? TFailureSite::CompositionController : TFailureSite::Controller)) {
     // The creation fails later, from the loop, as a real one would.
-    return loops->Post(owner, [handler, code = *failure] { (void)handler->Invoke(code, nullptr); }) ? S_OK
+    return loops->Post(owner, [handler, code = *failure] { (void)CallHandler(*handler, code, nullptr); }) ? S_OK
                                                                                                    : com::E_FAIL;
   }
   auto controller = com::MakeComObject<TController>(std::move(setup));
   // Like the environment, the controller reaches its handler later, from the loop.
   const bool posted = loops->Post(owner, [handler, controller] {
-    (void)handler->Invoke(S_OK, static_cast<Result*>(controller.Get()));
+    (void)CallHandler(*handler, S_OK, static_cast<Result*>(controller.Get()));
   });
   return posted ? S_OK : com::E_FAIL;
 }
@@ -291,6 +295,23 @@ HRESULT TEnvironment::CreateContextMenuItem(LPCWSTR aLabel, com::IStream* aIconS
               {QStringLiteral("commandId"), data.commandId}});
   *aItem = com::MakeComObject<TContextMenuItem>(std::move(data)).Detach();
   return S_OK;
+}
+
+bool TEnvironment::RaiseStep(const QString& aEvent) {
+  if (aEvent == QLatin1String("browser_process_exited")) {
+    const auto args = com::MakeComObject<TOpaqueArgs<ICoreWebView2BrowserProcessExitedEventArgs>>();
+    fBrowserProcessExited.Raise(
+        [&](ICoreWebView2BrowserProcessExitedEventHandler* aHandler) { (void)aHandler->Invoke(this, args.Get()); });
+  } else if (aEvent == QLatin1String("new_browser_version_available")) {
+    fNewBrowserVersionAvailable.Raise(
+        [&](ICoreWebView2NewBrowserVersionAvailableEventHandler* aHandler) { (void)aHandler->Invoke(this, nullptr); });
+  } else if (aEvent == QLatin1String("process_infos_changed")) {
+    fProcessInfosChanged.Raise(
+        [&](ICoreWebView2ProcessInfosChangedEventHandler* aHandler) { (void)aHandler->Invoke(this, nullptr); });
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace webview2::runtime

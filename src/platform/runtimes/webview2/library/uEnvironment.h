@@ -40,6 +40,9 @@ class TEnvironment final : public com::TComObject<TEnvironment, ICoreWebView2Env
  public:
   explicit TEnvironment(TEnvironmentSetup aSetup);
 
+  // A scenario step raises the environment's event of that name now; false for none.
+  [[nodiscard]] bool RaiseStep(const QString& aEvent);
+
   // Answers the versions its offer held when it was made.
   HRESULT QueryInterface(REFIID aIid, void** aObject) override;
 

@@ -3,6 +3,7 @@
 // one reference until its registration is removed or the registry (its object) dies;
 // a refused registration takes none.
 #include "platform/runtimes/com/uUnknown.h"
+#include "platform/runtimes/webview2/library/uCallbackNotes.h"
 #include "platform/runtimes/webview2/library/uValues.h"
 
 #include <atomic>
@@ -53,7 +54,10 @@ class TEventRegistry {
       const std::lock_guard guard(fLock);
       for (const auto& [token, handler] : fHandlers) handlers.push_back(handler);
     }
-    for (const auto& handler : handlers) aCall(handler.Get());
+    for (const auto& handler : handlers) {
+      NoteInvoked<Handler>();
+      aCall(handler.Get());
+    }
   }
 
   // Drops every registration (the object closes).

@@ -1,5 +1,7 @@
 #include "platform/runtimes/webview2/library/uProfile.h"
 
+#include "platform/runtimes/webview2/library/uCallbackNotes.h"
+#include "platform/runtimes/webview2/library/uProfileCookies.h"
 #include "platform/runtimes/webview2/library/uValues.h"
 #include "platform/runtimes/webview2/library/uVersionedQuery.h"
 
@@ -50,12 +52,13 @@ HRESULT TProfile::put_PreferredColorScheme(COREWEBVIEW2_PREFERRED_COLOR_SCHEME a
 HRESULT TProfile::Complete(ICoreWebView2ClearBrowsingDataCompletedHandler* aHandler) {
   if (!aHandler) return com::S_OK;
   auto handler = com::TComPtr<ICoreWebView2ClearBrowsingDataCompletedHandler>::Retain(aHandler);
-  return fDelivery.Later(this, [handler] { (void)handler->Invoke(com::S_OK); }) ? com::S_OK : com::E_FAIL;
+  return fDelivery.Later(this, [handler] { (void)CallHandler(*handler, com::S_OK); }) ? com::S_OK : com::E_FAIL;
 }
 
 HRESULT TProfile::ClearBrowsingData(COREWEBVIEW2_BROWSING_DATA_KINDS aDataKinds,
                                     ICoreWebView2ClearBrowsingDataCompletedHandler* aHandler) {
   RecordCall(kObject, "ClearBrowsingData", {{QStringLiteral("dataKinds"), aDataKinds}});
+  if (fSetup.cookies) ClearCookies(*fSetup.cookies, aDataKinds);
   return Complete(aHandler);
 }
 
@@ -67,11 +70,17 @@ HRESULT TProfile::ClearBrowsingDataInTimeRange(COREWEBVIEW2_BROWSING_DATA_KINDS 
              {{QStringLiteral("dataKinds"), aDataKinds},
               {QStringLiteral("startTime"), aStartTime},
               {QStringLiteral("endTime"), aEndTime}});
+  // The times are seconds since 1970.
+  if (fSetup.cookies)
+    ClearCookies(*fSetup.cookies, aDataKinds,
+                 QDateTime::fromMSecsSinceEpoch(std::llround(aStartTime * 1000.0), Qt::UTC),
+                 QDateTime::fromMSecsSinceEpoch(std::llround(aEndTime * 1000.0), Qt::UTC));
   return Complete(aHandler);
 }
 
 HRESULT TProfile::ClearBrowsingDataAll(ICoreWebView2ClearBrowsingDataCompletedHandler* aHandler) {
   RecordCall(kObject, "ClearBrowsingDataAll");
+  if (fSetup.cookies) ClearCookies(*fSetup.cookies, kBrowsingDataAllProfile);
   return Complete(aHandler);
 }
 

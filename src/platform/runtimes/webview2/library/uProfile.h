@@ -4,6 +4,7 @@
 // browsing data (completed later, from the owner's loop).
 #include "platform/runtimes/com/uComObject.h"
 #include "platform/runtimes/webview2/api/uWebView2Settings.h"
+#include "platform/runtimes/webview2/library/uCookies.h"
 #include "platform/runtimes/webview2/library/uDelivery.h"
 #include "platform/runtimes/webview2/library/uRuntimeHost.h"
 #include "platform/runtimes/webview2/library/uVersionOffer.h"
@@ -17,6 +18,7 @@ struct TProfileSetup {
   QString name;  // as the controller's options gave it; "Default" without
   bool inPrivate = false;
   QString path;  // the profile's folder under the user data folder
+  std::shared_ptr<TCookieJar> cookies;  // the profile's, which clearing its data empties
 };
 
 class TProfile final : public com::TComObject<TProfile, ICoreWebView2Profile2> {

@@ -5,6 +5,7 @@
 #include "platform/runtimes/webview2/library/uCoreWebView.h"
 #include "platform/runtimes/webview2/library/uRuntimeHost.h"
 #include "platform/runtimes/webview2/library/uRuntimeLog.h"
+#include "platform/runtimes/webview2/library/uScenarioAnswers.h"
 
 #include <QHash>
 #include <mutex>
@@ -32,6 +33,25 @@ constexpr TStepRow kSteps[] = {
     {"download", "starting", &TCoreWebView::StepDownload},
     {"web_resource", "requested", &TCoreWebView::StepWebResource},
     {"context_menu", "requested", &TCoreWebView::StepContextMenu},
+    // Answers the view looks up when the owner calls (uScenarioAnswers).
+    {"script", "execute_script", &TCoreWebView::StepAnswer},
+    {"devtools", "call_method", &TCoreWebView::StepAnswer},
+    {"devtools", "event", &TCoreWebView::StepAnswer},
+    {"web_message", "reply", &TCoreWebView::StepAnswer},
+    // Events whose arguments the owner hands on unread (uOtherEventSteps).
+    {"page", "script_dialog_opening", &TCoreWebView::StepPageEvent},
+    {"page", "permission_requested", &TCoreWebView::StepPageEvent},
+    {"page", "client_certificate_requested", &TCoreWebView::StepPageEvent},
+    {"page", "basic_authentication_requested", &TCoreWebView::StepPageEvent},
+    {"page", "server_certificate_error_detected", &TCoreWebView::StepPageEvent},
+    {"page", "web_resource_response_received", &TCoreWebView::StepPageEvent},
+    {"controller", "accelerator_key_pressed", &TCoreWebView::StepControllerEvent},
+    {"controller", "move_focus_requested", &TCoreWebView::StepControllerEvent},
+    {"controller", "lost_focus", &TCoreWebView::StepControllerEvent},
+    {"controller", "cursor_changed", &TCoreWebView::StepControllerEvent},
+    {"environment", "browser_process_exited", &TCoreWebView::StepEnvironmentEvent},
+    {"environment", "new_browser_version_available", &TCoreWebView::StepEnvironmentEvent},
+    {"environment", "process_infos_changed", &TCoreWebView::StepEnvironmentEvent},
 };
 
 // What delivers the scenario's steps: the views that play it, and the loop of the
@@ -87,6 +107,7 @@ class TStepDriver final : public engine::IStepReceiver, public engine::IStepThre
       }
       if (timer) timer->Stop();
       SetPages({});
+      SetScenarioAnswers({});
       return com::S_OK;
     }
     engine::TScenario scenario;
@@ -99,6 +120,7 @@ class TStepDriver final : public engine::IStepReceiver, public engine::IStepThre
     const std::uint64_t owner = loops ? loops->CurrentThread() : 0;
     if (owner == 0) return com::E_FAIL;
     SetPages(scenario.Pages);
+    SetScenarioAnswers(scenario);
     auto backend = std::make_shared<engine::TScriptedBackend>(std::move(scenario), *this, *this);
     {
       const std::lock_guard guard(fLock);

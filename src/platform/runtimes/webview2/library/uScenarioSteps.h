@@ -25,6 +25,7 @@ class TStepCall {
       : fStep(aStep), fRecord(aRecord), fBackend(std::move(aBackend)) {}
 
   [[nodiscard]] const QJsonObject& Arguments() const { return fStep.Arguments; }
+  [[nodiscard]] const QString& Member() const { return fStep.Member; }
   // What the step gives back at once (its record's "out").
   void Out(const QString& aName, const QJsonValue& aValue) { fRecord.Out.insert(aName, aValue); }
   // Notes in the step's record what came later ({"callback", "call", ...}); the first

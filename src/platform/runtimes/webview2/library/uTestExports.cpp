@@ -1,5 +1,6 @@
 // The scripted copy's test-only exports.
 #include "platform/runtimes/com/uTaskAllocator.h"
+#include "platform/runtimes/engine/uCallbackCoverage.h"
 #include "platform/runtimes/engine/uScenario.h"
 #include "platform/runtimes/webview2/api/uWebView2Test.h"
 #include "platform/runtimes/webview2/library/uBrowserArguments.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 using namespace webview2;
@@ -208,3 +210,14 @@ QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_scenario_browser(ICoreWebView2
     return view ? com::S_OK : com::E_INVALIDARG;
   });
 }
+
+QUILL_WEBVIEW2_EXPORT HRESULT quill_webview2_test_callbacks_fired(LPWSTR* aJson) {
+  return runtime::Guarded("quill_webview2_test_callbacks_fired", [&] {
+    QStringList names = engine::CallbacksFired().values();
+    names.sort();
+    const QByteArray json = QJsonDocument(QJsonArray::fromStringList(names)).toJson(QJsonDocument::Compact);
+    return runtime::GiveText(QString::fromUtf8(json), aJson);
+  });
+}
+
+QUILL_WEBVIEW2_EXPORT void quill_webview2_test_forget_callbacks_fired() { engine::ForgetCallbacksFired(); }

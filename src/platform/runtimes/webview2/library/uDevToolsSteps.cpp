@@ -1,0 +1,99 @@
+#include "platform/runtimes/webview2/library/uDevToolsSteps.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUrl>
+#include <mutex>
+
+namespace webview2::runtime {
+
+namespace {
+
+[[nodiscard]] QJsonObject Snapshot(const TPageContent& aPage) {
+  constexpr char kBoundary[] = "----MultipartBoundary--quill--";
+  const QString mhtml =
+      QStringLiteral(
+          "From: <Saved by the browser>\r\nSnapshot-Content-Location: %1\r\nSubject: %2\r\nMIME-Version: 1.0\r\n"
+          "Content-Type: multipart/related;\r\n\ttype=\"text/html\";\r\n\tboundary=\"%3\"\r\n\r\n"
+          "--%3\r\nContent-Type: text/html\r\nContent-ID: <frame-main>\r\nContent-Transfer-Encoding: binary\r\n"
+          "Content-Location: %1\r\n\r\n%4\r\n\r\n--%3--\r\n")
+          .arg(aPage.url, aPage.title, QLatin1String(kBoundary), aPage.html);
+  return {{QStringLiteral("data"), mhtml}};
+}
+
+[[nodiscard]] QJsonObject Document(const TPageContent& aPage) {
+  return {{QStringLiteral("root"),
+           QJsonObject{{QStringLiteral("nodeId"), 1},
+                       {QStringLiteral("backendNodeId"), 1},
+                       {QStringLiteral("nodeType"), 9},
+                       {QStringLiteral("nodeName"), QStringLiteral("#document")},
+                       {QStringLiteral("localName"), QString()},
+                       {QStringLiteral("nodeValue"), QString()},
+                       {QStringLiteral("childNodeCount"), 1},
+                       {QStringLiteral("documentURL"), aPage.url},
+                       {QStringLiteral("baseURL"), aPage.url}}}};
+}
+
+[[nodiscard]] QJsonObject History(const engine::TBrowserData& aHistory) {
+  QJsonArray entries;
+  for (qsizetype i = 0; i < aHistory.History.size(); ++i) {
+    const engine::TNavigationEntry& entry = aHistory.History.at(i);
+    entries.append(QJsonObject{{QStringLiteral("id"), i + 1},
+                               {QStringLiteral("url"), entry.Url},
+                               {QStringLiteral("userTypedURL"), entry.Url},
+                               {QStringLiteral("title"), entry.Title},
+                               {QStringLiteral("transitionType"), QStringLiteral("typed")}});
+  }
+  return {{QStringLiteral("currentIndex"), qMax<qsizetype>(aHistory.Current, 0)},
+          {QStringLiteral("entries"), entries}};
+}
+
+// Storage.clearDataForOrigin: the origin's cookies go when cookies or all storages are named.
+void ClearOrigin(const QJsonObject& aParameters, TCookieJar& aCookies) {
+  const QStringList types = aParameters.value(QLatin1String("storageTypes")).toString().split(QLatin1Char(','));
+  const bool cookies = types.contains(QLatin1String("cookies")) || types.contains(QLatin1String("all"));
+  const QUrl origin(aParameters.value(QLatin1String("origin")).toString(), QUrl::StrictMode);
+  if (!cookies || !origin.isValid() || origin.host().isEmpty()) return;
+  const std::lock_guard guard(aCookies.lock);
+  if (aCookies.store.Delete(origin, QString()) > 0) JarChanged(aCookies);
+}
+
+[[nodiscard]] QString ObjectText(const QJsonObject& aObject) {
+  return QString::fromUtf8(QJsonDocument(aObject).toJson(QJsonDocument::Compact));
+}
+
+}  // namespace
+
+bool ReadDevToolsParameters(const QString& aJson, QJsonObject& aParameters) {
+  aParameters = {};
+  if (aJson.trimmed().isEmpty()) return true;
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(aJson.toUtf8(), &error);
+  if (error.error != QJsonParseError::NoError || !document.isObject()) return false;
+  aParameters = document.object();
+  return true;
+}
+
+TDevToolsResult CallDevToolsMethod(const TBrowserAnswers& aAnswers, const QString& aMethod,
+                                   const QJsonObject& aParameters, const TPageContent& aPage,
+                                   const engine::TBrowserData& aHistory, TCookieJar& aCookies) {
+  if (aMethod == QLatin1String("Storage.clearDataForOrigin")) ClearOrigin(aParameters, aCookies);
+  if (const auto canned = aAnswers.DevToolsMethod(aMethod)) return {canned->error, JsonText(canned->value)};
+  // Commands that answer with nothing but their success.
+  static const QStringList commands{QStringLiteral("Network.clearBrowserCache"),
+                                    QStringLiteral("Storage.clearDataForOrigin"),
+                                    QStringLiteral("Network.emulateNetworkConditions"),
+                                    QStringLiteral("Security.setIgnoreCertificateErrors"),
+                                    QStringLiteral("Input.dispatchKeyEvent")};
+  if (commands.contains(aMethod)) return {com::S_OK, QStringLiteral("{}")};
+  if (aMethod == QLatin1String("Page.captureSnapshot")) return {com::S_OK, ObjectText(Snapshot(aPage))};
+  if (aMethod == QLatin1String("DOM.getDocument")) return {com::S_OK, ObjectText(Document(aPage))};
+  if (aMethod == QLatin1String("DOM.getOuterHTML"))
+    return {com::S_OK, ObjectText({{QStringLiteral("outerHTML"), aPage.html}})};
+  if (aMethod == QLatin1String("Page.getNavigationHistory")) return {com::S_OK, ObjectText(History(aHistory))};
+  return {kUnknownDevToolsMethod,
+          ObjectText({{QStringLiteral("code"), -32601},
+                      {QStringLiteral("message"), QStringLiteral("'%1' wasn't found").arg(aMethod)}})};
+}
+
+}  // namespace webview2::runtime
