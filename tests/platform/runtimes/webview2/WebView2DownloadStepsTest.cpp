@@ -161,6 +161,23 @@ TEST_F(WebView2DownloadSteps, ADownloadHeldByItsDeferralResumesAndWritesTheResul
   EXPECT_EQ(CallsTo(QStringLiteral("Complete")).size(), 1);
 }
 
+// The runtime, not the owner, keeps a download going: an owner that lets go of the
+// operation and its arguments still gets the file.
+TEST_F(WebView2DownloadSteps, ADownloadWhoseOperationTheOwnerDropsStillCompletes) {
+  TWatchedDownload download;
+  Start({"dropped"}, download);
+  download = {};
+  const QString path = fFolder.filePath(QStringLiteral("out.txt"));
+  ASSERT_TRUE(win::RunUntil(
+      [&] { return Record().at(0).toObject().value("later").toArray().size() == 2; }, kPumpMs));
+  const QJsonObject finished = Record().at(0).toObject().value("later").toArray().at(1).toObject();
+  EXPECT_EQ(finished.value("call").toString(), QStringLiteral("finished"));
+  EXPECT_EQ(finished.value("state").toInt(), COREWEBVIEW2_DOWNLOAD_STATE_COMPLETED);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("hello, download"));
+}
+
 // How a download ends by the owner's answer: each row one fresh download.
 TEST_F(WebView2DownloadSteps, CancelledPausedUntakenAndUnwritableDownloadsEndAsTheyShould) {
   struct TRow {

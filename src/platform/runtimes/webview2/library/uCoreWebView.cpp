@@ -5,6 +5,7 @@
 #include "platform/runtimes/webview2/library/uCallbackNotes.h"
 #include "platform/runtimes/webview2/library/uCaptureSteps.h"
 #include "platform/runtimes/webview2/library/uDevToolsSteps.h"
+#include "platform/runtimes/webview2/library/uDownload.h"
 #include "platform/runtimes/webview2/library/uFailureSteps.h"
 #include "platform/runtimes/webview2/library/uNavigationArgs.h"
 #include "platform/runtimes/webview2/library/uRuntimeLog.h"
@@ -103,6 +104,8 @@ HRESULT TCoreWebView::QueryInterface(REFIID aIid, void** aObject) {
 
 void TCoreWebView::Close() {
   fClosed = true;
+  for (const auto& transfer : fTransfers) transfer->StopReporting();
+  fTransfers.clear();
   fController = nullptr;
   fNavigation = 0;
   fNavigationStarting.Clear();

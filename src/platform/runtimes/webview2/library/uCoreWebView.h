@@ -28,10 +28,12 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace webview2::runtime {
 
 class TController;
+class TDownloadOperation;
 
 struct TCoreWebViewSetup {
   std::uint64_t ownerThread = 0;
@@ -298,6 +300,9 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   bool fMuted = false;
   bool fSuspended = false;
   bool fDownloadDialogOpen = false;
+  // The downloads moving now: the runtime keeps each until its transfer ends or the
+  // view closes, whether or not the owner still holds its operation.
+  std::vector<com::TComPtr<TDownloadOperation>> fTransfers;
   COREWEBVIEW2_DEFAULT_DOWNLOAD_DIALOG_CORNER_ALIGNMENT fDownloadDialogCorner = 0;
   POINT fDownloadDialogMargin;
   QMap<QString, QString> fDocumentScripts;  // id -> script

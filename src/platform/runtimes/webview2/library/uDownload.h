@@ -69,6 +69,8 @@ class TDownloadOperation final : public com::TComObject<TDownloadOperation, ICor
   void StartTransfer(QByteArray aContent, int aChunks, std::function<void(const QJsonObject&)> aFinished);
   // The runtime ends the download before it began (the owner cancelled it).
   void CancelBeforeStart();
+  // The view that started the transfer closed: it hears no more of it.
+  void StopReporting() { fFinished = {}; }
 
  private:
   void PostChunk();

@@ -141,7 +141,15 @@ bool TCoreWebView::StepDownload(TStepCall& aCall) {
                   fDownloadDialogOpen = true;
                   RaiseEmpty(fIsDefaultDownloadDialogOpenChanged);
                 }
-                operation->StartTransfer(content, chunks, later);
+                fTransfers.push_back(operation);
+                operation->StartTransfer(content, chunks,
+                                         [this, moving = operation.Get(), later](const QJsonObject& aNote) {
+                                           later(aNote);
+                                           // The transfer's own delivery holds it while it ends.
+                                           std::erase_if(fTransfers, [moving](const auto& aHeld) {
+                                             return aHeld.Get() == moving;
+                                           });
+                                         });
               });
   return true;
 }
