@@ -392,6 +392,18 @@ TEST(DatabaseFacade, SavingAccountsRegistersJobsStoresThenPrunes) {
   EXPECT_FALSE(M.JobSched_RemoveJobSchedulerItem(3, JOB_TYPE_EMAIL));
 }
 
+// A picture of the image list, fetched as a page's icon or as an ordinary picture.
+class TListedPicture final : public TResourceElement {
+ public:
+  TListedPicture(quint32 aID, const QString& aAddress, bool aFavIcon) : TResourceElement(aID), FFavIcon(aFavIcon) {
+    SetURI(aAddress);
+  }
+  bool IsFavIcon() const override { return FFavIcon; }
+
+ private:
+  const bool FFavIcon;
+};
+
 TEST(DatabaseFacade, AFaviconThisObjectHoldsGoesToTheBookmark) {
   auto Log = std::make_shared<TFacadeLog>();
   TFacadeManager Setup([&](TManagedThread aRow) { return DatabaseThreadDoubleFactory(aRow, Log); });
@@ -400,8 +412,7 @@ TEST(DatabaseFacade, AFaviconThisObjectHoldsGoesToTheBookmark) {
   alignas(std::max_align_t) std::byte Storage[16] = {};
   TBookmark& Bookmark = *reinterpret_cast<TBookmark*>(Storage);
 
-  auto Image = std::make_unique<TResourceElement>(1);
-  Image->SetURI(u"https://a.test/favicon.ico"_s);
+  auto Image = std::make_unique<TListedPicture>(1, u"https://a.test/favicon.ico"_s, true);
   Log->HashAnswer = ResourceAddressHash(*Image);
   ASSERT_EQ(M.AddImageResource(Image.release()), nullptr);
   Log->TakeCalls();
@@ -414,6 +425,50 @@ TEST(DatabaseFacade, AFaviconThisObjectHoldsGoesToTheBookmark) {
   Log->TakeCalls();
   EXPECT_FALSE(M.Bookmark_SearchFavIcon(Bookmark));
   EXPECT_EQ(Log->TakeCalls(), QStringList{u"bookmarks BookmarkIconHash(&)"_s}) << "no image of that address";
+}
+
+// Two addresses of one hash (found by trying query numbers on one address): the
+// bookmark keeps only the hash, and the picture that is no icon is not its icon,
+// whichever of the two was listed last.
+TEST(DatabaseFacade, APictureOfAnotherAddressWithTheIconsHashIsNotTheBookmarksIcon) {
+  const QString IconAddress = u"http://127.0.0.1:54757/small.txt?589"_s;
+  const QString PictureAddress = u"http://127.0.0.1:54757/small.txt?986"_s;
+  for (const bool IconFirst : {true, false}) {
+    SCOPED_TRACE(IconFirst ? "icon listed first" : "picture listed first");
+    auto Log = std::make_shared<TFacadeLog>();
+    TFacadeManager Setup([&](TManagedThread aRow) { return DatabaseThreadDoubleFactory(aRow, Log); });
+    TDownloadManager& M = Setup.Manager;
+    ASSERT_TRUE(WaitForQueues(M));
+    alignas(std::max_align_t) std::byte Storage[16] = {};
+    TBookmark& Bookmark = *reinterpret_cast<TBookmark*>(Storage);
+
+    auto Icon = std::make_unique<TListedPicture>(1, IconAddress, true);
+    auto Picture = std::make_unique<TListedPicture>(2, PictureAddress, false);
+    ASSERT_EQ(ResourceAddressHash(*Icon), ResourceAddressHash(*Picture));
+    const TResourceElement* IconElement = Icon.get();
+    Log->HashAnswer = ResourceAddressHash(*Icon);
+    if (IconFirst) {
+      ASSERT_EQ(M.AddImageResource(Icon.release()), nullptr);
+      ASSERT_EQ(M.AddImageResource(Picture.release()), nullptr);
+    } else {
+      ASSERT_EQ(M.AddImageResource(Picture.release()), nullptr);
+      ASSERT_EQ(M.AddImageResource(Icon.release()), nullptr);
+    }
+    EXPECT_TRUE(M.Bookmark_SearchFavIcon(Bookmark));
+    EXPECT_EQ(Log->FavIconSource.load(), IconElement);
+  }
+  // Only the picture listed: the bookmark has no icon here yet.
+  auto Log = std::make_shared<TFacadeLog>();
+  TFacadeManager Setup([&](TManagedThread aRow) { return DatabaseThreadDoubleFactory(aRow, Log); });
+  TDownloadManager& M = Setup.Manager;
+  ASSERT_TRUE(WaitForQueues(M));
+  alignas(std::max_align_t) std::byte Storage[16] = {};
+  TBookmark& Bookmark = *reinterpret_cast<TBookmark*>(Storage);
+  auto Picture = std::make_unique<TListedPicture>(2, PictureAddress, false);
+  Log->HashAnswer = ResourceAddressHash(*Picture);
+  ASSERT_EQ(M.AddImageResource(Picture.release()), nullptr);
+  EXPECT_FALSE(M.Bookmark_SearchFavIcon(Bookmark));
+  EXPECT_EQ(Log->FavIconSource.load(), nullptr);
 }
 
 TEST(DatabaseFacade, CheckAndSendJobsJoinThePendingList) {
