@@ -8,7 +8,10 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "DatabaseFacadeRows.h"
@@ -392,6 +395,8 @@ TEST(DatabaseFacade, SavingAccountsRegistersJobsStoresThenPrunes) {
   EXPECT_FALSE(M.JobSched_RemoveJobSchedulerItem(3, JOB_TYPE_EMAIL));
 }
 
+namespace {
+
 // A picture of the image list, fetched as a page's icon or as an ordinary picture.
 class TListedPicture final : public TResourceElement {
  public:
@@ -403,6 +408,8 @@ class TListedPicture final : public TResourceElement {
  private:
   const bool FFavIcon;
 };
+
+}  // namespace
 
 TEST(DatabaseFacade, AFaviconThisObjectHoldsGoesToTheBookmark) {
   auto Log = std::make_shared<TFacadeLog>();
@@ -427,48 +434,53 @@ TEST(DatabaseFacade, AFaviconThisObjectHoldsGoesToTheBookmark) {
   EXPECT_EQ(Log->TakeCalls(), QStringList{u"bookmarks BookmarkIconHash(&)"_s}) << "no image of that address";
 }
 
+namespace {
+
+// A picture for the image list: its address, and whether it was fetched as an icon.
+struct TPictureRow {
+  QString Address;
+  bool FavIcon;
+};
+
+// The address of the picture a bookmark of aIconAddress's hash gets its icon from
+// when the image list holds aPictures (addresses of that hash), listed in that
+// order; empty when it gets none.
+QString IconAddressFound(const std::vector<TPictureRow>& aPictures, const QString& aIconAddress) {
+  auto Log = std::make_shared<TFacadeLog>();
+  TFacadeManager Setup([&](TManagedThread aRow) { return DatabaseThreadDoubleFactory(aRow, Log); });
+  TDownloadManager& M = Setup.Manager;
+  if (!WaitForQueues(M)) return u"(no queues)"_s;
+  alignas(std::max_align_t) std::byte Storage[16] = {};
+  TBookmark& Bookmark = *reinterpret_cast<TBookmark*>(Storage);
+  // Addresses are hashed once the service object set the program's hashing up.
+  TURI Icon;
+  Icon.SetURI(aIconAddress);
+  Log->HashAnswer = Icon.Hash();
+  quint32 ID = 0;
+  for (const TPictureRow& Row : aPictures) {
+    auto Picture = std::make_unique<TListedPicture>(++ID, Row.Address, Row.FavIcon);
+    EXPECT_EQ(ResourceAddressHash(*Picture), Icon.Hash()) << Row.Address.toStdString();
+    EXPECT_EQ(M.AddImageResource(Picture.release()), nullptr);
+  }
+  const bool Found = M.Bookmark_SearchFavIcon(Bookmark);
+  const TResourceElement* Source = Log->FavIconSource.load();
+  EXPECT_EQ(Found, Source != nullptr);
+  return Source != nullptr ? Source->URI()->URI() : QString();
+}
+
+}  // namespace
+
 // Two addresses of one hash (found by trying query numbers on one address): the
 // bookmark keeps only the hash, and the picture that is no icon is not its icon,
 // whichever of the two was listed last.
 TEST(DatabaseFacade, APictureOfAnotherAddressWithTheIconsHashIsNotTheBookmarksIcon) {
   const QString IconAddress = u"http://127.0.0.1:54757/small.txt?589"_s;
   const QString PictureAddress = u"http://127.0.0.1:54757/small.txt?986"_s;
-  for (const bool IconFirst : {true, false}) {
-    SCOPED_TRACE(IconFirst ? "icon listed first" : "picture listed first");
-    auto Log = std::make_shared<TFacadeLog>();
-    TFacadeManager Setup([&](TManagedThread aRow) { return DatabaseThreadDoubleFactory(aRow, Log); });
-    TDownloadManager& M = Setup.Manager;
-    ASSERT_TRUE(WaitForQueues(M));
-    alignas(std::max_align_t) std::byte Storage[16] = {};
-    TBookmark& Bookmark = *reinterpret_cast<TBookmark*>(Storage);
-
-    auto Icon = std::make_unique<TListedPicture>(1, IconAddress, true);
-    auto Picture = std::make_unique<TListedPicture>(2, PictureAddress, false);
-    ASSERT_EQ(ResourceAddressHash(*Icon), ResourceAddressHash(*Picture));
-    const TResourceElement* IconElement = Icon.get();
-    Log->HashAnswer = ResourceAddressHash(*Icon);
-    if (IconFirst) {
-      ASSERT_EQ(M.AddImageResource(Icon.release()), nullptr);
-      ASSERT_EQ(M.AddImageResource(Picture.release()), nullptr);
-    } else {
-      ASSERT_EQ(M.AddImageResource(Picture.release()), nullptr);
-      ASSERT_EQ(M.AddImageResource(Icon.release()), nullptr);
-    }
-    EXPECT_TRUE(M.Bookmark_SearchFavIcon(Bookmark));
-    EXPECT_EQ(Log->FavIconSource.load(), IconElement);
-  }
+  const std::string Icon = IconAddress.toStdString();
+  EXPECT_EQ(IconAddressFound({{IconAddress, true}, {PictureAddress, false}}, IconAddress).toStdString(), Icon);
+  EXPECT_EQ(IconAddressFound({{PictureAddress, false}, {IconAddress, true}}, IconAddress).toStdString(), Icon);
   // Only the picture listed: the bookmark has no icon here yet.
-  auto Log = std::make_shared<TFacadeLog>();
-  TFacadeManager Setup([&](TManagedThread aRow) { return DatabaseThreadDoubleFactory(aRow, Log); });
-  TDownloadManager& M = Setup.Manager;
-  ASSERT_TRUE(WaitForQueues(M));
-  alignas(std::max_align_t) std::byte Storage[16] = {};
-  TBookmark& Bookmark = *reinterpret_cast<TBookmark*>(Storage);
-  auto Picture = std::make_unique<TListedPicture>(2, PictureAddress, false);
-  Log->HashAnswer = ResourceAddressHash(*Picture);
-  ASSERT_EQ(M.AddImageResource(Picture.release()), nullptr);
-  EXPECT_FALSE(M.Bookmark_SearchFavIcon(Bookmark));
-  EXPECT_EQ(Log->FavIconSource.load(), nullptr);
+  EXPECT_EQ(IconAddressFound({{PictureAddress, false}}, IconAddress).toStdString(), "");
 }
 
 TEST(DatabaseFacade, CheckAndSendJobsJoinThePendingList) {
