@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 namespace {
@@ -171,7 +172,10 @@ bool TLoopbackServer::Launch(int aPortCount, const QString& aLogFile, const TPre
           if (Taken) break;
         }
       if (Taken) {
-        Fail(QStringLiteral("another program took one of ports %1 first").arg(PortList(FPorts)));
+        Fail(Command.Program + QStringLiteral(": another program took one of ports %1 first").arg(PortList(FPorts)));
+        // Told at once: the start may yet succeed on other ports, and then Error
+        // is read by nobody.
+        std::fprintf(stderr, "%s; trying other ports\n", qPrintable(FError.section(QLatin1Char('\n'), 0, 0)));
         (void)Stop();
         break;
       }

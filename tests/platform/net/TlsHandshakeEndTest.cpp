@@ -57,7 +57,7 @@ struct TBreakCase {
   const char* SocketSays;
 };
 
-TEST(TlsHandshakeEndTest, AReadOrClosedConnectionIsNamedInTheFailure) {
+TEST(TlsHandshakeEndTest, AResetOrClosedConnectionIsNamedInTheFailure) {
   const QString ResetText = QString::fromLocal8Bit(std::strerror(ECONNRESET));
   const TBreakCase Cases[] = {
       {"reset", true, nullptr, nullptr},
