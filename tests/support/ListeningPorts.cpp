@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -71,16 +73,17 @@ QByteArray WholeTable(const char* aPath) {
   return Text;
 }
 
-// A bind with SO_REUSEADDR fails only where another socket holds the address.
-bool Binds(const sockaddr* aAddress, socklen_t aLength) {
+// Whether another socket holds the address: a bind with SO_REUSEADDR fails with
+// EADDRINUSE only then (a machine without ::1 fails it otherwise).
+bool Held(const sockaddr* aAddress, socklen_t aLength) {
   const int Socket = ::socket(aAddress->sa_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (Socket < 0) return true;
+  if (Socket < 0) return false;
   const int One = 1;
   ::setsockopt(Socket, SOL_SOCKET, SO_REUSEADDR, &One, sizeof(One));
   if (aAddress->sa_family == AF_INET6) ::setsockopt(Socket, IPPROTO_IPV6, IPV6_V6ONLY, &One, sizeof(One));
-  const bool Bound = ::bind(Socket, aAddress, aLength) == 0;
+  const bool InUse = ::bind(Socket, aAddress, aLength) != 0 && errno == EADDRINUSE;
   ::close(Socket);
-  return Bound;
+  return InUse;
 }
 
 }  // namespace
@@ -94,8 +97,8 @@ bool PortInUse(int aPort) {
   Six.sin6_family = AF_INET6;
   Six.sin6_port = htons(static_cast<uint16_t>(aPort));
   Six.sin6_addr = in6addr_loopback;
-  return !Binds(reinterpret_cast<const sockaddr*>(&Four), sizeof(Four)) ||
-         !Binds(reinterpret_cast<const sockaddr*>(&Six), sizeof(Six));
+  return Held(reinterpret_cast<const sockaddr*>(&Four), sizeof(Four)) ||
+         Held(reinterpret_cast<const sockaddr*>(&Six), sizeof(Six));
 }
 
 QSet<quint64> ListeningSockets(int aPort) {
