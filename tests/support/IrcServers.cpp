@@ -1,9 +1,26 @@
 #include "support/IrcServers.h"
 
+namespace {
+
+// RFC 7919's ffdhe2048 group: without a DH file ngircd makes its own parameters
+// before it listens, which takes a loaded machine longer than a server's start may.
+constexpr char kDhParameters[] =
+    "-----BEGIN DH PARAMETERS-----\n"
+    "MIIBCAKCAQEA//////////+t+FRYortKmq/cViAnPTzx2LnFg84tNpWp4TZBFGQz\n"
+    "+8yTnc4kmz75fS/jY2MMddj2gbICrsRhetPfHtXV/WVhJDP1H18GbtCFY2VVPe0a\n"
+    "87VXE15/V8k1mE8McODmi3fipona8+/och3xWKE2rec1MKzKT0g6eXq8CrGCsyT7\n"
+    "YdEIqUuyyOP7uWrat2DX9GgdT0Kj3jlN9K5W7edjcrsZCwenyO4KbXCeAvzhzffi\n"
+    "7MA0BM0oNC9hkXL+nOmFg/+OTxIy7vKBg8P+OxtMb61zO7X8vC7CIAXFjvGDfRaD\n"
+    "ssbzSibBsu/6iGtCOGEoXJf//////////wIBAg==\n"
+    "-----END DH PARAMETERS-----\n";
+
+}  // namespace
+
 bool TNgircdServer::Start(const TServerIdentityFiles* aTls) {
   const QString Log = FFolder + QStringLiteral("/ngircd.log");
   const QString Config = FFolder + QStringLiteral("/ngircd.conf");
   const QString Motd = FFolder + QStringLiteral("/ngircd.motd");
+  const QString DhFile = FFolder + QStringLiteral("/dhparams.pem");
   if (aTls != nullptr) OpenPathToServers(aTls->KeyFile);
   return Launch(aTls != nullptr ? 2 : 1, Log, [&](const QList<int>& aPorts, TCommand& aCommand) {
     QByteArray Text = "[Global]\nName = irc.test.invalid\nInfo = Quillmere test server\n"
@@ -15,7 +32,8 @@ bool TNgircdServer::Start(const TServerIdentityFiles* aTls) {
                       "[Options]\nDNS = no\nIdent = no\nPAM = no\n";
     if (aTls != nullptr) {
       Text += "[SSL]\nCertFile = " + aTls->CertFile.toUtf8() + "\nKeyFile = " + aTls->KeyFile.toUtf8() +
-              "\nPorts = " + QByteArray::number(aPorts[1]) + "\n";
+              "\nDHFile = " + DhFile.toUtf8() + "\nPorts = " + QByteArray::number(aPorts[1]) + "\n";
+      if (!WriteTextFile(DhFile, kDhParameters)) return false;
     }
     aCommand.Program = QStringLiteral("/usr/sbin/ngircd");
     aCommand.Arguments = {QStringLiteral("-n"), QStringLiteral("-f"), Config};

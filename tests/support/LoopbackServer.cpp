@@ -1,5 +1,7 @@
 #include "support/LoopbackServer.h"
 
+#include "support/ListeningPorts.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -9,7 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 namespace {
@@ -23,6 +28,8 @@ constexpr int kStopTimeoutMs = 5000;
 // kernel may take seconds for that (a file the server closes or removes on the
 // way out waits for the file system's journal), and that is no fault of it.
 constexpr int kReapTimeoutMs = 30000;
+// The longest pause between two looks at whether a server listens yet.
+constexpr int kMaxPollMs = 100;
 // Attempts on fresh ports when a server dies at start.
 constexpr int kStartAttempts = 3;
 
@@ -40,6 +47,12 @@ QString LogTail(const QString& aPath) {
   const qint64 Size = File.size();
   if (Size > 4000) File.seek(Size - 4000);
   return QString::fromUtf8(File.readAll());
+}
+
+QString PortList(const QList<int>& aPorts) {
+  QStringList Texts;
+  for (const int Port : aPorts) Texts.append(QString::number(Port));
+  return Texts.join(QLatin1Char(','));
 }
 
 }  // namespace
@@ -106,9 +119,10 @@ bool TLoopbackServer::Launch(int aPortCount, const QString& aLogFile, const TPre
     FPorts.clear();
     for (int Index = 0; Index < aPortCount; ++Index) {
       int Port = 0;
+      // Free on ::1 as well: a client of "localhost" may try that first.
       do {
         Port = PickFreePort();
-      } while (Port != 0 && FPorts.contains(Port));
+      } while (Port != 0 && (FPorts.contains(Port) || PortInUse(Port)));
       if (Port == 0) {
         Fail(QStringLiteral("no free port on 127.0.0.1"));
         return false;
@@ -132,22 +146,54 @@ bool TLoopbackServer::Launch(int aPortCount, const QString& aLogFile, const TPre
       return false;
     }
     const auto Deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
+    FListening.clear();
+    bool Taken = false;
+    int Pause = 5;
+    QSet<int> Listens;  // the ports seen listening by this server
     for (;;) {
       bool AllListen = true;
       if (aReady) AllListen = aReady(FPorts);
       else
-        for (const int Port : FPorts) AllListen = AllListen && PortAccepts(Port);
+        for (const int Port : FPorts) {
+          // Only a listening socket of this server counts (another test program may
+          // have taken the port first, and a server may carry on without it), and
+          // nothing connects to it: a probe meets a TLS port as a failed handshake.
+          if (Listens.contains(Port)) continue;
+          if (!PortInUse(Port)) {
+            AllListen = false;
+            continue;
+          }
+          switch (PortListener(Port, FProcess.Pid(), FListening)) {
+            case TPortListener::Ours: Listens.insert(Port); break;
+            case TPortListener::None: AllListen = false; break;
+            case TPortListener::Other: Taken = true; break;
+            case TPortListener::Unknown: AllListen = AllListen && PortAccepts(Port); break;
+          }
+          if (Taken) break;
+        }
+      if (Taken) {
+        Fail(Command.Program + QStringLiteral(": another program took one of ports %1 first").arg(PortList(FPorts)));
+        // Told at once: the start may yet succeed on other ports, and then Error
+        // is read by nobody.
+        std::fprintf(stderr, "%s; trying other ports\n", qPrintable(FError.section(QLatin1Char('\n'), 0, 0)));
+        (void)Stop();
+        break;
+      }
       if (AllListen) return true;
       (void)FProcess.Wait(0);
-      if (FProcess.Pid() <= 0) break;  // it ended
+      if (FProcess.Pid() <= 0) {  // it ended
+        Fail(Command.Program + QStringLiteral(" ended at start"));
+        break;
+      }
       if (std::chrono::steady_clock::now() >= Deadline) {
         Fail(Command.Program + QStringLiteral(" does not listen"));
         Stop();
         return false;
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      // A slow server is not asked a hundred times a second.
+      std::this_thread::sleep_for(std::chrono::milliseconds(Pause));
+      Pause = std::min(Pause * 2, kMaxPollMs);
     }
-    Fail(Command.Program + QStringLiteral(" ended at start"));
   }
   return false;
 }
@@ -164,7 +210,10 @@ bool TLoopbackServer::Stop() {
     return false;
   }
   for (const int Port : FPorts) {
-    if (PortAccepts(Port)) {
+    // A process it left behind still listens; another test's server that picked
+    // the freed port since is none of this one's business.
+    const bool Left = FListening.isEmpty() ? PortAccepts(Port) : ListeningSockets(Port).intersects(FListening);
+    if (Left) {
       Fail(QStringLiteral("port %1 still accepts connections after the server ended").arg(Port));
       return false;
     }

@@ -7,6 +7,7 @@
 // checks that its ports are free again. A server that is not installed or does
 // not come up fails the test that needs it (Start is false, Error says why).
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -54,6 +55,8 @@ class TLoopbackServer {
  private:
   TChildProcess FProcess;
   QList<int> FPorts;
+  // The sockets the server listens on, seen at its start.
+  QSet<quint64> FListening;
   QString FLogFile;
   QString FError;
 };

@@ -13,6 +13,27 @@
 #include "platform/win/Messages.h"
 #include "support/TestChild.h"
 
+namespace {
+
+// A suite whose SetUpTestSuite failed (its server did not start, say), or a program
+// whose global set-up failed, has its tests marked skipped by gtest; ctest reads
+// "[  SKIPPED ]" in the output as a skip whatever the exit code, so a missing peer
+// would pass as green. Each such test fails instead, pointing at the set-up's
+// message printed above it.
+class TSetUpFailureListener final : public testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const testing::TestInfo& aTest) override {
+    const testing::UnitTest& Program = *testing::UnitTest::GetInstance();
+    const testing::TestSuite* Suite = Program.current_test_suite();
+    if (Program.ad_hoc_test_result().Failed())
+      ADD_FAILURE() << aTest.name() << " does not run: the program's global set-up failed (see above)";
+    else if (Suite != nullptr && Suite->ad_hoc_test_result().Failed())
+      ADD_FAILURE() << aTest.name() << " does not run: SetUpTestSuite of " << Suite->name() << " failed (see above)";
+  }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[1], "--quill-child") == 0) return RunTestChild(argc, argv);
   if (const auto subProcess = RunSubProcessEntry(argc, argv)) return *subProcess;
@@ -34,6 +55,7 @@ int main(int argc, char** argv) {
   setenv("QUILLMERE_OBJECT_SCOPE", ("t" + std::to_string(getpid())).c_str(), 0);
   win::InitMainThread();
   testing::InitGoogleTest(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new TSetUpFailureListener);  // gtest owns it
   const int Result = RUN_ALL_TESTS();
   if (!OwnRuntimeDir.isEmpty()) QDir(OwnRuntimeDir).removeRecursively();
   return Result;

@@ -5,6 +5,7 @@
 #include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QPixmap>
+#include <QTimer>
 #include <QUrl>
 #include <QVideoWidget>
 #include <exception>
@@ -19,6 +20,9 @@ namespace {
 
 // A logo is a small picture; a bigger answer is not decoded.
 constexpr qint64 kMaxLogoBytes = 2 * 1024 * 1024;
+// How long a switch waits for the last source's start to end; a start that takes
+// longer (a stalled server) is torn down all the same.
+constexpr int kSettleMs = 5000;
 
 QUrl MediaUrl(const QString& aURI) {
   const QUrl Url(aURI, QUrl::TolerantMode);
@@ -29,7 +33,13 @@ QUrl MediaUrl(const QString& aURI) {
 }  // namespace
 
 TMultiMediaPlayer::TMultiMediaPlayer(TComponent* AOwner)
-    : TWinControl(AOwner), FPlayer(std::make_unique<QMediaPlayer>()), FAudio(std::make_unique<QAudioOutput>()) {
+    : TWinControl(AOwner),
+      FPlayer(std::make_unique<QMediaPlayer>()),
+      FAudio(std::make_unique<QAudioOutput>()),
+      FSettleTimer(std::make_unique<QTimer>()) {
+  FSettleTimer->setSingleShot(true);
+  FSettleTimer->setInterval(kSettleMs);
+  QObject::connect(FSettleTimer.get(), &QTimer::timeout, FSettleTimer.get(), [this] { ApplyPendingSource(); });
   FVideo = new QVideoWidget(Widget());
   FVideo->setAspectRatioMode(Qt::KeepAspectRatio);
   FVideo->show();
@@ -44,6 +54,10 @@ TMultiMediaPlayer::TMultiMediaPlayer(TComponent* AOwner)
     if (OnStateChange) OnStateChange();
   });
   QObject::connect(FPlayer.get(), &QMediaPlayer::positionChanged, Context, [this] {
+    if (FPending) {
+      SettleLater();
+      return;
+    }
     if (OnPositionChange) OnPositionChange();
   });
   QObject::connect(FPlayer.get(), &QMediaPlayer::durationChanged, Context, [this] {
@@ -55,6 +69,10 @@ TMultiMediaPlayer::TMultiMediaPlayer(TComponent* AOwner)
   });
   QObject::connect(FPlayer.get(), &QMediaPlayer::mediaStatusChanged, Context,
                    [this](QMediaPlayer::MediaStatus aStatus) {
+                     if (FPending) {
+                       SettleLater();
+                       return;  // the old source's news are no longer told
+                     }
                      if (aStatus == QMediaPlayer::EndOfMedia && OnEndOfMedia) OnEndOfMedia();
                      if (aStatus == QMediaPlayer::InvalidMedia && FErrorText.isEmpty())
                        SetError(FPlayer->errorString().isEmpty() ? QStringLiteral("the media cannot be played")
@@ -62,6 +80,7 @@ TMultiMediaPlayer::TMultiMediaPlayer(TComponent* AOwner)
                    });
   QObject::connect(FPlayer.get(), &QMediaPlayer::errorOccurred, Context,
                    [this](QMediaPlayer::Error, const QString& aText) {
+                     if (FPending) return;  // the old source's
                      SetError(aText.isEmpty() ? QStringLiteral("the media cannot be played") : aText);
                    });
 }
@@ -93,23 +112,63 @@ bool TMultiMediaPlayer::Open(const QString& aURI) {
   FErrorText.clear();
   FLogo = QImage();
   FSource = aURI.trimmed();
-  FPlayer->setSource(Url);
-  FPlayer->play();
+  SwitchSource(Url, true);
   ShowLogo();
   return true;
 }
 
-void TMultiMediaPlayer::Play() {
-  if (!FPlayer->source().isEmpty()) FPlayer->play();
+bool TMultiMediaPlayer::Starting() const {
+  const QMediaPlayer::MediaStatus Status = FPlayer->mediaStatus();
+  if (Status == QMediaPlayer::LoadingMedia) return true;
+  // Buffering comes before the demuxer is through its start (an Ogg demuxer seeks
+  // to the end for the duration); a moment played is past it.
+  const bool Buffering = Status == QMediaPlayer::BufferingMedia || Status == QMediaPlayer::BufferedMedia ||
+                         Status == QMediaPlayer::StalledMedia;
+  return Buffering && FPlayer->playbackState() == QMediaPlayer::PlayingState && FPlayer->position() <= 0;
 }
 
-void TMultiMediaPlayer::Pause() { FPlayer->pause(); }
+void TMultiMediaPlayer::SettleLater() {
+  // Not inside the player's own signal: the backend is still in its change.
+  if (!Starting()) QTimer::singleShot(0, FSettleTimer.get(), [this] { ApplyPendingSource(); });
+}
 
-void TMultiMediaPlayer::Stop() { FPlayer->stop(); }
+void TMultiMediaPlayer::SwitchSource(const QUrl& aUrl, bool aPlay) {
+  if (FPending || Starting()) {
+    FPending = TPendingSource{aUrl, aPlay};
+    if (!FSettleTimer->isActive()) FSettleTimer->start();
+    return;
+  }
+  FPlayer->stop();
+  FPlayer->setSource(aUrl);
+  if (aPlay) FPlayer->play();
+}
+
+void TMultiMediaPlayer::ApplyPendingSource() {
+  FSettleTimer->stop();
+  if (!FPending) return;
+  const TPendingSource Pending = *std::exchange(FPending, std::nullopt);
+  FPlayer->stop();
+  FPlayer->setSource(Pending.Url);
+  if (Pending.Play && !Pending.Url.isEmpty()) FPlayer->play();
+}
+
+void TMultiMediaPlayer::Play() {
+  if (FPending) FPending->Play = !FPending->Url.isEmpty();
+  else if (!FPlayer->source().isEmpty()) FPlayer->play();
+}
+
+void TMultiMediaPlayer::Pause() {
+  if (FPending) FPending->Play = false;
+  else FPlayer->pause();
+}
+
+void TMultiMediaPlayer::Stop() {
+  if (FPending) FPending->Play = false;
+  else FPlayer->stop();
+}
 
 void TMultiMediaPlayer::Clear() {
-  FPlayer->stop();
-  FPlayer->setSource(QUrl());
+  SwitchSource(QUrl(), false);
   FSource.clear();
   FErrorText.clear();
   FLogo = QImage();
@@ -117,6 +176,7 @@ void TMultiMediaPlayer::Clear() {
 }
 
 TPlayerState TMultiMediaPlayer::State() const {
+  if (FPending) return FPending->Play ? TPlayerState::psPlaying : TPlayerState::psStopped;
   switch (FPlayer->playbackState()) {
     case QMediaPlayer::PlayingState: return TPlayerState::psPlaying;
     case QMediaPlayer::PausedState: return TPlayerState::psPaused;
@@ -126,9 +186,10 @@ TPlayerState TMultiMediaPlayer::State() const {
 
 QString TMultiMediaPlayer::Title() const { return FPlayer->metaData().stringValue(QMediaMetaData::Title); }
 
-qint64 TMultiMediaPlayer::Position() const { return FPlayer->position(); }
+// A pending source is at its start.
+qint64 TMultiMediaPlayer::Position() const { return FPending ? 0 : FPlayer->position(); }
 
-qint64 TMultiMediaPlayer::Duration() const { return FPlayer->duration(); }
+qint64 TMultiMediaPlayer::Duration() const { return FPending ? 0 : FPlayer->duration(); }
 
 void TMultiMediaPlayer::SetPosition(qint64 aMilliseconds) {
   if (FPlayer->isSeekable()) FPlayer->setPosition(std::max<qint64>(0, aMilliseconds));
@@ -143,7 +204,7 @@ bool TMultiMediaPlayer::Muted() const { return FAudio->isMuted(); }
 void TMultiMediaPlayer::SetMuted(bool aValue) { FAudio->setMuted(aValue); }
 
 bool TMultiMediaPlayer::CloseQuery() {
-  FPlayer->stop();
+  Stop();
   return true;
 }
 

@@ -6,8 +6,10 @@
 // It tells its owner of every change through its events. Main thread only.
 #include <QImage>
 #include <QString>
+#include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/vcl/Controls.h"
 #include "resources/elements/uResourceOwners.h"
@@ -15,6 +17,7 @@
 class QAudioOutput;
 class QLabel;
 class QMediaPlayer;
+class QTimer;
 class QVideoWidget;
 class TDownloadManager;
 
@@ -69,6 +72,15 @@ class TMultiMediaPlayer final : public TWinControl, public IResourceWindowOwner 
   void WndProc(TMessage& aMessage) override;
 
  private:
+  // Another source (or none, aUrl empty) for the player: at once, or, while the
+  // player still starts its source, as soon as that start is over.
+  void SwitchSource(const QUrl& aUrl, bool aPlay);
+  // Whether the player is still starting its source: loading, or playing and
+  // buffering without a moment played yet.
+  bool Starting() const;
+  // Switches to the pending source soon once the start is over.
+  void SettleLater();
+  void ApplyPendingSource();
   void SetError(const QString& aText);
   void ShowLogo();
   void FinishPlaylist(qint32 aResourceID, win::LPARAM aStatus);
@@ -77,6 +89,16 @@ class TMultiMediaPlayer final : public TWinControl, public IResourceWindowOwner 
   TDownloadManager* FDownloadManager = nullptr;  // not owned
   std::unique_ptr<QMediaPlayer> FPlayer;
   std::unique_ptr<QAudioOutput> FAudio;
+  // The source asked for while the player still started the last one, and whether
+  // it plays: tearing an Ogg stream over HTTP down in the middle of its start can
+  // deadlock inside GStreamer, so the switch waits for the start's end, at most
+  // as long as FSettleTimer runs.
+  struct TPendingSource {
+    QUrl Url;
+    bool Play = false;
+  };
+  std::optional<TPendingSource> FPending;
+  std::unique_ptr<QTimer> FSettleTimer;
   QVideoWidget* FVideo = nullptr;  // Qt owns it as a child of the control's widget
   QLabel* FLogoLbl = nullptr;      // the same
   QString FSource;

@@ -27,6 +27,7 @@ using detail::MsLeft;
 using detail::SystemText;
 using detail::TClock;
 using detail::TlsErrorText;
+using detail::TlsFailureText;
 
 // Bytes taken from the connection per read: a burst of a few hundred lines.
 constexpr int kReadChunk = 16 * 1024;
@@ -258,12 +259,15 @@ TNetResult TIrcTelnetLink::Handshake(const QString& aHost) {
   for (;;) {
     ERR_clear_error();
     const TSigPipeGuard NoSigPipe;
+    errno = 0;
     const int Done = SSL_do_handshake(Tls->Ssl.get());
+    const int SystemError = errno;
     if (Done == 1) break;
     const int Error = SSL_get_error(Tls->Ssl.get(), Done);
     if (Error != SSL_ERROR_WANT_READ && Error != SSL_ERROR_WANT_WRITE) {
       if (Tls->Verifier.Refused()) return {TNetError::neCertificateRefused, Tls->Verifier.Problem()};
-      return {TNetError::neTlsFailed, QStringLiteral("TLS handshake with %1: %2").arg(aHost, TlsErrorText())};
+      return {TNetError::neTlsFailed,
+              QStringLiteral("TLS handshake with %1: %2").arg(aHost, TlsFailureText(Error, SystemError))};
     }
     const TNetResult Waited = Wait(Error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, MsLeft(Deadline));
     if (!Waited.Ok()) return Waited;

@@ -29,6 +29,7 @@ using detail::MsLeft;
 using detail::SystemText;
 using detail::TClock;
 using detail::TlsErrorText;
+using detail::TlsFailureText;
 
 struct TSslCtxFree {
   void operator()(SSL_CTX* aCtx) const { SSL_CTX_free(aCtx); }
@@ -237,14 +238,17 @@ TNetResult TSocket::StartTls(const TSocket* aResumeFrom) {
   const auto Deadline = TClock::now() + std::chrono::milliseconds(FSettings.ConnectTimeoutMs);
   for (;;) {
     ERR_clear_error();
+    errno = 0;
     const int Done = SSL_do_handshake(FSsl->Ssl.get());
+    const int SystemError = errno;
     const int Error = Done == 1 ? SSL_ERROR_NONE : SSL_get_error(FSsl->Ssl.get(), Done);
     const TNetResult Flushed = FlushTls();
     if (!Flushed.Ok()) return Flushed;
     if (Done == 1) return {};
     if (Error != SSL_ERROR_WANT_READ) {
       if (FSsl->Verifier.Refused()) return Failure(TNetError::neCertificateRefused, FSsl->Verifier.Problem());
-      return Failure(TNetError::neTlsFailed, QStringLiteral("TLS handshake with %1: %2").arg(FHost, TlsErrorText()));
+      return Failure(TNetError::neTlsFailed,
+                     QStringLiteral("TLS handshake with %1: %2").arg(FHost, TlsFailureText(Error, SystemError)));
     }
     QByteArray Incoming;
     bool End = false;

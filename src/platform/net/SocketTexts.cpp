@@ -1,6 +1,7 @@
 #include "platform/net/SocketTexts.h"
 
 #include <openssl/err.h>
+#include <openssl/ssl.h>
 
 #include <cstring>
 
@@ -20,6 +21,12 @@ QString TlsErrorText() {
   char Text[256];
   ERR_error_string_n(Code, Text, sizeof(Text));
   return QString::fromUtf8(Text);
+}
+
+QString TlsFailureText(int aSslError, int aErrno) {
+  if (aSslError != SSL_ERROR_SYSCALL || ERR_peek_error() != 0) return TlsErrorText();
+  if (aErrno != 0) return SystemText(aErrno);
+  return QStringLiteral("the peer closed the connection");
 }
 
 }  // namespace net::detail

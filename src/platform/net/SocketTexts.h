@@ -15,5 +15,9 @@ int MsLeft(TClock::time_point aDeadline);
 QString SystemText(int aErrno);
 // The text of OpenSSL's oldest queued error, which is taken with the rest of the queue.
 QString TlsErrorText();
+// The text of a failed TLS call given SSL_get_error's answer and the errno right
+// after the call: OpenSSL's queued error, or, for a failure of the connection under
+// it with nothing queued, the system's text, or that the peer closed the connection.
+QString TlsFailureText(int aSslError, int aErrno);
 
 }  // namespace net::detail

@@ -1526,7 +1526,6 @@ class TDownloadManager final : public TDMSettings,
   // The caller holds the kind list's lock; see FindResourceByHash.
   TResourceElement* FindTextResourceByHash(quint64 aHash, int& aIndex);
   TResourceElement* FindStyleResourceByHash(quint64 aHash, int& aIndex);
-  TResourceElement* FindImageResourceByHash(quint64 aHash, int& aIndex);
   // The dispatchers of the thread table's rows, published while they run.
   void PublishDispatcher(TManagedThread aThread, win::TThread* aDispatcher);
   // Before a dispatcher stops: callers can no longer reach it, and its children end.

@@ -6,6 +6,7 @@
 #include "resources/elements/uResourceCache.h"
 #include "resources/elements/uResourceElement.h"
 #include "service/manager/uDownloadManager.h"
+#include "service/manager/uResourceHashSearch.h"
 #include "storage/core/uCommonCacheDBThread.h"
 
 using enum TManagedThread;
@@ -160,9 +161,12 @@ bool TDownloadManager::Bookmark_SearchFavIcon(TBookmark& aBookmark) {
   if (!Thread) return false;
   const quint64 Hash = Thread->BookmarkIconHash(aBookmark);
   const TCSGuard Guard(&DMImagesCS);
-  if (!Guard) return false;
+  if (!Guard || !FImageResourceList) return false;
+  // Only the hash of the icon's address is kept with the bookmark: a picture of
+  // another address with that hash (rare, not impossible) is no page's icon.
   int Index = -1;
-  TResourceElement* Image = FindImageResourceByHash(Hash, Index);
+  TResourceElement* Image = FindResourceInHashRun(
+      *FImageResourceList, Hash, [](const TResourceElement& aElement) { return aElement.IsFavIcon(); }, Index);
   return Image != nullptr && Thread->CopyFromFavIcon(aBookmark, Image, UseGDIPlus());
 }
 

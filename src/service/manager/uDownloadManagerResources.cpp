@@ -97,11 +97,6 @@ TResourceElement* TDownloadManager::FindStyleResourceByHash(quint64 aHash, int& 
   return FStyleResourceList ? FindResourceByHash(*FStyleResourceList, aHash, aIndex) : nullptr;
 }
 
-TResourceElement* TDownloadManager::FindImageResourceByHash(quint64 aHash, int& aIndex) {
-  aIndex = 0;
-  return FImageResourceList ? FindResourceByHash(*FImageResourceList, aHash, aIndex) : nullptr;
-}
-
 TResourceElement* TDownloadManager::AddImageResource(TResourceElement* aElement) {
   if (aElement == nullptr) return nullptr;
   const TCSGuard Guard(&DMImagesCS);

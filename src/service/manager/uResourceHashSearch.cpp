@@ -39,15 +39,21 @@ TResourceElement* FindResourceByHash(const TFastList<TResourceElement>& aList, q
   return aList[Found];
 }
 
-TResourceElement* FindResourceByAddress(const TFastList<TResourceElement>& aList, const TURI& aAddress, int& aIndex) {
-  const quint64 Hash = aAddress.Hash();
-  if (FindResourceByHash(aList, Hash, aIndex) == nullptr) return nullptr;
-  const QString Wanted = aAddress.URI();
-  for (int I = aIndex - 1; I >= 0 && ResourceAddressHash(*aList[I]) == Hash; --I) {
-    const TURI* Own = aList[I]->URI();
-    if (Own != nullptr && Own->URI() == Wanted) return aList[I];
+TResourceElement* FindResourceInHashRun(const TFastList<TResourceElement>& aList, quint64 aHash,
+                                        const std::function<bool(const TResourceElement&)>& aWanted, int& aIndex) {
+  if (FindResourceByHash(aList, aHash, aIndex) == nullptr) return nullptr;
+  for (int I = aIndex - 1; I >= 0 && ResourceAddressHash(*aList[I]) == aHash; --I) {
+    if (aWanted(*aList[I])) return aList[I];
   }
   return nullptr;
+}
+
+TResourceElement* FindResourceByAddress(const TFastList<TResourceElement>& aList, const TURI& aAddress, int& aIndex) {
+  const QString Wanted = aAddress.URI();
+  return FindResourceInHashRun(
+      aList, aAddress.Hash(),
+      [&](const TResourceElement& aElement) { return aElement.URI() != nullptr && aElement.URI()->URI() == Wanted; },
+      aIndex);
 }
 
 TResourceElement* FindListedResource(const TFastList<TResourceElement>& aList, const TResourceElement& aElement,

@@ -209,9 +209,6 @@ TEST_F(MediaPlayerPanelTest, ARemotePlaylistIsFetchedThroughTheServiceObject) {
     ASSERT_TRUE(RunQtUntil([&] { return Panel->Playlist().Items.size() == 1; }, kPatienceMs));
     EXPECT_EQ(Panel->Playlist().Items[0].Title, QStringLiteral("Radio tone"));
     EXPECT_EQ(Panel->Player()->Source(), QString::fromUtf8(Tone));
-    // Playing, as in the first case: Debian's GStreamer can deadlock when an Ogg
-    // stream over HTTP is torn down while its demuxer still seeks for the duration.
-    ASSERT_TRUE(RunQtUntil([&] { return Panel->Player()->Position() > 0; }, kPatienceMs));
   }
   {
     SCOPED_TRACE("an HTTP live stream's playlist is the stream");

@@ -665,6 +665,7 @@ quint64 TDatabaseThreadDouble::BookmarkIconHash(const TBookmark& aBookmark) {
   return FLog->HashAnswer.load();
 }
 bool TDatabaseThreadDouble::CopyFromFavIcon(TBookmark& aBookmark, TResourceElement* aSrcResource, bool aUseGDIPlus) {
+  FLog->FavIconSource.store(aSrcResource);
   return Answer("CopyFromFavIcon", static_cast<const void*>(&aBookmark), static_cast<const void*>(aSrcResource),
                 aUseGDIPlus);
 }

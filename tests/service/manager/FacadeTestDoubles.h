@@ -46,6 +46,8 @@ struct TFacadeLog {
   std::atomic<int> IntAnswer{7};
   std::atomic<double> DateAnswer{45000.5};
   std::atomic<quint64> HashAnswer{99};
+  // The element the bookmarks double last copied a favicon from.
+  std::atomic<const TResourceElement*> FavIconSource{nullptr};
   // A newsgroup's server: "news.test" port 119, or with a port set, that port on loopback.
   std::atomic<int> NewsPort{0};
   // Runs inside the e-mail double's SetAccounts, before it answers.

@@ -8,7 +8,10 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "DatabaseFacadeRows.h"
@@ -392,6 +395,22 @@ TEST(DatabaseFacade, SavingAccountsRegistersJobsStoresThenPrunes) {
   EXPECT_FALSE(M.JobSched_RemoveJobSchedulerItem(3, JOB_TYPE_EMAIL));
 }
 
+namespace {
+
+// A picture of the image list, fetched as a page's icon or as an ordinary picture.
+class TListedPicture final : public TResourceElement {
+ public:
+  TListedPicture(quint32 aID, const QString& aAddress, bool aFavIcon) : TResourceElement(aID), FFavIcon(aFavIcon) {
+    SetURI(aAddress);
+  }
+  bool IsFavIcon() const override { return FFavIcon; }
+
+ private:
+  const bool FFavIcon;
+};
+
+}  // namespace
+
 TEST(DatabaseFacade, AFaviconThisObjectHoldsGoesToTheBookmark) {
   auto Log = std::make_shared<TFacadeLog>();
   TFacadeManager Setup([&](TManagedThread aRow) { return DatabaseThreadDoubleFactory(aRow, Log); });
@@ -400,8 +419,7 @@ TEST(DatabaseFacade, AFaviconThisObjectHoldsGoesToTheBookmark) {
   alignas(std::max_align_t) std::byte Storage[16] = {};
   TBookmark& Bookmark = *reinterpret_cast<TBookmark*>(Storage);
 
-  auto Image = std::make_unique<TResourceElement>(1);
-  Image->SetURI(u"https://a.test/favicon.ico"_s);
+  auto Image = std::make_unique<TListedPicture>(1, u"https://a.test/favicon.ico"_s, true);
   Log->HashAnswer = ResourceAddressHash(*Image);
   ASSERT_EQ(M.AddImageResource(Image.release()), nullptr);
   Log->TakeCalls();
@@ -414,6 +432,55 @@ TEST(DatabaseFacade, AFaviconThisObjectHoldsGoesToTheBookmark) {
   Log->TakeCalls();
   EXPECT_FALSE(M.Bookmark_SearchFavIcon(Bookmark));
   EXPECT_EQ(Log->TakeCalls(), QStringList{u"bookmarks BookmarkIconHash(&)"_s}) << "no image of that address";
+}
+
+namespace {
+
+// A picture for the image list: its address, and whether it was fetched as an icon.
+struct TPictureRow {
+  QString Address;
+  bool FavIcon;
+};
+
+// The address of the picture a bookmark of aIconAddress's hash gets its icon from
+// when the image list holds aPictures (addresses of that hash), listed in that
+// order; empty when it gets none.
+QString IconAddressFound(const std::vector<TPictureRow>& aPictures, const QString& aIconAddress) {
+  auto Log = std::make_shared<TFacadeLog>();
+  TFacadeManager Setup([&](TManagedThread aRow) { return DatabaseThreadDoubleFactory(aRow, Log); });
+  TDownloadManager& M = Setup.Manager;
+  if (!WaitForQueues(M)) return u"(no queues)"_s;
+  alignas(std::max_align_t) std::byte Storage[16] = {};
+  TBookmark& Bookmark = *reinterpret_cast<TBookmark*>(Storage);
+  // Addresses are hashed once the service object set the program's hashing up.
+  TURI Icon;
+  Icon.SetURI(aIconAddress);
+  Log->HashAnswer = Icon.Hash();
+  quint32 ID = 0;
+  for (const TPictureRow& Row : aPictures) {
+    auto Picture = std::make_unique<TListedPicture>(++ID, Row.Address, Row.FavIcon);
+    EXPECT_EQ(ResourceAddressHash(*Picture), Icon.Hash()) << Row.Address.toStdString();
+    EXPECT_EQ(M.AddImageResource(Picture.release()), nullptr);
+  }
+  const bool Found = M.Bookmark_SearchFavIcon(Bookmark);
+  const TResourceElement* Source = Log->FavIconSource.load();
+  EXPECT_EQ(Found, Source != nullptr);
+  return Source != nullptr ? Source->URI()->URI() : QString();
+}
+
+}  // namespace
+
+// Two addresses of one hash (found by trying query numbers on one address): the
+// bookmark keeps only the hash, and the picture that is no icon is not its icon,
+// whichever of the two was listed last.
+TEST(DatabaseFacade, APictureOfAnotherAddressWithTheIconsHashIsNotTheBookmarksIcon) {
+  const QString IconAddress = u"http://127.0.0.1:54757/small.txt?589"_s;
+  const QString PictureAddress = u"http://127.0.0.1:54757/small.txt?986"_s;
+  const std::string Icon = IconAddress.toStdString();
+  EXPECT_EQ(IconAddressFound({{IconAddress, true}, {PictureAddress, false}}, IconAddress).toStdString(), Icon);
+  EXPECT_EQ(IconAddressFound({{PictureAddress, false}, {IconAddress, true}}, IconAddress).toStdString(), Icon);
+  // Only the picture listed: the bookmark has no icon here yet.
+  EXPECT_EQ(IconAddressFound({{PictureAddress, false}}, IconAddress).toStdString(), "");
 }
 
 TEST(DatabaseFacade, CheckAndSendJobsJoinThePendingList) {
