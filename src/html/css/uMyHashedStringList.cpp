@@ -3,7 +3,17 @@
 #include <QStringList>
 
 void TMyHashedStringList::AddStrings(const QString& aText) {
-  for (const QString& piece : aText.split(QChar(13))) Add(new TMyHashedString(piece));
+  // Cut by hand: a single name (the common class attribute) shares aText's buffer.
+  qsizetype start = 0;
+  for (;;) {
+    const qsizetype cut = aText.indexOf(QChar(13), start);
+    if (cut < 0) {
+      Add(new TMyHashedString(start == 0 ? aText : aText.mid(start)));
+      break;
+    }
+    Add(new TMyHashedString(aText.mid(start, cut - start)));
+    start = cut + 1;
+  }
   Sort([](const TMyHashedString* a, const TMyHashedString* b) {
     return a->Hash() < b->Hash() ? -1 : (a->Hash() > b->Hash() ? 1 : 0);
   });

@@ -6,8 +6,9 @@
 #include "foundation/uFastList.h"
 #include "html/css/uMyHashedStringList.h"
 #include "html/css/uSelectedRule.h"
+#include "html/dom/uNodeArena.h"
 
-class TSelectionInfo {
+class TSelectionInfo : public TArenaAllocated {
  public:
   TSelectionInfo() = default;
   TSelectionInfo(const TSelectionInfo&) = delete;

@@ -61,7 +61,9 @@ void Co_BlockifyDisplay(quint8& aDisplay) {
   }
 }
 
-TStyle::TStyle() { Initialize(); }
+// The members start as Initialize leaves them but for the background colour: a
+// style is made for every node a parse makes, and writing all of it twice showed.
+TStyle::TStyle() { Used.background_color.Value = 0x1FFFFFFF; }
 
 TStyle::~TStyle() {
   // The reference goes before the record it names.

@@ -14,6 +14,7 @@
 #include "html/css/uStyleFields.h"
 #include "html/css/uStyleKeywords.h"
 #include "html/css/uStyleValues.h"
+#include "html/dom/uNodeArena.h"
 
 class TDocument;
 class TNodeExt;
@@ -53,7 +54,7 @@ struct TActualStyleInfoRecord {
 // 13 become block, inline-table becomes table; every other code stays.
 void Co_BlockifyDisplay(quint8& aDisplay);
 
-class TStyle {
+class TStyle : public TArenaAllocated {
  public:
   // Status bits, by the names the DOM inspector prints.
   enum : quint64 {

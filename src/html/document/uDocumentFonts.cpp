@@ -11,10 +11,14 @@ namespace {
 QStringView KindOfPageFace(const QString& aLowerName) {
   if (aLowerName.startsWith(u"courier")) return u"monospace";
   if (aLowerName.startsWith(u"times")) return u"serif";
+  // The table is fixed, so the families of the three kinds are looked up once.
+  static const QString monospace = gfx::DefaultFamilyOfFace(QStringLiteral("monospace"));
+  static const QString serif = gfx::DefaultFamilyOfFace(QStringLiteral("serif"));
+  static const QString sansSerif = gfx::DefaultFamilyOfFace(QStringLiteral("sans-serif"));
   const QString here = gfx::DefaultFamilyOfFace(aLowerName);
-  if (here == gfx::DefaultFamilyOfFace(QStringLiteral("monospace"))) return u"monospace";
-  if (here == gfx::DefaultFamilyOfFace(QStringLiteral("serif"))) return u"serif";
-  if (here == gfx::DefaultFamilyOfFace(QStringLiteral("sans-serif"))) return u"sans-serif";
+  if (here == monospace) return u"monospace";
+  if (here == serif) return u"serif";
+  if (here == sansSerif) return u"sans-serif";
   return {};
 }
 }  // namespace

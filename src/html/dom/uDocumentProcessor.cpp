@@ -48,6 +48,7 @@ qint32 TDocumentProcessor::CharSet() const {
 }
 
 bool TDocumentProcessor::ParseString(const QString& aHTMLString) {
+  const TNodeArenaScope arenaScope(FNodeArena.Arena());
   FHTMLString = aHTMLString;
   FText = FHTMLString;
   FHTMLStringLen = FText.size();

@@ -21,6 +21,7 @@
 
 #include "foundation/uRecordTypes.h"
 #include "html/dom/uDocumentType.h"
+#include "html/dom/uNodeArena.h"
 #include "html/layout/uElement.h"
 
 class TAttr;
@@ -37,6 +38,12 @@ constexpr int kMaxOpenElementDepth = 512;
 class TDocumentProcessor : public TElement {
  public:
   ~TDocumentProcessor() override;
+
+  // A document always lives on the heap, never in the arena of a parse that happens
+  // to run on the thread that makes it: it may be freed on another thread, and it
+  // holds an arena of its own.
+  static void* operator new(std::size_t aSize) { return ::operator new(aSize); }
+  static void operator delete(void* aBlock) noexcept { ::operator delete(aBlock); }
 
   // Parses aHTMLString into the document's children. False: a META element named a
   // code page other than the one the text was decoded with, and ResourceElement now
@@ -181,6 +188,9 @@ class TDocumentProcessor : public TElement {
   bool ParentIsSTYLE = false;
   bool ParentIsPLAINTEXT = false;
 
+  // The memory of the nodes the parses make; it lives on until the last of them is
+  // freed, after this object's members.
+  TNodeArenaHolder FNodeArena;
   // Owns the DOCTYPE nodes as its children, outside the document's child list.
   std::unique_ptr<TNode> FDocTypeChain;
   TDocumentType* FDocType = nullptr;

@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "html/dom/uHtmlTagNames.h"
+#include "html/dom/uNodeArena.h"
 
 class TAttr;
 class TFontDim;
@@ -74,7 +75,7 @@ enum TNodeKind : quint8 {
   NK_SUB_DOCUMENT_OWNER = 1u << 7,  // an ISubDocumentOwner (FRAME, IFRAME, OBJECT)
 };
 
-class TNode {
+class TNode : public TArenaAllocated {
  public:
   // Stores the owner document (a TDocument; nullptr for the document itself) and the
   // name; the attribute map and the links start empty.
@@ -349,7 +350,7 @@ const T* NodeAs(const TNode* aNode) {
 // The attributes of one element in the order they were added. The nodes are chained
 // through their own sibling links; each one's parent is the owning element. The map
 // owns its nodes and frees them when they are removed or the map goes.
-class TNamedNodeMap {
+class TNamedNodeMap : public TArenaAllocated {
  public:
   explicit TNamedNodeMap(TNode* aOwnerNode) : FOwnerNode(aOwnerNode) {}
   ~TNamedNodeMap();
