@@ -1,0 +1,243 @@
+#include "chromium/component/ui/uCEFWidgetWindowHooks.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLoggingCategory>
+#include <QMouseEvent>
+#include <QThread>
+#include <QVariant>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <utility>
+
+#include "platform/runtimes/engine/uWindowResolver.h"
+#include "platform/vcl/ControlWidget.h"
+#include "platform/vcl/VclTypes.h"
+#include "platform/win/Messages.h"
+#include "platform/win/RuntimeWindows.h"
+
+Q_LOGGING_CATEGORY(lcChromiumComponentUi, "quill.chromium.component.ui")
+
+namespace {
+
+// How long a thread other than the Qt main thread waits for it to hook a window;
+// past it the main thread is taken to be stuck (or waiting for the caller).
+constexpr int CMainThreadWaitMs = 5000;
+
+// What a hook and its widget's filter share, across the threads.
+struct THookShare {
+  std::mutex Lock;  // guards Proc, Filter and Calls
+  std::condition_variable Idle;
+  TCefWindowHookProc Proc;    // empty once unhooked or spent
+  QObject* Filter = nullptr;  // the widget's filter while it lives
+  int Calls = 0;              // calls of Proc running now, on the widget's thread
+};
+
+// Runs aProc with aMessage outside the lock, counted so that an unhook from another
+// thread waits for it; false (not handled) when the hook has gone meanwhile.
+bool CallProc(THookShare& aShare, TMessage& aMessage, bool aSpend) {
+  TCefWindowHookProc proc;
+  {
+    const std::lock_guard lock(aShare.Lock);
+    if (!aShare.Proc) return false;
+    proc = aSpend ? std::exchange(aShare.Proc, TCefWindowHookProc()) : aShare.Proc;
+    ++aShare.Calls;
+  }
+  bool handled = false;
+  // A Qt event is the boundary: nothing the owner's handler throws may cross it.
+  try {
+    proc(aMessage, handled);
+  } catch (const std::exception& e) {
+    qCWarning(lcChromiumComponentUi) << "a window hook's procedure failed:" << e.what();
+    handled = false;
+  } catch (...) {
+    qCWarning(lcChromiumComponentUi) << "a window hook's procedure failed";
+    handled = false;
+  }
+  {
+    const std::lock_guard lock(aShare.Lock);
+    --aShare.Calls;
+  }
+  aShare.Idle.notify_all();
+  return handled;
+}
+
+[[nodiscard]] win::WPARAM KeysHeld(Qt::MouseButtons aButtons, Qt::KeyboardModifiers aModifiers) {
+  win::WPARAM keys = 0;
+  if (aButtons & Qt::LeftButton) keys |= win::MK_LBUTTON;
+  if (aButtons & Qt::RightButton) keys |= win::MK_RBUTTON;
+  if (aButtons & Qt::MiddleButton) keys |= win::MK_MBUTTON;
+  if (aModifiers & Qt::ShiftModifier) keys |= win::MK_SHIFT;
+  if (aModifiers & Qt::ControlModifier) keys |= win::MK_CONTROL;
+  return keys;
+}
+
+// The window message of an input event; Msg 0 for any other event.
+[[nodiscard]] TMessage MessageOf(QEvent& aEvent) {
+  TMessage message;
+  switch (aEvent.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      message.Msg = MouseMessageOf(static_cast<QMouseEvent&>(aEvent), message.WParam, message.LParam);
+      break;
+    case QEvent::Wheel: {
+      // As Windows gives it: the delta in the high word, the pointer on the screen.
+      const auto& wheel = static_cast<QWheelEvent&>(aEvent);
+      const auto delta = static_cast<std::uint16_t>(static_cast<std::int16_t>(wheel.angleDelta().y()));
+      const QPoint global = wheel.globalPosition().toPoint();
+      message.Msg = win::WM_MOUSEWHEEL;
+      message.WParam = (static_cast<win::WPARAM>(delta) << 16) | KeysHeld(wheel.buttons(), wheel.modifiers());
+      message.LParam = static_cast<win::LPARAM>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(global.y())) << 16) |
+                                                static_cast<std::uint16_t>(global.x()));
+      break;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      message.Msg = KeyMessageOf(static_cast<QKeyEvent&>(aEvent), aEvent.type() == QEvent::KeyRelease,
+                                 message.WParam, message.LParam);
+      break;
+    default: break;
+  }
+  return message;
+}
+
+// A child of the hooked widget, so that it goes with it: then the hook's procedure
+// gets WM_DESTROY, once.
+class TWindowEventFilter final : public QObject {
+ public:
+  TWindowEventFilter(QWidget* aWidget, std::shared_ptr<THookShare> aShare)
+      : QObject(aWidget), FWidget(aWidget), FShare(std::move(aShare)) {
+    // A window sees every move, buttons held or not.
+    aWidget->setMouseTracking(true);
+    aWidget->installEventFilter(this);
+  }
+
+  ~TWindowEventFilter() override {
+    {
+      const std::lock_guard lock(FShare->Lock);
+      FShare->Filter = nullptr;
+    }
+    TMessage destroy;
+    destroy.Msg = win::WM_DESTROY;
+    (void)CallProc(*FShare, destroy, true);
+  }
+
+ protected:
+  bool eventFilter(QObject* aWatched, QEvent* aEvent) override {
+    if (aWatched != FWidget) return false;
+    TMessage message = MessageOf(*aEvent);
+    if (message.Msg == 0) return false;
+    return CallProc(*FShare, message, false);
+  }
+
+ private:
+  QWidget* const FWidget;  // our parent
+  const std::shared_ptr<THookShare> FShare;
+};
+
+class TWidgetWindowHook final : public ICefWindowHook {
+ public:
+  TWidgetWindowHook(win::HWND aWindow, std::shared_ptr<THookShare> aShare)
+      : FWindow(aWindow), FShare(std::move(aShare)) {}
+
+  ~TWidgetWindowHook() override {
+    std::unique_lock lock(FShare->Lock);
+    FShare->Proc = TCefWindowHookProc();
+    // The filter may be in the middle of its own event (a procedure unhooking
+    // itself): it goes once the widget's thread is back in its loop, and does
+    // nothing meanwhile.
+    if (FShare->Filter != nullptr) FShare->Filter->deleteLater();
+    // The procedure runs on the main thread only; there a call in progress is the
+    // caller's own.
+    if (!OnMainThread()) FShare->Idle.wait(lock, [this] { return FShare->Calls == 0; });
+  }
+
+  [[nodiscard]] win::HWND Window() const override { return FWindow; }
+
+  [[nodiscard]] static bool OnMainThread() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app != nullptr && QThread::currentThread() == app->thread();
+  }
+
+ private:
+  const win::HWND FWindow;
+  const std::shared_ptr<THookShare> FShare;
+};
+
+// On the Qt main thread: the widget that names aWindow as its handle.
+[[nodiscard]] QWidget* WidgetOfWindow(win::HWND aWindow) {
+  if (aWindow == 0 || !win::IsWindow(aWindow)) return nullptr;
+  for (QWidget* widget : QApplication::allWidgets()) {
+    const QVariant handle = widget->property(QUILL_WINDOW_HANDLE_PROPERTY);
+    if (handle.isValid() && handle.toULongLong() == aWindow) return widget;
+  }
+  return nullptr;
+}
+
+// On the Qt main thread: the filter installed, its share ready; false without a widget.
+[[nodiscard]] bool InstallFilter(win::HWND aWindow, const std::shared_ptr<THookShare>& aShare) {
+  QWidget* widget = WidgetOfWindow(aWindow);
+  if (widget == nullptr) return false;
+  auto* filter = new TWindowEventFilter(widget, aShare);  // owned by the widget
+  const std::lock_guard lock(aShare->Lock);
+  aShare->Filter = filter;
+  return true;
+}
+
+// Runs aWork on the Qt main thread and waits for it; false when it did not run there
+// in time (it then never runs) or no Qt application with widgets runs.
+[[nodiscard]] bool RunOnMainThread(const std::function<void()>& aWork) {
+  QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (app == nullptr) return false;
+  if (TWidgetWindowHook::OnMainThread()) {
+    aWork();
+    return true;
+  }
+  struct TWait {
+    std::mutex Lock;  // guards Done and Abandoned; held while the work runs
+    std::condition_variable Finished;
+    bool Done = false;
+    bool Abandoned = false;
+  };
+  auto wait = std::make_shared<TWait>();
+  QMetaObject::invokeMethod(
+      app,
+      [wait, aWork] {
+        const std::lock_guard lock(wait->Lock);
+        if (wait->Abandoned) return;
+        aWork();
+        wait->Done = true;
+        wait->Finished.notify_all();
+      },
+      Qt::QueuedConnection);
+  std::unique_lock lock(wait->Lock);
+  if (!wait->Finished.wait_for(lock, std::chrono::milliseconds(CMainThreadWaitMs), [&] { return wait->Done; })) {
+    wait->Abandoned = true;
+    qCWarning(lcChromiumComponentUi) << "the Qt main thread did not take a window hook in time";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+win::HWND TCefWidgetWindowHooks::FindChildWindow(win::HWND aParent, const QString& aClassName,
+                                                 const std::optional<QString>& aTitle) const {
+  return win::FindChildWindow(aParent, 0, aClassName, aTitle);
+}
+
+std::unique_ptr<ICefWindowHook> TCefWidgetWindowHooks::HookWindow(win::HWND aWindow, TCefWindowHookProc aProc) {
+  if (!aProc) return nullptr;
+  auto share = std::make_shared<THookShare>();
+  share->Proc = std::move(aProc);
+  bool installed = false;
+  if (!RunOnMainThread([&] { installed = InstallFilter(aWindow, share); }) || !installed) return nullptr;
+  return std::make_unique<TWidgetWindowHook>(aWindow, std::move(share));
+}
