@@ -42,6 +42,7 @@ TChromiumCore::TChromiumCore()
 TChromiumCore::~TChromiumCore() {
   try {
     DestroyAllHandlersAndObservers();
+    RestoreCompWndProcs();
     if (FCompHandle != 0) (void)win::DestroyWindow(FCompHandle);
     FCompHandle = 0;
     const std::lock_guard lock(FBrowsersCS);

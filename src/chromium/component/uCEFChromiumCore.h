@@ -86,6 +86,11 @@ class TChromiumCore : public IChromiumEvents {
   [[nodiscard]] TRefPtr<ICefExtensionHandler> ExtensionHandler() const;
   [[nodiscard]] const TCefWindowInfo& CefWindowInfo() const { return FWindowInfo; }
   [[nodiscard]] bool IsOSR() const { return FIsOSR.load(); }
+  // The runtime's browser window, its widget window and its render window as the
+  // last DoRenderViewReady found them; 0 for none.
+  [[nodiscard]] win::HWND BrowserHandle() const;
+  [[nodiscard]] win::HWND WidgetHandle() const;
+  [[nodiscard]] win::HWND RenderHandle() const;
 
   // --- Properties -----------------------------------------------------------------
   // The settings a browser is created with (a change reaches the next browser only)
@@ -231,10 +236,10 @@ class TChromiumCore : public IChromiumEvents {
   TOnResolvedHostAvailable OnResolvedHostAvailable;
   TOnNavigationVisitorResultAvailable OnNavigationVisitorResultAvailable;
   TOnDownloadImageFinished OnDownloadImageFinished;
-  TNotifyEvent OnCookiesFlushed;
-  TNotifyEvent OnCertificateExceptionsCleared;
-  TNotifyEvent OnHttpAuthCredentialsCleared;
-  TNotifyEvent OnAllConnectionsClosed;
+  TCefNotifyEvent OnCookiesFlushed;
+  TCefNotifyEvent OnCertificateExceptionsCleared;
+  TCefNotifyEvent OnHttpAuthCredentialsCleared;
+  TCefNotifyEvent OnAllConnectionsClosed;
   TOnExecuteTaskOnCefThread OnExecuteTaskOnCefThread;
   TOnCookiesVisited OnCookiesVisited;
   TOnCookieVisitorDestroyed OnCookieVisitorDestroyed;
@@ -243,7 +248,7 @@ class TChromiumCore : public IChromiumEvents {
   TOnMediaRouteCreateFinished OnMediaRouteCreateFinished;
   TOnMediaSinkDeviceInfo OnMediaSinkDeviceInfo;
   TOnPrefsAvailableEvent OnPrefsAvailable;
-  TNotifyEvent OnPrefsUpdated;
+  TCefNotifyEvent OnPrefsUpdated;
   // The runtime's browser, widget and render windows' messages, once DoRenderViewReady
   // hooked them (assigned later, they wait for the next DoRenderViewReady).
   TOnCompMsgEvent OnBrowserCompMsg;
@@ -534,6 +539,22 @@ class TChromiumCore : public IChromiumEvents {
   }
   [[nodiscard]] TCefEventsCellRef EventsCell() const;
 
+  // The three runtime windows the component watches for its owner.
+  enum TCompWindowKind : std::uint8_t { cwBrowser, cwWidget, cwRender, cwCount };
+  struct TCompWindow {
+    win::HWND Handle = 0;
+    std::unique_ptr<ICefWindowHook> Hook;
+  };
+  [[nodiscard]] const TOnCompMsgEvent& CompMsgEvent(TCompWindowKind aKind) const;
+  // Takes the window's hook off when it no longer is the window's of aHandle, then
+  // hooks aHandle when its event is assigned.
+  void WatchCompWindow(ICefWindowHooks* aHooks, TCompWindowKind aKind, win::HWND aHandle);
+  // The procedure of a watched window: the owner's event first, then the window
+  // unless the event handled the message.
+  void CompWndProc(TCompWindowKind aKind, TMessage& aMessage, bool& aHandled);
+  void RestoreCompWndProcs();
+  [[nodiscard]] win::HWND CompHandle(TCompWindowKind aKind) const;
+
   std::unique_ptr<TChromiumOptions> FOptions;
   std::unique_ptr<TChromiumFontOptions> FFontOptions;
   std::unique_ptr<TPDFPrintOptions> FPDFPrintOptions;
@@ -566,4 +587,9 @@ class TChromiumCore : public IChromiumEvents {
   std::atomic<bool> FDragAndDropInitialized{false};
   std::atomic<bool> FUpdatePreferences{false};
   win::HWND FCompHandle = 0;
+
+  // Guards FCompWindows; never held while a hook is made or taken off (taking one
+  // off waits for its procedure) nor while an event is raised.
+  mutable std::mutex FCompWindowsCS;
+  TCompWindow FCompWindows[cwCount];
 };

@@ -29,7 +29,7 @@ using TCefRequestArg = const TRefPtr<ICefRequest>&;
 using TCefResponseArg = const TRefPtr<ICefResponse>&;
 using TCefExtensionArg = const TRefPtr<ICefExtension>&;
 
-using TNotifyEvent = TCefEvent<>;
+using TCefNotifyEvent = TCefEvent<>;
 using TOnBrowserEvent = TCefEvent<TCefBrowserArg>;
 using TOnProcessMessageReceived =
     TCefEvent<TCefBrowserArg, TCefFrameArg, TCefProcessId, const TRefPtr<ICefProcessMessage>&, bool& /*Result*/>;
