@@ -1,5 +1,8 @@
 #include "chromium/component/CefComponentFixture.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+
 #include "chromium/wrappers/CefScriptedBrowser.h"
 #include "chromium/wrappers/CefTestLibrary.h"
 #include "chromium/wrappers/uCEFApplication.h"
@@ -41,9 +44,19 @@ std::thread::id TCefComponentFixture::IoThread() {
   return io->Thread();
 }
 
+namespace {
+
+// The component's message window, and the runtime's widgets when a Qt application runs.
+void Pump() {
+  (void)win::ProcessMessages();
+  if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+}  // namespace
+
 bool PumpUntil(const std::function<bool()>& aDone) {
   return WaitUntil([&] {
-    (void)win::ProcessMessages();
+    Pump();
     return aDone();
   });
 }
@@ -51,7 +64,7 @@ bool PumpUntil(const std::function<bool()>& aDone) {
 void PumpFor(std::chrono::milliseconds aTime) {
   (void)WaitUntil(
       [] {
-        (void)win::ProcessMessages();
+        Pump();
         return false;
       },
       aTime);
