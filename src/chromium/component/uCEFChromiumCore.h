@@ -32,6 +32,7 @@ class ICefExtensionHandler;
 class ICefMediaObserver;
 class ICefDevToolsMessageObserver;
 class ICefRegistration;
+class ICefBrowserHost;
 
 // The component's message window's own messages.
 inline constexpr std::uint32_t COMPWND_PREFS_SAVED = 0x8A00;
@@ -106,6 +107,10 @@ class TChromiumCore : public IChromiumEvents {
   void SetDefaultUrl(const QString& aValue);
   QString DefaultEncoding;
   std::uint32_t DefaultWindowInfoExStyle = 0;
+  // The index of the current zoom in the zoom table; 16 when it is no table entry.
+  [[nodiscard]] std::uint8_t ZoomStep() const;
+  // The host's zoom level as a percentage; 100 without a browser.
+  [[nodiscard]] double ZoomPct();
   [[nodiscard]] std::uint32_t DragOperations() const { return FDragOperations.load(); }
   void SetDragOperations(std::uint32_t aValue) { FDragOperations.store(aValue); }
 
@@ -538,6 +543,9 @@ class TChromiumCore : public IChromiumEvents {
     return result;
   }
   [[nodiscard]] TCefEventsCellRef EventsCell() const;
+  // The zoom entries' common end: the event with aPct, after the zoom lock is released.
+  void ZoomPctAvailable(double aPct);
+  [[nodiscard]] TRefPtr<ICefBrowserHost> InitializedHost();
 
   // The three runtime windows the component watches for its owner.
   enum TCompWindowKind : std::uint8_t { cwBrowser, cwWidget, cwRender, cwCount };
@@ -574,6 +582,11 @@ class TChromiumCore : public IChromiumEvents {
   TRefPtr<ICefRequestContextHandler> FReqContextHandler;
   TRefPtr<ICefResourceRequestHandler> FResourceRequestHandler;
   TRefPtr<ICefExtensionHandler> FExtensionHandler;
+
+  // Guards FZoomStep; held for a whole change of the zoom, never while an event is
+  // raised, never with another lock.
+  mutable std::mutex FZoomStepCS;
+  std::uint8_t FZoomStep = 6;
 
   // Guards FDefaultUrl.
   mutable std::mutex FDefaultUrlCS;

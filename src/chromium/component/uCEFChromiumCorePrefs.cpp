@@ -1,4 +1,4 @@
-// The preference and zoom entries: they run on the runtime's UI thread.
+// The preference entries: they run on the runtime's UI thread.
 #include "chromium/component/uCEFChromiumCore.h"
 
 // The preference properties reach a browser's context through the component's
@@ -12,10 +12,3 @@ void TChromiumCore::DoSavePreferences() {
   // The result reaches the owner on the thread that made the component.
   (void)PostCompMessage(COMPWND_PREFS_SAVED, 0, 0);
 }
-
-void TChromiumCore::DoUpdateZoomStep(bool) {}
-void TChromiumCore::DoUpdateZoomPct(bool) {}
-void TChromiumCore::DoSetZoomLevel(double) {}
-void TChromiumCore::DoSetZoomPct(double) {}
-void TChromiumCore::DoSetZoomStep(std::uint8_t) {}
-void TChromiumCore::DoReadZoom() {}
