@@ -252,4 +252,18 @@ TEST_F(CefComponentEntries, AScriptDialogWithoutAnInitialisedBrowserIsSuppressed
   EXPECT_TRUE(CloseAndWait(core));
 }
 
+TEST_F(CefComponentEntries, SavedPreferencesAreReportedOnTheThreadThatMadeTheComponent) {
+  TChromiumCore core;
+  TComponentEventLog log;
+  core.OnPrefsAvailable = [&](TChromiumCore&, bool aResultOK) {
+    log.Add(QStringLiteral("OnPrefsAvailable"), QString::number(aResultOK));
+  };
+  // Saved on the runtime's thread; nothing is written without a browser.
+  ASSERT_TRUE(RunOnCefUi([&] { core.DoSavePreferences(); }));
+  EXPECT_TRUE(log.Events().empty()) << "not raised on the runtime's thread";
+  ASSERT_TRUE(PumpUntil([&] { return log.Has(QStringLiteral("OnPrefsAvailable")); }));
+  EXPECT_EQ(log.Events().front().Thread, std::this_thread::get_id());
+  EXPECT_EQ(log.Events().front().Detail, "0");
+}
+
 }  // namespace
