@@ -18,8 +18,16 @@ namespace {
 
 class CefComponentRequests : public TCefComponentFixture {};
 
-// The header map the binding's own owned multimap will give; the tests' until then.
+// A component that adds the header "X-Quill: yes" and sends no referrer. Its header
+// map is the tests' until the binding has an owned multimap of its own.
 class THeaderComponent : public TChromiumCore {
+ public:
+  THeaderComponent() {
+    SetCustomHeaderName(QStringLiteral("X-Quill"));
+    SetCustomHeaderValue(QStringLiteral("yes"));
+    SendReferrer = false;
+  }
+
  protected:
   TRefPtr<ICefStringMultimap> CreateHeaderMap() override { return MakeCounted<TTestStringMultimap>(); }
 };
@@ -27,9 +35,6 @@ class THeaderComponent : public TChromiumCore {
 TEST_F(CefComponentRequests, EveryRequestCarriesTheCustomHeaderAndNoReferrerAndTheEventSeesBoth) {
   ASSERT_TRUE(LoadComponentScenario("requests.json"));
   THeaderComponent core;
-  core.SetCustomHeaderName(QStringLiteral("X-Quill"));
-  core.SetCustomHeaderValue(QStringLiteral("yes"));
-  core.SendReferrer = false;
   TComponentEventLog log;
   core.OnBeforeResourceLoad = [&](TChromiumCore&, TCefBrowserArg, TCefFrameArg, TCefRequestArg aRequest,
                                   const TRefPtr<ICefCallback>&, TCefReturnValue& aResult) {
@@ -62,9 +67,6 @@ TEST_F(CefComponentRequests, EveryRequestCarriesTheCustomHeaderAndNoReferrerAndT
 TEST_F(CefComponentRequests, WithoutAResourceEventNoRequestIsTouched) {
   ASSERT_TRUE(LoadComponentScenario("requests.json"));
   THeaderComponent core;
-  core.SetCustomHeaderName(QStringLiteral("X-Quill"));
-  core.SetCustomHeaderValue(QStringLiteral("yes"));
-  core.SendReferrer = false;
   ASSERT_TRUE(CreateAndWait(core));
   EXPECT_FALSE(core.ResourceRequestHandler());
   ASSERT_TRUE(WaitScenarioPlayed(2));
