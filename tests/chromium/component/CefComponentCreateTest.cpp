@@ -5,6 +5,7 @@
 #include "chromium/component/CefComponentEventLog.h"
 #include "chromium/component/CefComponentFixture.h"
 #include "chromium/wrappers/CefScriptedBrowser.h"
+#include "chromium/wrappers/uCEFApplication.h"
 #include "chromium/wrappers/uCEFBrowserHost.h"
 #include "chromium/wrappers/uCEFRequestContext.h"
 #include "chromium/wrappers/uCEFRequestContextHandler.h"
@@ -140,6 +141,34 @@ TEST_F(CefComponentCreate, TheBrowserGetsASharedContextOfItsOwnWithTheComponents
   const TRefPtr<ICefRequestContextHandler> handler = context->GetHandler();
   ASSERT_TRUE(handler);
   EXPECT_EQ(CefGetData<cef_request_context_handler_t>(handler),
+            CefGetData<cef_request_context_handler_t>(core.ReqContextHandler()));
+  EXPECT_TRUE(CloseAndWait(core));
+}
+
+TEST_F(CefComponentCreate, WithoutARuntimeObjectOrItsContextNothingIsCreated) {
+  TChromiumCore core;
+  DestroyGlobalCEFApp();
+  EXPECT_FALSE(core.CreateBrowser());
+  EXPECT_FALSE(core.HasClientHandler()) << "no side effects";
+  TCefApplication* app = CreateGlobalCEFApp();
+  ASSERT_NE(app, nullptr);
+  EXPECT_FALSE(core.CreateBrowser()) << "its global context is not ready yet";
+  EXPECT_FALSE(core.HasClientHandler());
+  app->Internal_OnContextInitialized();
+  ASSERT_TRUE(CreateAndWait(core));
+  EXPECT_TRUE(CloseAndWait(core));
+}
+
+TEST_F(CefComponentCreate, ASharedContextSharesTheBrowsersStorageWithTheHandlerGiven) {
+  TChromiumCore core;
+  TRefPtr<ICefRequestContext> shared;
+  EXPECT_FALSE(core.ShareRequestContext(shared, {})) << "no browser";
+  ASSERT_TRUE(CreateAndWait(core));
+  ASSERT_TRUE(core.ShareRequestContext(shared, core.ReqContextHandler()));
+  const TRefPtr<ICefRequestContext> own = core.Browser()->GetHost()->GetRequestContext();
+  EXPECT_TRUE(shared->IsSharingWith(own));
+  EXPECT_FALSE(shared->IsSame(own));
+  EXPECT_EQ(CefGetData<cef_request_context_handler_t>(shared->GetHandler()),
             CefGetData<cef_request_context_handler_t>(core.ReqContextHandler()));
   EXPECT_TRUE(CloseAndWait(core));
 }
