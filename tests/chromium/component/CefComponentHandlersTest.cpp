@@ -164,7 +164,7 @@ TEST_F(CefComponentHandlers, TheComponentsOwnHandlersFollowTheirEvents) {
 }
 
 TEST_F(CefComponentHandlers, AnEventAssignedAfterTheClientWasMadeIsNeverRaised) {
-  ASSERT_TRUE(LoadComponentScenario("create-title-close.json"));
+  ASSERT_TRUE(LoadScenario(QUILL_SCENARIO_DIR "/create-title-close.json"));
   TChromiumCore core;
   TComponentEventLog log;
   core.OnLoadEnd = [&](TChromiumCore&, TCefBrowserArg, TCefFrameArg, int) { log.Add(QStringLiteral("OnLoadEnd")); };
