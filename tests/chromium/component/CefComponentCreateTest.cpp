@@ -14,6 +14,17 @@ namespace {
 
 class CefComponentCreate : public TCefComponentFixture {};
 
+// Whether both stand for the same runtime structure (the references the look-up
+// added go back).
+bool SameHandler(const TRefPtr<ICefRequestContextHandler>& aFirst, const TRefPtr<ICefRequestContextHandler>& aSecond) {
+  auto* first = CefGetData<cef_request_context_handler_t>(aFirst);
+  auto* second = CefGetData<cef_request_context_handler_t>(aSecond);
+  const bool same = first != nullptr && first == second;
+  for (auto* structure : {first, second})
+    if (structure != nullptr) structure->base.release(&structure->base);
+  return same;
+}
+
 // A component inside a form whose window is known.
 class TFormComponent : public TChromiumCore {
  protected:
@@ -140,8 +151,7 @@ TEST_F(CefComponentCreate, TheBrowserGetsASharedContextOfItsOwnWithTheComponents
   EXPECT_TRUE(context->IsSharingWith(global));
   const TRefPtr<ICefRequestContextHandler> handler = context->GetHandler();
   ASSERT_TRUE(handler);
-  EXPECT_EQ(CefGetData<cef_request_context_handler_t>(handler),
-            CefGetData<cef_request_context_handler_t>(core.ReqContextHandler()));
+  EXPECT_TRUE(SameHandler(handler, core.ReqContextHandler()));
   EXPECT_TRUE(CloseAndWait(core));
 }
 
@@ -168,8 +178,7 @@ TEST_F(CefComponentCreate, ASharedContextSharesTheBrowsersStorageWithTheHandlerG
   const TRefPtr<ICefRequestContext> own = core.Browser()->GetHost()->GetRequestContext();
   EXPECT_TRUE(shared->IsSharingWith(own));
   EXPECT_FALSE(shared->IsSame(own));
-  EXPECT_EQ(CefGetData<cef_request_context_handler_t>(shared->GetHandler()),
-            CefGetData<cef_request_context_handler_t>(core.ReqContextHandler()));
+  EXPECT_TRUE(SameHandler(shared->GetHandler(), core.ReqContextHandler()));
   EXPECT_TRUE(CloseAndWait(core));
 }
 
