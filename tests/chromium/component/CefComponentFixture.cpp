@@ -76,5 +76,7 @@ bool CreateAndWait(TChromiumCore& aCore) {
 
 bool CloseAndWait(TChromiumCore& aCore) {
   aCore.CloseAllBrowsers();
-  return PumpUntil([&] { return aCore.BrowserCount() == 0; });
+  // The list empties inside the last before-close; the UI thread's next task runs
+  // once that callback, OnBeforeClose included, has returned.
+  return PumpUntil([&] { return aCore.BrowserCount() == 0; }) && RunOnCefUi([] {});
 }
