@@ -33,9 +33,12 @@ class TFormComponent : public TChromiumCore {
 
 TEST_F(CefComponentCreate, ASecondCreateBrowserAnswersFalseAndCreatesNothing) {
   TChromiumCore core;
+  THeldUiThread held;  // the runtime reports the browser once the test let it
+  ASSERT_TRUE(held.Holding());
   ASSERT_TRUE(core.CreateBrowser());
   EXPECT_FALSE(core.Initialized()) << "the runtime has not reported the browser yet";
   EXPECT_FALSE(core.CreateBrowser()) << "asked again before the browser exists";
+  held.Release();
   ASSERT_TRUE(PumpUntil([&] { return core.Initialized(); }));
   const TRefPtr<ICefClient> client = core.CefClient();
   EXPECT_FALSE(core.CreateBrowser()) << "asked again once it exists";
@@ -89,8 +92,11 @@ TEST_F(CefComponentCreate, InitializedTurnsTrueWhenOnAfterCreatedIsRaised) {
                                                   .arg(aBrowser->GetIdentifier() == aSender.BrowserId())
                                                   .arg(&aSender == &core));
   };
+  THeldUiThread held;
+  ASSERT_TRUE(held.Holding());
   ASSERT_TRUE(core.CreateBrowser());
   EXPECT_FALSE(core.Initialized());
+  held.Release();
   ASSERT_TRUE(PumpUntil([&] { return log.Has(QStringLiteral("OnAfterCreated")); }));
   EXPECT_EQ(log.Events().front().Detail, QStringLiteral("1 1 1"));
   EXPECT_TRUE(CloseAndWait(core));

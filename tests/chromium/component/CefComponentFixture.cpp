@@ -44,6 +44,14 @@ std::thread::id TCefComponentFixture::IoThread() {
   return io->Thread();
 }
 
+THeldUiThread::THeldUiThread() {
+  auto hold = MakeCounted<TTestCefTask>([this] {
+    FHolding.store(true);
+    while (!FReleased.load()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  });
+  if (CefPostTask(TID_UI, hold)) (void)WaitUntil([this] { return FHolding.load(); });
+}
+
 namespace {
 
 // The component's message window, and the runtime's widgets when a Qt application runs.

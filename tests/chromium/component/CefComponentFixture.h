@@ -4,6 +4,7 @@
 // component creates real (scripted) browsers, which the runtime reports back on its
 // own threads.
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -20,6 +21,22 @@ class TCefComponentFixture : public TCefScriptedBindingFixture {
   // The runtime's UI and IO threads.
   [[nodiscard]] static std::thread::id UiThread();
   [[nodiscard]] static std::thread::id IoThread();
+};
+
+// Keeps the runtime's UI thread busy from its construction until Release (or its
+// end), so that what the runtime reports there waits.
+class THeldUiThread {
+ public:
+  THeldUiThread();
+  ~THeldUiThread() { Release(); }
+  THeldUiThread(const THeldUiThread&) = delete;
+  THeldUiThread& operator=(const THeldUiThread&) = delete;
+  [[nodiscard]] bool Holding() const { return FHolding.load(); }
+  void Release() { FReleased.store(true); }
+
+ private:
+  std::atomic<bool> FHolding{false};
+  std::atomic<bool> FReleased{false};
 };
 
 // Serves the test thread's messages (the component's message window) until aDone
