@@ -146,25 +146,6 @@ TEST(CefChromiumOptions, AMissingOptionObjectFillsNothing) {
   EXPECT_EQ(settings.windowless_frame_rate, 7);
 }
 
-TEST(CefPDFPrintOptions, FreshOptionsPrintAtFullScaleWithoutMarginsOrSwitches) {
-  const TPDFPrintOptions options;
-  const QString title = QStringLiteral("Title");
-  const QString url = QStringLiteral("https://example.test/");
-  cef_pdf_print_settings_t settings;
-  PDFPrintOptionsToSettings(&options, title, url, settings);
-  EXPECT_EQ(CefStringToText(&settings.header_footer_title), title);
-  EXPECT_EQ(CefStringToText(&settings.header_footer_url), url);
-  EXPECT_EQ(settings.scale_factor, 100);
-  EXPECT_EQ(settings.page_width, 0);
-  EXPECT_EQ(settings.page_height, 0);
-  for (const int margin : {settings.margin_top, settings.margin_right, settings.margin_bottom, settings.margin_left})
-    EXPECT_EQ(margin, 0);
-  EXPECT_EQ(settings.margin_type, PDF_PRINT_MARGIN_DEFAULT);
-  for (const int flag :
-       {settings.header_footer_enabled, settings.selection_only, settings.landscape, settings.backgrounds_enabled})
-    EXPECT_EQ(flag, 0);
-}
-
 TEST(CefPDFPrintOptions, EveryFieldIsCopiedAndTheSwitchesWidenToOne) {
   TPDFPrintOptions options;
   options.page_width = 210000;

@@ -7,6 +7,7 @@
 
 #include "chromium/component/CefComponentFixture.h"
 #include "chromium/wrappers/CefScriptedBrowser.h"
+#include "chromium/wrappers/uCEFStrings.h"
 
 namespace {
 
@@ -51,6 +52,10 @@ TEST_F(CefComponentOptions, AFreshComponentPrintsToPdfAtFullScaleWithNoMarginsOr
   const QString title = QStringLiteral("Page");
   const QString url = QStringLiteral("https://www.example.test/");
   PDFPrintOptionsToSettings(&core.PDFPrintOptions(), title, url, settings);
+  EXPECT_EQ(CefStringToText(&settings.header_footer_title), title);
+  EXPECT_EQ(CefStringToText(&settings.header_footer_url), url);
+  EXPECT_EQ(settings.page_width, 0);
+  EXPECT_EQ(settings.page_height, 0);
   EXPECT_EQ(settings.scale_factor, 100);
   for (const int margin : {settings.margin_top, settings.margin_right, settings.margin_bottom, settings.margin_left})
     EXPECT_EQ(margin, 0);

@@ -67,16 +67,6 @@ bool CallProc(THookShare& aShare, TMessage& aMessage, bool aSpend) {
   return handled;
 }
 
-[[nodiscard]] win::WPARAM KeysHeld(Qt::MouseButtons aButtons, Qt::KeyboardModifiers aModifiers) {
-  win::WPARAM keys = 0;
-  if (aButtons & Qt::LeftButton) keys |= win::MK_LBUTTON;
-  if (aButtons & Qt::RightButton) keys |= win::MK_RBUTTON;
-  if (aButtons & Qt::MiddleButton) keys |= win::MK_MBUTTON;
-  if (aModifiers & Qt::ShiftModifier) keys |= win::MK_SHIFT;
-  if (aModifiers & Qt::ControlModifier) keys |= win::MK_CONTROL;
-  return keys;
-}
-
 // The window message of an input event; Msg 0 for any other event.
 [[nodiscard]] TMessage MessageOf(QEvent& aEvent) {
   TMessage message;
@@ -87,17 +77,9 @@ bool CallProc(THookShare& aShare, TMessage& aMessage, bool aSpend) {
     case QEvent::MouseMove:
       message.Msg = MouseMessageOf(static_cast<QMouseEvent&>(aEvent), message.WParam, message.LParam);
       break;
-    case QEvent::Wheel: {
-      // As Windows gives it: the delta in the high word, the pointer on the screen.
-      const auto& wheel = static_cast<QWheelEvent&>(aEvent);
-      const auto delta = static_cast<std::uint16_t>(static_cast<std::int16_t>(wheel.angleDelta().y()));
-      const QPoint global = wheel.globalPosition().toPoint();
-      message.Msg = win::WM_MOUSEWHEEL;
-      message.WParam = (static_cast<win::WPARAM>(delta) << 16) | KeysHeld(wheel.buttons(), wheel.modifiers());
-      message.LParam = static_cast<win::LPARAM>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(global.y())) << 16) |
-                                                static_cast<std::uint16_t>(global.x()));
+    case QEvent::Wheel:
+      message.Msg = WheelMessageOf(static_cast<QWheelEvent&>(aEvent), message.WParam, message.LParam);
       break;
-    }
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
       message.Msg = KeyMessageOf(static_cast<QKeyEvent&>(aEvent), aEvent.type() == QEvent::KeyRelease,

@@ -48,15 +48,20 @@ QWidget* ChildOfClass(QWidget* aParent, const char* aClass) {
   return nullptr;
 }
 
+// A parent window of 400 x 300, shown.
+void ShowParent(TPanel& aParent) {
+  aParent.SetBounds(0, 0, 400, 300);
+  aParent.SetVisible(true);
+  aParent.Widget()->show();  // a control of no parent is a window of its own
+}
+
 TEST_F(CefBrowserWindows, ABrowserInAParentHasTheNamedChildrenRegisteredAndFollowsTheParentsResize) {
   TRecordingClient client;
   {
     TRuntimeScope runtime(FApp);
     ASSERT_TRUE(runtime.Started());
     TPanel parent(nullptr);
-    parent.SetBounds(0, 0, 400, 300);
-    parent.SetVisible(true);
-    parent.Widget()->show();  // a control of no parent is a window of its own
+    ShowParent(parent);
     const cef_window_handle_t parentHandle = parent.Handle();
     ASSERT_NE(parentHandle, 0u);
 
@@ -128,12 +133,9 @@ TEST_F(CefBrowserWindows, AReplacementGivesTheBrowserNewWindowsAndKeepsTheOldOne
     TRuntimeScope runtime(FApp);
     ASSERT_TRUE(runtime.Started());
     TPanel parent(nullptr);
-    parent.SetBounds(0, 0, 400, 300);
-    parent.SetVisible(true);
-    parent.Widget()->show();
+    ShowParent(parent);
     cef_window_info_t info{};
     info.parent_window = parent.Handle();
-    info.bounds = {0, 0, 400, 300};
     cef_browser_t* browser = CreateRecordedBrowser(client, "https://www.example.test/", &info, nullptr, &PumpQt);
     ASSERT_NE(browser, nullptr);
     const QList<TRegisteredWindow> first = RegisteredWindows();
