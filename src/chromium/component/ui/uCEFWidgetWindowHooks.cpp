@@ -11,7 +11,10 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -173,6 +176,46 @@ class TWidgetWindowHook final : public ICefWindowHook {
   return true;
 }
 
+std::mutex GMainWorkLock;  // guards GMainWork; taken before Qt's own lock of posted events
+std::deque<std::function<void()>> GMainWork;
+
+// On the Qt main thread: the work queued so far.
+void RunMainWork() {
+  while (true) {
+    std::function<void()> work;
+    {
+      const std::lock_guard lock(GMainWorkLock);
+      if (GMainWork.empty()) return;
+      work = std::move(GMainWork.front());
+      GMainWork.pop_front();
+    }
+    work();
+  }
+}
+
+// Lives on the Qt main thread: any event it gets runs the work queued for it. The work
+// is handed over under our lock, never inside Qt's event, so that what it holds passes
+// between the threads where both sides can see it.
+class TMainWorkReceiver final : public QObject {
+ protected:
+  bool event(QEvent* aEvent) override {
+    RunMainWork();
+    return QObject::event(aEvent);
+  }
+};
+
+// Made once (on the Qt main thread by the hooks' constructor: a receiver made on
+// another thread would be seen by the main thread's event filters before our lock
+// hands anything over), and kept to the end of the process as the application is.
+QObject* MainWorkReceiver(QCoreApplication& aApp) {
+  static QObject* const receiver = [&aApp] {
+    auto made = std::make_unique<TMainWorkReceiver>();
+    made->moveToThread(aApp.thread());
+    return made.release();
+  }();
+  return receiver;
+}
+
 // Runs aWork on the Qt main thread and waits for it; false when it did not run there
 // in time (it then never runs) or no Qt application with widgets runs.
 [[nodiscard]] bool RunOnMainThread(const std::function<void()>& aWork) {
@@ -189,16 +232,20 @@ class TWidgetWindowHook final : public ICefWindowHook {
     bool Abandoned = false;
   };
   auto wait = std::make_shared<TWait>();
-  QMetaObject::invokeMethod(
-      app,
-      [wait, aWork] {
-        const std::lock_guard lock(wait->Lock);
-        if (wait->Abandoned) return;
-        aWork();
-        wait->Done = true;
-        wait->Finished.notify_all();
-      },
-      Qt::QueuedConnection);
+  QObject* receiver = MainWorkReceiver(*app);
+  {
+    // The wake-up is made and posted under the lock the main thread takes before Qt
+    // frees it, so that its making is seen to come first.
+    const std::lock_guard lock(GMainWorkLock);
+    GMainWork.push_back([wait, aWork] {
+      const std::lock_guard lock(wait->Lock);
+      if (wait->Abandoned) return;
+      aWork();
+      wait->Done = true;
+      wait->Finished.notify_all();
+    });
+    QCoreApplication::postEvent(receiver, std::make_unique<QEvent>(QEvent::User).release());
+  }
   std::unique_lock lock(wait->Lock);
   if (!wait->Finished.wait_for(lock, std::chrono::milliseconds(CMainThreadWaitMs), [&] { return wait->Done; })) {
     wait->Abandoned = true;
@@ -209,6 +256,11 @@ class TWidgetWindowHook final : public ICefWindowHook {
 }
 
 }  // namespace
+
+TCefWidgetWindowHooks::TCefWidgetWindowHooks() {
+  if (QCoreApplication* app = QCoreApplication::instance(); app != nullptr && TWidgetWindowHook::OnMainThread())
+    (void)MainWorkReceiver(*app);
+}
 
 win::HWND TCefWidgetWindowHooks::FindChildWindow(win::HWND aParent, const QString& aClassName,
                                                  const std::optional<QString>& aTitle) const {

@@ -9,6 +9,10 @@
 
 class TCefWidgetWindowHooks final : public ICefWindowHooks {
  public:
+  // Made on the Qt main thread once the application exists: it readies what hooks
+  // asked for from other threads go through.
+  TCefWidgetWindowHooks();
+
   [[nodiscard]] win::HWND FindChildWindow(win::HWND aParent, const QString& aClassName,
                                           const std::optional<QString>& aTitle) const override;
   // Null also when the Qt main thread does not take the work within a few seconds

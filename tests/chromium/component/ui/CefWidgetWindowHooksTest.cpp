@@ -61,7 +61,6 @@ struct TSeen {
 
 class CefWidgetWindowHooks : public testing::Test {
  protected:
-  void SetUp() override { (void)EnsureApplication(); }
 
   // A procedure that records each message and handles those aHandle names.
   TCefWindowHookProc Recorder(std::vector<TSeen>& aSeen, std::vector<win::UINT> aHandle = {}) {
@@ -71,6 +70,7 @@ class CefWidgetWindowHooks : public testing::Test {
     };
   }
 
+  TApplication& FApp = EnsureApplication();  // before the hooks, which are made after it
   TCefWidgetWindowHooks FHooks;
 };
 

@@ -53,7 +53,7 @@ std::unordered_map<int, TBrowserWindows> GWindows;
   return app != nullptr && QThread::currentThread() == app->thread();
 }
 
-std::mutex GMainWorkLock;  // guards GMainWork
+std::mutex GMainWorkLock;  // guards GMainWork; taken before Qt's own lock of posted events
 std::deque<std::function<void()>> GMainWork;
 
 // On the Qt main thread: the work posted so far.
@@ -100,10 +100,12 @@ QObject* MainWorkReceiver() {
   QObject* receiver = MainWorkReceiver();
   if (receiver == nullptr) return false;
   {
+    // The wake-up is made and posted under the lock the main thread takes before Qt
+    // frees it, so that its making is seen to come first.
     const std::lock_guard lock(GMainWorkLock);
     GMainWork.push_back(std::move(aWork));
+    QCoreApplication::postEvent(receiver, std::make_unique<QEvent>(QEvent::User).release());
   }
-  QCoreApplication::postEvent(receiver, std::make_unique<QEvent>(QEvent::User).release());
   return true;
 }
 
