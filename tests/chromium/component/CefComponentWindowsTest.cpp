@@ -37,7 +37,9 @@ class CefComponentWindows : public TCefComponentFixture {
     (void)EnsureApplication();
     TCefComponentFixture::SetUp();
     SetResolver(&TestWindowResolver());
-    SetCefWindowHooks(&FHooks);
+    // Made on the Qt main thread once the application exists.
+    FHooks = std::make_unique<TCefWidgetWindowHooks>();
+    SetCefWindowHooks(FHooks.get());
     FParent = std::make_unique<TPanel>(nullptr);
     FParent->SetBounds(0, 0, 400, 300);
     FParent->SetVisible(true);
@@ -45,6 +47,7 @@ class CefComponentWindows : public TCefComponentFixture {
   }
   void TearDown() override {
     SetCefWindowHooks(nullptr);
+    FHooks.reset();
     FParent.reset();
     SetResolver(nullptr);
     ForgetRegisteredWindows();
@@ -55,7 +58,7 @@ class CefComponentWindows : public TCefComponentFixture {
            PumpUntil([&] { return aCore.Initialized(); });
   }
 
-  TCefWidgetWindowHooks FHooks;
+  std::unique_ptr<TCefWidgetWindowHooks> FHooks;
   std::unique_ptr<TPanel> FParent;
 };
 
