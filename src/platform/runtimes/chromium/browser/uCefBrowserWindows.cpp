@@ -168,7 +168,10 @@ class TParentFollower : public QObject {
 [[nodiscard]] cef_window_handle_t Register(const quill_window_resolver_t& aResolver, QWidget* aWidget,
                                            const char* aClass, const QString& aTitle, cef_window_handle_t aParent) {
   aWidget->setObjectName(QLatin1String(aClass));
-  aWidget->setWindowTitle(aTitle);
+  // A copy of its own: the request the title comes from goes on the runtime's UI
+  // thread, the widget's title on the Qt main thread, and the thread sanitizer does
+  // not see Qt's count of a text shared by both.
+  aWidget->setWindowTitle(QString(aTitle.constData(), aTitle.size()));
   const cef_window_handle_t handle = engine::RegisterHostWindow(aResolver, aClass, aTitle, aParent);
   if (handle != 0) aWidget->setProperty(QUILL_WINDOW_HANDLE_PROPERTY, QVariant::fromValue<qulonglong>(handle));
   return handle;
