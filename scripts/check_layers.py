@@ -54,6 +54,10 @@ LIBRARIES = (
     # The Chromium binding's ground floor: the runtime's C interface (its headers only), the
     # foundation's records and process type.
     Library("chromium_wrappers", ("chromium/wrappers",), ("foundation", "runtime_chromium"), "Core"),
+    # The browser component: its option objects, browser list and events, over the binding.
+    Library("chromium_component", ("chromium/component",), ("chromium_wrappers",), "Core"),
+    # The component's hooks into the runtime's windows, over their Qt widgets.
+    Library("chromium_component_ui", ("chromium/component/ui",), ("chromium_component", "platform_vcl"), "Widgets"),
     # email.db mirrors the mailbox status that the IMAP client reads.
     Library("storage", ("storage",), ("foundation", "platform_net"), "Core"),
     Library("resources", ("resources",), ("storage", "platform_net"), "Core"),

@@ -109,6 +109,13 @@ win::UINT KeyMessageOf(const QKeyEvent& aEvent, bool aUp, win::WPARAM& aWParam, 
   return System ? win::WM_SYSKEYDOWN : win::WM_KEYDOWN;
 }
 
+win::UINT WheelMessageOf(const QWheelEvent& aEvent, win::WPARAM& aWParam, win::LPARAM& aLParam) {
+  const auto Delta = static_cast<std::uint16_t>(static_cast<std::int16_t>(aEvent.angleDelta().y()));
+  aWParam = (static_cast<win::WPARAM>(Delta) << 16) | MouseKeys(aEvent.buttons(), aEvent.modifiers());
+  aLParam = PointParam(aEvent.globalPosition().toPoint());
+  return win::WM_MOUSEWHEEL;
+}
+
 TControlWidget::TControlWidget(TWinControl& aControl) : FControl(aControl) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);

@@ -11,6 +11,7 @@
 
 class QKeyEvent;
 class QMouseEvent;
+class QWheelEvent;
 class TWinControl;
 
 class TControlWidget final : public QWidget {
@@ -65,3 +66,6 @@ class TControlWidget final : public QWidget {
 // message of a key event (WM_SYSKEYDOWN/UP while Alt is held without Ctrl).
 win::UINT MouseMessageOf(const QMouseEvent& aEvent, win::WPARAM& aWParam, win::LPARAM& aLParam);
 win::UINT KeyMessageOf(const QKeyEvent& aEvent, bool aUp, win::WPARAM& aWParam, win::LPARAM& aLParam);
+// WM_MOUSEWHEEL of a wheel event: WParam the delta in its high word over the buttons
+// and keys held, LParam the position on the screen.
+win::UINT WheelMessageOf(const QWheelEvent& aEvent, win::WPARAM& aWParam, win::LPARAM& aLParam);

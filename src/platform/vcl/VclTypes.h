@@ -5,6 +5,7 @@
 // design gave them so that stored and posted numbers keep their meaning.
 
 #include "platform/win/Object.h"
+#include "platform/win/WindowMessage.h"
 #include "platform/win/WinTypes.h"
 
 namespace win {
@@ -178,14 +179,6 @@ constexpr int SM_CXMAXTRACK = 59;
 constexpr int SM_CYMAXTRACK = 60;
 
 }  // namespace win
-
-// A message as a window procedure sees it; the handler sets Result.
-struct TMessage {
-  win::UINT Msg = 0;
-  win::WPARAM WParam = 0;
-  win::LPARAM LParam = 0;
-  win::LRESULT Result = 0;
-};
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 

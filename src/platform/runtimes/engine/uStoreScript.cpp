@@ -112,13 +112,19 @@ bool ReadDevTools(const QJsonValue& aValue, TStoreScript& aScript, QString& aErr
     TDevToolsAnswer answer;
     answer.Success = entry.value(QLatin1String("success")).toBool(true);
     answer.Result = entry.value(QLatin1String("result")).toObject();
+    if (entry.contains(QLatin1String("raw_result")))
+      answer.RawResult = entry.value(QLatin1String("raw_result")).toString().toUtf8();
     for (const QJsonValue& event : events.toArray()) {
       const QString method = event.toObject().value(QLatin1String("method")).toString();
       if (method.isEmpty()) {
         aError = QStringLiteral("an event of DevTools method \"%1\" has no \"method\"").arg(it.key());
         return false;
       }
-      answer.Events.append({method, event.toObject().value(QLatin1String("params")).toObject()});
+      const QJsonObject fields = event.toObject();
+      TDevToolsEvent scripted{method, fields.value(QLatin1String("params")).toObject(), std::nullopt};
+      if (fields.contains(QLatin1String("raw_params")))
+        scripted.RawParams = fields.value(QLatin1String("raw_params")).toString().toUtf8();
+      answer.Events.append(scripted);
     }
     aScript.DevTools.insert(it.key(), answer);
   }

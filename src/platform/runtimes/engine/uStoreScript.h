@@ -9,6 +9,8 @@
 //                     "auth": {"host", "port", "realm", "scheme", "isProxy"}}],
 //    "devtools": {method: {"success": bool, "result": {...},
 //                          "events": [{"method", "params": {...}}]}}}
+// A DevTools answer's "raw_result" and an event's "raw_params" (texts) are sent as
+// their UTF-8 bytes in place of the JSON, whether they parse or not.
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
@@ -46,11 +48,13 @@ struct TScriptedResponse {
 struct TDevToolsEvent {
   QString Method;
   QJsonObject Params;
+  std::optional<QByteArray> RawParams;  // sent in place of Params
 };
 
 struct TDevToolsAnswer {
   bool Success = true;
   QJsonObject Result;  // the result, or the error object when the call failed
+  std::optional<QByteArray> RawResult;  // sent in place of Result
   QList<TDevToolsEvent> Events;  // what the agent sends after answering
 };
 

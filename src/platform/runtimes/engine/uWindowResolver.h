@@ -15,6 +15,11 @@
 
 typedef uintptr_t quill_window_handle_t;
 
+/* A runtime's Qt widget behind a window it registered carries the handle (a
+ * qulonglong) in this dynamic property, so that the host can find the widget of a
+ * handle and watch its input, as a window procedure would see it. */
+#define QUILL_WINDOW_HANDLE_PROPERTY "quillWindowHandle"
+
 /* Any member may be null. The runtime calls them on the thread its windows live on
  * (the host's main thread). */
 typedef struct _quill_window_resolver_t {

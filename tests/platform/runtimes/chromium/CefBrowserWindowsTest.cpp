@@ -1,10 +1,11 @@
 // A browser's native windows under the offscreen platform: made inside the parent
 // its window information names by window-layer handle, registered through the
-// resolver with their classes and titles, following the parent's size; an unknown
-// parent fails the creation.
+// resolver with their classes and titles, following the parent's size, replaced by a
+// new set on a step; an unknown parent fails the creation.
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 #include "CefRecordingClient.h"
@@ -13,6 +14,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/Messages.h"
+#include "platform/win/RuntimeWindows.h"
 #include "support/CefLedgerFixture.h"
 #include "support/windows/TestWindowResolver.h"
 
@@ -36,10 +38,21 @@ class CefBrowserWindows : public TCefLedgerFixture {
   TTestApp FApp;
 };
 
+win::HWND HandleOf(const QWidget* aWidget) {
+  return static_cast<win::HWND>(aWidget->property(QUILL_WINDOW_HANDLE_PROPERTY).toULongLong());
+}
+
 QWidget* ChildOfClass(QWidget* aParent, const char* aClass) {
   for (QWidget* child : aParent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     if (child->objectName() == QLatin1String(aClass)) return child;
   return nullptr;
+}
+
+// A parent window of 400 x 300, shown.
+void ShowParent(TPanel& aParent) {
+  aParent.SetBounds(0, 0, 400, 300);
+  aParent.SetVisible(true);
+  aParent.Widget()->show();  // a control of no parent is a window of its own
 }
 
 TEST_F(CefBrowserWindows, ABrowserInAParentHasTheNamedChildrenRegisteredAndFollowsTheParentsResize) {
@@ -48,9 +61,7 @@ TEST_F(CefBrowserWindows, ABrowserInAParentHasTheNamedChildrenRegisteredAndFollo
     TRuntimeScope runtime(FApp);
     ASSERT_TRUE(runtime.Started());
     TPanel parent(nullptr);
-    parent.SetBounds(0, 0, 400, 300);
-    parent.SetVisible(true);
-    parent.Widget()->show();  // a control of no parent is a window of its own
+    ShowParent(parent);
     const cef_window_handle_t parentHandle = parent.Handle();
     ASSERT_NE(parentHandle, 0u);
 
@@ -89,6 +100,10 @@ TEST_F(CefBrowserWindows, ABrowserInAParentHasTheNamedChildrenRegisteredAndFollo
     ASSERT_NE(render, nullptr);
     EXPECT_EQ(render->windowTitle(), "Chrome Legacy Window");
     EXPECT_EQ(window->size(), QSize(400, 300));
+    // Each widget names its handle, so that the host can find the widget of a handle.
+    EXPECT_EQ(HandleOf(window), windows[0].Handle);
+    EXPECT_EQ(HandleOf(widget), windows[1].Handle);
+    EXPECT_EQ(HandleOf(render), windows[2].Handle);
 
     parent.SetBounds(0, 0, 640, 480);
     EXPECT_TRUE(RunQtUntil([&] { return render->size() == QSize(640, 480); }, 5000)) << render->size().width();
@@ -103,6 +118,54 @@ TEST_F(CefBrowserWindows, ABrowserInAParentHasTheNamedChildrenRegisteredAndFollo
     ASSERT_TRUE(client.Wait("on_before_close", 5000, 0, &PumpQt));
     EXPECT_EQ(host->get_window_handle(host), 0u) << "the closed browser's window went";
     EXPECT_TRUE(RunQtUntil([&] { return window.isNull(); }, 5000)) << "the widgets go with the browser";
+    Release(host);
+    Release(browser);
+    client.LetBrowserGo();
+  }
+  EXPECT_EQ(client.Refs.load(), 1);
+}
+
+// A step replaces the browser's windows: new handles found by class and title under
+// the new browser window, the old windows hidden but alive until the browser closes.
+TEST_F(CefBrowserWindows, AReplacementGivesTheBrowserNewWindowsAndKeepsTheOldOnesHidden) {
+  TRecordingClient client;
+  {
+    TRuntimeScope runtime(FApp);
+    ASSERT_TRUE(runtime.Started());
+    TPanel parent(nullptr);
+    ShowParent(parent);
+    cef_window_info_t info{};
+    info.parent_window = parent.Handle();
+    cef_browser_t* browser = CreateRecordedBrowser(client, "https://www.example.test/", &info, nullptr, &PumpQt);
+    ASSERT_NE(browser, nullptr);
+    const QList<TRegisteredWindow> first = RegisteredWindows();
+    ASSERT_EQ(first.size(), 3);
+    QPointer<QWidget> oldWindow = ChildOfClass(parent.Widget(), first[0].ClassName.toLatin1().constData());
+    ASSERT_FALSE(oldWindow.isNull());
+
+    const int done = quill_cef_late_calls_done();
+    ASSERT_EQ(quill_cef_fire_late(browser->get_identifier(browser),
+                                  R"({"family": "windows", "member": "replace", "thread": "UI"})", 0),
+              1);
+    ASSERT_TRUE(RunQtUntil([&] { return quill_cef_late_calls_done() > done; }, 5000));
+    const QList<TRegisteredWindow> all = RegisteredWindows();
+    ASSERT_EQ(all.size(), 6);
+    cef_browser_host_t* host = browser->get_host(browser);
+    EXPECT_EQ(host->get_window_handle(host), all[3].Handle);
+    EXPECT_EQ(win::FindChildWindow(all[3].Handle, 0, "Chrome_WidgetWin_0", QString()), all[4].Handle);
+    EXPECT_EQ(win::FindChildWindow(all[4].Handle, 0, "Chrome_RenderWidgetHostHWND", QString("Chrome Legacy Window")),
+              all[5].Handle);
+    for (const TRegisteredWindow& window : all) EXPECT_TRUE(win::IsWindow(window.Handle));
+    EXPECT_TRUE(RunQtUntil([&] { return !oldWindow->isVisible(); }, 5000)) << "the old windows are hidden";
+    QPointer<QWidget> newWindow;
+    for (QWidget* child : parent.Widget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (HandleOf(child) == all[3].Handle) newWindow = child;
+    ASSERT_FALSE(newWindow.isNull());
+    EXPECT_TRUE(newWindow->isVisible());
+
+    host->close_browser(host, 0);
+    ASSERT_TRUE(client.Wait("on_before_close", 5000, 0, &PumpQt));
+    EXPECT_TRUE(RunQtUntil([&] { return oldWindow.isNull() && newWindow.isNull(); }, 5000)) << "both sets go";
     Release(host);
     Release(browser);
     client.LetBrowserGo();

@@ -101,6 +101,32 @@ TEST_F(CefDevTools, AMethodCallReturnsTheCannedResultWithItsIdThenTheAgentsEvent
   CloseBrowser(client, host);
 }
 
+// A scenario's bytes go to the observer as they stand, valid JSON or not, in the raw
+// message and in the parsed form's buffer alike.
+TEST_F(CefDevTools, TheScenariosRawBytesReachTheObserverAsTheyStand) {
+  const TClient client(quill_test_client_new(0), &quill_test_client_free);
+  TStoreEvents events;
+  TDevToolsObserver observer(events);
+  TRuntimeScope runtime(FApp);
+  ASSERT_TRUE(runtime.Started());
+  ASSERT_EQ(quill_cef_scenario_load(QUILL_SCENARIO_DIR "/devtools-raw.json"), 1);
+  cef_browser_host_t* host = OpenBrowser(client);
+  ASSERT_NE(host, nullptr);
+  cef_registration_t* registration = host->add_dev_tools_message_observer(host, observer.Give());
+  const QString method = "Page.broken";
+  const cef_string_t methodView = View(method);
+  EXPECT_EQ(host->execute_dev_tools_method(host, 3, &methodView, nullptr), 3);
+  ASSERT_TRUE(events.WaitFor("event Page.fine"));
+  EXPECT_EQ(events.Lines(), QStringList({"attached", R"(message {"id":3,"result":{"frameId": })",
+                                         R"(result 3 1 {"frameId": )",
+                                         R"(message {"method":"Page.garbled","params":[1, 2})",
+                                         "event Page.garbled [1, 2",
+                                         R"(message {"method":"Page.fine","params":{"ok":true}})",
+                                         R"(event Page.fine {"ok":true})"}));
+  Release(registration);
+  CloseBrowser(client, host);
+}
+
 TEST_F(CefDevTools, ShowDevToolsOpensASecondBrowserWithItsOwnClientUntilClosed) {
   const TClient client(quill_test_client_new(0), &quill_test_client_free);
   const TClient devToolsClient(quill_test_client_new(0), &quill_test_client_free);

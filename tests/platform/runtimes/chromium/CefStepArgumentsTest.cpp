@@ -78,8 +78,13 @@ void Install(TArgumentsClient& aClient) {
     GClient->Note(QStringList{"on_before_browse", TakeText(aRequest->get_method(aRequest)),
                               TakeText(aRequest->get_url(aRequest)),
                               TakeText(aRequest->get_header_by_name(aRequest, &acceptView)), QString::number(aGesture),
-                              aFrame != nullptr && aFrame->is_main(aFrame) ? "main" : "?"}
+                              aFrame != nullptr && aFrame->is_main(aFrame) ? "main" : "?",
+                              TakeText(aRequest->get_referrer_url(aRequest)),
+                              QString::number(aRequest->get_referrer_policy(aRequest))}
                       .join(' '));
+    // The owner sends no referrer: what it left comes back in the record.
+    const cef_string_t none{};
+    aRequest->set_referrer(aRequest, &none, REFERRER_POLICY_NO_REFERRER);
     GiveBack(aRequest);
     GiveBack(aFrame);
     GiveBack(aBrowser);
@@ -209,7 +214,8 @@ TEST_F(CefStepArguments, TheOwnerGetsTheStepsArgumentsAndWhatItLeavesInThemIsRec
   {
     const std::lock_guard lock(client.Lock);
     EXPECT_EQ(client.Notes,
-              QStringList({"on_before_browse POST https://www.example.test/next text/html 1 main",
+              QStringList({"on_before_browse POST https://www.example.test/next text/html 1 main "
+                           "https://www.example.test/from 2",
                            "on_before_context_menu 12 https://www.example.test/l 1 2",
                            "on_before_download 7 https://www.example.test/f.zip 1000 f.zip",
                            "on_pre_key_event 65 a no-os-event", "get_screen_info 24",
@@ -223,6 +229,8 @@ TEST_F(CefStepArguments, TheOwnerGetsTheStepsArgumentsAndWhatItLeavesInThemIsRec
   ASSERT_EQ(record.size(), 8);
   const auto out = [&](int aStep) { return record.at(aStep).toObject().value("out").toObject(); };
   EXPECT_EQ(out(0).value("request").toObject().value("url").toString(), "https://www.example.test/next");
+  EXPECT_EQ(out(0).value("request").toObject().value("referrer_url").toString(), "");
+  EXPECT_EQ(out(0).value("request").toObject().value("referrer_policy").toInt(), REFERRER_POLICY_NO_REFERRER);
   EXPECT_EQ(out(1).value("model").toObject().value("items").toArray(),
             QJsonArray({QJsonObject{{"command_id", 100}, {"label", "Back"}},
                         QJsonObject{{"command_id", 200}, {"label", "Inspect"}}}))

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QList>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QThread>
+#include <QVariant>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -36,6 +38,9 @@ struct TBrowserWindows {
   QPointer<QWidget> Browser;  // touched on the Qt main thread only
   QPointer<QWidget> Render;   // touched on the Qt main thread only
   cef_window_handle_t BrowserHandle = 0;
+  TBrowserWindowRequest Request;
+  // Windows a replacement made the browser leave, hidden until the browser closes.
+  QList<QPointer<QWidget>> Retired;  // touched on the Qt main thread only
 };
 
 std::mutex GWindowsLock;  // guards GWindows
@@ -48,7 +53,7 @@ std::unordered_map<int, TBrowserWindows> GWindows;
   return app != nullptr && QThread::currentThread() == app->thread();
 }
 
-std::mutex GMainWorkLock;  // guards GMainWork
+std::mutex GMainWorkLock;  // guards GMainWork; taken before Qt's own lock of posted events
 std::deque<std::function<void()>> GMainWork;
 
 // On the Qt main thread: the work posted so far.
@@ -95,10 +100,12 @@ QObject* MainWorkReceiver() {
   QObject* receiver = MainWorkReceiver();
   if (receiver == nullptr) return false;
   {
+    // The wake-up is made and posted under the lock the main thread takes before Qt
+    // frees it, so that its making is seen to come first.
     const std::lock_guard lock(GMainWorkLock);
     GMainWork.push_back(std::move(aWork));
+    QCoreApplication::postEvent(receiver, std::make_unique<QEvent>(QEvent::User).release());
   }
-  QCoreApplication::postEvent(receiver, std::make_unique<QEvent>(QEvent::User).release());
   return true;
 }
 
@@ -161,8 +168,13 @@ class TParentFollower : public QObject {
 [[nodiscard]] cef_window_handle_t Register(const quill_window_resolver_t& aResolver, QWidget* aWidget,
                                            const char* aClass, const QString& aTitle, cef_window_handle_t aParent) {
   aWidget->setObjectName(QLatin1String(aClass));
-  aWidget->setWindowTitle(aTitle);
-  return engine::RegisterHostWindow(aResolver, aClass, aTitle, aParent);
+  // A copy of its own: the request the title comes from goes on the runtime's UI
+  // thread, the widget's title on the Qt main thread, and the thread sanitizer does
+  // not see Qt's count of a text shared by both.
+  aWidget->setWindowTitle(QString(aTitle.constData(), aTitle.size()));
+  const cef_window_handle_t handle = engine::RegisterHostWindow(aResolver, aClass, aTitle, aParent);
+  if (handle != 0) aWidget->setProperty(QUILL_WINDOW_HANDLE_PROPERTY, QVariant::fromValue<qulonglong>(handle));
+  return handle;
 }
 
 // A child that fills its parent.
@@ -237,8 +249,41 @@ bool OpenBrowserWindows(int aBrowser, const TBrowserWindowRequest& aRequest) {
   TBrowserWindows windows;
   bool made = false;
   if (!RunOnQtMainThread([&] { made = MakeWindows(aRequest, windows); }) || !made) return false;
+  windows.Request = aRequest;
   const std::lock_guard lock(GWindowsLock);
   GWindows[aBrowser] = std::move(windows);
+  return true;
+}
+
+bool ReplaceBrowserWindows(int aBrowser) {
+  TBrowserWindowRequest request;
+  {
+    const std::lock_guard lock(GWindowsLock);
+    const auto found = GWindows.find(aBrowser);
+    if (found == GWindows.end()) return false;
+    request = found->second.Request;
+  }
+  TBrowserWindows windows;
+  bool made = false;
+  if (!RunOnQtMainThread([&] { made = MakeWindows(request, windows); }) || !made) return false;
+  QPointer<QWidget> old;
+  {
+    const std::lock_guard lock(GWindowsLock);
+    const auto found = GWindows.find(aBrowser);
+    if (found == GWindows.end()) {
+      (void)PostToQtMainThread([window = std::move(windows.Browser)] { delete window.data(); });
+      return false;
+    }
+    TBrowserWindows& current = found->second;
+    old = current.Browser;
+    current.Retired.append(current.Browser);
+    current.Browser = std::move(windows.Browser);
+    current.Render = std::move(windows.Render);
+    current.BrowserHandle = windows.BrowserHandle;
+  }
+  (void)PostToQtMainThread([old] {
+    if (!old.isNull()) old->hide();
+  });
   return true;
 }
 
@@ -252,7 +297,10 @@ void CloseBrowserWindows(int aBrowser) {
     GWindows.erase(found);
   }
   // The parent may have deleted them already: the guarded pointer then reads null.
-  (void)PostToQtMainThread([window = std::move(windows.Browser)] { delete window.data(); });
+  windows.Retired.append(windows.Browser);
+  (void)PostToQtMainThread([all = std::move(windows.Retired)] {
+    for (const QPointer<QWidget>& window : all) delete window.data();
+  });
 }
 
 cef_window_handle_t BrowserWindowHandle(int aBrowser) {

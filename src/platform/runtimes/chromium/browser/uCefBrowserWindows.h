@@ -27,6 +27,10 @@ struct TBrowserWindowRequest {
 // Makes the browser's windows; false (nothing made) when the parent is unknown or no
 // Qt widget application runs. True at once when no window (or no parent) is asked for.
 [[nodiscard]] bool OpenBrowserWindows(int aBrowser, const TBrowserWindowRequest& aRequest);
+// Gives the browser a new set of windows (new handles), as when the runtime replaces
+// its browser window; the old set stays alive, hidden, until the browser closes.
+// False when the browser has no windows or the new ones cannot be made.
+[[nodiscard]] bool ReplaceBrowserWindows(int aBrowser);
 // Lets the browser's windows go (the widgets are deleted on the Qt main thread).
 void CloseBrowserWindows(int aBrowser);
 // The browser window's window-layer handle, or 0.

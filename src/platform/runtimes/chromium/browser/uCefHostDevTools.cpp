@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -81,10 +82,22 @@ void TellAttachment(int aBrowser, bool aAttached) {
   }
 }
 
+// The agent's message: aFields and aValue under aKey, or the scenario's bytes there in
+// its place, as they stand.
+QByteArray MessageBytes(QJsonObject aFields, const char* aKey, const QJsonObject& aValue,
+                        const std::optional<QByteArray>& aRaw) {
+  if (!aRaw) {
+    aFields.insert(QLatin1String(aKey), aValue);
+    return QJsonDocument(aFields).toJson(QJsonDocument::Compact);
+  }
+  QByteArray message = QJsonDocument(aFields).toJson(QJsonDocument::Compact);
+  message.chop(1);  // the closing brace
+  return message + ",\"" + aKey + "\":" + *aRaw + "}";
+}
+
 // Offers the raw message first; an observer that does not take it gets the parsed form.
-void Offer(cef_dev_tools_message_observer_t* aObserver, int aBrowser, const QJsonObject& aRaw,
+void Offer(cef_dev_tools_message_observer_t* aObserver, int aBrowser, const QByteArray& raw,
            const std::function<void()>& aParsed) {
-  const QByteArray raw = QJsonDocument(aRaw).toJson(QJsonDocument::Compact);
   engine::NoteCallbackFired("cef_dev_tools_message_observer_t", "on_dev_tools_message");
   const int taken = aObserver->on_dev_tools_message != nullptr
                         ? aObserver->on_dev_tools_message(aObserver, BrowserOf(aBrowser), raw.constData(),
@@ -98,20 +111,21 @@ void Answer(int aBrowser, int aMessageId, const QString& aMethod) {
   if (!IsLive(aBrowser)) return;
   if (SetAttached(aBrowser, true)) TellAttachment(aBrowser, true);
   const engine::TDevToolsAnswer answer = StoreScript().AnswerFor(aMethod);
-  const QByteArray result = QJsonDocument(answer.Result).toJson(QJsonDocument::Compact);
+  const QByteArray result = answer.RawResult.value_or(QJsonDocument(answer.Result).toJson(QJsonDocument::Compact));
+  const QByteArray rawMessage = MessageBytes({{QStringLiteral("id"), aMessageId}},
+                                             answer.Success ? "result" : "error", answer.Result, answer.RawResult);
   for (cef_dev_tools_message_observer_t* observer : ObserversOf(aBrowser)) {
     TAdopted held(observer);
-    const QJsonObject raw{{QStringLiteral("id"), aMessageId},
-                          {answer.Success ? QStringLiteral("result") : QStringLiteral("error"), answer.Result}};
-    Offer(observer, aBrowser, raw, [&] {
+    Offer(observer, aBrowser, rawMessage, [&] {
       engine::NoteCallbackFired("cef_dev_tools_message_observer_t", "on_dev_tools_method_result");
       if (observer->on_dev_tools_method_result != nullptr)
         observer->on_dev_tools_method_result(observer, BrowserOf(aBrowser), aMessageId, answer.Success ? 1 : 0,
                                              result.constData(), size_t(result.size()));
     });
     for (const engine::TDevToolsEvent& event : answer.Events) {
-      const QByteArray params = QJsonDocument(event.Params).toJson(QJsonDocument::Compact);
-      const QJsonObject rawEvent{{QStringLiteral("method"), event.Method}, {QStringLiteral("params"), event.Params}};
+      const QByteArray params = event.RawParams.value_or(QJsonDocument(event.Params).toJson(QJsonDocument::Compact));
+      const QByteArray rawEvent =
+          MessageBytes({{QStringLiteral("method"), event.Method}}, "params", event.Params, event.RawParams);
       Offer(observer, aBrowser, rawEvent, [&] {
         const cef_string_t method = ViewOf(event.Method);
         engine::NoteCallbackFired("cef_dev_tools_message_observer_t", "on_dev_tools_event");

@@ -1,5 +1,6 @@
 #include "platform/runtimes/chromium/browser/uCefPeripherySteps.h"
 
+#include "platform/runtimes/chromium/browser/uCefBrowserWindows.h"
 #include "platform/runtimes/chromium/browser/uCefCallRecord.h"
 #include "platform/runtimes/chromium/browser/uCefExtensions.h"
 #include "platform/runtimes/chromium/browser/uCefHostCalls.h"
@@ -14,6 +15,8 @@ std::optional<bool> DeliverPeripheryStep(int aBrowser, const engine::TScenarioSt
     SetAnswer(aBrowser, aStep.Member, aStep.Arguments);
     return true;
   }
+  if (aStep.Family == QLatin1String("windows") && aStep.Member == QLatin1String("replace"))
+    return ReplaceBrowserWindows(aBrowser);
   if (aStep.Family == QLatin1String("media")) return DeliverMediaStep(aStep);
   if (aStep.Family == QLatin1String("views")) return DeliverViewsStep(aStep, aRecord);
   if (aStep.Family == QLatin1String("extension")) return DeliverExtensionStep(aBrowser, aStep, aRecord);

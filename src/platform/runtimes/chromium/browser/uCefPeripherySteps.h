@@ -1,7 +1,8 @@
 #pragma once
 // Scenario steps for the recording side of the runtime: "answers" (what the browser's
 // later host and frame calls answer), "media" (the media router's observers), "views"
-// (a Views object's delegate) and "extension" (a loaded extension's handler).
+// (a Views object's delegate), "extension" (a loaded extension's handler) and
+// "windows"."replace" (the browser's native windows replaced by a new set).
 #include <optional>
 
 #include "platform/runtimes/engine/uBrowserBackend.h"

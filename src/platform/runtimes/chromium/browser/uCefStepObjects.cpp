@@ -293,7 +293,14 @@ cef_window_info_t RecordFromJson(const QJsonObject& aJson) {
 
 template <>
 QJsonObject RecordToJson(const cef_window_info_t& aInfo) {
-  return {{"bounds", JsonOf(aInfo.bounds)}, {"windowless_rendering_enabled", aInfo.windowless_rendering_enabled}};
+  return {{"bounds", JsonOf(aInfo.bounds)},
+          {"windowless_rendering_enabled", aInfo.windowless_rendering_enabled},
+          {"ex_style", qint64(aInfo.ex_style)},
+          {"style", qint64(aInfo.style)},
+          {"window_name", ToQString(&aInfo.window_name)},
+          {"parent_window", qint64(aInfo.parent_window)},
+          {"shared_texture_enabled", aInfo.shared_texture_enabled},
+          {"external_begin_frame_enabled", aInfo.external_begin_frame_enabled}};
 }
 
 template <>
@@ -306,7 +313,35 @@ cef_browser_settings_t RecordFromJson(const QJsonObject& aJson) {
 
 template <>
 QJsonObject RecordToJson(const cef_browser_settings_t& aSettings) {
-  return {{"default_font_size", aSettings.default_font_size}};
+  const auto text = [](const cef_string_t& aText) { return ToQString(&aText); };
+  return {{"size", qint64(aSettings.size)},
+          {"windowless_frame_rate", aSettings.windowless_frame_rate},
+          {"standard_font_family", text(aSettings.standard_font_family)},
+          {"fixed_font_family", text(aSettings.fixed_font_family)},
+          {"serif_font_family", text(aSettings.serif_font_family)},
+          {"sans_serif_font_family", text(aSettings.sans_serif_font_family)},
+          {"cursive_font_family", text(aSettings.cursive_font_family)},
+          {"fantasy_font_family", text(aSettings.fantasy_font_family)},
+          {"default_font_size", aSettings.default_font_size},
+          {"default_fixed_font_size", aSettings.default_fixed_font_size},
+          {"minimum_font_size", aSettings.minimum_font_size},
+          {"minimum_logical_font_size", aSettings.minimum_logical_font_size},
+          {"default_encoding", text(aSettings.default_encoding)},
+          {"remote_fonts", int(aSettings.remote_fonts)},
+          {"javascript", int(aSettings.javascript)},
+          {"javascript_close_windows", int(aSettings.javascript_close_windows)},
+          {"javascript_access_clipboard", int(aSettings.javascript_access_clipboard)},
+          {"javascript_dom_paste", int(aSettings.javascript_dom_paste)},
+          {"image_loading", int(aSettings.image_loading)},
+          {"image_shrink_standalone_to_fit", int(aSettings.image_shrink_standalone_to_fit)},
+          {"text_area_resize", int(aSettings.text_area_resize)},
+          {"tab_to_links", int(aSettings.tab_to_links)},
+          {"local_storage", int(aSettings.local_storage)},
+          {"databases", int(aSettings.databases)},
+          {"webgl", int(aSettings.webgl)},
+          {"background_color", qint64(aSettings.background_color)},
+          {"accept_language_list", text(aSettings.accept_language_list)},
+          {"chrome_status_bubble", int(aSettings.chrome_status_bubble)}};
 }
 
 template <>
@@ -315,6 +350,11 @@ cef_request_t* NewStepObject(const QJsonObject& aJson) {
   SetText(aJson, "url", request, &cef_request_t::set_url);
   SetText(aJson, "method", request, &cef_request_t::set_method);
   if (aJson.contains(QLatin1String("flags"))) request->set_flags(request, IntOf(aJson, "flags"));
+  if (aJson.contains(QLatin1String("referrer_url"))) {
+    const QString referrer = aJson.value(QLatin1String("referrer_url")).toString();
+    const cef_string_t view = ViewOf(referrer);
+    request->set_referrer(request, &view, static_cast<cef_referrer_policy_t>(IntOf(aJson, "referrer_policy")));
+  }
   SetHeaders(
       aJson.value(QLatin1String("headers")).toObject(),
       [](void* aRequest, cef_string_multimap_t aMap) {
@@ -333,7 +373,10 @@ void NoteStepObject(cef_request_t* aRequest, QJsonObject& aOut, const QString& a
         request->get_header_map(request, aMap);
       },
       aRequest);
-  aOut.insert(aName, QJsonObject{{"url", TakeUserFree(aRequest->get_url(aRequest))}, {"headers", headers}});
+  aOut.insert(aName, QJsonObject{{"url", TakeUserFree(aRequest->get_url(aRequest))},
+                                 {"headers", headers},
+                                 {"referrer_url", TakeUserFree(aRequest->get_referrer_url(aRequest))},
+                                 {"referrer_policy", int(aRequest->get_referrer_policy(aRequest))}});
 }
 
 template <>

@@ -31,11 +31,15 @@ const QHash<QString, TStepMember>& Members() {
 
 bool TCefStepReceiver::Deliver(int aBrowser, const engine::TScenarioStep& aStep, engine::TStepRecord& aRecord) {
   if (const std::optional<bool> periphery = DeliverPeripheryStep(aBrowser, aStep, aRecord)) return *periphery;
-  const auto member = Members().constFind(aStep.Family + QLatin1Char('.') + aStep.Member);
-  if (member == Members().constEnd()) return false;
   TAdopted client(ClientOf(aBrowser));
-  if (client.get() == nullptr) return false;
-  return member->Deliver(TStepCall{aBrowser, client.get(), aStep.Arguments, aRecord}, member->Names);
+  return DeliverStepTo(aBrowser, client.get(), aStep, aRecord);
+}
+
+bool DeliverStepTo(int aBrowser, cef_client_t* aClient, const engine::TScenarioStep& aStep,
+                   engine::TStepRecord& aRecord) {
+  const auto member = Members().constFind(aStep.Family + QLatin1Char('.') + aStep.Member);
+  if (member == Members().constEnd() || aClient == nullptr) return false;
+  return member->Deliver(TStepCall{aBrowser, aClient, aStep.Arguments, aRecord}, member->Names);
 }
 
 }  // namespace cef

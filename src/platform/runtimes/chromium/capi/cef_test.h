@@ -80,6 +80,17 @@ CEF_EXPORT void quill_cef_callbacks_forget(void);
  * named "structure.member" ("cef_load_handler_t.on_load_end", ...), else 0. */
 CEF_EXPORT int quill_cef_scenario_callback_fired(const char* name);
 
+/* A late callback: the browser's client is taken now, and the step
+ * ({"family", "member", "thread": "UI" or "IO", "arguments"}, as a scenario's) is
+ * played into it delay_ms (0 to 60000) later on that thread, even when the browser
+ * has closed by then, as a callback the runtime had under way. Periphery steps
+ * ("windows"."replace": the browser's windows replaced by new ones, "answers", ...)
+ * are played too, so a test plays any step at the moment it chooses. 1 when it is
+ * set up; 0 for a bad step, a browser of no client or no runtime threads. */
+CEF_EXPORT int quill_cef_fire_late(int browser, const char* step_json, int delay_ms);
+/* How many late callbacks have run to their end. */
+CEF_EXPORT int quill_cef_late_calls_done(void);
+
 /* The preference refusal injector: from now on every context's set_preference of name
  * fails with the error text and keeps the old value (a null or empty text lifts the
  * refusal). A scenario's "stores" can name refusals as well. */

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
+#include "platform/runtimes/chromium/browser/uCefLateCalls.h"
 #include "platform/runtimes/chromium/capi/cef_test.h"
 #include "platform/runtimes/chromium/data/uCefLog.h"
 #include "platform/runtimes/engine/uCallbackCoverage.h"
@@ -72,3 +73,22 @@ CEF_EXPORT void quill_cef_callbacks_forget(void) { engine::ForgetCallbacksFired(
 CEF_EXPORT int quill_cef_scenario_callback_fired(const char* name) {
   return name != nullptr && engine::CallbacksFired().contains(QString::fromUtf8(name)) ? 1 : 0;
 }
+
+CEF_EXPORT int quill_cef_fire_late(int browser, const char* step_json, int delay_ms) {
+  if (step_json == nullptr || delay_ms < 0 || delay_ms > engine::CMaxScenarioWaitMs) return 0;
+  const QJsonObject json = QJsonDocument::fromJson(QByteArray(step_json)).object();
+  engine::TScenarioStep step;
+  step.Family = json.value(QLatin1String("family")).toString();
+  step.Member = json.value(QLatin1String("member")).toString();
+  step.Arguments = json.value(QLatin1String("arguments")).toObject();
+  const QString thread = json.value(QLatin1String("thread")).toString(QStringLiteral("UI"));
+  const bool knownThread = thread == QLatin1String("UI") || thread == QLatin1String("IO");
+  if (step.Family.isEmpty() || step.Member.isEmpty() || !knownThread) {
+    qCWarning(lcRuntimeChromium) << "a late call needs a family, a member and the thread UI or IO";
+    return 0;
+  }
+  step.Thread = thread == QLatin1String("IO") ? engine::TStepThread::IO : engine::TStepThread::UI;
+  return cef::FireLate(browser, std::move(step), delay_ms) ? 1 : 0;
+}
+
+CEF_EXPORT int quill_cef_late_calls_done(void) { return cef::LateCallsDone(); }

@@ -1,0 +1,608 @@
+#pragma once
+// The browser component: the program drives one runtime browser (or several, in
+// multi-browser mode) through it. It creates the browser in a parent window or
+// off-screen, keeps the list of its browsers, hands the runtime a client whose
+// callbacks come back as its Do… entries (its own processing, then the published
+// event), picks the handler families from the events its owner assigned, and closes
+// and frees in order. Events are raised on the runtime thread of the callback; only
+// the preferences' result and the drag loop go through the component's message
+// window to the thread that made it.
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+#include "chromium/component/uCEFBrowserInfoList.h"
+#include "chromium/component/uCEFChromiumCoreEvents.h"
+#include "chromium/component/uCEFChromiumFontOptions.h"
+#include "chromium/component/uCEFChromiumOptions.h"
+#include "chromium/component/uCEFPDFPrintOptions.h"
+#include "chromium/component/uCEFWindowHooks.h"
+#include "chromium/wrappers/uCEFEventsCell.h"
+#include "chromium/wrappers/uCEFWindowInfo.h"
+#include "foundation/uChromiumTypes.h"
+#include "platform/win/WinTypes.h"
+
+class ICefStringMultimap;
+class ICefRequestContextHandler;
+class ICefExtensionHandler;
+class ICefMediaObserver;
+class ICefDevToolsMessageObserver;
+class ICefRegistration;
+class ICefBrowserHost;
+
+// The component's message window's own messages.
+inline constexpr std::uint32_t COMPWND_PREFS_SAVED = 0x8A00;
+inline constexpr std::uint32_t COMPWND_START_DRAGGING = 0x8A02;
+
+// The runtime's referrer policy that sends no referrer.
+inline constexpr int CEF_REFERRER_POLICY_NO_REFERRER = 7;
+
+class TChromiumCore : public IChromiumEvents {
+ public:
+  TChromiumCore();
+  TChromiumCore(const TChromiumCore&) = delete;
+  TChromiumCore& operator=(const TChromiumCore&) = delete;
+  // Neither closes the browsers nor waits for them: the owner frees the component
+  // after OnBeforeClose. A callback already running on a runtime thread is waited for.
+  virtual ~TChromiumCore();
+
+  // --- Creation -------------------------------------------------------------
+  // The first browser, in aParentHandle over aParentRect, or off-screen for parent 0.
+  // True when the runtime took the request; the browser joins the list (and
+  // Initialized turns true) when the runtime reports it created.
+  [[nodiscard]] bool CreateBrowser(TCefWindowHandle aParentHandle = 0, const TCefWindowRect& aParentRect = {},
+                                   const QString& aWindowName = {}, const TRefPtr<ICefRequestContext>& aContext = {},
+                                   const TRefPtr<ICefDictionaryValue>& aExtraInfo = {}, bool aForceAsPopup = false);
+  // False when the component has a client already.
+  [[nodiscard]] bool CreateClientHandler(bool aIsOSR);
+  // The same, and the component's own handlers; the client for a browser the caller adopts.
+  [[nodiscard]] bool CreateClientHandler(TRefPtr<ICefClient>& aClient, bool aIsOSR);
+  // A new context sharing storage with the current browser's, with aHandler.
+  [[nodiscard]] bool ShareRequestContext(TRefPtr<ICefRequestContext>& aContext,
+                                         const TRefPtr<ICefRequestContextHandler>& aHandler);
+
+  // --- Closing ----------------------------------------------------------------
+  void CloseBrowser(bool aForceClose);
+  // True without a browser.
+  [[nodiscard]] bool TryCloseBrowser();
+  void CloseAllBrowsers();
+
+  // --- The browser list ---------------------------------------------------------
+  [[nodiscard]] TRefPtr<ICefBrowser> Browser() const;
+  [[nodiscard]] int BrowserCount() const;
+  [[nodiscard]] int BrowserId() const;
+  [[nodiscard]] bool Initialized() const;
+  [[nodiscard]] TRefPtr<ICefBrowser> GetBrowserById(int aID) const;
+  // 0 for an index outside the list.
+  [[nodiscard]] int GetBrowserIdByIndex(int aIndex) const;
+  [[nodiscard]] bool HasBrowser() const { return static_cast<bool>(Browser()); }
+  [[nodiscard]] bool HasClientHandler() const;
+  [[nodiscard]] TRefPtr<ICefClient> CefClient() const;
+  [[nodiscard]] TRefPtr<ICefRequestContextHandler> ReqContextHandler() const;
+  [[nodiscard]] TRefPtr<ICefResourceRequestHandler> ResourceRequestHandler() const;
+  [[nodiscard]] TRefPtr<ICefExtensionHandler> ExtensionHandler() const;
+  [[nodiscard]] const TCefWindowInfo& CefWindowInfo() const { return FWindowInfo; }
+  [[nodiscard]] bool IsOSR() const { return FIsOSR.load(); }
+  // The runtime's browser window, its widget window and its render window as the
+  // last DoRenderViewReady found them; 0 for none.
+  [[nodiscard]] win::HWND BrowserHandle() const;
+  [[nodiscard]] win::HWND WidgetHandle() const;
+  [[nodiscard]] win::HWND RenderHandle() const;
+
+  // --- Properties -----------------------------------------------------------------
+  // The settings a browser is created with (a change reaches the next browser only)
+  // and those of printing to PDF.
+  [[nodiscard]] TChromiumOptions& Options() { return *FOptions; }
+  [[nodiscard]] TChromiumFontOptions& FontOptions() { return *FFontOptions; }
+  [[nodiscard]] TPDFPrintOptions& PDFPrintOptions() { return *FPDFPrintOptions; }
+  [[nodiscard]] bool MultiBrowserMode() const { return FMultiBrowserMode.load(); }
+  // Ignored while Initialized.
+  void SetMultiBrowserMode(bool aValue);
+  [[nodiscard]] QString DefaultUrl() const;
+  // Trimmed; an empty result stores "about:blank".
+  void SetDefaultUrl(const QString& aValue);
+  QString DefaultEncoding;
+  std::uint32_t DefaultWindowInfoExStyle = 0;
+  // The index of the current zoom in the zoom table; 16 when it is no table entry.
+  [[nodiscard]] std::uint8_t ZoomStep() const;
+  // The host's zoom level as a percentage; 100 without a browser.
+  [[nodiscard]] double ZoomPct();
+  [[nodiscard]] std::uint32_t DragOperations() const { return FDragOperations.load(); }
+  void SetDragOperations(std::uint32_t aValue) { FDragOperations.store(aValue); }
+
+  int ProxyType = 2;
+  TCefProxyScheme ProxyScheme = psHTTP;
+  QString ProxyServer;
+  int ProxyPort = 80;
+  QString ProxyUsername;
+  QString ProxyPassword;
+  QString ProxyScriptURL;
+  QString ProxyByPassList;
+  int MaxConnectionsPerProxy = 32;
+  [[nodiscard]] const QString& CustomHeaderName() const { return FCustomHeaderName; }
+  [[nodiscard]] const QString& CustomHeaderValue() const { return FCustomHeaderValue; }
+  void SetCustomHeaderName(const QString& aValue);
+  void SetCustomHeaderValue(const QString& aValue);
+  bool SendReferrer = true;
+
+  // --- The published events ---------------------------------------------------------
+  TOnProcessMessageReceived OnProcessMessageReceived;
+  TOnLoadingStateChange OnLoadingStateChange;
+  TOnLoadStart OnLoadStart;
+  TOnLoadEnd OnLoadEnd;
+  TOnLoadError OnLoadError;
+  TOnTakeFocus OnTakeFocus;
+  TOnSetFocus OnSetFocus;
+  TOnBrowserEvent OnGotFocus;
+  TOnBeforeContextMenu OnBeforeContextMenu;
+  TOnRunContextMenu OnRunContextMenu;
+  TOnContextMenuCommand OnContextMenuCommand;
+  TOnContextMenuDismissed OnContextMenuDismissed;
+  TOnPreKeyEvent OnPreKeyEvent;
+  TOnKeyEvent OnKeyEvent;
+  TOnAddressChange OnAddressChange;
+  TOnTitleChange OnTitleChange;
+  TOnFavIconUrlChange OnFavIconUrlChange;
+  TOnFullScreenModeChange OnFullScreenModeChange;
+  TOnTooltip OnTooltip;
+  TOnStatusMessage OnStatusMessage;
+  TOnConsoleMessage OnConsoleMessage;
+  TOnAutoResize OnAutoResize;
+  TOnLoadingProgressChange OnLoadingProgressChange;
+  TOnCursorChange OnCursorChange;
+  TOnCanDownload OnCanDownload;
+  TOnBeforeDownload OnBeforeDownload;
+  TOnDownloadUpdated OnDownloadUpdated;
+  TOnJsdialog OnJsdialog;
+  TOnBeforeUnloadDialog OnBeforeUnloadDialog;
+  TOnBrowserEvent OnResetDialogState;
+  TOnBrowserEvent OnDialogClosed;
+  TOnBeforePopup OnBeforePopup;
+  TOnBrowserEvent OnAfterCreated;
+  TOnBrowserEvent OnBeforeClose;
+  TOnClose OnClose;
+  TOnBeforeBrowse OnBeforeBrowse;
+  TOnOpenUrlFromTab OnOpenUrlFromTab;
+  TOnGetResourceRequestHandler OnGetResourceRequestHandler_ReqHdlr;
+  TOnGetAuthCredentials OnGetAuthCredentials;
+  TOnQuotaRequest OnQuotaRequest;
+  TOnCertificateError OnCertificateError;
+  TOnSelectClientCertificate OnSelectClientCertificate;
+  TOnBrowserEvent OnRenderViewReady;
+  TOnRenderProcessTerminated OnRenderProcessTerminated;
+  TOnBrowserEvent OnDocumentAvailableInMainFrame;
+  TOnBeforeResourceLoad OnBeforeResourceLoad;
+  TOnGetResourceHandler OnGetResourceHandler;
+  TOnResourceRedirect OnResourceRedirect;
+  TOnResourceResponse OnResourceResponse;
+  TOnGetResourceResponseFilter OnGetResourceResponseFilter;
+  TOnResourceLoadComplete OnResourceLoadComplete;
+  TOnProtocolExecution OnProtocolExecution;
+  TOnCanSendCookie OnCanSendCookie;
+  TOnCanSaveCookie OnCanSaveCookie;
+  TOnFileDialog OnFileDialog;
+  TOnGetAccessibilityHandler OnGetAccessibilityHandler;
+  TOnGetRootScreenRect OnGetRootScreenRect;
+  TOnGetViewRect OnGetViewRect;
+  TOnGetScreenPoint OnGetScreenPoint;
+  TOnGetScreenInfo OnGetScreenInfo;
+  TOnPopupShow OnPopupShow;
+  TOnPopupSize OnPopupSize;
+  TOnPaint OnPaint;
+  TOnAcceleratedPaint OnAcceleratedPaint;
+  TOnStartDragging OnStartDragging;
+  TOnUpdateDragCursor OnUpdateDragCursor;
+  TOnScrollOffsetChanged OnScrollOffsetChanged;
+  TOnIMECompositionRangeChanged OnIMECompositionRangeChanged;
+  TOnTextSelectionChanged OnTextSelectionChanged;
+  TOnVirtualKeyboardRequested OnVirtualKeyboardRequested;
+  TOnDragEnter OnDragEnter;
+  TOnDraggableRegionsChanged OnDraggableRegionsChanged;
+  TOnFindResult OnFindResult;
+  TOnRequestContextInitialized OnRequestContextInitialized;
+  TOnGetResourceRequestHandler OnGetResourceRequestHandler_ReqCtxHdlr;
+  TOnSinks OnSinks;
+  TOnRoutes OnRoutes;
+  TOnRouteStateChanged OnRouteStateChanged;
+  TOnRouteMessageReceived OnRouteMessageReceived;
+  TOnGetAudioParameters OnGetAudioParameters;
+  TOnAudioStreamStarted OnAudioStreamStarted;
+  TOnAudioStreamPacket OnAudioStreamPacket;
+  TOnBrowserEvent OnAudioStreamStopped;
+  TOnAudioStreamError OnAudioStreamError;
+  TOnDevToolsMessage OnDevToolsMessage;
+  TOnDevToolsRawMessage OnDevToolsRawMessage;
+  TOnDevToolsMethodResult OnDevToolsMethodResult;
+  TOnDevToolsMethodRawResult OnDevToolsMethodRawResult;
+  TOnDevToolsEvent OnDevToolsEvent;
+  TOnDevToolsEventRaw OnDevToolsRawEvent;
+  TOnBrowserEvent OnDevToolsAgentAttached;
+  TOnBrowserEvent OnDevToolsAgentDetached;
+  TOnExtensionLoadFailed OnExtensionLoadFailed;
+  TOnExtensionEvent OnExtensionLoaded;
+  TOnExtensionEvent OnExtensionUnloaded;
+  TOnExtensionBeforeBackgroundBrowser OnExtensionBeforeBackgroundBrowser;
+  TOnExtensionBeforeBrowser OnExtensionBeforeBrowser;
+  TOnExtensionGetActiveBrowser OnExtensionGetActiveBrowser;
+  TOnExtensionCanAccessBrowser OnExtensionCanAccessBrowser;
+  TOnExtensionGetExtensionResource OnExtensionGetExtensionResource;
+  TOnFrameEvent OnFrameCreated;
+  TOnFrameAttached OnFrameAttached;
+  TOnFrameEvent OnFrameDetached;
+  TOnMainFrameChanged OnMainFrameChanged;
+  TOnChromeCommand OnChromeCommand;
+  TOnCookiesDeleted OnCookiesDeleted;
+  TOnPdfPrintFinished OnPdfPrintFinished;
+  TOnTextResultAvailable OnTextResultAvailable;
+  TOnResolvedHostAvailable OnResolvedHostAvailable;
+  TOnNavigationVisitorResultAvailable OnNavigationVisitorResultAvailable;
+  TOnDownloadImageFinished OnDownloadImageFinished;
+  TCefNotifyEvent OnCookiesFlushed;
+  TCefNotifyEvent OnCertificateExceptionsCleared;
+  TCefNotifyEvent OnHttpAuthCredentialsCleared;
+  TCefNotifyEvent OnAllConnectionsClosed;
+  TOnExecuteTaskOnCefThread OnExecuteTaskOnCefThread;
+  TOnCookiesVisited OnCookiesVisited;
+  TOnCookieVisitorDestroyed OnCookieVisitorDestroyed;
+  TOnCookieSet OnCookieSet;
+  TOnZoomPctAvailable OnZoomPctAvailable;
+  TOnMediaRouteCreateFinished OnMediaRouteCreateFinished;
+  TOnMediaSinkDeviceInfo OnMediaSinkDeviceInfo;
+  TOnPrefsAvailableEvent OnPrefsAvailable;
+  TCefNotifyEvent OnPrefsUpdated;
+  // The runtime's browser, widget and render windows' messages, once DoRenderViewReady
+  // hooked them (assigned later, they wait for the next DoRenderViewReady).
+  TOnCompMsgEvent OnBrowserCompMsg;
+  TOnCompMsgEvent OnWidgetCompMsg;
+  TOnCompMsgEvent OnRenderCompMsg;
+  // The print events have no published property; nothing in the program assigns them.
+  TOnBrowserEvent FOnPrintStart;
+  TOnPrintSettingsEvent FOnPrintSettings;
+  TOnPrintDialogEvent FOnPrintDialog;
+  TOnPrintJobEvent FOnPrintJob;
+  TOnBrowserEvent FOnPrintReset;
+  TOnGetPDFPaperSizeEvent FOnGetPDFPaperSize;
+
+  // --- The events interface (entries 3 to 157) ------------------------------------
+  void FillBrowserSettings(TCefBrowserSettings& aSettings) override;
+  bool DoProcessMessageReceived(TCefBrowserArg browser, TCefFrameArg frame, TCefProcessId sourceProcess,
+                                const TRefPtr<ICefProcessMessage>& message) override;
+  void DoLoadingStateChange(TCefBrowserArg browser, bool isLoading, bool canGoBack, bool canGoForward) override;
+  void DoLoadStart(TCefBrowserArg browser, TCefFrameArg frame, std::uint32_t transitionType) override;
+  void DoLoadEnd(TCefBrowserArg browser, TCefFrameArg frame, int httpStatusCode) override;
+  void DoLoadError(TCefBrowserArg browser, TCefFrameArg frame, int errorCode, const QString& errorText,
+                   const QString& failedUrl) override;
+  void DoTakeFocus(TCefBrowserArg browser, bool next) override;
+  bool DoSetFocus(TCefBrowserArg browser, TCefFocusSource source) override;
+  void DoGotFocus(TCefBrowserArg browser) override;
+  void DoBeforeContextMenu(TCefBrowserArg browser, TCefFrameArg frame, const TRefPtr<ICefContextMenuParams>& params,
+                           const TRefPtr<ICefMenuModel>& model) override;
+  bool DoRunContextMenu(TCefBrowserArg browser, TCefFrameArg frame, const TRefPtr<ICefContextMenuParams>& params,
+                        const TRefPtr<ICefMenuModel>& model,
+                        const TRefPtr<ICefRunContextMenuCallback>& callback) override;
+  bool DoContextMenuCommand(TCefBrowserArg browser, TCefFrameArg frame, const TRefPtr<ICefContextMenuParams>& params,
+                            int commandId, std::uint32_t eventFlags) override;
+  void DoContextMenuDismissed(TCefBrowserArg browser, TCefFrameArg frame) override;
+  bool DoPreKeyEvent(TCefBrowserArg browser, const TCefKeyEvent* event, TCefEventHandle osEvent,
+                     bool& isKeyboardShortcut) override;
+  bool DoKeyEvent(TCefBrowserArg browser, const TCefKeyEvent* event, TCefEventHandle osEvent) override;
+  void DoAddressChange(TCefBrowserArg browser, TCefFrameArg frame, const QString& url) override;
+  void DoTitleChange(TCefBrowserArg browser, const QString& title) override;
+  void DoFavIconUrlChange(TCefBrowserArg browser, const QStringList& iconUrls) override;
+  void DoFullScreenModeChange(TCefBrowserArg browser, bool fullscreen) override;
+  bool DoTooltip(TCefBrowserArg browser, QString& text) override;
+  void DoStatusMessage(TCefBrowserArg browser, const QString& value) override;
+  bool DoConsoleMessage(TCefBrowserArg browser, std::uint32_t level, const QString& message, const QString& source,
+                        int line) override;
+  bool DoAutoResize(TCefBrowserArg browser, const TCefSize* new_size) override;
+  void DoLoadingProgressChange(TCefBrowserArg browser, double progress) override;
+  void DoCursorChange(TCefBrowserArg browser, TCefCursorHandle cursor_, TCefCursorType cursorType,
+                      const TCefCursorInfo* customCursorInfo, bool& aResult) override;
+  bool DoCanDownload(TCefBrowserArg browser, const QString& url, const QString& request_method) override;
+  void DoBeforeDownload(TCefBrowserArg browser, const TRefPtr<ICefDownloadItem>& downloadItem,
+                        const QString& suggestedName, const TRefPtr<ICefBeforeDownloadCallback>& callback) override;
+  void DoDownloadUpdated(TCefBrowserArg browser, const TRefPtr<ICefDownloadItem>& downloadItem,
+                         const std::shared_ptr<ICefDownloadItemCallback>& callback) override;
+  bool DoJsdialog(TCefBrowserArg browser, const QString& originUrl, TCefJsDialogType dialogType,
+                  const QString& messageText, const QString& defaultPromptText,
+                  const TRefPtr<ICefJsDialogCallback>& callback, bool& suppressMessage) override;
+  bool DoBeforeUnloadDialog(TCefBrowserArg browser, const QString& messageText, bool isReload,
+                            const TRefPtr<ICefJsDialogCallback>& callback) override;
+  void DoResetDialogState(TCefBrowserArg browser) override;
+  void DoDialogClosed(TCefBrowserArg browser) override;
+  bool DoBeforePopup(TCefBrowserArg browser, TCefFrameArg frame, const QString& targetUrl,
+                     const QString& targetFrameName, TCefWindowOpenDisposition targetDisposition, bool userGesture,
+                     const TCefPopupFeatures& popupFeatures, TCefWindowInfo& windowInfo, TRefPtr<ICefClient>& client,
+                     TCefBrowserSettings& settings, TRefPtr<ICefDictionaryValue>& extra_info,
+                     bool& noJavascriptAccess) override;
+  void DoAfterCreated(TCefBrowserArg browser) override;
+  void DoBeforeClose(TCefBrowserArg browser) override;
+  bool DoClose(TCefBrowserArg browser) override;
+  bool DoBeforeBrowse(TCefBrowserArg browser, TCefFrameArg frame, TCefRequestArg request, bool user_gesture,
+                      bool isRedirect) override;
+  bool DoOpenUrlFromTab(TCefBrowserArg browser, TCefFrameArg frame, const QString& targetUrl,
+                        TCefWindowOpenDisposition targetDisposition, bool userGesture) override;
+  void DoGetResourceRequestHandler_ReqHdlr(TCefBrowserArg browser, TCefFrameArg frame, TCefRequestArg request,
+                                           bool is_navigation, bool is_download, const QString& request_initiator,
+                                           bool& disable_default_handling,
+                                           TRefPtr<ICefResourceRequestHandler>& aResourceRequestHandler) override;
+  bool DoGetAuthCredentials(TCefBrowserArg browser, const QString& originUrl, bool isProxy, const QString& host,
+                            int port, const QString& realm, const QString& scheme,
+                            const std::shared_ptr<ICefAuthCallback>& callback) override;
+  bool DoQuotaRequest(TCefBrowserArg browser, const QString& originUrl, std::int64_t newSize,
+                      const TRefPtr<ICefCallback>& callback) override;
+  bool DoCertificateError(TCefBrowserArg browser, int certError, const QString& requestUrl,
+                          const TRefPtr<ICefSslInfo>& sslInfo, const TRefPtr<ICefCallback>& callback) override;
+  bool DoSelectClientCertificate(TCefBrowserArg browser, bool isProxy, const QString& host, int port,
+                                 const TCefX509CertificateArray& certificates,
+                                 const TRefPtr<ICefSelectClientCertificateCallback>& callback) override;
+  void DoRenderViewReady(TCefBrowserArg browser) override;
+  void DoRenderProcessTerminated(TCefBrowserArg browser, TCefTerminationStatus status) override;
+  void DoDocumentAvailableInMainFrame(TCefBrowserArg browser) override;
+  TCefReturnValue DoBeforeResourceLoad(TCefBrowserArg browser, TCefFrameArg frame, TCefRequestArg request,
+                                       const TRefPtr<ICefCallback>& callback) override;
+  void DoGetResourceHandler(TCefBrowserArg browser, TCefFrameArg frame, TCefRequestArg request,
+                            TRefPtr<ICefResourceHandler>& aResourceHandler) override;
+  void DoResourceRedirect(TCefBrowserArg browser, TCefFrameArg frame, TCefRequestArg request,
+                          TCefResponseArg response, QString& newUrl) override;
+  bool DoResourceResponse(TCefBrowserArg browser, TCefFrameArg frame, TCefRequestArg request,
+                          TCefResponseArg response) override;
+  TRefPtr<ICefResponseFilter> DoGetResourceResponseFilter(TCefBrowserArg browser, TCefFrameArg frame,
+                                                          TCefRequestArg request, TCefResponseArg response) override;
+  void DoResourceLoadComplete(TCefBrowserArg browser, TCefFrameArg frame, TCefRequestArg request,
+                              TCefResponseArg response, TCefUrlRequestStatus status,
+                              std::int64_t receivedContentLength) override;
+  void DoProtocolExecution(TCefBrowserArg browser, TCefFrameArg frame, TCefRequestArg request,
+                           bool& allowOsExecution) override;
+  bool DoCanSendCookie(TCefBrowserArg browser, TCefFrameArg frame, TCefRequestArg request,
+                       const cef_cookie_t* cookie) override;
+  bool DoCanSaveCookie(TCefBrowserArg browser, TCefFrameArg frame, TCefRequestArg request, TCefResponseArg response,
+                       const cef_cookie_t* cookie) override;
+  bool DoFileDialog(TCefBrowserArg browser, std::uint32_t mode, const QString& title, const QString& defaultFilePath,
+                    const QStringList& acceptFilters, const TRefPtr<ICefFileDialogCallback>& callback) override;
+  void DoGetAccessibilityHandler(TRefPtr<ICefAccessibilityHandler>& aAccessibilityHandler) override;
+  bool DoGetRootScreenRect(TCefBrowserArg browser, TCefRect& rect) override;
+  void DoGetViewRect(TCefBrowserArg browser, TCefRect& rect) override;
+  bool DoGetScreenPoint(TCefBrowserArg browser, int viewX, int viewY, int& screenX, int& screenY) override;
+  bool DoGetScreenInfo(TCefBrowserArg browser, TCefScreenInfo& screenInfo) override;
+  void DoPopupShow(TCefBrowserArg browser, bool show) override;
+  void DoPopupSize(TCefBrowserArg browser, const TCefRect* rect) override;
+  void DoPaint(TCefBrowserArg browser, TCefPaintElementType type_, std::size_t dirtyRectsCount,
+               const TCefRect* dirtyRects, const void* buffer, int width, int height) override;
+  void DoAcceleratedPaint(TCefBrowserArg browser, TCefPaintElementType type_, std::size_t dirtyRectsCount,
+                          const TCefRect* dirtyRects, void* shared_handle) override;
+  bool DoStartDragging(TCefBrowserArg browser, const TRefPtr<ICefDragData>& dragData, std::uint32_t allowedOps, int x,
+                       int y) override;
+  void DoUpdateDragCursor(TCefBrowserArg browser, std::uint32_t operation) override;
+  void DoScrollOffsetChanged(TCefBrowserArg browser, double x, double y) override;
+  void DoIMECompositionRangeChanged(TCefBrowserArg browser, const TCefRange* selected_range,
+                                    std::size_t character_boundsCount, const TCefRect* character_bounds) override;
+  void DoTextSelectionChanged(TCefBrowserArg browser, const QString& selected_text,
+                              const TCefRange* selected_range) override;
+  void DoVirtualKeyboardRequested(TCefBrowserArg browser, TCefTextInpuMode input_mode) override;
+  bool DoDragEnter(TCefBrowserArg browser, const TRefPtr<ICefDragData>& dragData, std::uint32_t mask) override;
+  void DoDraggableRegionsChanged(TCefBrowserArg browser, TCefFrameArg frame, std::size_t regionsCount,
+                                 const TCefDraggableRegion* regions) override;
+  void DoFindResult(TCefBrowserArg browser, int identifier, int count, const TCefRect* selectionRect,
+                    int activeMatchOrdinal, bool finalUpdate) override;
+  void DoRequestContextInitialized(const TRefPtr<ICefRequestContext>& request_context) override;
+  void DoGetResourceRequestHandler_ReqCtxHdlr(TCefBrowserArg browser, TCefFrameArg frame, TCefRequestArg request,
+                                              bool is_navigation, bool is_download, const QString& request_initiator,
+                                              bool& disable_default_handling,
+                                              TRefPtr<ICefResourceRequestHandler>& aResourceRequestHandler) override;
+  void DoSinks(const TCefMediaSinkArray& sinks) override;
+  void DoRoutes(const TCefMediaRouteArray& routes) override;
+  void DoRouteStateChanged(const TRefPtr<ICefMediaRoute>& route, TCefMediaRouteConnectionState state) override;
+  void DoRouteMessageReceived(const TRefPtr<ICefMediaRoute>& route, const QString& message_) override;
+  void DoGetAudioParameters(TCefBrowserArg browser, TCefAudioParameters& params, bool& aResult) override;
+  void DoAudioStreamStarted(TCefBrowserArg browser, const TCefAudioParameters& params, int channels) override;
+  void DoAudioStreamPacket(TCefBrowserArg browser, const float** data, int frames, std::int64_t pts) override;
+  void DoAudioStreamStopped(TCefBrowserArg browser) override;
+  void DoAudioStreamError(TCefBrowserArg browser, const QString& message_) override;
+  void DoDevToolsMessage(TCefBrowserArg browser, const void* message, std::size_t messageSize,
+                         bool& aHandled) override;
+  void DoDevToolsMethodResult(TCefBrowserArg browser, int message_id, bool success, const void* result,
+                              std::size_t resultSize) override;
+  void DoDevToolsEvent(TCefBrowserArg browser, const QString& method, const void* params,
+                       std::size_t paramsSize) override;
+  void DoDevToolsAgentAttached(TCefBrowserArg browser) override;
+  void DoDevToolsAgentDetached(TCefBrowserArg browser) override;
+  void DoExtensionLoadFailed(int result) override;
+  void DoExtensionLoaded(TCefExtensionArg extension) override;
+  void DoExtensionUnloaded(TCefExtensionArg extension) override;
+  bool DoExtensionBeforeBackgroundBrowser(TCefExtensionArg extension, const QString& url, TRefPtr<ICefClient>& client,
+                                          TCefBrowserSettings& settings) override;
+  bool DoExtensionBeforeBrowser(TCefExtensionArg extension, TCefBrowserArg browser, TCefBrowserArg active_browser,
+                                int index, const QString& url, bool active, TCefWindowInfo& windowInfo,
+                                TRefPtr<ICefClient>& client, TCefBrowserSettings& settings) override;
+  void DoExtensionGetActiveBrowser(TCefExtensionArg extension, TCefBrowserArg browser, bool include_incognito,
+                                   TRefPtr<ICefBrowser>& aRsltBrowser) override;
+  bool DoExtensionCanAccessBrowser(TCefExtensionArg extension, TCefBrowserArg browser, bool include_incognito,
+                                   TCefBrowserArg target_browser) override;
+  bool DoExtensionGetExtensionResource(TCefExtensionArg extension, TCefBrowserArg browser, const QString& file_,
+                                       const TRefPtr<ICefGetExtensionResourceCallback>& callback) override;
+  void DoPrintStart(TCefBrowserArg browser) override;
+  void DoPrintSettings(TCefBrowserArg browser, const TRefPtr<ICefPrintSettings>& settings,
+                       bool getDefaults) override;
+  bool DoPrintDialog(TCefBrowserArg browser, bool hasSelection,
+                     const TRefPtr<ICefPrintDialogCallback>& callback) override;
+  bool DoPrintJob(TCefBrowserArg browser, const QString& documentName, const QString& PDFFilePath,
+                  const TRefPtr<ICefPrintJobCallback>& callback) override;
+  void DoPrintReset(TCefBrowserArg browser) override;
+  TCefSize DoGetPDFPaperSize(TCefBrowserArg browser, int deviceUnitsPerInch) override;
+  void DoFrameCreated(TCefBrowserArg browser, TCefFrameArg frame) override;
+  void DoFrameAttached(TCefBrowserArg browser, TCefFrameArg frame, bool reattached) override;
+  void DoFrameDetached(TCefBrowserArg browser, TCefFrameArg frame) override;
+  void DoMainFrameChanged(TCefBrowserArg browser, TCefFrameArg old_frame, TCefFrameArg new_frame) override;
+  bool DoChromeCommand(TCefBrowserArg browser, int command_id, TCefWindowOpenDisposition disposition) override;
+  void DoCookiesDeleted(int numDeleted) override;
+  void DoPdfPrintFinished(bool aResultOK) override;
+  void DoTextResultAvailable(const QString& aText) override;
+  void DoUpdatePreferences(TCefBrowserArg browser) override;
+  void DoUpdateOwnPreferences() override;
+  void DoSavePreferences() override;
+  void DoResolvedHostAvailable(int result, const QStringList& resolvedIps) override;
+  bool DoNavigationVisitorResultAvailable(const TRefPtr<ICefNavigationEntry>& entry, bool current, int index,
+                                          int total) override;
+  void DoDownloadImageFinished(const QString& imageUrl, int httpStatusCode, const TRefPtr<ICefImage>& image) override;
+  void DoCookiesFlushed() override;
+  void DoCertificateExceptionsCleared() override;
+  void DoHttpAuthCredentialsCleared() override;
+  void DoAllConnectionsClosed() override;
+  void DoExecuteTaskOnCefThread(std::uint32_t aTaskID) override;
+  void DoCookiesVisited(const TCookie& aCookie, int count, int total, int aID, bool& aDeleteCookie,
+                        bool& aResult) override;
+  void DoCookieVisitorDestroyed(int aID) override;
+  void DoCookieSet(bool aSuccess, int aID) override;
+  void DoUpdateZoomStep(bool aInc) override;
+  void DoUpdateZoomPct(bool aInc) override;
+  void DoSetZoomLevel(double aValue) override;
+  void DoSetZoomPct(double aValue) override;
+  void DoSetZoomStep(std::uint8_t aValue) override;
+  void DoReadZoom() override;
+  void DoMediaRouteCreateFinished(int result, const QString& error, const TRefPtr<ICefMediaRoute>& route) override;
+  void DoMediaSinkDeviceInfo(const QString& ip_address, int port, const QString& model_name) override;
+  void DoBrowserNavigation(TCefBrowserNavigation aTask) override;
+  bool MustCreateAudioHandler() override;
+  bool MustCreateCommandHandler() override;
+  bool MustCreateLoadHandler() override;
+  bool MustCreateFocusHandler() override;
+  bool MustCreateContextMenuHandler() override;
+  bool MustCreateDialogHandler() override;
+  bool MustCreateKeyboardHandler() override;
+  bool MustCreateDisplayHandler() override;
+  bool MustCreateDownloadHandler() override;
+  bool MustCreateJsDialogHandler() override;
+  bool MustCreateLifeSpanHandler() override;
+  bool MustCreateRenderHandler() override;
+  bool MustCreateRequestHandler() override;
+  bool MustCreateDragHandler() override;
+  bool MustCreateFindHandler() override;
+  bool MustCreateResourceRequestHandler() override;
+  bool MustCreateCookieAccessFilter() override;
+  bool MustCreateMediaObserver() override;
+  bool MustCreatePrintHandler() override;
+  bool MustCreateFrameHandler() override;
+  // Asked by the component itself, not through the interface.
+  virtual bool MustCreateDevToolsMessageObserver();
+  virtual bool MustCreateExtensionHandler();
+
+  // Raised through the message window on the thread that made the component.
+  virtual void DoPrefsAvailable(bool aResultOK);
+
+ protected:
+  // The window of the form that owns the component; 0 here.
+  [[nodiscard]] virtual TCefWindowHandle GetParentFormHandle() const { return 0; }
+  // The four factories: each makes its object once, when its question says so.
+  virtual void CreateResourceRequestHandler();
+  virtual void CreateMediaObserver();
+  virtual void CreateDevToolsMessageObserver();
+  virtual void CreateExtensionHandler();
+  // An empty runtime header map for the custom header; null while the binding has no
+  // owned string multimap of its own (the header is then not added).
+  [[nodiscard]] virtual TRefPtr<ICefStringMultimap> CreateHeaderMap();
+  virtual void InitializeWindowInfo(TCefWindowHandle aParentHandle, const TCefWindowRect& aParentRect,
+                                    const QString& aWindowName);
+  // True when the message window exists and took the message.
+  bool PostCompMessage(std::uint32_t aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+  // Releases every handler, observer and registration, each told first to forget
+  // the component, then the client; a callback arriving later reaches no component.
+  void DestroyAllHandlersAndObservers();
+
+  TCefWindowInfo FWindowInfo{};
+  // The name FWindowInfo views.
+  QString FWindowName;
+  TCefBrowserSettings FBrowserSettings{};
+  TCefWindowInfo FDevWindowInfo{};
+  TCefBrowserSettings FDevBrowserSettings{};
+
+ private:
+  void CreateReqContextHandler();
+  void CreateWindowWithWndProc();
+  [[nodiscard]] win::LRESULT MessageWndProc(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+  void DelayedStartDragging();
+  void RunOptionalCreators();
+  [[nodiscard]] bool DoCreateBrowser(const TRefPtr<ICefRequestContext>& aContext,
+                                     const TRefPtr<ICefDictionaryValue>& aExtraInfo);
+  [[nodiscard]] bool ProxyAnswersLogin(bool aIsProxy, const QString& aHost, int aPort,
+                                       const std::shared_ptr<ICefAuthCallback>& aCallback) const;
+  void AddCustomHeader(const TRefPtr<ICefRequest>& aRequest);
+  template <class TEvent, class... TArgs>
+  void Raise(const TEvent& aEvent, TArgs&&... aArgs) {
+    if (aEvent) aEvent(*this, std::forward<TArgs>(aArgs)...);
+  }
+  // Raises a question whose answer starts as aDefault and returns the answer.
+  template <class TEvent, class... TArgs>
+  bool Ask(bool aDefault, const TEvent& aEvent, TArgs&&... aArgs) {
+    bool result = aDefault;
+    Raise(aEvent, std::forward<TArgs>(aArgs)..., result);
+    return result;
+  }
+  [[nodiscard]] TCefEventsCellRef EventsCell() const;
+  // The zoom entries' common end: the event with aPct, after the zoom lock is released.
+  void ZoomPctAvailable(double aPct);
+  [[nodiscard]] TRefPtr<ICefBrowserHost> InitializedHost();
+
+  // The three runtime windows the component watches for its owner.
+  enum TCompWindowKind : std::uint8_t { cwBrowser, cwWidget, cwRender, cwCount };
+  struct TCompWindow {
+    win::HWND Handle = 0;
+    std::unique_ptr<ICefWindowHook> Hook;
+  };
+  [[nodiscard]] const TOnCompMsgEvent& CompMsgEvent(TCompWindowKind aKind) const;
+  // Takes the window's hook off when it no longer is the window's of aHandle, then
+  // hooks aHandle when its event is assigned.
+  void WatchCompWindow(ICefWindowHooks* aHooks, TCompWindowKind aKind, win::HWND aHandle);
+  // The procedure of a watched window: the owner's event first, then the window
+  // unless the event handled the message.
+  void CompWndProc(TCompWindowKind aKind, TMessage& aMessage, bool& aHandled);
+  void RestoreCompWndProcs();
+  [[nodiscard]] win::HWND CompHandle(TCompWindowKind aKind) const;
+
+  std::unique_ptr<TChromiumOptions> FOptions;
+  std::unique_ptr<TChromiumFontOptions> FFontOptions;
+  std::unique_ptr<TPDFPrintOptions> FPDFPrintOptions;
+
+  // Guards FBrowsers and FBrowserId; held only for the list operation and the
+  // runtime's answers about one browser, never while an event is raised.
+  mutable std::mutex FBrowsersCS;
+  TBrowserInfoList FBrowsers;
+  int FBrowserId = 0;
+
+  // Guards the handler references and the events cell below: they are made on the
+  // owner's thread and released on the runtime's UI thread. Never held with
+  // FBrowsersCS, never while a handler is told to forget the component.
+  mutable std::mutex FHandlersCS;
+  TCefEventsCellRef FEventsCell;
+  TRefPtr<ICefClient> FHandler;
+  TRefPtr<ICefRequestContextHandler> FReqContextHandler;
+  TRefPtr<ICefResourceRequestHandler> FResourceRequestHandler;
+  TRefPtr<ICefExtensionHandler> FExtensionHandler;
+
+  // Guards FZoomStep; held for a whole change of the zoom, never while an event is
+  // raised, never with another lock.
+  mutable std::mutex FZoomStepCS;
+  std::uint8_t FZoomStep = 6;
+
+  // Guards FDefaultUrl.
+  mutable std::mutex FDefaultUrlCS;
+  QString FDefaultUrl = QStringLiteral("about:blank");
+  QString FCustomHeaderName;
+  QString FCustomHeaderValue;
+  std::atomic<bool> FAddCustomHeader{false};
+  std::atomic<bool> FMultiBrowserMode{false};
+  std::atomic<bool> FIsOSR{false};
+  std::atomic<std::uint32_t> FDragOperations{0};
+  std::atomic<bool> FDragAndDropInitialized{false};
+  std::atomic<bool> FUpdatePreferences{false};
+  win::HWND FCompHandle = 0;
+
+  // Guards FCompWindows; never held while a hook is made or taken off (taking one
+  // off waits for its procedure) nor while an event is raised.
+  mutable std::mutex FCompWindowsCS;
+  TCompWindow FCompWindows[cwCount];
+};
