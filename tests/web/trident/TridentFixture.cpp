@@ -1,5 +1,7 @@
 #include "web/trident/TridentFixture.h"
 
+#include "support/CallLogFilter.h"
+
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <dlfcn.h>
@@ -91,14 +93,7 @@ QJsonArray TridentTest::CallLog() const {
 }
 
 QList<QJsonObject> TridentTest::Calls(const QString& aObject, const QString& aMember) const {
-  QList<QJsonObject> calls;
-  for (const QJsonValue& call : CallLog()) {
-    const QJsonObject object = call.toObject();
-    if (object.value(QLatin1String("object")).toString() == aObject &&
-        object.value(QLatin1String("member")).toString() == aMember)
-      calls.append(object.value(QLatin1String("arguments")).toObject());
-  }
-  return calls;
+  return CallArguments(CallLog(), aObject, aMember);
 }
 
 void TridentTest::PageAction(const QJsonObject& aAction) {

@@ -2,6 +2,7 @@
 
 #include "platform/runtimes/com/uTaskAllocator.h"
 #include "platform/win/RuntimeWindows.h"
+#include "support/CallLogFilter.h"
 #include "support/windows/TestWindowResolver.h"
 
 #include <QJsonDocument>
@@ -207,14 +208,7 @@ QJsonArray WebBrowserTest::CallLog() const {
 }
 
 QList<QJsonObject> WebBrowserTest::Calls(const QString& aObject, const QString& aMember) const {
-  QList<QJsonObject> calls;
-  for (const QJsonValue& call : CallLog()) {
-    const QJsonObject object = call.toObject();
-    if (object.value(QLatin1String("object")).toString() == aObject &&
-        object.value(QLatin1String("member")).toString() == aMember)
-      calls.append(object.value(QLatin1String("arguments")).toObject());
-  }
-  return calls;
+  return CallArguments(CallLog(), aObject, aMember);
 }
 
 QString WebBrowserTest::Property(DISPID aDispId) {
