@@ -169,6 +169,8 @@ class TWebBrowserEx2 : public TCustomWebBrowser {
   // ===== Context menu, page queries, snapshots and streams: declared by their
   // builder (uWebBrowserEx2Menu.cpp, uWebBrowserEx2Page.cpp), who also adds the
   // AfterConstruction override that builds the menu. =====
+  void AfterConstruction() override;
+  // Shows the menu at the screen point with its items fitted to what lies there.
   void ShowCustomPopUpMenu(const TPoint& aPoint, bool aSecureSite);
   void UpdateTranslation();
 
@@ -267,5 +269,65 @@ class TWebBrowserEx2 : public TCustomWebBrowser {
 
   // ===== Context menu fields: filled by their builder. =====
   TPopupMenuEx* FPopupMenu = nullptr;  // owned as a component
+  // The menu's items, owned by the menu's tree (the interface items by FInterfaceMI).
+  TMenuItem* FOpenLinkTabMI = nullptr;
+  TMenuItem* FOpenLinkTabBkgMI = nullptr;
+  TMenuItem* FOpenLinkTabPrivMI = nullptr;
+  TMenuItem* FCopyLinkMI = nullptr;
+  TMenuItem* FSaveLinkMI = nullptr;
+  TMenuItem* FGoToMI = nullptr;
+  TMenuItem* FSendEmailMI = nullptr;
+  TMenuItem* FSearchMI = nullptr;
+  TMenuItem* FSearchInternetMI = nullptr;
+  TMenuItem* FPrintMI = nullptr;
+  TMenuItem* FPrintPreviewMI = nullptr;
+  TMenuItem* FHyphen1MI = nullptr;
+  TMenuItem* FCopyTextMI = nullptr;
+  TMenuItem* FCutTextMI = nullptr;
+  TMenuItem* FPasteTextMI = nullptr;
+  TMenuItem* FUndoTextMI = nullptr;
+  TMenuItem* FRedoTextMI = nullptr;
+  TMenuItem* FHyphen2MI = nullptr;
+  TMenuItem* FSelectAllTextMI = nullptr;
+  TMenuItem* FHyphen3MI = nullptr;
+  TMenuItem* FOpenMI = nullptr;
+  TMenuItem* FSaveAsMI = nullptr;
+  TMenuItem* FHyphen4MI = nullptr;
+  TMenuItem* FViewSourceMI = nullptr;
+  TMenuItem* FSaveSourceMI = nullptr;
+  TMenuItem* FSaveImageMI = nullptr;
+  TMenuItem* FSaveBkgImageMI = nullptr;
+  TMenuItem* FSaveAsImageMI = nullptr;
+  TMenuItem* FHyphen5MI = nullptr;
+  TMenuItem* FInterfaceMI = nullptr;
+  TMenuItem* FFullScreenMI = nullptr;
+  TMenuItem* FShowAddressBarMI = nullptr;
+  TMenuItem* FShowStatusBarMI = nullptr;
+  TMenuItem* FShowTabsMI = nullptr;
+  TMenuItem* FShowCertificateMI = nullptr;
+  TMenuItem* FHyphen6MI = nullptr;
+  TMenuItem* FAddToSpeedDialMI = nullptr;
+  // One menu item: where it is kept, its caption's slot (0: a separator), the event
+  // its click raises, and whether it sits in the interface sub-menu.
+  struct TMenuRow {
+    TMenuItem* TWebBrowserEx2::*Field;
+    int Slot;
+    TNotifyEvent TWebBrowserEx2::*Event;
+    bool InInterface;
+  };
+  static constexpr int kMenuRowCount = 37;
+  static const TMenuRow kMenuRows[kMenuRowCount];
+  [[nodiscard]] static QString MenuRowCaption(const TMenuRow& aRow);
+  // The speed-dial cells as the owner gives them now.
+  void RebuildSpeedDialItems();
+  // The page's document, null when not connected; the selection's type ("None",
+  // "Text", "Control"), empty when unknown.
+  [[nodiscard]] com::TComPtr<webbrowser::IHTMLDocument> PageDocument();
+  [[nodiscard]] QString SelectionType();
+  // A partial address found made absolute.
+  [[nodiscard]] bool CompletedSearch(bool aFound, QString& aURI);
+  // The page drawn into a 32-bit bitmap of the wrapper's size; false when drawing failed.
+  [[nodiscard]] bool DrawPage(TBitmap& aBitmap);
+  [[nodiscard]] bool SavePicture(const QString& aFilename, const char* aFormat);
   // ===== end of the menu fields =====
 };
