@@ -326,8 +326,10 @@ class TWebBrowserEx2 : public TCustomWebBrowser {
   [[nodiscard]] QString SelectionType();
   // A partial address found made absolute.
   [[nodiscard]] bool CompletedSearch(bool aFound, QString& aURI);
-  // The page drawn into a 32-bit bitmap of the wrapper's size; false when drawing failed.
-  [[nodiscard]] bool DrawPage(TBitmap& aBitmap);
+  // The control's drawing, null when not connected; the page drawn through it into a
+  // 32-bit bitmap of the wrapper's size, false when drawing failed.
+  [[nodiscard]] com::TComPtr<webbrowser::IViewObject> PageView();
+  [[nodiscard]] bool DrawPage(webbrowser::IViewObject& aView, TBitmap& aBitmap);
   [[nodiscard]] bool SavePicture(const QString& aFilename, const char* aFormat);
   // ===== end of the menu fields =====
 };

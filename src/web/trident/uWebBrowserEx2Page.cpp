@@ -40,10 +40,18 @@ QString TagName(IHTMLElement& aElement) {
   return parent;
 }
 
-// Walks from the element up through its parents until aFound gives an address.
+// A text of the document, empty without one.
+QString DocumentText(const com::TComPtr<IHTMLDocument>& aDocument,
+                     webbrowser::HRESULT (IHTMLDocument::*aGetter)(LPWSTR*)) {
+  return aDocument ? ReadText([&](LPWSTR* aText) { return (aDocument.Get()->*aGetter)(aText); }) : QString();
+}
+
+// Walks from the element up through its parents until aFound gives an address; a
+// chain longer than any page nests ends the walk.
 template <typename Finder>
 [[nodiscard]] bool WalkUp(com::TComPtr<IHTMLElement> aElement, QString& aURI, Finder&& aFound) {
-  for (; aElement; aElement = ParentOf(*aElement)) {
+  constexpr int kMaxDepth = 10000;
+  for (int depth = 0; aElement && depth < kMaxDepth; aElement = ParentOf(*aElement), ++depth) {
     if (aFound(*aElement, aURI)) return !aURI.isEmpty();
   }
   return false;
@@ -107,46 +115,27 @@ com::TComPtr<IHTMLDocument> TWebBrowserEx2::PageDocument() {
   return document ? document.As<IHTMLDocument>() : com::TComPtr<IHTMLDocument>();
 }
 
-bool TWebBrowserEx2::HasSelection() {
-  const com::TComPtr<IHTMLDocument> document = PageDocument();
-  return document && !ReadText([&](LPWSTR* aText) { return document->get_selectionType(aText); }).isEmpty();
-}
+bool TWebBrowserEx2::HasSelection() { return !SelectionType().isEmpty(); }
 
-QString TWebBrowserEx2::SelectionType() {
-  const com::TComPtr<IHTMLDocument> document = PageDocument();
-  return document ? ReadText([&](LPWSTR* aText) { return document->get_selectionType(aText); }) : QString();
-}
+QString TWebBrowserEx2::SelectionType() { return DocumentText(PageDocument(), &IHTMLDocument::get_selectionType); }
 
 bool TWebBrowserEx2::HasTextSelection() { return SelectionType() == QLatin1String("Text"); }
 
 QString TWebBrowserEx2::TextSelection() {
   const com::TComPtr<IHTMLDocument> document = PageDocument();
-  if (!document) return {};
-  const QString type = ReadText([&](LPWSTR* aText) { return document->get_selectionType(aText); });
+  const QString type = DocumentText(document, &IHTMLDocument::get_selectionType);
   // A control selection (an image, a form control) has no text range.
   if (type != QLatin1String("Text") && type != QLatin1String("None")) return {};
-  return ReadText([&](LPWSTR* aText) { return document->get_selectionText(aText); });
+  return DocumentText(document, &IHTMLDocument::get_selectionText);
 }
 
-QString TWebBrowserEx2::DocumentTitle() {
-  const com::TComPtr<IHTMLDocument> document = PageDocument();
-  return document ? ReadText([&](LPWSTR* aText) { return document->get_title(aText); }) : QString();
-}
+QString TWebBrowserEx2::DocumentTitle() { return DocumentText(PageDocument(), &IHTMLDocument::get_title); }
 
-QString TWebBrowserEx2::DocumentURL() {
-  const com::TComPtr<IHTMLDocument> document = PageDocument();
-  return document ? ReadText([&](LPWSTR* aText) { return document->get_URL(aText); }) : QString();
-}
+QString TWebBrowserEx2::DocumentURL() { return DocumentText(PageDocument(), &IHTMLDocument::get_URL); }
 
-QString TWebBrowserEx2::DocumentBaseURL() {
-  const com::TComPtr<IHTMLDocument> document = PageDocument();
-  return document ? ReadText([&](LPWSTR* aText) { return document->get_baseUrl(aText); }) : QString();
-}
+QString TWebBrowserEx2::DocumentBaseURL() { return DocumentText(PageDocument(), &IHTMLDocument::get_baseUrl); }
 
-QString TWebBrowserEx2::DocumentTextString() {
-  const com::TComPtr<IHTMLDocument> document = PageDocument();
-  return document ? ReadText([&](LPWSTR* aText) { return document->get_bodyText(aText); }) : QString();
-}
+QString TWebBrowserEx2::DocumentTextString() { return DocumentText(PageDocument(), &IHTMLDocument::get_bodyText); }
 
 bool TWebBrowserEx2::ElementFromPoint(int x, int y, com::TComPtr<IHTMLElement>& aRsltElement) {
   aRsltElement = {};
@@ -236,15 +225,18 @@ bool TWebBrowserEx2::InitializeRootDocument() {
   return persist && com::Succeeded(persist->InitNew());
 }
 
-bool TWebBrowserEx2::DrawPage(TBitmap& aBitmap) {
+com::TComPtr<IViewObject> TWebBrowserEx2::PageView() {
+  const com::TComPtr<webbrowser::IWebBrowser2> control = ControlInterface();
+  return control ? control.As<IViewObject>() : com::TComPtr<IViewObject>();
+}
+
+bool TWebBrowserEx2::DrawPage(IViewObject& aView, TBitmap& aBitmap) {
   const int width = Width(), height = Height();
   aBitmap.SetPixelFormat(pf32bit);
   aBitmap.SetSize(width, height);
-  const com::TComPtr<webbrowser::IWebBrowser2> control = ControlInterface();
-  const auto view = control ? control.As<IViewObject>() : com::TComPtr<IViewObject>();
-  if (!view || width <= 0 || height <= 0) return false;
+  if (width <= 0 || height <= 0) return false;
   QImage page(width, height, QImage::Format_ARGB32);
-  if (com::Failed(view->Draw(webbrowser::DVASPECT_CONTENT, width, height, reinterpret_cast<std::uint32_t*>(page.bits()))))
+  if (com::Failed(aView.Draw(webbrowser::DVASPECT_CONTENT, width, height, reinterpret_cast<std::uint32_t*>(page.bits()))))
     return false;
   for (int y = 0; y < height; ++y) {
     std::uint32_t* row = aBitmap.ScanLine(y);
@@ -255,9 +247,11 @@ bool TWebBrowserEx2::DrawPage(TBitmap& aBitmap) {
 }
 
 bool TWebBrowserEx2::TakeSnapshot(std::unique_ptr<TBitmap>& aBitmap) {
+  const com::TComPtr<IViewObject> view = PageView();
+  if (!view) return false;
   // The new bitmap replaces the old one also when the drawing fails.
   aBitmap = std::make_unique<TBitmap>();
-  return DrawPage(*aBitmap);
+  return DrawPage(*view, *aBitmap);
 }
 
 bool TWebBrowserEx2::SaveAsBitmap(const QString& aFilename) { return SavePicture(aFilename, "BMP"); }
@@ -265,8 +259,9 @@ bool TWebBrowserEx2::SaveAsBitmap(const QString& aFilename) { return SavePicture
 bool TWebBrowserEx2::SaveAsPNG(const QString& aFilename) { return SavePicture(aFilename, "PNG"); }
 
 bool TWebBrowserEx2::SavePicture(const QString& aFilename, const char* aFormat) {
+  const com::TComPtr<IViewObject> view = PageView();
   TBitmap bitmap;
-  if (!DrawPage(bitmap)) return false;
+  if (!view || !DrawPage(*view, bitmap)) return false;
   QImage picture(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
   for (int y = 0; y < bitmap.Height(); ++y)
     std::copy_n(bitmap.ScanLine(y), bitmap.Width(), reinterpret_cast<std::uint32_t*>(picture.scanLine(y)));

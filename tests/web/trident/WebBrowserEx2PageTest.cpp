@@ -1,6 +1,9 @@
 // The wrapper's page queries on fixture documents, the page's source through a
 // stream, and the picture of the page.
 #include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
 
 #include "platform/gfx/Bitmap.h"
 #include "web/trident/WebBrowserEx2PageFixture.h"
@@ -167,7 +170,13 @@ TEST_F(WebBrowserEx2PageTest, ThePageSourceRoundTripsThroughAStream) {
 
 TEST_F(WebBrowserEx2PageTest, ASnapshotHasTheWrappersSizeAlsoWhenDrawingFails) {
   std::unique_ptr<TBitmap> bitmap;
-  // Not connected: nothing draws, the bitmap is made all the same.
+  // Not connected: no bitmap is made.
+  EXPECT_FALSE(fWrapper->TakeSnapshot(bitmap));
+  EXPECT_FALSE(bitmap);
+
+  // Connected without a page: the drawing fails, the new bitmap is kept.
+  Show();
+  Pump();
   EXPECT_FALSE(fWrapper->TakeSnapshot(bitmap));
   ASSERT_TRUE(bitmap);
   EXPECT_EQ(bitmap->Width(), 400);
@@ -182,6 +191,24 @@ TEST_F(WebBrowserEx2PageTest, ASnapshotHasTheWrappersSizeAlsoWhenDrawingFails) {
   // The scripted control draws a white sheet.
   EXPECT_EQ(bitmap->ScanLine(0)[0] & 0xFFFFFFu, 0xFFFFFFu);
   EXPECT_EQ(bitmap->ScanLine(299)[399] & 0xFFFFFFu, 0xFFFFFFu);
+}
+
+TEST_F(WebBrowserEx2PageTest, ThePagePictureIsSavedAsBitmapAndPNG) {
+  const QTemporaryDir temporary;
+  ASSERT_TRUE(temporary.isValid());
+  const QString folder = temporary.path();
+  EXPECT_FALSE(fWrapper->SaveAsPNG(folder + QStringLiteral("/none.png"))) << "not connected";
+  ShowPage(kPage, QueryDocument(true));
+  for (const char* name : {"/page.bmp", "/page.png"}) {
+    const QString file = folder + QLatin1String(name);
+    ASSERT_TRUE(QLatin1String(name).endsWith(QLatin1String(".bmp")) ? fWrapper->SaveAsBitmap(file)
+                                                                      : fWrapper->SaveAsPNG(file))
+        << name;
+    const QImage picture(file);
+    EXPECT_EQ(picture.size(), QSize(400, 300)) << name;
+    EXPECT_EQ(picture.pixel(5, 5) & 0xFFFFFFu, 0xFFFFFFu) << name;
+  }
+  EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/none.png")));
 }
 
 }  // namespace tridenttest
