@@ -64,7 +64,10 @@ TMessageBoxResult TQtDialogService::MessageBox(win::HWND aOwner, const QString& 
   }
 }
 
-int TQtDialogService::MessageDialog(const QString& aText, TMsgDlgType aType, TMsgDlgButtons aButtons, int) {
+namespace {
+
+// The message dialog with the kind's caption, or aCaption when given.
+int ShowMessageDialog(const QString& aText, TMsgDlgType aType, TMsgDlgButtons aButtons, const QString* aCaption) {
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return 0;
   struct TKind {
     TMsgDlgType Type;
@@ -93,7 +96,10 @@ int TQtDialogService::MessageDialog(const QString& aText, TMsgDlgType aType, TMs
   for (const TKind& Kind : kKinds) {
     if (Kind.Type != aType) continue;
     Box.setIcon(Kind.Icon);
-    Box.setWindowTitle(*Kind.Caption ? QString::fromLatin1(Kind.Caption) : QCoreApplication::applicationName());
+    if (aCaption)
+      Box.setWindowTitle(*aCaption);
+    else
+      Box.setWindowTitle(*Kind.Caption ? QString::fromLatin1(Kind.Caption) : QCoreApplication::applicationName());
   }
   Box.setText(aText);
   QMessageBox::StandardButtons Buttons;
@@ -105,6 +111,28 @@ int TQtDialogService::MessageDialog(const QString& aText, TMsgDlgType aType, TMs
     if (Pressed == Button.Button) return Button.Result;
   // Closed without a button: the class library's dialog answers with Cancel.
   return 2;
+}
+
+}  // namespace
+
+int TQtDialogService::MessageDialog(const QString& aText, TMsgDlgType aType, TMsgDlgButtons aButtons, int) {
+  return ShowMessageDialog(aText, aType, aButtons, nullptr);
+}
+
+int TQtDialogService::TypedMessageBox(win::HWND, const QString& aText, const QString& aCaption, std::uint32_t aType) {
+  TMsgDlgType type = TMsgDlgType::mtCustom;
+  switch (aType & 0xF0) {
+    case 0x10: type = TMsgDlgType::mtError; break;
+    case 0x20: type = TMsgDlgType::mtConfirmation; break;
+    case 0x30: type = TMsgDlgType::mtWarning; break;
+    case 0x40: type = TMsgDlgType::mtInformation; break;
+    default: break;
+  }
+  static constexpr TMsgDlgButtons kButtons[] = {mbOK,          mbOK | mbCancel,         mbAbort | mbRetry | mbIgnore,
+                                                mbYes | mbNo | mbCancel, mbYes | mbNo, mbRetry | mbCancel};
+  const std::uint32_t buttons = aType & 0x0F;
+  // The modal results are the box's button ids.
+  return ShowMessageDialog(aText, type, buttons < std::size(kButtons) ? kButtons[buttons] : mbOK, &aCaption);
 }
 
 bool TQtDialogService::EnumerateFontFaces(QStringList& aFaces) {

@@ -19,6 +19,7 @@ class TQtDialogService final : public IDialogService {
                                TMessageBoxButtons aButtons) override;
   int MessageDialog(const QString& aText, TMsgDlgType aType, TMsgDlgButtons aButtons,
                     int aHelpContext) override;
+  int TypedMessageBox(win::HWND aOwner, const QString& aText, const QString& aCaption, std::uint32_t aType) override;
   int ScreenPixelsPerInch() override { return FPixelsPerInch; }
   bool EnumerateFontFaces(QStringList& aFaces) override;
   bool CursorPos(TPoint& aPos) override;

@@ -88,6 +88,15 @@ class IDialogService {
     return 0;
   }
 
+  // A message box with aCaption whose buttons (low four bits) and icon (the next
+  // four) aType gives as the desktop's message boxes take them: the id of the
+  // button that closed it (1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No);
+  // 0 when no box could be shown.
+  virtual int TypedMessageBox(win::HWND /*aOwner*/, const QString& /*aText*/, const QString& /*aCaption*/,
+                              std::uint32_t /*aType*/) {
+    return 0;
+  }
+
   // Vertical pixels per inch of the screen; 0 when the screen cannot be asked.
   virtual int ScreenPixelsPerInch() = 0;
   // The screen's font faces in the order the system reports them, a family once

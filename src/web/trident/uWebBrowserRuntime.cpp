@@ -127,6 +127,12 @@ T Bound(void* aLibrary, const char* aName) {
   return reinterpret_cast<T>(dlsym(aLibrary, aName));
 }
 
+// The library once opened; kept open to the end.
+void*& Library() {
+  static void* library = nullptr;
+  return library;
+}
+
 webbrowser::TDllGetClassObject Open() {
   const QString path = QDir(WebBrowserRuntimeFolder()).absoluteFilePath(QLatin1String(webbrowser::kWebBrowserLibraryFileName));
   // Kept open to the end: the control's state lives as long as the process.
@@ -147,6 +153,7 @@ webbrowser::TDllGetClassObject Open() {
   static const quill_window_resolver_t resolver{&IsWindow, &RegisterWindow, &WidgetOf, &RegisterWindowWithProc};
   setResolver(&resolver);
   setLoops(&Loops());
+  Library() = library;
   return getClassObject;
 }
 
@@ -162,6 +169,11 @@ void SetWebBrowserRuntimeFolder(const QString& aFolder) { Folder() = aFolder; }
 webbrowser::TDllGetClassObject WebBrowserClassObjects() {
   static const webbrowser::TDllGetClassObject getClassObject = Open();
   return getClassObject;
+}
+
+void* WebBrowserExport(const char* aName) {
+  if (!WebBrowserClassObjects()) return nullptr;
+  return dlsym(Library(), aName);
 }
 
 int PendingWebBrowserTasks() { return Loops().Pending(); }

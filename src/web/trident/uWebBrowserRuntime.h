@@ -18,6 +18,10 @@ void SetWebBrowserRuntimeFolder(const QString& aFolder);
 // export (the reason goes to the log once).
 [[nodiscard]] webbrowser::TDllGetClassObject WebBrowserClassObjects();
 
+// Another export of the library (its URL layer's calls); nullptr when the library
+// cannot be opened or lacks it.
+[[nodiscard]] void* WebBrowserExport(const char* aName);
+
 // The control's tasks posted to the main thread's loop and not run yet.
 [[nodiscard]] int PendingWebBrowserTasks();
 
