@@ -419,6 +419,11 @@ TEST_F(WebBrowserEx2Test, BrowserGroupCommandsReachTheDocumentAndEveryFrame) {
   EXPECT_EQ(exec[0].value(QLatin1String("command")).toInt(), 33);
   EXPECT_EQ(exec[0].value(QLatin1String("group")).toString().toUpper(),
             QStringLiteral("{000214D1-0000-0000-C000-000000000046}"));
+
+  const QString secure = QStringLiteral("https://wrapper.test/");
+  ServePages({Page(secure)});
+  NavigateTo(secure);
+  EXPECT_TRUE(fWrapper->ShowCertificateDlg()) << "a secure page has its certificate";
 }
 
 TEST_F(WebBrowserEx2Test, AFailingDocumentEndsTheFrameWalk) {
