@@ -16,8 +16,6 @@ using namespace webbrowser;
 
 namespace {
 
-constexpr int OLECMDID_PRINT2 = 49;
-constexpr int OLECMDID_PRINTPREVIEW2 = 50;
 // The browser group's commands of the document.
 constexpr std::uint32_t kFindCommand = 1;
 constexpr std::uint32_t kViewSourceCommand = 2;

@@ -71,9 +71,12 @@ HRESULT TWebBrowserEx2::TranslateAccelerator(const TKeyMessage* lpMsg, const GUI
   const TShortcut shortcut =
       down || up ? ShortcutOf(static_cast<int>(lpMsg->WParam), lpMsg->ShiftState) : TShortcut{};
   if (!shortcut.Taken) return TCustomWebBrowser::TranslateAccelerator(lpMsg, pguidCmdGroup, nCmdID);
+  // The answer is settled before the event: its handler may close the tab and free
+  // this browser.
+  const HRESULT answer =
+      shortcut.Swallow ? com::S_OK : TCustomWebBrowser::TranslateAccelerator(lpMsg, pguidCmdGroup, nCmdID);
   if (up && shortcut.Event && this->*shortcut.Event) (this->*shortcut.Event)(this);
-  if (shortcut.Swallow) return com::S_OK;
-  return TCustomWebBrowser::TranslateAccelerator(lpMsg, pguidCmdGroup, nCmdID);
+  return answer;
 }
 
 HRESULT TWebBrowserEx2::ShowContextMenu(std::uint32_t dwID, const POINT* ppt, IUnknown* pcmdtReserved,

@@ -78,3 +78,21 @@ TEST(QtDialogService, NewFontsMeasureTheirPointsAtTheScreensPixelsPerInch) {
   Font.SetSize(8);
   EXPECT_EQ(Font.Height(), -11);
 }
+
+TEST(QtDialogService, TypedMessageBoxTakesItsCaptionButtonsAndIconFromTheType) {
+  EnsureApplication();
+  bool Seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(Box, nullptr);
+    Seen = true;
+    EXPECT_EQ(Box->windowTitle(), QStringLiteral("Quillmere"));
+    EXPECT_EQ(Box->text(), QStringLiteral("Try again?"));
+    EXPECT_EQ(Box->icon(), QMessageBox::Warning);
+    EXPECT_EQ(Box->standardButtons(), QMessageBox::Retry | QMessageBox::Cancel);
+    Box->button(QMessageBox::Retry)->click();
+  });
+  // Retry and Cancel (5) with the exclamation icon (0x30): the answer is Retry's id.
+  EXPECT_EQ(DialogService()->TypedMessageBox(0, QStringLiteral("Try again?"), QStringLiteral("Quillmere"), 0x35), 4);
+  EXPECT_TRUE(Seen);
+}

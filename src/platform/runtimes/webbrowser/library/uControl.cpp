@@ -61,6 +61,7 @@ bool IsKnownCommand(std::int32_t aCmdId) {
     case OLECMDID_UNDO: case OLECMDID_REDO: case OLECMDID_SELECTALL: case OLECMDID_CLEARSELECTION:
     case OLECMDID_ZOOM: case OLECMDID_DELETE: case OLECMDID_ONUNLOAD: case OLECMDID_CLOSE:
     case OLECMDID_SHOWPAGEACTIONMENU: case OLECMDID_OPTICAL_ZOOM: case OLECMDID_OPTICAL_GETZOOMRANGE:
+    case OLECMDID_PRINT2: case OLECMDID_PRINTPREVIEW2:
       return true;
     default:
       return false;
@@ -523,6 +524,13 @@ HRESULT TControl::ExecWB(std::int32_t aCmdId, std::int32_t aCmdExecOpt, const TV
         fZoom = aIn->AsInt();
       }
       if (aOut) *aOut = TVariant::I4(fZoom);
+    } else if (aCmdId == OLECMDID_ZOOM) {
+      // The text size, 0 (smallest) to 4; the page opens at 2.
+      if (Given(aIn) && aIn->Type() == VT_I4) {
+        if (aIn->AsInt() < 0 || aIn->AsInt() > 4) return com::E_INVALIDARG;
+        fTextZoom = aIn->AsInt();
+      }
+      if (aOut) *aOut = TVariant::I4(fTextZoom);
     } else if (aCmdId == OLECMDID_PRINT || aCmdId == OLECMDID_PRINTPREVIEW) {
       (void)fLater.Post(this, [this] { PrintPage(); });
     } else if (aCmdId == OLECMDID_OPTICAL_GETZOOMRANGE) {

@@ -158,6 +158,7 @@ class TControl final
   };
   std::map<QString, TNamedValue> fNamedProperties;
   std::int32_t fZoom = 100;
+  std::int32_t fTextZoom = 2;
   TLiveObject fLive;
 };
 

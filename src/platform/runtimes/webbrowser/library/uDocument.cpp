@@ -236,6 +236,9 @@ HRESULT TDocument::Exec(const GUID* aGroup, std::uint32_t aCmdId, std::uint32_t 
                    {{QStringLiteral("url"), fUrl},
                     {QStringLiteral("command"), static_cast<qint64>(aCmdId)},
                     {QStringLiteral("option"), static_cast<qint64>(aCmdExecOpt)}});
+  // A page can refuse a command (its fixture lists the refused ids).
+  if (fFixture.value(QLatin1String("failingCommands")).toArray().contains(static_cast<qint64>(aCmdId)))
+    return com::E_FAIL;
   return com::S_OK;
 }
 

@@ -5,7 +5,8 @@
 //    "bodyAttributes": {"ScrollWidth", ...},
 //    "elements": [{"tag", "rect": [x, y, width, height], "parent" (an index), "href", "src",
 //                  "type", "data", "backgroundImage"}],
-//    "event": {"errorLine", "errorCharacter", "errorMessage", "errorCode", "errorUrl"}}
+//    "event": {"errorLine", "errorCharacter", "errorMessage", "errorCode", "errorUrl"},
+//    "failingCommands": [the browser-group command ids the document refuses, after logging them]}
 // with its window, elements and event object, and the frames' documents.
 #include "platform/runtimes/com/uComObject.h"
 #include "platform/runtimes/webbrowser/api/uWebBrowserDocument.h"
