@@ -592,10 +592,10 @@ void TChromiumCore::DoBrowserNavigation(TCefBrowserNavigation aTask) {
   if (!browser) return;
   switch (aTask) {
     case TCefBrowserNavigation::bnBack:
-      browser->GoBack();
+      if (browser->CanGoBack()) browser->GoBack();
       break;
     case TCefBrowserNavigation::bnForward:
-      browser->GoForward();
+      if (browser->CanGoForward()) browser->GoForward();
       break;
     case TCefBrowserNavigation::bnReload:
       browser->Reload();
