@@ -7,7 +7,9 @@
 // and frees in order. Events are raised on the runtime thread of the callback; only
 // the preferences' result and the drag loop go through the component's message
 // window to the thread that made it.
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <cstdint>
@@ -21,6 +23,7 @@
 #include "chromium/component/uCEFChromiumOptions.h"
 #include "chromium/component/uCEFPDFPrintOptions.h"
 #include "chromium/component/uCEFWindowHooks.h"
+#include "chromium/wrappers/uCEFBrowser.h"
 #include "chromium/wrappers/uCEFEventsCell.h"
 #include "chromium/wrappers/uCEFWindowInfo.h"
 #include "foundation/uChromiumTypes.h"
@@ -33,6 +36,8 @@ class ICefMediaObserver;
 class ICefDevToolsMessageObserver;
 class ICefRegistration;
 class ICefBrowserHost;
+class ICefFrame;
+class ICefMediaRouter;
 
 // The component's message window's own messages.
 inline constexpr std::uint32_t COMPWND_PREFS_SAVED = 0x8A00;
@@ -40,6 +45,20 @@ inline constexpr std::uint32_t COMPWND_START_DRAGGING = 0x8A02;
 
 // The runtime's referrer policy that sends no referrer.
 inline constexpr int CEF_REFERRER_POLICY_NO_REFERRER = 7;
+
+// Which of the browser's frames an operation acts on: the main frame (an empty name,
+// identifier 0, or nothing given), the frame of that name or identifier, or a given
+// frame. Implicit on purpose: callers pass a name, an identifier or a frame.
+struct TCefFrameChoice {
+  TCefFrameChoice() = default;
+  TCefFrameChoice(QString aName) : Name(std::move(aName)) {}
+  TCefFrameChoice(std::int64_t aIdentifier) : Identifier(aIdentifier) {}
+  TCefFrameChoice(TRefPtr<ICefFrame> aFrame) : Frame(std::move(aFrame)), Given(true) {}
+  QString Name;
+  std::int64_t Identifier = 0;
+  TRefPtr<ICefFrame> Frame;
+  bool Given = false;
+};
 
 class TChromiumCore : public IChromiumEvents {
  public:
@@ -128,6 +147,110 @@ class TChromiumCore : public IChromiumEvents {
   void SetCustomHeaderName(const QString& aValue);
   void SetCustomHeaderValue(const QString& aValue);
   bool SendReferrer = true;
+
+  // --- Loading, history and page commands ------------------------------------------
+  // Each acts on the current browser and does nothing while not Initialized, nor
+  // when the chosen frame is missing or invalid.
+  void LoadURL(const QString& aURL, const TCefFrameChoice& aFrame = {});
+  // The text as a "text/html" data address in UTF-8; an empty text loads nothing.
+  void LoadString(const QString& aHTML, const TCefFrameChoice& aFrame = {});
+  // The bytes as a data address of aMimeType (and aCharset when given); no bytes,
+  // nothing loaded.
+  void LoadResource(const QByteArray& aStream, const QString& aMimeType, const QString& aCharset,
+                    const TCefFrameChoice& aFrame = {});
+  void LoadRequest(const TRefPtr<ICefRequest>& aRequest);
+  // These always go to the runtime's UI thread as a task, also from there; GoBack and
+  // GoForward do nothing where the history has no such step.
+  void GoBack();
+  void GoForward();
+  void Reload();
+  void ReloadIgnoreCache();
+  void StopLoad();
+  void Find(const QString& aSearchText, bool aForward, bool aMatchCase, bool aFindNext);
+  void StopFinding(bool aClearSelection);
+  void Print();
+  // The page as a PDF file laid out by PDFPrintOptions; OnPdfPrintFinished tells the end.
+  void PrintToPDF(const QString& aFilePath, const QString& aTitle, const QString& aURL);
+  // The focused frame's editing commands; the main frame's without a focused frame.
+  void ClipboardCopy();
+  void ClipboardPaste();
+  void ClipboardCut();
+  void ClipboardUndo();
+  void ClipboardRedo();
+  void ClipboardDel();
+  void SelectAll();
+  void StartDownload(const QString& aURL);
+  // OnDownloadImageFinished brings the image.
+  void DownloadImage(const QString& imageUrl, bool isFavicon, std::uint32_t maxImageSize, bool bypassCache);
+  // A wheel turn at (0, 0) with no modifiers.
+  void SimulateMouseWheel(int aDeltaX, int aDeltaY);
+
+  // --- Zoom ---------------------------------------------------------------------------
+  // The changes and ReadZoom run at once on the runtime's UI thread; from any other
+  // thread they go there as a task (while Initialized). OnZoomPctAvailable tells the
+  // result, on the UI thread.
+  // The host's zoom level; 0 without a browser.
+  [[nodiscard]] double ZoomLevel();
+  void SetZoomLevel(double aValue);
+  void SetZoomPct(double aValue);
+  void SetZoomStep(std::uint8_t aValue);
+  void ResetZoomLevel();
+  void ResetZoomPct();
+  void ResetZoomStep();
+  void IncZoomStep();
+  void DecZoomStep();
+  void IncZoomPct();
+  void DecZoomPct();
+  void ReadZoom();
+
+  // --- The browser's state (defaults while not Initialized) ------------------------
+  [[nodiscard]] bool IsLoading();
+  [[nodiscard]] bool HasDocument();
+  [[nodiscard]] bool HasView();
+  [[nodiscard]] bool HasDevTools();
+  [[nodiscard]] static bool MultithreadApp();
+  [[nodiscard]] bool CanGoBack();
+  [[nodiscard]] bool CanGoForward();
+  [[nodiscard]] bool IsPopUp();
+  [[nodiscard]] TCefWindowHandle WindowHandle();
+  [[nodiscard]] TCefWindowHandle OpenerWindowHandle();
+  [[nodiscard]] bool FrameIsFocused();
+  // The main frame's address; empty without a valid main frame.
+  [[nodiscard]] QString DocumentURL();
+  [[nodiscard]] bool HasValidMainFrame();
+  [[nodiscard]] std::uint64_t FrameCount();
+  [[nodiscard]] TRefPtr<ICefNavigationEntry> VisibleNavigationEntry();
+  [[nodiscard]] TRefPtr<ICefRequestContext> RequestContext();
+  // The browser's context's cache; before a browser exists the runtime object's.
+  [[nodiscard]] QString RequestContextCache();
+  [[nodiscard]] bool RequestContextIsGlobal();
+  [[nodiscard]] TRefPtr<ICefMediaRouter> MediaRouter();
+  [[nodiscard]] bool AudioMuted();
+  void SetAudioMuted(bool aValue);
+  [[nodiscard]] int WindowlessFrameRate();
+  void SetWindowlessFrameRate(int aValue);
+
+  // --- Page text, scripting and process messages ------------------------------------
+  // OnTextResultAvailable brings the frame's source or its text.
+  void RetrieveHTML(const TCefFrameChoice& aFrame = {});
+  void RetrieveText(const TCefFrameChoice& aFrame = {});
+  // OnNavigationVisitorResultAvailable once per history entry.
+  void GetNavigationEntries(bool currentOnly);
+  // Appends the frames' names; false for no list or while not Initialized.
+  [[nodiscard]] bool GetFrameNames(QStringList* aFrameNames);
+  // aFrameCount identifiers asked, the number filled comes back; false for 0 or while
+  // not Initialized (the arguments are then untouched).
+  [[nodiscard]] bool GetFrameIdentifiers(std::size_t& aFrameCount, TCefFrameIdentifierArray& aFrameIdentifierArray);
+  void ExecuteJavaScript(const QString& aCode, const QString& aScriptURL, const TCefFrameChoice& aFrame = {},
+                         int aStartLine = 0);
+  // The other side's answer comes as OnProcessMessageReceived.
+  void SendProcessMessage(TCefProcessId targetProcess, const TRefPtr<ICefProcessMessage>& ProcMessage,
+                          const TCefFrameChoice& aFrame = {});
+  // OnResolvedHostAvailable brings the addresses; an empty address asks nothing.
+  void ResolveHost(const QString& aURL);
+  // Moves the browser's window under aNewParentHwnd; false without a window.
+  [[nodiscard]] bool SetNewBrowserParent(TCefWindowHandle aNewParentHwnd);
+  [[nodiscard]] bool IsSameBrowser(const TRefPtr<ICefBrowser>& aBrowser);
 
   // --- The published events ---------------------------------------------------------
   TOnProcessMessageReceived OnProcessMessageReceived;
@@ -546,6 +669,17 @@ class TChromiumCore : public IChromiumEvents {
   // The zoom entries' common end: the event with aPct, after the zoom lock is released.
   void ZoomPctAvailable(double aPct);
   [[nodiscard]] TRefPtr<ICefBrowserHost> InitializedHost();
+  // The browser while Initialized, else null.
+  [[nodiscard]] TRefPtr<ICefBrowser> InitializedBrowser() const;
+  // The chosen frame when it exists and is valid, else null (also while not Initialized).
+  [[nodiscard]] TRefPtr<ICefFrame> ChosenFrame(const TCefFrameChoice& aFrame) const;
+  // The focused frame, else the main frame, when valid.
+  [[nodiscard]] TRefPtr<ICefFrame> EditingFrame() const;
+  // Runs aNow when called on the runtime's UI thread, else posts a TTask made over
+  // the events cell and aArgs there (while Initialized).
+  template <class TTask, class TNow, class... TArgs>
+  void OnCefUiThread(TNow&& aNow, TArgs... aArgs);
+  void PostBrowserNavigation(TCefBrowserNavigation aNavigation);
 
   // The three runtime windows the component watches for its owner.
   enum TCompWindowKind : std::uint8_t { cwBrowser, cwWidget, cwRender, cwCount };
