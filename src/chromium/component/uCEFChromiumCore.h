@@ -112,6 +112,18 @@ class TChromiumCore : public IChromiumEvents {
   [[nodiscard]] win::HWND WidgetHandle() const;
   [[nodiscard]] win::HWND RenderHandle() const;
 
+  // --- Work on the runtime's threads ------------------------------------------------
+  // Each posts one task while Initialized; the task calls the component on that
+  // thread, or nothing when the component went away before it ran.
+  void UpdatePreferences();
+  // An empty name posts nothing and keeps the stored one.
+  void SavePreferences(const QString& aFileName);
+  [[nodiscard]] QString PrefsFileName() const;
+  // OnExecuteTaskOnCefThread later gets aTaskID on aCefThreadId; a delay of 0 posts
+  // at once. True when the runtime took the task.
+  [[nodiscard]] bool ExecuteTaskOnCefThread(TCefThreadId aCefThreadId, std::uint32_t aTaskID,
+                                            std::int64_t aDelayMs = 0);
+
   // --- Properties -----------------------------------------------------------------
   // The settings a browser is created with (a change reaches the next browser only)
   // and those of printing to PDF.
@@ -733,6 +745,9 @@ class TChromiumCore : public IChromiumEvents {
   std::atomic<std::uint32_t> FDragOperations{0};
   std::atomic<bool> FDragAndDropInitialized{false};
   std::atomic<bool> FUpdatePreferences{false};
+  // Guards FPrefsFileName: set by the owner, read on the runtime's UI thread.
+  mutable std::mutex FPrefsFileNameCS;
+  QString FPrefsFileName;
   win::HWND FCompHandle = 0;
 
   // Guards FCompWindows; never held while a hook is made or taken off (taking one
