@@ -113,4 +113,23 @@ TEST_F(CefComponentText, FramesAreListedOnlyOnceTheBrowserIsThere) {
   EXPECT_TRUE(CloseAndWait(core));
 }
 
+TEST_F(CefComponentText, NumberedWorkOnTheUiThreadRunsAfterTheCallReturned) {
+  TChromiumCore core;
+  TComponentEventLog log;
+  core.OnExecuteTaskOnCefThread = [&](TChromiumCore&, std::uint32_t aTaskID) {
+    log.Add(QStringLiteral("OnExecuteTaskOnCefThread"), QString::number(aTaskID));
+  };
+  ASSERT_TRUE(CreateAndWait(core));
+  ASSERT_TRUE(RunOnCefUi([&] {
+    EXPECT_TRUE(core.ExecuteTaskOnCefThread(TID_UI, 9, 0));
+    EXPECT_TRUE(log.Events().empty()) << "not while the call runs, even on the UI thread";
+  }));
+  ASSERT_TRUE(RunOnCefUi([] {}));
+  const std::vector<TComponentEvent> events = log.Events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].Detail, QStringLiteral("9"));
+  EXPECT_EQ(events[0].Thread, UiThread());
+  EXPECT_TRUE(CloseAndWait(core));
+}
+
 }  // namespace
