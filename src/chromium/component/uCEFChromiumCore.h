@@ -637,8 +637,8 @@ class TChromiumCore : public IChromiumEvents {
   virtual void CreateMediaObserver();
   virtual void CreateDevToolsMessageObserver();
   virtual void CreateExtensionHandler();
-  // An empty runtime header map for the custom header; null while the binding has no
-  // owned string multimap of its own (the header is then not added).
+  // An empty runtime header map for the custom header; without one the header is
+  // not added.
   [[nodiscard]] virtual TRefPtr<ICefStringMultimap> CreateHeaderMap();
   virtual void InitializeWindowInfo(TCefWindowHandle aParentHandle, const TCefWindowRect& aParentRect,
                                     const QString& aWindowName);
