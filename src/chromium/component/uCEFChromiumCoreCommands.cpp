@@ -20,6 +20,11 @@ TRefPtr<ICefFrame> IfValid(TRefPtr<ICefFrame> aFrame) {
   return aFrame && aFrame->IsValid() ? std::move(aFrame) : TRefPtr<ICefFrame>();
 }
 
+// One of the frame's editing commands, when there is a frame.
+void RunOn(const TRefPtr<ICefFrame>& aFrame, void (ICefFrame::*aCommand)()) {
+  if (aFrame) (*aFrame.*aCommand)();
+}
+
 }  // namespace
 
 TRefPtr<ICefBrowser> TChromiumCore::InitializedBrowser() const {
@@ -84,33 +89,13 @@ void TChromiumCore::PrintToPDF(const QString& aFilePath, const QString& aTitle, 
   host->PrintToPdf(aFilePath, &settings, MakeCounted<TCefCustomPDFPrintCallBack>(EventsCell()));
 }
 
-void TChromiumCore::ClipboardCopy() {
-  if (const TRefPtr<ICefFrame> frame = EditingFrame()) frame->Copy();
-}
-
-void TChromiumCore::ClipboardPaste() {
-  if (const TRefPtr<ICefFrame> frame = EditingFrame()) frame->Paste();
-}
-
-void TChromiumCore::ClipboardCut() {
-  if (const TRefPtr<ICefFrame> frame = EditingFrame()) frame->Cut();
-}
-
-void TChromiumCore::ClipboardUndo() {
-  if (const TRefPtr<ICefFrame> frame = EditingFrame()) frame->Undo();
-}
-
-void TChromiumCore::ClipboardRedo() {
-  if (const TRefPtr<ICefFrame> frame = EditingFrame()) frame->Redo();
-}
-
-void TChromiumCore::ClipboardDel() {
-  if (const TRefPtr<ICefFrame> frame = EditingFrame()) frame->Del();
-}
-
-void TChromiumCore::SelectAll() {
-  if (const TRefPtr<ICefFrame> frame = EditingFrame()) frame->SelectAll();
-}
+void TChromiumCore::ClipboardCopy() { RunOn(EditingFrame(), &ICefFrame::Copy); }
+void TChromiumCore::ClipboardPaste() { RunOn(EditingFrame(), &ICefFrame::Paste); }
+void TChromiumCore::ClipboardCut() { RunOn(EditingFrame(), &ICefFrame::Cut); }
+void TChromiumCore::ClipboardUndo() { RunOn(EditingFrame(), &ICefFrame::Undo); }
+void TChromiumCore::ClipboardRedo() { RunOn(EditingFrame(), &ICefFrame::Redo); }
+void TChromiumCore::ClipboardDel() { RunOn(EditingFrame(), &ICefFrame::Del); }
+void TChromiumCore::SelectAll() { RunOn(EditingFrame(), &ICefFrame::SelectAll); }
 
 void TChromiumCore::StartDownload(const QString& aURL) {
   if (const TRefPtr<ICefBrowserHost> host = InitializedHost()) host->StartDownload(aURL);
