@@ -33,6 +33,8 @@ class ICefMediaObserver;
 class ICefDevToolsMessageObserver;
 class ICefRegistration;
 class ICefBrowserHost;
+class TCustomMediaObserver;
+class TCustomDevToolsMessageObserver;
 
 // The component's message window's own messages.
 inline constexpr std::uint32_t COMPWND_PREFS_SAVED = 0x8A00;
@@ -558,6 +560,8 @@ class TChromiumCore : public IChromiumEvents {
   // The zoom entries' common end: the event with aPct, after the zoom lock is released.
   void ZoomPctAvailable(double aPct);
   [[nodiscard]] TRefPtr<ICefBrowserHost> InitializedHost();
+  // Registers the observers not registered yet with aBrowser's media router and host.
+  void RegisterObservers(TCefBrowserArg aBrowser);
 
   // The three runtime windows the component watches for its owner.
   enum TCompWindowKind : std::uint8_t { cwBrowser, cwWidget, cwRender, cwCount };
@@ -594,6 +598,12 @@ class TChromiumCore : public IChromiumEvents {
   TRefPtr<ICefRequestContextHandler> FReqContextHandler;
   TRefPtr<ICefResourceRequestHandler> FResourceRequestHandler;
   TRefPtr<ICefExtensionHandler> FExtensionHandler;
+  // The observers live until the handlers go; releasing a registration ends the
+  // runtime's calls of its observer.
+  TRefPtr<TCustomMediaObserver> FMediaObserver;
+  TRefPtr<ICefRegistration> FMediaObserverReg;
+  TRefPtr<TCustomDevToolsMessageObserver> FDevToolsMsgObserver;
+  TRefPtr<ICefRegistration> FDevToolsMsgObserverReg;
 
   // Guards FZoomStep; held for a whole change of the zoom, never while an event is
   // raised, never with another lock.
