@@ -38,6 +38,8 @@ class ICefRegistration;
 class ICefBrowserHost;
 class ICefFrame;
 class ICefMediaRouter;
+class TCustomMediaObserver;
+class TCustomDevToolsMessageObserver;
 
 // The component's message window's own messages.
 inline constexpr std::uint32_t COMPWND_PREFS_SAVED = 0x8A00;
@@ -692,6 +694,8 @@ class TChromiumCore : public IChromiumEvents {
   template <class TTask, class TNow, class... TArgs>
   void OnCefUiThread(TNow&& aNow, TArgs... aArgs);
   void PostBrowserNavigation(TCefBrowserNavigation aNavigation);
+  // Registers the observers not registered yet with aBrowser's media router and host.
+  void RegisterObservers(TCefBrowserArg aBrowser);
 
   // The three runtime windows the component watches for its owner.
   enum TCompWindowKind : std::uint8_t { cwBrowser, cwWidget, cwRender, cwCount };
@@ -728,6 +732,12 @@ class TChromiumCore : public IChromiumEvents {
   TRefPtr<ICefRequestContextHandler> FReqContextHandler;
   TRefPtr<ICefResourceRequestHandler> FResourceRequestHandler;
   TRefPtr<ICefExtensionHandler> FExtensionHandler;
+  // The observers live until the handlers go; releasing a registration ends the
+  // runtime's calls of its observer.
+  TRefPtr<TCustomMediaObserver> FMediaObserver;
+  TRefPtr<ICefRegistration> FMediaObserverReg;
+  TRefPtr<TCustomDevToolsMessageObserver> FDevToolsMsgObserver;
+  TRefPtr<ICefRegistration> FDevToolsMsgObserverReg;
 
   // Guards FZoomStep; held for a whole change of the zoom, never while an event is
   // raised, never with another lock.
