@@ -262,8 +262,6 @@ class TChromiumCore : public IChromiumEvents {
                           const TCefFrameChoice& aFrame = {});
   // OnResolvedHostAvailable brings the addresses; an empty address asks nothing.
   void ResolveHost(const QString& aURL);
-  // Moves the browser's window under aNewParentHwnd; false without a window.
-  [[nodiscard]] bool SetNewBrowserParent(TCefWindowHandle aNewParentHwnd);
   [[nodiscard]] bool IsSameBrowser(const TRefPtr<ICefBrowser>& aBrowser);
 
   // --- The published events ---------------------------------------------------------

@@ -1,10 +1,12 @@
 // Reading a frame's source and text, the history and the frames, running scripts and
 // sending process messages in a frame, and comparing browsers.
 #include "chromium/component/uCEFChromiumCore.h"
+#include "chromium/component/uCEFResolveCallback.h"
 #include "chromium/wrappers/uCEFBrowserHost.h"
 #include "chromium/wrappers/uCEFExceptions.h"
 #include "chromium/wrappers/uCEFFrame.h"
 #include "chromium/wrappers/uCEFNavigationEntry.h"
+#include "chromium/wrappers/uCEFRequestContext.h"
 #include "chromium/wrappers/uCEFStringVisitor.h"
 
 void TChromiumCore::RetrieveHTML(const TCefFrameChoice& aFrame) {
@@ -48,6 +50,12 @@ void TChromiumCore::SendProcessMessage(TCefProcessId targetProcess, const TRefPt
   CefGuarded("TChromiumCore.SendProcessMessage", [&] {
     if (const TRefPtr<ICefFrame> frame = ChosenFrame(aFrame)) frame->SendProcessMessage(targetProcess, ProcMessage);
   });
+}
+
+void TChromiumCore::ResolveHost(const QString& aURL) {
+  if (aURL.isEmpty()) return;
+  if (const TRefPtr<ICefRequestContext> context = RequestContext())
+    context->ResolveHost(aURL, MakeCounted<TCefCustomResolveCallback>(EventsCell()));
 }
 
 bool TChromiumCore::IsSameBrowser(const TRefPtr<ICefBrowser>& aBrowser) {

@@ -132,4 +132,25 @@ TEST_F(CefComponentText, NumberedWorkOnTheUiThreadRunsAfterTheCallReturned) {
   EXPECT_TRUE(CloseAndWait(core));
 }
 
+TEST_F(CefComponentText, AScriptedHostResolvesToItsAddressesAndAnEmptyAddressAsksNothing) {
+  TChromiumCore core;
+  TComponentEventLog log;
+  core.OnResolvedHostAvailable = [&](TChromiumCore&, int aResult, const QStringList& aResolvedIps) {
+    log.Add(QStringLiteral("OnResolvedHostAvailable"), QString::number(aResult) + QLatin1Char(' ') +
+                                                          aResolvedIps.join(QLatin1Char(',')));
+  };
+  core.ResolveHost(QStringLiteral("https://www.example.test/"));  // not initialised: nothing asked
+  ASSERT_TRUE(CreateAndWait(core));
+  core.ResolveHost(QString());
+  core.ResolveHost(QStringLiteral("https://www.example.test/page.html"));
+  core.ResolveHost(QStringLiteral("https://unknown.example.test/"));
+  ASSERT_TRUE(PumpUntil([&] { return log.Events().size() == 2; }));
+  PumpFor(std::chrono::milliseconds(100));
+  const std::vector<TComponentEvent> events = log.Events();
+  ASSERT_EQ(events.size(), 2u) << "the empty address asked nothing";
+  EXPECT_EQ(events[0].Detail, QStringLiteral("0 192.0.2.10,2001:db8::10"));
+  EXPECT_EQ(events[1].Detail, QStringLiteral("-105 ")) << "a name without addresses is not resolved";
+  EXPECT_TRUE(CloseAndWait(core));
+}
+
 }  // namespace
