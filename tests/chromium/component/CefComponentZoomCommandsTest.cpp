@@ -7,6 +7,7 @@
 
 #include "chromium/component/CefComponentFixture.h"
 #include "chromium/wrappers/CefScriptedBrowser.h"
+#include "chromium/wrappers/uCEFNavigationEntry.h"
 
 namespace {
 
@@ -150,6 +151,61 @@ TEST_F(CefComponentZoomCommands, GoingBackAtTheFirstEntryPostsATaskThatDoesNothi
   EXPECT_EQ(loads.load(), before) << "nothing to go back or forward to";
   core.Reload();
   ASSERT_TRUE(PumpUntil([&] { return loads.load() == before + 1; })) << "the reload loads the page again";
+  EXPECT_TRUE(CloseAndWait(core));
+}
+
+TEST_F(CefComponentZoomCommands, TheHistoryIsVisitedAndStepsBackAndForwardWhereItHasEntries) {
+  ASSERT_TRUE(LoadComponentScenario("history.json"));
+  TChromiumCore core;
+  std::mutex lock;  // guards the two lists below
+  QStringList titles;
+  QStringList entries;
+  core.OnTitleChange = [&](TChromiumCore&, TCefBrowserArg, const QString& aTitle) {
+    const std::lock_guard guard(lock);
+    titles << aTitle;
+  };
+  core.OnNavigationVisitorResultAvailable = [&](TChromiumCore&, const TRefPtr<ICefNavigationEntry>& aEntry,
+                                                bool aCurrent, int aIndex, int aTotal, bool& aResult) {
+    const std::lock_guard guard(lock);
+    entries << QStringLiteral("%1 %2/%3%4").arg(aEntry->GetTitle()).arg(aIndex).arg(aTotal).arg(aCurrent ? "*" : "");
+    aResult = true;
+  };
+  const auto lastTitle = [&] {
+    const std::lock_guard guard(lock);
+    return titles.isEmpty() ? QString() : titles.last();
+  };
+  ASSERT_TRUE(CreateAndWait(core));
+  core.LoadURL(QStringLiteral("https://www.example.test/one.html"));
+  ASSERT_TRUE(PumpUntil([&] { return lastTitle() == QStringLiteral("One") && !core.IsLoading(); }));
+  core.LoadURL(QStringLiteral("https://www.example.test/two.html"));
+  ASSERT_TRUE(PumpUntil([&] { return lastTitle() == QStringLiteral("Two") && !core.IsLoading(); }));
+  ASSERT_TRUE(PumpUntil([&] { return core.CanGoBack(); }));
+
+  core.GetNavigationEntries(false);
+  ASSERT_TRUE(PumpUntil([&] {
+    const std::lock_guard guard(lock);
+    return entries.size() >= 2 && entries.last().endsWith(QLatin1Char('*'));
+  }));
+  {
+    const std::lock_guard guard(lock);
+    EXPECT_TRUE(entries.last().startsWith(QStringLiteral("Two "))) << entries.join(' ').toStdString();
+    entries.clear();
+  }
+  core.GoBack();
+  ASSERT_TRUE(PumpUntil([&] { return lastTitle() == QStringLiteral("One") && !core.IsLoading(); }));
+  ASSERT_TRUE(PumpUntil([&] { return core.CanGoForward(); }));
+  core.GoForward();
+  ASSERT_TRUE(PumpUntil([&] { return lastTitle() == QStringLiteral("Two") && !core.IsLoading(); }));
+  core.GetNavigationEntries(true);
+  ASSERT_TRUE(PumpUntil([&] {
+    const std::lock_guard guard(lock);
+    return entries.size() == 1;
+  }));
+  {
+    const std::lock_guard guard(lock);
+    EXPECT_TRUE(entries.first().startsWith(QStringLiteral("Two ")) && entries.first().endsWith(QLatin1Char('*')))
+        << entries.join(' ').toStdString();
+  }
   EXPECT_TRUE(CloseAndWait(core));
 }
 
