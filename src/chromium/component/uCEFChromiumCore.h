@@ -26,6 +26,8 @@
 #include "foundation/uChromiumTypes.h"
 #include "platform/win/WinTypes.h"
 
+class TCustomMediaObserver;
+class TCustomDevToolsMessageObserver;
 class ICefStringMultimap;
 class ICefRequestContextHandler;
 class ICefExtensionHandler;
@@ -33,8 +35,6 @@ class ICefMediaObserver;
 class ICefDevToolsMessageObserver;
 class ICefRegistration;
 class ICefBrowserHost;
-class TCustomMediaObserver;
-class TCustomDevToolsMessageObserver;
 
 // The component's message window's own messages.
 inline constexpr std::uint32_t COMPWND_PREFS_SAVED = 0x8A00;
@@ -540,6 +540,8 @@ class TChromiumCore : public IChromiumEvents {
   [[nodiscard]] win::LRESULT MessageWndProc(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
   void DelayedStartDragging();
   void RunOptionalCreators();
+  // Registers the observers not registered yet with aBrowser's media router and host.
+  void RegisterObservers(TCefBrowserArg aBrowser);
   [[nodiscard]] bool DoCreateBrowser(const TRefPtr<ICefRequestContext>& aContext,
                                      const TRefPtr<ICefDictionaryValue>& aExtraInfo);
   [[nodiscard]] bool ProxyAnswersLogin(bool aIsProxy, const QString& aHost, int aPort,
@@ -560,8 +562,6 @@ class TChromiumCore : public IChromiumEvents {
   // The zoom entries' common end: the event with aPct, after the zoom lock is released.
   void ZoomPctAvailable(double aPct);
   [[nodiscard]] TRefPtr<ICefBrowserHost> InitializedHost();
-  // Registers the observers not registered yet with aBrowser's media router and host.
-  void RegisterObservers(TCefBrowserArg aBrowser);
 
   // The three runtime windows the component watches for its owner.
   enum TCompWindowKind : std::uint8_t { cwBrowser, cwWidget, cwRender, cwCount };
