@@ -526,6 +526,9 @@ class TChromiumCore : public IChromiumEvents {
   // Releases every handler, observer and registration, each told first to forget
   // the component, then the client; a callback arriving later reaches no component.
   void DestroyAllHandlersAndObservers();
+  // The cell every handler, observer, callback, visitor and task made for the
+  // component holds; null before the first client, cleared once the handlers went.
+  [[nodiscard]] TCefEventsCellRef EventsCell() const;
 
   TCefWindowInfo FWindowInfo{};
   // The name FWindowInfo views.
@@ -558,7 +561,6 @@ class TChromiumCore : public IChromiumEvents {
     Raise(aEvent, std::forward<TArgs>(aArgs)..., result);
     return result;
   }
-  [[nodiscard]] TCefEventsCellRef EventsCell() const;
   // The zoom entries' common end: the event with aPct, after the zoom lock is released.
   void ZoomPctAvailable(double aPct);
   [[nodiscard]] TRefPtr<ICefBrowserHost> InitializedHost();
