@@ -145,7 +145,8 @@ TEST_F(CefComponentObservers, AFailureInAnObserverForwardIsReportedUnderItsNameA
   const TRefPtr<TCustomDevToolsMessageObserver> devTools = MakeCounted<TCustomDevToolsMessageObserver>(cell);
   const TRuntimeHold<cef_media_observer_t, TCustomMediaObserver> m(media);
   const TRuntimeHold<cef_dev_tools_message_observer_t, TCustomDevToolsMessageObserver> d(devTools);
-  const cef_string_t method = TextToCefString(QStringLiteral("Page.loadEventFired"));
+  const QString methodName = QStringLiteral("Page.loadEventFired");
+  const cef_string_t method = TextToCefString(methodName);  // views methodName
   const char json[] = "{}";
 
   TLogCapture capture;
