@@ -29,6 +29,8 @@
 #include "foundation/uChromiumTypes.h"
 #include "platform/win/WinTypes.h"
 
+class TCustomMediaObserver;
+class TCustomDevToolsMessageObserver;
 class ICefStringMultimap;
 class ICefRequestContextHandler;
 class ICefExtensionHandler;
@@ -38,8 +40,6 @@ class ICefRegistration;
 class ICefBrowserHost;
 class ICefFrame;
 class ICefMediaRouter;
-class TCustomMediaObserver;
-class TCustomDevToolsMessageObserver;
 
 // The component's message window's own messages.
 inline constexpr std::uint32_t COMPWND_PREFS_SAVED = 0x8A00;
@@ -647,6 +647,9 @@ class TChromiumCore : public IChromiumEvents {
   // Releases every handler, observer and registration, each told first to forget
   // the component, then the client; a callback arriving later reaches no component.
   void DestroyAllHandlersAndObservers();
+  // The cell every handler, observer, callback, visitor and task made for the
+  // component holds; null before the first client, cleared once the handlers went.
+  [[nodiscard]] TCefEventsCellRef EventsCell() const;
 
   TCefWindowInfo FWindowInfo{};
   // The name FWindowInfo views.
@@ -661,6 +664,8 @@ class TChromiumCore : public IChromiumEvents {
   [[nodiscard]] win::LRESULT MessageWndProc(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
   void DelayedStartDragging();
   void RunOptionalCreators();
+  // Registers the observers not registered yet with aBrowser's media router and host.
+  void RegisterObservers(TCefBrowserArg aBrowser);
   [[nodiscard]] bool DoCreateBrowser(const TRefPtr<ICefRequestContext>& aContext,
                                      const TRefPtr<ICefDictionaryValue>& aExtraInfo);
   [[nodiscard]] bool ProxyAnswersLogin(bool aIsProxy, const QString& aHost, int aPort,
@@ -677,7 +682,6 @@ class TChromiumCore : public IChromiumEvents {
     Raise(aEvent, std::forward<TArgs>(aArgs)..., result);
     return result;
   }
-  [[nodiscard]] TCefEventsCellRef EventsCell() const;
   // The zoom entries' common end: the event with aPct, after the zoom lock is released.
   void ZoomPctAvailable(double aPct);
   [[nodiscard]] TRefPtr<ICefBrowserHost> InitializedHost();
@@ -692,8 +696,6 @@ class TChromiumCore : public IChromiumEvents {
   template <class TTask, class TNow, class... TArgs>
   void OnCefUiThread(TNow&& aNow, TArgs... aArgs);
   void PostBrowserNavigation(TCefBrowserNavigation aNavigation);
-  // Registers the observers not registered yet with aBrowser's media router and host.
-  void RegisterObservers(TCefBrowserArg aBrowser);
 
   // The three runtime windows the component watches for its owner.
   enum TCompWindowKind : std::uint8_t { cwBrowser, cwWidget, cwRender, cwCount };

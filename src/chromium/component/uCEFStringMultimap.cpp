@@ -55,7 +55,9 @@ void TCefCustomStringMultimap::Clear() {
   if (FHandle != nullptr) GCefExports.cef_string_multimap_clear(FHandle);
 }
 
-TCefStringMultimapOwn::TCefStringMultimapOwn() { FHandle = GCefExports.cef_string_multimap_alloc(); }
+TCefStringMultimapOwn::TCefStringMultimapOwn() {
+  if (CefLibLoaded()) FHandle = GCefExports.cef_string_multimap_alloc();
+}
 
 TCefStringMultimapOwn::~TCefStringMultimapOwn() {
   if (FHandle != nullptr) GCefExports.cef_string_multimap_free(FHandle);

@@ -24,8 +24,8 @@ class TCefCustomStringMultimap : public TInterfacedObject, public virtual ICefSt
   cef_string_multimap_t FHandle = nullptr;
 };
 
-// Allocates its runtime map (the runtime library must be loaded) and frees it
-// with the last reference.
+// Allocates its runtime map while the runtime library is loaded (else it has
+// none) and frees it with the last reference.
 class TCefStringMultimapOwn final : public TCefCustomStringMultimap {
  public:
   TCefStringMultimapOwn();

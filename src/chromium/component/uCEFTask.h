@@ -6,6 +6,8 @@
 // the component cleared the cell (it went away), the task runs and does nothing,
 // and the component's destructor waits for a task that is calling it.
 #include <cstdint>
+#include <tuple>
+#include <utility>
 
 #include "chromium/wrappers/uCEFBaseRefCounted.h"
 #include "chromium/wrappers/uCEFComponentInterfaces.h"
@@ -33,106 +35,49 @@ class TCefChromiumTask : public TCefTaskOwn {
   const char* const FWhere;
 };
 
-class TCefUpdatePrefsTask final : public TCefChromiumTask {
+// A component task that calls Operation with the values it was made with, and
+// reports a failure under Where.
+template <const char* Where, auto Operation, class... TValues>
+class TCefEventsTask final : public TCefChromiumTask {
  public:
-  explicit TCefUpdatePrefsTask(TCefEventsCellRef aEvents);
+  explicit TCefEventsTask(TCefEventsCellRef aEvents, TValues... aValues)
+      : TCefChromiumTask(std::move(aEvents), Where), FValues(aValues...) {}
 
  protected:
-  void Call(IChromiumEvents& aEvents) override;
-};
-
-class TCefSavePrefsTask final : public TCefChromiumTask {
- public:
-  explicit TCefSavePrefsTask(TCefEventsCellRef aEvents);
-
- protected:
-  void Call(IChromiumEvents& aEvents) override;
-};
-
-class TCefGenericTask final : public TCefChromiumTask {
- public:
-  TCefGenericTask(TCefEventsCellRef aEvents, std::uint32_t aTaskID);
-
- protected:
-  void Call(IChromiumEvents& aEvents) override;
+  void Call(IChromiumEvents& aEvents) override {
+    std::apply([&](const TValues&... aValues) { (aEvents.*Operation)(aValues...); }, FValues);
+  }
 
  private:
-  const std::uint32_t FTaskID;
+  const std::tuple<TValues...> FValues;
 };
 
-class TCefUpdateZoomStepTask final : public TCefChromiumTask {
- public:
-  TCefUpdateZoomStepTask(TCefEventsCellRef aEvents, bool aInc);
+inline constexpr char CUpdatePrefsTask[] = "TCefUpdatePrefsTask.Execute";
+inline constexpr char CSavePrefsTask[] = "TCefSavePrefsTask.Execute";
+inline constexpr char CGenericTask[] = "TCefGenericTask.Execute";
+inline constexpr char CUpdateZoomStepTask[] = "TCefUpdateZoomStepTask.Execute";
+inline constexpr char CUpdateZoomPctTask[] = "TCefUpdateZoomPctTask.Execute";
+inline constexpr char CReadZoomTask[] = "TCefReadZoomTask.Execute";
+inline constexpr char CSetZoomLevelTask[] = "TCefSetZoomLevelTask.Execute";
+inline constexpr char CSetZoomPctTask[] = "TCefSetZoomPctTask.Execute";
+inline constexpr char CSetZoomStepTask[] = "TCefSetZoomStepTask.Execute";
+inline constexpr char CBrowserNavigationTask[] = "TCefBrowserNavigationTask.Execute";
 
- protected:
-  void Call(IChromiumEvents& aEvents) override;
-
- private:
-  const bool FInc;
-};
-
-class TCefUpdateZoomPctTask final : public TCefChromiumTask {
- public:
-  TCefUpdateZoomPctTask(TCefEventsCellRef aEvents, bool aInc);
-
- protected:
-  void Call(IChromiumEvents& aEvents) override;
-
- private:
-  const bool FInc;
-};
-
-class TCefReadZoomTask final : public TCefChromiumTask {
- public:
-  explicit TCefReadZoomTask(TCefEventsCellRef aEvents);
-
- protected:
-  void Call(IChromiumEvents& aEvents) override;
-};
-
-class TCefSetZoomLevelTask final : public TCefChromiumTask {
- public:
-  TCefSetZoomLevelTask(TCefEventsCellRef aEvents, double aValue);
-
- protected:
-  void Call(IChromiumEvents& aEvents) override;
-
- private:
-  const double FValue;
-};
-
-class TCefSetZoomPctTask final : public TCefChromiumTask {
- public:
-  TCefSetZoomPctTask(TCefEventsCellRef aEvents, double aValue);
-
- protected:
-  void Call(IChromiumEvents& aEvents) override;
-
- private:
-  const double FValue;
-};
-
-class TCefSetZoomStepTask final : public TCefChromiumTask {
- public:
-  TCefSetZoomStepTask(TCefEventsCellRef aEvents, std::uint8_t aValue);
-
- protected:
-  void Call(IChromiumEvents& aEvents) override;
-
- private:
-  const std::uint8_t FValue;
-};
-
-class TCefBrowserNavigationTask final : public TCefChromiumTask {
- public:
-  TCefBrowserNavigationTask(TCefEventsCellRef aEvents, TCefBrowserNavigation aNavigation);
-
- protected:
-  void Call(IChromiumEvents& aEvents) override;
-
- private:
-  const TCefBrowserNavigation FNavigation;
-};
+// Writes every preference property into the browser's context.
+using TCefUpdatePrefsTask = TCefEventsTask<CUpdatePrefsTask, &IChromiumEvents::DoUpdateOwnPreferences>;
+// Saves the context's preferences to the file SavePreferences named.
+using TCefSavePrefsTask = TCefEventsTask<CSavePrefsTask, &IChromiumEvents::DoSavePreferences>;
+// Raises OnExecuteTaskOnCefThread with the task's identifier.
+using TCefGenericTask = TCefEventsTask<CGenericTask, &IChromiumEvents::DoExecuteTaskOnCefThread, std::uint32_t>;
+// One zoom step, or five percent, up when true and down when false.
+using TCefUpdateZoomStepTask = TCefEventsTask<CUpdateZoomStepTask, &IChromiumEvents::DoUpdateZoomStep, bool>;
+using TCefUpdateZoomPctTask = TCefEventsTask<CUpdateZoomPctTask, &IChromiumEvents::DoUpdateZoomPct, bool>;
+using TCefReadZoomTask = TCefEventsTask<CReadZoomTask, &IChromiumEvents::DoReadZoom>;
+using TCefSetZoomLevelTask = TCefEventsTask<CSetZoomLevelTask, &IChromiumEvents::DoSetZoomLevel, double>;
+using TCefSetZoomPctTask = TCefEventsTask<CSetZoomPctTask, &IChromiumEvents::DoSetZoomPct, double>;
+using TCefSetZoomStepTask = TCefEventsTask<CSetZoomStepTask, &IChromiumEvents::DoSetZoomStep, std::uint8_t>;
+using TCefBrowserNavigationTask =
+    TCefEventsTask<CBrowserNavigationTask, &IChromiumEvents::DoBrowserNavigation, TCefBrowserNavigation>;
 
 // Makes a TTask over the arguments and posts it to aThreadId, at once or, with a
 // delay other than 0, after aDelayMs. True when the runtime took it; a refused

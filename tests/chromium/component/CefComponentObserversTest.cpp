@@ -11,6 +11,7 @@
 #include "chromium/component/CefComponentFixture.h"
 #include "chromium/component/uCEFDevToolsMessageObserver.h"
 #include "chromium/component/uCEFMediaObserver.h"
+#include "chromium/component/uCEFMediaSinkDeviceInfoCallback.h"
 #include "chromium/component/uCEFResolveCallback.h"
 #include "chromium/wrappers/CefScriptedBrowser.h"
 #include "chromium/wrappers/uCEFBrowserHost.h"
@@ -145,7 +146,8 @@ TEST_F(CefComponentObservers, AFailureInAnObserverForwardIsReportedUnderItsNameA
   const TRefPtr<TCustomDevToolsMessageObserver> devTools = MakeCounted<TCustomDevToolsMessageObserver>(cell);
   const TRuntimeHold<cef_media_observer_t, TCustomMediaObserver> m(media);
   const TRuntimeHold<cef_dev_tools_message_observer_t, TCustomDevToolsMessageObserver> d(devTools);
-  const cef_string_t method = TextToCefString(QStringLiteral("Page.loadEventFired"));
+  const QString methodName = QStringLiteral("Page.loadEventFired");
+  const cef_string_t method = TextToCefString(methodName);  // views methodName
   const char json[] = "{}";
 
   TLogCapture capture;
@@ -206,12 +208,46 @@ TEST_F(CefComponentObservers, TheDevToolsObserverOfAnAgentEventAloneIsRegistered
   EXPECT_TRUE(CloseAndWait(core));
 }
 
+TEST_F(CefComponentObservers, ADeviceInfoCallbackCalledTwiceRaisesItsEventOnceAndReportsAFailure) {
+  TChromiumCore core;
+  QStringList seen;
+  core.OnMediaSinkDeviceInfo = [&](TChromiumCore&, const QString& aIp, int aPort, const QString& aModel) {
+    seen.append(QStringLiteral("%1:%2 %3").arg(aIp).arg(aPort).arg(aModel));
+    throw std::runtime_error("owner failed");
+  };
+  const QString ip = QStringLiteral("192.0.2.7");
+  const QString model = QStringLiteral("Screen 4");
+  const cef_media_sink_device_info_t info{TextToCefString(ip), 8009, TextToCefString(model)};  // views both
+  TLogCapture capture;
+  const TRefPtr<TCefCustomMediaSinkDeviceInfoCallback> callback =
+      MakeCounted<TCefCustomMediaSinkDeviceInfoCallback>(MakeCefEventsCell(&core));
+  {
+    const TRuntimeHold<cef_media_sink_device_info_callback_t, TCefCustomMediaSinkDeviceInfoCallback> data(callback);
+    data->on_media_sink_device_info(data.get(), &info);
+    data->on_media_sink_device_info(data.get(), &info);
+  }
+  EXPECT_EQ(seen, QStringList{"192.0.2.7:8009 Screen 4"});
+  EXPECT_EQ(capture
+                .WarningsOf("quill.chromium",
+                            "TCefCustomMediaSinkDeviceInfoCallback.OnMediaSinkDeviceInfo error : owner failed")
+                .size(),
+            1);
+}
+
 TEST_F(CefComponentObservers, TheMediaObserverHearsTheRoutersSinksOnceTheBrowserWasCreated) {
   ASSERT_TRUE(LoadComponentScenario("no-sinks.json"));
   TChromiumCore core;
-  std::mutex lock;  // guards counts
+  std::mutex lock;  // guards counts and devices
   std::vector<std::size_t> counts;
+  QStringList devices;
+  core.OnMediaSinkDeviceInfo = [&](TChromiumCore&, const QString& aIp, int aPort, const QString& aModel) {
+    const std::lock_guard guard(lock);
+    devices.append(QStringLiteral("%1:%2 %3").arg(aIp).arg(aPort).arg(aModel));
+  };
+  const TCefEventsCellRef cell = MakeCefEventsCell(&core);
   core.OnSinks = [&](TChromiumCore&, const TCefMediaSinkArray& aSinks) {
+    for (const TRefPtr<ICefMediaSink>& sink : aSinks)
+      sink->GetDeviceInfo(TRefPtr<ICefBaseRefCounted>(MakeCounted<TCefCustomMediaSinkDeviceInfoCallback>(cell)));
     const std::lock_guard guard(lock);
     counts.push_back(aSinks.size());
   };
@@ -223,6 +259,14 @@ TEST_F(CefComponentObservers, TheMediaObserverHearsTheRoutersSinksOnceTheBrowser
   {
     const std::lock_guard guard(lock);
     EXPECT_EQ(counts, (std::vector<std::size_t>{1, 0}));
+  }
+  ASSERT_TRUE(WaitUntil([&] {
+    const std::lock_guard guard(lock);
+    return !devices.isEmpty();
+  }));
+  {
+    const std::lock_guard guard(lock);
+    EXPECT_EQ(devices, QStringList{"192.0.2.7:8009 Screen 4"});
   }
   EXPECT_TRUE(CloseAndWait(core));
 }

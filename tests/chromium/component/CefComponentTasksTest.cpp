@@ -10,9 +10,11 @@
 #include "chromium/component/CefComponentFixture.h"
 #include "chromium/component/uCEFTask.h"
 #include "chromium/wrappers/CefScriptedBrowser.h"
+#include "chromium/wrappers/uCEFCookieVisitor.h"
 #include "chromium/wrappers/uCEFLibFunctions.h"
 #include "support/LogCapture.h"
 #include "support/chromium/RecordingChromiumEvents.h"
+#include "support/chromium/TestCefTask.h"
 
 namespace {
 
@@ -189,6 +191,51 @@ TEST_F(CefComponentTasks, ExecuteTaskOnCefThreadRaisesItsEventWithTheIdentifierO
     EXPECT_EQ(thread, IoThread());
   }
   EXPECT_TRUE(CloseAndWait(core));
+}
+
+// A component whose cell a test hands to a visitor, as the component's own cookie
+// operations do.
+class TCellComponent : public TChromiumCore {
+ public:
+  using TChromiumCore::EventsCell;
+};
+
+TEST_F(CefComponentTasks, AComponentFreedBeforeItsDelayedTaskAndItsCookieVisitorRunIsReachedByNeither) {
+  auto core = std::make_unique<TCellComponent>();
+  std::atomic<int> raised{0};
+  core->OnExecuteTaskOnCefThread = [&](TChromiumCore&, std::uint32_t) { raised.fetch_add(1); };
+  core->OnCookiesVisited = [&](TChromiumCore&, const TCookie&, int, int, int, bool&, bool&) { raised.fetch_add(1); };
+  core->OnCookieVisitorDestroyed = [&](TChromiumCore&, int) { raised.fetch_add(1); };
+  ASSERT_TRUE(CreateAndWait(*core));
+  const TCefEventsCellRef cell = core->EventsCell();
+  ASSERT_TRUE(cell);
+  // The IO thread waits until the component is gone, however slow the machine.
+  std::atomic<bool> holding{false}, released{false};
+  ASSERT_TRUE(CefPostTask(TID_IO, MakeCounted<TTestCefTask>([&] {
+                            holding.store(true);
+                            while (!released.load()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                          })));
+  ASSERT_TRUE(WaitUntil([&] { return holding.load(); }));
+  ASSERT_TRUE(core->ExecuteTaskOnCefThread(TID_IO, 7, 500));
+  TRefPtr<ICefCookieVisitor> visitor(MakeCounted<TCefCustomCookieVisitor>(cell, 1));
+  cef_cookie_visitor_t* visitorData = CefGetData<cef_cookie_visitor_t>(visitor);
+  visitor.reset();  // only the runtime holds the visitor now
+  ASSERT_TRUE(CloseAndWait(*core));
+  core.reset();
+
+  TCookie cookie;
+  cookie.name = QStringLiteral("session");
+  cookie.value = QStringLiteral("1");
+  const cef_cookie_t record = CookieToCefCookie(cookie);
+  int deleteCookie = 1;
+  EXPECT_EQ(visitorData->visit(visitorData, &record, 0, 1, &deleteCookie), 1) << "without a component: go on";
+  EXPECT_EQ(deleteCookie, 0) << "and keep the cookie";
+  visitorData->base.release(&visitorData->base);
+  released.store(true);
+  // A later task on the same thread runs after the component's.
+  ASSERT_TRUE(PostCefTask<TCefGenericTask>(TID_IO, 600, FCell, 1u));
+  ASSERT_TRUE(WaitUntil([&] { return FEvents.CountOf(QStringLiteral("DoExecuteTaskOnCefThread")) == 1; }));
+  EXPECT_EQ(raised.load(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "chromium/component/CefComponentFixture.h"
 #include "chromium/component/uCEFStringMultimap.h"
+#include "chromium/wrappers/uCEFLibFunctions.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ TEST_F(CefStringMultimap, AKeyKeepsEveryValueInOrderAndMissingEntriesReadEmpty) 
   EXPECT_EQ(map->GetKey(3), QString());
   EXPECT_EQ(map->GetValue(3), QString());
 
+  SetCefLibLoaded(false);
+  EXPECT_EQ(MakeCounted<TCefStringMultimapOwn>()->GetHandle(), nullptr) << "no runtime, no map";
+  SetCefLibLoaded(true);
   const TRefPtr<TMapWithoutHandle> none = MakeCounted<TMapWithoutHandle>();
   EXPECT_FALSE(none->Append(QStringLiteral("Accept"), QStringLiteral("text/html")));
   none->Clear();

@@ -256,8 +256,8 @@ TEST_F(CefRequests, TheRequestOfTheTabsQueueReadsBackAsSet) {
   auto headers = MapOf(TEntries{{"Kept", "first"}});
   request->GetHeaderMap(*headers);
   EXPECT_EQ(EntriesOf(*headers), TEntries({{"Kept", "first"},
-                                          {"X-Request-ID", "42"},
-                                          {"User-Agent", "Quillmere/1.0 (X11; Linux x86_64)"}}))
+                                           {"X-Request-ID", "42"},
+                                           {"User-Agent", "Quillmere/1.0 (X11; Linux x86_64)"}}))
       << "appended to the caller's map; the overwrite replaced the old value";
   EXPECT_FALSE(request->IsReadOnly());
   EXPECT_NE(request->GetIdentifier(), 0U);
@@ -321,8 +321,8 @@ TEST_F(CefRequests, AResponseReadsAsTheRuntimeWroteIt) {
   auto headers = MapOf();
   response->GetHeaderMap(*headers);
   EXPECT_EQ(EntriesOf(*headers), TEntries({{"Content-Type", "application/rss+xml; charset=utf-8"},
-                                          {"Set-Cookie", "a=1; Path=/"},
-                                          {"ETag", "\"v7\""}}));
+                                           {"Set-Cookie", "a=1; Path=/"},
+                                           {"ETag", "\"v7\""}}));
   EXPECT_EQ(response->GetHeaderByName("etag"), "\"v7\"");
   EXPECT_EQ(response->GetCharset(), QString()) << "nothing written, the empty text";
 }
