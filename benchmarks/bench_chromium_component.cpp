@@ -20,7 +20,6 @@
 #include "chromium/wrappers/uCEFLibraryLoader.h"
 #include "chromium/wrappers/uCEFStrings.h"
 #include "platform/win/Messages.h"
-#include "support/chromium/TestStringMultimap.h"
 
 namespace {
 
@@ -53,12 +52,6 @@ void PumpUntil(const std::function<bool()>& aDone) {
     (void)win::ProcessMessages();
   }
 }
-
-// The header map the binding's owned multimap will give; the tests' until then.
-class THeaderComponent : public TChromiumCore {
- protected:
-  TRefPtr<ICefStringMultimap> CreateHeaderMap() override { return MakeCounted<TTestStringMultimap>(); }
-};
 
 // One request as the runtime makes it for a page of aComponent's browser.
 void MakeRequest(cef_client_t* aClient, cef_browser_t* aBrowser, const cef_string_t& aUrl,
@@ -108,7 +101,7 @@ void RunRequests(benchmark::State& aState, TChromiumCore& aCore) {
 }
 
 void BM_ComponentResourceRequest(benchmark::State& aState) {
-  THeaderComponent core;
+  TChromiumCore core;
   core.SetCustomHeaderName(QStringLiteral("X-Quill"));
   core.SetCustomHeaderValue(QStringLiteral("yes"));
   core.SendReferrer = false;
@@ -121,7 +114,7 @@ void BM_ComponentResourceRequest(benchmark::State& aState) {
 BENCHMARK(BM_ComponentResourceRequest);
 
 void BM_ComponentResourceRequest_Peer_NoResourceEvent(benchmark::State& aState) {
-  THeaderComponent core;
+  TChromiumCore core;
   RunRequests(aState, core);
 }
 BENCHMARK(BM_ComponentResourceRequest_Peer_NoResourceEvent);

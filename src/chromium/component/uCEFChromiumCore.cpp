@@ -298,6 +298,7 @@ void TChromiumCore::DoAfterCreated(TCefBrowserArg browser) {
     if (FBrowsers.AddBrowser(browser) && FBrowserId == 0) FBrowserId = browser->GetIdentifier();
   }
   DoUpdatePreferences(browser);
+  RegisterObservers(browser);
   if (OnAfterCreated) OnAfterCreated(*this, browser);
 }
 

@@ -7,7 +7,9 @@
 // and frees in order. Events are raised on the runtime thread of the callback; only
 // the preferences' result and the drag loop go through the component's message
 // window to the thread that made it.
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <cstdint>
@@ -21,11 +23,14 @@
 #include "chromium/component/uCEFChromiumOptions.h"
 #include "chromium/component/uCEFPDFPrintOptions.h"
 #include "chromium/component/uCEFWindowHooks.h"
+#include "chromium/wrappers/uCEFBrowser.h"
 #include "chromium/wrappers/uCEFEventsCell.h"
 #include "chromium/wrappers/uCEFWindowInfo.h"
 #include "foundation/uChromiumTypes.h"
 #include "platform/win/WinTypes.h"
 
+class TCustomMediaObserver;
+class TCustomDevToolsMessageObserver;
 class ICefStringMultimap;
 class ICefRequestContextHandler;
 class ICefExtensionHandler;
@@ -33,6 +38,8 @@ class ICefMediaObserver;
 class ICefDevToolsMessageObserver;
 class ICefRegistration;
 class ICefBrowserHost;
+class ICefFrame;
+class ICefMediaRouter;
 
 // The component's message window's own messages.
 inline constexpr std::uint32_t COMPWND_PREFS_SAVED = 0x8A00;
@@ -40,6 +47,20 @@ inline constexpr std::uint32_t COMPWND_START_DRAGGING = 0x8A02;
 
 // The runtime's referrer policy that sends no referrer.
 inline constexpr int CEF_REFERRER_POLICY_NO_REFERRER = 7;
+
+// Which of the browser's frames an operation acts on: the main frame (an empty name,
+// identifier 0, or nothing given), the frame of that name or identifier, or a given
+// frame. Implicit on purpose: callers pass a name, an identifier or a frame.
+struct TCefFrameChoice {
+  TCefFrameChoice() = default;
+  TCefFrameChoice(QString aName) : Name(std::move(aName)) {}
+  TCefFrameChoice(std::int64_t aIdentifier) : Identifier(aIdentifier) {}
+  TCefFrameChoice(TRefPtr<ICefFrame> aFrame) : Frame(std::move(aFrame)), Given(true) {}
+  QString Name;
+  std::int64_t Identifier = 0;
+  TRefPtr<ICefFrame> Frame;
+  bool Given = false;
+};
 
 class TChromiumCore : public IChromiumEvents {
  public:
@@ -93,6 +114,18 @@ class TChromiumCore : public IChromiumEvents {
   [[nodiscard]] win::HWND WidgetHandle() const;
   [[nodiscard]] win::HWND RenderHandle() const;
 
+  // --- Work on the runtime's threads ------------------------------------------------
+  // Each posts one task while Initialized; the task calls the component on that
+  // thread, or nothing when the component went away before it ran.
+  void UpdatePreferences();
+  // An empty name posts nothing and keeps the stored one.
+  void SavePreferences(const QString& aFileName);
+  [[nodiscard]] QString PrefsFileName() const;
+  // OnExecuteTaskOnCefThread later gets aTaskID on aCefThreadId; a delay of 0 posts
+  // at once. True when the runtime took the task.
+  [[nodiscard]] bool ExecuteTaskOnCefThread(TCefThreadId aCefThreadId, std::uint32_t aTaskID,
+                                            std::int64_t aDelayMs = 0);
+
   // --- Properties -----------------------------------------------------------------
   // The settings a browser is created with (a change reaches the next browser only)
   // and those of printing to PDF.
@@ -128,6 +161,108 @@ class TChromiumCore : public IChromiumEvents {
   void SetCustomHeaderName(const QString& aValue);
   void SetCustomHeaderValue(const QString& aValue);
   bool SendReferrer = true;
+
+  // --- Loading, history and page commands ------------------------------------------
+  // Each acts on the current browser and does nothing while not Initialized, nor
+  // when the chosen frame is missing or invalid.
+  void LoadURL(const QString& aURL, const TCefFrameChoice& aFrame = {});
+  // The text as a "text/html" data address in UTF-8; an empty text loads nothing.
+  void LoadString(const QString& aHTML, const TCefFrameChoice& aFrame = {});
+  // The bytes as a data address of aMimeType (and aCharset when given); no bytes,
+  // nothing loaded.
+  void LoadResource(const QByteArray& aStream, const QString& aMimeType, const QString& aCharset,
+                    const TCefFrameChoice& aFrame = {});
+  void LoadRequest(const TRefPtr<ICefRequest>& aRequest);
+  // These always go to the runtime's UI thread as a task, also from there; GoBack and
+  // GoForward do nothing where the history has no such step.
+  void GoBack();
+  void GoForward();
+  void Reload();
+  void ReloadIgnoreCache();
+  void StopLoad();
+  void Find(const QString& aSearchText, bool aForward, bool aMatchCase, bool aFindNext);
+  void StopFinding(bool aClearSelection);
+  void Print();
+  // The page as a PDF file laid out by PDFPrintOptions; OnPdfPrintFinished tells the end.
+  void PrintToPDF(const QString& aFilePath, const QString& aTitle, const QString& aURL);
+  // The focused frame's editing commands; the main frame's without a focused frame.
+  void ClipboardCopy();
+  void ClipboardPaste();
+  void ClipboardCut();
+  void ClipboardUndo();
+  void ClipboardRedo();
+  void ClipboardDel();
+  void SelectAll();
+  void StartDownload(const QString& aURL);
+  // OnDownloadImageFinished brings the image.
+  void DownloadImage(const QString& imageUrl, bool isFavicon, std::uint32_t maxImageSize, bool bypassCache);
+  // A wheel turn at (0, 0) with no modifiers.
+  void SimulateMouseWheel(int aDeltaX, int aDeltaY);
+
+  // --- Zoom ---------------------------------------------------------------------------
+  // The changes and ReadZoom run at once on the runtime's UI thread; from any other
+  // thread they go there as a task (while Initialized). OnZoomPctAvailable tells the
+  // result, on the UI thread.
+  // The host's zoom level; 0 without a browser.
+  [[nodiscard]] double ZoomLevel();
+  void SetZoomLevel(double aValue);
+  void SetZoomPct(double aValue);
+  void SetZoomStep(std::uint8_t aValue);
+  void ResetZoomLevel();
+  void ResetZoomPct();
+  void ResetZoomStep();
+  void IncZoomStep();
+  void DecZoomStep();
+  void IncZoomPct();
+  void DecZoomPct();
+  void ReadZoom();
+
+  // --- The browser's state (defaults while not Initialized) ------------------------
+  [[nodiscard]] bool IsLoading();
+  [[nodiscard]] bool HasDocument();
+  [[nodiscard]] bool HasView();
+  [[nodiscard]] bool HasDevTools();
+  [[nodiscard]] static bool MultithreadApp();
+  [[nodiscard]] bool CanGoBack();
+  [[nodiscard]] bool CanGoForward();
+  [[nodiscard]] bool IsPopUp();
+  [[nodiscard]] TCefWindowHandle WindowHandle();
+  [[nodiscard]] TCefWindowHandle OpenerWindowHandle();
+  [[nodiscard]] bool FrameIsFocused();
+  // The main frame's address; empty without a valid main frame.
+  [[nodiscard]] QString DocumentURL();
+  [[nodiscard]] bool HasValidMainFrame();
+  [[nodiscard]] std::uint64_t FrameCount();
+  [[nodiscard]] TRefPtr<ICefNavigationEntry> VisibleNavigationEntry();
+  [[nodiscard]] TRefPtr<ICefRequestContext> RequestContext();
+  // The browser's context's cache; before a browser exists the runtime object's.
+  [[nodiscard]] QString RequestContextCache();
+  [[nodiscard]] bool RequestContextIsGlobal();
+  [[nodiscard]] TRefPtr<ICefMediaRouter> MediaRouter();
+  [[nodiscard]] bool AudioMuted();
+  void SetAudioMuted(bool aValue);
+  [[nodiscard]] int WindowlessFrameRate();
+  void SetWindowlessFrameRate(int aValue);
+
+  // --- Page text, scripting and process messages ------------------------------------
+  // OnTextResultAvailable brings the frame's source or its text.
+  void RetrieveHTML(const TCefFrameChoice& aFrame = {});
+  void RetrieveText(const TCefFrameChoice& aFrame = {});
+  // OnNavigationVisitorResultAvailable once per history entry.
+  void GetNavigationEntries(bool currentOnly);
+  // Appends the frames' names; false for no list or while not Initialized.
+  [[nodiscard]] bool GetFrameNames(QStringList* aFrameNames);
+  // aFrameCount identifiers asked, the number filled comes back; false for 0 or while
+  // not Initialized (the arguments are then untouched).
+  [[nodiscard]] bool GetFrameIdentifiers(std::size_t& aFrameCount, TCefFrameIdentifierArray& aFrameIdentifierArray);
+  void ExecuteJavaScript(const QString& aCode, const QString& aScriptURL, const TCefFrameChoice& aFrame = {},
+                         int aStartLine = 0);
+  // The other side's answer comes as OnProcessMessageReceived.
+  void SendProcessMessage(TCefProcessId targetProcess, const TRefPtr<ICefProcessMessage>& ProcMessage,
+                          const TCefFrameChoice& aFrame = {});
+  // OnResolvedHostAvailable brings the addresses; an empty address asks nothing.
+  void ResolveHost(const QString& aURL);
+  [[nodiscard]] bool IsSameBrowser(const TRefPtr<ICefBrowser>& aBrowser);
 
   // --- The published events ---------------------------------------------------------
   TOnProcessMessageReceived OnProcessMessageReceived;
@@ -502,8 +637,8 @@ class TChromiumCore : public IChromiumEvents {
   virtual void CreateMediaObserver();
   virtual void CreateDevToolsMessageObserver();
   virtual void CreateExtensionHandler();
-  // An empty runtime header map for the custom header; null while the binding has no
-  // owned string multimap of its own (the header is then not added).
+  // An empty runtime header map for the custom header; without one the header is
+  // not added.
   [[nodiscard]] virtual TRefPtr<ICefStringMultimap> CreateHeaderMap();
   virtual void InitializeWindowInfo(TCefWindowHandle aParentHandle, const TCefWindowRect& aParentRect,
                                     const QString& aWindowName);
@@ -512,6 +647,9 @@ class TChromiumCore : public IChromiumEvents {
   // Releases every handler, observer and registration, each told first to forget
   // the component, then the client; a callback arriving later reaches no component.
   void DestroyAllHandlersAndObservers();
+  // The cell every handler, observer, callback, visitor and task made for the
+  // component holds; null before the first client, cleared once the handlers went.
+  [[nodiscard]] TCefEventsCellRef EventsCell() const;
 
   TCefWindowInfo FWindowInfo{};
   // The name FWindowInfo views.
@@ -526,6 +664,8 @@ class TChromiumCore : public IChromiumEvents {
   [[nodiscard]] win::LRESULT MessageWndProc(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
   void DelayedStartDragging();
   void RunOptionalCreators();
+  // Registers the observers not registered yet with aBrowser's media router and host.
+  void RegisterObservers(TCefBrowserArg aBrowser);
   [[nodiscard]] bool DoCreateBrowser(const TRefPtr<ICefRequestContext>& aContext,
                                      const TRefPtr<ICefDictionaryValue>& aExtraInfo);
   [[nodiscard]] bool ProxyAnswersLogin(bool aIsProxy, const QString& aHost, int aPort,
@@ -542,10 +682,20 @@ class TChromiumCore : public IChromiumEvents {
     Raise(aEvent, std::forward<TArgs>(aArgs)..., result);
     return result;
   }
-  [[nodiscard]] TCefEventsCellRef EventsCell() const;
   // The zoom entries' common end: the event with aPct, after the zoom lock is released.
   void ZoomPctAvailable(double aPct);
   [[nodiscard]] TRefPtr<ICefBrowserHost> InitializedHost();
+  // The browser while Initialized, else null.
+  [[nodiscard]] TRefPtr<ICefBrowser> InitializedBrowser() const;
+  // The chosen frame when it exists and is valid, else null (also while not Initialized).
+  [[nodiscard]] TRefPtr<ICefFrame> ChosenFrame(const TCefFrameChoice& aFrame) const;
+  // The focused frame, else the main frame, when valid.
+  [[nodiscard]] TRefPtr<ICefFrame> EditingFrame() const;
+  // Runs aNow when called on the runtime's UI thread, else posts a TTask made over
+  // the events cell and aArgs there (while Initialized).
+  template <class TTask, class TNow, class... TArgs>
+  void OnCefUiThread(TNow&& aNow, TArgs... aArgs);
+  void PostBrowserNavigation(TCefBrowserNavigation aNavigation);
 
   // The three runtime windows the component watches for its owner.
   enum TCompWindowKind : std::uint8_t { cwBrowser, cwWidget, cwRender, cwCount };
@@ -582,6 +732,12 @@ class TChromiumCore : public IChromiumEvents {
   TRefPtr<ICefRequestContextHandler> FReqContextHandler;
   TRefPtr<ICefResourceRequestHandler> FResourceRequestHandler;
   TRefPtr<ICefExtensionHandler> FExtensionHandler;
+  // The observers live until the handlers go; releasing a registration ends the
+  // runtime's calls of its observer.
+  TRefPtr<TCustomMediaObserver> FMediaObserver;
+  TRefPtr<ICefRegistration> FMediaObserverReg;
+  TRefPtr<TCustomDevToolsMessageObserver> FDevToolsMsgObserver;
+  TRefPtr<ICefRegistration> FDevToolsMsgObserverReg;
 
   // Guards FZoomStep; held for a whole change of the zoom, never while an event is
   // raised, never with another lock.
@@ -599,6 +755,9 @@ class TChromiumCore : public IChromiumEvents {
   std::atomic<std::uint32_t> FDragOperations{0};
   std::atomic<bool> FDragAndDropInitialized{false};
   std::atomic<bool> FUpdatePreferences{false};
+  // Guards FPrefsFileName: set by the owner, read on the runtime's UI thread.
+  mutable std::mutex FPrefsFileNameCS;
+  QString FPrefsFileName;
   win::HWND FCompHandle = 0;
 
   // Guards FCompWindows; never held while a hook is made or taken off (taking one

@@ -2,6 +2,7 @@
 // A question's answer starts as the component's default (false unless said) and is
 // what the event left in it.
 #include "chromium/component/uCEFChromiumCore.h"
+#include "chromium/component/uCEFStringMultimap.h"
 
 #include "chromium/wrappers/uCEFBrowserHost.h"
 #include "chromium/wrappers/uCEFComponentInterfaces.h"
@@ -230,7 +231,7 @@ void TChromiumCore::DoDocumentAvailableInMainFrame(TCefBrowserArg browser) {
   Raise(OnDocumentAvailableInMainFrame, browser);
 }
 
-TRefPtr<ICefStringMultimap> TChromiumCore::CreateHeaderMap() { return {}; }
+TRefPtr<ICefStringMultimap> TChromiumCore::CreateHeaderMap() { return MakeCounted<TCefStringMultimapOwn>(); }
 
 void TChromiumCore::AddCustomHeader(const TRefPtr<ICefRequest>& aRequest) {
   const TRefPtr<ICefStringMultimap> headers = CreateHeaderMap();
@@ -592,10 +593,10 @@ void TChromiumCore::DoBrowserNavigation(TCefBrowserNavigation aTask) {
   if (!browser) return;
   switch (aTask) {
     case TCefBrowserNavigation::bnBack:
-      browser->GoBack();
+      if (browser->CanGoBack()) browser->GoBack();
       break;
     case TCefBrowserNavigation::bnForward:
-      browser->GoForward();
+      if (browser->CanGoForward()) browser->GoForward();
       break;
     case TCefBrowserNavigation::bnReload:
       browser->Reload();

@@ -1,6 +1,8 @@
 // Which handler families the runtime gets (from the events the owner assigned), the
 // component's own handler objects, and their release.
 #include "chromium/component/uCEFChromiumCore.h"
+#include "chromium/component/uCEFDevToolsMessageObserver.h"
+#include "chromium/component/uCEFMediaObserver.h"
 #include "chromium/wrappers/uCEFClientInterfaces.h"
 #include "chromium/wrappers/uCEFExtensionHandler.h"
 #include "chromium/wrappers/uCEFRequestContextHandler.h"
@@ -111,11 +113,17 @@ void TChromiumCore::CreateResourceRequestHandler() {
   if (!FResourceRequestHandler) FResourceRequestHandler = std::move(handler);
 }
 
-// The media and DevTools observers are the binding's next classes; until they come
-// neither factory has anything to make.
-void TChromiumCore::CreateMediaObserver() {}
+void TChromiumCore::CreateMediaObserver() {
+  if (!MustCreateMediaObserver()) return;
+  const std::lock_guard lock(FHandlersCS);
+  if (!FMediaObserver) FMediaObserver = MakeCounted<TCustomMediaObserver>(FEventsCell);
+}
 
-void TChromiumCore::CreateDevToolsMessageObserver() {}
+void TChromiumCore::CreateDevToolsMessageObserver() {
+  if (!MustCreateDevToolsMessageObserver()) return;
+  const std::lock_guard lock(FHandlersCS);
+  if (!FDevToolsMsgObserver) FDevToolsMsgObserver = MakeCounted<TCustomDevToolsMessageObserver>(FEventsCell);
+}
 
 void TChromiumCore::CreateExtensionHandler() {
   if (!MustCreateExtensionHandler()) return;
@@ -125,6 +133,10 @@ void TChromiumCore::CreateExtensionHandler() {
 
 void TChromiumCore::DestroyAllHandlersAndObservers() {
   TRefPtr<ICefExtensionHandler> extension;
+  TRefPtr<ICefRegistration> devToolsReg;
+  TRefPtr<TCustomDevToolsMessageObserver> devTools;
+  TRefPtr<ICefRegistration> mediaReg;
+  TRefPtr<TCustomMediaObserver> media;
   TRefPtr<ICefResourceRequestHandler> resource;
   TRefPtr<ICefRequestContextHandler> context;
   TRefPtr<ICefClient> client;
@@ -132,6 +144,10 @@ void TChromiumCore::DestroyAllHandlersAndObservers() {
   {
     const std::lock_guard lock(FHandlersCS);
     extension = std::move(FExtensionHandler);
+    devToolsReg = std::move(FDevToolsMsgObserverReg);
+    devTools = std::move(FDevToolsMsgObserver);
+    mediaReg = std::move(FMediaObserverReg);
+    media = std::move(FMediaObserver);
     resource = std::move(FResourceRequestHandler);
     context = std::move(FReqContextHandler);
     client = std::move(FHandler);
@@ -141,6 +157,10 @@ void TChromiumCore::DestroyAllHandlersAndObservers() {
   // afterwards every handler answers its own default.
   cell->Clear();
   Release(extension);
+  devToolsReg.reset();
+  Release(devTools);
+  mediaReg.reset();
+  Release(media);
   Release(resource);
   Release(context);
   Release(client);

@@ -16,9 +16,14 @@ constexpr double CMaxZoomPct = 500;
 constexpr double CZoomPctDelta = 5;
 constexpr double CZoomBase = 1.2;
 
-// Rounded to a millionth: a percentage read back from the level it was set as
-// compares equal to the table's entry.
-double PctOfLevel(double aLevel) { return std::round(std::pow(CZoomBase, aLevel) * 1e8) / 1e6; }
+// A percentage read back from the level it was set as misses its table entry by a
+// rounding error (110 % comes back as 110.00000000000001): percentages this close
+// are the same.
+constexpr double CZoomPctTolerance = 1e-6;
+
+double PctOfLevel(double aLevel) { return std::pow(CZoomBase, aLevel) * 100; }
+
+bool SamePct(double aA, double aB) { return std::abs(aA - aB) < CZoomPctTolerance; }
 
 void ApplyPct(ICefBrowserHost& aHost, double aPct) {
   if (aPct > 0) aHost.SetZoomLevel(std::log(aPct / 100) / std::log(CZoomBase));
@@ -26,7 +31,7 @@ void ApplyPct(ICefBrowserHost& aHost, double aPct) {
 
 std::uint8_t StepOfPct(double aPct) {
   for (std::uint8_t step = 0; step < CZoomStepCount; ++step)
-    if (CZoomSteps[step] == aPct) return step;
+    if (SamePct(CZoomSteps[step], aPct)) return step;
   return CZoomStepCount;
 }
 
@@ -102,7 +107,7 @@ void TChromiumCore::DoUpdateZoomStep(bool aInc) {
       double lower = 0;
       for (std::uint8_t i = 0; i <= CZoomStepCount; ++i) {
         const double upper = i < CZoomStepCount ? CZoomSteps[i] : 2 * CMaxZoomPct;
-        if (lower < pct && pct < upper) {
+        if (lower < pct && pct < upper && !SamePct(lower, pct) && !SamePct(pct, upper)) {
           const int target = aInc ? i : i - 1;
           if (target >= 0 && target < CZoomStepCount) {
             FZoomStep = static_cast<std::uint8_t>(target);

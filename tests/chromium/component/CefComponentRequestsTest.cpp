@@ -12,14 +12,13 @@
 #include "chromium/wrappers/uCEFRequest.h"
 #include "chromium/wrappers/uCEFValue.h"
 #include "support/LogCapture.h"
-#include "support/chromium/TestStringMultimap.h"
 
 namespace {
 
 class CefComponentRequests : public TCefComponentFixture {};
 
-// A component that adds the header "X-Quill: yes" and sends no referrer. Its header
-// map is the tests' until the binding has an owned multimap of its own.
+// A component that adds the header "X-Quill: yes" and sends no referrer, through
+// its own header map.
 class THeaderComponent : public TChromiumCore {
  public:
   THeaderComponent() {
@@ -27,9 +26,6 @@ class THeaderComponent : public TChromiumCore {
     SetCustomHeaderValue(QStringLiteral("yes"));
     SendReferrer = false;
   }
-
- protected:
-  TRefPtr<ICefStringMultimap> CreateHeaderMap() override { return MakeCounted<TTestStringMultimap>(); }
 };
 
 TEST_F(CefComponentRequests, EveryRequestCarriesTheCustomHeaderAndNoReferrerAndTheEventSeesBoth) {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "chromium/component/uCEFStringMultimap.h"
 #include "chromium/wrappers/CefBindingFixture.h"
 #include "chromium/wrappers/uCEFBinaryValue.h"
 #include "chromium/wrappers/uCEFExceptions.h"
@@ -19,13 +20,31 @@
 #include "chromium/wrappers/uCEFResponse.h"
 #include "chromium/wrappers/uCEFStrings.h"
 #include "support/LogCapture.h"
-#include "support/chromium/TestStringMultimap.h"
 
 namespace {
 
 class CefRequests : public TCefBindingFixture {};
 
-using TEntries = TTestStringMultimap::TEntries;
+using TEntries = QList<QPair<QString, QString>>;
+
+// A header map of the program's own holding aEntries in order.
+TRefPtr<TCefStringMultimapOwn> MapOf(const TEntries& aEntries = {}) {
+  TRefPtr<TCefStringMultimapOwn> map = MakeCounted<TCefStringMultimapOwn>();
+  for (const auto& [key, value] : aEntries) EXPECT_TRUE(map->Append(key, value));
+  return map;
+}
+
+TEntries EntriesOf(const TCefCustomStringMultimap& aMap) {
+  TEntries entries;
+  for (std::size_t i = 0; i < aMap.GetSize(); ++i) entries.append({aMap.GetKey(i), aMap.GetValue(i)});
+  return entries;
+}
+
+QStringList ValuesOf(const TCefCustomStringMultimap& aMap, const QString& aKey) {
+  QStringList values;
+  for (std::size_t i = 0; i < aMap.FindCount(aKey); ++i) values.append(aMap.GetValueOfKey(aKey, i));
+  return values;
+}
 
 TRefPtr<ICefPostDataElement> BytesElement(const QByteArray& aBytes) {
   TRefPtr<ICefPostDataElement> element = TCefPostDataElementRef::New();
@@ -234,11 +253,11 @@ TEST_F(CefRequests, TheRequestOfTheTabsQueueReadsBackAsSet) {
   EXPECT_EQ(request->GetHeaderByName("x-request-id"), "42");
   EXPECT_EQ(request->GetHeaderByName("User-Agent"), "Quillmere/1.0 (X11; Linux x86_64)");
   EXPECT_EQ(request->GetHeaderByName("Accept"), QString()) << "a header that is not there";
-  auto headers = MakeCounted<TTestStringMultimap>(TEntries{{"Kept", "first"}});
+  auto headers = MapOf(TEntries{{"Kept", "first"}});
   request->GetHeaderMap(*headers);
-  EXPECT_EQ(headers->Entries(), TEntries({{"Kept", "first"},
-                                          {"X-Request-ID", "42"},
-                                          {"User-Agent", "Quillmere/1.0 (X11; Linux x86_64)"}}))
+  EXPECT_EQ(EntriesOf(*headers), TEntries({{"Kept", "first"},
+                                           {"X-Request-ID", "42"},
+                                           {"User-Agent", "Quillmere/1.0 (X11; Linux x86_64)"}}))
       << "appended to the caller's map; the overwrite replaced the old value";
   EXPECT_FALSE(request->IsReadOnly());
   EXPECT_NE(request->GetIdentifier(), 0U);
@@ -256,16 +275,16 @@ TEST_F(CefRequests, EveryRequestFieldGoesToTheRuntimeAndBack) {
   EXPECT_EQ(request->GetFirstPartyForCookies(), "https://example.test/");
 
   const TEntries written{{"Accept", "text/html"}, {"Cookie", "a=1"}, {"Cookie", "b=2"}, {"X-Empty", ""}};
-  auto map = MakeCounted<TTestStringMultimap>(written);
+  auto map = MapOf(written);
   request->SetHeaderMap(*map);
-  auto read = MakeCounted<TTestStringMultimap>();
+  auto read = MapOf();
   request->GetHeaderMap(*read);
-  EXPECT_EQ(read->Entries(), written);
-  EXPECT_EQ(read->Values("Cookie"), QStringList({"a=1", "b=2"}));
+  EXPECT_EQ(EntriesOf(*read), written);
+  EXPECT_EQ(ValuesOf(*read, "Cookie"), QStringList({"a=1", "b=2"}));
 
   TRefPtr<ICefPostData> body = TCefPostDataRef::New();
   ASSERT_TRUE(body->AddElement(BytesElement("form=1")));
-  auto assigned = MakeCounted<TTestStringMultimap>(TEntries{{"Content-Type", "application/x-www-form-urlencoded"}});
+  auto assigned = MapOf(TEntries{{"Content-Type", "application/x-www-form-urlencoded"}});
   request->Assign("https://example.test/form", "POST", body, *assigned);
   EXPECT_EQ(request->GetUrl(), "https://example.test/form");
   EXPECT_EQ(request->GetMethod(), "POST");
@@ -273,13 +292,13 @@ TEST_F(CefRequests, EveryRequestFieldGoesToTheRuntimeAndBack) {
   EXPECT_EQ(request->GetHeaderByName("content-type"), "application/x-www-form-urlencoded");
   EXPECT_EQ(request->GetHeaderByName("Accept"), QString()) << "the whole map was replaced";
 
-  auto none = MakeCounted<TTestStringMultimap>();
+  auto none = MapOf();
   request->Assign("https://example.test/", "", nullptr, *none);
   EXPECT_FALSE(request->GetPostData()) << "set at once, a null body is passed as none";
   EXPECT_EQ(request->GetMethod(), QString());
-  auto empty = MakeCounted<TTestStringMultimap>();
+  auto empty = MapOf();
   request->GetHeaderMap(*empty);
-  EXPECT_TRUE(empty->Entries().isEmpty());
+  EXPECT_TRUE(EntriesOf(*empty).isEmpty());
 }
 
 TEST_F(CefRequests, AResponseReadsAsTheRuntimeWroteIt) {
@@ -299,11 +318,11 @@ TEST_F(CefRequests, AResponseReadsAsTheRuntimeWroteIt) {
   TRefPtr<ICefResponse> response = TCefResponseRef::UnWrap(raw);
   EXPECT_EQ(response->GetMimeType(), "application/rss+xml");
   EXPECT_EQ(response->GetStatus(), 200);
-  auto headers = MakeCounted<TTestStringMultimap>();
+  auto headers = MapOf();
   response->GetHeaderMap(*headers);
-  EXPECT_EQ(headers->Entries(), TEntries({{"Content-Type", "application/rss+xml; charset=utf-8"},
-                                          {"Set-Cookie", "a=1; Path=/"},
-                                          {"ETag", "\"v7\""}}));
+  EXPECT_EQ(EntriesOf(*headers), TEntries({{"Content-Type", "application/rss+xml; charset=utf-8"},
+                                           {"Set-Cookie", "a=1; Path=/"},
+                                           {"ETag", "\"v7\""}}));
   EXPECT_EQ(response->GetHeaderByName("etag"), "\"v7\"");
   EXPECT_EQ(response->GetCharset(), QString()) << "nothing written, the empty text";
 }
@@ -329,11 +348,11 @@ TEST_F(CefRequests, EveryResponseFieldGoesToTheRuntimeAndBack) {
   EXPECT_EQ(response->GetHeaderByName("Server"), "nginx") << "no overwrite keeps the first value";
 
   const TEntries written{{"Vary", "Accept"}, {"Vary", "Cookie"}};
-  auto map = MakeCounted<TTestStringMultimap>(written);
+  auto map = MapOf(written);
   response->SetHeaderMap(*map);
-  auto read = MakeCounted<TTestStringMultimap>();
+  auto read = MapOf();
   response->GetHeaderMap(*read);
-  EXPECT_EQ(read->Entries(), written);
+  EXPECT_EQ(EntriesOf(*read), written);
   EXPECT_EQ(response->GetHeaderByName("Server"), QString()) << "the map replaced the headers";
 }
 

@@ -1,0 +1,26 @@
+#include "chromium/component/uCEFTask.h"
+
+#include "chromium/wrappers/uCEFExceptions.h"
+
+namespace {
+
+void CEF_CALLBACK cef_task_execute(cef_task_t* aSelf) {
+  CefCallbackBoundary("cef_task_execute", [&] {
+    if (auto* task = TCefBaseRefCountedOwn::ObjectAs<TCefTaskOwn>(aSelf)) task->Execute();
+  });
+}
+
+}  // namespace
+
+TCefTaskOwn::TCefTaskOwn() : TCefBaseRefCountedOwn(sizeof(cef_task_t)) {
+  Data<cef_task_t>()->execute = cef_task_execute;
+}
+
+TCefChromiumTask::TCefChromiumTask(TCefEventsCellRef aEvents, const char* aWhere)
+    : FEvents(std::move(aEvents), TCefEventsLink::TCalls::Once), FWhere(aWhere) {}
+
+TCefChromiumTask::~TCefChromiumTask() { FEvents.RemoveReferences(); }
+
+void TCefChromiumTask::Execute() {
+  CefGuarded(FWhere, [&] { FEvents.Forward([&](IChromiumEvents& aEvents) { Call(aEvents); }); });
+}
