@@ -31,16 +31,23 @@ bool AskVersion(com::IUnknown* aSource, com::TComPtr<I>& aField) {
 
 webview2::LPCWSTR Wide(const wvstring& aText) { return reinterpret_cast<webview2::LPCWSTR>(aText.utf16()); }
 
-// Makes aDelegate the runtime's through aAdd; the runtime fills aToken. A refused
-// delegate is freed when this returns (the caller's reference is its last).
-template <typename Delegate, typename Add>
-bool Register(com::TComPtr<Delegate> aDelegate, EventRegistrationToken& aToken, TWVDelegateList& aList, Add&& aAdd) {
-  if (com::Failed(aAdd(aDelegate.Get(), &aToken))) {
-    aToken = {};
-    return false;
-  }
-  aList.Add(*aDelegate);
-  return true;
+// Registers a fresh Delegate over aOwner for one event of aSource through its aAdd;
+// false when the version is missing, there is no owner or this wrapper registered
+// already (aToken not 0). The runtime fills aToken; a refused delegate is freed when
+// this returns (the local reference is its last).
+template <typename Delegate, typename Source, typename Owner, typename Handler>
+bool AddEvent(Source* aSource, Owner* aOwner, EventRegistrationToken& aToken, TWVDelegateList& aList,
+              webview2::HRESULT (Source::*aAdd)(Handler*, EventRegistrationToken*)) {
+  if (!aSource || !aOwner || aToken.value != 0) return false;
+  return Guarded("AddEvent", [&] {
+    auto delegate = com::MakeComObject<Delegate>(aOwner);
+    if (com::Failed((aSource->*aAdd)(delegate.Get(), &aToken))) {
+      aToken = {};
+      return false;
+    }
+    aList.Add(*delegate);
+    return true;
+  });
 }
 
 // Starts one controller creation through aStart with a fresh completion delegate.
@@ -91,45 +98,27 @@ void TCoreWebView2Environment::RemoveAllEvents() {
   FProcessInfosChangedEventToken = {};
 }
 
-bool TCoreWebView2Environment::AddNewBrowserVersionAvailableEvent(IWVLoaderEvents* aLoaderEvents) {
-  if (!FBaseIntf || !aLoaderEvents || FNewBrowserVersionAvailableEventToken.value != 0) return false;
-  return Guarded("AddNewBrowserVersionAvailableEvent", [&] {
-    return Register(com::MakeComObject<TCoreWebView2NewBrowserVersionAvailableEventHandler>(aLoaderEvents),
-                    FNewBrowserVersionAvailableEventToken, FEventDelegates, [&](auto* aHandler, auto* aToken) {
-                      return FBaseIntf->add_NewBrowserVersionAvailable(aHandler, aToken);
-                    });
-  });
-}
-
-template <typename Owner>
-bool TCoreWebView2Environment::AddBrowserProcessExitedEvent(Owner* aOwner) {
-  if (!FBaseIntf5 || !aOwner || FBrowserProcessExitedEventToken.value != 0) return false;
-  return Guarded("AddBrowserProcessExitedEvent", [&] {
-    return Register(com::MakeComObject<TCoreWebView2BrowserProcessExitedEventHandler>(aOwner),
-                    FBrowserProcessExitedEventToken, FEventDelegates, [&](auto* aHandler, auto* aToken) {
-                      return FBaseIntf5->add_BrowserProcessExited(aHandler, aToken);
-                    });
-  });
-}
-
-template <typename Owner>
-bool TCoreWebView2Environment::AddProcessInfosChangedEvent(Owner* aOwner) {
-  if (!FBaseIntf8 || !aOwner || FProcessInfosChangedEventToken.value != 0) return false;
-  return Guarded("AddProcessInfosChangedEvent", [&] {
-    return Register(com::MakeComObject<TCoreWebView2ProcessInfosChangedEventHandler>(aOwner),
-                    FProcessInfosChangedEventToken, FEventDelegates, [&](auto* aHandler, auto* aToken) {
-                      return FBaseIntf8->add_ProcessInfosChanged(aHandler, aToken);
-                    });
-  });
-}
-
 bool TCoreWebView2Environment::AddAllLoaderEvents(IWVLoaderEvents* aLoaderEvents) {
-  return AddNewBrowserVersionAvailableEvent(aLoaderEvents) && AddBrowserProcessExitedEvent(aLoaderEvents) &&
-         AddProcessInfosChangedEvent(aLoaderEvents);
+  using namespace webview2;
+  return AddEvent<TCoreWebView2NewBrowserVersionAvailableEventHandler>(
+             FBaseIntf.Get(), aLoaderEvents, FNewBrowserVersionAvailableEventToken, FEventDelegates,
+             &ICoreWebView2Environment::add_NewBrowserVersionAvailable) &&
+         AddEvent<TCoreWebView2BrowserProcessExitedEventHandler>(
+             FBaseIntf5.Get(), aLoaderEvents, FBrowserProcessExitedEventToken, FEventDelegates,
+             &ICoreWebView2Environment5::add_BrowserProcessExited) &&
+         AddEvent<TCoreWebView2ProcessInfosChangedEventHandler>(FBaseIntf8.Get(), aLoaderEvents,
+                                                                FProcessInfosChangedEventToken, FEventDelegates,
+                                                                &ICoreWebView2Environment8::add_ProcessInfosChanged);
 }
 
 bool TCoreWebView2Environment::AddAllBrowserEvents(IWVBrowserEvents* aBrowserEvents) {
-  return AddBrowserProcessExitedEvent(aBrowserEvents) && AddProcessInfosChangedEvent(aBrowserEvents);
+  using namespace webview2;
+  return AddEvent<TCoreWebView2BrowserProcessExitedEventHandler>(
+             FBaseIntf5.Get(), aBrowserEvents, FBrowserProcessExitedEventToken, FEventDelegates,
+             &ICoreWebView2Environment5::add_BrowserProcessExited) &&
+         AddEvent<TCoreWebView2ProcessInfosChangedEventHandler>(FBaseIntf8.Get(), aBrowserEvents,
+                                                                FProcessInfosChangedEventToken, FEventDelegates,
+                                                                &ICoreWebView2Environment8::add_ProcessInfosChanged);
 }
 
 bool TCoreWebView2Environment::CreateCoreWebView2Controller(webview2::HWND aParentWindow,

@@ -72,11 +72,6 @@ class TCoreWebView2Environment {
   [[nodiscard]] com::TComPtr<webview2::ICoreWebView2ProcessInfoCollection> ProcessInfos() const;
 
  private:
-  [[nodiscard]] bool AddNewBrowserVersionAvailableEvent(IWVLoaderEvents* aLoaderEvents);
-  template <typename Owner>
-  [[nodiscard]] bool AddBrowserProcessExitedEvent(Owner* aOwner);
-  template <typename Owner>
-  [[nodiscard]] bool AddProcessInfosChangedEvent(Owner* aOwner);
   void RemoveAllEvents();
 
   com::TComPtr<webview2::ICoreWebView2Environment> FBaseIntf;
