@@ -90,29 +90,33 @@ HRESULT TEnvironment::get_UserDataFolder(LPWSTR* aValue) { return GiveText(fSetu
 
 HRESULT TEnvironment::add_NewBrowserVersionAvailable(ICoreWebView2NewBrowserVersionAvailableEventHandler* aHandler,
                                                      EventRegistrationToken* aToken) {
-  return fNewBrowserVersionAvailable.Add(aHandler, aToken);
+  return RegisterHandler(false, fNewBrowserVersionAvailable, "ICoreWebView2Environment",
+                         "add_NewBrowserVersionAvailable", aHandler, aToken);
 }
 
 HRESULT TEnvironment::remove_NewBrowserVersionAvailable(EventRegistrationToken aToken) {
-  return fNewBrowserVersionAvailable.Remove(aToken);
+  return UnregisterHandler(fNewBrowserVersionAvailable, "ICoreWebView2Environment",
+                           "remove_NewBrowserVersionAvailable", aToken);
 }
 
 HRESULT TEnvironment::add_BrowserProcessExited(ICoreWebView2BrowserProcessExitedEventHandler* aHandler,
                                                EventRegistrationToken* aToken) {
-  return fBrowserProcessExited.Add(aHandler, aToken);
+  return RegisterHandler(false, fBrowserProcessExited, "ICoreWebView2Environment", "add_BrowserProcessExited", aHandler,
+                         aToken);
 }
 
 HRESULT TEnvironment::remove_BrowserProcessExited(EventRegistrationToken aToken) {
-  return fBrowserProcessExited.Remove(aToken);
+  return UnregisterHandler(fBrowserProcessExited, "ICoreWebView2Environment", "remove_BrowserProcessExited", aToken);
 }
 
 HRESULT TEnvironment::add_ProcessInfosChanged(ICoreWebView2ProcessInfosChangedEventHandler* aHandler,
                                               EventRegistrationToken* aToken) {
-  return fProcessInfosChanged.Add(aHandler, aToken);
+  return RegisterHandler(false, fProcessInfosChanged, "ICoreWebView2Environment", "add_ProcessInfosChanged", aHandler,
+                         aToken);
 }
 
 HRESULT TEnvironment::remove_ProcessInfosChanged(EventRegistrationToken aToken) {
-  return fProcessInfosChanged.Remove(aToken);
+  return UnregisterHandler(fProcessInfosChanged, "ICoreWebView2Environment", "remove_ProcessInfosChanged", aToken);
 }
 
 namespace {

@@ -1,0 +1,6 @@
+#include "webview2/uWVLibFunctions.h"
+
+webview2::TCreateCoreWebView2EnvironmentWithOptions CreateCoreWebView2EnvironmentWithOptions = nullptr;
+webview2::TCreateCoreWebView2Environment CreateCoreWebView2Environment = nullptr;
+webview2::TGetAvailableCoreWebView2BrowserVersionString GetAvailableCoreWebView2BrowserVersionString = nullptr;
+webview2::TCompareBrowserVersions CompareBrowserVersions = nullptr;
