@@ -7,9 +7,10 @@
 
 namespace {
 
-// The runtime must never see an exception: report it and answer the failure.
+// Every call from the runtime enters here: the runtime must never see an exception,
+// so one is reported and the call answers the failure.
 template <typename Events>
-com::HRESULT Forward(const char* aClass, Events* aEvents, const std::function<com::HRESULT(Events&)>& aCall) noexcept {
+com::HRESULT Guarded(const char* aClass, Events* aEvents, const std::function<com::HRESULT(Events&)>& aCall) noexcept {
   if (!aEvents) return com::E_FAIL;
   const QString name = QString::fromLatin1(aClass) + QStringLiteral(".Invoke");
   try {
@@ -34,12 +35,12 @@ void TWVDelegate::Detach() noexcept {
 
 com::HRESULT TWVDelegate::ToBrowser(const char* aClass,
                                     const std::function<com::HRESULT(IWVBrowserEvents&)>& aCall) noexcept {
-  return Forward(aClass, FBrowserEvents, aCall);
+  return Guarded(aClass, FBrowserEvents, aCall);
 }
 
 com::HRESULT TWVDelegate::ToLoader(const char* aClass,
                                    const std::function<com::HRESULT(IWVLoaderEvents&)>& aCall) noexcept {
-  return Forward(aClass, FLoaderEvents, aCall);
+  return Guarded(aClass, FLoaderEvents, aCall);
 }
 
 TWVDelegateList::~TWVDelegateList() { DetachAll(); }
