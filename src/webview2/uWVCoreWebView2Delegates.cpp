@@ -12,16 +12,8 @@ namespace {
 template <typename Events>
 com::HRESULT Guarded(const char* aClass, Events* aEvents, const std::function<com::HRESULT(Events&)>& aCall) noexcept {
   if (!aEvents) return com::E_FAIL;
-  const QString name = QString::fromLatin1(aClass) + QStringLiteral(".Invoke");
-  try {
-    return aCall(*aEvents);
-  } catch (const std::exception& aError) {
-    // A request to raise it again cannot be honoured: the runtime is the caller.
-    (void)ReportException(name, aError);
-  } catch (...) {
-    qCWarning(lcWebView2, "%s error : an unknown exception", qPrintable(name));
-  }
-  return com::E_FAIL;
+  return Guard(QString::fromLatin1(aClass) + QStringLiteral(".Invoke"), com::HRESULT(com::E_FAIL),
+               [&] { return aCall(*aEvents); });
 }
 
 }  // namespace

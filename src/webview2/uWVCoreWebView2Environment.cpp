@@ -3,21 +3,16 @@
 #include "platform/runtimes/com/uTaskAllocator.h"
 #include "webview2/uWVMiscFunctions.h"
 
+#include <utility>
+
 namespace {
 
-// Runs one operation's body; an exception stops here, reported as
-// "TCoreWebView2Environment.aMethod error : ...", and the operation fails.
+// Runs one operation's body, reported as "TCoreWebView2Environment.aMethod error : ...";
+// an exception makes the operation fail.
 template <typename Body>
 bool Guarded(const char* aMethod, Body&& aBody) noexcept {
-  const QString name = QStringLiteral("TCoreWebView2Environment.") + QLatin1StringView(aMethod);
-  try {
-    return aBody();
-  } catch (const std::exception& aException) {
-    (void)ReportException(name, aException);
-  } catch (...) {
-    qCWarning(lcWebView2).noquote() << name << "error : unknown exception";
-  }
-  return false;
+  return Guard(QStringLiteral("TCoreWebView2Environment.") + QLatin1StringView(aMethod), false,
+               std::forward<Body>(aBody));
 }
 
 // Asks aSource for the version I into aField, logging a refusal.

@@ -47,6 +47,20 @@ void SetGlobalWebView2Loader(IWVGlobalLoader* aLoader);
 // Reports "aName error : message" through DebugTrace, aName being "Class.Method";
 // true asks the caller to raise the exception again.
 [[nodiscard]] bool ReportException(const wvstring& aName, const std::exception& aException);
+// Where the binding meets the runtime (a call into it, or one of its callbacks):
+// aBody's exception stops here, reported under aName, and aFailure is answered. A
+// request to raise it again cannot be honoured across the runtime.
+template <typename Result, typename Body>
+Result Guard(const wvstring& aName, Result aFailure, Body&& aBody) noexcept {
+  try {
+    return aBody();
+  } catch (const std::exception& aException) {
+    (void)ReportException(aName, aException);
+  } catch (...) {
+    qCWarning(lcWebView2).noquote() << aName << "error : unknown exception";
+  }
+  return aFailure;
+}
 // Writes aText at debug level to the binding's logging category (off by default).
 void DebugTrace(const wvstring& aText);
 
