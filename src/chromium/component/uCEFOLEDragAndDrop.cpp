@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "chromium/wrappers/uCEFInputFunctions.h"
 #include "platform/ole/OleDragDrop.h"
 #include "platform/runtimes/com/uTaskAllocator.h"
 
@@ -135,7 +136,7 @@ com::HRESULT TOLEDataObject::EnumFormatEtc(win::DWORD aDirection, ole::IEnumFORM
 
 com::HRESULT TOLEDropSource::QueryContinueDrag(com::BOOL aEscapePressed, win::DWORD aKeyState) {
   if (aEscapePressed != com::kFalse) return ole::DRAGDROP_S_CANCEL;
-  return (aKeyState & ole::MK_LBUTTON) != 0 ? com::S_OK : ole::DRAGDROP_S_DROP;
+  return (aKeyState & MK_LBUTTON) != 0 ? com::S_OK : ole::DRAGDROP_S_DROP;
 }
 
 com::HRESULT TOLEDragAndDropMgr::DragEnter(ole::IDataObject*, win::DWORD, ole::POINTL, win::DWORD& aEffect) {

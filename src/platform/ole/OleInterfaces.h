@@ -51,13 +51,6 @@ inline constexpr DWORD DATADIR_SET = 2;
 inline constexpr win::CLIPFORMAT CF_TEXT = 1;
 inline constexpr win::CLIPFORMAT CF_UNICODETEXT = 13;
 inline constexpr win::CLIPFORMAT CF_HDROP = 15;
-// The keys and buttons of a drag's key state.
-inline constexpr DWORD MK_LBUTTON = 0x0001;
-inline constexpr DWORD MK_RBUTTON = 0x0002;
-inline constexpr DWORD MK_SHIFT = 0x0004;
-inline constexpr DWORD MK_CONTROL = 0x0008;
-inline constexpr DWORD MK_MBUTTON = 0x0010;
-inline constexpr DWORD MK_ALT = 0x0020;
 
 struct STGMEDIUM {
   DWORD tymed = TYMED_NULL;

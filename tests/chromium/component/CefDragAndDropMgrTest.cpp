@@ -151,10 +151,10 @@ TEST_F(CefDragAndDropMgr, ReleasingTheLeftButtonDropsAndEscapeCancels) {
     std::uint32_t operations;
   };
   const TRow rows[] = {
-      {"the left button released", {{false, ole::MK_LBUTTON}, {false, ole::MK_LBUTTON}, {false, 0}},
+      {"the left button released", {{false, MK_LBUTTON}, {false, MK_LBUTTON}, {false, 0}},
        DRAG_OPERATION_COPY},
-      {"Escape pressed", {{false, ole::MK_LBUTTON}, {true, ole::MK_LBUTTON}}, 0},
-      {"the input ended without a drop", {{false, ole::MK_LBUTTON}}, 0},
+      {"Escape pressed", {{false, MK_LBUTTON}, {true, MK_LBUTTON}}, 0},
+      {"the input ended without a drop", {{false, MK_LBUTTON}}, 0},
   };
   for (const TRow& row : rows) {
     SCOPED_TRACE(row.name);

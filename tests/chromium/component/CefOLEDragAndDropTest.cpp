@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "chromium/component/uCEFOLEDragAndDrop.h"
+#include "chromium/wrappers/uCEFInputFunctions.h"
 #include "platform/ole/OleDragDrop.h"
 #include "platform/runtimes/com/uTaskAllocator.h"
 
@@ -162,9 +163,9 @@ TEST(CefOLEDataObject, ATwentySixthFormatIsLeftOut) {
 
 TEST(CefOLEDropSource, EscapeCancelsAndTheLeftButtonsReleaseDrops) {
   auto source = com::MakeComObject<TOLEDropSource>();
-  EXPECT_EQ(source->QueryContinueDrag(com::kTrue, ole::MK_LBUTTON), ole::DRAGDROP_S_CANCEL);
-  EXPECT_EQ(source->QueryContinueDrag(com::kFalse, ole::MK_LBUTTON | ole::MK_SHIFT), com::S_OK);
-  EXPECT_EQ(source->QueryContinueDrag(com::kFalse, ole::MK_RBUTTON), ole::DRAGDROP_S_DROP);
+  EXPECT_EQ(source->QueryContinueDrag(com::kTrue, MK_LBUTTON), ole::DRAGDROP_S_CANCEL);
+  EXPECT_EQ(source->QueryContinueDrag(com::kFalse, MK_LBUTTON | MK_SHIFT), com::S_OK);
+  EXPECT_EQ(source->QueryContinueDrag(com::kFalse, MK_RBUTTON), ole::DRAGDROP_S_DROP);
   EXPECT_EQ(source->GiveFeedback(1), ole::DRAGDROP_S_USEDEFAULTCURSORS);
 }
 

@@ -1,5 +1,12 @@
 #include "support/ole/FakeOleDragDropHook.h"
 
+namespace {
+
+// The left button held, as a drag's key state says it (MK_LBUTTON).
+constexpr win::DWORD CLeftButton = 0x0001;
+
+}  // namespace
+
 TFakeOleDragDropHook::~TFakeOleDragDropHook() {
   for (ole::IDropTarget* target : FTargets) target->Release();
 }
@@ -41,9 +48,9 @@ std::int64_t TFakeOleDragDropHook::DragOnto(win::HWND aWindow, ole::IDataObject*
   ole::IDropTarget* target = Target(aWindow);
   if (target == nullptr) return -1;
   win::DWORD effect = aOkEffects;
-  if (target->DragEnter(aData, ole::MK_LBUTTON, aPoint, &effect) != com::S_OK) return -1;
+  if (target->DragEnter(aData, CLeftButton, aPoint, &effect) != com::S_OK) return -1;
   effect = aOkEffects;
-  if (target->DragOver(ole::MK_LBUTTON, aPoint, &effect) != com::S_OK) return -1;
+  if (target->DragOver(CLeftButton, aPoint, &effect) != com::S_OK) return -1;
   if (aLeave) return target->DragLeave() == com::S_OK ? effect : -1;
   effect = aOkEffects;
   if (target->Drop(aData, 0, aPoint, &effect) != com::S_OK) return -1;

@@ -19,6 +19,9 @@
 
 namespace {
 
+// A drag's key state also names Alt, which mouse messages leave out.
+constexpr win::DWORD CKeyStateAlt = 0x0020;
+
 win::DWORD EffectsOfActions(Qt::DropActions aActions) {
   win::DWORD effects = DROPEFFECT_NONE;
   if (aActions & Qt::CopyAction) effects |= DROPEFFECT_COPY;
@@ -44,13 +47,13 @@ Qt::DropAction ActionOfEffect(win::DWORD aEffect) {
 }
 
 win::DWORD KeyState(Qt::MouseButtons aButtons, Qt::KeyboardModifiers aModifiers) {
-  win::DWORD state = 0;
-  if (aButtons & Qt::LeftButton) state |= ole::MK_LBUTTON;
-  if (aButtons & Qt::RightButton) state |= ole::MK_RBUTTON;
-  if (aButtons & Qt::MiddleButton) state |= ole::MK_MBUTTON;
-  if (aModifiers & Qt::ShiftModifier) state |= ole::MK_SHIFT;
-  if (aModifiers & Qt::ControlModifier) state |= ole::MK_CONTROL;
-  if (aModifiers & Qt::AltModifier) state |= ole::MK_ALT;
+  win::DWORD state = 0;  // the mouse messages' MK_ flags
+  if (aButtons & Qt::LeftButton) state |= MK_LBUTTON;
+  if (aButtons & Qt::RightButton) state |= MK_RBUTTON;
+  if (aButtons & Qt::MiddleButton) state |= MK_MBUTTON;
+  if (aModifiers & Qt::ShiftModifier) state |= MK_SHIFT;
+  if (aModifiers & Qt::ControlModifier) state |= MK_CONTROL;
+  if (aModifiers & Qt::AltModifier) state |= CKeyStateAlt;
   return state;
 }
 
