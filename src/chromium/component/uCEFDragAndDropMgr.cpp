@@ -118,10 +118,15 @@ bool TCEFDragAndDropMgr::CloneDragData(const TRefPtr<ICefDragData>& aDragData, s
       !aDragData->IsFile())
     return false;
   TRefPtr<ICefDragData> copy = aDragData->Clone();
-  if (!copy) return false;
+  TRefPtr<ICefDragData> outgoing = aDragData->Clone();
+  if (!copy || !outgoing) return false;
   FAllowedEffects = DragOperationsToDropEffect(aAllowedOps);
+  // The page may not be handed a file's contents when the drag comes back over
+  // it, but the drop elsewhere needs them: the system's formats are made from a
+  // copy that keeps them.
   copy->ResetFileContents();
   FCurrentDragData = std::move(copy);
+  FOutgoingDragData = std::move(outgoing);
   return true;
 }
 
@@ -171,7 +176,7 @@ std::uint32_t TCEFDragAndDropMgr::StartDragging() {
   if (!FCurrentDragData) return 0;
   TOLEFormatArray formats{};
   TOLEMediumArray media{};
-  const std::size_t count = DragDataToFormats(FCurrentDragData, formats, media);
+  const std::size_t count = DragDataToFormats(FOutgoingDragData, formats, media);
   win::DWORD effect = DROPEFFECT_NONE;
   if (count != 0) {
     auto data = com::MakeComObject<TOLEDataObject>(formats.data(), media.data(), count);
@@ -180,6 +185,7 @@ std::uint32_t TCEFDragAndDropMgr::StartDragging() {
       effect = DROPEFFECT_NONE;
   }
   FCurrentDragData.reset();
+  FOutgoingDragData.reset();
   return count != 0 ? DropEffectToDragOperations(effect) : 0;
 }
 

@@ -34,8 +34,9 @@ class TCEFDragAndDropMgr final : public TOLEDragAndDropMgr {
 
   TCEFDragAndDropMgr();
 
-  // Keeps a copy of aDragData (its file contents reset) for StartDragging when it
-  // carries a text, HTML, a link or a file; false, changing nothing, otherwise.
+  // Keeps a copy of aDragData for StartDragging (and one with its file contents
+  // reset for the page, should the drag come back over it) when it carries a
+  // text, HTML, a link or a file; false, changing nothing, otherwise.
   [[nodiscard]] bool CloneDragData(const TRefPtr<ICefDragData>& aDragData, std::uint32_t aAllowedOps);
   // Runs the drag of the kept copy through the system and lets the copy go; the
   // runtime's drag operations the drop performed, 0 when cancelled or with none.
@@ -77,5 +78,6 @@ class TCEFDragAndDropMgr final : public TOLEDragAndDropMgr {
   win::CLIPFORMAT FCFHtml;
   win::CLIPFORMAT FCFFileDesc;
   win::CLIPFORMAT FCFFileContents;
-  TRefPtr<ICefDragData> FCurrentDragData;
+  TRefPtr<ICefDragData> FCurrentDragData;  // its file contents reset
+  TRefPtr<ICefDragData> FOutgoingDragData;  // with them, for the system's formats
 };

@@ -142,6 +142,21 @@ TEST_F(CefDragAndDropMgr, ADraggedFileArrivesByteForByte) {
     EXPECT_EQ(offers[1].FFormat, FManager.FileContentsFormat());
     EXPECT_EQ(offers[1].FBytes, contents) << "the bytes written, not the bytes allocated";
   }
+  // A file dragged out of the page: the drop gets its contents, while the page
+  // would see the copy without them.
+  TRefPtr<ICefDragData> dragged = TCefDragDataRef::New();
+  dragged->AddFile(path, QStringLiteral("file.bin"));
+  FHook->FSteps = {{false, 0}};
+  ASSERT_TRUE(FManager.CloneDragData(dragged, DRAG_OPERATION_COPY));
+  EXPECT_EQ(FManager.StartDragging(), DRAG_OPERATION_COPY);
+  ASSERT_TRUE(FHook->FLastData);
+  const win::FORMATETC fileContents = OLEGlobalFormat(FManager.FileContentsFormat());
+  ole::STGMEDIUM medium;
+  ASSERT_EQ(FHook->FLastData->GetData(&fileContents, &medium), com::S_OK);
+  TOLEFormatArray formats{};
+  TOLEMediumArray media{medium};
+  formats[0] = fileContents;
+  EXPECT_EQ(Offered(formats, media, 1).value(0).FBytes, contents);
 }
 
 TEST_F(CefDragAndDropMgr, ReleasingTheLeftButtonDropsAndEscapeCancels) {
