@@ -117,7 +117,9 @@ TEST_F(CefDragAndDropMgr, ADraggedFileArrivesByteForByte) {
     QString expectedName;
   };
   const TRow rows[] = {{"a short name", QStringLiteral("report.pdf"), QStringLiteral("report.pdf")},
-                       {"a name cut to its field", longName, QString(259, QChar(u'n'))}};
+                       {"a name cut to its field", longName, QString(259, QChar(u'n'))},
+                       {"a name cut before a character that would not fit whole",
+                        QString(258, QChar(u'n')) + QStringLiteral("\U0001F600.bin"), QString(258, QChar(u'n'))}};
   const QString path = folder.filePath(QStringLiteral("file.bin"));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
