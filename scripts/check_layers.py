@@ -50,12 +50,14 @@ LIBRARIES = (
             "Gui"),
     # Our legacy browser control: its interface header (api/) and the library's objects and exports.
     Library("runtime_webbrowser", ("platform/runtimes/webbrowser",), ("runtime_com", "runtime_engine"), "Core"),
+    # OLE drag and drop: global memory, clipboard formats, the COM-style interfaces and the system hook.
+    Library("platform_ole", ("platform/ole",), ("runtime_com", "platform_win"), "Core"),
     Library("foundation", ("foundation", "i18n"), ("platform_win",), "Core"),
     # The Chromium binding's ground floor: the runtime's C interface (its headers only), the
     # foundation's records and process type.
     Library("chromium_wrappers", ("chromium/wrappers",), ("foundation", "runtime_chromium"), "Core"),
     # The browser component: its option objects, browser list and events, over the binding.
-    Library("chromium_component", ("chromium/component",), ("chromium_wrappers",), "Core"),
+    Library("chromium_component", ("chromium/component",), ("chromium_wrappers", "platform_ole"), "Core"),
     # The component's hooks into the runtime's windows, over their Qt widgets.
     Library("chromium_component_ui", ("chromium/component/ui",), ("chromium_component", "platform_vcl"), "Widgets"),
     # The WebView2 binding: utilities, callback interfaces, delegates and wrappers over the runtime's header.
