@@ -81,7 +81,8 @@ QString TCEFFileDialogInfo::ConvertMimeType(const QString& aMimeType) const {
   QStringList patterns;
   QString description;
   for (const QString& extension : extensions) {
-    patterns << (extension.startsWith(QLatin1Char('.')) ? QLatin1Char('*') + extension : QStringLiteral("*.") + extension);
+    const bool dotted = extension.startsWith(QLatin1Char('.'));
+    patterns << (dotted ? QLatin1Char('*') + extension : QStringLiteral("*.") + extension);
     if (description.isEmpty()) description = GetFileTypeDescription(extension);
   }
   // Without a system name the media type itself says what kind of files they are.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -13,7 +12,6 @@
 #include "chromium/component/uCEFCertSelectionInfo.h"
 #include "chromium/wrappers/CefScriptedBrowser.h"
 #include "chromium/wrappers/uCEFClientHandler.h"
-#include "chromium/wrappers/uCEFLibFunctions.h"
 #include "platform/runtimes/chromium/capi/cef_test.h"
 #include "support/TestCertificates.h"
 #include "support/chromium/RecordingChromiumEvents.h"
@@ -136,16 +134,6 @@ class TKeepingEvents final : public TRecordingChromiumEvents {
   std::mutex FLock;  // guards Info, Kept and Asked, as the tab's own lock does
 };
 
-QJsonArray ScenarioRecord() {
-  auto* record = reinterpret_cast<decltype(&quill_cef_scenario_record)>(ScriptedCefExport("quill_cef_scenario_record"));
-  auto* free = reinterpret_cast<decltype(&quill_cef_ledger_free_text)>(ScriptedCefExport("quill_cef_ledger_free_text"));
-  if (record == nullptr || free == nullptr) return {};
-  char* text = record();
-  const QJsonArray steps = QJsonDocument::fromJson(QByteArray(text)).array();
-  free(text);
-  return steps;
-}
-
 class CefCertSelectionInfoScripted : public TCefComponentFixture {};
 
 TEST_F(CefCertSelectionInfoScripted, SelectAnswersTheRuntimeWithTheChosenCandidateAndNothingOutsideTheArray) {
@@ -184,7 +172,7 @@ TEST_F(CefCertSelectionInfoScripted, SelectAnswersTheRuntimeWithTheChosenCandida
   });
 
   ASSERT_TRUE(WaitScenarioPlayed(2));
-  const QJsonArray record = ScenarioRecord();
+  const QJsonArray record = ScriptedScenarioRecord();
   ASSERT_EQ(record.size(), 2);
   EXPECT_EQ(record.at(0).toObject().value("later").toArray(),
             QJsonArray({QJsonObject{{"callback", "callback"},
