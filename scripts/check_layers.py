@@ -52,12 +52,14 @@ LIBRARIES = (
     Library("runtime_webbrowser", ("platform/runtimes/webbrowser",), ("runtime_com", "runtime_engine"), "Core"),
     # What the program hands the COM-style runtimes it hosts: the main thread's loop and its windows.
     Library("runtime_host", ("platform/runtimes/host",), ("runtime_com", "runtime_engine", "platform_win"), "Core"),
+    # OLE drag and drop: global memory, clipboard formats, the COM-style interfaces and the system hook.
+    Library("platform_ole", ("platform/ole",), ("runtime_com", "platform_win"), "Core"),
     Library("foundation", ("foundation", "i18n"), ("platform_win",), "Core"),
     # The Chromium binding's ground floor: the runtime's C interface (its headers only), the
     # foundation's records and process type.
     Library("chromium_wrappers", ("chromium/wrappers",), ("foundation", "runtime_chromium"), "Core"),
     # The browser component: its option objects, browser list and events, over the binding.
-    Library("chromium_component", ("chromium/component",), ("chromium_wrappers",), "Core"),
+    Library("chromium_component", ("chromium/component",), ("chromium_wrappers", "platform_ole"), "Core"),
     # The component's hooks into the runtime's windows, over their Qt widgets.
     Library("chromium_component_ui", ("chromium/component/ui",), ("chromium_component", "platform_vcl"), "Widgets"),
     # The WebView2 binding: utilities, callback interfaces, delegates and wrappers over the runtime's header.

@@ -27,7 +27,7 @@
 [[nodiscard]] webview2::HRESULT InternalCreateEnvironment(
     webview2::ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* aHandler);
 // The runtime's version text (with its channel's name behind a blank for a
-// channel other than stable) as a task-allocator text the caller frees; nil on
+// channel other than stable) as a task-allocator text the caller frees; null on
 // failure.
 [[nodiscard]] webview2::HRESULT InternalGetAvailableBrowserVersionString(webview2::LPCWSTR aBrowserExecutableFolder,
                                                                          webview2::LPWSTR* aVersionInfo);
