@@ -131,12 +131,12 @@ void AskVersions(const char* aWhere, const com::TComPtr<Object>& aBase, com::TCo
   (void)Run(aWhere, [&] { return (AskVersion(aBase.Get(), aFields) && ...); });
 }
 
-// Registers a fresh Delegate for aEvents (a browser's or the loader's) with the
-// runtime's add method: false, and nothing changed, when the version is missing,
-// there is nobody to hear the event or the event is registered already (aToken not 0). The runtime writes aToken; a
+// Registers a fresh Delegate for aEvents with the runtime's add method: false, and
+// nothing changed, when the version is missing, there is nobody to hear the event or
+// the event is registered already (aToken not 0). The runtime writes aToken; a
 // refused delegate is freed when this returns, an accepted one joins aDelegates.
-template <typename Delegate, typename Object, typename Owner, typename Handler, typename Events>
-[[nodiscard]] bool AddEvent(const char* aWhere, const com::TComPtr<Object>& aIntf, Events* aEvents,
+template <typename Delegate, typename Object, typename Owner, typename Handler>
+[[nodiscard]] bool AddEvent(const char* aWhere, const com::TComPtr<Object>& aIntf, IWVBrowserEvents* aEvents,
                             EventRegistrationToken& aToken, TWVDelegateList& aDelegates,
                             HRESULT (Owner::*aAdd)(Handler*, EventRegistrationToken*)) {
   if (!aIntf || !aEvents || aToken.value != 0) return false;
