@@ -4,6 +4,7 @@
 // observer registered for the browser, on the UI thread. The agent attaches with the
 // first message and detaches when close_dev_tools ends the session. An observer is
 // heard from until the last reference to its registration goes.
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
+#include "platform/runtimes/chromium/browser/uCefCallRecord.h"
+#include "platform/runtimes/chromium/capi/cef_exports.h"
 #include "platform/runtimes/chromium/data/uCefLog.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/data/uCefStrings.h"
@@ -232,13 +235,27 @@ int CEF_CALLBACK SendDevToolsMessage(cef_browser_host_t* aSelf, const void* aMes
   return Send(browser, MessageIdFor(browser, id.toInt()), method) ? 1 : 0;
 }
 
+// The parameters of a method call as JSON (the reference taken over; none: null).
+QJsonValue ParamsJson(cef_dictionary_value_t* aParams) {
+  if (aParams == nullptr) return QJsonValue::Null;
+  cef_value_t* value = cef_value_create();
+  (void)value->set_dictionary(value, aParams);
+  const QJsonValue json = JsonOf(value);
+  GiveBack(value);
+  return json;
+}
+
 int CEF_CALLBACK ExecuteDevToolsMethod(cef_browser_host_t* aSelf, int aMessageId, const cef_string_t* aMethod,
                                        cef_dictionary_value_t* aParams) {
-  GiveBack(aParams);  // the canned answer does not depend on them
   const int browser = BrowserIdOf(aSelf);
+  const QString method = ToQString(aMethod);
+  // The agent received the call as the program made it; its canned answer does not
+  // depend on the parameters.
+  RecordCall(QJsonObject{{"object", "cef_browser_host_t"}, {"id", browser}, {"member", "execute_dev_tools_method"},
+                         {"arguments", QJsonArray{aMessageId, method, ParamsJson(aParams)}}});
   if (aMessageId < 0) return 0;
   const int id = MessageIdFor(browser, aMessageId);
-  return Send(browser, id, ToQString(aMethod)) ? id : 0;
+  return Send(browser, id, method) ? id : 0;
 }
 
 cef_registration_t* CEF_CALLBACK AddObserver(cef_browser_host_t* aSelf, cef_dev_tools_message_observer_t* aObserver) {
