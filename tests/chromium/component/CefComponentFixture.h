@@ -48,3 +48,6 @@ void PumpFor(std::chrono::milliseconds aTime);
 [[nodiscard]] bool CreateAndWait(TChromiumCore& aCore);
 // Closes the component's browsers and waits until the last is gone.
 [[nodiscard]] bool CloseAndWait(TChromiumCore& aCore);
+// Plays a step into the browser now, on the thread it names, as the runtime would,
+// and waits until it has run.
+[[nodiscard]] bool FireStep(const TRefPtr<ICefBrowser>& aBrowser, const char* aStep);

@@ -220,6 +220,24 @@ TEST_F(CefComponentPrefs, EveryPreferenceReachesTheStoreWithItsKind) {
   EXPECT_TRUE(CloseAndWait(core));
 }
 
+TEST_F(CefComponentPrefs, ANavigationWritesPendingPreferencesAndOnlyThem) {
+  TChromiumCore core;
+  TPrefsUpdates updates(core);
+  ASSERT_TRUE(CreateAndWait(core));
+  ASSERT_EQ(updates.Count(), 1) << "written at creation";
+  const char* const CNavigation = R"({"family": "request", "member": "on_before_browse", "thread": "UI",
+      "arguments": {"request": {"url": "https://www.example.test/next", "method": "GET"}, "user_gesture": 1}})";
+  ASSERT_TRUE(FireStep(core.Browser(), CNavigation));
+  EXPECT_EQ(updates.Count(), 1) << "nothing pending: the navigation writes nothing";
+
+  core.SetDoNotTrack(true);  // unchanged: not pending
+  core.SetDoNotTrack(false);
+  ASSERT_TRUE(FireStep(core.Browser(), CNavigation));
+  EXPECT_EQ(updates.Count(), 2);
+  EXPECT_EQ(WrittenPref(core, "enable_do_not_track"), QJsonValue(false));
+  EXPECT_TRUE(CloseAndWait(core));
+}
+
 TEST_F(CefComponentPrefs, ARefusedProxyIsLoggedAndReadFalseWhileTheRestIsWritten) {
   TChromiumCore core;
   TPrefsUpdates updates(core);

@@ -193,15 +193,6 @@ TEST_F(CefComponentWindows, OnlyTheWindowsWhoseEventsAreAssignedAreHookedAndTheD
   EXPECT_TRUE(PumpUntil([&] { return !browser->IsValid(); }));
 }
 
-// Plays a step into the browser now, on the thread it names, as the runtime would.
-bool FireStep(const TRefPtr<ICefBrowser>& aBrowser, const char* aStep) {
-  auto* fire = reinterpret_cast<decltype(&quill_cef_fire_late)>(ScriptedCefExport("quill_cef_fire_late"));
-  auto* done = reinterpret_cast<decltype(&quill_cef_late_calls_done)>(ScriptedCefExport("quill_cef_late_calls_done"));
-  if (fire == nullptr || done == nullptr) return false;
-  const int before = done();
-  return fire(aBrowser->GetIdentifier(), aStep, 0) == 1 && PumpUntil([&] { return done() > before; });
-}
-
 TEST_F(CefComponentWindows, NewWindowsAtTheNextRenderViewReadyGetTheHooksAndTheOldOnesTheirOwnBack) {
   TChromiumCore core;
   std::vector<win::HWND> seenBy;  // the render window each message was for, by its handle
