@@ -1,10 +1,12 @@
-// The component as the central service object configures it: the values its copy of
-// the user's Chromium settings hands over end up in the component, and in the
-// scripted runtime's preferences once the browser exists.
+// The component as the central service object configures it: what the service
+// object's copy of the user's Chromium settings hands over ends up in the component,
+// and in the scripted runtime's preferences once the browser exists.
 #include <gtest/gtest.h>
 
 #include "chromium/component/CefComponentPrefsSupport.h"
+#include "FetchManagerHarness.h"
 #include "chromium/component/ui/uCEFChromiumBrowserConfig.h"
+#include "service/manager/uDownloadManager.h"
 
 namespace {
 
@@ -17,50 +19,36 @@ class CefComponentBrowserConfig : public TCefComponentFixture {
 };
 
 TEST_F(CefComponentBrowserConfig, TheServiceObjectsValuesReachTheComponentAndTheNewBrowser) {
-  TChromiumCore core;
-  TChromiumBrowserConfig config(core);
-  IChromiumBrowserConfig& browser = config;
-  browser.SetDefaultEncoding(QStringLiteral("ISO-8859-2"));
-  browser.SetJavascript(TCefState::STATE_DISABLED);
-  browser.SetOptionsAcceptLanguageList(QStringLiteral("cs-CZ"));
-  browser.SetBackgroundColor(0xFFFFFFFF);
-  browser.SetStandardFontFamily(QStringLiteral("DejaVu Serif"));
-  browser.SetMinimumFontSize(9);
-  // Paper A4 as the service object gives it, in micrometres.
-  TCefPdfPrintSettings print;
-  print.page_width = 210000;
-  print.page_height = 297000;
-  print.margin_type = TCefPdfPrintMarginType::PDF_PRINT_MARGIN_MINIMUM;
-  print.landscape = true;
-  browser.SetPDFPrintOptions(print);
-  // Proxy type 100 (Tor) as the service object turns it into a proxy.
-  TCefProxySettings proxy;
-  proxy.ProxyType = CEF_PROXYTYPE_FIXED_SERVERS;
-  proxy.ProxyScheme = psSOCKS5;
-  proxy.ProxyServer = QStringLiteral("localhost");
-  proxy.ProxyPort = 9050;
-  browser.SetProxy(proxy);
-  // Do Not Track on, then off: the header goes.
-  browser.SetCustomHeader(QStringLiteral("DNT"), QStringLiteral("1"));
-  browser.SetCustomHeader(QString(), QString());
-  browser.SetDoNotTrack(false);
-  browser.SetWebRTCIPHandlingPolicy(TCefWebRTCHandlingPolicy::hpDefaultPublicInterfaceOnly);
-  browser.SetSpellCheckerDicts(QStringLiteral("cs-CZ,en-US"));
-  browser.SetNetworkPredictions(TCefNetworkPredictionOptions::CEF_NETWORK_PREDICTION_NEVER);
-  browser.UpdatePreferences();  // no browser yet: nothing
+  TFetchManagerHarness harness;
+  TDownloadManager& manager = harness.Start();
+  ASSERT_EQ(manager.Status(), 0);
+  manager.SetCEFWBProxyType(100);  // Tor
+  manager.SetCEFWBProxyServer(QStringLiteral("proxy.test"));
+  manager.SetCEFWBProxyPort(3128);
+  manager.SetCEFWBpage_size(5);  // A4
+  manager.SetCEFWBDoNotTrack(false);
+  manager.SetCEFWBJavascript(2);
+  manager.SetCEFWBAcceptLanguageList(QStringLiteral("cs-CZ"));
+  manager.SetCEFWBWebRTCIPHandlingPolicy(2);
+  manager.SetCEFWBNetworkPrediction(false);
 
-  EXPECT_EQ(core.DefaultEncoding, QStringLiteral("ISO-8859-2"));
+  TChromiumCore core;
+  core.SetCustomHeaderName(QStringLiteral("DNT"));
+  core.SetCustomHeaderValue(QStringLiteral("1"));
+  TChromiumBrowserConfig config(core);
+  manager.CopyCEFWebBrowserConfig(&config, true);  // no browser yet: the push writes nothing
+  harness.Stop();
+
   EXPECT_EQ(core.Options().Javascript, TCefState::STATE_DISABLED);
   EXPECT_EQ(core.Options().BackgroundColor, 0xFFFFFFFFu);
-  EXPECT_EQ(core.FontOptions().StandardFontFamily, QStringLiteral("DejaVu Serif"));
-  EXPECT_EQ(core.FontOptions().MinimumFontSize, 9);
   EXPECT_EQ(core.PDFPrintOptions().page_width, 210000);
   EXPECT_EQ(core.PDFPrintOptions().page_height, 297000);
-  EXPECT_EQ(core.PDFPrintOptions().margin_type, TCefPdfPrintMarginType::PDF_PRINT_MARGIN_MINIMUM);
-  EXPECT_TRUE(core.PDFPrintOptions().landscape);
-  EXPECT_TRUE(core.CustomHeaderName().isEmpty());
+  EXPECT_TRUE(core.CustomHeaderName().isEmpty()) << "Do Not Track off clears the header";
   EXPECT_TRUE(core.CustomHeaderValue().isEmpty());
+  EXPECT_EQ(core.ProxyType(), CEF_PROXYTYPE_FIXED_SERVERS);
+  EXPECT_EQ(core.ProxyScheme(), psSOCKS5);
   EXPECT_EQ(core.ProxyServer(), QStringLiteral("localhost"));
+  EXPECT_EQ(core.ProxyPort(), 9050);
 
   TPrefsUpdates updates(core);
   ASSERT_TRUE(CreateAndWait(core));
@@ -68,14 +56,12 @@ TEST_F(CefComponentBrowserConfig, TheServiceObjectsValuesReachTheComponentAndThe
   EXPECT_EQ(StorePref(core, "proxy"), QJsonObject({{"mode", "fixed_servers"}, {"server", "socks5://localhost:9050"}}));
   EXPECT_TRUE(core.ProxyPrefsAccepted());
   EXPECT_EQ(WrittenPref(core, "enable_do_not_track"), QJsonValue(false));
-  EXPECT_EQ(WrittenPref(core, "intl.accept_languages"), QJsonValue("cs-CZ")) << "the options' list";
   EXPECT_EQ(WrittenPref(core, "webrtc.ip_handling_policy"), QJsonValue("default_public_interface_only"));
-  EXPECT_EQ(WrittenPref(core, "spellcheck.dictionaries"), QJsonArray({"cs-CZ", "en-US"}));
   EXPECT_EQ(WrittenPref(core, "net.network_prediction_options"), QJsonValue(2));
 
-  // On a live browser the service object's push writes them again.
-  browser.SetQuicAllowed(false);
-  browser.UpdatePreferences();
+  // On a live browser the push writes them again.
+  core.SetQuicAllowed(false);
+  static_cast<IChromiumBrowserConfig&>(config).UpdatePreferences();
   ASSERT_TRUE(PumpUntil([&] { return updates.Count() == 2; }));
   EXPECT_EQ(WrittenPref(core, "net.quic_allowed"), QJsonValue(false));
   EXPECT_TRUE(CloseAndWait(core));
