@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "chromium/component/uCEFBrowserInfoList.h"
 #include "chromium/component/uCEFChromiumCoreEvents.h"
@@ -24,9 +25,11 @@
 #include "chromium/component/uCEFPDFPrintOptions.h"
 #include "chromium/component/uCEFWindowHooks.h"
 #include "chromium/wrappers/uCEFBrowser.h"
+#include "chromium/wrappers/uCEFBrowserHost.h"
 #include "chromium/wrappers/uCEFEventsCell.h"
 #include "chromium/wrappers/uCEFWindowInfo.h"
 #include "foundation/uChromiumTypes.h"
+#include "platform/win/Types.h"
 #include "platform/win/WinTypes.h"
 
 class TCustomMediaObserver;
@@ -44,6 +47,8 @@ class ICefRegistration;
 class ICefBrowserHost;
 class ICefFrame;
 class ICefMediaRouter;
+class ICefUrlRequest;
+class ICefUrlrequestClient;
 
 // The component's message window's own messages.
 inline constexpr std::uint32_t COMPWND_PREFS_SAVED = 0x8A00;
@@ -118,6 +123,9 @@ struct TCefFrameChoice {
   TRefPtr<ICefFrame> Frame;
   bool Given = false;
 };
+
+// A settings record with the runtime's defaults: empty, the windowless frame rate 30.
+void ResetBrowserSettings(TCefBrowserSettings& aSettings);
 
 class TChromiumCore : public IChromiumEvents {
  public:
@@ -420,6 +428,92 @@ class TChromiumCore : public IChromiumEvents {
   // OnResolvedHostAvailable brings the addresses; an empty address asks nothing.
   void ResolveHost(const QString& aURL);
   [[nodiscard]] bool IsSameBrowser(const TRefPtr<ICefBrowser>& aBrowser);
+
+  // --- Host operations -------------------------------------------------------------
+  // Each hands the owner's request to the current browser's host (or its request
+  // context) and does nothing while not Initialized; a function then answers false,
+  // 0, -1 or null.
+  // Multi-browser mode: the browser of that identifier becomes the current one; false
+  // (the selection kept) for an unknown one or with the mode off.
+  [[nodiscard]] bool SelectBrowser(int aID);
+  // The place of that browser in the list; -1 when it is not there.
+  [[nodiscard]] int IndexOfBrowserID(int aID) const;
+  void WasResized();
+  void WasHidden(bool hidden);
+  void NotifyScreenInfoChanged();
+  void NotifyMoveOrResizeStarted();
+  void SendExternalBeginFrame();
+  void SendCaptureLostEvent();
+  // Input for a windowless browser.
+  void SendKeyEvent(const TCefKeyEvent* event);
+  void SendMouseClickEvent(const TCefMouseEvent* event, TCefMouseButtonType type_, bool mouseUp, int clickCount);
+  void SendMouseMoveEvent(const TCefMouseEvent* event, bool mouseLeave);
+  void SendMouseWheelEvent(const TCefMouseEvent* event, int deltaX, int deltaY);
+  void SendTouchEvent(const TCefTouchEvent* event);
+  void SetFocus(bool focus);
+  void SetAccessibilityState(TCefState accessibilityState);
+  // A windowless browser repaints aType; a windowed one's render window (or, before
+  // it is known, its browser window) is invalidated without erasing.
+  void Invalidate(TCefPaintElementType type_ = PET_VIEW);
+  // The drag and drop manager's calls while something is dragged over the page, and
+  // the end of a drag the page started.
+  void DragTargetDragEnter(const TRefPtr<ICefDragData>& dragData, const TCefMouseEvent* event,
+                           TCefDragOperations allowedOps);
+  void DragTargetDragOver(const TCefMouseEvent* event, TCefDragOperations allowedOps);
+  void DragTargetDragLeave();
+  void DragTargetDrop(const TCefMouseEvent* event);
+  void DragSourceEndedAt(int x, int y, TCefDragOperations op);
+  void DragSourceSystemDragEnded();
+  // Input-method composition.
+  void IMESetComposition(const QString& text, const std::vector<TCefCompositionUnderline>& underlines,
+                         const TCefRange* replacement_range, const TCefRange* selection_range);
+  void IMECommitText(const QString& text, const TCefRange* replacement_range, int relative_cursor_pos);
+  void IMEFinishComposingText(bool keep_selection);
+  void IMECancelComposition();
+  // Spelling: the misspelled word under the caret, and the user's dictionary.
+  void ReplaceMisspelling(const QString& aWord);
+  void AddWordToDictionary(const QString& aWord);
+
+  // DevTools in aWindowInfo's window (null: a popup titled "DevTools" owned by the
+  // browser window), inspecting the element at inspectElementAt unless a coordinate
+  // is the smallest integer.
+  void ShowDevTools(const TPoint& inspectElementAt, const TCefWindowInfo* aWindowInfo);
+  void CloseDevTools();
+  // The same, after the DevTools browser left aDevToolsWnd (0: none).
+  void CloseDevTools(TCefWindowHandle aDevToolsWnd);
+  [[nodiscard]] bool SendDevToolsMessage(const QString& message_);
+  // The message identifier the host assigned, or 0; the result comes as
+  // OnDevToolsMethodResult (or its raw form).
+  [[nodiscard]] int ExecuteDevToolsMethod(int message_id, const QString& method,
+                                          const TRefPtr<ICefDictionaryValue>& params);
+  [[nodiscard]] TRefPtr<ICefRegistration> AddDevToolsMessageObserver(
+      const TRefPtr<ICefDevToolsMessageObserver>& observer);
+  // A request bound to the chosen frame; null when that frame is missing or invalid.
+  [[nodiscard]] TRefPtr<ICefUrlRequest> CreateUrlRequest(const TRefPtr<ICefRequest>& request,
+                                                         const TRefPtr<ICefUrlrequestClient>& client,
+                                                         const TCefFrameChoice& aFrame = {});
+
+  // The media router of the browser's context; nothing (or null) without one.
+  [[nodiscard]] TRefPtr<ICefRegistration> AddObserver(const TRefPtr<ICefBaseRefCounted>& observer);
+  [[nodiscard]] TRefPtr<ICefMediaSource> GetSource(const QString& urn);
+  // OnSinks and OnRoutes bring them.
+  void NotifyCurrentSinks();
+  void NotifyCurrentRoutes();
+  // OnMediaRouteCreateFinished tells the outcome.
+  void CreateRoute(const TRefPtr<ICefMediaSource>& source, const TRefPtr<ICefMediaSink>& sink);
+  // OnMediaSinkDeviceInfo brings the answer; also without a browser.
+  void GetDeviceInfo(const TRefPtr<ICefMediaSink>& aMediaSink);
+
+  // Extensions load before the browser exists: false once it does. A null context
+  // is the global one, a null handler the component's (OnExtensionLoaded or
+  // OnExtensionLoadFailed then tell the outcome).
+  [[nodiscard]] bool LoadExtension(const QString& root_directory, const TRefPtr<ICefDictionaryValue>& manifest = {},
+                                   const TRefPtr<ICefExtensionHandler>& handler = {},
+                                   const TRefPtr<ICefRequestContext>& requestContext = {});
+  [[nodiscard]] bool DidLoadExtension(const QString& extension_id);
+  [[nodiscard]] bool HasExtension(const QString& extension_id);
+  [[nodiscard]] bool GetExtensions(QStringList* extension_ids);
+  [[nodiscard]] TRefPtr<ICefExtension> GetExtension(const QString& extension_id);
 
   // --- The published events ---------------------------------------------------------
   TOnProcessMessageReceived OnProcessMessageReceived;
@@ -814,6 +908,8 @@ class TChromiumCore : public IChromiumEvents {
   TCefBrowserSettings FBrowserSettings{};
   TCefWindowInfo FDevWindowInfo{};
   TCefBrowserSettings FDevBrowserSettings{};
+  // The name FDevWindowInfo views.
+  QString FDevWindowName;
 
  private:
   void CreateReqContextHandler();
@@ -845,7 +941,6 @@ class TChromiumCore : public IChromiumEvents {
   // Sets one preference when the context can set it; false (traced) when refused.
   bool UpdatePreference(TCefBrowserArg aBrowser, const QString& aName, const TRefPtr<ICefValue>& aValue);
   void UpdateProxyPrefs(TCefBrowserArg aBrowser, const TChromiumPreferences& aPrefs);
-  void SendDevToolsMethod(const QString& aMethod, const TRefPtr<ICefDictionaryValue>& aParams);
   // The current browser's cookie manager while Initialized, else null.
   [[nodiscard]] TRefPtr<ICefCookieManager> CookieManager();
   template <class TEvent, class... TArgs>

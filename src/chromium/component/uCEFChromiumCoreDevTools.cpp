@@ -2,7 +2,6 @@
 // user-agent override and clearing stored data. They go through the runtime's method
 // call, never through a remote-debugging port; the runtime numbers each call.
 #include "chromium/component/uCEFChromiumCore.h"
-#include "chromium/wrappers/uCEFBrowserHost.h"
 #include "chromium/wrappers/uCEFDictionaryValue.h"
 
 namespace {
@@ -24,10 +23,6 @@ QString StorageTypesText(TCefClearDataStorageTypes aTypes) {
 
 }  // namespace
 
-void TChromiumCore::SendDevToolsMethod(const QString& aMethod, const TRefPtr<ICefDictionaryValue>& aParams) {
-  if (const TRefPtr<ICefBrowserHost> host = InitializedHost()) (void)host->ExecuteDevToolsMethod(0, aMethod, aParams);
-}
-
 void TChromiumCore::SetOffline(bool aValue) {
   if (FOffline.exchange(aValue) == aValue || !Initialized()) return;
   const TRefPtr<ICefDictionaryValue> params = TCefDictionaryValueRef::New();
@@ -36,7 +31,7 @@ void TChromiumCore::SetOffline(bool aValue) {
       !params->SetDouble(QStringLiteral("downloadThroughput"), 0) ||
       !params->SetDouble(QStringLiteral("uploadThroughput"), 0))
     return;
-  SendDevToolsMethod(QStringLiteral("Network.emulateNetworkConditions"), params);
+  (void)ExecuteDevToolsMethod(0, QStringLiteral("Network.emulateNetworkConditions"), params);
 }
 
 void TChromiumCore::SetUserAgentOverride(const QString& aUserAgent, const QString& aAcceptLanguage,
@@ -46,7 +41,7 @@ void TChromiumCore::SetUserAgentOverride(const QString& aUserAgent, const QStrin
   if (!params || !params->SetString(QStringLiteral("userAgent"), aUserAgent)) return;
   if (!aAcceptLanguage.isEmpty() && !params->SetString(QStringLiteral("acceptLanguage"), aAcceptLanguage)) return;
   if (!aPlatform.isEmpty() && !params->SetString(QStringLiteral("platform"), aPlatform)) return;
-  SendDevToolsMethod(QStringLiteral("Emulation.setUserAgentOverride"), params);
+  (void)ExecuteDevToolsMethod(0, QStringLiteral("Emulation.setUserAgentOverride"), params);
 }
 
 void TChromiumCore::ClearDataForOrigin(const QString& aOrigin, TCefClearDataStorageTypes aStorageTypes) {
@@ -55,7 +50,9 @@ void TChromiumCore::ClearDataForOrigin(const QString& aOrigin, TCefClearDataStor
   if (!params || !params->SetString(QStringLiteral("origin"), aOrigin) ||
       !params->SetString(QStringLiteral("storageTypes"), StorageTypesText(aStorageTypes)))
     return;
-  SendDevToolsMethod(QStringLiteral("Storage.clearDataForOrigin"), params);
+  (void)ExecuteDevToolsMethod(0, QStringLiteral("Storage.clearDataForOrigin"), params);
 }
 
-void TChromiumCore::ClearCache() { SendDevToolsMethod(QStringLiteral("Network.clearBrowserCache"), nullptr); }
+void TChromiumCore::ClearCache() {
+  (void)ExecuteDevToolsMethod(0, QStringLiteral("Network.clearBrowserCache"), nullptr);
+}

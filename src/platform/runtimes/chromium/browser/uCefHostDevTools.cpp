@@ -17,6 +17,7 @@
 
 #include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
 #include "platform/runtimes/chromium/browser/uCefCallRecord.h"
+#include "platform/runtimes/chromium/browser/uCefStepObjects.h"
 #include "platform/runtimes/chromium/capi/cef_exports.h"
 #include "platform/runtimes/chromium/data/uCefLog.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
@@ -179,10 +180,24 @@ struct TRegistrationObject : TRefCounted<TRegistrationObject, TLedgerType::Regis
   void InstallMembers() {}
 };
 
-void CEF_CALLBACK ShowDevTools(cef_browser_host_t* aSelf, const cef_window_info_t*, cef_client_t* aClient,
-                               const cef_browser_settings_t*, const cef_point_t*) {
+// What the owner asked for: the DevTools window, its settings and the element to
+// inspect (null for none), for the tests.
+void RecordShowDevTools(int aBrowser, const cef_window_info_t* aWindowInfo,
+                        const cef_browser_settings_t* aSettings, const cef_point_t* aInspectAt) {
+  const QJsonValue window = aWindowInfo != nullptr ? QJsonValue(RecordToJson(*aWindowInfo)) : QJsonValue();
+  const QJsonValue settings = aSettings != nullptr ? QJsonValue(RecordToJson(*aSettings)) : QJsonValue();
+  const QJsonValue point =
+      aInspectAt != nullptr ? QJsonValue(QJsonObject{{"x", aInspectAt->x}, {"y", aInspectAt->y}}) : QJsonValue();
+  RecordCall(QJsonObject{{"object", "cef_browser_host_t"}, {"id", aBrowser}, {"member", "show_dev_tools"},
+                         {"arguments", QJsonArray{window, settings, point}}});
+}
+
+void CEF_CALLBACK ShowDevTools(cef_browser_host_t* aSelf, const cef_window_info_t* aWindowInfo,
+                               cef_client_t* aClient, const cef_browser_settings_t* aSettings,
+                               const cef_point_t* aInspectAt) {
   const auto client = SharedReference(aClient);
   const int browser = BrowserIdOf(aSelf);
+  RecordShowDevTools(browser, aWindowInfo, aSettings, aInspectAt);
   if (aClient == nullptr || !IsLive(browser)) {
     qCWarning(lcRuntimeChromium) << "show_dev_tools needs a client for the DevTools browser";
     return;
