@@ -141,11 +141,24 @@ TEST_F(CefComponentMaintenance, CookieOperationsRaiseTheirEventsOnlyWhenNotImmed
   EXPECT_EQ(Settled(visits, 3),
             QStringList({"OnCookiesVisited a=v 0/2 #7", "OnCookiesVisited b=v 1/2 #7", "OnCookieVisitorDestroyed 7"}));
 
+  // An address's cookies: the HTTP-only one only when asked for.
+  ASSERT_TRUE(core.SetCookie(QStringLiteral("https://www.example.test/"), QStringLiteral("h"), QStringLiteral("v"),
+                             QString(), QStringLiteral("/"), false, true, false, 0, 0, 0,
+                             TCefCookieSameSite::Unspecified, 0, true, 0));
+  TComponentEventLog urlVisits;
+  LogMaintenance(core, urlVisits);
+  ASSERT_TRUE(core.VisitURLCookies(QStringLiteral("https://www.example.test/"), false, 8));
+  ASSERT_TRUE(core.VisitURLCookies(QStringLiteral("https://www.example.test/"), true, 9));
+  EXPECT_EQ(Settled(urlVisits, 7),
+            QStringList({"OnCookiesVisited a=v 0/2 #8", "OnCookiesVisited b=v 1/2 #8", "OnCookieVisitorDestroyed 8",
+                         "OnCookiesVisited a=v 0/3 #9", "OnCookiesVisited b=v 1/3 #9", "OnCookiesVisited h=v 2/3 #9",
+                         "OnCookieVisitorDestroyed 9"}));
+
   TComponentEventLog deletions;
   LogMaintenance(core, deletions);
   ASSERT_TRUE(core.DeleteCookies(QStringLiteral("https://www.example.test/"), QStringLiteral("a"), true));
   ASSERT_TRUE(core.DeleteCookies(QString(), QString(), false));
-  EXPECT_EQ(Settled(deletions, 1), QStringList({"OnCookiesDeleted 1"})) << "b was left to delete";
+  EXPECT_EQ(Settled(deletions, 1), QStringList({"OnCookiesDeleted 2"})) << "b and h were left to delete";
 
   TComponentEventLog flushes;
   LogMaintenance(core, flushes);
