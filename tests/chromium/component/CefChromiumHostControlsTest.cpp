@@ -20,7 +20,6 @@
 #include "chromium/component/ui/uCEFWidgetWindowHooks.h"
 #include "chromium/component/ui/uCEFWindowParent.h"
 #include "chromium/wrappers/CefScriptedBrowser.h"
-#include "platform/runtimes/chromium/capi/cef_test.h"
 #include "platform/vcl/Screens.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/VclTestSupport.h"
@@ -29,13 +28,6 @@
 #include "support/windows/TestWindowResolver.h"
 
 namespace {
-
-void SetResolver(const quill_window_resolver_t* aResolver) {
-  auto* set = reinterpret_cast<decltype(&quill_cef_set_window_resolver)>(
-      ScriptedCefExport("quill_cef_set_window_resolver"));
-  ASSERT_NE(set, nullptr);
-  set(aResolver);
-}
 
 // The widget hooks, with the render window hidden from the search while HideRender
 // holds, and the windows asked to paint again written down.
@@ -76,7 +68,7 @@ class CefChromiumHostControls : public TCefComponentFixture {
     TCefComponentFixture::SetUp();
     // The runtime reports the browser's view ready, and the component finds its windows.
     ASSERT_TRUE(LoadComponentScenario("render-view-ready.json"));
-    SetResolver(&TestWindowResolver());
+    SetScriptedWindowResolver(&TestWindowResolver());
     FHooks = std::make_unique<TWatchedHooks>();
     SetCefWindowHooks(FHooks.get());
     FForm = TComponent::Create<TCustomForm>();
@@ -97,7 +89,7 @@ class CefChromiumHostControls : public TCefComponentFixture {
     FForm.reset();
     SetCefWindowHooks(nullptr);
     FHooks.reset();
-    SetResolver(nullptr);
+    SetScriptedWindowResolver(nullptr);
     SetMonitorsOverride(std::nullopt);
     ForgetRegisteredWindows();
     TCefComponentFixture::TearDown();
@@ -138,6 +130,16 @@ TEST_F(CefChromiumHostControls, TheBrowserIsMadeInsideTheLinkedHostAndKeptAtItsC
   CefWidgetOfWindow(browser)->setGeometry(5, 7, 50, 40);
   FHost->UpdateSize();
   EXPECT_EQ(GeometryOf(browser), QRect(0, 0, 640, 480));
+}
+
+TEST_F(CefChromiumHostControls, TheLinkedHostHandsItsFocusToTheBrowserThroughTheComponent) {
+  ASSERT_TRUE(CreateInHost());
+  const QWidget* render = CefWidgetOfWindow(FChromium->RenderHandle());
+  ASSERT_NE(render, nullptr);
+  ASSERT_FALSE(render->hasFocus());
+  FHost->SetTabStop(true);
+  FHost->SetFocus();
+  EXPECT_TRUE(PumpUntil([&] { return render->hasFocus(); })) << "the page has the keyboard now";
 }
 
 TEST_F(CefChromiumHostControls, TheRenderedPageIsSavedAsABitmapOfItsClientSize) {

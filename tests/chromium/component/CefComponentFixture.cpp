@@ -97,3 +97,10 @@ bool FireStep(const TRefPtr<ICefBrowser>& aBrowser, const char* aStep) {
   const int before = done();
   return fire(aBrowser->GetIdentifier(), aStep, 0) == 1 && PumpUntil([&] { return done() > before; });
 }
+
+void SetScriptedWindowResolver(const quill_window_resolver_t* aResolver) {
+  auto* set = reinterpret_cast<decltype(&quill_cef_set_window_resolver)>(
+      ScriptedCefExport("quill_cef_set_window_resolver"));
+  ASSERT_NE(set, nullptr);
+  set(aResolver);
+}

@@ -11,6 +11,7 @@
 
 #include "chromium/component/uCEFChromiumCore.h"
 #include "chromium/wrappers/CefApplicationFixture.h"
+#include "platform/runtimes/engine/uWindowResolver.h"
 
 class TCefComponentFixture : public TCefScriptedBindingFixture {
  protected:
@@ -44,6 +45,8 @@ class THeldUiThread {
 [[nodiscard]] bool PumpUntil(const std::function<bool()>& aDone);
 // Serves them for aTime.
 void PumpFor(std::chrono::milliseconds aTime);
+// Installs aResolver as the scripted runtime's window resolver (null: none).
+void SetScriptedWindowResolver(const quill_window_resolver_t* aResolver);
 // Creates the component's windowless browser and waits until it is initialised.
 [[nodiscard]] bool CreateAndWait(TChromiumCore& aCore);
 // Closes the component's browsers and waits until the last is gone.

@@ -24,19 +24,12 @@
 
 namespace {
 
-void SetResolver(const quill_window_resolver_t* aResolver) {
-  auto* set = reinterpret_cast<decltype(&quill_cef_set_window_resolver)>(
-      ScriptedCefExport("quill_cef_set_window_resolver"));
-  ASSERT_NE(set, nullptr);
-  set(aResolver);
-}
-
 class CefComponentWindows : public TCefComponentFixture {
  protected:
   void SetUp() override {
     (void)EnsureApplication();
     TCefComponentFixture::SetUp();
-    SetResolver(&TestWindowResolver());
+    SetScriptedWindowResolver(&TestWindowResolver());
     // Made on the Qt main thread once the application exists.
     FHooks = std::make_unique<TCefWidgetWindowHooks>();
     SetCefWindowHooks(FHooks.get());
@@ -49,7 +42,7 @@ class CefComponentWindows : public TCefComponentFixture {
     SetCefWindowHooks(nullptr);
     FHooks.reset();
     FParent.reset();
-    SetResolver(nullptr);
+    SetScriptedWindowResolver(nullptr);
     ForgetRegisteredWindows();
     TCefComponentFixture::TearDown();
   }
