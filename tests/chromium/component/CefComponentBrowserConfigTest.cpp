@@ -51,7 +51,7 @@ TEST_F(CefComponentBrowserConfig, TheServiceObjectsValuesReachTheComponentAndThe
   EXPECT_EQ(core.ProxyPort(), 9050);
 
   TPrefsUpdates updates(core);
-  ASSERT_TRUE(CreateAndWait(core));
+  ASSERT_TRUE(updates.CreateBrowser());
   EXPECT_EQ(updates.Count(), 1) << "written once, at creation";
   EXPECT_EQ(StorePref(core, "proxy"), QJsonObject({{"mode", "fixed_servers"}, {"server", "socks5://localhost:9050"}}));
   EXPECT_TRUE(core.ProxyPrefsAccepted());

@@ -39,6 +39,12 @@ class TPrefsUpdates {
     aCore.OnPrefsUpdated = [this](TChromiumCore&) { ++FCount; };
   }
   [[nodiscard]] int Count() const { return FCount.load(); }
+  // Creates the component's browser and waits until it has written its preferences,
+  // which it does after the browser joined its list.
+  [[nodiscard]] bool CreateBrowser() {
+    const int before = Count();
+    return CreateAndWait(FCore) && PumpUntil([&] { return Count() > before; });
+  }
   // UpdatePreferences, and waits for its OnPrefsUpdated.
   [[nodiscard]] bool Update() {
     const int before = Count();

@@ -38,7 +38,7 @@ class CefComponentPrefs : public TCefComponentFixture {
 TEST_F(CefComponentPrefs, EachProxyTypeWritesItsDictionary) {
   TChromiumCore core;
   TPrefsUpdates updates(core);
-  ASSERT_TRUE(CreateAndWait(core));
+  ASSERT_TRUE(updates.CreateBrowser());
   EXPECT_EQ(StorePref(core, "proxy"), QJsonObject({{"mode", "system"}})) << "the initial type is the system's";
   EXPECT_TRUE(core.ProxyPrefsAccepted());
 
@@ -87,7 +87,7 @@ TEST_F(CefComponentPrefs, TheFirstNonEmptyLanguageListWinsAndNoneGivesEnglish) {
   const QString appLanguages = app->AcceptLanguageList;
   TChromiumCore core;
   TPrefsUpdates updates(core);
-  ASSERT_TRUE(CreateAndWait(core));
+  ASSERT_TRUE(updates.CreateBrowser());
   struct TRow {
     const char* Component;
     const char* Options;
@@ -119,7 +119,7 @@ TEST_F(CefComponentPrefs, RuntimeDefaultsAreWrittenOnlyOnceTheComponentMovedAway
   core.SetMaxConnectionsPerProxy(100);
   EXPECT_EQ(core.MaxConnectionsPerProxy(), 32) << "5 and 100 are ignored";
   TPrefsUpdates updates(core);
-  ASSERT_TRUE(CreateAndWait(core));
+  ASSERT_TRUE(updates.CreateBrowser());
   // A fresh component leaves the runtime's values of these alone.
   for (const char* name : {"net.max_connections_per_proxy", "webrtc.ip_handling_policy",
                            "webrtc.multiple_routes_enabled", "webrtc.nonproxied_udp_enabled",
@@ -159,7 +159,7 @@ TEST_F(CefComponentPrefs, RuntimeDefaultsAreWrittenOnlyOnceTheComponentMovedAway
 TEST_F(CefComponentPrefs, EveryPreferenceReachesTheStoreWithItsKind) {
   TChromiumCore core;
   TPrefsUpdates updates(core);
-  ASSERT_TRUE(CreateAndWait(core));
+  ASSERT_TRUE(updates.CreateBrowser());
   core.SetDoNotTrack(false);
   core.SetSendReferrer(false);
   core.SetHyperlinkAuditing(false);
@@ -223,7 +223,7 @@ TEST_F(CefComponentPrefs, EveryPreferenceReachesTheStoreWithItsKind) {
 TEST_F(CefComponentPrefs, ANavigationWritesPendingPreferencesAndOnlyThem) {
   TChromiumCore core;
   TPrefsUpdates updates(core);
-  ASSERT_TRUE(CreateAndWait(core));
+  ASSERT_TRUE(updates.CreateBrowser());
   ASSERT_EQ(updates.Count(), 1) << "written at creation";
   const char* const CNavigation = R"({"family": "request", "member": "on_before_browse", "thread": "UI",
       "arguments": {"request": {"url": "https://www.example.test/next", "method": "GET"}, "user_gesture": 1}})";
@@ -241,7 +241,7 @@ TEST_F(CefComponentPrefs, ANavigationWritesPendingPreferencesAndOnlyThem) {
 TEST_F(CefComponentPrefs, ARefusedProxyIsLoggedAndReadFalseWhileTheRestIsWritten) {
   TChromiumCore core;
   TPrefsUpdates updates(core);
-  ASSERT_TRUE(CreateAndWait(core));
+  ASSERT_TRUE(updates.CreateBrowser());
   core.SetProxyType(3);
   core.SetProxyScheme(psSOCKS5);
   core.SetProxyServer(QStringLiteral("localhost"));
@@ -278,7 +278,7 @@ TEST_F(CefComponentPrefs, SavedPreferencesAreTheOwnersAloneAndTheResultComesOnIt
     results.emplace_back(aResultOK, std::this_thread::get_id());
   };
   TPrefsUpdates updates(core);
-  ASSERT_TRUE(CreateAndWait(core));
+  ASSERT_TRUE(updates.CreateBrowser());
   core.SetAcceptLanguageList(QStringLiteral("pt-BR"));
   ASSERT_TRUE(updates.Update());
   core.SavePreferences(QString());  // nothing
