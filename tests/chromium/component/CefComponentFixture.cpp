@@ -46,11 +46,11 @@ std::thread::id TCefComponentFixture::IoThread() {
 }
 
 THeldUiThread::THeldUiThread() {
-  auto hold = MakeCounted<TTestCefTask>([this] {
-    FHolding.store(true);
-    while (!FReleased.load()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  auto hold = MakeCounted<TTestCefTask>([state = FState] {
+    state->Holding.store(true);
+    while (!state->Released.load()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   });
-  if (CefPostTask(TID_UI, hold)) (void)WaitUntil([this] { return FHolding.load(); });
+  if (CefPostTask(TID_UI, hold)) (void)WaitUntil([this] { return Holding(); });
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "chromium/component/uCEFChromiumCore.h"
@@ -32,12 +33,16 @@ class THeldUiThread {
   ~THeldUiThread() { Release(); }
   THeldUiThread(const THeldUiThread&) = delete;
   THeldUiThread& operator=(const THeldUiThread&) = delete;
-  [[nodiscard]] bool Holding() const { return FHolding.load(); }
-  void Release() { FReleased.store(true); }
+  [[nodiscard]] bool Holding() const { return FState->Holding.load(); }
+  void Release() { FState->Released.store(true); }
 
  private:
-  std::atomic<bool> FHolding{false};
-  std::atomic<bool> FReleased{false};
+  // Shared with the holding task, which may look at it once more after we went.
+  struct TState {
+    std::atomic<bool> Holding{false};
+    std::atomic<bool> Released{false};
+  };
+  const std::shared_ptr<TState> FState = std::make_shared<TState>();
 };
 
 // Serves the test thread's messages (the component's message window) until aDone
