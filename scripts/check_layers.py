@@ -61,7 +61,8 @@ LIBRARIES = (
     # The browser component: its option objects, browser list and events, over the binding.
     Library("chromium_component", ("chromium/component",), ("chromium_wrappers", "platform_ole"), "Core"),
     # The component's hooks into the runtime's windows, over their Qt widgets.
-    Library("chromium_component_ui", ("chromium/component/ui",), ("chromium_component", "platform_vcl"), "Widgets"),
+    Library("chromium_component_ui", ("chromium/component/ui",), ("chromium_component", "platform_vcl", "service"),
+            "Widgets"),
     # The WebView2 binding: utilities, callback interfaces, delegates and wrappers over the runtime's header.
     Library("webview2", ("webview2",), ("foundation", "runtime_webview2", "runtime_host"), "Core"),
     # email.db mirrors the mailbox status that the IMAP client reads.

@@ -12,6 +12,7 @@
 
 #include "chromium/component/uCEFChromiumCore.h"
 #include "chromium/wrappers/CefApplicationFixture.h"
+#include "platform/runtimes/engine/uWindowResolver.h"
 
 class TCefComponentFixture : public TCefScriptedBindingFixture {
  protected:
@@ -49,7 +50,12 @@ class THeldUiThread {
 [[nodiscard]] bool PumpUntil(const std::function<bool()>& aDone);
 // Serves them for aTime.
 void PumpFor(std::chrono::milliseconds aTime);
+// Installs aResolver as the scripted runtime's window resolver (null: none).
+void SetScriptedWindowResolver(const quill_window_resolver_t* aResolver);
 // Creates the component's windowless browser and waits until it is initialised.
 [[nodiscard]] bool CreateAndWait(TChromiumCore& aCore);
 // Closes the component's browsers and waits until the last is gone.
 [[nodiscard]] bool CloseAndWait(TChromiumCore& aCore);
+// Plays a step into the browser now, on the thread it names, as the runtime would,
+// and waits until it has run.
+[[nodiscard]] bool FireStep(const TRefPtr<ICefBrowser>& aBrowser, const char* aStep);
