@@ -31,14 +31,21 @@ QJsonObject Page(const QString& aUrl, const QJsonObject& aDocument = {}) {
                      {QStringLiteral("document"), document}};
 }
 
-void ResetUrlLayer() {
+// One of the scripted library's test exports beyond the fixture's.
+template <typename Function>
+Function TestExport(const char* aName) {
   void* library = dlopen(QUILL_WEBBROWSER_LIBRARY_SCRIPTED, RTLD_NOW | RTLD_LOCAL);
-  ASSERT_NE(library, nullptr);
-  const auto reset =
-      reinterpret_cast<TQuillWebBrowserTestResetUrlLayer>(dlsym(library, kQuillWebBrowserTestResetUrlLayerName));
+  if (!library) return nullptr;
+  const auto function = reinterpret_cast<Function>(dlsym(library, aName));
+  // The fixture keeps the library open.
+  dlclose(library);
+  return function;
+}
+
+void ResetUrlLayer() {
+  const auto reset = TestExport<TQuillWebBrowserTestResetUrlLayer>(kQuillWebBrowserTestResetUrlLayerName);
   ASSERT_NE(reset, nullptr);
   reset();
-  dlclose(library);
 }
 
 // The user downloads as the service object offers them, recording what reaches them.
@@ -233,6 +240,19 @@ TEST_F(WebBrowserEx2FeaturesTest, TheSessionUserAgentRoundTripsThroughCodePage12
   fWrapper->SetSessionUserAgent(QString());
   EXPECT_EQ(Calls(QStringLiteral("UrlLayer"), QStringLiteral("SetSessionOption")).size(), 1);
   EXPECT_TRUE(fWrapper->UserAgent().isEmpty());
+}
+
+TEST_F(WebBrowserEx2FeaturesTest, ALayerWithoutAnAgentReadsEmpty) {
+  const auto setDefault =
+      TestExport<TQuillWebBrowserTestSetDefaultUserAgent>(kQuillWebBrowserTestSetDefaultUserAgentName);
+  ASSERT_NE(setDefault, nullptr);
+  setDefault(u"");
+  EXPECT_EQ(fWrapper->SessionUserAgent(), QString());
+  const auto other = std::make_unique<TWebBrowserEx2>(nullptr);
+  EXPECT_EQ(other->UserAgent(), QString());
+  // Its own agent, trimmed.
+  setDefault(u"  Plain Agent ");
+  EXPECT_EQ(fWrapper->SessionUserAgent(), QStringLiteral("Plain Agent"));
 }
 
 TEST_F(WebBrowserEx2FeaturesTest, TheProxyIsSetOnlyWithAnAddressAndAPort) {
