@@ -167,6 +167,8 @@ class TCustomWebBrowser : public TWinControl {
                        TVariant* pvaIn, TVariant* pvaOut);
   // An ambient property the control reads of its site; DISP_E_MEMBERNOTFOUND here.
   virtual HRESULT AmbientProperty(webbrowser::DISPID aDispId, TVariant& aValue);
+  // A service the control asks of its site; none here (E_NOINTERFACE).
+  virtual HRESULT QueryService(const webbrowser::GUID& aService, const webbrowser::IID& aIid, void** aObject);
 
   // --- The control's events, with its own names and parameters.
   TEvent<const QString& /*Text*/> OnStatusTextChange;

@@ -147,3 +147,9 @@ HRESULT TCustomWebBrowser::ShowScriptError(TVariant* pvaIn, TVariant* pvaOut) {
 }
 
 HRESULT TCustomWebBrowser::AmbientProperty(DISPID, TVariant&) { return DISP_E_MEMBERNOTFOUND; }
+
+HRESULT TCustomWebBrowser::QueryService(const GUID&, const IID&, void** aObject) {
+  if (!aObject) return com::E_POINTER;
+  *aObject = nullptr;
+  return com::E_NOINTERFACE;
+}

@@ -1,12 +1,16 @@
 #include "web/trident/uWebBrowserEx2.h"
 
 #include "platform/vcl/VclTypes.h"
+#include "web/trident/uWebBrowserEx2Services.h"
 
 using namespace webbrowser;
 
-TWebBrowserEx2::TWebBrowserEx2(TComponent* AOwner) : TCustomWebBrowser(AOwner) {}
+TWebBrowserEx2::TWebBrowserEx2(TComponent* AOwner)
+    : TCustomWebBrowser(AOwner), FServices(com::MakeComObject<trident::TWebBrowserEx2Services>(*this)) {
+  FUserAgent = SessionUserAgent();
+}
 
-TWebBrowserEx2::~TWebBrowserEx2() = default;
+TWebBrowserEx2::~TWebBrowserEx2() { FServices->Detach(); }
 
 void TWebBrowserEx2::WndProc(TMessage& aMessage) {
   TCustomWebBrowser::WndProc(aMessage);

@@ -12,10 +12,15 @@
 
 #include "web/trident/uCustomWebBrowser.h"
 
+class IDownloadListCalls;
 class QIODevice;
 class TBitmap;
+class TCustomForm;
 class TMenuItem;
 class TPopupMenuEx;
+namespace trident {
+class TWebBrowserEx2Services;
+}  // namespace trident
 
 class TWebBrowserEx2 : public TCustomWebBrowser {
  public:
@@ -45,6 +50,166 @@ class TWebBrowserEx2 : public TCustomWebBrowser {
   // The style sheet handed to the control with the host information.
   [[nodiscard]] const QString& UAStyle() const { return FUAStyle; }
   void SetUAStyle(const QString& aValue) { FUAStyle = aValue; }
+
+  // ===== Feature switches, download control, user agent, proxy, navigation,
+  // services, state and shutdown (uWebBrowserEx2Features, …Proxy, …Navigate,
+  // …Services, …Download, …Events.cpp). =====
+  // True: a download the control hands over goes to the program's user downloads.
+  [[nodiscard]] bool AllowDownloads() const { return FAllowDownloads; }
+  void SetAllowDownloads(bool aValue) { FAllowDownloads = aValue; }
+  // The browser fills a popup form of its own, which the page may move and resize.
+  [[nodiscard]] bool IsChildForm() const { return FIsChildForm; }
+  void SetIsChildForm(bool aValue) { FIsChildForm = aValue; }
+  // The download-control flags; each write tells the control once.
+  [[nodiscard]] bool DownloadImages() const { return FDownloadImages; }
+  void SetDownloadImages(bool aValue);
+  [[nodiscard]] bool DownloadVideos() const { return FDownloadVideos; }
+  void SetDownloadVideos(bool aValue);
+  [[nodiscard]] bool DownloadBgSounds() const { return FDownloadBgSounds; }
+  void SetDownloadBgSounds(bool aValue);
+  [[nodiscard]] bool DownloadActiveX() const { return FDownloadActiveX; }
+  void SetDownloadActiveX(bool aValue);
+  [[nodiscard]] bool ExecuteActiveX() const { return FExecuteActiveX; }
+  void SetExecuteActiveX(bool aValue);
+  [[nodiscard]] bool ExecuteScripts() const { return FExecuteScripts; }
+  void SetExecuteScripts(bool aValue);
+  [[nodiscard]] bool ExecuteJava() const { return FExecuteJava; }
+  void SetExecuteJava(bool aValue);
+  [[nodiscard]] bool DownloadFrames() const { return FDownloadFrames; }
+  void SetDownloadFrames(bool aValue);
+  [[nodiscard]] bool DownloadOnly() const { return FDownloadOnly; }
+  void SetDownloadOnly(bool aValue);
+  [[nodiscard]] bool ForceOffline() const { return FForceOffline; }
+  void SetForceOffline(bool aValue);
+  // The value the control reads as its download-control ambient property.
+  [[nodiscard]] std::int32_t DownloadControlValue() const;
+  [[nodiscard]] bool DoNotTrack() const { return FDoNotTrack; }
+  void SetDoNotTrack(bool aValue) { FDoNotTrack = aValue; }
+  // "DNT: 1" or "DNT: 0", with CR LF.
+  [[nodiscard]] QString DoNotTrackHeader() const;
+  [[nodiscard]] bool UseCustomizedHome() const { return FUseCustomizedHome; }
+  void SetUseCustomizedHome(bool aValue) { FUseCustomizedHome = aValue; }
+  [[nodiscard]] const QString& CustomizedHome() const { return FCustomizedHome; }
+  void SetCustomizedHome(const QString& aValue) { FCustomizedHome = aValue; }
+  // Answered to the control as its user agent when not empty (a non-empty write
+  // tells the control).
+  [[nodiscard]] const QString& UserAgent() const { return FUserAgent; }
+  void SetUserAgent(const QString& aValue);
+  // The user agent of the URL layer, for every legacy browser of the process; empty
+  // when it cannot be read. A write also becomes UserAgent, without telling the control.
+  [[nodiscard]] QString SessionUserAgent() const;
+  void SetSessionUserAgent(const QString& aValue);
+
+  // The process's feature switches, read from and written to the URL layer.
+  [[nodiscard]] bool SF_Object_Caching() const { return FeatureEnabled(0); }
+  void SetSF_Object_Caching(bool aValue) { SetFeatureEnabled(0, aValue); }
+  [[nodiscard]] bool SF_Zone_Elevation() const { return FeatureEnabled(1); }
+  void SetSF_Zone_Elevation(bool aValue) { SetFeatureEnabled(1, aValue); }
+  [[nodiscard]] bool SF_MIME_Handling() const { return FeatureEnabled(2); }
+  void SetSF_MIME_Handling(bool aValue) { SetFeatureEnabled(2, aValue); }
+  [[nodiscard]] bool SF_MIME_Sniffing() const { return FeatureEnabled(3); }
+  void SetSF_MIME_Sniffing(bool aValue) { SetFeatureEnabled(3, aValue); }
+  [[nodiscard]] bool SF_Window_Restrictions() const { return FeatureEnabled(4); }
+  void SetSF_Window_Restrictions(bool aValue) { SetFeatureEnabled(4, aValue); }
+  [[nodiscard]] bool SF_Weboc_Popupmanagement() const { return FeatureEnabled(5); }
+  void SetSF_Weboc_Popupmanagement(bool aValue) { SetFeatureEnabled(5, aValue); }
+  [[nodiscard]] bool SF_Behaviors() const { return FeatureEnabled(6); }
+  void SetSF_Behaviors(bool aValue) { SetFeatureEnabled(6, aValue); }
+  [[nodiscard]] bool SF_Disable_MK_Protocol() const { return FeatureEnabled(7); }
+  void SetSF_Disable_MK_Protocol(bool aValue) { SetFeatureEnabled(7, aValue); }
+  [[nodiscard]] bool SF_Localmachine_Lockdown() const { return FeatureEnabled(8); }
+  void SetSF_Localmachine_Lockdown(bool aValue) { SetFeatureEnabled(8, aValue); }
+  [[nodiscard]] bool SF_SecurityBand() const { return FeatureEnabled(9); }
+  void SetSF_SecurityBand(bool aValue) { SetFeatureEnabled(9, aValue); }
+  [[nodiscard]] bool SF_Restrict_ActiveXinstall() const { return FeatureEnabled(10); }
+  void SetSF_Restrict_ActiveXinstall(bool aValue) { SetFeatureEnabled(10, aValue); }
+  [[nodiscard]] bool SF_Validate_Navigate_URL() const { return FeatureEnabled(11); }
+  void SetSF_Validate_Navigate_URL(bool aValue) { SetFeatureEnabled(11, aValue); }
+  [[nodiscard]] bool SF_Restrict_FileDownload() const { return FeatureEnabled(12); }
+  void SetSF_Restrict_FileDownload(bool aValue) { SetFeatureEnabled(12, aValue); }
+  [[nodiscard]] bool SF_Addon_Management() const { return FeatureEnabled(13); }
+  void SetSF_Addon_Management(bool aValue) { SetFeatureEnabled(13, aValue); }
+  [[nodiscard]] bool SF_Protocol_Lockdown() const { return FeatureEnabled(14); }
+  void SetSF_Protocol_Lockdown(bool aValue) { SetFeatureEnabled(14, aValue); }
+  [[nodiscard]] bool SF_HTTP_Username_Password_Disable() const { return FeatureEnabled(15); }
+  void SetSF_HTTP_Username_Password_Disable(bool aValue) { SetFeatureEnabled(15, aValue); }
+  [[nodiscard]] bool SF_Safe_Bindtoobject() const { return FeatureEnabled(16); }
+  void SetSF_Safe_Bindtoobject(bool aValue) { SetFeatureEnabled(16, aValue); }
+  [[nodiscard]] bool SF_Unc_Savedfilecheck() const { return FeatureEnabled(17); }
+  void SetSF_Unc_Savedfilecheck(bool aValue) { SetFeatureEnabled(17, aValue); }
+  [[nodiscard]] bool SF_Tabbed_Browsing() const { return FeatureEnabled(19); }
+  void SetSF_Tabbed_Browsing(bool aValue) { SetFeatureEnabled(19, aValue); }
+  [[nodiscard]] bool SF_SSLux() const { return FeatureEnabled(20); }
+  void SetSF_SSLux(bool aValue) { SetFeatureEnabled(20, aValue); }
+  [[nodiscard]] bool SF_Disable_Navigation_Sounds() const { return FeatureEnabled(21); }
+  void SetSF_Disable_Navigation_Sounds(bool aValue) { SetFeatureEnabled(21, aValue); }
+  [[nodiscard]] bool SF_Disable_Legacy_Compression() const { return FeatureEnabled(22); }
+  void SetSF_Disable_Legacy_Compression(bool aValue) { SetFeatureEnabled(22, aValue); }
+  [[nodiscard]] bool SF_Force_Addr_And_Status() const { return FeatureEnabled(23); }
+  void SetSF_Force_Addr_And_Status(bool aValue) { SetFeatureEnabled(23, aValue); }
+  [[nodiscard]] bool SF_XMLHTTP() const { return FeatureEnabled(24); }
+  void SetSF_XMLHTTP(bool aValue) { SetFeatureEnabled(24, aValue); }
+  [[nodiscard]] bool SF_Disable_Telnet_Protocol() const { return FeatureEnabled(25); }
+  void SetSF_Disable_Telnet_Protocol(bool aValue) { SetFeatureEnabled(25, aValue); }
+  [[nodiscard]] bool SF_Feeds() const { return FeatureEnabled(26); }
+  void SetSF_Feeds(bool aValue) { SetFeatureEnabled(26, aValue); }
+  [[nodiscard]] bool SF_Block_Input_Prompts() const { return FeatureEnabled(27); }
+  void SetSF_Block_Input_Prompts(bool aValue) { SetFeatureEnabled(27, aValue); }
+  // The 27 switches at the program's defaults, written in member order.
+  void SetDefaultFeatures();
+
+  // The proxy of every legacy browser of the process; false (nothing set) without an
+  // address or a port. The user and password stay in memory and reach no log.
+  [[nodiscard]] bool UseProxy(const QString& aAddress, int aPort, const QString& aUsername, const QString& aPassword,
+                              const QString& aByPassList);
+  void ResetProxySettings();
+
+  // Private navigation (no history, no cache) when private mode is allowed and on,
+  // or forced; headers only when given.
+  [[nodiscard]] bool NavigateToURI(const QString& aURI, const QString& aHeaders, bool aForcedPrivateMode);
+  [[nodiscard]] bool NavigateToBlank();
+  // The customised home page (with the Do-Not-Track header when on) when used, else
+  // the control's own.
+  void GoHome() override;
+
+  // The program's user downloads, where the control's downloads go (the owner sets
+  // it; not held). Without it a download is dropped.
+  void SetDownloadList(IDownloadListCalls* aList) { FDownloadList = aList; }
+  // The control's download request: E_NOTIMPL, after handing the address to the user
+  // downloads, when downloads are allowed; S_OK, nothing done, when not.
+  [[nodiscard]] HRESULT DownloadRequest(const QString& aURI);
+  // The address to the user downloads (never opened by itself); false without them.
+  [[nodiscard]] bool DownloadAndSaveFile(const QString& aURI);
+
+  // The services the control asks of its site: the window services (only for a
+  // child form) and the download manager; none while the owner is being destroyed.
+  HRESULT QueryService(const webbrowser::GUID& aService, const webbrowser::IID& aIid, void** aObject) override;
+  // The page's moves and resizes of its popup form, kept on the desktop; nothing in
+  // a tab or while destroying. The resizes post message 33552 to the form.
+  void MoveFormTo(int x, int y);
+  void MoveFormBy(int x, int y);
+  void ResizeFormTo(int x, int y);
+  void ResizeFormBy(int x, int y);
+  // The same, single sides, for the control's window events (only a child form).
+  void ResizeFormWidthTo(int x);
+  void ResizeFormHeightTo(int y);
+  void SetFormLeftTo(int x);
+  void SetFormTopTo(int y);
+
+  // The control is busy or has not completely loaded its page; false when it cannot say.
+  [[nodiscard]] bool Occupied();
+  // The page's answer to its unload question; true when it is not asked.
+  [[nodiscard]] bool CanUnload();
+  // The control offline and silent, nothing more downloaded or run, no dialogs and
+  // no services: before the browser is freed.
+  void BrowserShutdown();
+  // Clears the control's, the menu's, the focus and the click handlers (not the
+  // script-error, key, speed-dial and refresh ones).
+  void RemoveBrowserEvents();
+
+  // The user agent and download-control ambient properties.
+  HRESULT AmbientProperty(webbrowser::DISPID aDispId, TVariant& aValue) override;
+  // ===== end of the feature and service block =====
 
   // --- Host answers (uWebBrowserEx2Host.cpp).
   HRESULT ShowContextMenu(std::uint32_t dwID, const webbrowser::POINT* ppt, IUnknown* pcmdtReserved,
@@ -266,6 +431,36 @@ class TWebBrowserEx2 : public TCustomWebBrowser {
   bool FPrivateMode = false;
   bool FAllowPrivateMode = false;
   QString FUAStyle;
+
+  // ===== Feature and service fields. =====
+  [[nodiscard]] static bool FeatureEnabled(std::int32_t aFeature);
+  static void SetFeatureEnabled(std::int32_t aFeature, bool aValue);
+  // Stores a download-control flag and tells the control.
+  void SetDownloadFlag(bool TWebBrowserEx2::*aField, bool aValue);
+  // Tells the control that an ambient property changed (nothing when it is not there).
+  void NotifyAmbientChange(webbrowser::DISPID aDispId);
+  // The form the page moves and resizes, null when there is none or it may not.
+  [[nodiscard]] TCustomForm* MovableForm(bool aCheckDestroying);
+  bool FAllowDownloads = true;
+  bool FIsChildForm = false;
+  bool FDownloadImages = true;
+  bool FDownloadVideos = true;
+  bool FDownloadBgSounds = true;
+  bool FDownloadActiveX = true;
+  bool FExecuteActiveX = true;
+  bool FExecuteScripts = true;
+  bool FExecuteJava = true;
+  bool FDownloadFrames = true;
+  bool FDownloadOnly = false;
+  bool FForceOffline = false;
+  bool FDoNotTrack = true;
+  bool FUseCustomizedHome = false;
+  QString FCustomizedHome;
+  QString FUserAgent;
+  IDownloadListCalls* FDownloadList = nullptr;  // not held: the service object outlives the tabs
+  // What the control gets for its service queries; it forgets the wrapper when freed.
+  com::TComPtr<trident::TWebBrowserEx2Services> FServices;
+  // ===== end of the feature and service fields =====
 
   // ===== Context menu fields: filled by their builder. =====
   TPopupMenuEx* FPopupMenu = nullptr;  // owned as a component

@@ -44,6 +44,12 @@ HRESULT TWebBrowserSite::Invoke(DISPID aDispId, std::uint16_t aFlags, TVariant*,
   return fHost->AmbientProperty(aDispId, *aResult);
 }
 
+HRESULT TWebBrowserSite::QueryService(const GUID& aService, REFIID aIid, void** aObject) {
+  if (!aObject) return com::E_POINTER;
+  *aObject = nullptr;
+  return fHost ? fHost->QueryService(aService, aIid, aObject) : com::E_NOINTERFACE;
+}
+
 HRESULT TWebBrowserEventSink::GetIDOfName(LPCWSTR, DISPID*) { return DISP_E_UNKNOWNNAME; }
 
 HRESULT TWebBrowserEventSink::Invoke(DISPID aDispId, std::uint16_t aFlags, TVariant* aArgs, std::int32_t aCount,

@@ -13,7 +13,8 @@ namespace trident {
 using namespace webbrowser;
 
 class TWebBrowserSite final
-    : public com::TComObject<TWebBrowserSite, IDocHostUIHandler, IDocHostShowUI, IOleCommandTarget, IDispatch> {
+    : public com::TComObject<TWebBrowserSite, IDocHostUIHandler, IDocHostShowUI, IOleCommandTarget, IDispatch,
+                            IServiceProvider> {
  public:
   explicit TWebBrowserSite(TCustomWebBrowser& aHost) : fHost(&aHost) {}
   void Detach() { fHost = nullptr; }
@@ -36,6 +37,8 @@ class TWebBrowserSite final
   HRESULT GetIDOfName(LPCWSTR aName, DISPID* aDispId) override;
   HRESULT Invoke(DISPID aDispId, std::uint16_t aFlags, TVariant* aArgs, std::int32_t aCount,
                  TVariant* aResult) override;
+  // IServiceProvider
+  HRESULT QueryService(const GUID& aService, REFIID aIid, void** aObject) override;
 
  private:
   TCustomWebBrowser* fHost;  // not held: the host owns the site

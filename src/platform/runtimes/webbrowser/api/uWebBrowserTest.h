@@ -18,6 +18,9 @@ using TQuillWebBrowserTestLiveObjects = std::int32_t (*)();
 // The URL layer back to its start: switches off, no session options, cache and
 // history empty.
 using TQuillWebBrowserTestResetUrlLayer = void (*)();
+// The user agent the URL layer reports while none is set, in Latin-1 (until the
+// reset; null: its own; empty: none at all, of length 0).
+using TQuillWebBrowserTestSetDefaultUserAgent = void (*)(LPCWSTR aAgent);
 
 // The page aControl shows does something, later, from the control's loop; its
 // results go to the call log ("Page"). aJson is {"action": ...} with the action's values:
@@ -43,5 +46,6 @@ inline constexpr char kQuillWebBrowserTestCallLogName[] = "quill_webbrowser_test
 inline constexpr char kQuillWebBrowserTestClearCallLogName[] = "quill_webbrowser_test_clear_call_log";
 inline constexpr char kQuillWebBrowserTestLiveObjectsName[] = "quill_webbrowser_test_live_objects";
 inline constexpr char kQuillWebBrowserTestResetUrlLayerName[] = "quill_webbrowser_test_reset_url_layer";
+inline constexpr char kQuillWebBrowserTestSetDefaultUserAgentName[] = "quill_webbrowser_test_set_default_user_agent";
 
 }  // namespace webbrowser

@@ -533,6 +533,8 @@ HRESULT TControl::ExecWB(std::int32_t aCmdId, std::int32_t aCmdExecOpt, const TV
       if (aOut) *aOut = TVariant::I4(fTextZoom);
     } else if (aCmdId == OLECMDID_PRINT || aCmdId == OLECMDID_PRINTPREVIEW) {
       (void)fLater.Post(this, [this] { PrintPage(); });
+    } else if (aCmdId == OLECMDID_ONUNLOAD) {
+      if (aOut) *aOut = TVariant::Bool(!fDocument || fDocument->AgreesToUnload());
     } else if (aCmdId == OLECMDID_OPTICAL_GETZOOMRANGE) {
       // Low word the smallest, high word the largest percentage.
       if (aOut) *aOut = TVariant::I4(10 | (1000 << 16));

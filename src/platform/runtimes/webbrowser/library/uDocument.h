@@ -25,6 +25,8 @@ class TDocument final
   TDocument(QString aUrl, QString aTitle, QJsonObject aFixture);
 
   void AddFrame(com::TComPtr<TDocument> aFrame) { fFrames.push_back(std::move(aFrame)); }
+  // The page's answer to its unload question: its fixture's "unload" (true without).
+  [[nodiscard]] bool AgreesToUnload() const { return fFixture.value(QLatin1String("unload")).toBool(true); }
 
   // IDispatch: "title" and "URL" by name.
   HRESULT GetIDOfName(LPCWSTR aName, DISPID* aDispId) override;

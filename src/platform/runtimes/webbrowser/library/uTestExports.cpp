@@ -46,6 +46,11 @@ QUILL_WEBBROWSER_EXPORT std::int32_t quill_webbrowser_test_live_objects() { retu
 
 QUILL_WEBBROWSER_EXPORT void quill_webbrowser_test_reset_url_layer() { runtime::UrlLayer().Reset(); }
 
+QUILL_WEBBROWSER_EXPORT void quill_webbrowser_test_set_default_user_agent(LPCWSTR aAgent) {
+  runtime::UrlLayer().SetDefaultUserAgent(aAgent ? QString::fromUtf16(aAgent).toLatin1()
+                                                 : QByteArray(runtime::kDefaultUserAgentText));
+}
+
 QUILL_WEBBROWSER_EXPORT HRESULT quill_webbrowser_test_page_action(IWebBrowser2* aControl, LPCWSTR aJson) {
   return runtime::Guarded("quill_webbrowser_test_page_action", [&] {
     if (!aControl || !aJson) return com::E_POINTER;

@@ -10,8 +10,6 @@ namespace webbrowser::runtime {
 
 namespace {
 
-constexpr char kDefaultUserAgent[] = "Mozilla/4.0 (compatible; MSIE 7.0; Windows NT 10.0; Quillmere)";
-
 // A text of the caller's in code page 1252 (the layer keeps bytes, as given).
 QString FromCodePage1252(const QByteArray& aBytes) {
   QStringDecoder decoder("windows-1252");
@@ -118,7 +116,7 @@ HRESULT TUrlLayer::GetSessionOption(std::uint32_t aOption, void* aBuffer, std::u
   const std::lock_guard lock(fLock);
   switch (aOption) {
     case URLMON_OPTION_USERAGENT: {
-      value = fUserAgent.isEmpty() ? QByteArray(kDefaultUserAgent) : fUserAgent;
+      value = fUserAgent.isEmpty() ? fDefaultUserAgent : fUserAgent;
       *aLength = static_cast<std::uint32_t>(value.size());
       if (!aBuffer || aBufferLength < *aLength + 1) return com::E_OUTOFMEMORY;
       std::memcpy(aBuffer, value.constData(), static_cast<std::size_t>(value.size()) + 1);
@@ -154,7 +152,7 @@ HRESULT TUrlLayer::GetSessionOption(std::uint32_t aOption, void* aBuffer, std::u
 
 QString TUrlLayer::UserAgent() const {
   const std::lock_guard lock(fLock);
-  return FromCodePage1252(fUserAgent.isEmpty() ? QByteArray(kDefaultUserAgent) : fUserAgent);
+  return FromCodePage1252(fUserAgent.isEmpty() ? fDefaultUserAgent : fUserAgent);
 }
 
 void TUrlLayer::Visited(const QString& aUrl, std::uint32_t aSize, bool aIntoHistory) {
@@ -235,10 +233,16 @@ void TUrlLayer::ClearHistory() {
   RecordOption(QStringLiteral("ClearHistory"), {});
 }
 
+void TUrlLayer::SetDefaultUserAgent(const QByteArray& aAgent) {
+  const std::lock_guard lock(fLock);
+  fDefaultUserAgent = aAgent;
+}
+
 void TUrlLayer::Reset() {
   const std::lock_guard lock(fLock);
   fFeatures.fill(false);
   fUserAgent.clear();
+  fDefaultUserAgent = kDefaultUserAgentText;
   fProxyAccess = INTERNET_OPEN_TYPE_PRECONFIG;
   fProxy.clear();
   fProxyBypass.clear();

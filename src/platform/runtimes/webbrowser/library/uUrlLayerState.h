@@ -13,6 +13,9 @@
 
 namespace webbrowser::runtime {
 
+// The agent the layer reports while none is set.
+inline constexpr char kDefaultUserAgentText[] = "Mozilla/4.0 (compatible; MSIE 7.0; Windows NT 10.0; Quillmere)";
+
 struct TCacheEntry {
   QString Url;
   std::uint32_t Size = 0;
@@ -43,6 +46,8 @@ class TUrlLayer {
   [[nodiscard]] bool InHistory(const QString& aUrl) const;
   void ClearHistory();
 
+  // The agent reported while none is set (empty: none at all).
+  void SetDefaultUserAgent(const QByteArray& aAgent);
   void Reset();
 
  private:
@@ -53,6 +58,7 @@ class TUrlLayer {
   mutable std::mutex fLock;  // guards every member below
   std::array<bool, kFeatureCount> fFeatures{};
   QByteArray fUserAgent;
+  QByteArray fDefaultUserAgent = kDefaultUserAgentText;
   std::uint32_t fProxyAccess = INTERNET_OPEN_TYPE_PRECONFIG;
   QByteArray fProxy;
   QByteArray fProxyBypass;
