@@ -15,6 +15,7 @@
 #include "chromium/wrappers/uCEFRequestContext.h"
 #include "chromium/wrappers/uCEFStrings.h"
 #include "chromium/wrappers/uCEFUrlRequest.h"
+#include "platform/win/RuntimeWindows.h"
 
 // --- DevTools -------------------------------------------------------------------------
 
@@ -45,10 +46,11 @@ void TChromiumCore::CloseDevTools() {
 }
 
 void TChromiumCore::CloseDevTools(TCefWindowHandle aDevToolsWnd) {
-  // The DevTools browser would leave aDevToolsWnd first (made parentless) so that
-  // closing it does not take the owner's window along; the window layer has no way
-  // to change a window's parent yet, and the runtime closes its own windows.
-  (void)aDevToolsWnd;
+  // The DevTools browser leaves the owner's window first, so that closing it takes
+  // nothing of the owner's along.
+  if (aDevToolsWnd != 0)
+    if (const win::HWND devTools = win::FirstChildWindow(aDevToolsWnd); devTools != 0)
+      (void)win::SetParent(devTools, 0);
   CloseDevTools();
 }
 

@@ -316,8 +316,15 @@ TEST_F(CefChromiumHostControls, DevToolsOpenInAWindowOfTheirOwnOwnedByTheBrowser
   EXPECT_EQ(window.value("bounds").toObject(), (QJsonObject{{"x", 0}, {"y", 0}, {"width", 200}, {"height", 150}}));
   EXPECT_EQ(arguments.at(2).toObject(), (QJsonObject{{"x", 3}, {"y", 4}}));
   ASSERT_TRUE(PumpUntil([&] { return FChromium->HasDevTools(); }));
+  // The DevTools browser's window leaves the dock before DevTools close.
+  const win::HWND devTools = win::RegisterRuntimeWindow(QStringLiteral("Chrome_WidgetWin_1"), QString(), dock->Handle());
+  ASSERT_EQ(win::FirstChildWindow(dock->Handle()), devTools);
   FChromium->CloseDevTools(dock);
+  EXPECT_EQ(win::FirstChildWindow(dock->Handle()), 0u);
+  EXPECT_TRUE(win::IsWindow(devTools));
+  EXPECT_EQ(win::FindChildWindow(0, 0, QStringLiteral("Chrome_WidgetWin_1")), devTools) << "now a top-level window";
   EXPECT_TRUE(PumpUntil([&] { return !FChromium->HasDevTools(); }));
+  (void)win::DestroyWindow(devTools);
 }
 
 TEST_F(CefChromiumHostControls, InvalidateRepaintsTheRenderWindowOrBeforeItIsKnownTheBrowserWindow) {
