@@ -78,6 +78,7 @@ void TPermissionQuestions::Request(QWebEnginePage& aPage, QWidget& aOver, const 
   const auto answer = [this, page, panel, aOrigin, aFeature, key](bool aGranted) {
     FAnswers.insert(key, aGranted);
     if (page) Grant(*page, aOrigin, aFeature, aGranted);
+    panel->hide();
     panel->deleteLater();
   };
   QObject::connect(allow, &QPushButton::clicked, panel, [answer] { answer(true); });

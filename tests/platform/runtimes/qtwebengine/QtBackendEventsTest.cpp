@@ -84,7 +84,8 @@ TEST_F(QtBackendTest, BeforeBrowseCancelKeepsThePageAndHistoryReachesTheRightEnt
 
   FBackend->CallPage(id, qtengine::TPageCall::GoBack);
   ASSERT_TRUE(titleIs("one"));
-  EXPECT_TRUE(FBackend->Browsers().Find(id)->CanGoForward);
+  EXPECT_TRUE(ServeUntil([&] { return FBackend->Browsers().Find(id)->CanGoForward; }));
+  EXPECT_EQ(FBackend->Browsers().Find(id)->Current, 0);
   FBackend->CallPage(id, qtengine::TPageCall::GoForward);
   ASSERT_TRUE(titleIs("two"));
   const qsizetype loads = FRuntime->CallsOf("load.on_load_end").size();
