@@ -1,5 +1,7 @@
 // Real pages through the backend: the life-span, load and display events the runtime
 // raises, each on its UI thread, and the navigation calls.
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWebEngineView>
 #include <cmath>
 
@@ -93,6 +95,30 @@ TEST_F(QtBackendTest, BeforeBrowseCancelKeepsThePageAndHistoryReachesTheRightEnt
   ASSERT_TRUE(AwaitLoads(static_cast<int>(loads) + 1));
   EXPECT_EQ(FBackend->Browsers().Find(id)->Frames.first().Url, Url("/two.html"));
   EXPECT_EQ(FBackend->Browsers().Find(id)->Current, 1);
+}
+
+TEST_F(QtBackendTest, AClosedBrowserEndsTheMainThreadsWaitForItsNavigationAnswer) {
+  const int id = FBackend->CreateBrowser(Url("/one.html"), 0);
+  FBackend->BrowserStarted(id);
+  ASSERT_TRUE(AwaitLoads(1));
+  FRuntime->AnswerSlowlyFor("two", 1500);
+  QElapsedTimer clock;
+  bool closed = false;
+  // Runs inside the nested wait; the outer loop below sees the flag only once the
+  // wait is over.
+  QTimer::singleShot(200, [&] {
+    FBackend->BrowserClosed(id);
+    closed = true;
+  });
+  clock.start();
+  FBackend->LoadUrl(id, Url("/two.html"));
+  ASSERT_TRUE(ServeUntil([&] { return closed; }, 5000));
+  EXPECT_LT(clock.elapsed(), 1200) << "the wait went on for the answer";
+  EXPECT_FALSE(FBackend->Browsers().Find(id));
+  // The answer that comes after the close reaches nothing.
+  EXPECT_TRUE(ServeUntil([&] { return !FRuntime->CallsOf("request.on_before_browse").isEmpty(); }, 3000));
+  (void)ServeUntil([] { return false; }, 1500);
+  EXPECT_EQ(FBackend->ViewHandle(id), 0u);
 }
 
 TEST_F(QtBackendTest, ZoomAndTheWindowsTheWindowLayerFinds) {

@@ -5,6 +5,8 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
+#include <chrono>
+#include <thread>
 
 #include "support/windows/TestWindowResolver.h"
 
@@ -23,10 +25,16 @@ TRecordingRuntime::~TRecordingRuntime() {
 bool TRecordingRuntime::Deliver(int, const engine::TScenarioStep& aStep, engine::TStepRecord& aRecord) {
   TDeliveredCall call{aStep.Family + u'.' + aStep.Member, aStep.Arguments, FUi->BelongsToCurrentThread(),
                       FIo->BelongsToCurrentThread()};
-  const std::lock_guard lock(FLock);
+  std::unique_lock lock(FLock);
   if (aStep.Member == QLatin1String("on_before_browse")) {
     const QString url = aStep.Arguments.value("request").toObject().value("url").toString();
     aRecord.Answer = !FCancel.isEmpty() && url.contains(FCancel) ? 1 : 0;
+    if (!FSlow.isEmpty() && url.contains(FSlow)) {
+      const int ms = FSlowMs;
+      lock.unlock();
+      std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+      lock.lock();
+    }
   }
   FCalls.append(std::move(call));
   return true;
@@ -39,6 +47,12 @@ bool TRecordingRuntime::Post(engine::TStepThread aThread, std::function<void()> 
 void TRecordingRuntime::CancelNavigationsTo(const QString& aText) {
   const std::lock_guard lock(FLock);
   FCancel = aText;
+}
+
+void TRecordingRuntime::AnswerSlowlyFor(const QString& aText, int aMs) {
+  const std::lock_guard lock(FLock);
+  FSlow = aText;
+  FSlowMs = aMs;
 }
 
 QList<TDeliveredCall> TRecordingRuntime::Calls() const {

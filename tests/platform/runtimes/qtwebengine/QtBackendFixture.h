@@ -34,6 +34,8 @@ class TRecordingRuntime final : public engine::IStepReceiver, public engine::ISt
 
   // Navigations to an address containing this text are cancelled by before-browse.
   void CancelNavigationsTo(const QString& aText);
+  // Before-browse for an address containing this text takes aMs to answer.
+  void AnswerSlowlyFor(const QString& aText, int aMs);
   [[nodiscard]] QList<TDeliveredCall> Calls() const;
   // The calls of one member, in order.
   [[nodiscard]] QList<TDeliveredCall> CallsOf(const QString& aMember) const;
@@ -42,9 +44,11 @@ class TRecordingRuntime final : public engine::IStepReceiver, public engine::ISt
  private:
   std::shared_ptr<engine::TRunnerThread> FUi;
   std::shared_ptr<engine::TRunnerThread> FIo;
-  mutable std::mutex FLock;  // guards FCalls and FCancel
+  mutable std::mutex FLock;  // guards FCalls, FCancel, FSlow and FSlowMs
   QList<TDeliveredCall> FCalls;
   QString FCancel;
+  QString FSlow;
+  int FSlowMs = 0;
 };
 
 // Serves events on the main thread until aDone holds; false after aMs.
