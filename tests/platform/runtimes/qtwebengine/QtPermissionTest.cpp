@@ -37,6 +37,13 @@ class QtPermissionTest : public QtBackendTest {
     }
   }
 
+  [[nodiscard]] qsizetype TitlesSeen(const QString& aTitle) const {
+    qsizetype seen = 0;
+    for (const TDeliveredCall& each : FRuntime->CallsOf("display.on_title_change"))
+      seen += each.Arguments.value("title").toString() == aTitle ? 1 : 0;
+    return seen;
+  }
+
   [[nodiscard]] bool TitleBecomes(int aId, const QString& aTitle) {
     return ServeUntil([&] { return FBackend->Browsers().Find(aId)->Title == aTitle; });
   }
@@ -56,8 +63,7 @@ TEST_F(QtPermissionTest, TheMicrophoneIsAskedOnceForItsOriginAndDenyFailsTheRequ
 
   // The same origin asks again: the answer stands, nothing is asked.
   FBackend->CallPage(id, qtengine::TPageCall::Reload);
-  ASSERT_TRUE(TitleBecomes(id, "waiting"));
-  ASSERT_TRUE(TitleBecomes(id, "NotAllowedError"));
+  ASSERT_TRUE(ServeUntil([&] { return TitlesSeen("NotAllowedError") == 2; }));
   EXPECT_EQ(FBackend->Permissions().Asked(), 1);
   EXPECT_EQ(OpenQuestion(), nullptr);
 
