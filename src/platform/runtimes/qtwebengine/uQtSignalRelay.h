@@ -25,6 +25,8 @@ class TSignalRelay {
   // Posts the callback; false when the thread takes no more tasks (the runtime stops).
   bool Raise(int aBrowser, engine::TStepThread aThread, const QString& aFamily, const QString& aMember,
              QJsonObject aArguments, TAfter aAfter = {});
+  // Runs a task of the backend's own (a visitor's answer) on a runtime thread.
+  bool Run(engine::TStepThread aThread, std::function<void()> aTask) { return FThreads.Post(aThread, std::move(aTask), 0); }
   // The hops kept so far (at most CMaxHops, the latest), in microseconds.
   [[nodiscard]] QList<qint64> HopsMicroseconds() const;
   static constexpr qsizetype CMaxHops = 4096;

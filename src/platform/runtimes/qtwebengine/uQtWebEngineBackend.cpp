@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QJsonArray>
 #include <QThread>
+#include <QWebEngineFullScreenRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineView>
@@ -158,6 +159,67 @@ void TQtWebEngineBackend::SetZoomLevel(int aBrowser, double aLevel) {
   });
 }
 
+void TQtWebEngineBackend::SetAudioMuted(int aBrowser, bool aMuted) {
+  OnMain([aBrowser, aMuted](TQtWebEngineBackend& aSelf) {
+    if (TQtBrowserWindow* window = aSelf.Window(aBrowser)) window->View().page()->setAudioMuted(aMuted);
+  });
+}
+
+void TQtWebEngineBackend::Edit(int aBrowser, TEditCommand aCommand) {
+  OnMain([aBrowser, aCommand](TQtWebEngineBackend& aSelf) {
+    TQtBrowserWindow* window = aSelf.Window(aBrowser);
+    if (window == nullptr) return;
+    QWebEnginePage& page = *window->View().page();
+    switch (aCommand) {
+      case TEditCommand::Undo: page.triggerAction(QWebEnginePage::Undo); break;
+      case TEditCommand::Redo: page.triggerAction(QWebEnginePage::Redo); break;
+      case TEditCommand::Cut: page.triggerAction(QWebEnginePage::Cut); break;
+      case TEditCommand::Copy: page.triggerAction(QWebEnginePage::Copy); break;
+      case TEditCommand::Paste: page.triggerAction(QWebEnginePage::Paste); break;
+      // The engine has no action of its own for it.
+      case TEditCommand::Delete: page.runJavaScript(QStringLiteral("document.execCommand('delete')")); break;
+      case TEditCommand::SelectAll: page.triggerAction(QWebEnginePage::SelectAll); break;
+    }
+  });
+}
+
+void TQtWebEngineBackend::ExecuteScript(int aBrowser, const QString& aCode) {
+  OnMain([aBrowser, aCode](TQtWebEngineBackend& aSelf) {
+    if (TQtBrowserWindow* window = aSelf.Window(aBrowser)) window->View().page()->runJavaScript(aCode);
+  });
+}
+
+void TQtWebEngineBackend::VisitText(int aBrowser, TPageText aWhich, std::function<void(const QString&)> aVisitor) {
+  auto visitor = std::make_shared<std::function<void(const QString&)>>(std::move(aVisitor));
+  OnMain([aBrowser, aWhich, visitor](TQtWebEngineBackend& aSelf) {
+    TSignalRelay& relay = aSelf.FRelay;
+    const auto hand = [&relay, visitor](const QString& aText) {
+      (void)relay.Run(TStepThread::UI, [visitor, aText] { (*visitor)(aText); });
+    };
+    TQtBrowserWindow* window = aSelf.Window(aBrowser);
+    if (window == nullptr) {
+      hand(QString());
+      return;
+    }
+    QWebEnginePage& page = *window->View().page();
+    if (aWhich == TPageText::Source)
+      page.toHtml(hand);
+    else
+      page.toPlainText(hand);
+  });
+}
+
+void TQtWebEngineBackend::RequestClose(int aBrowser) {
+  OnMain([aBrowser](TQtWebEngineBackend& aSelf) {
+    if (TQtBrowserWindow* window = aSelf.Window(aBrowser))
+      window->View().page()->triggerAction(QWebEnginePage::RequestClose);
+  });
+}
+
+void TQtWebEngineBackend::SetCloseRequestHandler(std::function<void(int)> aOnCloseRequested) {
+  OnMain([handler = std::move(aOnCloseRequested)](TQtWebEngineBackend& aSelf) { aSelf.FOnCloseRequested = handler; });
+}
+
 void TQtWebEngineBackend::NoteHistory(int aBrowser) {
   TQtBrowserWindow* window = Window(aBrowser);
   if (window == nullptr) return;
@@ -245,6 +307,14 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
   QObject::connect(&page, &QWebEnginePage::featurePermissionRequested, &view,
                    [this, &page, &browserWindow](const QUrl& aOrigin, QWebEnginePage::Feature aFeature) {
                      FPermissions.Request(page, browserWindow.Container(), aOrigin, aFeature);
+                   });
+  QObject::connect(&page, &QWebEnginePage::windowCloseRequested, &view, [this, aBrowser] {
+    if (FOnCloseRequested) FOnCloseRequested(aBrowser);
+  });
+  QObject::connect(&page, &QWebEnginePage::fullScreenRequested, &view,
+                   [raise](QWebEngineFullScreenRequest aRequest) {
+                     aRequest.accept();
+                     raise("display", "on_fullscreen_mode_change", {{"fullscreen", aRequest.toggleOn()}});
                    });
   page.OnConsole = [raise](QWebEnginePage::JavaScriptConsoleMessageLevel aLevel, const QString& aMessage, int aLine,
                            const QString& aSource) {

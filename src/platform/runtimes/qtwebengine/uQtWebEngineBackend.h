@@ -25,6 +25,10 @@ class TQtBrowserWindow;
 
 // What the owner asks of a browser's page.
 enum class TPageCall { GoBack, GoForward, Reload, ReloadIgnoringCache, Stop };
+// The editing commands of the page's focused frame.
+enum class TEditCommand { Undo, Redo, Cut, Copy, Paste, Delete, SelectAll };
+// What a string visitor is given of the page.
+enum class TPageText { Source, Text };
 
 class TQtWebEngineBackend : public engine::IBrowserBackend,
                             public std::enable_shared_from_this<TQtWebEngineBackend> {
@@ -53,6 +57,17 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   void CallPage(int aBrowser, TPageCall aCall);
   // Zoom level l shows the page at 1.2^l, inside the engine's 25–500 %.
   void SetZoomLevel(int aBrowser, double aLevel);
+  void SetAudioMuted(int aBrowser, bool aMuted);
+  void Edit(int aBrowser, TEditCommand aCommand);
+  // Runs the script in the main frame (the only frame this engine has).
+  void ExecuteScript(int aBrowser, const QString& aCode);
+  // Hands the page's source or text to aVisitor on the runtime's UI thread (an empty
+  // text when the browser is gone).
+  void VisitText(int aBrowser, TPageText aWhich, std::function<void(const QString&)> aVisitor);
+  // Asks the page whether it may close (its unload handlers run); a page that agrees,
+  // or closes itself (window.close), is reported to aOnCloseRequested on the main thread.
+  void RequestClose(int aBrowser);
+  void SetCloseRequestHandler(std::function<void(int aBrowser)> aOnCloseRequested);
   // The view's window-layer handle (0 before the view exists or without a resolver).
   [[nodiscard]] quill_window_handle_t ViewHandle(int aBrowser) const;
 
@@ -74,6 +89,7 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   // Main thread only: the answers to permission questions (they outlive the windows,
   // whose questions refer to them), and the browsers' windows.
   TPermissionQuestions FPermissions;
+  std::function<void(int)> FOnCloseRequested;
   QHash<int, std::shared_ptr<TQtBrowserWindow>> FWindows;
   mutable std::mutex FHandlesLock;  // guards FViewHandles
   QHash<int, quill_window_handle_t> FViewHandles;
