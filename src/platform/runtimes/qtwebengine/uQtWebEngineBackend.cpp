@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <cmath>
 
+#include "platform/runtimes/engine/uEngineLog.h"
+#include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
 #include "platform/runtimes/qtwebengine/uQtNestedWait.h"
@@ -84,6 +86,8 @@ int TQtWebEngineBackend::CreateBrowserIn(const QString& aUrl, int aOpenerId, qui
 void TQtWebEngineBackend::MakeWindow(int aBrowser, const QString& aUrl, quill_window_handle_t aParent,
                                      const QRect& aBounds) {
   if (!FBrowsers.Find(aBrowser)) return;  // closed before the main thread came to it
+  // Without the runtime's start-up the engine runs with Qt's defaults, not our switches.
+  if (!EnginePrepared()) qCWarning(lcRuntimeEngine) << "a browser view is made before the web engine was prepared";
   auto window = std::make_shared<TQtBrowserWindow>(FResolver.Get(), aParent, aBounds);
   {
     const std::lock_guard lock(FHandlesLock);

@@ -1,5 +1,6 @@
 // Real pages through the backend: the life-span, load and display events the runtime
 // raises, each on its UI thread, and the navigation calls.
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWebEngineView>
@@ -27,6 +28,8 @@ TEST_F(QtBackendTest, APageRaisesLoadAndDisplayEventsInOrderOnTheUiThread) {
   FBackend->BrowserStarted(id);
   ASSERT_TRUE(AwaitLoads(1));
   ASSERT_TRUE(ServeUntil([&] { return FBackend->Browsers().Find(id)->Title == "Quill Block"; }));
+  // Views share their OpenGL contexts: set before the application object, in force now.
+  EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
   const QList<TDeliveredCall> calls = FRuntime->Calls();
   for (const TDeliveredCall& each : calls) EXPECT_TRUE(each.OnUiThread && !each.OnIoThread) << each.Member.toStdString();
   const QStringList members = MembersOf(calls);
