@@ -15,8 +15,6 @@
 #include <functional>
 #include <memory>
 
-#include <unistd.h>
-
 #include "BenchProgramEnd.h"
 #include "platform/runtimes/engine/uRunnerThread.h"
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
@@ -57,7 +55,7 @@ TBench& Bench() {
   static TBench* bench = [] {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qtengine::OfferFlag(QStringLiteral("bench"), QStringLiteral("disable-gpu"), QString());
-    (void)qtengine::PrepareEngine(geteuid(), false);
+    qtengine::NoteRuntimeStart(QStringLiteral("bench"));
     static int argc = 1;
     static char name[] = "bench_qtwebengine";
     static char* argv[] = {name, nullptr};

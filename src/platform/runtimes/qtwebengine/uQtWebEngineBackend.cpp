@@ -11,7 +11,8 @@
 #include <QWidget>
 #include <cmath>
 
-#include "platform/runtimes/engine/uEngineLog.h"
+#include <unistd.h>
+
 #include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
@@ -52,8 +53,12 @@ int ConsoleLevelOf(QWebEnginePage::JavaScriptConsoleMessageLevel aLevel) {
 }  // namespace
 
 TQtWebEngineBackend::TQtWebEngineBackend(engine::IStepReceiver& aReceiver, engine::IStepThreads& aThreads,
-                                         const engine::TWindowResolverSlot& aResolver, bool aAutomaticMediaGrant)
-    : FRelay(aReceiver, aThreads), FResolver(aResolver), FPermissions(aAutomaticMediaGrant) {}
+                                         const engine::TWindowResolverSlot& aResolver, bool aAutomaticMediaGrant,
+                                         bool aNoSandboxAsked)
+    : FRelay(aReceiver, aThreads),
+      FResolver(aResolver),
+      FNoSandboxAsked(aNoSandboxAsked),
+      FPermissions(aAutomaticMediaGrant) {}
 
 TQtWebEngineBackend::~TQtWebEngineBackend() = default;
 
@@ -86,8 +91,8 @@ int TQtWebEngineBackend::CreateBrowserIn(const QString& aUrl, int aOpenerId, qui
 void TQtWebEngineBackend::MakeWindow(int aBrowser, const QString& aUrl, quill_window_handle_t aParent,
                                      const QRect& aBounds) {
   if (!FBrowsers.Find(aBrowser)) return;  // closed before the main thread came to it
-  // Without the runtime's start-up the engine runs with Qt's defaults, not our switches.
-  if (!EnginePrepared()) qCWarning(lcRuntimeEngine) << "a browser view is made before the web engine was prepared";
+  // The first view of the process starts the engine: the switches are collected by then.
+  (void)PrepareEngine(geteuid(), FNoSandboxAsked);
   auto window = std::make_shared<TQtBrowserWindow>(FResolver.Get(), aParent, aBounds);
   {
     const std::lock_guard lock(FHandlesLock);

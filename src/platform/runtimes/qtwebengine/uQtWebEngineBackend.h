@@ -37,9 +37,11 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   static constexpr int CAnswerTimeoutMs = 10000;
 
   // The receiver, the threads and the resolver outlive the backend. With
-  // aAutomaticMediaGrant pages get camera, microphone and screen without a question.
+  // aAutomaticMediaGrant pages get camera, microphone and screen without a question;
+  // aNoSandboxAsked is the runtime's setting, handed to the engine's first start.
   TQtWebEngineBackend(engine::IStepReceiver& aReceiver, engine::IStepThreads& aThreads,
-                      const engine::TWindowResolverSlot& aResolver, bool aAutomaticMediaGrant = false);
+                      const engine::TWindowResolverSlot& aResolver, bool aAutomaticMediaGrant = false,
+                      bool aNoSandboxAsked = false);
   ~TQtWebEngineBackend() override;
 
   // As CreateBrowser, inside the host window aParent (0: a window of its own) at aBounds.
@@ -86,6 +88,7 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   engine::TBrowserTable FBrowsers;
   TSignalRelay FRelay;
   const engine::TWindowResolverSlot& FResolver;
+  const bool FNoSandboxAsked;
   // Main thread only: the answers to permission questions (they outlive the windows,
   // whose questions refer to them), and the browsers' windows.
   TPermissionQuestions FPermissions;

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
 #include "platform/runtimes/qtwebengine/uQtEngineSwitches.h"
@@ -28,6 +27,12 @@ class TEngineEnvironment final : public testing::Environment {
          {QStringLiteral("disable-gpu"), QString()},
          {QStringLiteral("lang"), QStringLiteral("en-US")}});
     qtengine::OfferSwitches(QStringLiteral("chromium"), switches);
+    qtengine::NoteRuntimeStart(QStringLiteral("chromium"));
+    static int argc = 1;
+    static char name[] = "test_runtime_qtwebengine";
+    static char* argv[] = {name, nullptr};
+    FApplication = std::make_unique<QApplication>(argc, argv);
+    // A second runtime starts later, before the engine's first view: its switches still count.
     void* library = dlopen(QUILL_QTENGINE_TEST_RUNTIME, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
     using TOffer = int (*)(const char*, const char*);
@@ -35,11 +40,6 @@ class TEngineEnvironment final : public testing::Environment {
     ASSERT_NE(offer, nullptr);
     GSecondOutcomes = {offer("disable-gpu", ""), offer("lang", "de-DE"), offer("lang", "fr-FR"),
                        offer("autoplay-policy", "no-user-gesture-required")};
-    ASSERT_TRUE(qtengine::PrepareEngine(geteuid(), true));
-    static int argc = 1;
-    static char name[] = "test_runtime_qtwebengine";
-    static char* argv[] = {name, nullptr};
-    FApplication = std::make_unique<QApplication>(argc, argv);
   }
   void TearDown() override { FApplication.reset(); }
 

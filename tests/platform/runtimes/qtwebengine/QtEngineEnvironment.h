@@ -1,7 +1,7 @@
 #pragma once
-// The one engine of the test program: started once, before the application object, with
-// the switches of two runtimes (this program's backend and a second runtime library on
-// the same shared state), as the program's start-up does.
+// The one engine of the test program, started once at its first view with the switches
+// of two runtimes (this program's backend, noted before the application object, and a
+// second runtime library on the same shared state that starts after it).
 #include <QStringList>
 
 #include "support/LogCapture.h"

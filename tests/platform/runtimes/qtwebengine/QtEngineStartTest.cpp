@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <cstdlib>
 
+#include <unistd.h>
+
 #include "QtEngineEnvironment.h"
 #include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
 #include "platform/runtimes/qtwebengine/uQtEngineSwitches.h"
@@ -32,6 +34,7 @@ TEST(QtEngineSwitches, KeepsTheAllowedOnesAfterTheDefaultSetAndNeverTheDebugging
 }
 
 TEST(QtEngineShared, TwoRuntimesShareOneFlagListAndAConflictIsLoggedOnce) {
+  (void)qtengine::PrepareEngine(geteuid(), true);  // as the first view does
   const QList<int> outcomes{static_cast<int>(TFlagOutcome::Same), static_cast<int>(TFlagOutcome::Conflict),
                             static_cast<int>(TFlagOutcome::Conflict), static_cast<int>(TFlagOutcome::Taken)};
   EXPECT_EQ(SecondRuntimeOutcomes(), outcomes);
@@ -47,6 +50,7 @@ TEST(QtEngineShared, TwoRuntimesShareOneFlagListAndAConflictIsLoggedOnce) {
 }
 
 TEST(QtEngineShared, StartsOnceAndIgnoresLaterSwitches) {
+  (void)qtengine::PrepareEngine(geteuid(), true);  // as the first view does
   EXPECT_TRUE(qtengine::EnginePrepared());
   EXPECT_FALSE(qtengine::PrepareEngine(0, false));
   EXPECT_EQ(qtengine::OfferFlag(QStringLiteral("late"), QStringLiteral("disable-sync"), QString()),

@@ -8,8 +8,6 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include <unistd.h>
-
 #include "QtBackendFixture.h"
 #include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
 #include "support/TestChild.h"
@@ -20,7 +18,7 @@ namespace {
 // Loads argument 1 in a window of its own and saves a grab of it to argument 2.
 const TRegisterTestChild GPictureChild("qtengine-picture", [](const QStringList& aArgs) {
   qunsetenv("QT_QPA_PLATFORM");
-  if (!qtengine::PrepareEngine(geteuid(), false)) return 2;
+  qtengine::NoteRuntimeStart(QStringLiteral("child"));
   int argc = 1;
   char name[] = "qtengine-picture";
   char* argv[] = {name, nullptr};

@@ -52,7 +52,7 @@ bool Alive(int aPid) {
 const TRegisterTestChild GBrowsingChild("qtengine-browse", [](const QStringList&) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qtengine::OfferFlag(QStringLiteral("child"), QStringLiteral("disable-gpu"), QString());
-  if (!qtengine::PrepareEngine(geteuid(), false)) return 2;
+  qtengine::NoteRuntimeStart(QStringLiteral("child"));
   int argc = 1;
   char name[] = "qtengine-browse";
   char* argv[] = {name, nullptr};

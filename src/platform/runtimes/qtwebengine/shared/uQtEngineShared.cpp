@@ -83,10 +83,17 @@ bool PrepareEngine(uid_t aUser, bool aNoSandboxAsked) {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   else if (aNoSandboxAsked)
     qCInfo(lcQtEngineShared) << "the engine's sandbox stays on for a user's process";
-  if (QCoreApplication::instance() != nullptr)
-    qCWarning(lcQtEngineShared) << "the web engine is prepared after the application object was made";
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // A runtime that never noted its start still gets shared contexts where Qt allows it.
+  if (QCoreApplication::instance() == nullptr) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   return true;
+}
+
+void NoteRuntimeStart(const QString& aRuntime) {
+  if (QCoreApplication::instance() != nullptr)
+    qCWarning(lcQtEngineShared) << aRuntime << "starts after the application object was made: its views"
+                                << "may not share OpenGL contexts";
+  else
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 bool EnginePrepared() {

@@ -29,13 +29,16 @@ QUILL_QTENGINE_SHARED TFlagOutcome OfferFlag(const QString& aRuntime, const QStr
 // The runtimes that offered switches, in the order they first did.
 [[nodiscard]] QUILL_QTENGINE_SHARED QStringList OfferingRuntimes();
 
-// Prepares the engine once per process, before the first view: the collected switches
-// go into QTWEBENGINE_CHROMIUM_FLAGS (after what the user's environment already holds),
-// contexts are shared between OpenGL users (Qt::AA_ShareOpenGLContexts, which only takes
-// effect before the application object exists), and the engine's sandbox is switched
-// off only when the process runs as root (aUser 0), where Debian's engine cannot start
-// with it; aNoSandboxAsked (the runtime's settings) never switches it off for a user.
-// True the first time, false once prepared.
+// A runtime starts, before the application object exists: views will share their
+// OpenGL contexts (Qt::AA_ShareOpenGLContexts only takes effect then; a later call
+// is logged). Switches are still collected until the engine is prepared.
+QUILL_QTENGINE_SHARED void NoteRuntimeStart(const QString& aRuntime);
+
+// Prepares the engine once per process, right before its first view: the collected
+// switches go into QTWEBENGINE_CHROMIUM_FLAGS (after what the user's environment
+// already holds), and the engine's sandbox is switched off only when the process runs
+// as root (aUser 0), where Debian's engine cannot start with it; aNoSandboxAsked (the
+// runtime's settings) never switches it off for a user. True the first time.
 QUILL_QTENGINE_SHARED bool PrepareEngine(uid_t aUser, bool aNoSandboxAsked);
 [[nodiscard]] QUILL_QTENGINE_SHARED bool EnginePrepared();
 
