@@ -1,0 +1,52 @@
+#pragma once
+// One browser's windows: a container widget under the owner's window, holding the
+// engine's view. The view is known to the window layer as "Chrome_WidgetWin_0" (no
+// title) and its render widget, once the engine made it, as
+// "Chrome_RenderWidgetHostHWND" titled "Chrome Legacy Window", as the binding looks
+// them up.
+#include <QRect>
+#include <QString>
+#include <memory>
+
+#include "platform/runtimes/engine/uWindowResolverSlot.h"
+
+class QWidget;
+class QWebEngineView;
+
+namespace qtengine {
+
+class TQtBrowserPage;
+class TNestedAnswer;
+
+class TQtBrowserWindow {
+ public:
+  // Under the host window aParent's widget (none: a window of its own).
+  TQtBrowserWindow(const quill_window_resolver_t& aResolver, quill_window_handle_t aParent, const QRect& aBounds);
+  ~TQtBrowserWindow();
+  TQtBrowserWindow(const TQtBrowserWindow&) = delete;
+  TQtBrowserWindow& operator=(const TQtBrowserWindow&) = delete;
+
+  [[nodiscard]] QWebEngineView& View() const { return *FView; }
+  [[nodiscard]] TQtBrowserPage& Page() const { return *FPage; }
+  [[nodiscard]] QWidget& Container() const { return *FContainer; }
+  [[nodiscard]] quill_window_handle_t ViewHandle() const { return FViewHandle; }
+  // Registers the render widget once the engine has made it; its handle (0: not yet).
+  quill_window_handle_t NoteRenderWidget();
+
+  // What the browser shows once the owner has learned of it.
+  QString FirstUrl;
+  // The runtime's transition type of the navigation the engine asked about last.
+  int LastTransition = 0;
+  // The navigation question the main thread waits on for this browser, or null.
+  std::shared_ptr<TNestedAnswer> PendingAnswer;
+
+ private:
+  const quill_window_resolver_t FResolver;
+  std::unique_ptr<QWidget> FContainer;
+  QWebEngineView* FView = nullptr;  // owned by the container
+  TQtBrowserPage* FPage = nullptr;  // owned by the view
+  quill_window_handle_t FViewHandle = 0;
+  quill_window_handle_t FRenderHandle = 0;
+};
+
+}  // namespace qtengine

@@ -1,0 +1,45 @@
+#include "platform/runtimes/qtwebengine/uQtNestedWait.h"
+
+#include <QEventLoop>
+#include <QMetaObject>
+#include <QTimer>
+
+namespace qtengine {
+
+TNestedAnswer::TNestedAnswer() = default;
+TNestedAnswer::~TNestedAnswer() = default;
+
+void TNestedAnswer::Answer(const QVariant& aValue) { Finish(aValue); }
+
+void TNestedAnswer::Cancel() { Finish(std::nullopt); }
+
+void TNestedAnswer::Finish(std::optional<QVariant> aValue) {
+  const std::lock_guard lock(FLock);
+  if (FEnd) return;
+  FEnd = aValue ? TEnd::Answered : TEnd::Cancelled;
+  if (aValue) FValue = *aValue;
+  // The loop lives on the main thread: quitting it is queued there.
+  if (FLoop != nullptr) QMetaObject::invokeMethod(FLoop, &QEventLoop::quit, Qt::QueuedConnection);
+}
+
+TNestedAnswer::TEnd TNestedAnswer::Wait(int aTimeoutMs) {
+  QEventLoop loop;
+  {
+    const std::lock_guard lock(FLock);
+    if (FEnd) return *FEnd;
+    FLoop = &loop;
+  }
+  QTimer::singleShot(aTimeoutMs, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  const std::lock_guard lock(FLock);
+  FLoop = nullptr;
+  if (!FEnd) FEnd = TEnd::TimedOut;
+  return *FEnd;
+}
+
+QVariant TNestedAnswer::Value() const {
+  const std::lock_guard lock(FLock);
+  return FValue;
+}
+
+}  // namespace qtengine
