@@ -7,10 +7,12 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "chromium/component/uCEFChromiumCore.h"
 #include "chromium/wrappers/CefApplicationFixture.h"
+#include "platform/runtimes/engine/uWindowResolver.h"
 
 class TCefComponentFixture : public TCefScriptedBindingFixture {
  protected:
@@ -31,12 +33,16 @@ class THeldUiThread {
   ~THeldUiThread() { Release(); }
   THeldUiThread(const THeldUiThread&) = delete;
   THeldUiThread& operator=(const THeldUiThread&) = delete;
-  [[nodiscard]] bool Holding() const { return FHolding.load(); }
-  void Release() { FReleased.store(true); }
+  [[nodiscard]] bool Holding() const { return FState->Holding.load(); }
+  void Release() { FState->Released.store(true); }
 
  private:
-  std::atomic<bool> FHolding{false};
-  std::atomic<bool> FReleased{false};
+  // Shared with the holding task, which may look at it once more after we went.
+  struct TState {
+    std::atomic<bool> Holding{false};
+    std::atomic<bool> Released{false};
+  };
+  const std::shared_ptr<TState> FState = std::make_shared<TState>();
 };
 
 // Serves the test thread's messages (the component's message window) until aDone
@@ -44,7 +50,12 @@ class THeldUiThread {
 [[nodiscard]] bool PumpUntil(const std::function<bool()>& aDone);
 // Serves them for aTime.
 void PumpFor(std::chrono::milliseconds aTime);
+// Installs aResolver as the scripted runtime's window resolver (null: none).
+void SetScriptedWindowResolver(const quill_window_resolver_t* aResolver);
 // Creates the component's windowless browser and waits until it is initialised.
 [[nodiscard]] bool CreateAndWait(TChromiumCore& aCore);
 // Closes the component's browsers and waits until the last is gone.
 [[nodiscard]] bool CloseAndWait(TChromiumCore& aCore);
+// Plays a step into the browser now, on the thread it names, as the runtime would,
+// and waits until it has run.
+[[nodiscard]] bool FireStep(const TRefPtr<ICefBrowser>& aBrowser, const char* aStep);

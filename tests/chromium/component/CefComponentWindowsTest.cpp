@@ -24,19 +24,12 @@
 
 namespace {
 
-void SetResolver(const quill_window_resolver_t* aResolver) {
-  auto* set = reinterpret_cast<decltype(&quill_cef_set_window_resolver)>(
-      ScriptedCefExport("quill_cef_set_window_resolver"));
-  ASSERT_NE(set, nullptr);
-  set(aResolver);
-}
-
 class CefComponentWindows : public TCefComponentFixture {
  protected:
   void SetUp() override {
     (void)EnsureApplication();
     TCefComponentFixture::SetUp();
-    SetResolver(&TestWindowResolver());
+    SetScriptedWindowResolver(&TestWindowResolver());
     // Made on the Qt main thread once the application exists.
     FHooks = std::make_unique<TCefWidgetWindowHooks>();
     SetCefWindowHooks(FHooks.get());
@@ -49,7 +42,7 @@ class CefComponentWindows : public TCefComponentFixture {
     SetCefWindowHooks(nullptr);
     FHooks.reset();
     FParent.reset();
-    SetResolver(nullptr);
+    SetScriptedWindowResolver(nullptr);
     ForgetRegisteredWindows();
     TCefComponentFixture::TearDown();
   }
@@ -193,15 +186,6 @@ TEST_F(CefComponentWindows, OnlyTheWindowsWhoseEventsAreAssignedAreHookedAndTheD
   EXPECT_TRUE(PumpUntil([&] { return !browser->IsValid(); }));
 }
 
-// Plays a step into the browser now, on the thread it names, as the runtime would.
-bool FireStep(const TRefPtr<ICefBrowser>& aBrowser, const char* aStep) {
-  auto* fire = reinterpret_cast<decltype(&quill_cef_fire_late)>(ScriptedCefExport("quill_cef_fire_late"));
-  auto* done = reinterpret_cast<decltype(&quill_cef_late_calls_done)>(ScriptedCefExport("quill_cef_late_calls_done"));
-  if (fire == nullptr || done == nullptr) return false;
-  const int before = done();
-  return fire(aBrowser->GetIdentifier(), aStep, 0) == 1 && PumpUntil([&] { return done() > before; });
-}
-
 TEST_F(CefComponentWindows, NewWindowsAtTheNextRenderViewReadyGetTheHooksAndTheOldOnesTheirOwnBack) {
   TChromiumCore core;
   std::vector<win::HWND> seenBy;  // the render window each message was for, by its handle
@@ -252,3 +236,36 @@ TEST_F(CefComponentWindows, NewWindowsAtTheNextRenderViewReadyGetTheHooksAndTheO
 }
 
 }  // namespace
+
+TEST_F(CefComponentWindows, ANewBrowserParentTakesTheBrowserWindowAndItsSize) {
+  TChromiumCore core;
+  EXPECT_FALSE(core.SetNewBrowserParent(FParent->Handle())) << "no browser, no window to move";
+  ASSERT_TRUE(CreateWindowed(core));
+  const win::HWND window = core.WindowHandle();
+  QWidget* widget = WidgetOf(window);
+  ASSERT_NE(widget, nullptr);
+  ASSERT_EQ(widget->parentWidget(), FParent->Widget());
+
+  TPanel other(nullptr);
+  other.SetBounds(0, 0, 640, 480);
+  other.SetVisible(true);
+  other.Widget()->show();
+  ASSERT_TRUE(core.SetNewBrowserParent(other.Handle()));
+  EXPECT_EQ(win::FindChildWindow(other.Handle(), 0, "CefBrowserWindow"), window);
+  EXPECT_EQ(win::FindChildWindow(FParent->Handle(), 0, "CefBrowserWindow"), 0u);
+  EXPECT_EQ(widget->parentWidget(), other.Widget());
+  EXPECT_TRUE(widget->isVisible());
+  EXPECT_EQ(widget->size(), QSize(640, 480)) << "it fills its new parent";
+  other.SetBounds(0, 0, 500, 200);
+  FParent->SetBounds(0, 0, 300, 100);
+  EXPECT_EQ(widget->size(), QSize(500, 200)) << "and follows the new parent's size, not the old one's";
+
+  // A handle that is no window, and the browser's own child, are refused: nothing moves.
+  EXPECT_FALSE(core.SetNewBrowserParent(0xDEAD0));
+  EXPECT_FALSE(core.SetNewBrowserParent(WindowsOf(core.Browser()).Widget));
+  EXPECT_EQ(widget->parentWidget(), other.Widget());
+
+  ASSERT_TRUE(core.SetNewBrowserParent(FParent->Handle()));
+  EXPECT_EQ(widget->parentWidget(), FParent->Widget());
+  EXPECT_TRUE(CloseAndWait(core));
+}
