@@ -135,13 +135,14 @@ void AskVersions(const char* aWhere, const com::TComPtr<Object>& aBase, com::TCo
 // nothing changed, when the version is missing, there is nobody to hear the event or
 // the event is registered already (aToken not 0). The runtime writes aToken; a
 // refused delegate is freed when this returns, an accepted one joins aDelegates.
-template <typename Delegate, typename Object, typename Owner, typename Handler>
+// aExtra (a download's id, say) goes to the delegate after aEvents.
+template <typename Delegate, typename Object, typename Owner, typename Handler, typename... Extra>
 [[nodiscard]] bool AddEvent(const char* aWhere, const com::TComPtr<Object>& aIntf, IWVBrowserEvents* aEvents,
                             EventRegistrationToken& aToken, TWVDelegateList& aDelegates,
-                            HRESULT (Owner::*aAdd)(Handler*, EventRegistrationToken*)) {
+                            HRESULT (Owner::*aAdd)(Handler*, EventRegistrationToken*), Extra... aExtra) {
   if (!aIntf || !aEvents || aToken.value != 0) return false;
   return Run(aWhere, [&] {
-    auto delegate = com::MakeComObject<Delegate>(aEvents);
+    auto delegate = com::MakeComObject<Delegate>(aEvents, aExtra...);
     if (com::Failed((aIntf.Get()->*aAdd)(delegate.Get(), &aToken))) {
       aToken = {};
       return false;
