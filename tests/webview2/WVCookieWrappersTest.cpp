@@ -21,6 +21,12 @@ constexpr double k2100 = 4102444800.0;  // 2100-01-01 in seconds since 1970
 
 class WVCookieWrappers : public webview2test::WVWrapperBrowsers {
  protected:
+  // Every runtime object the wrappers took a reference to is gone with the fixture's own.
+  void TearDown() override {
+    fBrowser = {};
+    WVWrapperBrowsers::TearDown();
+    EXPECT_EQ(Runtime().liveObjects(), 0);
+  }
   com::TComPtr<ICoreWebView2CookieManager> Manager() {
     com::TComPtr<ICoreWebView2CookieManager> manager;
     fBrowser = Browser();

@@ -83,6 +83,12 @@ class TEndTimeOperation final : public com::TComObject<TEndTimeOperation, ICoreW
 
 class WVDownloadWrappers : public webview2test::WVWrapperBrowsers {
  protected:
+  // Every runtime object the wrappers took a reference to is gone with the fixture's own.
+  void TearDown() override {
+    fStarting.Reset();
+    WVWrapperBrowsers::TearDown();
+    EXPECT_EQ(Runtime().liveObjects(), 0);
+  }
   // The operation of a download the runtime starts (1024 bytes to "file.bin").
   com::TComPtr<ICoreWebView2DownloadOperation> Operation() {
     fStarting = MakeEventArgs<ICoreWebView2DownloadStartingEventArgs>(webview2test::TEventArgsKind::DownloadStarting,

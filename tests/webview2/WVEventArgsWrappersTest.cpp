@@ -39,6 +39,12 @@ struct TEndSeen {
 
 class WVEventArgsWrappers : public webview2test::WVWrapperBrowsers {
  protected:
+  // Every runtime object the wrappers took a reference to is gone with the fixture's own.
+  void TearDown() override {
+    fStarting.Reset(); fCompleted.Reset();
+    WVWrapperBrowsers::TearDown();
+    EXPECT_EQ(Runtime().liveObjects(), 0);
+  }
   void SetUp() override {
     WVWrapperBrowsers::SetUp();
     ServePages(QJsonArray{
