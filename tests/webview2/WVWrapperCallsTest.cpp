@@ -52,9 +52,15 @@ class TProbe final : public com::TComObject<TProbe, IProbe3> {
   QStringList calls;
 
   HRESULT QueryInterface(webview2::REFIID aIid, void** aObject) override {
-    if (!offerSecond && aIid == IProbe2::kIid) {
-      *aObject = nullptr;
-      return com::E_NOINTERFACE;
+    // Each version is one object, as the runtime's are.
+    if (aIid == IProbe2::kIid || aIid == IProbe::kIid) {
+      if (!offerSecond && aIid == IProbe2::kIid) {
+        *aObject = nullptr;
+        return com::E_NOINTERFACE;
+      }
+      AddRef();
+      *aObject = static_cast<IProbe3*>(this);
+      return com::S_OK;
     }
     return TComObject::QueryInterface(aIid, aObject);
   }
