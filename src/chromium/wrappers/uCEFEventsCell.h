@@ -6,9 +6,7 @@
 // runtime threads, so no forward can reach a component that is being freed; a
 // forward that finds the cell cleared answers the Own default. A forward on the
 // clearing thread itself (the component clearing from inside one of its events) is
-// not waited for: that thread is the one running it. The Views components hand
-// their delegates a cell of their own events interface in the same way.
-#include <algorithm>
+// not waited for: that thread is the one running it.
 #include <atomic>
 #include <condition_variable>
 #include <memory>
@@ -18,18 +16,17 @@
 
 #include "chromium/wrappers/uCEFChromiumEvents.h"
 
-template <class TEvents>
-class TCefEventsCellOf {
+class TCefEventsCell {
  public:
-  explicit TCefEventsCellOf(TEvents* aEvents) : FEvents(aEvents) {}
-  TCefEventsCellOf(const TCefEventsCellOf&) = delete;
-  TCefEventsCellOf& operator=(const TCefEventsCellOf&) = delete;
+  explicit TCefEventsCell(IChromiumEvents* aEvents) : FEvents(aEvents) {}
+  TCefEventsCell(const TCefEventsCell&) = delete;
+  TCefEventsCell& operator=(const TCefEventsCell&) = delete;
 
   // Runs aForward(events) while the cell holds the component; false, with nothing
   // run, once it is cleared. An exception of aForward passes through.
   template <class TForward>
   bool Use(TForward&& aForward) {
-    TEvents* events = Enter();
+    IChromiumEvents* events = Enter();
     if (events == nullptr) return false;
     const TLeave leave{*this};
     std::forward<TForward>(aForward)(*events);
@@ -37,47 +34,25 @@ class TCefEventsCellOf {
   }
 
   // Empties the cell and waits until no other thread runs a forward through it.
-  void Clear() {
-    std::unique_lock lock(FLock);
-    FEvents = nullptr;
-    const std::thread::id self = std::this_thread::get_id();
-    FLeft.wait(lock, [&] {
-      return std::all_of(FUsers.begin(), FUsers.end(), [&](std::thread::id aUser) { return aUser == self; });
-    });
-  }
-  [[nodiscard]] bool IsCleared() const {
-    const std::lock_guard lock(FLock);
-    return FEvents == nullptr;
-  }
+  void Clear();
+  [[nodiscard]] bool IsCleared() const;
 
  private:
   struct TLeave {
-    TCefEventsCellOf& Cell;
+    TCefEventsCell& Cell;
     ~TLeave() { Cell.Leave(); }
   };
-  [[nodiscard]] TEvents* Enter() {
-    const std::lock_guard lock(FLock);
-    if (FEvents != nullptr) FUsers.push_back(std::this_thread::get_id());
-    return FEvents;
-  }
-  void Leave() {
-    {
-      const std::lock_guard lock(FLock);
-      const auto user = std::find(FUsers.begin(), FUsers.end(), std::this_thread::get_id());
-      if (user != FUsers.end()) FUsers.erase(user);
-    }
-    FLeft.notify_all();
-  }
+  [[nodiscard]] IChromiumEvents* Enter();
+  void Leave();
 
   // Guards FEvents and FUsers; nothing else is locked while it is held.
   mutable std::mutex FLock;
   std::condition_variable FLeft;
-  TEvents* FEvents;
+  IChromiumEvents* FEvents;
   // One entry per forward running now, by the thread that runs it.
   std::vector<std::thread::id> FUsers;
 };
 
-using TCefEventsCell = TCefEventsCellOf<IChromiumEvents>;
 using TCefEventsCellRef = std::shared_ptr<TCefEventsCell>;
 
 [[nodiscard]] inline TCefEventsCellRef MakeCefEventsCell(IChromiumEvents* aEvents) {
@@ -87,12 +62,10 @@ using TCefEventsCellRef = std::shared_ptr<TCefEventsCell>;
 // A Custom object's hold on its cell: the forwards answer the default once the
 // component cleared the cell, once the object's own RemoveReferences ran, and, for
 // a once-called object, after its first delivery.
-template <class TEvents>
-class TCefEventsLinkOf {
+class TCefEventsLink {
  public:
-  using TCellRef = std::shared_ptr<TCefEventsCellOf<TEvents>>;
   enum class TCalls : bool { Repeated, Once };
-  explicit TCefEventsLinkOf(TCellRef aCell, TCalls aCalls = TCalls::Repeated)
+  explicit TCefEventsLink(TCefEventsCellRef aCell, TCalls aCalls = TCalls::Repeated)
       : FCell(std::move(aCell)), FOnce(aCalls == TCalls::Once) {}
 
   // aForward(events) gives the result; aDefault without a component.
@@ -100,7 +73,7 @@ class TCefEventsLinkOf {
   TResult Forward(TResult aDefault, TForward&& aForward) {
     TResult result = aDefault;
     if (!Open()) return result;
-    (void)FCell->Use([&](TEvents& aEvents) { result = std::forward<TForward>(aForward)(aEvents); });
+    (void)FCell->Use([&](IChromiumEvents& aEvents) { result = std::forward<TForward>(aForward)(aEvents); });
     return result;
   }
   template <class TForward>
@@ -119,9 +92,7 @@ class TCefEventsLinkOf {
     return !FRemoved.load(std::memory_order_acquire);
   }
 
-  const TCellRef FCell;
+  const TCefEventsCellRef FCell;
   const bool FOnce;
   std::atomic<bool> FRemoved{false};
 };
-
-using TCefEventsLink = TCefEventsLinkOf<IChromiumEvents>;
