@@ -17,10 +17,12 @@ class TCefBrowserViewRef : public TCefViewRef, public virtual ICefBrowserView {
   [[nodiscard]] static TRefPtr<ICefBrowserView> UnWrap(void* aData);
   // A browser view over a new browser; null for a null client or delegate, or when
   // the runtime makes none. Extra information and request context may be null.
-  [[nodiscard]] static TRefPtr<ICefBrowserView> CreateBrowserView(
-      const TRefPtr<ICefClient>& aClient, const QString& aUrl, const TCefBrowserSettings& aSettings,
-      const TRefPtr<ICefDictionaryValue>& aExtraInfo, const TRefPtr<ICefRequestContext>& aRequestContext,
-      const TRefPtr<ICefBrowserViewDelegate>& aDelegate);
+  [[nodiscard]] static TRefPtr<ICefBrowserView> CreateBrowserView(const TRefPtr<ICefClient>& aClient,
+                                                                  const QString& aUrl,
+                                                                  const TCefBrowserSettings& aSettings,
+                                                                  const TRefPtr<ICefDictionaryValue>& aExtraInfo,
+                                                                  const TRefPtr<ICefRequestContext>& aRequestContext,
+                                                                  const TRefPtr<ICefBrowserViewDelegate>& aDelegate);
   // The browser view that shows aBrowser; null for a null browser or none.
   [[nodiscard]] static TRefPtr<ICefBrowserView> GetForBrowser(const TRefPtr<ICefBrowser>& aBrowser);
 
