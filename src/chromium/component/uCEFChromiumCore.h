@@ -228,6 +228,9 @@ class TChromiumCore : public IChromiumEvents {
   [[nodiscard]] bool IsPopUp();
   [[nodiscard]] TCefWindowHandle WindowHandle();
   [[nodiscard]] TCefWindowHandle OpenerWindowHandle();
+  // Moves the browser's window into aNewParentHwnd; false without a browser window
+  // or when the window layer refuses the new parent.
+  [[nodiscard]] bool SetNewBrowserParent(TCefWindowHandle aNewParentHwnd);
   [[nodiscard]] bool FrameIsFocused();
   // The main frame's address; empty without a valid main frame.
   [[nodiscard]] QString DocumentURL();

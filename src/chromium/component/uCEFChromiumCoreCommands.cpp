@@ -12,6 +12,7 @@
 #include "chromium/wrappers/uCEFNavigationEntry.h"
 #include "chromium/wrappers/uCEFPdfPrintCallback.h"
 #include "chromium/wrappers/uCEFRequestContext.h"
+#include "platform/win/RuntimeWindows.h"
 
 namespace {
 
@@ -160,6 +161,11 @@ bool TChromiumCore::IsPopUp() {
 TCefWindowHandle TChromiumCore::WindowHandle() {
   const TRefPtr<ICefBrowserHost> host = InitializedHost();
   return host ? host->GetWindowHandle() : 0;
+}
+
+bool TChromiumCore::SetNewBrowserParent(TCefWindowHandle aNewParentHwnd) {
+  const TCefWindowHandle window = WindowHandle();
+  return window != 0 && win::SetParent(window, aNewParentHwnd) != 0;
 }
 
 TCefWindowHandle TChromiumCore::OpenerWindowHandle() {

@@ -15,12 +15,3 @@ void CEF_CALLBACK cef_task_execute(cef_task_t* aSelf) {
 TCefTaskOwn::TCefTaskOwn() : TCefBaseRefCountedOwn(sizeof(cef_task_t)) {
   Data<cef_task_t>()->execute = cef_task_execute;
 }
-
-TCefChromiumTask::TCefChromiumTask(TCefEventsCellRef aEvents, const char* aWhere)
-    : FEvents(std::move(aEvents), TCefEventsLink::TCalls::Once), FWhere(aWhere) {}
-
-TCefChromiumTask::~TCefChromiumTask() { FEvents.RemoveReferences(); }
-
-void TCefChromiumTask::Execute() {
-  CefGuarded(FWhere, [&] { FEvents.Forward([&](IChromiumEvents& aEvents) { Call(aEvents); }); });
-}

@@ -9,9 +9,11 @@
 #include <tuple>
 #include <utility>
 
+#include "chromium/component/uCEFUrlrequestClient.h"
 #include "chromium/wrappers/uCEFBaseRefCounted.h"
 #include "chromium/wrappers/uCEFComponentInterfaces.h"
 #include "chromium/wrappers/uCEFEventsCell.h"
+#include "chromium/wrappers/uCEFExceptions.h"
 
 class TCefTaskOwn : public TCefBaseRefCountedOwn, public virtual ICefTask {
  public:
@@ -21,30 +23,47 @@ class TCefTaskOwn : public TCefBaseRefCountedOwn, public virtual ICefTask {
 
 // Calls its component at most once, whatever the runtime does with it; a failure
 // of the component is reported under the task's own name and goes no further.
-class TCefChromiumTask : public TCefTaskOwn {
+// TEvents is the events interface of the component the task serves.
+template <class TEvents>
+class TCefCellTask : public TCefTaskOwn {
  public:
-  void Execute() final;
+  void Execute() final {
+    CefGuarded(FWhere, [&] { FEvents.Forward([&](TEvents& aEvents) { Call(aEvents); }); });
+  }
 
  protected:
-  TCefChromiumTask(TCefEventsCellRef aEvents, const char* aWhere);
-  ~TCefChromiumTask() override;
-  virtual void Call(IChromiumEvents& aEvents) = 0;
+  TCefCellTask(TCefEventsCellRefOf<TEvents> aEvents, const char* aWhere)
+      : FEvents(std::move(aEvents), TCefEventsCalls::Once), FWhere(aWhere) {}
+  ~TCefCellTask() override { FEvents.RemoveReferences(); }
+  virtual void Call(TEvents& aEvents) = 0;
 
  private:
-  TCefEventsLink FEvents;
+  TCefEventsLinkOf<TEvents> FEvents;
   const char* const FWhere;
+};
+
+using TCefChromiumTask = TCefCellTask<IChromiumEvents>;
+
+// The events interface an operation of TCefEventsTask belongs to.
+template <class TOperation>
+struct TCefOperationOwner;
+template <class TEvents, class TResult, class... TArgs>
+struct TCefOperationOwner<TResult (TEvents::*)(TArgs...)> {
+  using Type = TEvents;
 };
 
 // A component task that calls Operation with the values it was made with, and
 // reports a failure under Where.
 template <const char* Where, auto Operation, class... TValues>
-class TCefEventsTask final : public TCefChromiumTask {
+class TCefEventsTask final : public TCefCellTask<typename TCefOperationOwner<decltype(Operation)>::Type> {
+  using TEvents = typename TCefOperationOwner<decltype(Operation)>::Type;
+
  public:
-  explicit TCefEventsTask(TCefEventsCellRef aEvents, TValues... aValues)
-      : TCefChromiumTask(std::move(aEvents), Where), FValues(aValues...) {}
+  explicit TCefEventsTask(TCefEventsCellRefOf<TEvents> aEvents, TValues... aValues)
+      : TCefCellTask<TEvents>(std::move(aEvents), Where), FValues(aValues...) {}
 
  protected:
-  void Call(IChromiumEvents& aEvents) override {
+  void Call(TEvents& aEvents) override {
     std::apply([&](const TValues&... aValues) { (aEvents.*Operation)(aValues...); }, FValues);
   }
 
@@ -62,6 +81,7 @@ inline constexpr char CSetZoomLevelTask[] = "TCefSetZoomLevelTask.Execute";
 inline constexpr char CSetZoomPctTask[] = "TCefSetZoomPctTask.Execute";
 inline constexpr char CSetZoomStepTask[] = "TCefSetZoomStepTask.Execute";
 inline constexpr char CBrowserNavigationTask[] = "TCefBrowserNavigationTask.Execute";
+inline constexpr char CURLRequestTask[] = "TCefURLRequestTask.Execute";
 
 // Writes every preference property into the browser's context.
 using TCefUpdatePrefsTask = TCefEventsTask<CUpdatePrefsTask, &IChromiumEvents::DoUpdateOwnPreferences>;
@@ -78,6 +98,8 @@ using TCefSetZoomPctTask = TCefEventsTask<CSetZoomPctTask, &IChromiumEvents::DoS
 using TCefSetZoomStepTask = TCefEventsTask<CSetZoomStepTask, &IChromiumEvents::DoSetZoomStep, std::uint8_t>;
 using TCefBrowserNavigationTask =
     TCefEventsTask<CBrowserNavigationTask, &IChromiumEvents::DoBrowserNavigation, TCefBrowserNavigation>;
+// Raises the URL-request component's OnCreateURLRequest.
+using TCefURLRequestTask = TCefEventsTask<CURLRequestTask, &ICEFUrlRequestClientEvents::DoOnCreateURLRequest>;
 
 // Makes a TTask over the arguments and posts it to aThreadId, at once or, with a
 // delay other than 0, after aDelayMs. True when the runtime took it; a refused

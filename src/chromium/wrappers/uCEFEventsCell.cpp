@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-IChromiumEvents* TCefEventsCell::Enter() {
+bool TCefEventsGate::Enter() {
   const std::lock_guard lock(FLock);
-  if (FEvents != nullptr) FUsers.push_back(std::this_thread::get_id());
-  return FEvents;
+  if (FOpen) FUsers.push_back(std::this_thread::get_id());
+  return FOpen;
 }
 
-void TCefEventsCell::Leave() {
+void TCefEventsGate::Leave() {
   {
     const std::lock_guard lock(FLock);
     const auto user = std::find(FUsers.begin(), FUsers.end(), std::this_thread::get_id());
@@ -17,16 +17,16 @@ void TCefEventsCell::Leave() {
   FLeft.notify_all();
 }
 
-void TCefEventsCell::Clear() {
+void TCefEventsGate::Clear() {
   std::unique_lock lock(FLock);
-  FEvents = nullptr;
+  FOpen = false;
   const std::thread::id self = std::this_thread::get_id();
   FLeft.wait(lock, [&] { return std::all_of(FUsers.begin(), FUsers.end(), [&](std::thread::id aUser) {
                           return aUser == self;
                         }); });
 }
 
-bool TCefEventsCell::IsCleared() const {
+bool TCefEventsGate::IsCleared() const {
   const std::lock_guard lock(FLock);
-  return FEvents == nullptr;
+  return !FOpen;
 }

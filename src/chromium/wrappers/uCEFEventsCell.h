@@ -16,56 +16,79 @@
 
 #include "chromium/wrappers/uCEFChromiumEvents.h"
 
-class TCefEventsCell {
+// The lock a cell's forwards and its clearing share; the cell's type is the
+// component's events interface.
+class TCefEventsGate {
  public:
-  explicit TCefEventsCell(IChromiumEvents* aEvents) : FEvents(aEvents) {}
-  TCefEventsCell(const TCefEventsCell&) = delete;
-  TCefEventsCell& operator=(const TCefEventsCell&) = delete;
-
-  // Runs aForward(events) while the cell holds the component; false, with nothing
-  // run, once it is cleared. An exception of aForward passes through.
-  template <class TForward>
-  bool Use(TForward&& aForward) {
-    IChromiumEvents* events = Enter();
-    if (events == nullptr) return false;
-    const TLeave leave{*this};
-    std::forward<TForward>(aForward)(*events);
-    return true;
-  }
+  TCefEventsGate(const TCefEventsGate&) = delete;
+  TCefEventsGate& operator=(const TCefEventsGate&) = delete;
 
   // Empties the cell and waits until no other thread runs a forward through it.
   void Clear();
   [[nodiscard]] bool IsCleared() const;
 
- private:
+ protected:
+  explicit TCefEventsGate(bool aOpen) : FOpen(aOpen) {}
+  ~TCefEventsGate() = default;
   struct TLeave {
-    TCefEventsCell& Cell;
-    ~TLeave() { Cell.Leave(); }
+    TCefEventsGate& Gate;
+    ~TLeave() { Gate.Leave(); }
   };
-  [[nodiscard]] IChromiumEvents* Enter();
+  // True, with the forward counted as running, while the cell is not cleared.
+  [[nodiscard]] bool Enter();
   void Leave();
 
-  // Guards FEvents and FUsers; nothing else is locked while it is held.
+ private:
+  // Guards FOpen and FUsers; nothing else is locked while it is held.
   mutable std::mutex FLock;
   std::condition_variable FLeft;
-  IChromiumEvents* FEvents;
+  bool FOpen;
   // One entry per forward running now, by the thread that runs it.
   std::vector<std::thread::id> FUsers;
 };
 
-using TCefEventsCellRef = std::shared_ptr<TCefEventsCell>;
+template <class TEvents>
+class TCefEventsCellOf final : public TCefEventsGate {
+ public:
+  explicit TCefEventsCellOf(TEvents* aEvents) : TCefEventsGate(aEvents != nullptr), FEvents(aEvents) {}
 
+  // Runs aForward(events) while the cell holds the component; false, with nothing
+  // run, once it is cleared. An exception of aForward passes through.
+  template <class TForward>
+  bool Use(TForward&& aForward) {
+    if (!Enter()) return false;
+    const TLeave leave{*this};
+    std::forward<TForward>(aForward)(*FEvents);
+    return true;
+  }
+
+ private:
+  TEvents* const FEvents;
+};
+
+template <class TEvents>
+using TCefEventsCellRefOf = std::shared_ptr<TCefEventsCellOf<TEvents>>;
+using TCefEventsCell = TCefEventsCellOf<IChromiumEvents>;
+using TCefEventsCellRef = TCefEventsCellRefOf<IChromiumEvents>;
+
+template <class TEvents>
+[[nodiscard]] TCefEventsCellRefOf<TEvents> MakeCefEventsCellOf(TEvents* aEvents) {
+  return std::make_shared<TCefEventsCellOf<TEvents>>(aEvents);
+}
 [[nodiscard]] inline TCefEventsCellRef MakeCefEventsCell(IChromiumEvents* aEvents) {
-  return std::make_shared<TCefEventsCell>(aEvents);
+  return MakeCefEventsCellOf(aEvents);
 }
 
 // A Custom object's hold on its cell: the forwards answer the default once the
 // component cleared the cell, once the object's own RemoveReferences ran, and, for
 // a once-called object, after its first delivery.
-class TCefEventsLink {
+enum class TCefEventsCalls : bool { Repeated, Once };
+
+template <class TEvents>
+class TCefEventsLinkOf {
  public:
-  enum class TCalls : bool { Repeated, Once };
-  explicit TCefEventsLink(TCefEventsCellRef aCell, TCalls aCalls = TCalls::Repeated)
+  using TCalls = TCefEventsCalls;
+  explicit TCefEventsLinkOf(TCefEventsCellRefOf<TEvents> aCell, TCalls aCalls = TCalls::Repeated)
       : FCell(std::move(aCell)), FOnce(aCalls == TCalls::Once) {}
 
   // aForward(events) gives the result; aDefault without a component.
@@ -73,7 +96,7 @@ class TCefEventsLink {
   TResult Forward(TResult aDefault, TForward&& aForward) {
     TResult result = aDefault;
     if (!Open()) return result;
-    (void)FCell->Use([&](IChromiumEvents& aEvents) { result = std::forward<TForward>(aForward)(aEvents); });
+    (void)FCell->Use([&](TEvents& aEvents) { result = std::forward<TForward>(aForward)(aEvents); });
     return result;
   }
   template <class TForward>
@@ -92,7 +115,9 @@ class TCefEventsLink {
     return !FRemoved.load(std::memory_order_acquire);
   }
 
-  const TCefEventsCellRef FCell;
+  const TCefEventsCellRefOf<TEvents> FCell;
   const bool FOnce;
   std::atomic<bool> FRemoved{false};
 };
+
+using TCefEventsLink = TCefEventsLinkOf<IChromiumEvents>;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "platform/win/LastError.h"
 #include "platform/win/Messages.h"
@@ -67,6 +68,33 @@ QString RuntimeWindowClass(HWND window) {
   const std::lock_guard lock(GWindowsLock);
   const auto found = GWindows.find(window);
   return found != GWindows.end() && IsWindow(window) ? found->second.ClassName : QString();
+}
+
+HWND SetParent(HWND child, HWND newParent) {
+  HWND previous = 0;
+  {
+    const std::lock_guard lock(GWindowsLock);
+    ForgetGoneWindows();
+    const auto found = GWindows.find(child);
+    if (found == GWindows.end() || (newParent != 0 && !IsWindow(newParent))) {
+      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+      return 0;
+    }
+    // A window cannot go inside itself: the new parent's chain of registered
+    // parents must not pass through it.
+    for (HWND above = newParent; above != 0;) {
+      if (above == child) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+      }
+      const auto next = GWindows.find(above);
+      above = next != GWindows.end() ? next->second.Parent : 0;
+    }
+    previous = std::exchange(found->second.Parent, newParent);
+  }
+  // Outside the lock: the procedure may ask about windows itself.
+  (void)SendMessage(child, WM_RUNTIMEPARENTCHANGED, WPARAM(newParent), LPARAM(previous));
+  return previous;
 }
 
 }  // namespace win

@@ -32,4 +32,17 @@ HWND FirstChildWindow(HWND parent);
 // The class name a registered window was given; empty for every other handle.
 QString RuntimeWindowClass(HWND window);
 
+// Sent to a registered window when SetParent gave it another parent (wParam the new
+// parent, lParam the old one). Windows tells a re-parented child nothing because
+// the system moves the window itself; here the runtime's widget has to move, so its
+// procedure is told.
+inline constexpr UINT WM_RUNTIMEPARENTCHANGED = WM_APP + 0x3F01;
+
+// SetParent over the registered windows: child becomes a child of newParent (0: a
+// top-level window); the message above then goes to child. The previous parent, or
+// 0: ERROR_INVALID_WINDOW_HANDLE when child is no live registered window or
+// newParent no live window, ERROR_INVALID_PARAMETER when newParent is child or
+// lies inside it.
+HWND SetParent(HWND child, HWND newParent);
+
 }  // namespace win

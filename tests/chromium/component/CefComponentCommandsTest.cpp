@@ -15,6 +15,7 @@
 #include "chromium/wrappers/uCEFApplication.h"
 #include "chromium/wrappers/uCEFFrame.h"
 #include "chromium/wrappers/uCEFImage.h"
+#include "platform/runtimes/chromium/capi/cef_test.h"
 
 namespace {
 
@@ -116,6 +117,30 @@ TEST_F(CefComponentCommands, TheEditingCommandsGoToTheFocusedOrElseTheMainFrame)
             QStringList({"copy", "paste", "cut", "undo", "redo", "del", "select_all"}));
   const QString main = QString::number(core.Browser()->GetMainFrame()->GetIdentifier());
   EXPECT_EQ(ScriptedRecordedCall(QStringLiteral("copy")).value("frame").toString(), main);
+  EXPECT_TRUE(CloseAndWait(core));
+}
+
+TEST_F(CefComponentCommands, WithoutAFocusedFrameTheEditingCommandsGoToTheMainFrame) {
+  TChromiumCore core;
+  ASSERT_TRUE(CreateAndWait(core));
+  auto* focus = reinterpret_cast<decltype(&quill_cef_browser_focus_frame)>(
+      ScriptedCefExport("quill_cef_browser_focus_frame"));
+  ASSERT_NE(focus, nullptr);
+  const int browser = core.Browser()->GetIdentifier();
+  const TRefPtr<ICefFrame> side = core.Browser()->GetFrame(QStringLiteral("side"));
+  ASSERT_TRUE(side);
+  const auto copiedIn = [&] {
+    ForgetScriptedRecordedCalls();
+    core.ClipboardCopy();
+    return ScriptedRecordedCall(QStringLiteral("copy")).value("frame").toString();
+  };
+  ASSERT_EQ(focus(browser, side->GetIdentifier()), 1);
+  EXPECT_TRUE(core.FrameIsFocused());
+  EXPECT_EQ(copiedIn(), QString::number(side->GetIdentifier())) << "the focused frame";
+  ASSERT_EQ(focus(browser, 0), 1);
+  EXPECT_FALSE(core.FrameIsFocused());
+  EXPECT_EQ(copiedIn(), QString::number(core.Browser()->GetMainFrame()->GetIdentifier())) << "none: the main frame";
+  EXPECT_EQ(focus(browser, 987654), 0) << "no such frame";
   EXPECT_TRUE(CloseAndWait(core));
 }
 

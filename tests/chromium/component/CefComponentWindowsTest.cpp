@@ -252,3 +252,36 @@ TEST_F(CefComponentWindows, NewWindowsAtTheNextRenderViewReadyGetTheHooksAndTheO
 }
 
 }  // namespace
+
+TEST_F(CefComponentWindows, ANewBrowserParentTakesTheBrowserWindowAndItsSize) {
+  TChromiumCore core;
+  EXPECT_FALSE(core.SetNewBrowserParent(FParent->Handle())) << "no browser, no window to move";
+  ASSERT_TRUE(CreateWindowed(core));
+  const win::HWND window = core.WindowHandle();
+  QWidget* widget = WidgetOf(window);
+  ASSERT_NE(widget, nullptr);
+  ASSERT_EQ(widget->parentWidget(), FParent->Widget());
+
+  TPanel other(nullptr);
+  other.SetBounds(0, 0, 640, 480);
+  other.SetVisible(true);
+  other.Widget()->show();
+  ASSERT_TRUE(core.SetNewBrowserParent(other.Handle()));
+  EXPECT_EQ(win::FindChildWindow(other.Handle(), 0, "CefBrowserWindow"), window);
+  EXPECT_EQ(win::FindChildWindow(FParent->Handle(), 0, "CefBrowserWindow"), 0u);
+  EXPECT_EQ(widget->parentWidget(), other.Widget());
+  EXPECT_TRUE(widget->isVisible());
+  EXPECT_EQ(widget->size(), QSize(640, 480)) << "it fills its new parent";
+  other.SetBounds(0, 0, 500, 200);
+  FParent->SetBounds(0, 0, 300, 100);
+  EXPECT_EQ(widget->size(), QSize(500, 200)) << "and follows the new parent's size, not the old one's";
+
+  // A handle that is no window, and the browser's own child, are refused: nothing moves.
+  EXPECT_FALSE(core.SetNewBrowserParent(0xDEAD0));
+  EXPECT_FALSE(core.SetNewBrowserParent(WindowsOf(core.Browser()).Widget));
+  EXPECT_EQ(widget->parentWidget(), other.Widget());
+
+  ASSERT_TRUE(core.SetNewBrowserParent(FParent->Handle()));
+  EXPECT_EQ(widget->parentWidget(), FParent->Widget());
+  EXPECT_TRUE(CloseAndWait(core));
+}

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/win/LastError.h"
 #include "platform/win/Messages.h"
@@ -87,4 +89,42 @@ TEST(RuntimeWindows, AWindowGoesWithTheThreadThatRegisteredIt) {
   EXPECT_NE(child, 0u);
   EXPECT_FALSE(IsWindow(child));
   EXPECT_EQ(FindChildWindow(parent.hwnd, 0, "Worker class"), 0u);
+}
+
+TEST(RuntimeWindows, SetParentMovesAWindowAndTellsItButNeverIntoItselfOrANonWindow) {
+  const TOwnedWindow first(CreateMessageWindow([](UINT, WPARAM, LPARAM) -> LRESULT { return 0; }));
+  const TOwnedWindow second(CreateMessageWindow([](UINT, WPARAM, LPARAM) -> LRESULT { return 0; }));
+  std::vector<std::pair<WPARAM, LPARAM>> told;
+  const TOwnedWindow browser(RegisterRuntimeWindow("CefBrowserWindow", "page", first.hwnd,
+                                                   [&](UINT aMessage, WPARAM aWParam, LPARAM aLParam) -> LRESULT {
+                                                     if (aMessage == WM_RUNTIMEPARENTCHANGED)
+                                                       told.emplace_back(aWParam, aLParam);
+                                                     return 0;
+                                                   }));
+  const TOwnedWindow child(RegisterRuntimeWindow("Chrome_WidgetWin_0", "", browser.hwnd));
+
+  EXPECT_EQ(SetParent(browser.hwnd, second.hwnd), first.hwnd) << "the previous parent";
+  EXPECT_EQ(FindChildWindow(second.hwnd, 0, "CefBrowserWindow"), browser.hwnd);
+  EXPECT_EQ(FindChildWindow(first.hwnd, 0, "CefBrowserWindow"), 0u);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], std::make_pair(WPARAM(second.hwnd), LPARAM(first.hwnd)));
+
+  struct TRefused {
+    const char* name;
+    HWND child;
+    HWND parent;
+    DWORD error;
+  };
+  const TRefused refused[] = {
+      {"itself", browser.hwnd, browser.hwnd, ERROR_INVALID_PARAMETER},
+      {"inside its own child", browser.hwnd, child.hwnd, ERROR_INVALID_PARAMETER},
+      {"a parent that is no window", browser.hwnd, 0xDEAD0, ERROR_INVALID_WINDOW_HANDLE},
+      {"a window the layer did not register", first.hwnd, second.hwnd, ERROR_INVALID_WINDOW_HANDLE},
+  };
+  for (const TRefused& r : refused) {
+    EXPECT_EQ(SetParent(r.child, r.parent), 0u) << r.name;
+    EXPECT_EQ(GetLastError(), r.error) << r.name;
+  }
+  EXPECT_EQ(told.size(), 1u) << "a refused move tells nothing";
+  EXPECT_EQ(FindChildWindow(second.hwnd, 0, "CefBrowserWindow"), browser.hwnd);
 }

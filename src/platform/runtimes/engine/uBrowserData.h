@@ -46,6 +46,7 @@ struct TBrowserData {
   QList<TFrameData> Frames;  // the main frame first
   QList<TNavigationEntry> History;  // the main frame's, oldest first
   qsizetype Current = -1;           // the entry shown, or -1 before the first page
+  std::optional<std::int64_t> FocusedFrame;  // the frame reported focused: unset the main frame, 0 none
 
   [[nodiscard]] const TFrameData* Frame(std::int64_t aId) const;
   [[nodiscard]] const TFrameData* FrameNamed(const QString& aName) const;

@@ -148,7 +148,8 @@ TEST(CefExports, TheScriptedCopyAddsOnlyTheScenarioControls) {
                            "quill_cef_certificate_fixture_get", "quill_cef_callbacks_fired",
                            "quill_cef_callbacks_forget", "quill_cef_scenario_callback_fired",
                            "quill_cef_recorded_calls", "quill_cef_forget_recorded_calls",
-                           "quill_cef_fire_late", "quill_cef_late_calls_done"}));
+                           "quill_cef_fire_late", "quill_cef_late_calls_done",
+                           "quill_cef_browser_focus_frame"}));
   EXPECT_EQ(QSet<QString>(program).subtract(scripted), QSet<QString>());
 }
 

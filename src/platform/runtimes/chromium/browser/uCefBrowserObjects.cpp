@@ -38,7 +38,7 @@ struct TBrowserObject : TRefCounted<TBrowserObject, TLedgerType::Browser> {
     FStruct.is_popup = &TThunk<&T::IsPopup>::Callback;
     FStruct.has_document = &TThunk<&T::HasDocument>::Callback;
     FStruct.get_main_frame = &TThunk<&T::GetMainFrame>::Callback;
-    FStruct.get_focused_frame = &TThunk<&T::GetMainFrame>::Callback;
+    FStruct.get_focused_frame = &TThunk<&T::GetFocusedFrame>::Callback;
     FStruct.get_frame_byident = &TThunk<&T::GetFrameByIdent>::Callback;
     FStruct.get_frame = &TThunk<&T::GetFrame>::Callback;
     FStruct.get_frame_count = &TThunk<&T::GetFrameCount>::Callback;
@@ -80,6 +80,11 @@ struct TBrowserObject : TRefCounted<TBrowserObject, TLedgerType::Browser> {
   cef_frame_t* GetMainFrame() {
     const auto data = DataOf(FId);
     return data ? FrameOf(FId, data->Frames.first().Id) : nullptr;
+  }
+  cef_frame_t* GetFocusedFrame() {
+    const auto data = DataOf(FId);
+    if (!data || !data->FocusedFrame) return GetMainFrame();
+    return *data->FocusedFrame != 0 ? FrameOf(FId, *data->FocusedFrame) : nullptr;
   }
   cef_frame_t* GetFrameByIdent(int64_t aIdentifier) { return FrameOf(FId, aIdentifier); }
   cef_frame_t* GetFrame(const cef_string_t* aName) {

@@ -21,6 +21,7 @@
 #include "platform/runtimes/chromium/library/uWindowResolver.h"
 #include "platform/runtimes/engine/uWaitableEvent.h"
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
+#include "platform/win/RuntimeWindows.h"
 
 namespace cef {
 namespace {
@@ -164,15 +165,25 @@ class TParentFollower : public QObject {
   QWidget* const FWindow;  // our parent: it outlives us
 };
 
-// A widget of ours registered with the window layer under its class and title.
+// The browser window's procedure (its context is the browser's identifier).
+intptr_t BrowserWindowProc(void* aContext, quill_window_handle_t aWindow, uint32_t aMessage, uintptr_t aWParam,
+                           intptr_t aLParam);
+
+// A widget of ours registered with the window layer under its class and title; with
+// a context, with the browser window's procedure where the host gives one.
 [[nodiscard]] cef_window_handle_t Register(const quill_window_resolver_t& aResolver, QWidget* aWidget,
-                                           const char* aClass, const QString& aTitle, cef_window_handle_t aParent) {
+                                           const char* aClass, const QString& aTitle, cef_window_handle_t aParent,
+                                           void* aContext = nullptr) {
   aWidget->setObjectName(QLatin1String(aClass));
   // A copy of its own: the request the title comes from goes on the runtime's UI
   // thread, the widget's title on the Qt main thread, and the thread sanitizer does
   // not see Qt's count of a text shared by both.
   aWidget->setWindowTitle(QString(aTitle.constData(), aTitle.size()));
-  const cef_window_handle_t handle = engine::RegisterHostWindow(aResolver, aClass, aTitle, aParent);
+  cef_window_handle_t handle =
+      aContext != nullptr
+          ? engine::RegisterHostWindowWithProc(aResolver, aClass, aTitle, aParent, &BrowserWindowProc, aContext)
+          : 0;
+  if (handle == 0) handle = engine::RegisterHostWindow(aResolver, aClass, aTitle, aParent);
   if (handle != 0) aWidget->setProperty(QUILL_WINDOW_HANDLE_PROPERTY, QVariant::fromValue<qulonglong>(handle));
   return handle;
 }
@@ -189,7 +200,7 @@ QWidget* FillingChild(QWidget* aParent) {
 
 // On the Qt main thread: the three windows, inside the parent's widget when the
 // resolver names one.
-[[nodiscard]] bool MakeWindows(const TBrowserWindowRequest& aRequest, TBrowserWindows& aWindows) {
+[[nodiscard]] bool MakeWindows(int aBrowser, const TBrowserWindowRequest& aRequest, TBrowserWindows& aWindows) {
   const quill_window_resolver_t resolver = WindowResolver();
   if (!engine::IsHostWindow(resolver, aRequest.Parent)) {
     qCWarning(lcRuntimeChromium) << "a browser's parent window is unknown:" << aRequest.Parent;
@@ -210,12 +221,47 @@ QWidget* FillingChild(QWidget* aParent) {
   render->setFocusPolicy(Qt::StrongFocus);
   aWindows.Browser = window;
   aWindows.Render = render;
-  aWindows.BrowserHandle = Register(resolver, window, CBrowserWindowClass, aRequest.Name, aRequest.Parent);
+  aWindows.BrowserHandle = Register(resolver, window, CBrowserWindowClass, aRequest.Name, aRequest.Parent,
+                                    reinterpret_cast<void*>(intptr_t(aBrowser)));
   const cef_window_handle_t widgetHandle = Register(resolver, widget, CWidgetWindowClass, QString(),
                                                     aWindows.BrowserHandle);
   (void)Register(resolver, render, CRenderWindowClass, QLatin1String(CRenderWindowTitle), widgetHandle);
   if (parent != nullptr) window->show();
   return true;
+}
+
+// On the Qt main thread: the browser window moves into the widget of its new parent
+// (a hidden window of its own when the resolver names none) and follows that one's size.
+void MoveIntoParent(QWidget* aWindow, cef_window_handle_t aParent) {
+  QWidget* parent = static_cast<QWidget*>(engine::HostWidgetOf(WindowResolver(), aParent));
+  for (QObject* child : aWindow->children())
+    if (dynamic_cast<TParentFollower*>(child) != nullptr) delete child;
+  aWindow->setParent(parent);
+  if (parent == nullptr) return;
+  (void)new TParentFollower(parent, aWindow);
+  TParentFollower::Follow(aWindow, parent->size());
+  aWindow->show();
+}
+
+intptr_t BrowserWindowProc(void* aContext, quill_window_handle_t aWindow, uint32_t aMessage, uintptr_t aWParam,
+                           intptr_t) {
+  if (aMessage != win::WM_RUNTIMEPARENTCHANGED) return 0;
+  const int browser = int(reinterpret_cast<intptr_t>(aContext));
+  const auto parent = cef_window_handle_t(aWParam);
+  QPointer<QWidget> window;
+  {
+    const std::lock_guard lock(GWindowsLock);
+    const auto found = GWindows.find(browser);
+    // A window a replacement retired stays where it is.
+    if (found == GWindows.end() || found->second.BrowserHandle != aWindow) return 0;
+    window = found->second.Browser;
+    // Windows made later for the browser go to the new parent too.
+    found->second.Request.Parent = parent;
+  }
+  const bool moved = RunOnQtMainThread([&] {
+    if (!window.isNull()) MoveIntoParent(window.data(), parent);
+  });
+  return moved ? 1 : 0;
 }
 
 }  // namespace
@@ -248,7 +294,7 @@ bool OpenBrowserWindows(int aBrowser, const TBrowserWindowRequest& aRequest) {
   if (!WidgetsRun()) return false;
   TBrowserWindows windows;
   bool made = false;
-  if (!RunOnQtMainThread([&] { made = MakeWindows(aRequest, windows); }) || !made) return false;
+  if (!RunOnQtMainThread([&] { made = MakeWindows(aBrowser, aRequest, windows); }) || !made) return false;
   windows.Request = aRequest;
   const std::lock_guard lock(GWindowsLock);
   GWindows[aBrowser] = std::move(windows);
@@ -265,7 +311,7 @@ bool ReplaceBrowserWindows(int aBrowser) {
   }
   TBrowserWindows windows;
   bool made = false;
-  if (!RunOnQtMainThread([&] { made = MakeWindows(request, windows); }) || !made) return false;
+  if (!RunOnQtMainThread([&] { made = MakeWindows(aBrowser, request, windows); }) || !made) return false;
   QPointer<QWidget> old;
   {
     const std::lock_guard lock(GWindowsLock);

@@ -104,4 +104,9 @@ CEF_EXPORT int quill_cef_certificate_fixture(const char* name, const char* path)
 /* A certificate object of the fixture (one reference), or null for an unknown name. */
 CEF_EXPORT struct _cef_x509certificate_t* quill_cef_certificate_fixture_get(const char* name);
 
+/* The frame a browser reports focused from now on: one of its frames by identifier,
+ * 0 for none (no frame has the focus), -1 for its main frame again (as at the
+ * start). 1 when done; 0 for an unknown browser or frame. */
+CEF_EXPORT int quill_cef_browser_focus_frame(int browser, int64_t frame);
+
 #endif

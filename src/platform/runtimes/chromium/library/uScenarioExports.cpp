@@ -92,3 +92,14 @@ CEF_EXPORT int quill_cef_fire_late(int browser, const char* step_json, int delay
 }
 
 CEF_EXPORT int quill_cef_late_calls_done(void) { return cef::LateCallsDone(); }
+
+CEF_EXPORT int quill_cef_browser_focus_frame(int browser, int64_t frame) {
+  const auto data = cef::Backend()->Browsers().Find(browser);
+  if (!data || (frame > 0 && data->Frame(frame) == nullptr) || frame < -1) return 0;
+  return cef::Backend()->Browsers().Change(browser, [frame](engine::TBrowserData& aData) {
+    if (frame == -1)
+      aData.FocusedFrame.reset();
+    else
+      aData.FocusedFrame = frame;
+  }) ? 1 : 0;
+}
