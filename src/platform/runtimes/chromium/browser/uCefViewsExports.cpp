@@ -6,6 +6,7 @@
 #include "platform/runtimes/chromium/browser/uCefViews.h"
 #include "platform/runtimes/chromium/browser/uCefViewsState.h"
 #include "platform/runtimes/chromium/library/uGiveBack.h"
+#include "platform/runtimes/chromium/stores/uCefStores.h"
 #include "platform/runtimes/engine/uCallbackCoverage.h"
 
 namespace cef {
@@ -187,8 +188,10 @@ CEF_EXPORT cef_browser_view_t* cef_browser_view_create(cef_client_t* client, con
                              given(extra_info),
                              given(request_context),
                              given(delegate)};
-  // Extra information and the request context are not kept, as with any browser.
-  GiveBack(extra_info, request_context);
+  // Extra information is not kept, as with any browser; the browser uses the request
+  // context while it lives, as one made by the host's creation does.
+  GiveBack(extra_info);
+  cef::TAdopted context(request_context);
   if (!cef::MayMake("cef_browser_view_create")) {
     GiveBack(client, delegate);
     return nullptr;
@@ -198,6 +201,7 @@ CEF_EXPORT cef_browser_view_t* cef_browser_view_create(cef_client_t* client, con
     GiveBack(delegate);
     return nullptr;
   }
+  cef::UseBrowserContext(browser, request_context);
   auto* view =
       cef::Make<cef_browser_view_t>(cef::TKind::BrowserView, reinterpret_cast<cef_base_ref_counted_t*>(delegate));
   const int index = cef::IndexAt(view);
