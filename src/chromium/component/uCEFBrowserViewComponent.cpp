@@ -5,7 +5,7 @@
 #include "chromium/wrappers/uCEFComponentInterfaces.h"
 
 TCEFBrowserViewComponent::TCEFBrowserViewComponent()
-    : FEvents(std::make_shared<TCefBrowserViewEventsCell>(this)) {}
+    : FEvents(MakeCefEventsCellOf<ICefBrowserViewDelegateEvents>(this)) {}
 
 TCEFBrowserViewComponent::~TCEFBrowserViewComponent() {
   // Waits for a delegate call or a task running now; later ones reach nobody.

@@ -3,7 +3,7 @@
 #include "chromium/component/uCEFViewComponentTask.h"
 #include "chromium/wrappers/uCEFComponentInterfaces.h"
 
-TCEFViewComponent::TCEFViewComponent() : FViewEvents(std::make_shared<TCefViewEventsCell>(this)) {}
+TCEFViewComponent::TCEFViewComponent() : FViewEvents(MakeCefEventsCellOf<ICefViewDelegateEvents>(this)) {}
 
 TCEFViewComponent::~TCEFViewComponent() {
   CloseViewEvents();

@@ -3,14 +3,8 @@
 #include "chromium/component/uCEFTask.h"
 #include "chromium/component/uCEFViewDelegateEvents.h"
 
-// Calls the component's DoCreateCustomView at most once, and not at all once the
-// component went away; a failure is reported under the task's name.
-class TCefCreateCustomViewTask final : public TCefTaskOwn {
- public:
-  explicit TCefCreateCustomViewTask(TCefViewEventsCellRef aEvents);
-  ~TCefCreateCustomViewTask() override;
-  void Execute() override;
+inline constexpr char CCreateCustomViewTask[] = "TCefCreateCustomViewTask.Execute";
 
- private:
-  TCefEventsLinkOf<ICefViewDelegateEvents> FEvents;
-};
+// Calls the component's DoCreateCustomView at most once, and not at all once the
+// component went away.
+using TCefCreateCustomViewTask = TCefEventsTask<CCreateCustomViewTask, &ICefViewDelegateEvents::DoCreateCustomView>;

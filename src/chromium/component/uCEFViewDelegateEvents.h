@@ -4,8 +4,6 @@
 // browser-view component also those of its browser. The delegates reach their
 // component through a cell of its own events interface, which the component clears
 // before it goes away (see uCEFEventsCell.h).
-#include <memory>
-
 #include "chromium/component/uCEFViewsDelegateInterfaces.h"
 #include "chromium/wrappers/uCEFEventsCell.h"
 
@@ -48,7 +46,5 @@ class ICefBrowserViewDelegateEvents : public virtual ICefViewDelegateEvents {
   ~ICefBrowserViewDelegateEvents() = default;
 };
 
-using TCefViewEventsCell = TCefEventsCellOf<ICefViewDelegateEvents>;
-using TCefViewEventsCellRef = std::shared_ptr<TCefViewEventsCell>;
-using TCefBrowserViewEventsCell = TCefEventsCellOf<ICefBrowserViewDelegateEvents>;
-using TCefBrowserViewEventsCellRef = std::shared_ptr<TCefBrowserViewEventsCell>;
+using TCefViewEventsCellRef = TCefEventsCellRefOf<ICefViewDelegateEvents>;
+using TCefBrowserViewEventsCellRef = TCefEventsCellRefOf<ICefBrowserViewDelegateEvents>;
