@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <atomic>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 
 #include "chromium/component/CefComponentFixture.h"
@@ -18,6 +19,7 @@
 #include "chromium/wrappers/uCEFBrowserHost.h"
 #include "chromium/wrappers/uCEFComponentInterfaces.h"
 #include "chromium/wrappers/uCEFRequestContext.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -309,6 +311,59 @@ TEST_F(CefViewComponents, ADelegateWhoseComponentWentAwayAnswersItsDefaultsAndRa
   EXPECT_TRUE(browser.Close());
 }
 
+TEST_F(CefViewComponents, AFailureInAComponentsEventIsReportedUnderTheDelegatesOperationAndAnswersTheDefault) {
+  TCEFBrowserViewComponent view;
+  const auto fail = [](auto&&...) { throw std::runtime_error("boom"); };
+  view.OnGetPreferredSize = fail;
+  view.OnGetMinimumSize = fail;
+  view.OnGetMaximumSize = fail;
+  view.OnGetHeightForWidth = fail;
+  view.OnParentViewChanged = fail;
+  view.OnChildViewChanged = fail;
+  view.OnWindowChanged = fail;
+  view.OnLayoutChanged = fail;
+  view.OnFocus = fail;
+  view.OnBlur = fail;
+  view.OnBrowserCreated = fail;
+  view.OnBrowserDestroyed = fail;
+  view.OnGetDelegateForPopupBrowserView = fail;
+  view.OnPopupBrowserViewCreated = fail;
+  view.OnGetChromeToolbarType = fail;
+  const TRefPtr<TCustomBrowserViewDelegate> custom = MakeCounted<TCustomBrowserViewDelegate>(
+      MakeCefEventsCellOf<ICefBrowserViewDelegateEvents>(&view));
+  auto* delegate = CefGetData<cef_browser_view_delegate_t>(custom);  // the runtime's reference
+  cef_view_delegate_t* plain = &delegate->base;
+  const cef_rect_t bounds{1, 2, 3, 4};
+  const cef_browser_settings_t settings = BrowserSettings();
+
+  TLogCapture capture;
+  const cef_size_t preferred = plain->get_preferred_size(plain, nullptr);
+  const cef_size_t minimum = plain->get_minimum_size(plain, nullptr);
+  const cef_size_t maximum = plain->get_maximum_size(plain, nullptr);
+  EXPECT_EQ(preferred.width | preferred.height | minimum.width | minimum.height | maximum.width | maximum.height, 0);
+  EXPECT_EQ(plain->get_height_for_width(plain, nullptr, 10), 0);
+  plain->on_parent_view_changed(plain, nullptr, 1, nullptr);
+  plain->on_child_view_changed(plain, nullptr, 0, nullptr);
+  plain->on_window_changed(plain, nullptr, 1);
+  plain->on_layout_changed(plain, nullptr, &bounds);
+  plain->on_focus(plain, nullptr);
+  plain->on_blur(plain, nullptr);
+  delegate->on_browser_created(delegate, nullptr, nullptr);
+  delegate->on_browser_destroyed(delegate, nullptr, nullptr);
+  EXPECT_EQ(delegate->get_delegate_for_popup_browser_view(delegate, nullptr, &settings, nullptr, 0), nullptr);
+  EXPECT_EQ(delegate->on_popup_browser_view_created(delegate, nullptr, nullptr, 1), 0);
+  EXPECT_EQ(delegate->get_chrome_toolbar_type(delegate), CEF_CTT_NONE);
+  for (const char* operation :
+       {"OnGetPreferredSize", "OnGetMinimumSize", "OnGetMaximumSize", "OnGetHeightForWidth", "OnParentViewChanged",
+        "OnChildViewChanged", "OnWindowChanged", "OnLayoutChanged", "OnFocus", "OnBlur", "OnBrowserCreated",
+        "OnBrowserDestroyed", "OnGetDelegateForPopupBrowserView", "OnPopupBrowserViewCreated",
+        "GetChromeToolbarType"}) {
+    const QString where = QStringLiteral("TCustomBrowserViewDelegate.") + QString::fromUtf8(operation);
+    EXPECT_EQ(capture.WarningsOf("quill.chromium", where + " error : boom").size(), 1) << operation;
+  }
+  delegate->base.base.release(&delegate->base.base);
+}
+
 // A component that makes its own view and notes where.
 class TCustomViewComponent final : public TCEFViewComponent {
  public:
@@ -350,6 +405,15 @@ TEST_F(CefViewComponents, TheBrowserViewFormOfCreateBrowserGivesTheViewAClientAn
   ForgetScriptedRecordedCalls();
   EXPECT_FALSE(core.CreateBrowser(QStringLiteral("about:blank"), nullptr)) << "no browser-view component";
   EXPECT_FALSE(core.HasClientHandler());
+
+  {
+    TChromiumCore offUi;
+    TCEFBrowserViewComponent refused;
+    EXPECT_FALSE(offUi.CreateBrowser(QStringLiteral("about:blank"), &refused))
+        << "the browser-view component answers false off the UI thread";
+    EXPECT_FALSE(refused.Initialized());
+    EXPECT_EQ(BrowserViewsMade(), 0);
+  }
 
   bool created = false;
   ASSERT_TRUE(RunOnCefUi([&] { created = core.CreateBrowser(QStringLiteral("about:blank"), view.get()); }));
