@@ -5,10 +5,7 @@
 
 TCEFViewComponent::TCEFViewComponent() : FViewEvents(MakeCefEventsCellOf<ICefViewDelegateEvents>(this)) {}
 
-TCEFViewComponent::~TCEFViewComponent() {
-  CloseViewEvents();
-  DestroyView();
-}
+TCEFViewComponent::~TCEFViewComponent() { CloseViewEvents(); }
 
 void TCEFViewComponent::CloseViewEvents() { FViewEvents->Clear(); }
 

@@ -6,6 +6,7 @@
 // UI thread: the properties are for that thread, and the events come there.
 #include <QString>
 #include <functional>
+#include <utility>
 
 #include "chromium/component/uCEFViewDelegateEvents.h"
 
@@ -27,7 +28,8 @@ class TCEFViewComponent : public virtual ICefViewDelegateEvents {
   TCEFViewComponent();
   TCEFViewComponent(const TCEFViewComponent&) = delete;
   TCEFViewComponent& operator=(const TCEFViewComponent&) = delete;
-  // A task of CreateView still pending calls nothing afterwards.
+  // A task of CreateView still pending calls nothing afterwards; a descendant lets
+  // go of its view in its own destructor (DestroyView).
   virtual ~TCEFViewComponent();
 
   // Runs DoCreateCustomView at once on the runtime's UI thread, or posts it there.
