@@ -45,11 +45,11 @@ std::thread::id TCefComponentFixture::IoThread() {
 }
 
 THeldUiThread::THeldUiThread() {
-  auto hold = MakeCounted<TTestCefTask>([this] {
-    FHolding.store(true);
-    while (!FReleased.load()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  auto hold = MakeCounted<TTestCefTask>([flags = FFlags] {
+    flags->Holding.store(true);
+    while (!flags->Released.load()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   });
-  if (CefPostTask(TID_UI, hold)) (void)WaitUntil([this] { return FHolding.load(); });
+  if (CefPostTask(TID_UI, hold)) (void)WaitUntil([this] { return Holding(); });
 }
 
 namespace {

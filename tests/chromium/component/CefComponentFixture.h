@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "chromium/component/uCEFChromiumCore.h"
@@ -24,19 +25,23 @@ class TCefComponentFixture : public TCefScriptedBindingFixture {
 };
 
 // Keeps the runtime's UI thread busy from its construction until Release (or its
-// end), so that what the runtime reports there waits.
+// end), so that what the runtime reports there waits. The hold may end before the
+// UI thread noticed: the task shares the flags, it does not borrow them.
 class THeldUiThread {
  public:
   THeldUiThread();
   ~THeldUiThread() { Release(); }
   THeldUiThread(const THeldUiThread&) = delete;
   THeldUiThread& operator=(const THeldUiThread&) = delete;
-  [[nodiscard]] bool Holding() const { return FHolding.load(); }
-  void Release() { FReleased.store(true); }
+  [[nodiscard]] bool Holding() const { return FFlags->Holding.load(); }
+  void Release() { FFlags->Released.store(true); }
 
  private:
-  std::atomic<bool> FHolding{false};
-  std::atomic<bool> FReleased{false};
+  struct TFlags {
+    std::atomic<bool> Holding{false};
+    std::atomic<bool> Released{false};
+  };
+  const std::shared_ptr<TFlags> FFlags = std::make_shared<TFlags>();
 };
 
 // Serves the test thread's messages (the component's message window) until aDone

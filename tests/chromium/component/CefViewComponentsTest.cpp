@@ -364,6 +364,8 @@ TEST_F(CefViewComponents, AFailureInAComponentsEventIsReportedUnderTheDelegatesO
   delegate->base.base.release(&delegate->base.base);
 }
 
+std::atomic<int> GCustomViewsMade{0};
+
 // A component that makes its own view and notes where.
 class TCustomViewComponent final : public TCEFViewComponent {
  public:
@@ -372,10 +374,12 @@ class TCustomViewComponent final : public TCEFViewComponent {
   void DoCreateCustomView() override {
     OnUi.store(CefCurrentlyOn(TID_UI));
     ++Made;
+    ++GCustomViewsMade;
   }
 };
 
 TEST_F(CefViewComponents, CreateViewMakesTheCustomViewOnTheUiThreadAndAPendingOneAfterTheComponentNothing) {
+  GCustomViewsMade = 0;
   TCustomViewComponent direct;
   ASSERT_TRUE(RunOnCefUi([&] { direct.CreateView(); }));
   EXPECT_EQ(direct.Made.load(), 1) << "at once on the UI thread";
@@ -386,17 +390,16 @@ TEST_F(CefViewComponents, CreateViewMakesTheCustomViewOnTheUiThreadAndAPendingOn
   ASSERT_TRUE(WaitUntil([&] { return posted.Made.load() == 1; }));
   EXPECT_TRUE(posted.OnUi.load());
 
-  std::atomic<int> leftBehind{0};
-  {
-    THeldUiThread held;
-    ASSERT_TRUE(held.Holding());
-    auto gone = std::make_unique<TCustomViewComponent>();
-    gone->CreateView();
-    gone.reset();  // its task is still waiting for the UI thread
-    held.Release();
-  }
-  ASSERT_TRUE(RunOnCefUi([&] { leftBehind = posted.Made.load(); }));
-  EXPECT_EQ(leftBehind.load(), 1) << "the task of the component that went called nothing";
+  // The UI thread waits until the component whose task it holds went away; the
+  // hold lives until the UI thread let it go (the RunOnCefUi below).
+  THeldUiThread held;
+  ASSERT_TRUE(held.Holding());
+  auto gone = std::make_unique<TCustomViewComponent>();
+  gone->CreateView();
+  gone.reset();  // its task is still waiting for the UI thread
+  held.Release();
+  ASSERT_TRUE(RunOnCefUi([] {}));
+  EXPECT_EQ(GCustomViewsMade.load(), 2) << "the task of the component that went called nothing";
 }
 
 TEST_F(CefViewComponents, TheBrowserViewFormOfCreateBrowserGivesTheViewAClientAndASharedContext) {
