@@ -1,30 +1,23 @@
 #pragma once
 // What the Views wrappers' tests share: delegates that answer nothing (the runtime
-// then answers itself), a fixture that runs work on the runtime's UI thread, where
-// Views objects live, and the scripted copy's record of the Views calls.
+// then answers itself) for each kind of view, a fixture that runs work on the
+// runtime's UI thread, where Views objects live, and the scripted copy's record of
+// the Views calls.
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <functional>
 
 #include "chromium/component/CefComponentFixture.h"
-#include "chromium/component/uCEFViewsDelegateInterfaces.h"
-#include "chromium/wrappers/uCEFBaseRefCounted.h"
+#include "chromium/component/uCEFBrowserViewDelegate.h"
+#include "chromium/component/uCEFViewDelegate.h"
 
+// The program's view delegate, which answers nothing, as the delegate of a kind of
+// view whose delegate adds no callback of its own.
 template <class TInterface, class TStruct>
-class TSilentViewDelegate : public TCefBaseRefCountedOwn, public virtual TInterface {
+class TSilentViewDelegate : public TCefViewDelegateOwn, public virtual TInterface {
  public:
-  TSilentViewDelegate() : TCefBaseRefCountedOwn(sizeof(TStruct)) {}
-  void OnGetPreferredSize(const TRefPtr<ICefView>&, TCefSize&) override {}
-  void OnGetMinimumSize(const TRefPtr<ICefView>&, TCefSize&) override {}
-  void OnGetMaximumSize(const TRefPtr<ICefView>&, TCefSize&) override {}
-  void OnGetHeightForWidth(const TRefPtr<ICefView>&, int, int&) override {}
-  void OnParentViewChanged(const TRefPtr<ICefView>&, bool, const TRefPtr<ICefView>&) override {}
-  void OnChildViewChanged(const TRefPtr<ICefView>&, bool, const TRefPtr<ICefView>&) override {}
-  void OnWindowChanged(const TRefPtr<ICefView>&, bool) override {}
-  void OnLayoutChanged(const TRefPtr<ICefView>&, const TCefRect&) override {}
-  void OnFocus(const TRefPtr<ICefView>&) override {}
-  void OnBlur(const TRefPtr<ICefView>&) override {}
+  TSilentViewDelegate() : TCefViewDelegateOwn(sizeof(TStruct)) {}
 };
 
 using TSilentPanelDelegate = TSilentViewDelegate<ICefPanelDelegate, cef_panel_delegate_t>;
@@ -32,20 +25,8 @@ using TSilentWindowDelegate = TSilentViewDelegate<ICefWindowDelegate, cef_window
 using TSilentButtonDelegate = TSilentViewDelegate<ICefButtonDelegate, cef_button_delegate_t>;
 using TSilentMenuButtonDelegate = TSilentViewDelegate<ICefMenuButtonDelegate, cef_menu_button_delegate_t>;
 using TSilentTextfieldDelegate = TSilentViewDelegate<ICefTextfieldDelegate, cef_textfield_delegate_t>;
-using TSilentPlainViewDelegate = TSilentViewDelegate<ICefViewDelegate, cef_view_delegate_t>;
-
-class TSilentBrowserViewDelegate : public TSilentViewDelegate<ICefBrowserViewDelegate, cef_browser_view_delegate_t> {
- public:
-  void OnBrowserCreated(const TRefPtr<ICefBrowserView>&, const TRefPtr<ICefBrowser>&) override {}
-  void OnBrowserDestroyed(const TRefPtr<ICefBrowserView>&, const TRefPtr<ICefBrowser>&) override {}
-  void OnGetDelegateForPopupBrowserView(const TRefPtr<ICefBrowserView>&, const TCefBrowserSettings&,
-                                        const TRefPtr<ICefClient>&, bool,
-                                        TRefPtr<ICefBrowserViewDelegate>&) override {}
-  bool OnPopupBrowserViewCreated(const TRefPtr<ICefBrowserView>&, const TRefPtr<ICefBrowserView>&, bool) override {
-    return false;
-  }
-  TCefChromeToolbarType GetChromeToolbarType() override { return CEF_CTT_NONE; }
-};
+using TSilentPlainViewDelegate = TCefViewDelegateOwn;
+using TSilentBrowserViewDelegate = TCefBrowserViewDelegateOwn;
 
 class TCefViewsFixture : public TCefComponentFixture {
  protected:
