@@ -265,7 +265,19 @@ TEST_F(CefViewComponents, TheDelegateAnswersWhatTheComponentsEventsLeaveOnTheUiT
   ASSERT_NE(popupDelegate, nullptr) << "the delegate the handler made, with a reference for the runtime";
   EXPECT_NE(popupDelegate, delegate.get());
   popupDelegate->base.base.release(&popupDelegate->base.base);
-  EXPECT_EQ(raised.load(), 8);
+  // The runtime's delegate as the view hands it out: a wrapper whose operations call
+  // the same callbacks.
+  TCefSize viaWrapper{};
+  int heightViaWrapper = 0;
+  ASSERT_TRUE(RunOnCefUi([&] {
+    const TRefPtr<ICefViewDelegate> wrapped = view.Delegate();
+    ASSERT_TRUE(wrapped);
+    wrapped->OnGetPreferredSize(own, viaWrapper);
+    wrapped->OnGetHeightForWidth(own, 40, heightViaWrapper);
+  }));
+  EXPECT_EQ(viaWrapper.width, 640);
+  EXPECT_EQ(heightViaWrapper, 20);
+  EXPECT_EQ(raised.load(), 10);
   EXPECT_FALSE(offUi.load());
   EXPECT_TRUE(browser.Close());
 }
