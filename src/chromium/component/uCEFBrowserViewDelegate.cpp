@@ -11,23 +11,18 @@ TCefBrowserViewDelegateOwn* DelegateOf(cef_browser_view_delegate_t* aSelf) {
   return TCefBaseRefCountedOwn::ObjectAs<TCefBrowserViewDelegateOwn>(aSelf);
 }
 
-void CEF_CALLBACK cef_browser_view_delegate_on_browser_created(cef_browser_view_delegate_t* aSelf,
-                                                               cef_browser_view_t* aBrowserView,
-                                                               cef_browser_t* aBrowser) {
-  CefCallbackBoundary("cef_browser_view_delegate_on_browser_created", [&] {
-    const TRefPtr<ICefBrowserView> view = TCefBrowserViewRef::UnWrap(aBrowserView);
-    const TRefPtr<ICefBrowser> browser = TCefBrowserRef::UnWrap(aBrowser);
-    if (auto* object = DelegateOf(aSelf)) object->OnBrowserCreated(view, browser);
-  });
-}
+constexpr char COnBrowserCreated[] = "cef_browser_view_delegate_on_browser_created";
+constexpr char COnBrowserDestroyed[] = "cef_browser_view_delegate_on_browser_destroyed";
 
-void CEF_CALLBACK cef_browser_view_delegate_on_browser_destroyed(cef_browser_view_delegate_t* aSelf,
-                                                                 cef_browser_view_t* aBrowserView,
-                                                                 cef_browser_t* aBrowser) {
-  CefCallbackBoundary("cef_browser_view_delegate_on_browser_destroyed", [&] {
+// The notes of the browser view's browser: made, or gone.
+template <const char* Where,
+          void (ICefBrowserViewDelegate::*Note)(const TRefPtr<ICefBrowserView>&, const TRefPtr<ICefBrowser>&)>
+void CEF_CALLBACK NoteBrowser(cef_browser_view_delegate_t* aSelf, cef_browser_view_t* aBrowserView,
+                              cef_browser_t* aBrowser) {
+  CefCallbackBoundary(Where, [&] {
     const TRefPtr<ICefBrowserView> view = TCefBrowserViewRef::UnWrap(aBrowserView);
     const TRefPtr<ICefBrowser> browser = TCefBrowserRef::UnWrap(aBrowser);
-    if (auto* object = DelegateOf(aSelf)) object->OnBrowserDestroyed(view, browser);
+    if (auto* object = DelegateOf(aSelf)) (object->*Note)(view, browser);
   });
 }
 
@@ -74,8 +69,8 @@ cef_browser_view_delegate_get_chrome_toolbar_type(cef_browser_view_delegate_t* a
 
 TCefBrowserViewDelegateOwn::TCefBrowserViewDelegateOwn() : TCefViewDelegateOwn(sizeof(cef_browser_view_delegate_t)) {
   auto* data = Data<cef_browser_view_delegate_t>();
-  data->on_browser_created = cef_browser_view_delegate_on_browser_created;
-  data->on_browser_destroyed = cef_browser_view_delegate_on_browser_destroyed;
+  data->on_browser_created = NoteBrowser<COnBrowserCreated, &ICefBrowserViewDelegate::OnBrowserCreated>;
+  data->on_browser_destroyed = NoteBrowser<COnBrowserDestroyed, &ICefBrowserViewDelegate::OnBrowserDestroyed>;
   data->get_delegate_for_popup_browser_view = cef_browser_view_delegate_get_delegate_for_popup_browser_view;
   data->on_popup_browser_view_created = cef_browser_view_delegate_on_popup_browser_view_created;
   data->get_chrome_toolbar_type = cef_browser_view_delegate_get_chrome_toolbar_type;

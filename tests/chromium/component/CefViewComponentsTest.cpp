@@ -430,9 +430,18 @@ TEST_F(CefViewComponents, TheBrowserViewFormOfCreateBrowserGivesTheViewAClientAn
     EXPECT_EQ(BrowserViewsMade(), 0);
   }
 
+  std::atomic<int> browsersCreated{0};
+  std::atomic<bool> sameBrowser{false};
+  view->OnBrowserCreated = [&](TCEFBrowserViewComponent& aSender, const TRefPtr<ICefBrowserView>& aView,
+                               const TRefPtr<ICefBrowser>& aBrowser) {
+    sameBrowser.store(aBrowser && aView && aView->IsSame(aSender.AsBrowserView()) && CefCurrentlyOn(TID_UI));
+    ++browsersCreated;
+  };
   bool created = false;
   ASSERT_TRUE(RunOnCefUi([&] { created = core.CreateBrowser(QStringLiteral("about:blank"), view.get()); }));
   ASSERT_TRUE(created);
+  ASSERT_TRUE(WaitUntil([&] { return browsersCreated.load() == 1; })) << "the delegate heard of the browser";
+  EXPECT_TRUE(sameBrowser.load());
   EXPECT_TRUE(core.HasClientHandler());
   EXPECT_FALSE(core.IsOSR());
   ASSERT_TRUE(PumpUntil([&] { return core.Initialized(); }));
