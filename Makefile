@@ -45,6 +45,7 @@ run: bootstrap
 	  -DCMAKE_C_COMPILER_LAUNCHER="$(CCACHE_LAUNCHER)" >/dev/null
 	@cmake --build build-run -j $(JOBS) --target quillmere
 	@bash scripts/seed-dictionaries build-run/src/app
+	@python3 scripts/record-webview2-runtime build-run/src/app
 	@build-run/src/app/quillmere
 
 bench: bootstrap

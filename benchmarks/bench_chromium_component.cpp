@@ -104,7 +104,7 @@ void BM_ComponentResourceRequest(benchmark::State& aState) {
   TChromiumCore core;
   core.SetCustomHeaderName(QStringLiteral("X-Quill"));
   core.SetCustomHeaderValue(QStringLiteral("yes"));
-  core.SendReferrer = false;
+  core.SetSendReferrer(false);
   std::size_t seen = 0;
   core.OnBeforeResourceLoad = [&seen](TChromiumCore&, TCefBrowserArg, TCefFrameArg, TCefRequestArg,
                                       const TRefPtr<ICefCallback>&, TCefReturnValue&) { ++seen; };

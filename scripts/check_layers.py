@@ -50,16 +50,21 @@ LIBRARIES = (
             "Gui"),
     # Our legacy browser control: its interface header (api/) and the library's objects and exports.
     Library("runtime_webbrowser", ("platform/runtimes/webbrowser",), ("runtime_com", "runtime_engine"), "Core"),
+    # What the program hands the COM-style runtimes it hosts: the main thread's loop and its windows.
+    Library("runtime_host", ("platform/runtimes/host",), ("runtime_com", "runtime_engine", "platform_win"), "Core"),
+    # OLE drag and drop: global memory, clipboard formats, the COM-style interfaces and the system hook.
+    Library("platform_ole", ("platform/ole",), ("runtime_com", "platform_win"), "Core"),
     Library("foundation", ("foundation", "i18n"), ("platform_win",), "Core"),
     # The Chromium binding's ground floor: the runtime's C interface (its headers only), the
     # foundation's records and process type.
     Library("chromium_wrappers", ("chromium/wrappers",), ("foundation", "runtime_chromium"), "Core"),
     # The browser component: its option objects, browser list and events, over the binding.
-    Library("chromium_component", ("chromium/component",), ("chromium_wrappers",), "Core"),
+    Library("chromium_component", ("chromium/component",), ("chromium_wrappers", "platform_ole"), "Core"),
     # The component's hooks into the runtime's windows, over their Qt widgets.
-    Library("chromium_component_ui", ("chromium/component/ui",), ("chromium_component", "platform_vcl"), "Widgets"),
+    Library("chromium_component_ui", ("chromium/component/ui",), ("chromium_component", "platform_vcl", "service"),
+            "Widgets"),
     # The WebView2 binding: utilities, callback interfaces, delegates and wrappers over the runtime's header.
-    Library("webview2", ("webview2",), ("foundation", "runtime_webview2"), "Core"),
+    Library("webview2", ("webview2",), ("foundation", "runtime_webview2", "runtime_host"), "Core"),
     # email.db mirrors the mailbox status that the IMAP client reads.
     Library("storage", ("storage",), ("foundation", "platform_net"), "Core"),
     Library("resources", ("resources",), ("storage", "platform_net"), "Core"),
@@ -131,13 +136,14 @@ LIBRARIES = (
     # The Chromium web tab's dialogs: its settings dialog over the shared web dialogs.
     Library("web_chromium", ("web/chromium",), ("web_common",), "Widgets"),
     # The legacy browser control's host over the window layer and the control's interface header.
-    Library("web_trident", ("web/trident",), ("platform_vcl", "runtime_webbrowser", "html", "ui_controls"), "Widgets"),
+    Library("web_trident", ("web/trident",), ("platform_vcl", "runtime_webbrowser", "html", "ui_controls",
+                                              "runtime_host"), "Widgets"),
     # The program's top, with its table of every area's tab panels.
     Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
                               "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui",
                               "bookmarks_html", "feeds", "mail", "html_forms_ui", "ui_pages", "mail_ui", "news_ui",
                               "ftp_ui", "irc_ui", "editors_composers", "nettools_ui", "media_ui", "web_common",
-                              "html_webtab"),
+                              "html_webtab", "webview2"),
             "Widgets", central=True),
     # The directory explorers (the local one's listing thread lives in ftp) and the
     # Telnet tab's panel and dialogs, on the tab pages' panel base.

@@ -1,8 +1,8 @@
 #pragma once
 // What the process entry asks of the browser-engine runtimes: the Chromium
 // runtime's global application object and the WebView2 loader. The runtime
-// bindings implement the interface and register it; until one is registered
-// the program runs without either runtime. The start-up fills the settings
+// bindings implement the interfaces and register them; until one is registered
+// the program runs without that runtime. The start-up fills the settings
 // records from the start-up readers; the runtime applies them as they stand.
 #include <QString>
 #include <QStringList>
@@ -46,11 +46,23 @@ class IBrowserRuntime {
   virtual QString LastErrorMessage() const = 0;
   // In the main process this shuts the runtime down.
   virtual void DestroyGlobalCEFApp() = 0;
+};
+
+// The WebView2 loader's side, registered on its own: it starts whether or not a
+// Chromium runtime is built in.
+class IWebView2Runtime {
+ public:
+  virtual ~IWebView2Runtime() = default;
   // Creates, configures and starts the WebView2 loader (main process only); its
-  // outcome comes through the loader's own events.
+  // outcome is read from the loader later (the environment comes asynchronously).
   virtual void CreateGlobalWebView2Loader(const TWebView2LoaderSettings& aSettings) = 0;
+  // Frees the loader at the end, after the last browser.
+  virtual void DestroyGlobalWebView2Loader() = 0;
 };
 
 // The runtime the process entry uses; nullptr (the default) runs without one.
 void SetBrowserRuntime(std::shared_ptr<IBrowserRuntime> aRuntime);
 std::shared_ptr<IBrowserRuntime> BrowserRuntime();
+// The WebView2 loader's side; nullptr (the default) runs without it.
+void SetWebView2Runtime(std::shared_ptr<IWebView2Runtime> aRuntime);
+std::shared_ptr<IWebView2Runtime> WebView2Runtime();

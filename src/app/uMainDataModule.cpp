@@ -282,6 +282,8 @@ void TMainDataModule::CreateBkgWV2Browser() {
   if (!FWV2WebBrowser)
     FWV2WebBrowser = FServices.Engines->CreateWebView2Browser(
         QStringLiteral("WebBrowser") + QString::number(NextWebBrowserID()), false, *this);
+  // A browser the bindings do not make never reports: its bit comes as without a loader.
+  if (!FWV2WebBrowser) ReportReadyBit(DM_STATUS_WV2_BROWSER_READY, true);
 }
 
 void TMainDataModule::CreateBkgWV2PMBrowser() {
@@ -292,6 +294,7 @@ void TMainDataModule::CreateBkgWV2PMBrowser() {
   if (!FWV2WebBrowserPM)
     FWV2WebBrowserPM = FServices.Engines->CreateWebView2Browser(
         QStringLiteral("WebBrowser") + QString::number(NextWebBrowserID()), true, *this);
+  if (!FWV2WebBrowserPM) ReportReadyBit(DM_STATUS_WV2_PRIVATE_BROWSER_READY, true);
 }
 
 void TMainDataModule::CreateTrayIcon() {

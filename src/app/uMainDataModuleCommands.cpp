@@ -35,7 +35,7 @@ constexpr int kPrivateWebView2PageType = 27;
 constexpr int kInstallWebView2Notification = 9;
 constexpr int kSystemNotification = 1;
 // The WebView2 runtime's information and download page.
-constexpr char kWebView2Page[] = "https://developer.microsoft.com/microsoft-edge/webview2/";
+constexpr const char* kWebView2Page = kWebView2RuntimeDownloadURL;
 
 QString Slot(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 

@@ -12,8 +12,18 @@
 #include "html/document/uLibWebP.h"
 #include "storage/core/uSQLite3Lib.h"
 
+namespace {
+std::shared_ptr<IBrowserEngines>& RegisteredEngines() {
+  static std::shared_ptr<IBrowserEngines> Engines;
+  return Engines;
+}
+}  // namespace
+
+void SetDefaultBrowserEngines(std::shared_ptr<IBrowserEngines> aEngines) { RegisteredEngines() = std::move(aEngines); }
+
 TMainModuleServices TMainModuleServices::Defaults() {
   TMainModuleServices Services;
+  Services.Engines = RegisteredEngines();
   Services.LoadHunspellLibrary = [] { return ::LoadHunspellLibrary(); };
   Services.LoadWebPLibrary = [] { return ::LoadWebPLibrary(); };
   Services.LoadSQLiteLibrary = [] { return ::LoadSQLiteLibrary(); };

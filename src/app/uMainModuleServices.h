@@ -27,6 +27,10 @@ struct TMainModuleServices {
   // give its rows threads of their own).
   std::function<void(TDownloadManager&)> PrepareDownloadManager;
 
-  // The defaults: the three libraries, every collaborator missing.
+  // The defaults: the three libraries, the registered engines' bindings (none
+  // unless the start-up registered them), every other collaborator missing.
   static TMainModuleServices Defaults();
 };
+
+// The engines' bindings the defaults take; set once at start-up, main thread only.
+void SetDefaultBrowserEngines(std::shared_ptr<IBrowserEngines> aEngines);

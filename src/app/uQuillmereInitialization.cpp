@@ -168,9 +168,14 @@ void RestartIfRequested() {
 }
 
 // The message loop with the hidden main form; the application's exit code.
-int RunMessageLoop(TInstance& aState, int argc, char* argv[]) {
+// aWebView2 (when there is one) starts its loader before the main form, on the
+// main thread with its message loop, and frees it once the main form and every
+// browser have gone.
+int RunMessageLoop(TInstance& aState, int argc, char* argv[], IWebView2Runtime* aWebView2,
+                   const TWebView2LoaderSettings& aWebView2Settings) {
   win::InitMainThread();
   TApplication App(argc, argv);
+  if (aWebView2) aWebView2->CreateGlobalWebView2Loader(aWebView2Settings);
   ApplyVisualStyle();
   // The tabbed windows hold the page family.
   SetBrowserTabFactory(std::make_shared<TBrowserTabFactory>());
@@ -195,6 +200,7 @@ int RunMessageLoop(TInstance& aState, int argc, char* argv[]) {
     aState.HandOver.reset();
     App.SetMainForm(nullptr);
   }
+  if (aWebView2) aWebView2->DestroyGlobalWebView2Loader();
   return Result;
 }
 
@@ -218,6 +224,7 @@ int RunMainInstance(int argc, char* argv[], const QStringList& aParameters) {
   // Every tab page finds its panel's factory, and the areas their windows,
   // before the first window opens.
   RegisterTabPanelFactories();
+  RegisterBrowserEngineBindings();
   RegisterWebSpeedDial();
   InstallAreaHooks();
 
@@ -236,11 +243,11 @@ int RunMainInstance(int argc, char* argv[], const QStringList& aParameters) {
   (void)TerminateOrphanProcesses(QFileInfo(QFile::decodeName(argv[0])).fileName());
   const QString TempCache = Process.Folders().TempCache;
   if (!TempCache.isEmpty() && QFileInfo::exists(TempCache)) (void)DeleteFolderTree(TempCache);
-  if (Process.Runtime()) {
-    Process.Runtime()->CreateGlobalWebView2Loader(ReadWebView2LoaderSettings(Process.Folders(), GetUILanguageCode()));
-  }
+  const std::shared_ptr<IWebView2Runtime> WebView2 = WebView2Runtime();
+  const TWebView2LoaderSettings WebView2Settings =
+      WebView2 ? ReadWebView2LoaderSettings(Process.Folders(), GetUILanguageCode()) : TWebView2LoaderSettings();
 
-  int Result = RunMessageLoop(Instance, argc, argv);
+  int Result = RunMessageLoop(Instance, argc, argv, WebView2.get(), WebView2Settings);
   Process.MarkFoldersForDeletion();
   // Every worker stops before the process ends; one still running is a fault.
   if (const int Left = win::LiveThreadCount(); Left > 0) {

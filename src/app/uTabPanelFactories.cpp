@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/uWebView2Link.h"
 #include "editors/composers/uEmailMsgEditorPanel.h"
 #include "editors/composers/uNNTPMsgEditorPanel.h"
 #include "ftp/ui/uFTPPanel.h"
@@ -62,3 +63,5 @@ std::span<const TTabPanelFactoryRow> TabPanelFactories() { return kFactories; }
 void RegisterTabPanelFactories() {
   for (const TTabPanelFactoryRow& Row : kFactories) RegisterTabPanelFactory(Row.PageType, Row.Create);
 }
+
+void RegisterBrowserEngineBindings() { RegisterWebView2Binding(); }

@@ -18,3 +18,6 @@ struct TTabPanelFactoryRow {
 std::span<const TTabPanelFactoryRow> TabPanelFactories();
 // Each row becomes the tab pages' factory of its page type.
 void RegisterTabPanelFactories();
+// The browser engines' bindings the program is built with, registered with the
+// process entry and the main module's defaults.
+void RegisterBrowserEngineBindings();

@@ -11,6 +11,8 @@ inline constexpr char kProductContributeURL[] = "https://quillmere.example/faq#c
 inline constexpr char kProductSuggestionURL[] = "https://quillmere.example/suggest";
 inline constexpr char kProductBugReportURL[] = "https://quillmere.example/bugs";
 inline constexpr char kProductForumURL[] = "https://forum.quillmere.example/";
+// Where the WebView2 runtime the program uses is described and can be downloaded.
+inline constexpr char kWebView2RuntimeDownloadURL[] = "https://quillmere.example/webview2-runtime";
 
 inline QString ProductHomeURI() { return QString::fromLatin1(kProductHomeURL); }
 inline QString ProductForumURI() { return QString::fromLatin1(kProductForumURL); }

@@ -21,6 +21,7 @@ std::unique_ptr<ICEFBkgBrowser> TEnginesDouble::CreateChromiumBrowser(const QStr
 std::unique_ptr<IWV2BkgBrowser> TEnginesDouble::CreateWebView2Browser(const QString& aName, bool aPrivateMode,
                                                                       TWinControl&) {
   Log << (aPrivateMode ? QStringLiteral("wv2 private ") : QStringLiteral("wv2 ")) + aName;
+  if (!MakesWebView2Browsers) return nullptr;
   return std::make_unique<TWV2BrowserDouble>(aName, aPrivateMode);
 }
 

@@ -175,6 +175,8 @@ class TEnginesDouble final : public IBrowserEngines {
 
   bool Chromium = false;
   bool HasWebView2 = false;
+  // False: the bindings make no hidden WebView2 browser (the browser component is not there).
+  bool MakesWebView2Browsers = true;
   TWebView2LoaderDouble Loader;
   int ChildProcesses = 0;
   // What was made and configured, in order ("cef WebBrowser7", "wv2 private ...").

@@ -179,6 +179,22 @@ TEST_F(MainDataModuleStartUp, EachCreationStepMakesItsObjectOnce) {
   EXPECT_EQ(Module.DownloadManager()->InitializedThreads() & DM_STATUS_CEF_BROWSER_READY, 0u);
 }
 
+TEST_F(MainDataModuleStartUp, WebView2BrowsersTheBindingsDoNotMakeReportTheirBitsAndTheStartUpCompletes) {
+  auto Engines = std::make_shared<TEnginesDouble>();
+  Engines->HasWebView2 = true;
+  Engines->MakesWebView2Browsers = false;
+  TMainModuleServices Services = TestServices();
+  Services.Engines = Engines;
+  TMainDataModule& Module = MakeModule(std::move(Services));
+  ASSERT_TRUE(StartModule(Module));
+
+  EXPECT_TRUE(Module.WVInitialized());
+  EXPECT_EQ(Module.WV2WebBrowser(), nullptr);
+  EXPECT_EQ(Engines->Log.filter(QRegularExpression(QStringLiteral("^wv2 (private )?WebBrowser"))).size(), 2);
+  EXPECT_EQ(Module.DownloadManager()->InitializedThreads(), DM_STATUS_ALL_READY);
+  EXPECT_TRUE(Module.Forms().HasOpenTabbedForms());
+}
+
 TEST_F(MainDataModuleStartUp, TheServiceObjectReadsStoredMessagesThroughTheMailLibrary) {
   TMainDataModule& Module = MakeModule(TestServices());
   Module.AfterCreation();

@@ -35,11 +35,9 @@ class TRuntimeDouble final : public IBrowserRuntime {
   bool StartMainProcess() override { return Starts; }
   QString LastErrorMessage() const override { return QStringLiteral("no runtime here"); }
   void DestroyGlobalCEFApp() override { ++Destroyed; }
-  void CreateGlobalWebView2Loader(const TWebView2LoaderSettings& aSettings) override { Loader = aSettings; }
 
   TCefProcessType ProcessType = TCefProcessType::ptOther;
   TGlobalCEFAppSettings Settings;
-  TWebView2LoaderSettings Loader;
   int Created = 0;
   int Destroyed = 0;
   bool Creates = true;

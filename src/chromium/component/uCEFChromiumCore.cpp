@@ -21,13 +21,13 @@ constexpr std::size_t CBrowserSettingsSize = 288;
 static_assert(sizeof(TCefBrowserSettings) == CBrowserSettingsSize);
 constexpr int CWindowlessFrameRate = 30;
 
+}  // namespace
+
 void ResetBrowserSettings(TCefBrowserSettings& aSettings) {
   aSettings = TCefBrowserSettings{};
   aSettings.size = CBrowserSettingsSize;
   aSettings.windowless_frame_rate = CWindowlessFrameRate;
 }
-
-}  // namespace
 
 TChromiumCore::TChromiumCore()
     : FOptions(std::make_unique<TChromiumOptions>()),

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "chromium/component/uCEFBrowserInfoList.h"
 #include "chromium/component/uCEFChromiumCoreEvents.h"
@@ -24,9 +25,11 @@
 #include "chromium/component/uCEFPDFPrintOptions.h"
 #include "chromium/component/uCEFWindowHooks.h"
 #include "chromium/wrappers/uCEFBrowser.h"
+#include "chromium/wrappers/uCEFBrowserHost.h"
 #include "chromium/wrappers/uCEFEventsCell.h"
 #include "chromium/wrappers/uCEFWindowInfo.h"
 #include "foundation/uChromiumTypes.h"
+#include "platform/win/Types.h"
 #include "platform/win/WinTypes.h"
 
 class TCustomMediaObserver;
@@ -34,12 +37,18 @@ class TCustomDevToolsMessageObserver;
 class ICefStringMultimap;
 class ICefRequestContextHandler;
 class ICefExtensionHandler;
+class ICefCookieManager;
+class ICefRequestContext;
+class ICefValue;
+class ICefDictionaryValue;
 class ICefMediaObserver;
 class ICefDevToolsMessageObserver;
 class ICefRegistration;
 class ICefBrowserHost;
 class ICefFrame;
 class ICefMediaRouter;
+class ICefUrlRequest;
+class ICefUrlrequestClient;
 class TCEFBrowserViewComponent;
 
 // The component's message window's own messages.
@@ -48,6 +57,59 @@ inline constexpr std::uint32_t COMPWND_START_DRAGGING = 0x8A02;
 
 // The runtime's referrer policy that sends no referrer.
 inline constexpr int CEF_REFERRER_POLICY_NO_REFERRER = 7;
+
+// What a browser's context is told about cookies.
+enum TCefCookiePref : std::uint8_t { cpDefault, cpAllow, cpBlock };
+// The stored data ClearDataForOrigin clears.
+enum TCefClearDataStorageTypes : std::uint8_t {
+  cdstAppCache,
+  cdstCookies,
+  cdstFileSystems,
+  cdstIndexeddb,
+  cdstLocalStorage,
+  cdstShaderCache,
+  cdstWebsql,
+  cdstServiceWorkers,
+  cdstCacheStorage,
+  cdstAll
+};
+
+// The runtime object's hyperlink auditing when it exists, else true.
+[[nodiscard]] bool DefaultHyperlinkAuditing();
+
+// The values the component writes into its browsers' request contexts, and the
+// proxy login it answers the proxy with.
+struct TChromiumPreferences {
+  bool DoNotTrack = true;
+  bool SendReferrer = true;
+  bool HyperlinkAuditing = DefaultHyperlinkAuditing();
+  bool AllowOutdatedPlugins = false;
+  bool AlwaysAuthorizePlugins = false;
+  bool SpellChecking = true;
+  QString SpellCheckerDicts;
+  bool SafeSearch = false;
+  int YouTubeRestrict = 0;
+  bool PrintingEnabled = true;
+  QString AcceptLanguageList;
+  TCefCookiePref AcceptCookies = cpAllow;
+  bool Block3rdPartyCookies = false;
+  int MaxConnectionsPerProxy = 32;
+  TCefWebRTCHandlingPolicy WebRTCIPHandlingPolicy = TCefWebRTCHandlingPolicy::hpDefault;
+  TCefState WebRTCMultipleRoutes = TCefState::STATE_DEFAULT;
+  TCefState WebRTCNonproxiedUDP = TCefState::STATE_DEFAULT;
+  TCefNetworkPredictionOptions NetworkPredictions = TCefNetworkPredictionOptions::CEF_NETWORK_PREDICTION_WIFI_ONLY;
+  bool QuicAllowed = true;
+  bool JavascriptEnabled = true;
+  bool LoadImagesAutomatically = true;
+  int ProxyType = 2;
+  TCefProxyScheme ProxyScheme = psHTTP;
+  QString ProxyServer;
+  int ProxyPort = 80;
+  QString ProxyByPassList;
+  QString ProxyScriptURL;
+  QString ProxyUsername;
+  QString ProxyPassword;
+};
 
 // Which of the browser's frames an operation acts on: the main frame (an empty name,
 // identifier 0, or nothing given), the frame of that name or identifier, or a given
@@ -62,6 +124,9 @@ struct TCefFrameChoice {
   TRefPtr<ICefFrame> Frame;
   bool Given = false;
 };
+
+// A settings record with the runtime's defaults: empty, the windowless frame rate 30.
+void ResetBrowserSettings(TCefBrowserSettings& aSettings);
 
 class TChromiumCore : public IChromiumEvents {
  public:
@@ -153,20 +218,120 @@ class TChromiumCore : public IChromiumEvents {
   [[nodiscard]] std::uint32_t DragOperations() const { return FDragOperations.load(); }
   void SetDragOperations(std::uint32_t aValue) { FDragOperations.store(aValue); }
 
-  int ProxyType = 2;
-  TCefProxyScheme ProxyScheme = psHTTP;
-  QString ProxyServer;
-  int ProxyPort = 80;
-  QString ProxyUsername;
-  QString ProxyPassword;
-  QString ProxyScriptURL;
-  QString ProxyByPassList;
-  int MaxConnectionsPerProxy = 32;
   [[nodiscard]] const QString& CustomHeaderName() const { return FCustomHeaderName; }
   [[nodiscard]] const QString& CustomHeaderValue() const { return FCustomHeaderValue; }
   void SetCustomHeaderName(const QString& aValue);
   void SetCustomHeaderValue(const QString& aValue);
-  bool SendReferrer = true;
+
+  // --- Preferences, proxy, emulation, cookies and the request context ---------------
+  // Each preference setter stores a value that differs and marks the preferences as
+  // pending: the next browser created, the next navigation or UpdatePreferences writes
+  // them into the browser's request context.
+  [[nodiscard]] bool DoNotTrack() const { return Pref(&TChromiumPreferences::DoNotTrack); }
+  void SetDoNotTrack(bool aValue) { SetPref(&TChromiumPreferences::DoNotTrack, aValue); }
+  // False also clears each request's referrer.
+  [[nodiscard]] bool SendReferrer() const { return Pref(&TChromiumPreferences::SendReferrer); }
+  void SetSendReferrer(bool aValue) { SetPref(&TChromiumPreferences::SendReferrer, aValue); }
+  [[nodiscard]] bool HyperlinkAuditing() const { return Pref(&TChromiumPreferences::HyperlinkAuditing); }
+  void SetHyperlinkAuditing(bool aValue) { SetPref(&TChromiumPreferences::HyperlinkAuditing, aValue); }
+  [[nodiscard]] bool AllowOutdatedPlugins() const { return Pref(&TChromiumPreferences::AllowOutdatedPlugins); }
+  void SetAllowOutdatedPlugins(bool aValue) { SetPref(&TChromiumPreferences::AllowOutdatedPlugins, aValue); }
+  [[nodiscard]] bool AlwaysAuthorizePlugins() const { return Pref(&TChromiumPreferences::AlwaysAuthorizePlugins); }
+  void SetAlwaysAuthorizePlugins(bool aValue) { SetPref(&TChromiumPreferences::AlwaysAuthorizePlugins, aValue); }
+  [[nodiscard]] bool SpellChecking() const { return Pref(&TChromiumPreferences::SpellChecking); }
+  void SetSpellChecking(bool aValue) { SetPref(&TChromiumPreferences::SpellChecking, aValue); }
+  // Dictionary names separated by commas.
+  [[nodiscard]] QString SpellCheckerDicts() const { return Pref(&TChromiumPreferences::SpellCheckerDicts); }
+  void SetSpellCheckerDicts(const QString& aValue) { SetPref(&TChromiumPreferences::SpellCheckerDicts, aValue); }
+  [[nodiscard]] bool SafeSearch() const { return Pref(&TChromiumPreferences::SafeSearch); }
+  void SetSafeSearch(bool aValue) { SetPref(&TChromiumPreferences::SafeSearch, aValue); }
+  [[nodiscard]] int YouTubeRestrict() const { return Pref(&TChromiumPreferences::YouTubeRestrict); }
+  void SetYouTubeRestrict(int aValue) { SetPref(&TChromiumPreferences::YouTubeRestrict, aValue); }
+  [[nodiscard]] bool PrintingEnabled() const { return Pref(&TChromiumPreferences::PrintingEnabled); }
+  void SetPrintingEnabled(bool aValue) { SetPref(&TChromiumPreferences::PrintingEnabled, aValue); }
+  // Empty: the options' list, then the runtime object's, then "en-US,en".
+  [[nodiscard]] QString AcceptLanguageList() const { return Pref(&TChromiumPreferences::AcceptLanguageList); }
+  void SetAcceptLanguageList(const QString& aValue) { SetPref(&TChromiumPreferences::AcceptLanguageList, aValue); }
+  [[nodiscard]] TCefCookiePref AcceptCookies() const { return Pref(&TChromiumPreferences::AcceptCookies); }
+  void SetAcceptCookies(TCefCookiePref aValue) { SetPref(&TChromiumPreferences::AcceptCookies, aValue); }
+  [[nodiscard]] bool Block3rdPartyCookies() const { return Pref(&TChromiumPreferences::Block3rdPartyCookies); }
+  void SetBlock3rdPartyCookies(bool aValue) { SetPref(&TChromiumPreferences::Block3rdPartyCookies, aValue); }
+  [[nodiscard]] int MaxConnectionsPerProxy() const { return Pref(&TChromiumPreferences::MaxConnectionsPerProxy); }
+  // Only 7 to 99; any other value is ignored.
+  void SetMaxConnectionsPerProxy(int aValue);
+  [[nodiscard]] TCefWebRTCHandlingPolicy WebRTCIPHandlingPolicy() const {
+    return Pref(&TChromiumPreferences::WebRTCIPHandlingPolicy);
+  }
+  void SetWebRTCIPHandlingPolicy(TCefWebRTCHandlingPolicy aValue) {
+    SetPref(&TChromiumPreferences::WebRTCIPHandlingPolicy, aValue);
+  }
+  [[nodiscard]] TCefState WebRTCMultipleRoutes() const { return Pref(&TChromiumPreferences::WebRTCMultipleRoutes); }
+  void SetWebRTCMultipleRoutes(TCefState aValue) { SetPref(&TChromiumPreferences::WebRTCMultipleRoutes, aValue); }
+  [[nodiscard]] TCefState WebRTCNonproxiedUDP() const { return Pref(&TChromiumPreferences::WebRTCNonproxiedUDP); }
+  void SetWebRTCNonproxiedUDP(TCefState aValue) { SetPref(&TChromiumPreferences::WebRTCNonproxiedUDP, aValue); }
+  [[nodiscard]] TCefNetworkPredictionOptions NetworkPredictions() const {
+    return Pref(&TChromiumPreferences::NetworkPredictions);
+  }
+  void SetNetworkPredictions(TCefNetworkPredictionOptions aValue) {
+    SetPref(&TChromiumPreferences::NetworkPredictions, aValue);
+  }
+  [[nodiscard]] bool QuicAllowed() const { return Pref(&TChromiumPreferences::QuicAllowed); }
+  void SetQuicAllowed(bool aValue) { SetPref(&TChromiumPreferences::QuicAllowed, aValue); }
+  [[nodiscard]] bool JavascriptEnabled() const { return Pref(&TChromiumPreferences::JavascriptEnabled); }
+  void SetJavascriptEnabled(bool aValue) { SetPref(&TChromiumPreferences::JavascriptEnabled, aValue); }
+  [[nodiscard]] bool LoadImagesAutomatically() const { return Pref(&TChromiumPreferences::LoadImagesAutomatically); }
+  void SetLoadImagesAutomatically(bool aValue) { SetPref(&TChromiumPreferences::LoadImagesAutomatically, aValue); }
+  // 0 direct, 1 auto-detect, 2 system settings, 3 fixed servers, 4 PAC script; any
+  // other value is written as direct.
+  [[nodiscard]] int ProxyType() const { return Pref(&TChromiumPreferences::ProxyType); }
+  void SetProxyType(int aValue) { SetPref(&TChromiumPreferences::ProxyType, aValue); }
+  [[nodiscard]] TCefProxyScheme ProxyScheme() const { return Pref(&TChromiumPreferences::ProxyScheme); }
+  void SetProxyScheme(TCefProxyScheme aValue) { SetPref(&TChromiumPreferences::ProxyScheme, aValue); }
+  [[nodiscard]] QString ProxyServer() const { return Pref(&TChromiumPreferences::ProxyServer); }
+  void SetProxyServer(const QString& aValue) { SetPref(&TChromiumPreferences::ProxyServer, aValue); }
+  [[nodiscard]] int ProxyPort() const { return Pref(&TChromiumPreferences::ProxyPort); }
+  void SetProxyPort(int aValue) { SetPref(&TChromiumPreferences::ProxyPort, aValue); }
+  [[nodiscard]] QString ProxyByPassList() const { return Pref(&TChromiumPreferences::ProxyByPassList); }
+  void SetProxyByPassList(const QString& aValue) { SetPref(&TChromiumPreferences::ProxyByPassList, aValue); }
+  [[nodiscard]] QString ProxyScriptURL() const { return Pref(&TChromiumPreferences::ProxyScriptURL); }
+  void SetProxyScriptURL(const QString& aValue) { SetPref(&TChromiumPreferences::ProxyScriptURL, aValue); }
+  // The login the component gives the configured proxy itself; never written as a
+  // preference, never logged.
+  [[nodiscard]] QString ProxyUsername() const { return Pref(&TChromiumPreferences::ProxyUsername); }
+  void SetProxyUsername(const QString& aValue) { SetPref(&TChromiumPreferences::ProxyUsername, aValue, false); }
+  [[nodiscard]] QString ProxyPassword() const { return Pref(&TChromiumPreferences::ProxyPassword); }
+  void SetProxyPassword(const QString& aValue) { SetPref(&TChromiumPreferences::ProxyPassword, aValue, false); }
+  // Whether the runtime took the last "proxy" preference written: false before the
+  // first write and after a refusal (which is logged). Owners read it in
+  // OnPrefsUpdated: a refused proxy means the traffic would not go through it.
+  [[nodiscard]] bool ProxyPrefsAccepted() const { return FProxyPrefsAccepted.load(); }
+  // Applied at once through the DevTools protocol when it changes and a browser
+  // exists; stored in any case.
+  [[nodiscard]] bool Offline() const { return FOffline.load(); }
+  void SetOffline(bool aValue);
+  // DevTools protocol methods; nothing while not Initialized. Empty language and
+  // platform texts are left out.
+  void SetUserAgentOverride(const QString& aUserAgent, const QString& aAcceptLanguage = {},
+                            const QString& aPlatform = {});
+  void ClearDataForOrigin(const QString& aOrigin, TCefClearDataStorageTypes aStorageTypes = cdstAll);
+  void ClearCache();
+  // The cookie operations: false while not Initialized or without a cookie manager,
+  // else the runtime's answer. The immediate forms hand the runtime no callback and
+  // raise no event; the others raise theirs once the runtime is done.
+  [[nodiscard]] bool DeleteCookies(const QString& url = {}, const QString& cookieName = {},
+                                   bool aDeleteImmediately = false);
+  // OnCookiesVisited per cookie, then OnCookieVisitorDestroyed(aID).
+  [[nodiscard]] bool VisitAllCookies(int aID = 0);
+  [[nodiscard]] bool VisitURLCookies(const QString& url, bool includeHttpOnly = false, int aID = 0);
+  [[nodiscard]] bool SetCookie(const QString& url, const QString& name, const QString& value, const QString& domain,
+                               const QString& path, bool secure, bool httponly, bool hasExpires, TDateTime creation,
+                               TDateTime lastAccess, TDateTime expires, TCefCookieSameSite same_site, int priority,
+                               bool aSetImmediately = true, int aID = 0);
+  [[nodiscard]] bool FlushCookieStore(bool aFlushImmediately = true);
+  // The request context's maintenance: true when the request was made.
+  [[nodiscard]] bool ClearCertificateExceptions(bool aClearImmediately = true);
+  [[nodiscard]] bool ClearHttpAuthCredentials(bool aClearImmediately = true);
+  [[nodiscard]] bool CloseAllConnections(bool aCloseImmediately = true);
 
   // --- Loading, history and page commands ------------------------------------------
   // Each acts on the current browser and does nothing while not Initialized, nor
@@ -272,6 +437,92 @@ class TChromiumCore : public IChromiumEvents {
   // OnResolvedHostAvailable brings the addresses; an empty address asks nothing.
   void ResolveHost(const QString& aURL);
   [[nodiscard]] bool IsSameBrowser(const TRefPtr<ICefBrowser>& aBrowser);
+
+  // --- Host operations -------------------------------------------------------------
+  // Each hands the owner's request to the current browser's host (or its request
+  // context) and does nothing while not Initialized; a function then answers false,
+  // 0, -1 or null.
+  // Multi-browser mode: the browser of that identifier becomes the current one; false
+  // (the selection kept) for an unknown one or with the mode off.
+  [[nodiscard]] bool SelectBrowser(int aID);
+  // The place of that browser in the list; -1 when it is not there.
+  [[nodiscard]] int IndexOfBrowserID(int aID) const;
+  void WasResized();
+  void WasHidden(bool hidden);
+  void NotifyScreenInfoChanged();
+  void NotifyMoveOrResizeStarted();
+  void SendExternalBeginFrame();
+  void SendCaptureLostEvent();
+  // Input for a windowless browser.
+  void SendKeyEvent(const TCefKeyEvent* event);
+  void SendMouseClickEvent(const TCefMouseEvent* event, TCefMouseButtonType type_, bool mouseUp, int clickCount);
+  void SendMouseMoveEvent(const TCefMouseEvent* event, bool mouseLeave);
+  void SendMouseWheelEvent(const TCefMouseEvent* event, int deltaX, int deltaY);
+  void SendTouchEvent(const TCefTouchEvent* event);
+  void SetFocus(bool focus);
+  void SetAccessibilityState(TCefState accessibilityState);
+  // A windowless browser repaints aType; a windowed one's render window (or, before
+  // it is known, its browser window) is invalidated without erasing.
+  void Invalidate(TCefPaintElementType type_ = PET_VIEW);
+  // The drag and drop manager's calls while something is dragged over the page, and
+  // the end of a drag the page started.
+  void DragTargetDragEnter(const TRefPtr<ICefDragData>& dragData, const TCefMouseEvent* event,
+                           TCefDragOperations allowedOps);
+  void DragTargetDragOver(const TCefMouseEvent* event, TCefDragOperations allowedOps);
+  void DragTargetDragLeave();
+  void DragTargetDrop(const TCefMouseEvent* event);
+  void DragSourceEndedAt(int x, int y, TCefDragOperations op);
+  void DragSourceSystemDragEnded();
+  // Input-method composition.
+  void IMESetComposition(const QString& text, const std::vector<TCefCompositionUnderline>& underlines,
+                         const TCefRange* replacement_range, const TCefRange* selection_range);
+  void IMECommitText(const QString& text, const TCefRange* replacement_range, int relative_cursor_pos);
+  void IMEFinishComposingText(bool keep_selection);
+  void IMECancelComposition();
+  // Spelling: the misspelled word under the caret, and the user's dictionary.
+  void ReplaceMisspelling(const QString& aWord);
+  void AddWordToDictionary(const QString& aWord);
+
+  // DevTools in aWindowInfo's window (null: a popup titled "DevTools" owned by the
+  // browser window), inspecting the element at inspectElementAt unless a coordinate
+  // is the smallest integer.
+  void ShowDevTools(const TPoint& inspectElementAt, const TCefWindowInfo* aWindowInfo);
+  void CloseDevTools();
+  // The same, after the DevTools browser left aDevToolsWnd (0: none).
+  void CloseDevTools(TCefWindowHandle aDevToolsWnd);
+  [[nodiscard]] bool SendDevToolsMessage(const QString& message_);
+  // The message identifier the host assigned, or 0; the result comes as
+  // OnDevToolsMethodResult (or its raw form).
+  [[nodiscard]] int ExecuteDevToolsMethod(int message_id, const QString& method,
+                                          const TRefPtr<ICefDictionaryValue>& params);
+  [[nodiscard]] TRefPtr<ICefRegistration> AddDevToolsMessageObserver(
+      const TRefPtr<ICefDevToolsMessageObserver>& observer);
+  // A request bound to the chosen frame; null when that frame is missing or invalid.
+  [[nodiscard]] TRefPtr<ICefUrlRequest> CreateUrlRequest(const TRefPtr<ICefRequest>& request,
+                                                         const TRefPtr<ICefUrlrequestClient>& client,
+                                                         const TCefFrameChoice& aFrame = {});
+
+  // The media router of the browser's context; nothing (or null) without one.
+  [[nodiscard]] TRefPtr<ICefRegistration> AddObserver(const TRefPtr<ICefBaseRefCounted>& observer);
+  [[nodiscard]] TRefPtr<ICefMediaSource> GetSource(const QString& urn);
+  // OnSinks and OnRoutes bring them.
+  void NotifyCurrentSinks();
+  void NotifyCurrentRoutes();
+  // OnMediaRouteCreateFinished tells the outcome.
+  void CreateRoute(const TRefPtr<ICefMediaSource>& source, const TRefPtr<ICefMediaSink>& sink);
+  // OnMediaSinkDeviceInfo brings the answer; also without a browser.
+  void GetDeviceInfo(const TRefPtr<ICefMediaSink>& aMediaSink);
+
+  // Extensions load before the browser exists: false once it does. A null context
+  // is the global one, a null handler the component's (OnExtensionLoaded or
+  // OnExtensionLoadFailed then tell the outcome).
+  [[nodiscard]] bool LoadExtension(const QString& root_directory, const TRefPtr<ICefDictionaryValue>& manifest = {},
+                                   const TRefPtr<ICefExtensionHandler>& handler = {},
+                                   const TRefPtr<ICefRequestContext>& requestContext = {});
+  [[nodiscard]] bool DidLoadExtension(const QString& extension_id);
+  [[nodiscard]] bool HasExtension(const QString& extension_id);
+  [[nodiscard]] bool GetExtensions(QStringList* extension_ids);
+  [[nodiscard]] TRefPtr<ICefExtension> GetExtension(const QString& extension_id);
 
   // --- The published events ---------------------------------------------------------
   TOnProcessMessageReceived OnProcessMessageReceived;
@@ -666,6 +917,8 @@ class TChromiumCore : public IChromiumEvents {
   TCefBrowserSettings FBrowserSettings{};
   TCefWindowInfo FDevWindowInfo{};
   TCefBrowserSettings FDevBrowserSettings{};
+  // The name FDevWindowInfo views.
+  QString FDevWindowName;
 
  private:
   void CreateReqContextHandler();
@@ -683,6 +936,25 @@ class TChromiumCore : public IChromiumEvents {
   [[nodiscard]] bool ProxyAnswersLogin(bool aIsProxy, const QString& aHost, int aPort,
                                        const std::shared_ptr<ICefAuthCallback>& aCallback) const;
   void AddCustomHeader(const TRefPtr<ICefRequest>& aRequest);
+  template <class T>
+  [[nodiscard]] T Pref(T TChromiumPreferences::*aField) const {
+    const std::lock_guard lock(FPrefsCS);
+    return FPrefs.*aField;
+  }
+  template <class T, class TValue>
+  void SetPref(T TChromiumPreferences::*aField, const TValue& aValue, bool aPending = true) {
+    const std::lock_guard lock(FPrefsCS);
+    if (FPrefs.*aField == aValue) return;
+    FPrefs.*aField = aValue;
+    if (aPending) FUpdatePreferences.store(true);
+  }
+  // aBrowser's host's request context, or null.
+  [[nodiscard]] static TRefPtr<ICefRequestContext> ContextOf(TCefBrowserArg aBrowser);
+  // Sets one preference when the context can set it; false (traced) when refused.
+  bool UpdatePreference(TCefBrowserArg aBrowser, const QString& aName, const TRefPtr<ICefValue>& aValue);
+  void UpdateProxyPrefs(TCefBrowserArg aBrowser, const TChromiumPreferences& aPrefs);
+  // The current browser's cookie manager while Initialized, else null.
+  [[nodiscard]] TRefPtr<ICefCookieManager> CookieManager();
   template <class TEvent, class... TArgs>
   void Raise(const TEvent& aEvent, TArgs&&... aArgs) {
     if (aEvent) aEvent(*this, std::forward<TArgs>(aArgs)...);
@@ -767,6 +1039,15 @@ class TChromiumCore : public IChromiumEvents {
   std::atomic<std::uint32_t> FDragOperations{0};
   std::atomic<bool> FDragAndDropInitialized{false};
   std::atomic<bool> FUpdatePreferences{false};
+  // Guards FPrefs and FPrefsWrittenAway: set on the owner's thread, read on the
+  // runtime's threads; never held while the runtime is called.
+  mutable std::mutex FPrefsCS;
+  TChromiumPreferences FPrefs;
+  // The preferences this component wrote away from the runtime's default (bits of
+  // TPrefWrittenAway), which are written back once the value returns to it.
+  std::uint32_t FPrefsWrittenAway = 0;
+  std::atomic<bool> FProxyPrefsAccepted{false};
+  std::atomic<bool> FOffline{false};
   // Guards FPrefsFileName: set by the owner, read on the runtime's UI thread.
   mutable std::mutex FPrefsFileNameCS;
   QString FPrefsFileName;

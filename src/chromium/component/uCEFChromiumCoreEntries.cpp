@@ -192,15 +192,16 @@ bool TChromiumCore::ProxyAnswersLogin(bool aIsProxy, const QString& aHost, int a
                                       const std::shared_ptr<ICefAuthCallback>& aCallback) const {
   // The stored proxy login goes only to the proxy it was configured for: a challenge
   // that merely claims to be a proxy's is asked of the owner like any other.
-  return aIsProxy && aCallback && ProxyType == CEF_PROXYTYPE_FIXED_SERVERS && !ProxyServer.isEmpty() &&
-         aHost.compare(ProxyServer, Qt::CaseInsensitive) == 0 && aPort == ProxyPort;
+  const QString server = ProxyServer();
+  return aIsProxy && aCallback && ProxyType() == CEF_PROXYTYPE_FIXED_SERVERS && !server.isEmpty() &&
+         aHost.compare(server, Qt::CaseInsensitive) == 0 && aPort == ProxyPort();
 }
 
 bool TChromiumCore::DoGetAuthCredentials(TCefBrowserArg browser, const QString& originUrl, bool isProxy,
                                          const QString& host, int port, const QString& realm, const QString& scheme,
                                          const std::shared_ptr<ICefAuthCallback>& callback) {
   if (ProxyAnswersLogin(isProxy, host, port, callback)) {
-    callback->Cont(ProxyUsername, ProxyPassword);
+    callback->Cont(ProxyUsername(), ProxyPassword());
     return true;
   }
   return Ask(false, OnGetAuthCredentials, browser, originUrl, isProxy, host, port, realm, scheme, callback);
@@ -247,7 +248,7 @@ TCefReturnValue TChromiumCore::DoBeforeResourceLoad(TCefBrowserArg browser, TCef
                                                     TCefRequestArg request, const TRefPtr<ICefCallback>& callback) {
   if (request) {
     if (FAddCustomHeader.load()) AddCustomHeader(request);
-    if (!SendReferrer)
+    if (!SendReferrer())
       request->SetReferrer(QString(), static_cast<TCefReferrerPolicy>(CEF_REFERRER_POLICY_NO_REFERRER));
   }
   TCefReturnValue result = RV_CONTINUE;

@@ -44,6 +44,9 @@ class ICefWindowHooks {
   // Hooks aWindow so that its messages go to aProc first; null when aWindow is no
   // window the runtime showed (or no widget stands behind it).
   [[nodiscard]] virtual std::unique_ptr<ICefWindowHook> HookWindow(win::HWND aWindow, TCefWindowHookProc aProc) = 0;
+  // Asks aWindow to paint its whole client area again, without erasing it first;
+  // nothing for a window the runtime did not show.
+  virtual void InvalidateWindow(win::HWND aWindow) = 0;
 };
 
 // Installed once by the user-interface layer (tests install their own); null

@@ -1,12 +1,13 @@
 #pragma once
-// The cell through which every Custom object reaches its browser component. The
-// component makes one cell and hands it to each handler, observer, one-shot
-// callback, visitor and task; it clears the cell (in RemoveReferences and its
-// destructor) before it goes away. Clearing waits for forwards already running on
-// runtime threads, so no forward can reach a component that is being freed; a
-// forward that finds the cell cleared answers the Own default. A forward on the
-// clearing thread itself (the component clearing from inside one of its events) is
-// not waited for: that thread is the one running it.
+// The cell through which every Custom object reaches its component (the browser
+// component, or another with an events interface of its own, such as the
+// URL-request component). The component makes one cell and hands it to each
+// handler, observer, one-shot callback, visitor and task; it clears the cell (in
+// RemoveReferences and its destructor) before it goes away. Clearing waits for
+// forwards already running on runtime threads, so no forward can reach a component
+// that is being freed; a forward that finds the cell cleared answers the Own
+// default. A forward on the clearing thread itself (the component clearing from
+// inside one of its events) is not waited for: that thread is the one running it.
 #include <atomic>
 #include <condition_variable>
 #include <memory>

@@ -24,3 +24,8 @@ TRefPtr<ICefStreamWriter> TCefStreamWriterRef::CreateForFile(const QString& aFil
   const cef_string_t name = TextToCefString(aFileName);
   return UnWrap(GCefExports.cef_stream_writer_create_for_file(&name));
 }
+
+TRefPtr<ICefStreamWriter> TCefStreamWriterRef::CreateForHandler(const TRefPtr<ICefWriteHandler>& aHandler) {
+  if (!CefLibLoaded() || !aHandler) return {};
+  return UnWrap(GCefExports.cef_stream_writer_create_for_handler(CefGetData<cef_write_handler_t>(aHandler)));
+}

@@ -121,6 +121,25 @@ TWinControl* TWinControl::ControlOfWidget(const QWidget* aWidget) {
   return nullptr;
 }
 
+namespace {
+
+// The dialog code a control must answer to keep a dialog key from its form; 0 for
+// keys that are no dialog keys.
+win::LRESULT DialogKeyCode(int aKey) {
+  switch (aKey) {
+    case win::VK_TAB: return win::DLGC_WANTTAB;
+    case win::VK_LEFT:
+    case win::VK_UP:
+    case win::VK_RIGHT:
+    case win::VK_DOWN: return win::DLGC_WANTARROWS;
+    case win::VK_RETURN:
+    case win::VK_ESCAPE: return win::DLGC_WANTALLKEYS;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
 bool TWinControl::DeliverInput(TWinControl& aControl, win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam,
                                const QString& aChars) {
   const win::HWND Window = aControl.Handle();
@@ -128,11 +147,11 @@ bool TWinControl::DeliverInput(TWinControl& aControl, win::UINT aMsg, win::WPARA
   win::MSG Message{Window, aMsg, aWParam, aLParam, 0};
   if (ApplicationFilter(Message)) return Alive();
   if (IsKeyDown(Message.message)) {
-    const int Key = static_cast<int>(Message.wParam);
-    const win::LRESULT Wanted = Key == win::VK_TAB                            ? win::DLGC_WANTTAB
-                                : Key == win::VK_RETURN || Key == win::VK_ESCAPE ? win::DLGC_WANTALLKEYS
-                                                                                 : 0;
-    if (Wanted != 0 && (aControl.Perform(win::WM_GETDLGCODE, 0, 0) & Wanted) == 0) {
+    const win::LRESULT Wanted = DialogKeyCode(static_cast<int>(Message.wParam));
+    // A control that asks for the key itself keeps it from the form, whatever its
+    // dialog code says.
+    if (Wanted != 0 && aControl.Perform(win::CM_WANTSPECIALKEY, Message.wParam, Message.lParam) == 0 &&
+        (aControl.Perform(win::WM_GETDLGCODE, 0, 0) & Wanted) == 0) {
       if (TCustomForm* Form = GetParentForm(&aControl)) {
         if (Form->Perform(win::CM_DIALOGKEY, Message.wParam, Message.lParam) != 0 || !Alive()) return Alive();
       }

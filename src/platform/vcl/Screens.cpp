@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +33,19 @@ TRect PrimaryWorkArea() {
   for (const TMonitorInfo& Monitor : Monitors())
     if (Monitor.Primary) return Monitor.WorkArea;
   return TRect{0, 0, 0, 0};
+}
+
+TRect DesktopWorkArea() {
+  const std::vector<TMonitorInfo> All = Monitors();
+  if (All.empty()) return TRect{0, 0, 0, 0};
+  TRect Result = All.front().WorkArea;
+  for (const TMonitorInfo& Monitor : All) {
+    Result.Left = std::min(Result.Left, Monitor.WorkArea.Left);
+    Result.Top = std::min(Result.Top, Monitor.WorkArea.Top);
+    Result.Right = std::max(Result.Right, Monitor.WorkArea.Right);
+    Result.Bottom = std::max(Result.Bottom, Monitor.WorkArea.Bottom);
+  }
+  return Result;
 }
 
 void SetMonitorsOverride(std::optional<std::vector<TMonitorInfo>> aMonitors) { Override() = std::move(aMonitors); }

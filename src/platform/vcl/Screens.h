@@ -19,5 +19,9 @@ struct TMonitorInfo {
 std::vector<TMonitorInfo> Monitors();
 // The primary monitor's work area; (0, 0, 0, 0) when no screen is known.
 TRect PrimaryWorkArea();
+// The desktop's work area: the smallest rectangle around every monitor's work area
+// (the class library's DesktopLeft, DesktopTop, DesktopWidth and DesktopHeight);
+// (0, 0, 0, 0) when no screen is known.
+TRect DesktopWorkArea();
 // Replaces what the screens report (nullopt goes back to Qt's).
 void SetMonitorsOverride(std::optional<std::vector<TMonitorInfo>> aMonitors);

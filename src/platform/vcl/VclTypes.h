@@ -68,9 +68,13 @@ struct WINDOWPOS {
 };
 // Messages of the class library itself.
 constexpr UINT CM_BASE = 0xB000;
-// A dialog key (Tab, Enter, Esc) the focused control did not want: WParam
+// A dialog key (Tab, an arrow, Enter, Esc) the focused control did not want: WParam
 // the key, LParam the key data; a non-zero result takes it.
 constexpr UINT CM_DIALOGKEY = CM_BASE + 5;
+// Asked of the focused control before a dialog key (Tab, an arrow, Enter, Esc)
+// goes to its form: WParam the key, LParam the key data; a non-zero result keeps
+// the key for the control.
+constexpr UINT CM_WANTSPECIALKEY = CM_BASE + 54;
 constexpr UINT CM_FONTCHANGED = CM_BASE + 8;
 constexpr UINT CM_TEXTCHANGED = CM_BASE + 18;
 constexpr UINT CM_MOUSEENTER = CM_BASE + 19;

@@ -8,6 +8,7 @@
 #include "chromium/wrappers/uCEFApplication.h"
 #include "chromium/wrappers/uCEFComponentInterfaces.h"
 #include "chromium/wrappers/uCEFLibFunctions.h"
+#include "platform/runtimes/chromium/capi/cef_test.h"
 #include "platform/win/Messages.h"
 #include "support/chromium/TestCefTask.h"
 
@@ -45,9 +46,9 @@ std::thread::id TCefComponentFixture::IoThread() {
 }
 
 THeldUiThread::THeldUiThread() {
-  auto hold = MakeCounted<TTestCefTask>([flags = FFlags] {
-    flags->Holding.store(true);
-    while (!flags->Released.load()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  auto hold = MakeCounted<TTestCefTask>([state = FState] {
+    state->Holding.store(true);
+    while (!state->Released.load()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   });
   if (CefPostTask(TID_UI, hold)) (void)WaitUntil([this] { return Holding(); });
 }
@@ -87,4 +88,19 @@ bool CloseAndWait(TChromiumCore& aCore) {
   // The list empties inside the last before-close; the UI thread's next task runs
   // once that callback, OnBeforeClose included, has returned.
   return PumpUntil([&] { return aCore.BrowserCount() == 0; }) && RunOnCefUi([] {});
+}
+
+bool FireStep(const TRefPtr<ICefBrowser>& aBrowser, const char* aStep) {
+  auto* fire = reinterpret_cast<decltype(&quill_cef_fire_late)>(ScriptedCefExport("quill_cef_fire_late"));
+  auto* done = reinterpret_cast<decltype(&quill_cef_late_calls_done)>(ScriptedCefExport("quill_cef_late_calls_done"));
+  if (fire == nullptr || done == nullptr) return false;
+  const int before = done();
+  return fire(aBrowser->GetIdentifier(), aStep, 0) == 1 && PumpUntil([&] { return done() > before; });
+}
+
+void SetScriptedWindowResolver(const quill_window_resolver_t* aResolver) {
+  auto* set = reinterpret_cast<decltype(&quill_cef_set_window_resolver)>(
+      ScriptedCefExport("quill_cef_set_window_resolver"));
+  ASSERT_NE(set, nullptr);
+  set(aResolver);
 }

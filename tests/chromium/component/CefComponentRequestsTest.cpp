@@ -24,7 +24,7 @@ class THeaderComponent : public TChromiumCore {
   THeaderComponent() {
     SetCustomHeaderName(QStringLiteral("X-Quill"));
     SetCustomHeaderValue(QStringLiteral("yes"));
-    SendReferrer = false;
+    SetSendReferrer(false);
   }
 };
 
@@ -76,11 +76,11 @@ TEST_F(CefComponentRequests, WithoutAResourceEventNoRequestIsTouched) {
 TEST_F(CefComponentRequests, OnlyTheConfiguredProxyGetsTheStoredLoginOtherChallengesGoToTheOwner) {
   ASSERT_TRUE(LoadComponentScenario("proxy-login.json"));
   TChromiumCore core;
-  core.ProxyType = CEF_PROXYTYPE_FIXED_SERVERS;
-  core.ProxyServer = QStringLiteral("Proxy.Example.Test");
-  core.ProxyPort = 3128;
-  core.ProxyUsername = QStringLiteral("ann");
-  core.ProxyPassword = QStringLiteral("s3cret-proxy");
+  core.SetProxyType(CEF_PROXYTYPE_FIXED_SERVERS);
+  core.SetProxyServer(QStringLiteral("Proxy.Example.Test"));
+  core.SetProxyPort(3128);
+  core.SetProxyUsername(QStringLiteral("ann"));
+  core.SetProxyPassword(QStringLiteral("s3cret-proxy"));
   TComponentEventLog log;
   core.OnGetAuthCredentials = [&](TChromiumCore&, TCefBrowserArg, const QString&, bool aIsProxy,
                                   const QString& aHost, int aPort, const QString& aRealm, const QString&,

@@ -24,19 +24,12 @@
 
 namespace {
 
-void SetResolver(const quill_window_resolver_t* aResolver) {
-  auto* set = reinterpret_cast<decltype(&quill_cef_set_window_resolver)>(
-      ScriptedCefExport("quill_cef_set_window_resolver"));
-  ASSERT_NE(set, nullptr);
-  set(aResolver);
-}
-
 class CefComponentWindows : public TCefComponentFixture {
  protected:
   void SetUp() override {
     (void)EnsureApplication();
     TCefComponentFixture::SetUp();
-    SetResolver(&TestWindowResolver());
+    SetScriptedWindowResolver(&TestWindowResolver());
     // Made on the Qt main thread once the application exists.
     FHooks = std::make_unique<TCefWidgetWindowHooks>();
     SetCefWindowHooks(FHooks.get());
@@ -49,7 +42,7 @@ class CefComponentWindows : public TCefComponentFixture {
     SetCefWindowHooks(nullptr);
     FHooks.reset();
     FParent.reset();
-    SetResolver(nullptr);
+    SetScriptedWindowResolver(nullptr);
     ForgetRegisteredWindows();
     TCefComponentFixture::TearDown();
   }
@@ -191,15 +184,6 @@ TEST_F(CefComponentWindows, OnlyTheWindowsWhoseEventsAreAssignedAreHookedAndTheD
   render->removeEventFilter(&renderCounter);
   browser->GetHost()->CloseBrowser(true);
   EXPECT_TRUE(PumpUntil([&] { return !browser->IsValid(); }));
-}
-
-// Plays a step into the browser now, on the thread it names, as the runtime would.
-bool FireStep(const TRefPtr<ICefBrowser>& aBrowser, const char* aStep) {
-  auto* fire = reinterpret_cast<decltype(&quill_cef_fire_late)>(ScriptedCefExport("quill_cef_fire_late"));
-  auto* done = reinterpret_cast<decltype(&quill_cef_late_calls_done)>(ScriptedCefExport("quill_cef_late_calls_done"));
-  if (fire == nullptr || done == nullptr) return false;
-  const int before = done();
-  return fire(aBrowser->GetIdentifier(), aStep, 0) == 1 && PumpUntil([&] { return done() > before; });
 }
 
 TEST_F(CefComponentWindows, NewWindowsAtTheNextRenderViewReadyGetTheHooksAndTheOldOnesTheirOwnBack) {

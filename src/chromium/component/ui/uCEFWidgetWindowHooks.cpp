@@ -26,6 +26,16 @@
 
 Q_LOGGING_CATEGORY(lcChromiumComponentUi, "quill.chromium.component.ui")
 
+// The widget that names aWindow as its handle.
+QWidget* CefWidgetOfWindow(win::HWND aWindow) {
+  if (aWindow == 0 || !win::IsWindow(aWindow)) return nullptr;
+  for (QWidget* widget : QApplication::allWidgets()) {
+    const QVariant handle = widget->property(QUILL_WINDOW_HANDLE_PROPERTY);
+    if (handle.isValid() && handle.toULongLong() == aWindow) return widget;
+  }
+  return nullptr;
+}
+
 namespace {
 
 // How long a thread other than the Qt main thread waits for it to hook a window;
@@ -156,15 +166,7 @@ class TWidgetWindowHook final : public ICefWindowHook {
   const std::shared_ptr<THookShare> FShare;
 };
 
-// On the Qt main thread: the widget that names aWindow as its handle.
-[[nodiscard]] QWidget* WidgetOfWindow(win::HWND aWindow) {
-  if (aWindow == 0 || !win::IsWindow(aWindow)) return nullptr;
-  for (QWidget* widget : QApplication::allWidgets()) {
-    const QVariant handle = widget->property(QUILL_WINDOW_HANDLE_PROPERTY);
-    if (handle.isValid() && handle.toULongLong() == aWindow) return widget;
-  }
-  return nullptr;
-}
+[[nodiscard]] QWidget* WidgetOfWindow(win::HWND aWindow) { return CefWidgetOfWindow(aWindow); }
 
 // On the Qt main thread: the filter installed, its share ready; false without a widget.
 [[nodiscard]] bool InstallFilter(win::HWND aWindow, const std::shared_ptr<THookShare>& aShare) {
@@ -274,4 +276,11 @@ std::unique_ptr<ICefWindowHook> TCefWidgetWindowHooks::HookWindow(win::HWND aWin
   bool installed = false;
   if (!RunOnMainThread([&] { installed = InstallFilter(aWindow, share); }) || !installed) return nullptr;
   return std::make_unique<TWidgetWindowHook>(aWindow, std::move(share));
+}
+
+void TCefWidgetWindowHooks::InvalidateWindow(win::HWND aWindow) {
+  // A paint is asked for, not made: the widget paints on its next pass.
+  (void)RunOnMainThread([aWindow] {
+    if (QWidget* widget = WidgetOfWindow(aWindow)) widget->update();
+  });
 }

@@ -7,6 +7,8 @@
 // procedure's calls happen, whichever thread asks.
 #include "chromium/component/uCEFWindowHooks.h"
 
+class QWidget;
+
 class TCefWidgetWindowHooks final : public ICefWindowHooks {
  public:
   // Made on the Qt main thread once the application exists: it readies what hooks
@@ -18,4 +20,9 @@ class TCefWidgetWindowHooks final : public ICefWindowHooks {
   // Null also when the Qt main thread does not take the work within a few seconds
   // (it is blocked, perhaps waiting for the caller).
   [[nodiscard]] std::unique_ptr<ICefWindowHook> HookWindow(win::HWND aWindow, TCefWindowHookProc aProc) override;
+  void InvalidateWindow(win::HWND aWindow) override;
 };
+
+// On the Qt main thread: the runtime's widget that stands behind aWindow; null for
+// a window the runtime did not show.
+[[nodiscard]] QWidget* CefWidgetOfWindow(win::HWND aWindow);

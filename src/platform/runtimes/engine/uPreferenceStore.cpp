@@ -6,13 +6,34 @@
 namespace engine {
 namespace {
 
-// What every storage registers before the scenario adds its own.
+// What every storage registers before the scenario adds its own: the runtime's
+// defaults of the privacy, language, cookie, network, WebRTC and page preferences a
+// browser component writes, and the proxy dictionary.
 QJsonObject BuiltInDefaults() {
   return {{QStringLiteral("browser.enable_spellchecking"), true},
           {QStringLiteral("spellcheck.dictionaries"), QJsonArray{QStringLiteral("en-US")}},
           {QStringLiteral("intl.accept_languages"), QStringLiteral("en-US,en")},
           {QStringLiteral("download.default_directory"), QString()},
-          {QStringLiteral("webkit.webprefs.default_font_size"), 16}};
+          {QStringLiteral("webkit.webprefs.default_font_size"), 16},
+          {QStringLiteral("enable_do_not_track"), false},
+          {QStringLiteral("enable_referrers"), true},
+          {QStringLiteral("enable_a_ping"), true},
+          {QStringLiteral("plugins.allow_outdated"), false},
+          {QStringLiteral("plugins.always_authorize"), false},
+          {QStringLiteral("settings.force_google_safesearch"), false},
+          {QStringLiteral("settings.force_youtube_restrict"), 0},
+          {QStringLiteral("printing.enabled"), true},
+          {QStringLiteral("profile.default_content_setting_values.cookies"), 1},
+          {QStringLiteral("profile.block_third_party_cookies"), false},
+          {QStringLiteral("net.max_connections_per_proxy"), 32},
+          {QStringLiteral("webrtc.ip_handling_policy"), QStringLiteral("default")},
+          {QStringLiteral("webrtc.multiple_routes_enabled"), true},
+          {QStringLiteral("webrtc.nonproxied_udp_enabled"), true},
+          {QStringLiteral("net.network_prediction_options"), 1},
+          {QStringLiteral("net.quic_allowed"), true},
+          {QStringLiteral("webkit.webprefs.javascript_enabled"), true},
+          {QStringLiteral("webkit.webprefs.loads_images_automatically"), true},
+          {QStringLiteral("proxy"), QJsonObject{}}};
 }
 
 void PutNested(QJsonObject& aRoot, const QStringList& aPath, qsizetype aAt, const QJsonValue& aValue) {

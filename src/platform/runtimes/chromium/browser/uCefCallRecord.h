@@ -1,6 +1,7 @@
 #pragma once
 // What the program called on the runtime's recording structures (host and frame
-// calls, the media router, extensions, the Views objects), in order, and the answers a
+// calls, DevTools method calls, the media router, extensions, the Views objects, a
+// context's clearing calls and the cookie flush), in order, and the answers a
 // scenario gives for later host and frame calls of a browser ("answers" steps).
 #include <QJsonArray>
 #include <QJsonObject>

@@ -4,6 +4,7 @@
 // observer registered for the browser, on the UI thread. The agent attaches with the
 // first message and detaches when close_dev_tools ends the session. An observer is
 // heard from until the last reference to its registration goes.
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
@@ -15,6 +16,9 @@
 #include <vector>
 
 #include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
+#include "platform/runtimes/chromium/browser/uCefCallRecord.h"
+#include "platform/runtimes/chromium/browser/uCefStepObjects.h"
+#include "platform/runtimes/chromium/capi/cef_exports.h"
 #include "platform/runtimes/chromium/data/uCefLog.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/data/uCefStrings.h"
@@ -176,10 +180,24 @@ struct TRegistrationObject : TRefCounted<TRegistrationObject, TLedgerType::Regis
   void InstallMembers() {}
 };
 
-void CEF_CALLBACK ShowDevTools(cef_browser_host_t* aSelf, const cef_window_info_t*, cef_client_t* aClient,
-                               const cef_browser_settings_t*, const cef_point_t*) {
+// What the owner asked for: the DevTools window, its settings and the element to
+// inspect (null for none), for the tests.
+void RecordShowDevTools(int aBrowser, const cef_window_info_t* aWindowInfo,
+                        const cef_browser_settings_t* aSettings, const cef_point_t* aInspectAt) {
+  const QJsonValue window = aWindowInfo != nullptr ? QJsonValue(RecordToJson(*aWindowInfo)) : QJsonValue();
+  const QJsonValue settings = aSettings != nullptr ? QJsonValue(RecordToJson(*aSettings)) : QJsonValue();
+  const QJsonValue point =
+      aInspectAt != nullptr ? QJsonValue(QJsonObject{{"x", aInspectAt->x}, {"y", aInspectAt->y}}) : QJsonValue();
+  RecordCall(QJsonObject{{"object", "cef_browser_host_t"}, {"id", aBrowser}, {"member", "show_dev_tools"},
+                         {"arguments", QJsonArray{window, settings, point}}});
+}
+
+void CEF_CALLBACK ShowDevTools(cef_browser_host_t* aSelf, const cef_window_info_t* aWindowInfo,
+                               cef_client_t* aClient, const cef_browser_settings_t* aSettings,
+                               const cef_point_t* aInspectAt) {
   const auto client = SharedReference(aClient);
   const int browser = BrowserIdOf(aSelf);
+  RecordShowDevTools(browser, aWindowInfo, aSettings, aInspectAt);
   if (aClient == nullptr || !IsLive(browser)) {
     qCWarning(lcRuntimeChromium) << "show_dev_tools needs a client for the DevTools browser";
     return;
@@ -232,13 +250,27 @@ int CEF_CALLBACK SendDevToolsMessage(cef_browser_host_t* aSelf, const void* aMes
   return Send(browser, MessageIdFor(browser, id.toInt()), method) ? 1 : 0;
 }
 
+// The parameters of a method call as JSON (the reference taken over; none: null).
+QJsonValue ParamsJson(cef_dictionary_value_t* aParams) {
+  if (aParams == nullptr) return QJsonValue::Null;
+  cef_value_t* value = cef_value_create();
+  (void)value->set_dictionary(value, aParams);
+  const QJsonValue json = JsonOf(value);
+  GiveBack(value);
+  return json;
+}
+
 int CEF_CALLBACK ExecuteDevToolsMethod(cef_browser_host_t* aSelf, int aMessageId, const cef_string_t* aMethod,
                                        cef_dictionary_value_t* aParams) {
-  GiveBack(aParams);  // the canned answer does not depend on them
   const int browser = BrowserIdOf(aSelf);
+  const QString method = ToQString(aMethod);
+  // The agent received the call as the program made it; its canned answer does not
+  // depend on the parameters.
+  RecordCall(QJsonObject{{"object", "cef_browser_host_t"}, {"id", browser}, {"member", "execute_dev_tools_method"},
+                         {"arguments", QJsonArray{aMessageId, method, ParamsJson(aParams)}}});
   if (aMessageId < 0) return 0;
   const int id = MessageIdFor(browser, aMessageId);
-  return Send(browser, id, ToQString(aMethod)) ? id : 0;
+  return Send(browser, id, method) ? id : 0;
 }
 
 cef_registration_t* CEF_CALLBACK AddObserver(cef_browser_host_t* aSelf, cef_dev_tools_message_observer_t* aObserver) {

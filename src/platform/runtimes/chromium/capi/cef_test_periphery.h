@@ -1,6 +1,7 @@
 /* Exports of the scripted copy beside the scenario controls: what the program called
- * on the runtime's recording structures (host and frame calls, the media router,
- * extensions, the Views objects). */
+ * on the runtime's recording structures (host and frame calls, DevTools method calls
+ * with their parameters, the media router, extensions, the Views objects, a request
+ * context's clearing calls and the cookie flush). */
 #ifndef QUILL_CEF_TEST_PERIPHERY_H
 #define QUILL_CEF_TEST_PERIPHERY_H
 

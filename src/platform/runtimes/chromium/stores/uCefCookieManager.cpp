@@ -2,9 +2,12 @@
 // see each other's cookies. Every call answers at once whether it could start; the
 // work itself is done on the UI thread in the order of the calls, and the visitor and
 // the completion callbacks are called there, each once.
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTimeZone>
 #include <QUrl>
 
+#include "platform/runtimes/chromium/browser/uCefCallRecord.h"
 #include "platform/runtimes/chromium/capi/cef_exports.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/data/uCefStrings.h"
@@ -175,8 +178,11 @@ struct TCookieManagerObject : TRefCounted<TCookieManagerObject, TLedgerType::Coo
     return 1;
   }
 
-  // The stand-in keeps cookies in memory: the flush has nothing to write.
+  // The stand-in keeps cookies in memory: the flush has nothing to write. The call is
+  // recorded with whether a callback came.
   int FlushStore(cef_completion_callback_t* aCallback) {
+    RecordCall(QJsonObject{{"object", "cef_cookie_manager_t"}, {"id", FContext}, {"member", "flush_store"},
+                           {"arguments", QJsonArray{aCallback != nullptr}}});
     if (!Storages().Find(FContext)) {
       GiveBack(aCallback);
       return 0;

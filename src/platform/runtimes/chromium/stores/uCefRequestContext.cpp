@@ -3,10 +3,12 @@
 // that the context is ready) and a cookie manager over its storage; preferences with
 // the refusal injector; host resolution with the scenario's addresses. The runtime
 // keeps one structure per context, so a context is the same structure each time.
+#include <QJsonArray>
 #include <QUrl>
 #include <map>
 #include <mutex>
 
+#include "platform/runtimes/chromium/browser/uCefCallRecord.h"
 #include "platform/runtimes/chromium/browser/uCefExtensions.h"
 #include "platform/runtimes/chromium/browser/uCefLater.h"
 #include "platform/runtimes/chromium/capi/cef_exports.h"
@@ -49,9 +51,9 @@ struct TRequestContextObject : TRefCounted<TRequestContextObject, TLedgerType::R
     s.get_all_preferences = &TThunk<&T::GetAllPreferences>::Callback;
     s.can_set_preference = &TThunk<&T::CanSetPreference>::Callback;
     s.set_preference = &TThunk<&T::SetPreference>::Callback;
-    s.clear_certificate_exceptions = &TThunk<&T::CompleteAtOnce>::Callback;
-    s.clear_http_auth_credentials = &TThunk<&T::CompleteAtOnce>::Callback;
-    s.close_all_connections = &TThunk<&T::CompleteAtOnce>::Callback;
+    s.clear_certificate_exceptions = &TThunk<&T::ClearCertificateExceptions>::Callback;
+    s.clear_http_auth_credentials = &TThunk<&T::ClearHttpAuthCredentials>::Callback;
+    s.close_all_connections = &TThunk<&T::CloseAllConnections>::Callback;
     s.resolve_host = &TThunk<&T::ResolveHost>::Callback;
     InstallContextExtensions(s);
   }
@@ -133,8 +135,20 @@ struct TRequestContextObject : TRefCounted<TRequestContextObject, TLedgerType::R
     return set ? 1 : 0;
   }
 
-  // Nothing is kept for certificates, credentials or connections to clear.
-  void CompleteAtOnce(cef_completion_callback_t* aCallback) { CompleteLater(aCallback); }
+  // Nothing is kept for certificates, credentials or connections to clear: the call is
+  // recorded (with whether a callback came) and completes at once.
+  void CompleteAtOnce(const char* aMember, cef_completion_callback_t* aCallback) {
+    RecordCall(QJsonObject{{"object", "cef_request_context_t"}, {"id", FId}, {"member", aMember},
+                           {"arguments", QJsonArray{aCallback != nullptr}}});
+    CompleteLater(aCallback);
+  }
+  void ClearCertificateExceptions(cef_completion_callback_t* aCallback) {
+    CompleteAtOnce("clear_certificate_exceptions", aCallback);
+  }
+  void ClearHttpAuthCredentials(cef_completion_callback_t* aCallback) {
+    CompleteAtOnce("clear_http_auth_credentials", aCallback);
+  }
+  void CloseAllConnections(cef_completion_callback_t* aCallback) { CompleteAtOnce("close_all_connections", aCallback); }
 
   void ResolveHost(const cef_string_t* aOrigin, cef_resolve_callback_t* aCallback) {
     const QString origin = ToQString(aOrigin);

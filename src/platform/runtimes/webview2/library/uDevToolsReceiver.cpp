@@ -36,6 +36,8 @@ HRESULT TDevToolsReceiver::add_DevToolsProtocolEventReceived(
 }
 
 HRESULT TDevToolsReceiver::remove_DevToolsProtocolEventReceived(EventRegistrationToken aToken) {
+  RecordCall("ICoreWebView2DevToolsProtocolEventReceiver", "remove_DevToolsProtocolEventReceived",
+             {{QStringLiteral("eventName"), fEventName}});
   return fReceived.Remove(aToken);
 }
 

@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""The WebView2 loader in the built program, under the X server that xvfb-run
+started, each run on a temporary profile of its own:
+- with the runtime recorded in the profile's machine hive (as `make run` records
+  the built one), the loader gets its environment and the start-up completes
+  (the tabbed window shows: every ready bit came, both WebView2 ones included,
+  though no hidden WebView2 browser exists yet);
+- with an empty hive the program still starts, shows no message box, logs the
+  loader's error text, and a WebView2 tab (the default engine set to WebView2)
+  opens as a page of the fallback engine instead.
+
+  webview2_start_e2e.py <quillmere executable> <record-webview2-runtime script>
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from instance_e2e import wait_for  # noqa: E402
+from program_e2e import (EXIT_TIMEOUT, START_TIMEOUT, WINDOW_NAME, close_window,  # noqa: E402
+                         decline_bookmark_import, profile_environment, store_integer_setting, xdotool)
+
+READY = "start-up: the WebView2 environment is ready"
+NOT_INSTALLED = "start-up: the WebView2 runtime is not available: WebView2 Runtime is not installed correctly."
+OPENED = re.compile(r"opened a page of type (\d+) for task")
+WEBVIEW2_ENGINE = 4  # the setting's value for WebView2 pages
+WEBVIEW2_PAGE = 26
+CHROMIUM_PAGE = 24
+OWN_ENGINE_PAGE = 1
+
+
+def log_text(path):
+    with open(path, encoding="utf-8", errors="replace") as log:
+        return log.read()
+
+
+def start(executable, env, log_path, *parameters):
+    with open(log_path, "ab") as log:
+        program = subprocess.Popen([executable, *parameters], env=env, stdout=log, stderr=log)
+    windows = xdotool("search", "--sync", "--onlyvisible", "--name", WINDOW_NAME)
+    if not windows:
+        program.kill()
+        raise SystemExit(f"no tabbed window appeared\n{log_text(log_path)}")
+    return program, windows[0]
+
+
+def close_single(program, window, log_path):
+    close_window(int(window))
+    code = program.wait(timeout=EXIT_TIMEOUT)
+    if code != 0:
+        raise SystemExit(f"the program ended with {code}\n{log_text(log_path)}")
+
+
+def no_message_box():
+    return not subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Error$"],
+                              capture_output=True, text=True).stdout.split()
+
+
+def with_runtime(executable, recorder, root):
+    env = profile_environment(root, "wv2a%d" % os.getpid())
+    subprocess.run([sys.executable, recorder, os.path.dirname(executable),
+                    os.path.join(env["XDG_CONFIG_HOME"], "Quillmere", "registry")], check=True, timeout=30)
+    log_path = os.path.join(root, "program.log")
+    program, window = start(executable, env, log_path)
+    try:
+        wait_for(lambda: READY in log_text(log_path), START_TIMEOUT, "the WebView2 environment")
+        if "WebView2 runtime is not available" in log_text(log_path):
+            raise SystemExit(f"the loader failed with the runtime recorded\n{log_text(log_path)}")
+        close_single(program, window, log_path)
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+    print("runtime recorded: the environment came and the start-up completed")
+
+
+def without_runtime(executable, root):
+    env = profile_environment(root, "wv2b%d" % os.getpid())
+    env["QT_LOGGING_RULES"] = "quill.app.tabs.debug=true"
+    log_path = os.path.join(root, "program.log")
+    program, window = start(executable, env, log_path)
+    try:
+        wait_for(lambda: NOT_INSTALLED in log_text(log_path), START_TIMEOUT, "the loader's error text")
+        time.sleep(1)
+        if not no_message_box():
+            raise SystemExit("the loader's failure showed a message box")
+        close_single(program, window, log_path)
+        # The next start asks for a WebView2 page: it opens in the fallback engine.
+        store_integer_setting(env, "DefaultWebBrowserEngine", WEBVIEW2_ENGINE)
+        log_path = os.path.join(root, "second.log")
+        program, window = start(executable, env, log_path, "https://example.test/start")
+        wait_for(lambda: OPENED.search(log_text(log_path)), START_TIMEOUT, "the requested tab")
+        decline_bookmark_import(wait=5, required=False)
+        types = [int(t) for t in OPENED.findall(log_text(log_path))]
+        # Chromium's page, which is the own engine's while no Chromium runtime is built in.
+        if WEBVIEW2_PAGE in types or types[0] not in (CHROMIUM_PAGE, OWN_ENGINE_PAGE):
+            raise SystemExit(f"the WebView2 request opened {types}\n{log_text(log_path)}")
+        if not no_message_box():
+            raise SystemExit("the WebView2 request showed a message box")
+        close_single(program, window, log_path)
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+    print(f"no runtime: no message box, the error logged, the WebView2 request opened page type {types[0]}")
+
+
+def main():
+    executable, recorder = sys.argv[1], sys.argv[2]
+    with tempfile.TemporaryDirectory(prefix="quill-wv2-") as root:
+        with_runtime(executable, recorder, root)
+    with tempfile.TemporaryDirectory(prefix="quill-wv2-") as root:
+        without_runtime(executable, root)
+
+
+if __name__ == "__main__":
+    main()
