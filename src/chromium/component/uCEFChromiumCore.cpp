@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "chromium/component/uCEFBrowserViewComponent.h"
 #include "chromium/wrappers/uCEFApplicationCore.h"
 #include "chromium/wrappers/uCEFBrowserHost.h"
 #include "chromium/wrappers/uCEFClientHandler.h"
@@ -187,10 +188,7 @@ void TChromiumCore::InitializeWindowInfo(TCefWindowHandle aParentHandle, const T
 
 bool TChromiumCore::DoCreateBrowser(const TRefPtr<ICefRequestContext>& aContext,
                                     const TRefPtr<ICefDictionaryValue>& aExtraInfo) {
-  // The browser always gets a context of its own that shares storage with the
-  // given (or global) one, so that the component's request-context events fire.
-  const TRefPtr<ICefRequestContext> base = aContext ? aContext : TCefRequestContextRef::Global();
-  const TRefPtr<ICefRequestContext> context = TCefRequestContextRef::Shared(base, ReqContextHandler());
+  const TRefPtr<ICefRequestContext> context = OwnSharedContext(aContext);
   const TRefPtr<ICefClient> client = CefClient();
   const QString url = DefaultUrl();
   const cef_string_t address = TextToCefString(url);
@@ -204,6 +202,28 @@ bool TChromiumCore::DoCreateBrowser(const TRefPtr<ICefRequestContext>& aContext,
   const TRefPtr<ICefBrowser> browser = TCefBrowserRef::UnWrap(GCefExports.cef_browser_host_create_browser_sync(
       &FWindowInfo, clientData, &address, &FBrowserSettings, extraData, contextData));
   return static_cast<bool>(browser);
+}
+
+TRefPtr<ICefRequestContext> TChromiumCore::OwnSharedContext(const TRefPtr<ICefRequestContext>& aContext) const {
+  // The browser always gets a context of its own that shares storage with the
+  // given (or global) one, so that the component's request-context events fire.
+  const TRefPtr<ICefRequestContext> base = aContext ? aContext : TCefRequestContextRef::Global();
+  return TCefRequestContextRef::Shared(base, ReqContextHandler());
+}
+
+bool TChromiumCore::CreateBrowser(const QString& aURL, TCEFBrowserViewComponent* aBrowserViewComp,
+                                  const TRefPtr<ICefRequestContext>& aContext,
+                                  const TRefPtr<ICefDictionaryValue>& aExtraInfo) {
+  return CefGuarded("TChromiumCore.CreateBrowser", false, [&] {
+    TCefApplicationCore* app = GlobalCEFApp();
+    if (BrowserId() != 0 || aBrowserViewComp == nullptr || app == nullptr || !app->GlobalContextInitialized())
+      return false;
+    if (!CreateClientHandler(false)) return false;
+    FillBrowserSettings(FBrowserSettings);
+    RunOptionalCreators();
+    return aBrowserViewComp->CreateBrowserView(CefClient(), aURL, FBrowserSettings, aExtraInfo,
+                                               OwnSharedContext(aContext));
+  });
 }
 
 bool TChromiumCore::ShareRequestContext(TRefPtr<ICefRequestContext>& aContext,

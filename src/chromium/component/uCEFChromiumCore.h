@@ -49,6 +49,7 @@ class ICefFrame;
 class ICefMediaRouter;
 class ICefUrlRequest;
 class ICefUrlrequestClient;
+class TCEFBrowserViewComponent;
 
 // The component's message window's own messages.
 inline constexpr std::uint32_t COMPWND_PREFS_SAVED = 0x8A00;
@@ -143,6 +144,11 @@ class TChromiumCore : public IChromiumEvents {
   [[nodiscard]] bool CreateBrowser(TCefWindowHandle aParentHandle = 0, const TCefWindowRect& aParentRect = {},
                                    const QString& aWindowName = {}, const TRefPtr<ICefRequestContext>& aContext = {},
                                    const TRefPtr<ICefDictionaryValue>& aExtraInfo = {}, bool aForceAsPopup = false);
+  // The first browser, at aURL inside the browser view aBrowserViewComp creates; what
+  // that component answers (it creates only on the runtime's UI thread).
+  [[nodiscard]] bool CreateBrowser(const QString& aURL, TCEFBrowserViewComponent* aBrowserViewComp,
+                                   const TRefPtr<ICefRequestContext>& aContext = {},
+                                   const TRefPtr<ICefDictionaryValue>& aExtraInfo = {});
   // False when the component has a client already.
   [[nodiscard]] bool CreateClientHandler(bool aIsOSR);
   // The same, and the component's own handlers; the client for a browser the caller adopts.
@@ -924,6 +930,9 @@ class TChromiumCore : public IChromiumEvents {
   void RegisterObservers(TCefBrowserArg aBrowser);
   [[nodiscard]] bool DoCreateBrowser(const TRefPtr<ICefRequestContext>& aContext,
                                      const TRefPtr<ICefDictionaryValue>& aExtraInfo);
+  // A new context sharing storage with aContext (or the global one), with the
+  // component's request-context handler.
+  [[nodiscard]] TRefPtr<ICefRequestContext> OwnSharedContext(const TRefPtr<ICefRequestContext>& aContext) const;
   [[nodiscard]] bool ProxyAnswersLogin(bool aIsProxy, const QString& aHost, int aPort,
                                        const std::shared_ptr<ICefAuthCallback>& aCallback) const;
   void AddCustomHeader(const TRefPtr<ICefRequest>& aRequest);

@@ -615,8 +615,10 @@ const QHash<QString, TBehaviour>& Behaviours() {
       return TAnswer{};
     });
     b.insert("clear_flex_for_view", [](TViewCall& aCall) {
+      // The view is looked up before the state's lock is taken: the look-up takes it too.
+      const QString key = QStringLiteral("flex/%1").arg(aCall.ViewArgument(0));
       WithState(aCall.View, [&](TViewState* aState) {
-        if (aState != nullptr) aState->Props.remove(QStringLiteral("flex/%1").arg(aCall.ViewArgument(0)));
+        if (aState != nullptr) aState->Props.remove(key);
       });
       return TAnswer{};
     });

@@ -6,6 +6,7 @@
 #include "platform/runtimes/chromium/browser/uCefViews.h"
 #include "platform/runtimes/chromium/browser/uCefViewsState.h"
 #include "platform/runtimes/chromium/library/uGiveBack.h"
+#include "platform/runtimes/chromium/stores/uCefStores.h"
 #include "platform/runtimes/engine/uCallbackCoverage.h"
 
 namespace cef {
@@ -175,12 +176,22 @@ void ForgetViews() {
 using cef::GiveBack;
 
 CEF_EXPORT cef_browser_view_t* cef_browser_view_create(cef_client_t* client, const cef_string_t* url,
-                                                      const cef_browser_settings_t*,
+                                                      const cef_browser_settings_t* settings,
                                                       cef_dictionary_value_t* extra_info,
                                                       cef_request_context_t* request_context,
                                                       cef_browser_view_delegate_t* delegate) {
-  // Extra information and the request context are not kept, as with any browser.
-  GiveBack(extra_info, request_context);
+  // Each argument as it came, in order.
+  const auto given = [](const void* aArgument) { return aArgument != nullptr ? QJsonValue("counted") : QJsonValue(); };
+  const QJsonArray arguments{given(client),
+                             cef::ToQString(url),
+                             settings != nullptr ? QJsonValue("settings") : QJsonValue(),
+                             given(extra_info),
+                             given(request_context),
+                             given(delegate)};
+  // Extra information is not kept, as with any browser; the browser uses the request
+  // context while it lives, as one made by the host's creation does.
+  GiveBack(extra_info);
+  cef::TAdopted context(request_context);
   if (!cef::MayMake("cef_browser_view_create")) {
     GiveBack(client, delegate);
     return nullptr;
@@ -190,11 +201,12 @@ CEF_EXPORT cef_browser_view_t* cef_browser_view_create(cef_client_t* client, con
     GiveBack(delegate);
     return nullptr;
   }
+  cef::UseBrowserContext(browser, request_context);
   auto* view =
       cef::Make<cef_browser_view_t>(cef::TKind::BrowserView, reinterpret_cast<cef_base_ref_counted_t*>(delegate));
   const int index = cef::IndexAt(view);
   cef::WithState(index, [browser](cef::TViewState* aState) { aState->Browser = browser; });
-  cef::RecordExport("cef_browser_view_create", index, QJsonArray{"counted", cef::ToQString(url)});
+  cef::RecordExport("cef_browser_view_create", index, arguments);
   // The delegate hears of the browser once it is made, as the owner's client does.
   const cef::THeld held = cef::HeldStruct(index);
   if (delegate != nullptr)

@@ -52,9 +52,22 @@ typedef enum {
   CEF_DOCKING_MODE_CUSTOM
 } cef_docking_mode_t;
 
-/* Its fields are laid out by the item that builds box layouts; only its address
- * crosses the boundary until then. */
-typedef struct _cef_box_layout_settings_t cef_box_layout_settings_t;
+/* Our decision: how a box layout places a panel's children. */
+typedef enum {
+  CEF_AXIS_ALIGNMENT_START = 0,
+  CEF_AXIS_ALIGNMENT_CENTER,
+  CEF_AXIS_ALIGNMENT_END,
+  CEF_AXIS_ALIGNMENT_STRETCH
+} cef_axis_alignment_t;
+typedef struct _cef_box_layout_settings_t {
+  int horizontal; /* children side by side, else one above the other */
+  cef_insets_t inside_border_insets;
+  int between_child_spacing;
+  cef_axis_alignment_t main_axis_alignment;
+  cef_axis_alignment_t cross_axis_alignment;
+  int minimum_cross_axis_size;
+  int default_flex;
+} cef_box_layout_settings_t;
 
 struct _cef_browser_view_t;
 struct _cef_button_t;
