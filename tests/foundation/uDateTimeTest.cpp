@@ -13,6 +13,7 @@
 
 #include "foundation/uUserLocale.h"
 #include "support/ExternalTool.h"
+#include "support/PinnedTimeZone.h"
 
 namespace {
 
@@ -33,24 +34,6 @@ void ExpectParts(double aDateTime, const TDateTimeParts& aExpected) {
   EXPECT_EQ(Parts.Seconds, aExpected.Seconds);
   EXPECT_EQ(Parts.Milliseconds, aExpected.Milliseconds);
 }
-
-// Pins the process's time zone for one test.
-class TPinnedTimeZone {
- public:
-  explicit TPinnedTimeZone(const char* aZone) : FSaved(qgetenv("TZ")), FHadZone(qEnvironmentVariableIsSet("TZ")) {
-    qputenv("TZ", aZone);
-    tzset();
-  }
-  ~TPinnedTimeZone() {
-    if (FHadZone) qputenv("TZ", FSaved);
-    else qunsetenv("TZ");
-    tzset();
-  }
-
- private:
-  QByteArray FSaved;
-  bool FHadZone;
-};
 
 class TPinnedLocale {
  public:

@@ -8,6 +8,7 @@
 
 #include "foundation/uDateTime.h"
 #include "platform/runtimes/webview2/WebView2EventArgs.h"
+#include "support/PinnedTimeZone.h"
 #include "webview2/WVWrapperBrowsers.h"
 
 #include <ctime>
@@ -19,26 +20,6 @@ using webview2test::Runtime;
 using namespace webview2;
 
 constexpr QLatin1StringView kOperation("ICoreWebView2DownloadOperation");
-
-// The process's local time zone for one test.
-class TPinnedZone {
- public:
-  explicit TPinnedZone(const char* aZone) : fSaved(qgetenv("TZ")), fHad(qEnvironmentVariableIsSet("TZ")) {
-    qputenv("TZ", aZone);
-    tzset();
-  }
-  TPinnedZone(const TPinnedZone&) = delete;
-  TPinnedZone& operator=(const TPinnedZone&) = delete;
-  ~TPinnedZone() {
-    if (fHad) qputenv("TZ", fSaved);
-    else qunsetenv("TZ");
-    tzset();
-  }
-
- private:
-  QByteArray fSaved;
-  bool fHad;
-};
 
 // A download whose only answer is the end time it was given (or a failure).
 class TEndTimeOperation final : public com::TComObject<TEndTimeOperation, ICoreWebView2DownloadOperation> {
@@ -168,7 +149,7 @@ TEST_F(WVDownloadWrappers, ADownloadOverNothingReadsEmptyAndZeroAndKeepsItsId) {
 }
 
 TEST_F(WVDownloadWrappers, ADownloadReadsTheRuntimesValuesAndCancels) {
-  const TPinnedZone zone("UTC0");
+  const TPinnedTimeZone zone("UTC0");
   const auto operation = Operation();
   ASSERT_TRUE(operation);
   TCoreWebView2DownloadOperation download(operation.Get(), 0);
@@ -190,7 +171,7 @@ TEST_F(WVDownloadWrappers, ADownloadReadsTheRuntimesValuesAndCancels) {
 }
 
 TEST_F(WVDownloadWrappers, TheEndTimeIsTheLocalTimeOfAnIsoTextAndZeroForAnythingElse) {
-  const TPinnedZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+  const TPinnedTimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
   const auto local = [](const QString& aText, bool aFail = false) {
     return TCoreWebView2DownloadOperation(com::MakeComObject<TEndTimeOperation>(aText, aFail).Get(), 0)
         .EstimatedEndTime();
