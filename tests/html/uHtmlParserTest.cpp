@@ -1,6 +1,7 @@
 // The parser beyond what the text dumps show: what it hands to the style readers,
-// the restart after a META code page, the id attribute, the element pointers, the
-// nesting limit, very wide and very deep inputs, and random tag soup.
+// the restart after a META code page, the id attribute, the element pointers, head
+// material deep in body material, the nesting limit, very wide and very deep
+// inputs, and random tag soup.
 #include <gtest/gtest.h>
 
 #include "ParsedDocument.h"
@@ -171,6 +172,26 @@ TEST(HtmlParser, FreedElementsAreForgotten) {
   // The first TITLE went with the NOFRAMES element; a later one takes its place.
   ASSERT_NE(parsed.Document->TITLENode(), nullptr);
   EXPECT_EQ(parsed.Document->TITLENode()->firstChild()->nodeValue(), "later");
+  EXPECT_EQ(CheckDocumentTree(*parsed.Document), QString());
+}
+
+// The placement leaves body material that holds no head material as it stands,
+// and still finds head material deep inside the rest.
+TEST(HtmlParser, HeadMaterialDeepInBodyMaterialMovesOut) {
+  const TParsedDocument parsed = ParseDocument(
+      "<body><div><p>one<b>two</b></p></div><div><ul><li><i><meta name=a>x</i></li></ul></div>"
+      "<table><tr><td><span><title>T</title><base href=y></span></td></tr></table><p>end</p>");
+  const TElement* const head = parsed.Document->HEADNode();
+  ASSERT_NE(head, nullptr);
+  QStringList inHead;
+  for (const TNode* node = head->firstChild(); node != nullptr; node = node->nextSibling())
+    inHead << node->nodeName();
+  EXPECT_EQ(inHead, QStringList({QStringLiteral("meta"), QStringLiteral("title"), QStringLiteral("base")}));
+  QStringList inBody;
+  for (const TNode* node = parsed.Document->BODYNode()->firstChild(); node != nullptr; node = node->nextSibling())
+    inBody << node->nodeName();
+  EXPECT_EQ(inBody, QStringList({QStringLiteral("div"), QStringLiteral("div"), QStringLiteral("table"),
+                                 QStringLiteral("p")}));
   EXPECT_EQ(CheckDocumentTree(*parsed.Document), QString());
 }
 

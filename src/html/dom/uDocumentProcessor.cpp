@@ -64,6 +64,8 @@ bool TDocumentProcessor::ParseString(const QString& aHTMLString) {
   ParentIsSCRIPT = false;
   ParentIsSTYLE = false;
   ParentIsPLAINTEXT = false;
+  FHoldersOfPlacedNodes.clear();
+  if (firstChild() != nullptr) NoteHoldersInTree();
 
   SkipWhiteSpace();
   const bool completed = ParseTokens();

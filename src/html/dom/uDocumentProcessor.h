@@ -18,6 +18,7 @@
 #include <QtGlobal>
 #include <atomic>
 #include <memory>
+#include <unordered_set>
 
 #include "foundation/uRecordTypes.h"
 #include "html/dom/uDocumentType.h"
@@ -157,6 +158,14 @@ class TDocumentProcessor : public TElement {
 
   // Sorting head and body material into place (uNodePlacement.cpp).
   void PlaceNodes();
+  // BASE, BASEFONT, META, TITLE and FRAME: the elements the placement moves out of
+  // body material.
+  static bool IsHeadOrFrameMaterial(const TNode* aNode);
+  // Notes aNode and its ancestors as holders of such an element or of one of the
+  // HTML, HEAD, BODY, FRAMESET and NOFRAMES elements below.
+  void NoteHolderOfPlacedNode(const TNode* aNode);
+  // Notes the holders of what a tree left from an earlier parse already has.
+  void NoteHoldersInTree();
   void PlaceChain(TNode* aFirst, TPlacementState& aState);
   void PlaceNode(TNode* aNode, TPlacementState& aState);
   void PlaceBodyMaterial(TNode* aNode, TElement* aTarget, quint8& aPhase, TNode** aInsertion, TPlacementState& aState);
@@ -187,6 +196,11 @@ class TDocumentProcessor : public TElement {
   bool ParentIsSCRIPT = false;
   bool ParentIsSTYLE = false;
   bool ParentIsPLAINTEXT = false;
+  // The nodes the placement must enter inside body material already in place: the
+  // holders NoteHolderOfPlacedNode noted. Any other such subtree is left as it
+  // stands. Filled as the tree is built; a node freed meanwhile can only make a
+  // later node at its address be entered in vain, never skipped.
+  std::unordered_set<const TNode*> FHoldersOfPlacedNodes;
 
   // The memory of the nodes the parses make; it lives on until the last of them is
   // freed, after this object's members.

@@ -14,9 +14,13 @@ constexpr std::array<THtmlTagSearchItem, 101> kItemList{{{kTagUniversal, u"*"}, 
 const std::array<THtmlTagSearchItem, 101>& THtmlTagList::ItemList() { return kItemList; }
 
 qint32 THtmlTagList::GetTagByName(QStringView aName) {
-  const int found =
-      SearchSortedNames(aName, static_cast<int>(kItemList.size()), [](int i) { return kItemList[i].name; });
-  return found < 0 ? FUnknown : kItemList[found].number;
+  // Every start tag of a parse asks: one hash look-up, the index built once.
+  static const TNameValues kIndex = [] {
+    TNameValues index;
+    for (const THtmlTagSearchItem& item : kItemList) index.Add(item.name, item.number);
+    return index;
+  }();
+  return kIndex.Find(aName, FUnknown);
 }
 
 QString THtmlTagList::GetNameByTag(qint32 aTagNumber) {

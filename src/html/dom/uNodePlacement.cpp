@@ -33,7 +33,36 @@ struct TDocumentProcessor::TPlacementState {
   quint8 HtmlPhase = kBefore;
 };
 
+bool TDocumentProcessor::IsHeadOrFrameMaterial(const TNode* aNode) {
+  return aNode->Is_BASE_TAG() || aNode->Is_BASEFONT_TAG() || aNode->Is_META_TAG() || aNode->Is_TITLE_TAG() ||
+         aNode->Is_FRAME_TAG();
+}
+
+void TDocumentProcessor::NoteHolderOfPlacedNode(const TNode* aNode) {
+  // Stops at the first holder already noted: its ancestors are noted with it.
+  for (const TNode* node = aNode; node != nullptr && node != this; node = node->parentNode()) {
+    if (!FHoldersOfPlacedNodes.insert(node).second) return;
+  }
+}
+
+void TDocumentProcessor::NoteHoldersInTree() {
+  // Document order without recursion: down to the first child, else to the next
+  // sibling of the node or of its nearest ancestor that has one.
+  for (const TNode* node = firstChild(); node != nullptr;) {
+    if (IsHeadOrFrameMaterial(node)) NoteHolderOfPlacedNode(node->parentNode());
+    if (node->firstChild() != nullptr) {
+      node = node->firstChild();
+      continue;
+    }
+    while (node != nullptr && node != this && node->nextSibling() == nullptr) node = node->parentNode();
+    node = node != nullptr && node != this ? node->nextSibling() : nullptr;
+  }
+}
+
 void TDocumentProcessor::PlaceNodes() {
+  for (const TElement* element : {FHTMLNode, FHEADNode, FBODYNode, FFRAMESETNode, FNOFRAMESNode}) {
+    if (element != nullptr) NoteHolderOfPlacedNode(element->parentNode());
+  }
   TPlacementState state;
   const auto firstChildOf = [](const TElement* aElement) {
     return aElement != nullptr ? aElement->firstChild() : nullptr;
@@ -43,6 +72,7 @@ void TDocumentProcessor::PlaceNodes() {
   state.NoframesInsertion = firstChildOf(FNOFRAMESNode);
   state.FramesetInsertion = firstChildOf(FFRAMESETNode);
   PlaceChain(firstChild(), state);
+  FHoldersOfPlacedNodes.clear();
 
   // The walk does not enter an element it leaves in place (body material of a
   // frameset document without NOFRAMES), so a HEAD, BODY or FRAMESET inside one
@@ -85,6 +115,9 @@ void TDocumentProcessor::PlaceBodyMaterial(TNode* aNode, TElement* aTarget, quin
                                            TPlacementState& aState) {
   const quint8 phase = aPhase;
   if (phase == kInside) {
+    // Body material inside its target stays where it is, and so does all it holds
+    // unless that is head or frame material or one of the structure elements.
+    if (!FHoldersOfPlacedNodes.contains(aNode)) return;
     PlaceChain(aNode->firstChild(), aState);
     return;
   }

@@ -101,6 +101,7 @@ bool TDocumentProcessor::HandleStartTag(QStringView aName) {
   if (created == nullptr) created = std::make_unique<TElement>(this, aName.toString());
   TElement* const element = created.get();
   NoteElement(tag, element);
+  if (IsHeadOrFrameMaterial(element)) NoteHolderOfPlacedNode(FNewParentNode);
   const bool entered = !element->EmptyNode() && CanEnterDeeper();
   FNewParentNode->appendChild(std::move(created));
   element->InternalID = NodeID++;
