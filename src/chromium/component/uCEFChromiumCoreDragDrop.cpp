@@ -5,6 +5,8 @@
 // loop on the main thread, through the component's message window.
 #include <QPoint>
 
+#include <functional>
+
 #include "chromium/component/uCEFChromiumCore.h"
 #include "chromium/component/uCEFDragAndDropMgr.h"
 #include "chromium/wrappers/uCEFApplicationCore.h"
@@ -34,39 +36,37 @@ void TChromiumCore::InitializeDragAndDrop(win::HWND aDropTargetWnd) {
   // Each system call becomes the host's: the point moves into the window and the
   // runtime's pixels, the keys become event flags, the offered effects operations;
   // the system hears back what the page last said it would do.
-  const auto mouseEvent = [this](win::DWORD aKeyState, ole::POINTL aPoint, const TCefApplicationCore& aApp) {
-    const QPoint point = LogicalClientPoint(FDropTargetWnd, {aPoint.x, aPoint.y}, aApp);
-    return TCefMouseEvent{point.x(), point.y(), MouseKeyFlagsToEventFlags(aKeyState)};
-  };
-  FDragDropManager->OnDragEnter = [this, mouseEvent](TObject*, const TRefPtr<ICefDragData>& aDragData,
-                                                     win::DWORD aKeyState, ole::POINTL aPoint, win::DWORD& aEffect) {
+  using THostCalls = std::function<void(const TCefMouseEvent& aEvent, TCefDragOperations aAllowed)>;
+  const auto toHost = [this](win::DWORD aKeyState, ole::POINTL aPoint, win::DWORD& aEffect,
+                             const THostCalls& aCalls) {
     const TCefApplicationCore* app = GlobalCEFApp();
     if (app == nullptr) return;
-    const TCefMouseEvent event = mouseEvent(aKeyState, aPoint, *app);
-    const TCefDragOperations allowed = OperationsOf(aEffect);
-    DragTargetDragEnter(aDragData, &event, allowed);
-    DragTargetDragOver(&event, allowed);
+    const QPoint point = LogicalClientPoint(FDropTargetWnd, {aPoint.x, aPoint.y}, *app);
+    aCalls(TCefMouseEvent{point.x(), point.y(), MouseKeyFlagsToEventFlags(aKeyState)}, OperationsOf(aEffect));
     aEffect = DragOperationsToDropEffect(DragOperations());
   };
-  FDragDropManager->OnDragOver = [this, mouseEvent](TObject*, win::DWORD aKeyState, ole::POINTL aPoint,
-                                                    win::DWORD& aEffect) {
-    const TCefApplicationCore* app = GlobalCEFApp();
-    if (app == nullptr) return;
-    const TCefMouseEvent event = mouseEvent(aKeyState, aPoint, *app);
-    DragTargetDragOver(&event, OperationsOf(aEffect));
-    aEffect = DragOperationsToDropEffect(DragOperations());
+  FDragDropManager->OnDragEnter = [this, toHost](TObject*, const TRefPtr<ICefDragData>& aDragData,
+                                                 win::DWORD aKeyState, ole::POINTL aPoint, win::DWORD& aEffect) {
+    toHost(aKeyState, aPoint, aEffect, [&](const TCefMouseEvent& aEvent, TCefDragOperations aAllowed) {
+      DragTargetDragEnter(aDragData, &aEvent, aAllowed);
+      DragTargetDragOver(&aEvent, aAllowed);
+    });
+  };
+  FDragDropManager->OnDragOver = [this, toHost](TObject*, win::DWORD aKeyState, ole::POINTL aPoint,
+                                                win::DWORD& aEffect) {
+    toHost(aKeyState, aPoint, aEffect, [this](const TCefMouseEvent& aEvent, TCefDragOperations aAllowed) {
+      DragTargetDragOver(&aEvent, aAllowed);
+    });
   };
   FDragDropManager->OnDragLeave = [this](TObject*) {
     if (GlobalCEFApp() != nullptr) DragTargetDragLeave();
   };
-  FDragDropManager->OnDrop = [this, mouseEvent](TObject*, win::DWORD aKeyState, ole::POINTL aPoint,
-                                                win::DWORD& aEffect) {
-    const TCefApplicationCore* app = GlobalCEFApp();
-    if (app == nullptr) return;
-    const TCefMouseEvent event = mouseEvent(aKeyState, aPoint, *app);
-    DragTargetDragOver(&event, OperationsOf(aEffect));
-    DragTargetDrop(&event);
-    aEffect = DragOperationsToDropEffect(DragOperations());
+  FDragDropManager->OnDrop = [this, toHost](TObject*, win::DWORD aKeyState, ole::POINTL aPoint,
+                                            win::DWORD& aEffect) {
+    toHost(aKeyState, aPoint, aEffect, [this](const TCefMouseEvent& aEvent, TCefDragOperations aAllowed) {
+      DragTargetDragOver(&aEvent, aAllowed);
+      DragTargetDrop(&aEvent);
+    });
   };
 
   // The registration holds the target, and the target only points at the manager:
