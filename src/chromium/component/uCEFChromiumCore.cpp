@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "chromium/component/uCEFBrowserViewComponent.h"
+#include "chromium/component/uCEFDragAndDropMgr.h"
 #include "chromium/wrappers/uCEFApplicationCore.h"
 #include "chromium/wrappers/uCEFBrowserHost.h"
 #include "chromium/wrappers/uCEFClientHandler.h"
@@ -42,6 +43,7 @@ TChromiumCore::TChromiumCore()
 
 TChromiumCore::~TChromiumCore() {
   try {
+    ShutdownDragAndDrop();
     DestroyAllHandlersAndObservers();
     RestoreCompWndProcs();
     if (FCompHandle != 0) (void)win::DestroyWindow(FCompHandle);
@@ -84,12 +86,6 @@ bool TChromiumCore::PostCompMessage(std::uint32_t aMsg, win::WPARAM aWParam, win
 
 void TChromiumCore::DoPrefsAvailable(bool aResultOK) {
   if (OnPrefsAvailable) OnPrefsAvailable(*this, aResultOK);
-}
-
-void TChromiumCore::DelayedStartDragging() {
-  // The drag loop runs only over an initialised drag-and-drop target, which the
-  // drag-and-drop manager sets up; without it a posted start does nothing.
-  if (!FDragAndDropInitialized.load()) return;
 }
 
 // --- Properties ----------------------------------------------------------------

@@ -50,6 +50,7 @@ class ICefMediaRouter;
 class ICefUrlRequest;
 class ICefUrlrequestClient;
 class TCEFBrowserViewComponent;
+class TCEFDragAndDropMgr;
 
 // The component's message window's own messages.
 inline constexpr std::uint32_t COMPWND_PREFS_SAVED = 0x8A00;
@@ -473,6 +474,12 @@ class TChromiumCore : public IChromiumEvents {
   void DragTargetDrop(const TCefMouseEvent* event);
   void DragSourceEndedAt(int x, int y, TCefDragOperations op);
   void DragSourceSystemDragEnded();
+  // A windowless browser's drag and drop with the system: once, over a window that
+  // is not 0, a drag-and-drop manager whose drop target is registered for
+  // aDropTargetWnd; the page's drags then run through it. Main thread.
+  void InitializeDragAndDrop(win::HWND aDropTargetWnd);
+  // Revokes the drop target's registration when there is one.
+  void ShutdownDragAndDrop();
   // Input-method composition.
   void IMESetComposition(const QString& text, const std::vector<TCefCompositionUnderline>& underlines,
                          const TCefRange* replacement_range, const TCefRange* selection_range);
@@ -1038,6 +1045,10 @@ class TChromiumCore : public IChromiumEvents {
   std::atomic<bool> FIsOSR{false};
   std::atomic<std::uint32_t> FDragOperations{0};
   std::atomic<bool> FDragAndDropInitialized{false};
+  // Made once, before FDragAndDropInitialized is set, and kept until the component
+  // goes, so that the runtime's thread may use it once the flag is seen.
+  std::unique_ptr<TCEFDragAndDropMgr> FDragDropManager;
+  win::HWND FDropTargetWnd = 0;  // main thread
   std::atomic<bool> FUpdatePreferences{false};
   // Guards FPrefs and FPrefsWrittenAway: set on the owner's thread, read on the
   // runtime's threads; never held while the runtime is called.

@@ -340,13 +340,6 @@ void TChromiumCore::DoAcceleratedPaint(TCefBrowserArg browser, TCefPaintElementT
   Raise(OnAcceleratedPaint, browser, type_, dirtyRectsCount, dirtyRects, shared_handle);
 }
 
-bool TChromiumCore::DoStartDragging(TCefBrowserArg browser, const TRefPtr<ICefDragData>& dragData,
-                                    std::uint32_t allowedOps, int x, int y) {
-  // The component takes a drag itself only over an initialised drag-and-drop
-  // target (the drag-and-drop manager's); otherwise the owner decides.
-  return Ask(false, OnStartDragging, browser, dragData, allowedOps, x, y);
-}
-
 void TChromiumCore::DoUpdateDragCursor(TCefBrowserArg browser, std::uint32_t operation) {
   if (FDragAndDropInitialized.load()) FDragOperations.store(operation);
   Raise(OnUpdateDragCursor, browser, operation);

@@ -5,6 +5,7 @@
 // before the window itself sees it. The component's user-interface library
 // implements it over the runtime's widgets and installs it; without one installed
 // the component finds and hooks nothing.
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -47,6 +48,12 @@ class ICefWindowHooks {
   // Asks aWindow to paint its whole client area again, without erasing it first;
   // nothing for a window the runtime did not show.
   virtual void InvalidateWindow(win::HWND aWindow) = 0;
+  // On the main thread, for the drag and drop: aScreen (screen pixels) in aWindow's
+  // client coordinates, aWindow a control of the window layer or a window the
+  // runtime showed; aScreen itself for any other.
+  [[nodiscard]] virtual QPoint ScreenToClient(win::HWND aWindow, QPoint aScreen) const = 0;
+  // The pointer's position on the screen.
+  [[nodiscard]] virtual QPoint CursorPos() const = 0;
 };
 
 // Installed once by the user-interface layer (tests install their own); null

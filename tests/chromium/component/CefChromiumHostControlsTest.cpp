@@ -50,6 +50,10 @@ class TWatchedHooks final : public ICefWindowHooks {
     }
     FHooks.InvalidateWindow(aWindow);
   }
+  QPoint ScreenToClient(win::HWND aWindow, QPoint aScreen) const override {
+    return FHooks.ScreenToClient(aWindow, aScreen);
+  }
+  QPoint CursorPos() const override { return FHooks.CursorPos(); }
   [[nodiscard]] std::vector<win::HWND> TakeInvalidated() {
     const std::lock_guard lock(FLock);
     return std::exchange(FInvalidated, {});

@@ -78,6 +78,10 @@ void TChromium::CloseDevTools(TWinControl* aDevTools) {
   TChromiumCore::CloseDevTools(aDevTools != nullptr ? aDevTools->Handle() : 0);
 }
 
+void TChromium::InitializeDragAndDrop(TWinControl* aDropTargetCtrl) {
+  if (aDropTargetCtrl != nullptr) TChromiumCore::InitializeDragAndDrop(aDropTargetCtrl->Handle());
+}
+
 win::HWND TChromium::RenderWindow() const { return IsOSR() ? 0 : RenderHandle(); }
 
 bool TChromium::TakeSnapshot(std::unique_ptr<TBitmap>& aBitmap) {

@@ -38,6 +38,9 @@ class TChromium : public TChromiumCore, public TComponent {
   virtual void InitializeDevToolsWindowInfo(TWinControl* aDevTools);
   void ShowDevTools(const TPoint& inspectElementAt, TWinControl* aDevTools = nullptr);
   void CloseDevTools(TWinControl* aDevTools);
+  // A windowless browser's drag and drop over aDropTargetCtrl's window; nothing
+  // without a control.
+  void InitializeDragAndDrop(TWinControl* aDropTargetCtrl);
 
   // The owning form's place and size on request of a page; nothing without a form.
   // The form stays inside the desktop's work area; sizes are at least 100.

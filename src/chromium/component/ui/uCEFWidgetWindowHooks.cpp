@@ -20,6 +20,8 @@
 
 #include "platform/runtimes/engine/uWindowResolver.h"
 #include "platform/vcl/ControlWidget.h"
+#include "platform/vcl/Controls.h"
+#include "platform/vcl/DragDrop.h"
 #include "platform/vcl/VclTypes.h"
 #include "platform/win/Messages.h"
 #include "platform/win/RuntimeWindows.h"
@@ -283,4 +285,15 @@ void TCefWidgetWindowHooks::InvalidateWindow(win::HWND aWindow) {
   (void)RunOnMainThread([aWindow] {
     if (QWidget* widget = WidgetOfWindow(aWindow)) widget->update();
   });
+}
+
+QPoint TCefWidgetWindowHooks::ScreenToClient(win::HWND aWindow, QPoint aScreen) const {
+  const TWinControl* control = TWinControl::FindControl(aWindow);
+  const QWidget* widget = control != nullptr ? control->Widget() : WidgetOfWindow(aWindow);
+  return widget != nullptr ? widget->mapFromGlobal(aScreen) : aScreen;
+}
+
+QPoint TCefWidgetWindowHooks::CursorPos() const {
+  const TPoint position = ::CursorPos();
+  return {position.X, position.Y};
 }

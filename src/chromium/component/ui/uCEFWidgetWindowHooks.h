@@ -21,6 +21,9 @@ class TCefWidgetWindowHooks final : public ICefWindowHooks {
   // (it is blocked, perhaps waiting for the caller).
   [[nodiscard]] std::unique_ptr<ICefWindowHook> HookWindow(win::HWND aWindow, TCefWindowHookProc aProc) override;
   void InvalidateWindow(win::HWND aWindow) override;
+  [[nodiscard]] QPoint ScreenToClient(win::HWND aWindow, QPoint aScreen) const override;
+  // Where the mouse input being handled put the pointer last.
+  [[nodiscard]] QPoint CursorPos() const override;
 };
 
 // On the Qt main thread: the runtime's widget that stands behind aWindow; null for

@@ -176,6 +176,9 @@ TEST_F(CefHostCalls, EachCallAnswersThroughTheOwnersHandlerWithTheScenariosAnswe
   const cef_range_t none{UINT32_MAX, UINT32_MAX}, selection{2, 2};
   host->ime_set_composition(host, &compositionView, 1, &underline, &none, &selection);
   cef_drag_data_t* drag = cef_drag_data_create();
+  const QString dragged = "dragged";
+  const cef_string_t draggedView = View(dragged);
+  drag->set_fragment_text(drag, &draggedView);
   host->drag_target_drag_enter(host, drag, &mouse, DRAG_OPERATION_COPY);
   host->drag_source_ended_at(host, 5, 6, DRAG_OPERATION_MOVE);
   const QString word = "Quillmere";
@@ -192,7 +195,9 @@ TEST_F(CefHostCalls, EachCallAnswersThroughTheOwnersHandlerWithTheScenariosAnswe
   const QJsonArray ime = CallOf("ime_set_composition").value("arguments").toArray();
   EXPECT_EQ(ime.at(0).toString(), composition);
   EXPECT_EQ(ime.at(2).toObject().value("range").toObject().value("to").toInt(), 2);
-  EXPECT_EQ(CallOf("drag_target_drag_enter").value("arguments").toArray().at(0).toString(), "counted");
+  EXPECT_EQ(CallOf("drag_target_drag_enter").value("arguments").toArray().at(0).toObject(),
+            QJsonObject({{"fragment_text", "dragged"}}))
+      << "a drag data is recorded by its text";
   EXPECT_EQ(CallOf("add_word_to_dictionary").value("arguments").toArray(), QJsonArray({word}));
   EXPECT_EQ(CallOf("stop_finding").value("arguments").toArray(), QJsonArray({1}));
 

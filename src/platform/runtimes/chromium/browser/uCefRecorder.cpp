@@ -49,6 +49,12 @@ QJsonValue RecordJson(const cef_composition_underline_t& aUnderline) {
 QJsonValue RecordJson(const cef_draggable_region_t& aRegion) {
   return QJsonObject{{"bounds", RecordJson(aRegion.bounds)}, {"draggable", aRegion.draggable}};
 }
+QJsonValue RecordJson(cef_drag_data_t& aData) {
+  cef_string_userfree_t text = aData.get_fragment_text(&aData);
+  const QJsonObject fields{{"fragment_text", ToQString(text)}};
+  if (text != nullptr) cef_string_userfree_utf16_free(text);
+  return fields;
+}
 QJsonValue RecordJson(const cef_pdf_print_settings_t& aSettings) {
   return QJsonObject{{"header_footer_title", ToQString(&aSettings.header_footer_title)},
                      {"header_footer_url", ToQString(&aSettings.header_footer_url)},

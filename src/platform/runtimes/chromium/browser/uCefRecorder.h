@@ -55,6 +55,8 @@ QJsonValue RecordJson(const cef_key_event_t& aEvent);
 QJsonValue RecordJson(const cef_touch_event_t& aEvent);
 QJsonValue RecordJson(const cef_composition_underline_t& aUnderline);
 QJsonValue RecordJson(const cef_draggable_region_t& aRegion);
+// A drag data by what the page would read first: {"fragment_text"}.
+QJsonValue RecordJson(cef_drag_data_t& aData);
 QJsonValue RecordJson(const cef_pdf_print_settings_t& aSettings);
 QJsonValue StringListJson(cef_string_list_t aList);
 
@@ -85,6 +87,9 @@ TArgument ArgumentOf(T aValue) {
     return {aValue != nullptr ? QJsonValue(QStringLiteral("bytes")) : QJsonValue()};
   } else if constexpr (std::is_same_v<TPointee, cef_box_layout_settings_t>) {
     return {aValue != nullptr ? QJsonValue(QStringLiteral("settings")) : QJsonValue()};
+  } else if constexpr (std::is_same_v<T, cef_drag_data_t*>) {
+    if (aValue == nullptr) return {};
+    return {RecordJson(*aValue), reinterpret_cast<cef_base_ref_counted_t*>(aValue)};
   } else if constexpr (CIsCounted<T>) {
     if (aValue == nullptr) return {};
     // Every counted structure begins with the counted base (the Views' nested kinds
