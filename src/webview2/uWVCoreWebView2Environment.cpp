@@ -2,6 +2,7 @@
 
 #include "platform/runtimes/com/uTaskAllocator.h"
 #include "webview2/uWVMiscFunctions.h"
+#include "webview2/uWVWrapperCalls.h"
 
 #include <utility>
 
@@ -13,36 +14,6 @@ template <typename Body>
 bool Guarded(const char* aMethod, Body&& aBody) noexcept {
   return Guard(QStringLiteral("TCoreWebView2Environment.") + QLatin1StringView(aMethod), false,
                std::forward<Body>(aBody));
-}
-
-// Asks aSource for the version I into aField, logging a refusal.
-template <typename I>
-bool AskVersion(com::IUnknown* aSource, com::TComPtr<I>& aField) {
-  void* raw = nullptr;
-  if (!QueryInterfaceLogged(aSource, I::kIid, &raw)) return false;
-  aField = com::TComPtr<I>::Attach(static_cast<I*>(raw));
-  return true;
-}
-
-webview2::LPCWSTR Wide(const wvstring& aText) { return reinterpret_cast<webview2::LPCWSTR>(aText.utf16()); }
-
-// Registers a fresh Delegate over aOwner for one event of aSource through its aAdd;
-// false when the version is missing, there is no owner or this wrapper registered
-// already (aToken not 0). The runtime fills aToken; a refused delegate is freed when
-// this returns (the local reference is its last).
-template <typename Delegate, typename Source, typename Owner, typename Handler>
-bool AddEvent(Source* aSource, Owner* aOwner, EventRegistrationToken& aToken, TWVDelegateList& aList,
-              webview2::HRESULT (Source::*aAdd)(Handler*, EventRegistrationToken*)) {
-  if (!aSource || !aOwner || aToken.value != 0) return false;
-  return Guarded("AddEvent", [&] {
-    auto delegate = com::MakeComObject<Delegate>(aOwner);
-    if (com::Failed((aSource->*aAdd)(delegate.Get(), &aToken))) {
-      aToken = {};
-      return false;
-    }
-    aList.Add(*delegate);
-    return true;
-  });
 }
 
 // Starts one controller creation through aStart with a fresh completion delegate.
@@ -60,14 +31,9 @@ bool StartCreation(IWVBrowserEvents* aBrowserEvents, webview2::HRESULT& aResult,
 
 TCoreWebView2Environment::TCoreWebView2Environment(webview2::ICoreWebView2Environment* aBaseIntf)
     : FBaseIntf(com::TComPtr<webview2::ICoreWebView2Environment>::Retain(aBaseIntf)) {
-  if (!FBaseIntf) return;
-  (void)Guarded("Create", [&] {
-    // The first version not offered ends the chain: later ones stay unasked.
-    auto* base = FBaseIntf.Get();
-    return AskVersion(base, FBaseIntf2) && AskVersion(base, FBaseIntf3) && AskVersion(base, FBaseIntf4) &&
-           AskVersion(base, FBaseIntf5) && AskVersion(base, FBaseIntf6) && AskVersion(base, FBaseIntf7) &&
-           AskVersion(base, FBaseIntf8) && AskVersion(base, FBaseIntf9) && AskVersion(base, FBaseIntf10);
-  });
+  // The first version not offered ends the chain: later ones stay unasked.
+  wvcall::AskVersions("TCoreWebView2Environment.Create", FBaseIntf, FBaseIntf2, FBaseIntf3, FBaseIntf4, FBaseIntf5,
+                      FBaseIntf6, FBaseIntf7, FBaseIntf8, FBaseIntf9, FBaseIntf10);
 }
 
 TCoreWebView2Environment::~TCoreWebView2Environment() {
@@ -76,44 +42,39 @@ TCoreWebView2Environment::~TCoreWebView2Environment() {
 }
 
 void TCoreWebView2Environment::RemoveAllEvents() {
-  (void)Guarded("RemoveAllEvents", [&] {
-    if (FBaseIntf && FNewBrowserVersionAvailableEventToken.value != 0) {
-      (void)FBaseIntf->remove_NewBrowserVersionAvailable(FNewBrowserVersionAvailableEventToken);
-    }
-    if (FBaseIntf5 && FBrowserProcessExitedEventToken.value != 0) {
-      (void)FBaseIntf5->remove_BrowserProcessExited(FBrowserProcessExitedEventToken);
-    }
-    if (FBaseIntf8 && FProcessInfosChangedEventToken.value != 0) {
-      (void)FBaseIntf8->remove_ProcessInfosChanged(FProcessInfosChangedEventToken);
-    }
-    return true;
-  });
-  FNewBrowserVersionAvailableEventToken = {};
-  FBrowserProcessExitedEventToken = {};
-  FProcessInfosChangedEventToken = {};
+  using namespace webview2;
+  constexpr const char* kWhere = "TCoreWebView2Environment.RemoveAllEvents";
+  wvcall::RemoveEvent(kWhere, FBaseIntf, FNewBrowserVersionAvailableEventToken,
+                      &ICoreWebView2Environment::remove_NewBrowserVersionAvailable);
+  wvcall::RemoveEvent(kWhere, FBaseIntf5, FBrowserProcessExitedEventToken,
+                      &ICoreWebView2Environment5::remove_BrowserProcessExited);
+  wvcall::RemoveEvent(kWhere, FBaseIntf8, FProcessInfosChangedEventToken,
+                      &ICoreWebView2Environment8::remove_ProcessInfosChanged);
 }
 
 bool TCoreWebView2Environment::AddAllLoaderEvents(IWVLoaderEvents* aLoaderEvents) {
   using namespace webview2;
-  return AddEvent<TCoreWebView2NewBrowserVersionAvailableEventHandler>(
-             FBaseIntf.Get(), aLoaderEvents, FNewBrowserVersionAvailableEventToken, FEventDelegates,
+  constexpr const char* kWhere = "TCoreWebView2Environment.AddEvent";
+  return wvcall::AddEvent<TCoreWebView2NewBrowserVersionAvailableEventHandler>(
+             kWhere, FBaseIntf, aLoaderEvents, FNewBrowserVersionAvailableEventToken, FEventDelegates,
              &ICoreWebView2Environment::add_NewBrowserVersionAvailable) &&
-         AddEvent<TCoreWebView2BrowserProcessExitedEventHandler>(
-             FBaseIntf5.Get(), aLoaderEvents, FBrowserProcessExitedEventToken, FEventDelegates,
+         wvcall::AddEvent<TCoreWebView2BrowserProcessExitedEventHandler>(
+             kWhere, FBaseIntf5, aLoaderEvents, FBrowserProcessExitedEventToken, FEventDelegates,
              &ICoreWebView2Environment5::add_BrowserProcessExited) &&
-         AddEvent<TCoreWebView2ProcessInfosChangedEventHandler>(FBaseIntf8.Get(), aLoaderEvents,
-                                                                FProcessInfosChangedEventToken, FEventDelegates,
-                                                                &ICoreWebView2Environment8::add_ProcessInfosChanged);
+         wvcall::AddEvent<TCoreWebView2ProcessInfosChangedEventHandler>(
+             kWhere, FBaseIntf8, aLoaderEvents, FProcessInfosChangedEventToken, FEventDelegates,
+             &ICoreWebView2Environment8::add_ProcessInfosChanged);
 }
 
 bool TCoreWebView2Environment::AddAllBrowserEvents(IWVBrowserEvents* aBrowserEvents) {
   using namespace webview2;
-  return AddEvent<TCoreWebView2BrowserProcessExitedEventHandler>(
-             FBaseIntf5.Get(), aBrowserEvents, FBrowserProcessExitedEventToken, FEventDelegates,
+  constexpr const char* kWhere = "TCoreWebView2Environment.AddEvent";
+  return wvcall::AddEvent<TCoreWebView2BrowserProcessExitedEventHandler>(
+             kWhere, FBaseIntf5, aBrowserEvents, FBrowserProcessExitedEventToken, FEventDelegates,
              &ICoreWebView2Environment5::add_BrowserProcessExited) &&
-         AddEvent<TCoreWebView2ProcessInfosChangedEventHandler>(FBaseIntf8.Get(), aBrowserEvents,
-                                                                FProcessInfosChangedEventToken, FEventDelegates,
-                                                                &ICoreWebView2Environment8::add_ProcessInfosChanged);
+         wvcall::AddEvent<TCoreWebView2ProcessInfosChangedEventHandler>(
+             kWhere, FBaseIntf8, aBrowserEvents, FProcessInfosChangedEventToken, FEventDelegates,
+             &ICoreWebView2Environment8::add_ProcessInfosChanged);
 }
 
 bool TCoreWebView2Environment::CreateCoreWebView2Controller(webview2::HWND aParentWindow,
@@ -173,8 +134,8 @@ bool TCoreWebView2Environment::CreateWebResourceResponse(
     com::TComPtr<webview2::ICoreWebView2WebResourceResponse>& aResponse) {
   if (!FBaseIntf) return false;
   return Guarded("CreateWebResourceResponse", [&] {
-    return com::Succeeded(FBaseIntf->CreateWebResourceResponse(aContent, aStatusCode, Wide(aReasonPhrase),
-                                                               Wide(aHeaders), aResponse.Put()));
+    return com::Succeeded(FBaseIntf->CreateWebResourceResponse(aContent, aStatusCode, wvcall::Text(aReasonPhrase),
+                                                               wvcall::Text(aHeaders), aResponse.Put()));
   });
 }
 
@@ -185,7 +146,7 @@ bool TCoreWebView2Environment::CreateWebResourceRequest(
   if (!FBaseIntf2) return false;
   return Guarded("CreateWebResourceRequest", [&] {
     return com::Succeeded(
-        FBaseIntf2->CreateWebResourceRequest(Wide(aURI), Wide(aMethod), aPostData, Wide(aHeaders), aRequest.Put()));
+        FBaseIntf2->CreateWebResourceRequest(wvcall::Text(aURI), wvcall::Text(aMethod), aPostData, wvcall::Text(aHeaders), aRequest.Put()));
   });
 }
 
@@ -219,7 +180,7 @@ bool TCoreWebView2Environment::CreateContextMenuItem(const wvstring& aLabel, com
   aMenuItem.Reset();
   if (!FBaseIntf9) return false;
   return Guarded("CreateContextMenuItem", [&] {
-    return com::Succeeded(FBaseIntf9->CreateContextMenuItem(Wide(aLabel), aIconStream, aKind, aMenuItem.Put())) &&
+    return com::Succeeded(FBaseIntf9->CreateContextMenuItem(wvcall::Text(aLabel), aIconStream, aKind, aMenuItem.Put())) &&
            aMenuItem;
   });
 }

@@ -131,13 +131,14 @@ void AskVersions(const char* aWhere, const com::TComPtr<Object>& aBase, com::TCo
   (void)Run(aWhere, [&] { return (AskVersion(aBase.Get(), aFields) && ...); });
 }
 
-// Registers a fresh Delegate for aEvents with the runtime's add method: false, and
+// Registers a fresh Delegate for aEvents (the component's or the loader's events)
+// with the runtime's add method: false, and
 // nothing changed, when the version is missing, there is nobody to hear the event or
 // the event is registered already (aToken not 0). The runtime writes aToken; a
 // refused delegate is freed when this returns, an accepted one joins aDelegates.
 // aExtra (a download's id, say) goes to the delegate after aEvents.
-template <typename Delegate, typename Object, typename Owner, typename Handler, typename... Extra>
-[[nodiscard]] bool AddEvent(const char* aWhere, const com::TComPtr<Object>& aIntf, IWVBrowserEvents* aEvents,
+template <typename Delegate, typename Object, typename Events, typename Owner, typename Handler, typename... Extra>
+[[nodiscard]] bool AddEvent(const char* aWhere, const com::TComPtr<Object>& aIntf, Events* aEvents,
                             EventRegistrationToken& aToken, TWVDelegateList& aDelegates,
                             HRESULT (Owner::*aAdd)(Handler*, EventRegistrationToken*), Extra... aExtra) {
   if (!aIntf || !aEvents || aToken.value != 0) return false;
