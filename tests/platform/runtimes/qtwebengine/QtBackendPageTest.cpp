@@ -39,12 +39,19 @@ TEST_F(QtBackendTest, ScriptsVisitorsAndEditingReachThePage) {
   EXPECT_TRUE(onRuntimeThread);
 
   // Editing: an editable page, everything selected and deleted.
-  FBackend->ExecuteScript(id, QStringLiteral("document.body.contentEditable = 'true'; document.body.focus();"));
-  FBackend->Edit(id, qtengine::TEditCommand::SelectAll);
-  FBackend->Edit(id, qtengine::TEditCommand::Delete);
-  FBackend->ExecuteScript(id, QStringLiteral("document.title = 'left:' + document.body.innerText.trim()"));
-  EXPECT_TRUE(ServeUntil([&] { return FBackend->Browsers().Find(id)->Title == "left:"; }))
-      << FBackend->Browsers().Find(id)->Title.toStdString();
+  // The commands and the scripts reach the page by separate ways, so the test waits
+  // for the page to be editable first and repeats the commands until they ran in order.
+  FBackend->ExecuteScript(
+      id, QStringLiteral("document.body.contentEditable = 'true'; document.body.focus(); document.title = 'editable'"));
+  ASSERT_TRUE(ServeUntil([&] { return FBackend->Browsers().Find(id)->Title == "editable"; }));
+  bool emptied = false;
+  for (int round = 0; round < 20 && !emptied; ++round) {
+    FBackend->Edit(id, qtengine::TEditCommand::SelectAll);
+    FBackend->Edit(id, qtengine::TEditCommand::Delete);
+    FBackend->ExecuteScript(id, QStringLiteral("document.title = 'left:' + document.body.innerText.trim()"));
+    emptied = ServeUntil([&] { return FBackend->Browsers().Find(id)->Title == "left:"; }, 500);
+  }
+  EXPECT_TRUE(emptied) << FBackend->Browsers().Find(id)->Title.toStdString();
 
   // A browser that is gone hands its visitor an empty text.
   std::atomic<bool> visited{false};
