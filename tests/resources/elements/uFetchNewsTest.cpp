@@ -249,6 +249,9 @@ class InnNewsTest : public FetchNewsTest {
     // A group whose articles are numbered from 4001, and an empty one.
     sServer->AddGroup("test.numbers", QDateTime::currentSecsSinceEpoch() - 86400, 4001);
     sServer->AddGroup("test.empty", QDateTime::currentSecsSinceEpoch() - 86400, 4001);
+    // Posts go to a group of their own, so the counts of test.numbers hold in any test order;
+    // made a week ago, it stays out of the list of groups new since two days ago.
+    sServer->AddGroup("test.posts", QDateTime::currentSecsSinceEpoch() - 7 * 86400, 1);
     ASSERT_TRUE(sServer->Start()) << sServer->Error().toStdString();
     QList<QByteArray> Articles;
     for (int I = 1; I <= kArticles; ++I) {
@@ -368,22 +371,22 @@ TEST_F(InnNewsTest, AnArticleComesByItsMessageIdOrItsNumber) {
 }
 
 TEST_F(InnNewsTest, APostSucceedsOn240AndFailsOn441) {
-  FStore.AddGroup(QStringLiteral("test.numbers"));
+  FStore.AddGroup(QStringLiteral("test.posts"));
   TDownloadManagerChildThread& Thread = NewThread();
-  auto& Good = NewElement<TTestPostElement>(Address(QStringLiteral("test.numbers")));
-  Good.Article = TestArticle("test.numbers", "<posted@numbers.test.invalid>", "A posted article",
+  auto& Good = NewElement<TTestPostElement>(Address(QStringLiteral("test.posts")));
+  Good.Article = TestArticle("test.posts", "<posted@posts.test.invalid>", "A posted article",
                              ".A line that starts with a dot.\r\n");
   ASSERT_EQ(Fetch(Good, Thread), RES_STATUS_OK) << Good.ResponseText.toStdString();
   EXPECT_EQ(Good.Statuses(), std::vector<qint32>{100});
 
   // The server keeps it as sent, the doubled dot undone.
-  auto& Posted = NewElement<TTestArticleElement>(Address(QStringLiteral("test.numbers/%3Cposted@numbers.test.invalid%3E")));
+  auto& Posted = NewElement<TTestArticleElement>(Address(QStringLiteral("test.posts/%3Cposted@posts.test.invalid%3E")));
   ASSERT_EQ(Fetch(Posted, Thread), RES_STATUS_OK) << Posted.ResponseText.toStdString();
   EXPECT_TRUE(Posted.Article.contains("\r\n\r\n.A line that starts with a dot.\r\n"));
 
   // No Subject: the server answers 441.
-  auto& Bad = NewElement<TTestPostElement>(Address(QStringLiteral("test.numbers")));
-  Bad.Article = "From: writer@test.invalid\r\nNewsgroups: test.numbers\r\n\r\nbody\r\n";
+  auto& Bad = NewElement<TTestPostElement>(Address(QStringLiteral("test.posts")));
+  Bad.Article = "From: writer@test.invalid\r\nNewsgroups: test.posts\r\n\r\nbody\r\n";
   EXPECT_EQ(Fetch(Bad, Thread), RES_STATUS_DOWNLOAD_ERROR);
   EXPECT_TRUE(Bad.ResponseText.contains(QStringLiteral("441"))) << Bad.ResponseText.toStdString();
 }
