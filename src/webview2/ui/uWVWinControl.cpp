@@ -5,6 +5,7 @@
 
 #include "platform/runtimes/engine/uWindowResolver.h"
 #include "platform/win/RuntimeWindows.h"
+#include "webview2/uWVLoaderHost.h"
 
 namespace {
 
@@ -18,7 +19,15 @@ namespace {
   return nullptr;
 }
 
+// A control's window stands for the control's widget.
+void* WidgetOfControlWindow(quill_window_handle_t aWindow) {
+  TWinControl* control = TWinControl::FindControl(aWindow);
+  return control != nullptr ? static_cast<void*>(control->Widget()) : nullptr;
+}
+
 }  // namespace
+
+TWVWinControl::TWVWinControl(TComponent* AOwner) : TWinControl(AOwner) { SetWVWidgetOfWindow(&WidgetOfControlWindow); }
 
 win::HWND TWVWinControl::ChildWindowHandle() const {
   return HandleAllocated() ? win::FirstChildWindow(Handle()) : 0;

@@ -5,7 +5,9 @@
 
 class TWVWinControl : public TWinControl {
  public:
-  explicit TWVWinControl(TComponent* AOwner) : TWinControl(AOwner) {}
+  // Also lets the runtime find the widget behind a control's window handle, so that
+  // a browser created in this control's window draws inside its widget.
+  explicit TWVWinControl(TComponent* AOwner);
 
   // The first child window of the control's window; 0 before the control has a
   // window, or when it has no child.
