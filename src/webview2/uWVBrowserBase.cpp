@@ -28,6 +28,9 @@ TWVBrowserBase::~TWVBrowserBase() {
   FCoreWebView2.reset();
   FCoreWebView2Controller.reset();
   FCoreWebView2CompositionController.reset();
+  // A menu entry the runtime still holds may be picked later: its handler no longer
+  // reaches this component.
+  DestroyMenuItemHandler();
   // The runtime may still hold the clearing delegate from a call that never ended.
   FClearBrowsingDataCompletedHandler->Detach();
   FClearBrowsingDataCompletedHandler.Reset();

@@ -133,8 +133,9 @@ class TWVBrowserBase : public TWVBrowserEvents {
   [[nodiscard]] bool CreateWithEnvironment(webview2::ICoreWebView2Environment* aEnvironment);
   void WrapEnvironment(webview2::ICoreWebView2Environment* aEnvironment);
   [[nodiscard]] bool CreateOwnEnvironment();
-  [[nodiscard]] bool CreateController();
-  [[nodiscard]] bool CreateCompositionController();
+  // Asks for the controller (aComposition: the visual-hosting one), with the
+  // profile's options when the environment makes them.
+  [[nodiscard]] bool CreateController(bool aComposition);
   // The controller's options with the profile and private mode; nullptr when the
   // environment gives none (an older runtime).
   [[nodiscard]] com::TComPtr<webview2::ICoreWebView2ControllerOptions> ControllerOptions();

@@ -64,12 +64,11 @@ bool TWVBrowserBase::CreateWithEnvironment(ICoreWebView2Environment* aEnvironmen
   if (aEnvironment == nullptr) return CreateOwnEnvironment();
   FUseDefaultEnvironment = true;
   WrapEnvironment(aEnvironment);
-  if (!FUseCompositionController) return CreateController();
-  if (!FCoreWebView2Environment->SupportsCompositionController()) {
+  if (FUseCompositionController && !FCoreWebView2Environment->SupportsCompositionController()) {
     FireInitializationError(kWVResultFail, QStringLiteral("The environment doesn't support a composition controller."));
     return false;
   }
-  return CreateCompositionController();
+  return CreateController(FUseCompositionController);
 }
 
 void TWVBrowserBase::WrapEnvironment(ICoreWebView2Environment* aEnvironment) {
@@ -109,7 +108,7 @@ HRESULT TWVBrowserBase::HandleEnvironmentCompleted(HRESULT aErrorCode, ICoreWebV
   }
   WrapEnvironment(aEnvironment);
   FireEnvironmentCompleted();
-  (void)(FUseCompositionController ? CreateCompositionController() : CreateController());
+  (void)CreateController(FUseCompositionController);
   return com::S_OK;
 }
 
@@ -130,44 +129,32 @@ bool TWVBrowserBase::RefusePrivateWithoutOptions() {
   return true;
 }
 
-bool TWVBrowserBase::CreateController() {
-  HRESULT result = kWVResultFail;
-  bool requested = false;
-  if (const auto options = ControllerOptions()) {
-    requested = FCoreWebView2Environment->CreateCoreWebView2ControllerWithOptions(FWindowParentHandle, options.Get(),
-                                                                                  this, result, &FOutstanding);
-  } else {
+bool TWVBrowserBase::CreateController(bool aComposition) {
+  const auto options = ControllerOptions();
+  if (!options) {
     if (RefusePrivateWithoutOptions()) return false;
     FProfileName.clear();
-    requested = FCoreWebView2Environment->CreateCoreWebView2Controller(FWindowParentHandle, this, result,
-                                                                       &FOutstanding);
   }
-  if (!requested) {
-    FireInitializationError(
-        result, CreationErrorText("There was an error creating the controller. (4)", result, ControllerErrorText));
-    return false;
-  }
-  return true;
-}
-
-bool TWVBrowserBase::CreateCompositionController() {
+  TCoreWebView2Environment& environment = *FCoreWebView2Environment;
   HRESULT result = kWVResultFail;
   bool requested = false;
-  if (const auto options = ControllerOptions()) {
-    requested = FCoreWebView2Environment->CreateCoreWebView2CompositionControllerWithOptions(
-        FWindowParentHandle, options.Get(), this, result, &FOutstanding);
+  if (aComposition) {
+    requested = options ? environment.CreateCoreWebView2CompositionControllerWithOptions(
+                              FWindowParentHandle, options.Get(), this, result, &FOutstanding)
+                        : environment.CreateCoreWebView2CompositionController(FWindowParentHandle, this, result,
+                                                                              &FOutstanding);
   } else {
-    if (RefusePrivateWithoutOptions()) return false;
-    FProfileName.clear();
-    requested = FCoreWebView2Environment->CreateCoreWebView2CompositionController(FWindowParentHandle, this, result,
-                                                                                  &FOutstanding);
+    requested = options ? environment.CreateCoreWebView2ControllerWithOptions(FWindowParentHandle, options.Get(),
+                                                                              this, result, &FOutstanding)
+                        : environment.CreateCoreWebView2Controller(FWindowParentHandle, this, result, &FOutstanding);
   }
-  if (!requested) {
-    FireInitializationError(result, CreationErrorText("There was an error creating the composition controller. (3)",
-                                                      result, CompositionControllerErrorText));
-    return false;
-  }
-  return true;
+  if (requested) return true;
+  FireInitializationError(
+      result, aComposition ? CreationErrorText("There was an error creating the composition controller. (3)", result,
+                                               CompositionControllerErrorText)
+                           : CreationErrorText("There was an error creating the controller. (4)", result,
+                                               ControllerErrorText));
+  return false;
 }
 
 HRESULT TWVBrowserBase::HandleControllerCompleted(HRESULT aErrorCode, webview2::ICoreWebView2Controller* aController) {
