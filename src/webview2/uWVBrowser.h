@@ -5,7 +5,4 @@
 // OnAfterCreated before using the browser.
 #include "webview2/uWVBrowserBase.h"
 
-class TWVBrowser final : public TWVBrowserBase {
- public:
-  using TWVBrowserBase::TWVBrowserBase;
-};
+class TWVBrowser final : public TWVBrowserBase {};

@@ -46,6 +46,7 @@ bool TWVBrowserBase::CreateBrowser(HWND aHandle, bool aUseDefaultEnvironment) {
 bool TWVBrowserBase::CreateBrowser(HWND aHandle, ICoreWebView2Environment* aEnvironment) {
   if (!MayCreate(aHandle)) return false;
   FWindowParentHandle = aHandle;
+  FUseCompositionController = false;
   return CreateWithEnvironment(aEnvironment);
 }
 
@@ -61,8 +62,8 @@ bool TWVBrowserBase::CreateWindowlessBrowser(HWND aHandle, ICoreWebView2Environm
 }
 
 bool TWVBrowserBase::CreateWithEnvironment(ICoreWebView2Environment* aEnvironment) {
+  FUseDefaultEnvironment = aEnvironment != nullptr;
   if (aEnvironment == nullptr) return CreateOwnEnvironment();
-  FUseDefaultEnvironment = true;
   WrapEnvironment(aEnvironment);
   if (FUseCompositionController && !FCoreWebView2Environment->SupportsCompositionController()) {
     FireInitializationError(kWVResultFail, QStringLiteral("The environment doesn't support a composition controller."));
