@@ -10,6 +10,7 @@
 #include "platform/win/Messages.h"
 #include "webview2/uWVCoreWebView2ContextMenuItem.h"
 #include "webview2/uWVCoreWebView2ContextMenuItemCollection.h"
+#include "webview2/uWVCoreWebView2DownloadOperation.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,8 @@ TEST_F(WVBrowserEvents, EveryEventTheOwnersAssignReachesThemWithItsValues) {
       {"OnRasterizationScaleChanged()"},
       {"OnIsMutedChanged(@)"},
       {"OnServerCertificateErrorActionsCompleted(0)"},
+      {"OnBytesReceivedChanged(@, 42)"},
+      {"OnDownloadStateChanged(@, 42)"},
   };
   UseScenario({Step("page", "navigate", {{"uri", "https://example.test/"}}),
                Step("page", "navigate_frame", {{"uri", "https://example.test/frame"}, {"new_frame", true}}),
@@ -145,6 +148,19 @@ TEST_F(WVBrowserEvents, EveryEventTheOwnersAssignReachesThemWithItsValues) {
               {QJsonObject{{"url", "https://example.test/"}, {"title", "Example"}}});
   NewBrowser();
   ListenToOwnersEvents();
+  // The tab follows each download it lets start through the operation's wrapper.
+  Listen(fBrowser->OnBytesReceivedChanged, "OnBytesReceivedChanged");
+  Listen(fBrowser->OnDownloadStateChanged, "OnDownloadStateChanged");
+  std::unique_ptr<TCoreWebView2DownloadOperation> download;
+  const auto heardStarting = std::move(fBrowser->OnDownloadStarting);
+  fBrowser->OnDownloadStarting = [&](TWVBrowserBase& aSender, ICoreWebView2* aWebView,
+                                     ICoreWebView2DownloadStartingEventArgs* aArgs) {
+    heardStarting(aSender, aWebView, aArgs);
+    com::TComPtr<ICoreWebView2DownloadOperation> operation;
+    ASSERT_EQ(aArgs->get_DownloadOperation(operation.Put()), com::S_OK);
+    download = std::make_unique<TCoreWebView2DownloadOperation>(operation.Get(), 42);
+    EXPECT_TRUE(download->AddAllBrowserEvents(&aSender));
+  };
   CreateBrowser();
   TCoreWebView2& view = *fBrowser->CoreWebView2();
   ASSERT_TRUE(view.AddWebResourceRequestedFilter(QStringLiteral("*"), kAllResourceKinds));
@@ -159,11 +175,21 @@ TEST_F(WVBrowserEvents, EveryEventTheOwnersAssignReachesThemWithItsValues) {
             com::S_OK);
   ASSERT_EQ(As<ICoreWebView2_8>(com::TComPtr<ICoreWebView2>::Retain(View()))->put_IsMuted(1), com::S_OK);
   ASSERT_TRUE(view.ClearServerCertificateErrorActions(fBrowser.get(), &fBrowser->OutstandingCompletions()));
+  ASSERT_TRUE(view.AddScriptToExecuteOnDocumentCreated(QStringLiteral("window.x = 1;"), fBrowser.get(),
+                                                       &fBrowser->OutstandingCompletions()));
 
   for (const TRow& row : rows) {
     SCOPED_TRACE(row.heard);
     EXPECT_TRUE(HeardWithin(QLatin1String(row.heard))) << HeardText().toStdString();
   }
+  // The script's id is the runtime's own: the owner gets a copy of it.
+  const auto added = [this] {
+    return fHeard.events.filter(QStringLiteral("OnAddScriptToExecuteOnDocumentCreatedCompleted(0, \""));
+  };
+  ASSERT_TRUE(win::RunUntil([&] { return !added().isEmpty(); }, kPumpMs)) << HeardText().toStdString();
+  ASSERT_EQ(added().size(), 1);
+  EXPECT_NE(added().front(), QStringLiteral("OnAddScriptToExecuteOnDocumentCreatedCompleted(0, \"\")"));
+  download.reset();
 }
 
 TEST_F(WVBrowserEvents, AnUnassignedEventDropsAndIsNavigatingSpansTheNavigation) {
