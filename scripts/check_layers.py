@@ -67,6 +67,8 @@ LIBRARIES = (
             "Widgets"),
     # The WebView2 binding: utilities, callback interfaces, delegates and wrappers over the runtime's header.
     Library("webview2", ("webview2",), ("foundation", "runtime_webview2", "runtime_host"), "Core"),
+    # The window control a WebView2 browser is created in, over the window layer.
+    Library("webview2_ui", ("webview2/ui",), ("webview2", "platform_vcl"), "Widgets"),
     # email.db mirrors the mailbox status that the IMAP client reads.
     Library("storage", ("storage",), ("foundation", "platform_net"), "Core"),
     Library("resources", ("resources",), ("storage", "platform_net"), "Core"),

@@ -1,5 +1,6 @@
 #include "webview2/uWVCoreWebView2ContextMenuItem.h"
 
+#include "webview2/uWVBrowserBaseEvents.h"
 #include "webview2/uWVWrapperCalls.h"
 
 using namespace webview2;
@@ -56,10 +57,11 @@ com::TComPtr<ICoreWebView2ContextMenuItemCollection> TCoreWebView2ContextMenuIte
                           &ICoreWebView2ContextMenuItem::get_Children);
 }
 
-bool TCoreWebView2ContextMenuItem::AddCustomItemSelectedEvent(IWVBrowserEvents* aBrowserEvents,
-                                                              TWVDelegateList& aDelegates) {
+bool TCoreWebView2ContextMenuItem::AddCustomItemSelectedEvent(TWVBrowserEvents& aBrowserComponent) {
+  // Without an entry the component is spared making its handler.
+  if (!FBaseIntf) return false;
   EventRegistrationToken token{};
-  return wvcall::AddEvent<TCoreWebView2CustomItemSelectedEventHandler>(
-      "TCoreWebView2ContextMenuItem.AddCustomItemSelectedEvent", FBaseIntf, aBrowserEvents, token, aDelegates,
-      &ICoreWebView2ContextMenuItem::add_CustomItemSelected);
+  return wvcall::Call("TCoreWebView2ContextMenuItem.AddCustomItemSelectedEvent", FBaseIntf,
+                      &ICoreWebView2ContextMenuItem::add_CustomItemSelected,
+                      aBrowserComponent.CustomItemSelectedEventHandler(), &token);
 }

@@ -4,10 +4,11 @@
 // Main thread only.
 #include "platform/runtimes/com/uUnknown.h"
 #include "platform/runtimes/webview2/api/uWebView2ContextMenu.h"
-#include "webview2/uWVCoreWebView2Delegates.h"
 #include "webview2/uWVTypes.h"
 
 #include <cstdint>
+
+class TWVBrowserEvents;
 
 // The runtime's value unchanged; 0 is a command entry.
 using TWVMenuItemKind = webview2::COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND;
@@ -38,10 +39,11 @@ class TCoreWebView2ContextMenuItem {
   // The submenu's entries; nullptr for an entry that is no submenu.
   [[nodiscard]] com::TComPtr<webview2::ICoreWebView2ContextMenuItemCollection> Children() const;
 
-  // Lets a pick of this entry reach aBrowserEvents. The registration lasts as long as
-  // the runtime's entry, so no token is kept; the delegate joins aDelegates, whose
-  // owner cuts it when it goes, so that an entry outliving the browser calls nothing.
-  [[nodiscard]] bool AddCustomItemSelectedEvent(IWVBrowserEvents* aBrowserEvents, TWVDelegateList& aDelegates);
+  // Lets a pick of this entry reach aBrowserComponent through the component's one
+  // shared handler. The registration lasts as long as the runtime's entry, so no
+  // token is kept; the component cuts the handler off when it goes, so that an entry
+  // outliving the browser calls nothing.
+  [[nodiscard]] bool AddCustomItemSelectedEvent(TWVBrowserEvents& aBrowserComponent);
 
  private:
   com::TComPtr<webview2::ICoreWebView2ContextMenuItem> FBaseIntf;

@@ -12,9 +12,8 @@ class TWVBrowserBase;
 class TWVLoader;
 
 namespace webview2 {
-// A page's frame and its permission request in the second version; only passed on.
+// A page's frame; only passed on.
 class ICoreWebView2Frame;
-class ICoreWebView2PermissionRequestedEventArgs2;
 }  // namespace webview2
 
 // The loader's callbacks.
@@ -114,7 +113,7 @@ using TOnContextMenuRequestedEvent =
 using TOnCustomItemSelectedEvent = TWVBrowserEvent<webview2::ICoreWebView2ContextMenuItem*>;
 using TOnStatusBarTextChangedEvent = TWVBrowserEvent<webview2::ICoreWebView2*>;
 using TOnFramePermissionRequestedEvent =
-    TWVBrowserEvent<webview2::ICoreWebView2Frame*, webview2::ICoreWebView2PermissionRequestedEventArgs2*, std::int32_t>;
+    TWVBrowserEvent<webview2::ICoreWebView2Frame*, webview2::ICoreWebView2PermissionRequestedEventArgs*, std::int32_t>;
 using TOnClearBrowsingDataCompletedEvent = TWVBrowserEvent<webview2::HRESULT>;
 using TOnServerCertificateErrorActionsCompletedEvent = TWVBrowserEvent<webview2::HRESULT>;
 using TOnServerCertificateErrorDetectedEvent =

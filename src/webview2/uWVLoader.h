@@ -73,13 +73,13 @@ class TWVLoader final : public IWVGlobalLoader, public IWVLoaderEvents {
   void AppendErrorLog(const wvstring& aText) override;
   [[nodiscard]] bool ReRaiseExceptions() const override { return FReRaiseExceptions; }
 
-  [[nodiscard]] bool Initialized() const { return FStatus == TWV2LoaderStatus::wvlsInitialized; }
+  [[nodiscard]] bool Initialized() const override { return FStatus == TWV2LoaderStatus::wvlsInitialized; }
   [[nodiscard]] bool InitializationError() const { return FStatus == TWV2LoaderStatus::wvlsError; }
   [[nodiscard]] TWV2LoaderStatus Status() const { return FStatus; }
   [[nodiscard]] std::int64_t ErrorCode() const { return FError; }
   // Every line of the error log followed by CR LF; empty without a log.
   [[nodiscard]] wvstring ErrorMessage() const;
-  [[nodiscard]] webview2::ICoreWebView2Environment* Environment() const;
+  [[nodiscard]] webview2::ICoreWebView2Environment* Environment() const override;
   [[nodiscard]] com::TComPtr<webview2::ICoreWebView2ProcessInfoCollection> ProcessInfos() const;
   [[nodiscard]] bool SupportsCompositionController() const;
   [[nodiscard]] bool SupportsControllerOptions() const;

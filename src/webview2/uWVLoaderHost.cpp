@@ -1,5 +1,7 @@
 #include "webview2/uWVLoaderHost.h"
 
+#include <atomic>
+
 #include "platform/runtimes/host/uHostLoops.h"
 
 com::IMessageLoops& WVMainThreadLoops() {
@@ -8,10 +10,22 @@ com::IMessageLoops& WVMainThreadLoops() {
   return loops;
 }
 
+namespace {
+
+// Set once by the window controls, read by the runtime; a lone pointer.
+std::atomic<TWVWidgetOfWindow> GWidgetOfWindow{nullptr};
+
+void* WidgetOfWindow(quill_window_handle_t aWindow) {
+  const TWVWidgetOfWindow widgetOf = GWidgetOfWindow.load();
+  return widgetOf != nullptr ? widgetOf(aWindow) : nullptr;
+}
+
+}  // namespace
+
 const quill_window_resolver_t& WVWindowResolver() {
-  // No widget of a handle yet: the browser's window parent (with its widget) comes
-  // with the browser component.
-  static const quill_window_resolver_t resolver{&host::IsWindow, &host::RegisterWindow, nullptr,
+  static const quill_window_resolver_t resolver{&host::IsWindow, &host::RegisterWindow, &WidgetOfWindow,
                                                 &host::RegisterWindowWithProc};
   return resolver;
 }
+
+void SetWVWidgetOfWindow(TWVWidgetOfWindow aWidgetOf) { GWidgetOfWindow.store(aWidgetOf); }

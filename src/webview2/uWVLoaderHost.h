@@ -10,5 +10,12 @@
 // browser live on the main thread).
 [[nodiscard]] com::IMessageLoops& WVMainThreadLoops();
 // Parents are live windows of the window layer; the runtime's windows become its
-// registered runtime windows.
+// registered runtime windows. A parent's widget is what the widget lookup below
+// gives, none while no lookup is set.
 [[nodiscard]] const quill_window_resolver_t& WVWindowResolver();
+
+// The widget (a QWidget*) behind a window of the window layer, or null. The window
+// controls browsers are created in set it (this library has no widgets of its own);
+// the runtime asks it on the main thread.
+using TWVWidgetOfWindow = void* (*)(quill_window_handle_t aWindow);
+void SetWVWidgetOfWindow(TWVWidgetOfWindow aWidgetOf);

@@ -12,6 +12,10 @@
 #include "platform/runtimes/com/uUnknown.h"
 #include "webview2/uWVTypes.h"
 
+namespace webview2 {
+class ICoreWebView2Environment;
+}
+
 Q_DECLARE_LOGGING_CATEGORY(lcWebView2)
 
 // What these routines need of the global loader; the loader implements it and
@@ -22,6 +26,10 @@ class IWVGlobalLoader {
   virtual void AppendErrorLog(const wvstring& aText) = 0;
   // Whether a reported exception is to be raised again (never set by the program).
   [[nodiscard]] virtual bool ReRaiseExceptions() const = 0;
+  // Whether the shared environment in which browsers are made exists yet, and that
+  // environment (nullptr before).
+  [[nodiscard]] virtual bool Initialized() const = 0;
+  [[nodiscard]] virtual webview2::ICoreWebView2Environment* Environment() const = 0;
 
  protected:
   ~IWVGlobalLoader() = default;

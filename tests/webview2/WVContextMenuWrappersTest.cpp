@@ -1,14 +1,13 @@
 // The context-menu wrappers over the scripted runtime's menus: the menu the runtime is
 // about to show (Back 1, Forward 2, Reload 3, a separator, Save as 4), entries the
-// environment makes, the collection's call log as the witness, and an owner's entry
-// picked by the user while a browser plays its steps.
+// environment makes, and the collection's call log as the witness. An owner's entry
+// picked by the user is the browser component's (WVBrowserEventsTest).
+#include "webview2/uWVBrowser.h"
 #include "webview2/uWVCoreWebView2ContextMenuItem.h"
 #include "webview2/uWVCoreWebView2ContextMenuItemCollection.h"
 #include "webview2/uWVCoreWebView2ContextMenuTarget.h"
 
 #include "platform/runtimes/webview2/WebView2EventArgs.h"
-#include "platform/runtimes/webview2/WebView2Scenarios.h"
-#include "webview2/WVRecordingEvents.h"
 #include "webview2/WVWrapperBrowsers.h"
 
 #include <QJsonArray>
@@ -64,7 +63,6 @@ class WVContextMenuWrappers : public webview2test::WVWrapperBrowsers {
 
   com::TComPtr<ICoreWebView2ContextMenuRequestedEventArgs> fArgs;
   com::TComPtr<ICoreWebView2ContextMenuItemCollection> fItems;
-  TWVDelegateList fDelegates;
 };
 
 TEST_F(WVContextMenuWrappers, AppendInsertsAtTheEndAndNothingOverNil) {
@@ -159,7 +157,8 @@ TEST_F(WVContextMenuWrappers, AnEntryReadsAndWritesItsStateAndReadsUnavailableOv
   EXPECT_FALSE(none.Icon());
   EXPECT_FALSE(none.Children());
   none.SetIsChecked(true);
-  EXPECT_FALSE(none.AddCustomItemSelectedEvent(&fBrowserEvents, fDelegates));
+  TWVBrowser browser;
+  EXPECT_FALSE(none.AddCustomItemSelectedEvent(browser));
 
   const TCoreWebView2ContextMenuItemCollection menu(fItems.Get());
   TCoreWebView2ContextMenuItem item(nullptr);
@@ -200,54 +199,6 @@ TEST_F(WVContextMenuWrappers, TheTargetReadsWhatWasClicked) {
   EXPECT_EQ(none.Kind(), COREWEBVIEW2_CONTEXT_MENU_TARGET_KIND_PAGE);
   EXPECT_EQ(none.PageUri(), QString());
   EXPECT_FALSE(none.IsRequestedForMainFrame());
-}
-
-// A browser whose page's menu the user opens and picks "Look up" from: the entry an
-// owner appended while the runtime asked.
-class WVContextMenuSelection : public webview2test::WebView2Scenarios {
- protected:
-  webview2test::TCallRecord fRecord;
-  webview2test::TRecordingBrowserEvents fBrowserEvents{fRecord};
-  TWVDelegateList fDelegates;
-};
-
-using TMenuHandler = webview2test::TViewEventHandler<ICoreWebView2ContextMenuRequestedEventHandler,
-                                                     ICoreWebView2ContextMenuRequestedEventArgs>;
-
-TEST_F(WVContextMenuSelection, APickedOwnEntryReachesTheRegisteredOwner) {
-  UseScenario({webview2test::Step("context_menu", "requested", {{"select", "Look up"}})});
-  webview2test::TBrowser browser = Browser();
-  ASSERT_TRUE(browser.webView);
-  const auto environment9 = As<ICoreWebView2Environment9>(Environment());
-  ASSERT_TRUE(environment9);
-  com::TComPtr<ICoreWebView2ContextMenuItem> lookUp;
-  bool registered = false;
-  const auto handler =
-      com::MakeComObject<TMenuHandler>([&](ICoreWebView2*, ICoreWebView2ContextMenuRequestedEventArgs* aArgs) {
-        com::TComPtr<ICoreWebView2ContextMenuItemCollection> items;
-        EXPECT_EQ(aArgs->get_MenuItems(items.Put()), com::S_OK);
-        EXPECT_EQ(environment9->CreateContextMenuItem(webview2test::Wide(QStringLiteral("Look up")), nullptr,
-                                                      COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND_COMMAND, lookUp.Put()),
-                  com::S_OK);
-        TCoreWebView2ContextMenuItem item(lookUp.Get());
-        registered = item.AddCustomItemSelectedEvent(&fBrowserEvents, fDelegates);
-        TCoreWebView2ContextMenuItemCollection menu(items.Get());
-        EXPECT_TRUE(menu.AppendValue(lookUp.Get()));
-        return com::S_OK;
-      });
-  EventRegistrationToken token{};
-  ASSERT_EQ(As<ICoreWebView2_11>(browser.webView)->add_ContextMenuRequested(handler.Get(), &token), com::S_OK);
-  Play(browser.webView);
-  (void)WaitForRecords(1, true);
-  EXPECT_TRUE(registered);
-  const QString heard = QStringLiteral("browser.HandleCustomItemSelected(@%1, ")
-                            .arg(reinterpret_cast<quintptr>(lookUp.Get()), 0, 16);
-  EXPECT_TRUE(win::RunUntil([&] { return !fRecord.calls.filter(heard).isEmpty(); }, webview2test::kPumpMs))
-      << fRecord.calls.join(u'\n').toStdString();
-  EXPECT_EQ(fRecord.calls.filter(QStringLiteral("HandleCustomItemSelected")).size(), 1);
-  EXPECT_EQ(fDelegates.Outstanding(), 1) << "the entry holds the delegate";
-  lookUp.Reset();
-  browser = {};
 }
 
 }  // namespace

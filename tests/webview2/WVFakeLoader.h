@@ -16,6 +16,8 @@ class TFakeGlobalLoader final : public IWVGlobalLoader {
 
   void AppendErrorLog(const wvstring& aText) override { errorLog << aText; }
   [[nodiscard]] bool ReRaiseExceptions() const override { return reRaise; }
+  [[nodiscard]] bool Initialized() const override { return false; }
+  [[nodiscard]] webview2::ICoreWebView2Environment* Environment() const override { return nullptr; }
 
   QStringList errorLog;
   bool reRaise = false;
