@@ -211,12 +211,14 @@ com::TComPtr<webview2::ICoreWebView2Profile> TCoreWebView2::Profile() const {
 
 bool TCoreWebView2::AddWebResourceRequestedFilter(const wvstring& aURI, TWVWebResourceContext aResourceContext) {
   return wvcall::Call("TCoreWebView2.AddWebResourceRequestedFilter", FBaseIntf,
-                      &ICoreWebView2::AddWebResourceRequestedFilter, Text(aURI), aResourceContext);
+                      &ICoreWebView2::AddWebResourceRequestedFilter, Text(aURI),
+                      static_cast<webview2::COREWEBVIEW2_WEB_RESOURCE_CONTEXT>(aResourceContext));
 }
 
 bool TCoreWebView2::RemoveWebResourceRequestedFilter(const wvstring& aURI, TWVWebResourceContext aResourceContext) {
   return wvcall::Call("TCoreWebView2.RemoveWebResourceRequestedFilter", FBaseIntf,
-                      &ICoreWebView2::RemoveWebResourceRequestedFilter, Text(aURI), aResourceContext);
+                      &ICoreWebView2::RemoveWebResourceRequestedFilter, Text(aURI),
+                      static_cast<webview2::COREWEBVIEW2_WEB_RESOURCE_CONTEXT>(aResourceContext));
 }
 
 bool TCoreWebView2::CapturePreview(TWVCapturePreviewImageFormat aImageFormat, com::IStream* aImageStream,

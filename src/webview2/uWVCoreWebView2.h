@@ -9,6 +9,7 @@
 // or a false result. Main thread only, like the runtime objects.
 #include "platform/runtimes/com/uUnknown.h"
 #include "platform/runtimes/webview2/api/uWebView2.h"
+#include "foundation/uEngineSettingTypes.h"
 #include "webview2/uWVCoreWebView2Delegates.h"
 #include "webview2/uWVInterfaces.h"
 #include "webview2/uWVTypes.h"
@@ -19,8 +20,8 @@
 #include <span>
 #include <vector>
 
-// The runtime's enumerations the core web view takes and gives, unchanged both ways.
-using TWVWebResourceContext = webview2::COREWEBVIEW2_WEB_RESOURCE_CONTEXT;
+// The runtime's enumerations the core web view takes and gives, unchanged both ways (the
+// resource context is the program's own type in the runtime's numbering).
 using TWVCapturePreviewImageFormat = webview2::COREWEBVIEW2_CAPTURE_PREVIEW_IMAGE_FORMAT;
 using TWVDefaultDownloadDialogCornerAlignment = webview2::COREWEBVIEW2_DEFAULT_DOWNLOAD_DIALOG_CORNER_ALIGNMENT;
 using TWVHostResourceAcccessKind = webview2::COREWEBVIEW2_HOST_RESOURCE_ACCESS_KIND;

@@ -4,6 +4,7 @@
 // page's resource request, a download's start and a context menu. Each holds its
 // arguments until it is freed, so that an owner can keep them to answer later.
 // Main thread only.
+#include "foundation/uEngineSettingTypes.h"
 #include "platform/runtimes/com/uUnknown.h"
 #include "platform/runtimes/webview2/api/uWebView2CoreWebViewEvents.h"
 #include "webview2/uWVTypes.h"
@@ -13,7 +14,6 @@
 
 // The runtime's values unchanged.
 using TWVWebErrorStatus = webview2::COREWEBVIEW2_WEB_ERROR_STATUS;
-using TWVWebResourceContext = webview2::COREWEBVIEW2_WEB_RESOURCE_CONTEXT;
 
 class TCoreWebView2NavigationCompletedEventArgs {
  public:

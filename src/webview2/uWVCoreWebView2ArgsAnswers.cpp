@@ -36,8 +36,8 @@ com::TComPtr<ICoreWebView2Deferral> TResource::Deferral() const {
                           &ICoreWebView2WebResourceRequestedEventArgs::GetDeferral);
 }
 TWVWebResourceContext TResource::ResourceContext() const {
-  return wvcall::Read("TCoreWebView2WebResourceRequestedEventArgs.ResourceContext", FBaseIntf,
-                      &ICoreWebView2WebResourceRequestedEventArgs::get_ResourceContext);
+  return TWVWebResourceContext{wvcall::Read("TCoreWebView2WebResourceRequestedEventArgs.ResourceContext", FBaseIntf,
+                                            &ICoreWebView2WebResourceRequestedEventArgs::get_ResourceContext)};
 }
 
 TDownload::TCoreWebView2DownloadStartingEventArgs(ICoreWebView2DownloadStartingEventArgs* aArgs)

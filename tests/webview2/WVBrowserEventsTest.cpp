@@ -24,7 +24,7 @@ namespace {
 [[nodiscard]] QString Value(const wvstring& aText) { return u'"' + aText + u'"'; }
 
 // A filter for every kind of resource.
-constexpr TWVWebResourceContext kAllResourceKinds = 0;
+constexpr TWVWebResourceContext kAllResourceKinds{0};
 
 class WVBrowserEvents : public WVBrowserFixture {
  protected:

@@ -135,8 +135,8 @@ TEST_F(WVCoreWebView2, AWrapperOverNothingIsInertAndCallsNothing) {
     auto print = com::MakeComObject<TPrintCompleted>();
     auto suspend = com::MakeComObject<TSuspendCompleted>();
     EXPECT_FALSE(wrapper.AddAllBrowserEvents(&fEvents));
-    EXPECT_FALSE(wrapper.AddWebResourceRequestedFilter(uri, 0));
-    EXPECT_FALSE(wrapper.RemoveWebResourceRequestedFilter(uri, 0));
+    EXPECT_FALSE(wrapper.AddWebResourceRequestedFilter(uri, TWVWebResourceContext{0}));
+    EXPECT_FALSE(wrapper.RemoveWebResourceRequestedFilter(uri, TWVWebResourceContext{0}));
     EXPECT_FALSE(wrapper.CapturePreview(0, nullptr, &fEvents));
     EXPECT_FALSE(wrapper.SubscribeToDevToolsProtocolEvent(QStringLiteral("Network.requestWillBeSent"), 1, &fEvents));
     EXPECT_FALSE(wrapper.ExecuteScript(QStringLiteral("1"), 1, &fEvents));
@@ -378,8 +378,8 @@ TEST_F(WVCoreWebView2, ReadOutsAndWritesReachTheView) {
   EXPECT_TRUE(wrapper.OpenDefaultDownloadDialog());
   EXPECT_TRUE(wrapper.IsDefaultDownloadDialogOpen());
   EXPECT_TRUE(wrapper.CloseDefaultDownloadDialog());
-  EXPECT_TRUE(wrapper.AddWebResourceRequestedFilter(QStringLiteral("https://example.test/*"), 3));
-  EXPECT_TRUE(wrapper.RemoveWebResourceRequestedFilter(QStringLiteral("https://example.test/*"), 3));
+  EXPECT_TRUE(wrapper.AddWebResourceRequestedFilter(QStringLiteral("https://example.test/*"), COREWEBVIEW2_WEB_RESOURCE_CONTEXT_IMAGE));
+  EXPECT_TRUE(wrapper.RemoveWebResourceRequestedFilter(QStringLiteral("https://example.test/*"), COREWEBVIEW2_WEB_RESOURCE_CONTEXT_IMAGE));
   EXPECT_TRUE(wrapper.SetVirtualHostNameToFolderMapping(QStringLiteral("app.test"), fFolder.path(), 1));
   EXPECT_TRUE(wrapper.ClearVirtualHostNameToFolderMapping(QStringLiteral("app.test")));
   EXPECT_TRUE(wrapper.OpenTaskManagerWindow());

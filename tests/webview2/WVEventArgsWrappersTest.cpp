@@ -198,7 +198,7 @@ TEST_F(WVEventArgsWrappers, AResourceRequestIsAnsweredWithTheEnvironmentsRespons
                                                    webview2test::Wide(QString()), response.Put()),
             com::S_OK);
   TCoreWebView2WebResourceRequestedEventArgs args(raw.Get());
-  EXPECT_EQ(args.ResourceContext(), 1);  // a document
+  EXPECT_EQ(args.ResourceContext(), TWVWebResourceContext{1});  // a document
   EXPECT_TRUE(args.Request());
   EXPECT_FALSE(args.Response());
   args.SetResponse(response.Get());
