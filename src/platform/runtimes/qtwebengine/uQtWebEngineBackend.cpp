@@ -65,17 +65,14 @@ TQtWebEngineBackend::~TQtWebEngineBackend() = default;
 
 void TQtWebEngineBackend::OnMain(std::function<void(TQtWebEngineBackend&)> aWork) {
   QCoreApplication* application = QCoreApplication::instance();
-  if (application == nullptr) return;
-  if (QThread::currentThread() == application->thread()) {
+  if (application != nullptr && QThread::currentThread() == application->thread()) {
     aWork(*this);
     return;
   }
-  QMetaObject::invokeMethod(
-      application,
-      [weak = weak_from_this(), work = std::move(aWork)]() {
-        if (const auto backend = weak.lock()) work(*backend);
-      },
-      Qt::QueuedConnection);
+  // Before the program has made its application object the work waits for it.
+  RunWhenLoopRuns([weak = weak_from_this(), work = std::move(aWork)]() {
+    if (const auto backend = weak.lock()) work(*backend);
+  });
 }
 
 int TQtWebEngineBackend::CreateBrowser(const QString& aUrl, int aOpenerId) { return FBrowsers.Add(aUrl, aOpenerId, {}); }
