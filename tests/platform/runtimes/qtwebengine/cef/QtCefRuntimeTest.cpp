@@ -40,22 +40,21 @@ struct TTestApp {
   std::atomic<bool> ContextOnUi{false};
 
   TTestApp() {
-    App.base.size = sizeof App;
-    App.base.add_ref = &Static;
-    App.base.release = &Released;
-    App.base.has_one_ref = &Released;
-    App.base.has_at_least_one_ref = &Released;
+    Uncounted(App.base, sizeof App);
     App.on_before_command_line_processing = &CommandLine;
     App.get_browser_process_handler = &BrowserHandler;
-    Handler.base.size = sizeof Handler;
-    Handler.base.add_ref = &Static;
-    Handler.base.release = &Released;
-    Handler.base.has_one_ref = &Released;
-    Handler.base.has_at_least_one_ref = &Released;
+    Uncounted(Handler.base, sizeof Handler);
     Handler.on_context_initialized = &ContextInitializedCall;
   }
 
-  // Lives as long as the test program: counting is not needed.
+  // A structure that lives as long as the test program: counting is not needed.
+  static void Uncounted(cef_base_ref_counted_t& aBase, size_t aSize) {
+    aBase.size = aSize;
+    aBase.add_ref = &Static;
+    aBase.release = &Released;
+    aBase.has_one_ref = &Released;
+    aBase.has_at_least_one_ref = &Released;
+  }
   static void CEF_CALLBACK Static(cef_base_ref_counted_t*) {}
   static int CEF_CALLBACK Released(cef_base_ref_counted_t*) { return 1; }
   static void CEF_CALLBACK CommandLine(cef_app_t*, const cef_string_t*, cef_command_line_t* aLine) {
@@ -180,11 +179,7 @@ struct TTextVisitor {
   bool Visited = false;
 
   TTextVisitor() {
-    Visitor.base.size = sizeof Visitor;
-    Visitor.base.add_ref = &TTestApp::Static;
-    Visitor.base.release = &TTestApp::Released;
-    Visitor.base.has_one_ref = &TTestApp::Released;
-    Visitor.base.has_at_least_one_ref = &TTestApp::Released;
+    TTestApp::Uncounted(Visitor.base, sizeof Visitor);
     Visitor.visit = [](cef_string_visitor_t* aSelf, const cef_string_t* aText) {
       auto* self = reinterpret_cast<TTextVisitor*>(aSelf);
       const std::lock_guard lock(self->Lock);
@@ -213,7 +208,9 @@ class QtCefBrowser : public testing::Test {
                             QByteArray("<!DOCTYPE html><title>Quill ") + name + "</title><p>" + name + " text"));
   }
   static void TearDownTestSuite() {
-    if (FServer) EXPECT_TRUE(FServer->Stop());
+    if (FServer) {
+      EXPECT_TRUE(FServer->Stop());
+    }
     FServer.reset();
     FFolder.reset();
   }
@@ -251,6 +248,12 @@ class QtCefBrowser : public testing::Test {
   // Waits for the title's change to aTitle, counted from the test's calls so far.
   [[nodiscard]] bool TitleBecomes(const QString& aTitle, qsizetype aAfter) {
     return ServeUntil([&] { return Calls(FClient).mid(aAfter).contains("on_title_change " + aTitle); });
+  }
+  // Runs aNavigation and waits for the load end 200 it brings.
+  [[nodiscard]] bool Loads(const std::function<void()>& aNavigation) {
+    const qsizetype before = Calls(FClient).count("on_load_end 200");
+    aNavigation();
+    return ServeUntil([&] { return Calls(FClient).count("on_load_end 200") > before; });
   }
 
   static std::unique_ptr<QTemporaryDir> FFolder;
@@ -306,20 +309,18 @@ TEST_F(QtCefBrowser, HostAndFrameCallsReachTheEnginesPage) {
   const std::u16string second = Url("/second.html").toStdU16String();
   const cef_string_t secondView = View(second.c_str());
   qsizetype seen = Calls(FClient).size();
-  frame->load_url(frame, &secondView);
+  ASSERT_TRUE(Loads([&] { frame->load_url(frame, &secondView); }));
   ASSERT_TRUE(TitleBecomes("Quill second", seen)) << Calls(FClient).join(" | ").toStdString();
   ASSERT_TRUE(ServeUntil([&] { return browser->can_go_back(browser) != 0; }));
 
   seen = Calls(FClient).size();
-  browser->go_back(browser);
+  ASSERT_TRUE(Loads([&] { browser->go_back(browser); }));
   ASSERT_TRUE(TitleBecomes("Quill quill", seen)) << Calls(FClient).join(" | ").toStdString();
   ASSERT_TRUE(ServeUntil([&] { return browser->can_go_forward(browser) != 0; }));
   seen = Calls(FClient).size();
-  browser->go_forward(browser);
+  ASSERT_TRUE(Loads([&] { browser->go_forward(browser); }));
   ASSERT_TRUE(TitleBecomes("Quill second", seen));
-  seen = Calls(FClient).size();
-  browser->reload_ignore_cache(browser);
-  EXPECT_TRUE(ServeUntil([&] { return Calls(FClient).mid(seen).contains("on_load_end 200"); }));
+  ASSERT_TRUE(Loads([&] { browser->reload_ignore_cache(browser); }));
 
   const std::u16string script = u"document.title = 'Scripted ' + document.body.innerText.length";
   const cef_string_t scriptView = View(script.c_str());
@@ -342,6 +343,12 @@ TEST_F(QtCefBrowser, HostAndFrameCallsReachTheEnginesPage) {
   host->set_zoom_level(host, 12);
   EXPECT_NEAR(host->get_zoom_level(host), std::log(5.0) / std::log(1.2), 1e-9);
   EXPECT_TRUE(ServeUntil([&] { return std::abs(view->property("zoomFactor").toDouble() - 5.0) < 1e-6; }));
+  // The keyboard focus goes to the engine's render widget inside the view.
+  host->set_focus(host, 1);
+  EXPECT_TRUE(ServeUntil([&] {
+    const QWidget* focused = FParent.Widget()->window()->focusWidget();
+    return focused != nullptr && view->isAncestorOf(focused);
+  }));
   host->set_audio_muted(host, 1);
   QObject* page = nullptr;
   for (QObject* child : view->findChildren<QObject*>())
