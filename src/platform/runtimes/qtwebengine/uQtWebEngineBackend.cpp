@@ -75,7 +75,9 @@ void TQtWebEngineBackend::OnMain(std::function<void(TQtWebEngineBackend&)> aWork
   });
 }
 
-int TQtWebEngineBackend::CreateBrowser(const QString& aUrl, int aOpenerId) { return FBrowsers.Add(aUrl, aOpenerId, {}); }
+int TQtWebEngineBackend::CreateBrowser(const QString& aUrl, int aOpenerId) {
+  return FBrowsers.Add(aUrl, aOpenerId, {});
+}
 
 int TQtWebEngineBackend::CreateBrowserIn(const QString& aUrl, int aOpenerId, quill_window_handle_t aParent,
                                          const QRect& aBounds) {
