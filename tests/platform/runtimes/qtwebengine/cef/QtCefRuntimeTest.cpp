@@ -300,6 +300,51 @@ TEST_F(QtCefBrowser, ABrowserInAProgramWindowShowsALoopbackPageAndCloses) {
   EXPECT_TRUE(ServeUntil([&] { return EngineView(parent.Widget()) == nullptr; }));
 }
 
+// A task for the runtime's UI thread that runs aWork once.
+struct TUiTask {
+  cef_task_t Task{};
+  std::function<void()> Work;
+  std::atomic<bool> Ran{false};
+
+  explicit TUiTask(std::function<void()> aWork) : Work(std::move(aWork)) {
+    TTestApp::Uncounted(Task.base, sizeof Task);
+    Task.execute = [](cef_task_t* aSelf) {
+      auto* self = reinterpret_cast<TUiTask*>(aSelf);
+      self->Work();
+      self->Ran = true;
+    };
+  }
+};
+
+TEST_F(QtCefBrowser, AnAddressLoadedAtOnceAfterTheCreationIsTheFirstPage) {
+  const std::u16string first = Url("/quill.html").toStdU16String();
+  const std::u16string second = Url("/second.html").toStdU16String();
+  TUiTask task([&] {
+    const cef_string_t firstView = View(first.c_str());
+    cef_window_info_t window{};
+    window.parent_window = FParent.Handle();
+    cef_browser_settings_t settings{};
+    settings.size = sizeof settings;
+    cef_browser_t* browser = GCefExports.cef_browser_host_create_browser_sync(
+        &window, quill_test_client_give(FClient.get()), &firstView, &settings, nullptr, nullptr);
+    ASSERT_NE(browser, nullptr);
+    cef_frame_t* frame = browser->get_main_frame(browser);
+    const cef_string_t secondView = View(second.c_str());
+    frame->load_url(frame, &secondView);
+    frame->base.release(&frame->base);
+    browser->base.release(&browser->base);
+  });
+  ASSERT_EQ(GCefExports.cef_post_task(TID_UI, &task.Task), 1);
+  ASSERT_TRUE(ServeUntil([&] { return task.Ran.load(); }));
+  ASSERT_TRUE(Called(FClient, "on_load_end 200")) << Calls(FClient).join(" | ").toStdString();
+  ASSERT_TRUE(Called(FClient, "on_title_change Quill second")) << Calls(FClient).join(" | ").toStdString();
+  // Only the page loaded last is loaded, once.
+  (void)ServeUntil([] { return false; }, 300);
+  const QStringList calls = Calls(FClient);
+  EXPECT_EQ(calls.count("on_load_end 200"), 1) << calls.join(" | ").toStdString();
+  EXPECT_FALSE(calls.contains("on_title_change Quill quill"));
+}
+
 TEST_F(QtCefBrowser, HostAndFrameCallsReachTheEnginesPage) {
   Open("/quill.html");
   cef_browser_t* browser = quill_test_client_browser(FClient.get());
