@@ -108,6 +108,9 @@ void TQtWebEngineBackend::MakeWindow(int aBrowser, quill_window_handle_t aParent
   Connect(aBrowser, window);
   // A zoom the owner set before the page existed.
   if (data->ZoomLevel != 0.0) window->View().setZoomFactor(std::pow(CZoomBase, data->ZoomLevel));
+  if (const auto muted = FMutedEarly.constFind(aBrowser); muted != FMutedEarly.constEnd())
+    window->View().page()->setAudioMuted(*muted);
+  FMutedEarly.remove(aBrowser);
   FWindows.insert(aBrowser, std::move(window));
 }
 
@@ -130,6 +133,7 @@ void TQtWebEngineBackend::BrowserClosed(int aBrowser) {
     FViewHandles.remove(aBrowser);
   }
   OnMain([aBrowser](TQtWebEngineBackend& aSelf) {
+    aSelf.FMutedEarly.remove(aBrowser);
     // A navigation question still waiting for this browser ends without an answer.
     if (const auto window = aSelf.FWindows.take(aBrowser); window && window->PendingAnswer)
       window->PendingAnswer->Cancel();
@@ -192,7 +196,10 @@ bool TQtWebEngineBackend::SetZoomLevel(int aBrowser, double aLevel) {
 
 bool TQtWebEngineBackend::SetAudioMuted(int aBrowser, bool aMuted) {
   OnMain([aBrowser, aMuted](TQtWebEngineBackend& aSelf) {
-    if (TQtBrowserWindow* window = aSelf.Window(aBrowser)) window->View().page()->setAudioMuted(aMuted);
+    if (TQtBrowserWindow* window = aSelf.Window(aBrowser))
+      window->View().page()->setAudioMuted(aMuted);
+    else
+      aSelf.FMutedEarly.insert(aBrowser, aMuted);
   });
   return true;
 }

@@ -95,10 +95,11 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   const engine::TWindowResolverSlot& FResolver;
   const bool FNoSandboxAsked;
   // Main thread only: the answers to permission questions (they outlive the windows,
-  // whose questions refer to them), and the browsers' windows.
+  // whose questions refer to them), the browsers' windows and early mutes.
   TPermissionQuestions FPermissions;
   std::function<void(int)> FOnCloseRequested;
   QHash<int, std::shared_ptr<TQtBrowserWindow>> FWindows;
+  QHash<int, bool> FMutedEarly;  // what the owner asked before the browser's page existed
   mutable std::mutex FHandlesLock;  // guards FViewHandles
   QHash<int, quill_window_handle_t> FViewHandles;
 };

@@ -149,6 +149,12 @@ QWidget* EngineView(QWidget* aParent) {
   return nullptr;
 }
 
+QObject* EnginePage(QWidget* aView) {
+  for (QObject* child : aView->findChildren<QObject*>())
+    if (child->inherits("QWebEnginePage")) return child;
+  return nullptr;
+}
+
 QList<QString> ClassesUnder(quill_window_handle_t aParent) {
   QList<QString> classes;
   for (const TRegisteredWindow& window : RegisteredWindows())
@@ -335,6 +341,7 @@ TEST_F(QtCefBrowser, AnAddressAndAZoomSetAtOnceAfterTheCreationHoldForTheFirstPa
     frame->base.release(&frame->base);
     cef_browser_host_t* host = browser->get_host(browser);
     host->set_zoom_level(host, std::log(1.5) / std::log(1.2));
+    host->set_audio_muted(host, 1);
     host->base.release(&host->base);
     browser->base.release(&browser->base);
   });
@@ -347,10 +354,13 @@ TEST_F(QtCefBrowser, AnAddressAndAZoomSetAtOnceAfterTheCreationHoldForTheFirstPa
   const QStringList calls = Calls(FClient);
   EXPECT_EQ(calls.count("on_load_end 200"), 1) << calls.join(" | ").toStdString();
   EXPECT_FALSE(calls.contains("on_title_change Quill quill"));
-  // So is a zoom set then.
+  // So are a zoom and a mute set then.
   QWidget* view = EngineView(FParent.Widget());
   ASSERT_NE(view, nullptr);
   EXPECT_NEAR(view->property("zoomFactor").toDouble(), 1.5, 1e-6);
+  const QObject* page = EnginePage(view);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->property("audioMuted").toBool());
 }
 
 TEST_F(QtCefBrowser, HostAndFrameCallsReachTheEnginesPage) {
@@ -403,9 +413,7 @@ TEST_F(QtCefBrowser, HostAndFrameCallsReachTheEnginesPage) {
     return focused != nullptr && view->isAncestorOf(focused);
   }));
   host->set_audio_muted(host, 1);
-  QObject* page = nullptr;
-  for (QObject* child : view->findChildren<QObject*>())
-    if (child->inherits("QWebEnginePage")) page = child;
+  QObject* page = EnginePage(view);
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(ServeUntil([&] { return page->property("audioMuted").toBool(); }));
   EXPECT_TRUE(quill_test_client_all_on_ui(FClient.get()));
