@@ -3,6 +3,7 @@
 // engine in turn: the receiver that turns an engine event into the runtime's callback
 // and the runtime threads events run on. Each backend (scripted, the real engine's)
 // implements IBrowserBackend; the data it keeps is the one browser table.
+#include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -56,6 +57,14 @@ enum class TEditCommand { Undo, Redo, Cut, Copy, Paste, Delete, SelectAll };
 // What a string visitor is given of the page.
 enum class TPageText { Source, Text };
 
+// A load of the main frame with the request's method and body.
+struct TPageRequest {
+  QString Url;
+  QByteArray Method;       // "GET" or "POST"
+  QByteArray Body;         // the upload's bytes
+  QByteArray ContentType;  // the body's type, or empty
+};
+
 class IBrowserBackend {
  public:
   virtual ~IBrowserBackend() = default;
@@ -88,6 +97,7 @@ class IBrowserBackend {
   // The owner's calls on a page. Each answers false when the engine serves no such
   // call: the runtime then answers it on its own, as the scripted pages want.
   virtual bool LoadUrl(int /*aBrowser*/, const QString& /*aUrl*/) { return false; }
+  virtual bool LoadRequest(int /*aBrowser*/, const TPageRequest& /*aRequest*/) { return false; }
   virtual bool CallPage(int /*aBrowser*/, TPageCall /*aCall*/) { return false; }
   // Zoom level l shows the page at 1.2^l.
   virtual bool SetZoomLevel(int /*aBrowser*/, double /*aLevel*/) { return false; }

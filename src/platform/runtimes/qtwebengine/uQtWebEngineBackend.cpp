@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineHistory>
+#include <QWebEngineHttpRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineView>
 #include <QWidget>
@@ -164,6 +165,23 @@ bool TQtWebEngineBackend::LoadUrl(int aBrowser, const QString& aUrl) {
     (void)aSelf.FBrowsers.Change(aBrowser, [&](engine::TBrowserData& aData) {
       if (!aData.Frames.isEmpty()) aData.Frames.first().Url = aUrl;
     });
+  });
+  return true;
+}
+
+bool TQtWebEngineBackend::LoadRequest(int aBrowser, const engine::TPageRequest& aRequest) {
+  OnMain([aBrowser, aRequest](TQtWebEngineBackend& aSelf) {
+    TQtBrowserWindow* window = aSelf.Window(aBrowser);
+    if (window == nullptr || !window->Started) {
+      (void)aSelf.LoadUrl(aBrowser, aRequest.Url);
+      return;
+    }
+    const bool post = aRequest.Method.compare("POST", Qt::CaseInsensitive) == 0;
+    QWebEngineHttpRequest request(QUrl(aRequest.Url),
+                                  post ? QWebEngineHttpRequest::Post : QWebEngineHttpRequest::Get);
+    if (post) request.setPostData(aRequest.Body);
+    if (!aRequest.ContentType.isEmpty()) request.setHeader("Content-Type", aRequest.ContentType);
+    window->View().load(request);
   });
   return true;
 }

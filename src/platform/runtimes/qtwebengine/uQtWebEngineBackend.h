@@ -63,6 +63,8 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   // The owner's calls on a browser: posted to the main thread, answered by signals;
   // each is served (true).
   bool LoadUrl(int aBrowser, const QString& aUrl) override;
+  // Any method but POST loads as GET; before the page started only its address counts.
+  bool LoadRequest(int aBrowser, const engine::TPageRequest& aRequest) override;
   bool CallPage(int aBrowser, TPageCall aCall) override;
   // Inside the engine's 25–500 %.
   bool SetZoomLevel(int aBrowser, double aLevel) override;

@@ -363,6 +363,35 @@ TEST_F(QtCefBrowser, AnAddressAndAZoomSetAtOnceAfterTheCreationHoldForTheFirstPa
   EXPECT_TRUE(page->property("audioMuted").toBool());
 }
 
+TEST_F(QtCefBrowser, ARequestLoadedInTheFrameIsPostedWithItsBody) {
+  Open("/quill.html");
+  cef_browser_t* browser = quill_test_client_browser(FClient.get());
+  ASSERT_NE(browser, nullptr);
+  cef_frame_t* frame = browser->get_main_frame(browser);
+  ASSERT_NE(frame, nullptr);
+  const std::u16string url = Url("/post").toStdU16String();
+  const cef_string_t urlView = View(url.c_str());
+  const cef_string_t method = View(u"POST");
+  const cef_string_t typeName = View(u"Content-Type");
+  const cef_string_t typeValue = View(u"application/x-www-form-urlencoded");
+  cef_request_t* request = cef_request_create();
+  request->set_url(request, &urlView);
+  request->set_method(request, &method);
+  request->set_header_by_name(request, &typeName, &typeValue, 1);
+  cef_post_data_t* post = cef_post_data_create();
+  cef_post_data_element_t* element = cef_post_data_element_create();
+  const QByteArray body = "quill=posted&via=engine";
+  element->set_to_bytes(element, size_t(body.size()), body.constData());
+  post->add_element(post, element);  // each argument hands over its reference
+  request->set_post_data(request, post);
+  ASSERT_TRUE(Loads([&] { frame->load_request(frame, request); })) << Calls(FClient).join(" | ").toStdString();
+  // The loopback server's page echoes the body it read.
+  TTextVisitor text;
+  frame->get_text(frame, &text.Visitor);
+  EXPECT_EQ(text.Wait(), QString::fromLatin1(body));
+  frame->base.release(&frame->base);
+}
+
 TEST_F(QtCefBrowser, HostAndFrameCallsReachTheEnginesPage) {
   Open("/quill.html");
   cef_browser_t* browser = quill_test_client_browser(FClient.get());
