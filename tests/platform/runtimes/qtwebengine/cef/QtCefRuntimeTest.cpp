@@ -250,6 +250,11 @@ class QtCefBrowser : public testing::Test {
               1);
     ASSERT_TRUE(Called(FClient, "on_load_end 200")) << Calls(FClient).join(" | ").toStdString();
   }
+  // The main frame of the client's browser (one reference for the caller), or null.
+  [[nodiscard]] cef_frame_t* MainFrame() const {
+    cef_browser_t* browser = quill_test_client_browser(FClient.get());
+    return browser != nullptr ? browser->get_main_frame(browser) : nullptr;
+  }
   [[nodiscard]] static QString Url(const QString& aPath) { return FServer->Url(aPath); }
   // Waits for the title's change to aTitle, counted from the test's calls so far.
   [[nodiscard]] bool TitleBecomes(const QString& aTitle, qsizetype aAfter) {
@@ -365,9 +370,7 @@ TEST_F(QtCefBrowser, AnAddressAndAZoomSetAtOnceAfterTheCreationHoldForTheFirstPa
 
 TEST_F(QtCefBrowser, ARequestLoadedInTheFrameIsPostedWithItsBody) {
   Open("/quill.html");
-  cef_browser_t* browser = quill_test_client_browser(FClient.get());
-  ASSERT_NE(browser, nullptr);
-  cef_frame_t* frame = browser->get_main_frame(browser);
+  cef_frame_t* frame = MainFrame();
   ASSERT_NE(frame, nullptr);
   const std::u16string url = Url("/post").toStdU16String();
   const cef_string_t urlView = View(url.c_str());
@@ -394,10 +397,9 @@ TEST_F(QtCefBrowser, ARequestLoadedInTheFrameIsPostedWithItsBody) {
 
 TEST_F(QtCefBrowser, HostAndFrameCallsReachTheEnginesPage) {
   Open("/quill.html");
-  cef_browser_t* browser = quill_test_client_browser(FClient.get());
-  ASSERT_NE(browser, nullptr);
-  cef_frame_t* frame = browser->get_main_frame(browser);
+  cef_frame_t* frame = MainFrame();
   ASSERT_NE(frame, nullptr);
+  cef_browser_t* browser = quill_test_client_browser(FClient.get());
   const std::u16string second = Url("/second.html").toStdU16String();
   const cef_string_t secondView = View(second.c_str());
   qsizetype seen = Calls(FClient).size();
