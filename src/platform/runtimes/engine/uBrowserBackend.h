@@ -82,6 +82,9 @@ class IBrowserBackend {
   // What loading aUrl shows, or nothing when the backend has no such page.
   [[nodiscard]] virtual std::optional<TScenarioPage> Page(const QString& aUrl) const = 0;
 
+  // The runtime stops (its browsers are closed): what the engine still keeps of them
+  // goes now.
+  virtual void RuntimeStopped() {}
   // Runs aReady once the engine takes browsers (at once for an engine that needs no
   // event loop of the program's).
   virtual void WhenReady(std::function<void()> aReady) { aReady(); }

@@ -94,6 +94,16 @@ void TQtWebEngineBackend::ShowPage(int aBrowser, quill_window_handle_t aWindow, 
   });
 }
 
+void TQtWebEngineBackend::RuntimeStopped() {
+  OnMain([](TQtWebEngineBackend& aSelf) {
+    // A navigation question still waiting keeps its window until it has returned.
+    for (const std::shared_ptr<TQtBrowserWindow>& window : std::as_const(aSelf.FWindows))
+      if (window->PendingAnswer) window->PendingAnswer->Cancel();
+    aSelf.FWindows.clear();
+    aSelf.FMutedEarly.clear();
+  });
+}
+
 void TQtWebEngineBackend::WhenReady(std::function<void()> aReady) { RunWhenLoopRuns(std::move(aReady)); }
 
 void TQtWebEngineBackend::MakeWindow(int aBrowser, quill_window_handle_t aParent, const QRect& aBounds, bool aShown) {

@@ -56,6 +56,9 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   // The event loop runs once the program's application object exists and has come to
   // its posted events.
   void WhenReady(std::function<void()> aReady) override;
+  // On the main thread (the runtime stops there) the windows go at once, while the
+  // application object still exists.
+  void RuntimeStopped() override;
   [[nodiscard]] bool ShowsPages() const override { return true; }
   // A host window with a layout gets the page into it, so that it fills the window.
   void ShowPage(int aBrowser, quill_window_handle_t aWindow, std::function<void()> aShown) override;

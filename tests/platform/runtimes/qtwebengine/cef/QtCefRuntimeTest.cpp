@@ -236,12 +236,13 @@ class QtCefBrowser : public testing::Test {
     }
   }
 
-  // Opens the page in a browser inside the parent and waits for its load end.
-  void Open(const QString& aPath) {
+  // Opens the page in a browser inside the parent (none: a hidden page of its own) and
+  // waits for its load end.
+  void Open(const QString& aPath, bool aInParent = true) {
     const std::u16string url = Url(aPath).toStdU16String();
     const cef_string_t urlView = View(url.c_str());
     cef_window_info_t window{};
-    window.parent_window = FParent.Handle();
+    window.parent_window = aInParent ? FParent.Handle() : 0;
     window.bounds = {0, 0, 640, 480};
     cef_browser_settings_t settings{};
     settings.size = sizeof settings;
@@ -366,6 +367,26 @@ TEST_F(QtCefBrowser, AnAddressAndAZoomSetAtOnceAfterTheCreationHoldForTheFirstPa
   const QObject* page = EnginePage(view);
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->property("audioMuted").toBool());
+}
+
+// The program always names a parent; without one the page still loads, hidden, and its
+// close right before the runtime and the application object end leaves nothing behind
+// that would outlive them.
+TEST_F(QtCefBrowser, ABrowserWithoutAParentBrowsesInAHiddenPage) {
+  Open("/quill.html", false);
+  ASSERT_TRUE(Called(FClient, "on_title_change Quill quill"));
+  const QList<QString> top = ClassesUnder(0);
+  EXPECT_TRUE(top.contains("Chrome_WidgetWin_0")) << QStringList(top).join(' ').toStdString();
+  EXPECT_FALSE(top.contains("CefBrowserWindow"));
+  EXPECT_EQ(EngineView(FParent.Widget()), nullptr);
+  // Closed without the main thread serving its events again before the runtime ends.
+  cef_browser_t* browser = quill_test_client_browser(FClient.get());
+  ASSERT_NE(browser, nullptr);
+  cef_browser_host_t* host = browser->get_host(browser);
+  host->close_browser(host, 1);
+  host->base.release(&host->base);
+  ASSERT_EQ(quill_test_client_wait(FClient.get(), "on_before_close", 5000), 1);
+  quill_test_client_let_browser_go(FClient.get());
 }
 
 TEST_F(QtCefBrowser, ARequestLoadedInTheFrameIsPostedWithItsBody) {
