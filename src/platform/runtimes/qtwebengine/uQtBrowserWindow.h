@@ -4,13 +4,14 @@
 // title) and its render widget, once the engine made it, as
 // "Chrome_RenderWidgetHostHWND" titled "Chrome Legacy Window", as the binding looks
 // them up.
+#include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 #include <memory>
 
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
 
-class QWidget;
 class QWebEngineView;
 
 namespace qtengine {
@@ -20,21 +21,27 @@ class TNestedAnswer;
 
 class TQtBrowserWindow {
  public:
-  // Under the host window aParent's widget (none: a window of its own).
-  TQtBrowserWindow(const quill_window_resolver_t& aResolver, quill_window_handle_t aParent, const QRect& aBounds);
+  // Under the host window aParent's widget (none: a window of its own), in the
+  // parent's layout when it has one; hidden unless aShown.
+  TQtBrowserWindow(const quill_window_resolver_t& aResolver, quill_window_handle_t aParent, const QRect& aBounds,
+                   bool aShown = true);
   ~TQtBrowserWindow();
   TQtBrowserWindow(const TQtBrowserWindow&) = delete;
   TQtBrowserWindow& operator=(const TQtBrowserWindow&) = delete;
 
+  // False once the host deleted its window, and the container with it.
+  [[nodiscard]] bool Alive() const { return !FContainer.isNull(); }
   [[nodiscard]] QWebEngineView& View() const { return *FView; }
   [[nodiscard]] TQtBrowserPage& Page() const { return *FPage; }
   [[nodiscard]] QWidget& Container() const { return *FContainer; }
   [[nodiscard]] quill_window_handle_t ViewHandle() const { return FViewHandle; }
-  // Registers the render widget once the engine has made it; its handle (0: not yet).
-  quill_window_handle_t NoteRenderWidget();
+  // Registers the render widget once the engine has made it; true the first time it is
+  // found.
+  bool NoteRenderWidget();
 
-  // What the browser shows once the owner has learned of it.
-  QString FirstUrl;
+  // The owner has learned of the browser and its first page is loading: before, a load
+  // only changes what that first page is.
+  bool Started = false;
   // The runtime's transition type of the navigation the engine asked about last.
   int LastTransition = 0;
   // The navigation question the main thread waits on for this browser, or null.
@@ -42,11 +49,11 @@ class TQtBrowserWindow {
 
  private:
   const quill_window_resolver_t FResolver;
-  std::unique_ptr<QWidget> FContainer;
+  QPointer<QWidget> FContainer;  // ours unless the host's window took it along
   QWebEngineView* FView = nullptr;  // owned by the container
   TQtBrowserPage* FPage = nullptr;  // owned by the view
   quill_window_handle_t FViewHandle = 0;
-  quill_window_handle_t FRenderHandle = 0;
+  QPointer<QWidget> FRender;
 };
 
 }  // namespace qtengine

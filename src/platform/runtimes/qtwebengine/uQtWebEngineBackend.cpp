@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineHistory>
+#include <QWebEngineHttpRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineView>
 #include <QWidget>
@@ -17,6 +18,7 @@
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
 #include "platform/runtimes/qtwebengine/uQtNestedWait.h"
+#include "platform/runtimes/qtwebengine/uQtReady.h"
 
 namespace qtengine {
 namespace {
@@ -64,50 +66,74 @@ TQtWebEngineBackend::~TQtWebEngineBackend() = default;
 
 void TQtWebEngineBackend::OnMain(std::function<void(TQtWebEngineBackend&)> aWork) {
   QCoreApplication* application = QCoreApplication::instance();
-  if (application == nullptr) return;
-  if (QThread::currentThread() == application->thread()) {
+  if (application != nullptr && QThread::currentThread() == application->thread()) {
     aWork(*this);
     return;
   }
-  QMetaObject::invokeMethod(
-      application,
-      [weak = weak_from_this(), work = std::move(aWork)]() {
-        if (const auto backend = weak.lock()) work(*backend);
-      },
-      Qt::QueuedConnection);
+  // Before the program has made its application object the work waits for it.
+  RunWhenLoopRuns([weak = weak_from_this(), work = std::move(aWork)]() {
+    if (const auto backend = weak.lock()) work(*backend);
+  });
 }
 
 int TQtWebEngineBackend::CreateBrowser(const QString& aUrl, int aOpenerId) {
-  return CreateBrowserIn(aUrl, aOpenerId, 0, QRect(0, 0, 800, 600));
+  return FBrowsers.Add(aUrl, aOpenerId, {});
 }
 
 int TQtWebEngineBackend::CreateBrowserIn(const QString& aUrl, int aOpenerId, quill_window_handle_t aParent,
                                          const QRect& aBounds) {
-  const int id = FBrowsers.Add(aUrl, aOpenerId, {});
-  OnMain([id, aUrl, aParent, aBounds](TQtWebEngineBackend& aSelf) { aSelf.MakeWindow(id, aUrl, aParent, aBounds); });
+  const int id = CreateBrowser(aUrl, aOpenerId);
+  OnMain([id, aParent, aBounds](TQtWebEngineBackend& aSelf) { aSelf.MakeWindow(id, aParent, aBounds, true); });
   return id;
 }
 
-void TQtWebEngineBackend::MakeWindow(int aBrowser, const QString& aUrl, quill_window_handle_t aParent,
-                                     const QRect& aBounds) {
-  if (!FBrowsers.Find(aBrowser)) return;  // closed before the main thread came to it
+void TQtWebEngineBackend::ShowPage(int aBrowser, quill_window_handle_t aWindow, std::function<void()> aShown) {
+  OnMain([aBrowser, aWindow, shown = std::move(aShown)](TQtWebEngineBackend& aSelf) {
+    aSelf.MakeWindow(aBrowser, aWindow, QRect(0, 0, 800, 600), aWindow != 0);
+    shown();
+  });
+}
+
+void TQtWebEngineBackend::RuntimeStopped() {
+  OnMain([](TQtWebEngineBackend& aSelf) {
+    // A navigation question still waiting keeps its window until it has returned.
+    for (const std::shared_ptr<TQtBrowserWindow>& window : std::as_const(aSelf.FWindows))
+      if (window->PendingAnswer) window->PendingAnswer->Cancel();
+    aSelf.FWindows.clear();
+    aSelf.FMutedEarly.clear();
+  });
+}
+
+void TQtWebEngineBackend::WhenReady(std::function<void()> aReady) { RunWhenLoopRuns(std::move(aReady)); }
+
+void TQtWebEngineBackend::MakeWindow(int aBrowser, quill_window_handle_t aParent, const QRect& aBounds, bool aShown) {
+  const auto data = FBrowsers.Find(aBrowser);
+  if (!data || FWindows.contains(aBrowser)) return;  // closed before, or made already
   // The first view of the process starts the engine: the switches are collected by then.
   (void)PrepareEngine(geteuid(), FNoSandboxAsked);
-  auto window = std::make_shared<TQtBrowserWindow>(FResolver.Get(), aParent, aBounds);
+  auto window = std::make_shared<TQtBrowserWindow>(FResolver.Get(), aParent, aBounds, aShown);
   {
     const std::lock_guard lock(FHandlesLock);
     FViewHandles.insert(aBrowser, window->ViewHandle());
   }
   Connect(aBrowser, window);
-  window->FirstUrl = aUrl;
+  // A zoom the owner set before the page existed.
+  if (data->ZoomLevel != 0.0) window->View().setZoomFactor(std::pow(CZoomBase, data->ZoomLevel));
+  if (const auto muted = FMutedEarly.constFind(aBrowser); muted != FMutedEarly.constEnd())
+    window->View().page()->setAudioMuted(*muted);
+  FMutedEarly.remove(aBrowser);
   FWindows.insert(aBrowser, std::move(window));
 }
 
 void TQtWebEngineBackend::BrowserStarted(int aBrowser) {
   OnMain([aBrowser](TQtWebEngineBackend& aSelf) {
-    if (TQtBrowserWindow* window = aSelf.Window(aBrowser)) {
-      if (!window->FirstUrl.isEmpty()) window->View().load(QUrl(window->FirstUrl));
-    }
+    TQtBrowserWindow* window = aSelf.Window(aBrowser);
+    const auto data = aSelf.FBrowsers.Find(aBrowser);
+    if (window == nullptr || window->Started || !data) return;
+    window->Started = true;
+    // The address it was made with, or the one the owner loaded since.
+    const QString url = data->Frames.isEmpty() ? QString() : data->Frames.first().Url;
+    if (!url.isEmpty()) window->View().load(QUrl(url));
   });
 }
 
@@ -118,6 +144,7 @@ void TQtWebEngineBackend::BrowserClosed(int aBrowser) {
     FViewHandles.remove(aBrowser);
   }
   OnMain([aBrowser](TQtWebEngineBackend& aSelf) {
+    aSelf.FMutedEarly.remove(aBrowser);
     // A navigation question still waiting for this browser ends without an answer.
     if (const auto window = aSelf.FWindows.take(aBrowser); window && window->PendingAnswer)
       window->PendingAnswer->Cancel();
@@ -130,7 +157,7 @@ std::optional<engine::TScenarioPage> TQtWebEngineBackend::Page(const QString&) c
 
 TQtBrowserWindow* TQtWebEngineBackend::Window(int aBrowser) const {
   const auto found = FWindows.constFind(aBrowser);
-  return found == FWindows.constEnd() ? nullptr : found->get();
+  return found == FWindows.constEnd() || !(*found)->Alive() ? nullptr : found->get();
 }
 
 quill_window_handle_t TQtWebEngineBackend::ViewHandle(int aBrowser) const {
@@ -138,13 +165,38 @@ quill_window_handle_t TQtWebEngineBackend::ViewHandle(int aBrowser) const {
   return FViewHandles.value(aBrowser);
 }
 
-void TQtWebEngineBackend::LoadUrl(int aBrowser, const QString& aUrl) {
+bool TQtWebEngineBackend::LoadUrl(int aBrowser, const QString& aUrl) {
   OnMain([aBrowser, aUrl](TQtWebEngineBackend& aSelf) {
-    if (TQtBrowserWindow* window = aSelf.Window(aBrowser)) window->View().load(QUrl(aUrl));
+    if (TQtBrowserWindow* window = aSelf.Window(aBrowser); window != nullptr && window->Started) {
+      window->View().load(QUrl(aUrl));
+      return;
+    }
+    // Before the owner has learned of the browser its first page becomes this one.
+    (void)aSelf.FBrowsers.Change(aBrowser, [&](engine::TBrowserData& aData) {
+      if (!aData.Frames.isEmpty()) aData.Frames.first().Url = aUrl;
+    });
   });
+  return true;
 }
 
-void TQtWebEngineBackend::CallPage(int aBrowser, TPageCall aCall) {
+bool TQtWebEngineBackend::LoadRequest(int aBrowser, const engine::TPageRequest& aRequest) {
+  OnMain([aBrowser, aRequest](TQtWebEngineBackend& aSelf) {
+    TQtBrowserWindow* window = aSelf.Window(aBrowser);
+    if (window == nullptr || !window->Started) {
+      (void)aSelf.LoadUrl(aBrowser, aRequest.Url);
+      return;
+    }
+    const bool post = aRequest.Method.compare("POST", Qt::CaseInsensitive) == 0;
+    QWebEngineHttpRequest request(QUrl(aRequest.Url),
+                                  post ? QWebEngineHttpRequest::Post : QWebEngineHttpRequest::Get);
+    if (post) request.setPostData(aRequest.Body);
+    if (!aRequest.ContentType.isEmpty()) request.setHeader("Content-Type", aRequest.ContentType);
+    window->View().load(request);
+  });
+  return true;
+}
+
+bool TQtWebEngineBackend::CallPage(int aBrowser, TPageCall aCall) {
   OnMain([aBrowser, aCall](TQtWebEngineBackend& aSelf) {
     TQtBrowserWindow* window = aSelf.Window(aBrowser);
     if (window == nullptr) return;
@@ -157,24 +209,30 @@ void TQtWebEngineBackend::CallPage(int aBrowser, TPageCall aCall) {
       case TPageCall::Stop: view.stop(); break;
     }
   });
+  return true;
 }
 
-void TQtWebEngineBackend::SetZoomLevel(int aBrowser, double aLevel) {
+bool TQtWebEngineBackend::SetZoomLevel(int aBrowser, double aLevel) {
   const double factor = std::clamp(std::pow(CZoomBase, aLevel), CMinZoom, CMaxZoom);
   const double level = std::log(factor) / std::log(CZoomBase);
-  FBrowsers.Change(aBrowser, [&](engine::TBrowserData& aData) { aData.ZoomLevel = level; });
+  (void)FBrowsers.Change(aBrowser, [&](engine::TBrowserData& aData) { aData.ZoomLevel = level; });
   OnMain([aBrowser, factor](TQtWebEngineBackend& aSelf) {
     if (TQtBrowserWindow* window = aSelf.Window(aBrowser)) window->View().setZoomFactor(factor);
   });
+  return true;
 }
 
-void TQtWebEngineBackend::SetAudioMuted(int aBrowser, bool aMuted) {
+bool TQtWebEngineBackend::SetAudioMuted(int aBrowser, bool aMuted) {
   OnMain([aBrowser, aMuted](TQtWebEngineBackend& aSelf) {
-    if (TQtBrowserWindow* window = aSelf.Window(aBrowser)) window->View().page()->setAudioMuted(aMuted);
+    if (TQtBrowserWindow* window = aSelf.Window(aBrowser))
+      window->View().page()->setAudioMuted(aMuted);
+    else
+      aSelf.FMutedEarly.insert(aBrowser, aMuted);
   });
+  return true;
 }
 
-void TQtWebEngineBackend::Edit(int aBrowser, TEditCommand aCommand) {
+bool TQtWebEngineBackend::Edit(int aBrowser, TEditCommand aCommand) {
   OnMain([aBrowser, aCommand](TQtWebEngineBackend& aSelf) {
     TQtBrowserWindow* window = aSelf.Window(aBrowser);
     if (window == nullptr) return;
@@ -190,15 +248,17 @@ void TQtWebEngineBackend::Edit(int aBrowser, TEditCommand aCommand) {
       case TEditCommand::SelectAll: page.triggerAction(QWebEnginePage::SelectAll); break;
     }
   });
+  return true;
 }
 
-void TQtWebEngineBackend::ExecuteScript(int aBrowser, const QString& aCode) {
+bool TQtWebEngineBackend::ExecuteScript(int aBrowser, const QString& aCode) {
   OnMain([aBrowser, aCode](TQtWebEngineBackend& aSelf) {
     if (TQtBrowserWindow* window = aSelf.Window(aBrowser)) window->View().page()->runJavaScript(aCode);
   });
+  return true;
 }
 
-void TQtWebEngineBackend::VisitText(int aBrowser, TPageText aWhich, std::function<void(const QString&)> aVisitor) {
+bool TQtWebEngineBackend::VisitText(int aBrowser, TPageText aWhich, std::function<void(const QString&)> aVisitor) {
   auto visitor = std::make_shared<std::function<void(const QString&)>>(std::move(aVisitor));
   OnMain([aBrowser, aWhich, visitor](TQtWebEngineBackend& aSelf) {
     TSignalRelay& relay = aSelf.FRelay;
@@ -216,13 +276,18 @@ void TQtWebEngineBackend::VisitText(int aBrowser, TPageText aWhich, std::functio
     else
       page.toPlainText(hand);
   });
+  return true;
 }
 
-void TQtWebEngineBackend::RequestClose(int aBrowser) {
+bool TQtWebEngineBackend::RequestClose(int aBrowser) {
   OnMain([aBrowser](TQtWebEngineBackend& aSelf) {
     if (TQtBrowserWindow* window = aSelf.Window(aBrowser))
       window->View().page()->triggerAction(QWebEnginePage::RequestClose);
+    // A browser whose page is gone (or never came) closes at once.
+    else if (aSelf.FOnCloseRequested)
+      aSelf.FOnCloseRequested(aBrowser);
   });
+  return true;
 }
 
 void TQtWebEngineBackend::SetCloseRequestHandler(std::function<void(int)> aOnCloseRequested) {
@@ -255,16 +320,21 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
     relay.Raise(aBrowser, TStepThread::UI, QString::fromLatin1(aFamily), QString::fromLatin1(aMember),
                 std::move(aArguments));
   };
+  // The owner learns of the page's render widget once the engine has made it.
+  const auto noteRender = [&browserWindow, raise] {
+    if (browserWindow.NoteRenderWidget()) raise("request", "on_render_view_ready", {});
+  };
   const auto loadingState = [&view, raise](bool aLoading) {
     const QWebEngineHistory* history = view.history();
     raise("load", "on_loading_state_change",
           {{"isLoading", aLoading}, {"canGoBack", history->canGoBack()}, {"canGoForward", history->canGoForward()}});
   };
   QObject::connect(&page, &QWebEnginePage::loadingChanged, &view,
-                   [this, aBrowser, &browserWindow, raise, loadingState](const QWebEngineLoadingInfo& aInfo) {
+                   [this, aBrowser, &browserWindow, raise, loadingState,
+                    noteRender](const QWebEngineLoadingInfo& aInfo) {
                      switch (aInfo.status()) {
                        case QWebEngineLoadingInfo::LoadStartedStatus:
-                         browserWindow.NoteRenderWidget();
+                         noteRender();
                          loadingState(true);
                          raise("load", "on_load_start", {{"transition_type", browserWindow.LastTransition}});
                          return;
@@ -286,7 +356,7 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
                          }
                          break;
                      }
-                     browserWindow.NoteRenderWidget();
+                     noteRender();
                      NoteHistory(aBrowser);
                      loadingState(false);
                    });

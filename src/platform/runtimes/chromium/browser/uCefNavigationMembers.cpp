@@ -1,9 +1,12 @@
 #include "platform/runtimes/chromium/browser/uCefNavigationMembers.h"
 
+#include <vector>
+
 #include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
 #include "platform/runtimes/chromium/browser/uCefMemberBoundary.h"
 #include "platform/runtimes/chromium/browser/uCefPageLoads.h"
 #include "platform/runtimes/chromium/capi/cef_capi.h"
+#include "platform/runtimes/chromium/data/uCefLog.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/data/uCefStrings.h"
 #include "platform/runtimes/engine/uCallbackCoverage.h"
@@ -57,6 +60,7 @@ struct TNavigationEntryObject : TRefCounted<TNavigationEntryObject, TLedgerType:
 // Back or forward: the entry moved to is loaded again.
 void Move(cef_browser_t* aSelf, int aOffset) {
   const int id = BrowserIdOf(aSelf);
+  if (Backend()->CallPage(id, aOffset < 0 ? engine::TPageCall::GoBack : engine::TPageCall::GoForward)) return;
   std::optional<engine::TNavigationEntry> entry;
   (void)Backend()->Browsers().Change(id, [&](engine::TBrowserData& aData) {
     entry = engine::MoveInHistory(aData, aOffset);
@@ -68,8 +72,9 @@ void Move(cef_browser_t* aSelf, int aOffset) {
 void GoBack(cef_browser_t* aSelf) { Move(aSelf, -1); }
 void GoForward(cef_browser_t* aSelf) { Move(aSelf, 1); }
 
-void Reload(cef_browser_t* aSelf) {
+void ReloadPage(cef_browser_t* aSelf, engine::TPageCall aCall) {
   const int id = BrowserIdOf(aSelf);
+  if (Backend()->CallPage(id, aCall)) return;
   const auto data = Backend()->Browsers().Find(id);
   if (!data) return;
   const auto entry = engine::CurrentEntry(*data);
@@ -78,10 +83,19 @@ void Reload(cef_browser_t* aSelf) {
     (void)StartPageLoad({id, data->Frames.first().Id, url, CTransitionReload, entry && entry->HasPostData, false});
 }
 
-void StopLoad(cef_browser_t* aSelf) { StopPageLoad(BrowserIdOf(aSelf)); }
+void Reload(cef_browser_t* aSelf) { ReloadPage(aSelf, engine::TPageCall::Reload); }
+// No cache lies between the scripted pages and the browser: there both reloads are one.
+void ReloadIgnoringCache(cef_browser_t* aSelf) { ReloadPage(aSelf, engine::TPageCall::ReloadIgnoringCache); }
 
+void StopLoad(cef_browser_t* aSelf) {
+  const int id = BrowserIdOf(aSelf);
+  if (!Backend()->CallPage(id, engine::TPageCall::Stop)) StopPageLoad(id);
+}
+
+// The engine's one main frame loads what any of the browser's frames is asked to.
 void LoadInFrame(cef_frame_t* aFrame, const QString& aUrl, bool aHasPostData) {
   const int id = BrowserIdOf(aFrame);
+  if (Backend()->LoadUrl(id, aUrl)) return;
   const std::int64_t frame = aFrame->get_identifier(aFrame);
   const bool main = frame == MainFrameId(id);
   (void)StartPageLoad({id, frame, aUrl, main ? CTransitionExplicit : CTransitionManualSubframe, aHasPostData, main});
@@ -92,15 +106,57 @@ void LoadUrl(cef_frame_t* aSelf, const cef_string_t* aUrl) {
   if (!url.isEmpty()) LoadInFrame(aSelf, url, false);
 }
 
+QString TakeText(cef_string_userfree_t aText) {
+  const QString text = ToQString(aText);
+  if (aText != nullptr) cef_string_userfree_utf16_free(aText);
+  return text;
+}
+
+// The bytes of an upload's byte elements (a file element is not sent).
+QByteArray BodyOf(cef_post_data_t* aPost) {
+  QByteArray body;
+  if (aPost == nullptr || aPost->get_element_count == nullptr || aPost->get_elements == nullptr) return body;
+  size_t count = aPost->get_element_count(aPost);
+  std::vector<cef_post_data_element_t*> elements(count, nullptr);
+  aPost->get_elements(aPost, &count, elements.data());
+  for (size_t i = 0; i < count && i < elements.size(); ++i) {
+    TAdopted element(elements[i]);
+    cef_post_data_element_t* each = elements[i];
+    if (each == nullptr || each->get_type == nullptr || each->get_type(each) != PDE_TYPE_BYTES) {
+      qCWarning(lcRuntimeChromium) << "an upload's element that is no bytes is not sent";
+      continue;
+    }
+    QByteArray part(qsizetype(each->get_bytes_count(each)), Qt::Uninitialized);
+    part.resize(qsizetype(each->get_bytes(each, size_t(part.size()), part.data())));
+    body += part;
+  }
+  return body;
+}
+
+// The engine's page loads the request as it is; the scripted pages know only its address.
+[[nodiscard]] bool EngineLoads(cef_frame_t* aFrame, cef_request_t* aRequest, const QString& aAddress,
+                               cef_post_data_t* aPost) {
+  const auto backend = Backend();
+  if (!backend->ShowsPages()) return false;
+  engine::TPageRequest request{aAddress, "GET", {}, {}};
+  if (aRequest->get_method != nullptr) request.Method = TakeText(aRequest->get_method(aRequest)).toLatin1();
+  request.Body = BodyOf(aPost);
+  if (aRequest->get_header_by_name != nullptr) {
+    const QString name = QStringLiteral("Content-Type");
+    const cef_string_t view = ViewOf(name);
+    request.ContentType = TakeText(aRequest->get_header_by_name(aRequest, &view)).toLatin1();
+  }
+  return backend->LoadRequest(BrowserIdOf(aFrame), request);
+}
+
 void LoadRequest(cef_frame_t* aSelf, cef_request_t* aRequest) {
   TAdopted request(aRequest);
   if (aRequest == nullptr || aRequest->get_url == nullptr) return;
-  cef_string_userfree_t url = aRequest->get_url(aRequest);
-  const QString address = ToQString(url);
-  if (url != nullptr) cef_string_userfree_utf16_free(url);
+  const QString address = TakeText(aRequest->get_url(aRequest));
   cef_post_data_t* postData = aRequest->get_post_data != nullptr ? aRequest->get_post_data(aRequest) : nullptr;
   TAdopted post(postData);
-  if (!address.isEmpty()) LoadInFrame(aSelf, address, postData != nullptr);
+  if (address.isEmpty() || EngineLoads(aSelf, aRequest, address, postData)) return;
+  LoadInFrame(aSelf, address, postData != nullptr);
 }
 
 // The visitor sees each entry (or the current one), oldest first, until it answers 0.
@@ -130,8 +186,7 @@ void InstallBrowserNavigationMembers(cef_browser_t& aBrowser) {
   aBrowser.go_back = &TBoundary<&GoBack>::Callback;
   aBrowser.go_forward = &TBoundary<&GoForward>::Callback;
   aBrowser.reload = &TBoundary<&Reload>::Callback;
-  // No cache lies between the scripted pages and the browser: both reloads are one.
-  aBrowser.reload_ignore_cache = &TBoundary<&Reload>::Callback;
+  aBrowser.reload_ignore_cache = &TBoundary<&ReloadIgnoringCache>::Callback;
   aBrowser.stop_load = &TBoundary<&StopLoad>::Callback;
 }
 
