@@ -90,7 +90,7 @@ void BM_QtBackendLoad(benchmark::State& aState) {
   TCountingRuntime runtime;
   engine::TWindowResolverSlot resolver;
   auto backend = std::make_shared<qtengine::TQtWebEngineBackend>(runtime, runtime, resolver);
-  const int id = backend->CreateBrowser(bench.Url, 0);
+  const int id = backend->CreateBrowserIn(bench.Url, 0);
   backend->BrowserStarted(id);
   ServeUntil([&] { return runtime.LoadEnds.load() == 1; });
   for (auto _ : aState) {

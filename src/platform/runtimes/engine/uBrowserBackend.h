@@ -13,6 +13,7 @@
 
 #include "platform/runtimes/engine/uBrowserData.h"
 #include "platform/runtimes/engine/uScenario.h"
+#include "platform/runtimes/engine/uWindowResolver.h"
 
 namespace engine {
 
@@ -48,6 +49,13 @@ class IStepThreads {
   [[nodiscard]] virtual bool Post(TStepThread aThread, std::function<void()> aTask, std::int64_t aDelayMs) = 0;
 };
 
+// What the owner asks of a browser's page.
+enum class TPageCall { GoBack, GoForward, Reload, ReloadIgnoringCache, Stop };
+// The editing commands of the page's focused frame.
+enum class TEditCommand { Undo, Redo, Cut, Copy, Paste, Delete, SelectAll };
+// What a string visitor is given of the page.
+enum class TPageText { Source, Text };
+
 class IBrowserBackend {
  public:
   virtual ~IBrowserBackend() = default;
@@ -64,6 +72,37 @@ class IBrowserBackend {
   virtual void NoteLaterCall(qsizetype aIndex, const QJsonObject& aCall) = 0;
   // What loading aUrl shows, or nothing when the backend has no such page.
   [[nodiscard]] virtual std::optional<TScenarioPage> Page(const QString& aUrl) const = 0;
+
+  // Runs aReady once the engine takes browsers (at once for an engine that needs no
+  // event loop of the program's).
+  virtual void WhenReady(std::function<void()> aReady) { aReady(); }
+  // Whether the engine draws real pages in windows of its own: the runtime then makes
+  // only the browser's window, and ShowPage puts the page into it.
+  [[nodiscard]] virtual bool ShowsPages() const { return false; }
+  // Makes the page of aBrowser inside the host window aWindow, filling it (0: in a
+  // hidden window of its own); aShown runs, on any thread, once the page exists.
+  virtual void ShowPage(int /*aBrowser*/, quill_window_handle_t /*aWindow*/, std::function<void()> aShown) {
+    aShown();
+  }
+
+  // The owner's calls on a page. Each answers false when the engine serves no such
+  // call: the runtime then answers it on its own, as the scripted pages want.
+  virtual bool LoadUrl(int /*aBrowser*/, const QString& /*aUrl*/) { return false; }
+  virtual bool CallPage(int /*aBrowser*/, TPageCall /*aCall*/) { return false; }
+  // Zoom level l shows the page at 1.2^l.
+  virtual bool SetZoomLevel(int /*aBrowser*/, double /*aLevel*/) { return false; }
+  virtual bool SetAudioMuted(int /*aBrowser*/, bool /*aMuted*/) { return false; }
+  virtual bool Edit(int /*aBrowser*/, TEditCommand /*aCommand*/) { return false; }
+  // Runs the script in the main frame.
+  virtual bool ExecuteScript(int /*aBrowser*/, const QString& /*aCode*/) { return false; }
+  // Asks the page whether it may close (its unload handlers run): a page that agrees,
+  // or closes itself, is reported to the close-request handler.
+  virtual bool RequestClose(int /*aBrowser*/) { return false; }
+  virtual void SetCloseRequestHandler(std::function<void(int aBrowser)> /*aOnCloseRequested*/) {}
+  // Hands the page's source or text to aVisitor on the runtime's UI thread.
+  virtual bool VisitText(int /*aBrowser*/, TPageText /*aWhich*/, std::function<void(const QString&)> /*aVisitor*/) {
+    return false;
+  }
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
 
+#include <QApplication>
+#include <QLayout>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 #include <QWidget>
@@ -13,26 +15,39 @@ void MarkHandle(QWidget& aWidget, quill_window_handle_t aHandle) {
   if (aHandle != 0) aWidget.setProperty(QUILL_WINDOW_HANDLE_PROPERTY, QVariant::fromValue<qulonglong>(aHandle));
 }
 
+// The widget of a host window: the host's own, or a window a runtime library of ours
+// made and registered (which carries its handle), as the runtime's browser window is.
+QWidget* HostWidget(const quill_window_resolver_t& aResolver, quill_window_handle_t aWindow) {
+  if (aWindow == 0) return nullptr;
+  if (auto* widget = static_cast<QWidget*>(engine::HostWidgetOf(aResolver, aWindow))) return widget;
+  const QVariant handle = QVariant::fromValue<qulonglong>(aWindow);
+  for (QWidget* widget : QApplication::allWidgets())
+    if (widget->property(QUILL_WINDOW_HANDLE_PROPERTY) == handle) return widget;
+  return nullptr;
+}
+
 }  // namespace
 
 TQtBrowserWindow::TQtBrowserWindow(const quill_window_resolver_t& aResolver, quill_window_handle_t aParent,
-                                   const QRect& aBounds)
+                                   const QRect& aBounds, bool aShown)
     : FResolver(aResolver) {
-  auto* parent = static_cast<QWidget*>(engine::HostWidgetOf(FResolver, aParent));
-  FContainer = std::make_unique<QWidget>(parent);
+  QWidget* parent = HostWidget(FResolver, aParent);
+  // Deleted by the destructor, or by the parent when the host lets its window go first.
+  FContainer = new QWidget(parent);
   FContainer->setGeometry(aBounds);
-  auto* layout = new QVBoxLayout(FContainer.get());  // owned by the container
+  if (parent != nullptr && parent->layout() != nullptr) parent->layout()->addWidget(FContainer);
+  auto* layout = new QVBoxLayout(FContainer);  // owned by the container
   layout->setContentsMargins(0, 0, 0, 0);
-  FView = new QWebEngineView(FContainer.get());
+  FView = new QWebEngineView(FContainer);
   FPage = new TQtBrowserPage(FView);
   FView->setPage(FPage);
   layout->addWidget(FView);
   FViewHandle = engine::RegisterHostWindow(FResolver, "Chrome_WidgetWin_0", QString(), aParent);
   MarkHandle(*FView, FViewHandle);
-  FContainer->show();
+  if (aShown) FContainer->show();
 }
 
-TQtBrowserWindow::~TQtBrowserWindow() = default;
+TQtBrowserWindow::~TQtBrowserWindow() { delete FContainer.data(); }
 
 quill_window_handle_t TQtBrowserWindow::NoteRenderWidget() {
   if (FRenderHandle != 0) return FRenderHandle;

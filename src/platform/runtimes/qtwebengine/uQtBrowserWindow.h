@@ -4,13 +4,14 @@
 // title) and its render widget, once the engine made it, as
 // "Chrome_RenderWidgetHostHWND" titled "Chrome Legacy Window", as the binding looks
 // them up.
+#include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 #include <memory>
 
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
 
-class QWidget;
 class QWebEngineView;
 
 namespace qtengine {
@@ -20,12 +21,16 @@ class TNestedAnswer;
 
 class TQtBrowserWindow {
  public:
-  // Under the host window aParent's widget (none: a window of its own).
-  TQtBrowserWindow(const quill_window_resolver_t& aResolver, quill_window_handle_t aParent, const QRect& aBounds);
+  // Under the host window aParent's widget (none: a window of its own), in the
+  // parent's layout when it has one; hidden unless aShown.
+  TQtBrowserWindow(const quill_window_resolver_t& aResolver, quill_window_handle_t aParent, const QRect& aBounds,
+                   bool aShown = true);
   ~TQtBrowserWindow();
   TQtBrowserWindow(const TQtBrowserWindow&) = delete;
   TQtBrowserWindow& operator=(const TQtBrowserWindow&) = delete;
 
+  // False once the host deleted its window, and the container with it.
+  [[nodiscard]] bool Alive() const { return !FContainer.isNull(); }
   [[nodiscard]] QWebEngineView& View() const { return *FView; }
   [[nodiscard]] TQtBrowserPage& Page() const { return *FPage; }
   [[nodiscard]] QWidget& Container() const { return *FContainer; }
@@ -33,8 +38,6 @@ class TQtBrowserWindow {
   // Registers the render widget once the engine has made it; its handle (0: not yet).
   quill_window_handle_t NoteRenderWidget();
 
-  // What the browser shows once the owner has learned of it.
-  QString FirstUrl;
   // The runtime's transition type of the navigation the engine asked about last.
   int LastTransition = 0;
   // The navigation question the main thread waits on for this browser, or null.
@@ -42,7 +45,7 @@ class TQtBrowserWindow {
 
  private:
   const quill_window_resolver_t FResolver;
-  std::unique_ptr<QWidget> FContainer;
+  QPointer<QWidget> FContainer;  // ours unless the host's window took it along
   QWebEngineView* FView = nullptr;  // owned by the container
   TQtBrowserPage* FPage = nullptr;  // owned by the view
   quill_window_handle_t FViewHandle = 0;

@@ -17,6 +17,7 @@
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
 #include "platform/runtimes/qtwebengine/uQtNestedWait.h"
+#include "platform/runtimes/qtwebengine/uQtReady.h"
 
 namespace qtengine {
 namespace {
@@ -77,37 +78,43 @@ void TQtWebEngineBackend::OnMain(std::function<void(TQtWebEngineBackend&)> aWork
       Qt::QueuedConnection);
 }
 
-int TQtWebEngineBackend::CreateBrowser(const QString& aUrl, int aOpenerId) {
-  return CreateBrowserIn(aUrl, aOpenerId, 0, QRect(0, 0, 800, 600));
-}
+int TQtWebEngineBackend::CreateBrowser(const QString& aUrl, int aOpenerId) { return FBrowsers.Add(aUrl, aOpenerId, {}); }
 
 int TQtWebEngineBackend::CreateBrowserIn(const QString& aUrl, int aOpenerId, quill_window_handle_t aParent,
                                          const QRect& aBounds) {
-  const int id = FBrowsers.Add(aUrl, aOpenerId, {});
-  OnMain([id, aUrl, aParent, aBounds](TQtWebEngineBackend& aSelf) { aSelf.MakeWindow(id, aUrl, aParent, aBounds); });
+  const int id = CreateBrowser(aUrl, aOpenerId);
+  OnMain([id, aParent, aBounds](TQtWebEngineBackend& aSelf) { aSelf.MakeWindow(id, aParent, aBounds, true); });
   return id;
 }
 
-void TQtWebEngineBackend::MakeWindow(int aBrowser, const QString& aUrl, quill_window_handle_t aParent,
-                                     const QRect& aBounds) {
-  if (!FBrowsers.Find(aBrowser)) return;  // closed before the main thread came to it
+void TQtWebEngineBackend::ShowPage(int aBrowser, quill_window_handle_t aWindow, std::function<void()> aShown) {
+  OnMain([aBrowser, aWindow, shown = std::move(aShown)](TQtWebEngineBackend& aSelf) {
+    aSelf.MakeWindow(aBrowser, aWindow, QRect(0, 0, 800, 600), aWindow != 0);
+    shown();
+  });
+}
+
+void TQtWebEngineBackend::WhenReady(std::function<void()> aReady) { RunWhenLoopRuns(std::move(aReady)); }
+
+void TQtWebEngineBackend::MakeWindow(int aBrowser, quill_window_handle_t aParent, const QRect& aBounds, bool aShown) {
+  if (!FBrowsers.Find(aBrowser) || FWindows.contains(aBrowser)) return;  // closed before, or made already
   // The first view of the process starts the engine: the switches are collected by then.
   (void)PrepareEngine(geteuid(), FNoSandboxAsked);
-  auto window = std::make_shared<TQtBrowserWindow>(FResolver.Get(), aParent, aBounds);
+  auto window = std::make_shared<TQtBrowserWindow>(FResolver.Get(), aParent, aBounds, aShown);
   {
     const std::lock_guard lock(FHandlesLock);
     FViewHandles.insert(aBrowser, window->ViewHandle());
   }
   Connect(aBrowser, window);
-  window->FirstUrl = aUrl;
   FWindows.insert(aBrowser, std::move(window));
 }
 
 void TQtWebEngineBackend::BrowserStarted(int aBrowser) {
-  OnMain([aBrowser](TQtWebEngineBackend& aSelf) {
-    if (TQtBrowserWindow* window = aSelf.Window(aBrowser)) {
-      if (!window->FirstUrl.isEmpty()) window->View().load(QUrl(window->FirstUrl));
-    }
+  const auto data = FBrowsers.Find(aBrowser);
+  const QString url = data && !data->Frames.isEmpty() ? data->Frames.first().Url : QString();
+  OnMain([aBrowser, url](TQtWebEngineBackend& aSelf) {
+    if (TQtBrowserWindow* window = aSelf.Window(aBrowser); window != nullptr && !url.isEmpty())
+      window->View().load(QUrl(url));
   });
 }
 
@@ -130,7 +137,7 @@ std::optional<engine::TScenarioPage> TQtWebEngineBackend::Page(const QString&) c
 
 TQtBrowserWindow* TQtWebEngineBackend::Window(int aBrowser) const {
   const auto found = FWindows.constFind(aBrowser);
-  return found == FWindows.constEnd() ? nullptr : found->get();
+  return found == FWindows.constEnd() || !(*found)->Alive() ? nullptr : found->get();
 }
 
 quill_window_handle_t TQtWebEngineBackend::ViewHandle(int aBrowser) const {
@@ -138,13 +145,14 @@ quill_window_handle_t TQtWebEngineBackend::ViewHandle(int aBrowser) const {
   return FViewHandles.value(aBrowser);
 }
 
-void TQtWebEngineBackend::LoadUrl(int aBrowser, const QString& aUrl) {
+bool TQtWebEngineBackend::LoadUrl(int aBrowser, const QString& aUrl) {
   OnMain([aBrowser, aUrl](TQtWebEngineBackend& aSelf) {
     if (TQtBrowserWindow* window = aSelf.Window(aBrowser)) window->View().load(QUrl(aUrl));
   });
+  return true;
 }
 
-void TQtWebEngineBackend::CallPage(int aBrowser, TPageCall aCall) {
+bool TQtWebEngineBackend::CallPage(int aBrowser, TPageCall aCall) {
   OnMain([aBrowser, aCall](TQtWebEngineBackend& aSelf) {
     TQtBrowserWindow* window = aSelf.Window(aBrowser);
     if (window == nullptr) return;
@@ -157,24 +165,27 @@ void TQtWebEngineBackend::CallPage(int aBrowser, TPageCall aCall) {
       case TPageCall::Stop: view.stop(); break;
     }
   });
+  return true;
 }
 
-void TQtWebEngineBackend::SetZoomLevel(int aBrowser, double aLevel) {
+bool TQtWebEngineBackend::SetZoomLevel(int aBrowser, double aLevel) {
   const double factor = std::clamp(std::pow(CZoomBase, aLevel), CMinZoom, CMaxZoom);
   const double level = std::log(factor) / std::log(CZoomBase);
-  FBrowsers.Change(aBrowser, [&](engine::TBrowserData& aData) { aData.ZoomLevel = level; });
+  (void)FBrowsers.Change(aBrowser, [&](engine::TBrowserData& aData) { aData.ZoomLevel = level; });
   OnMain([aBrowser, factor](TQtWebEngineBackend& aSelf) {
     if (TQtBrowserWindow* window = aSelf.Window(aBrowser)) window->View().setZoomFactor(factor);
   });
+  return true;
 }
 
-void TQtWebEngineBackend::SetAudioMuted(int aBrowser, bool aMuted) {
+bool TQtWebEngineBackend::SetAudioMuted(int aBrowser, bool aMuted) {
   OnMain([aBrowser, aMuted](TQtWebEngineBackend& aSelf) {
     if (TQtBrowserWindow* window = aSelf.Window(aBrowser)) window->View().page()->setAudioMuted(aMuted);
   });
+  return true;
 }
 
-void TQtWebEngineBackend::Edit(int aBrowser, TEditCommand aCommand) {
+bool TQtWebEngineBackend::Edit(int aBrowser, TEditCommand aCommand) {
   OnMain([aBrowser, aCommand](TQtWebEngineBackend& aSelf) {
     TQtBrowserWindow* window = aSelf.Window(aBrowser);
     if (window == nullptr) return;
@@ -190,15 +201,17 @@ void TQtWebEngineBackend::Edit(int aBrowser, TEditCommand aCommand) {
       case TEditCommand::SelectAll: page.triggerAction(QWebEnginePage::SelectAll); break;
     }
   });
+  return true;
 }
 
-void TQtWebEngineBackend::ExecuteScript(int aBrowser, const QString& aCode) {
+bool TQtWebEngineBackend::ExecuteScript(int aBrowser, const QString& aCode) {
   OnMain([aBrowser, aCode](TQtWebEngineBackend& aSelf) {
     if (TQtBrowserWindow* window = aSelf.Window(aBrowser)) window->View().page()->runJavaScript(aCode);
   });
+  return true;
 }
 
-void TQtWebEngineBackend::VisitText(int aBrowser, TPageText aWhich, std::function<void(const QString&)> aVisitor) {
+bool TQtWebEngineBackend::VisitText(int aBrowser, TPageText aWhich, std::function<void(const QString&)> aVisitor) {
   auto visitor = std::make_shared<std::function<void(const QString&)>>(std::move(aVisitor));
   OnMain([aBrowser, aWhich, visitor](TQtWebEngineBackend& aSelf) {
     TSignalRelay& relay = aSelf.FRelay;
@@ -216,13 +229,18 @@ void TQtWebEngineBackend::VisitText(int aBrowser, TPageText aWhich, std::functio
     else
       page.toPlainText(hand);
   });
+  return true;
 }
 
-void TQtWebEngineBackend::RequestClose(int aBrowser) {
+bool TQtWebEngineBackend::RequestClose(int aBrowser) {
   OnMain([aBrowser](TQtWebEngineBackend& aSelf) {
     if (TQtBrowserWindow* window = aSelf.Window(aBrowser))
       window->View().page()->triggerAction(QWebEnginePage::RequestClose);
+    // A browser whose page is gone (or never came) closes at once.
+    else if (aSelf.FOnCloseRequested)
+      aSelf.FOnCloseRequested(aBrowser);
   });
+  return true;
 }
 
 void TQtWebEngineBackend::SetCloseRequestHandler(std::function<void(int)> aOnCloseRequested) {

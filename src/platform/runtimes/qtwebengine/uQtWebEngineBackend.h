@@ -23,12 +23,9 @@ namespace qtengine {
 
 class TQtBrowserWindow;
 
-// What the owner asks of a browser's page.
-enum class TPageCall { GoBack, GoForward, Reload, ReloadIgnoringCache, Stop };
-// The editing commands of the page's focused frame.
-enum class TEditCommand { Undo, Redo, Cut, Copy, Paste, Delete, SelectAll };
-// What a string visitor is given of the page.
-enum class TPageText { Source, Text };
+using engine::TEditCommand;
+using engine::TPageCall;
+using engine::TPageText;
 
 class TQtWebEngineBackend : public engine::IBrowserBackend,
                             public std::enable_shared_from_this<TQtWebEngineBackend> {
@@ -44,9 +41,11 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
                       bool aNoSandboxAsked = false);
   ~TQtWebEngineBackend() override;
 
-  // As CreateBrowser, inside the host window aParent (0: a window of its own) at aBounds.
-  [[nodiscard]] int CreateBrowserIn(const QString& aUrl, int aOpenerId, quill_window_handle_t aParent,
-                                    const QRect& aBounds);
+  // As CreateBrowser, with its page at once inside the host window aParent (0: a
+  // window of its own, shown) at aBounds.
+  [[nodiscard]] int CreateBrowserIn(const QString& aUrl, int aOpenerId, quill_window_handle_t aParent = 0,
+                                    const QRect& aBounds = QRect(0, 0, 800, 600));
+  // The browser's page is made by ShowPage.
   [[nodiscard]] int CreateBrowser(const QString& aUrl, int aOpenerId) override;
   void BrowserStarted(int aBrowser) override;
   void BrowserClosed(int aBrowser) override;
@@ -54,22 +53,28 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   void NoteLaterCall(qsizetype aIndex, const QJsonObject& aCall) override;
   [[nodiscard]] std::optional<engine::TScenarioPage> Page(const QString& aUrl) const override;
 
-  // The owner's calls on a browser: posted to the main thread, answered by signals.
-  void LoadUrl(int aBrowser, const QString& aUrl);
-  void CallPage(int aBrowser, TPageCall aCall);
-  // Zoom level l shows the page at 1.2^l, inside the engine's 25–500 %.
-  void SetZoomLevel(int aBrowser, double aLevel);
-  void SetAudioMuted(int aBrowser, bool aMuted);
-  void Edit(int aBrowser, TEditCommand aCommand);
-  // Runs the script in the main frame (the only frame this engine has).
-  void ExecuteScript(int aBrowser, const QString& aCode);
-  // Hands the page's source or text to aVisitor on the runtime's UI thread (an empty
-  // text when the browser is gone).
-  void VisitText(int aBrowser, TPageText aWhich, std::function<void(const QString&)> aVisitor);
-  // Asks the page whether it may close (its unload handlers run); a page that agrees,
-  // or closes itself (window.close), is reported to aOnCloseRequested on the main thread.
-  void RequestClose(int aBrowser);
-  void SetCloseRequestHandler(std::function<void(int aBrowser)> aOnCloseRequested);
+  // The event loop runs once the program's application object exists and has come to
+  // its posted events.
+  void WhenReady(std::function<void()> aReady) override;
+  [[nodiscard]] bool ShowsPages() const override { return true; }
+  // A host window with a layout gets the page into it, so that it fills the window.
+  void ShowPage(int aBrowser, quill_window_handle_t aWindow, std::function<void()> aShown) override;
+
+  // The owner's calls on a browser: posted to the main thread, answered by signals;
+  // each is served (true).
+  bool LoadUrl(int aBrowser, const QString& aUrl) override;
+  bool CallPage(int aBrowser, TPageCall aCall) override;
+  // Inside the engine's 25–500 %.
+  bool SetZoomLevel(int aBrowser, double aLevel) override;
+  bool SetAudioMuted(int aBrowser, bool aMuted) override;
+  bool Edit(int aBrowser, TEditCommand aCommand) override;
+  // The main frame is the only frame this engine has.
+  bool ExecuteScript(int aBrowser, const QString& aCode) override;
+  // An empty text when the browser is gone.
+  bool VisitText(int aBrowser, TPageText aWhich, std::function<void(const QString&)> aVisitor) override;
+  // The close request is reported on the main thread (window.close too).
+  bool RequestClose(int aBrowser) override;
+  void SetCloseRequestHandler(std::function<void(int aBrowser)> aOnCloseRequested) override;
   // The view's window-layer handle (0 before the view exists or without a resolver).
   [[nodiscard]] quill_window_handle_t ViewHandle(int aBrowser) const;
 
@@ -80,7 +85,7 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
  private:
   // Runs on the main thread: at once there, else posted to it.
   void OnMain(std::function<void(TQtWebEngineBackend&)> aWork);
-  void MakeWindow(int aBrowser, const QString& aUrl, quill_window_handle_t aParent, const QRect& aBounds);
+  void MakeWindow(int aBrowser, quill_window_handle_t aParent, const QRect& aBounds, bool aShown);
   void Connect(int aBrowser, const std::shared_ptr<TQtBrowserWindow>& aWindow);
   [[nodiscard]] TQtBrowserWindow* Window(int aBrowser) const;  // main thread only
   void NoteHistory(int aBrowser);

@@ -23,7 +23,7 @@ QStringList MembersOf(const QList<TDeliveredCall>& aCalls) {
 }
 
 TEST_F(QtBackendTest, APageRaisesLoadAndDisplayEventsInOrderOnTheUiThread) {
-  const int id = FBackend->CreateBrowser(Url("/block.html"), 0);
+  const int id = FBackend->CreateBrowserIn(Url("/block.html"), 0);
   ASSERT_GT(id, 0);
   FBackend->BrowserStarted(id);
   ASSERT_TRUE(AwaitLoads(1));
@@ -51,7 +51,7 @@ TEST_F(QtBackendTest, APageRaisesLoadAndDisplayEventsInOrderOnTheUiThread) {
 }
 
 TEST_F(QtBackendTest, AMissingPageEndsWith404AndAClosedPortWithALoadError) {
-  const int id = FBackend->CreateBrowser(Url("/missing.html"), 0);
+  const int id = FBackend->CreateBrowserIn(Url("/missing.html"), 0);
   FBackend->BrowserStarted(id);
   ASSERT_TRUE(AwaitLoads(1));
   ASSERT_EQ(FRuntime->CallsOf("load.on_load_end").size(), 1);
@@ -68,7 +68,7 @@ TEST_F(QtBackendTest, AMissingPageEndsWith404AndAClosedPortWithALoadError) {
 }
 
 TEST_F(QtBackendTest, BeforeBrowseCancelKeepsThePageAndHistoryReachesTheRightEntries) {
-  const int id = FBackend->CreateBrowser(Url("/one.html"), 0);
+  const int id = FBackend->CreateBrowserIn(Url("/one.html"), 0);
   FBackend->BrowserStarted(id);
   ASSERT_TRUE(AwaitLoads(1));
   FBackend->LoadUrl(id, Url("/two.html"));
@@ -101,7 +101,7 @@ TEST_F(QtBackendTest, BeforeBrowseCancelKeepsThePageAndHistoryReachesTheRightEnt
 }
 
 TEST_F(QtBackendTest, AClosedBrowserEndsTheMainThreadsWaitForItsNavigationAnswer) {
-  const int id = FBackend->CreateBrowser(Url("/one.html"), 0);
+  const int id = FBackend->CreateBrowserIn(Url("/one.html"), 0);
   FBackend->BrowserStarted(id);
   ASSERT_TRUE(AwaitLoads(1));
   FRuntime->AnswerSlowlyFor("two", 1500);
@@ -125,7 +125,7 @@ TEST_F(QtBackendTest, AClosedBrowserEndsTheMainThreadsWaitForItsNavigationAnswer
 }
 
 TEST_F(QtBackendTest, ZoomAndTheWindowsTheWindowLayerFinds) {
-  const int id = FBackend->CreateBrowser(Url("/one.html"), 0);
+  const int id = FBackend->CreateBrowserIn(Url("/one.html"), 0);
   FBackend->BrowserStarted(id);
   ASSERT_TRUE(AwaitLoads(1));
   // 150 %: level log(1.5)/log(1.2); past the engine's range it stops at 500 %.

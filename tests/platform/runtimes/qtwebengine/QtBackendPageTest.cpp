@@ -12,7 +12,7 @@
 namespace {
 
 TEST_F(QtBackendTest, ScriptsVisitorsAndEditingReachThePage) {
-  const int id = FBackend->CreateBrowser(Url("/one.html"), 0);
+  const int id = FBackend->CreateBrowserIn(Url("/one.html"), 0);
   FBackend->BrowserStarted(id);
   ASSERT_TRUE(AwaitLoads(1));
   FBackend->ExecuteScript(id, QStringLiteral("document.title = 'scripted'"));
@@ -60,7 +60,7 @@ TEST_F(QtBackendTest, ScriptsVisitorsAndEditingReachThePage) {
 }
 
 TEST_F(QtBackendTest, MuteAndThePagesOwnCloseRequest) {
-  const int id = FBackend->CreateBrowser(Url("/two.html"), 0);
+  const int id = FBackend->CreateBrowserIn(Url("/two.html"), 0);
   FBackend->BrowserStarted(id);
   ASSERT_TRUE(AwaitLoads(1));
   QList<int> closeRequests;

@@ -50,7 +50,7 @@ class QtPermissionTest : public QtBackendTest {
 };
 
 TEST_F(QtPermissionTest, TheMicrophoneIsAskedOnceForItsOriginAndDenyFailsTheRequest) {
-  const int id = FBackend->CreateBrowser(Url("/mic.html"), 0);
+  const int id = FBackend->CreateBrowserIn(Url("/mic.html"), 0);
   FBackend->BrowserStarted(id);
   ASSERT_TRUE(ServeUntil([] { return OpenQuestion() != nullptr; }));
   QWidget* question = OpenQuestion();
@@ -76,7 +76,7 @@ TEST_F(QtPermissionTest, TheMicrophoneIsAskedOnceForItsOriginAndDenyFailsTheRequ
 TEST_F(QtPermissionTest, TheAutomaticGrantGivesAStreamWithoutAQuestion) {
   FBackend.reset();
   FBackend = std::make_shared<qtengine::TQtWebEngineBackend>(*FRuntime, *FRuntime, FResolver, true);
-  const int id = FBackend->CreateBrowser(Url("/mic.html"), 0);
+  const int id = FBackend->CreateBrowserIn(Url("/mic.html"), 0);
   FBackend->BrowserStarted(id);
   ASSERT_TRUE(TitleBecomes(id, "granted"));
   EXPECT_EQ(FBackend->Permissions().Asked(), 0);

@@ -27,7 +27,7 @@ const TRegisterTestChild GPictureChild("qtengine-picture", [](const QStringList&
   engine::TWindowResolverSlot resolver;
   resolver.Install(&TestWindowResolver());
   auto backend = std::make_shared<qtengine::TQtWebEngineBackend>(runtime, runtime, resolver);
-  const int id = backend->CreateBrowser(aArgs.value(0), 0);
+  const int id = backend->CreateBrowserIn(aArgs.value(0), 0);
   backend->BrowserStarted(id);
   const bool loaded = ServeUntil([&] {
     const QList<TDeliveredCall> ends = runtime.CallsOf("load.on_load_end");

@@ -30,7 +30,7 @@ const TRegisterTestChild GBrowsingChild("qtengine-browse", [](const QStringList&
     engine::TWindowResolverSlot resolver;
     resolver.Install(&TestWindowResolver());
     auto backend = std::make_shared<qtengine::TQtWebEngineBackend>(runtime, runtime, resolver);
-    const int id = backend->CreateBrowser(QStringLiteral("data:text/html,<title>ended</title>"), 0);
+    const int id = backend->CreateBrowserIn(QStringLiteral("data:text/html,<title>ended</title>"), 0);
     backend->BrowserStarted(id);
     if (!ServeUntil([&] { return backend->Browsers().Find(id)->Title == QLatin1String("ended"); })) return 3;
     helpers = DescendantProcesses(static_cast<int>(getpid()));

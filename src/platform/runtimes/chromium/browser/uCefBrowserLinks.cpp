@@ -51,7 +51,7 @@ TCefStepReceiver GReceiver;
 // references are given back.
 std::mutex GLinksLock;  // guards GLinks and GBackend
 std::unordered_map<int, std::unique_ptr<TBrowserLink>> GLinks;
-std::shared_ptr<engine::TScriptedBackend> GBackend =
+std::shared_ptr<engine::IBrowserBackend> GBackend =
     std::make_shared<engine::TScriptedBackend>(engine::TScenario{}, GReceiver, GStepThreads);
 
 template <class TStruct>
@@ -78,6 +78,18 @@ void AfterCreated(int aBrowser) {
     }
   }
   Backend()->BrowserStarted(aBrowser);
+}
+
+// On the UI thread: the owner learns of the browser once its page exists.
+void MakePage(int aBrowser, engine::IBrowserBackend& aBackend) {
+  if (!aBackend.ShowsPages()) {
+    AfterCreated(aBrowser);
+    return;
+  }
+  aBackend.ShowPage(aBrowser, BrowserWindowHandle(aBrowser), [aBrowser] {
+    if (!PostToThread(TID_UI, [aBrowser] { AfterCreated(aBrowser); }))
+      qCWarning(lcRuntimeChromium) << "a browser's page came while the runtime stops";
+  });
 }
 
 [[nodiscard]] engine::TCloseState CloseState(int aBrowser) {
@@ -162,9 +174,25 @@ bool UseScenario(engine::TScenario aScenario) {
   return true;
 }
 
+bool StartBackend(const TBackendStart& aStart) {
+  std::shared_ptr<engine::IBrowserBackend> started = StartedBackend(aStart, GReceiver, GStepThreads);
+  if (!started) return true;
+  // A page that agreed to close, or closed itself, closes its browser as the owner's
+  // close would.
+  started->SetCloseRequestHandler([](int aBrowser) {
+    if (!PostToThread(TID_UI, [aBrowser] { RunClose(aBrowser, false); }))
+      qCWarning(lcRuntimeChromium) << "a page's close request came while the runtime stops";
+  });
+  const std::lock_guard lock(GLinksLock);
+  if (!GLinks.empty()) return false;
+  GBackend = std::move(started);
+  return true;
+}
+
 QList<engine::TStepRecord> PlayedSteps() {
   const std::lock_guard lock(GLinksLock);
-  return GBackend->Record();
+  const auto scripted = std::dynamic_pointer_cast<engine::TScriptedBackend>(GBackend);
+  return scripted ? scripted->Record() : QList<engine::TStepRecord>();
 }
 
 int OpenBrowser(cef_client_t* aClient, const QString& aUrl, int aOpenerId) {
@@ -174,8 +202,9 @@ int OpenBrowser(cef_client_t* aClient, const QString& aUrl, int aOpenerId) {
 int OpenBrowser(cef_client_t* aClient, const QString& aUrl, int aOpenerId, const TBrowserStart& aStart) {
   TAdopted client(aClient);
   if (aClient == nullptr) return 0;
-  const int id = Backend()->CreateBrowser(aUrl, aOpenerId);
-  const auto data = Backend()->Browsers().Find(id);
+  const std::shared_ptr<engine::IBrowserBackend> backend = Backend();
+  const int id = backend->CreateBrowser(aUrl, aOpenerId);
+  const auto data = backend->Browsers().Find(id);
   if (id == 0 || !data) return 0;
   auto link = std::make_unique<TBrowserLink>();
   link->Client = client.Take();
@@ -188,7 +217,7 @@ int OpenBrowser(cef_client_t* aClient, const QString& aUrl, int aOpenerId, const
     GLinks.emplace(id, std::move(link));
   }
   const bool started = StartBrowserSides(id, aStart);
-  if (!started || !PostToThread(TID_UI, [id] { AfterCreated(id); })) {
+  if (!started || !PostToThread(TID_UI, [id, backend] { MakePage(id, *backend); })) {
     if (started) qCWarning(lcRuntimeChromium) << "a browser made while the runtime stops is let go";
     EndBrowserSides(id);
     Backend()->BrowserClosed(id);
@@ -215,6 +244,8 @@ cef_frame_t* FrameOf(int aBrowser, int64_t aFrame) {
 }
 
 void CloseBrowser(int aBrowser, bool aForce) {
+  // The engine's page runs its unload handlers first; its answer starts the close.
+  if (!aForce && CloseState(aBrowser) == engine::TCloseState::Open && Backend()->RequestClose(aBrowser)) return;
   if (!PostToThread(TID_UI, [aBrowser, aForce] { RunClose(aBrowser, aForce); }))
     qCWarning(lcRuntimeChromium) << "close_browser while the runtime is not running";
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 
+#include "platform/runtimes/chromium/browser/uCefBackendStart.h"
 #include "platform/runtimes/chromium/browser/uCefBrowserStart.h"
 #include "platform/runtimes/chromium/capi/cef_browser.h"
 #include "platform/runtimes/engine/uBrowserBackend.h"
@@ -17,7 +18,10 @@ namespace cef {
 [[nodiscard]] std::shared_ptr<engine::IBrowserBackend> Backend();
 // Replaces the backend by one playing the scenario; false while browsers are open.
 [[nodiscard]] bool UseScenario(engine::TScenario aScenario);
-// What the scripted backend played so far.
+// At the runtime's start (no browser open): the backend the start brings, if any,
+// takes the place of the one in place; false while browsers are open.
+[[nodiscard]] bool StartBackend(const TBackendStart& aStart);
+// What the scripted backend played so far (nothing under another backend).
 [[nodiscard]] QList<engine::TStepRecord> PlayedSteps();
 
 // Makes a browser for the client (one reference, taken over); its id, or 0. Runs

@@ -144,7 +144,9 @@ struct THostObject : TRefCounted<THostObject, TLedgerType::BrowserHost> {
     return data ? data->ZoomLevel : 0.0;
   }
   void SetZoomLevel(double aLevel) {
-    (void)Backend()->Browsers().Change(FId, [aLevel](engine::TBrowserData& aData) { aData.ZoomLevel = aLevel; });
+    const auto backend = Backend();
+    if (backend->SetZoomLevel(FId, aLevel)) return;
+    (void)backend->Browsers().Change(FId, [aLevel](engine::TBrowserData& aData) { aData.ZoomLevel = aLevel; });
   }
 };
 

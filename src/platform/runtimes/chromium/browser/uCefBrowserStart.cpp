@@ -9,7 +9,9 @@ namespace cef {
 
 bool StartBrowserSides(int aBrowser, const TBrowserStart& aStart) {
   const auto data = Backend()->Browsers().Find(aBrowser);
-  if (!data || !OpenBrowserWindows(aBrowser, aStart.Window)) return false;
+  TBrowserWindowRequest window = aStart.Window;
+  window.StandIns = !Backend()->ShowsPages();
+  if (!data || !OpenBrowserWindows(aBrowser, window)) return false;
   if (!data->RenderHost) return true;
   // A browser whose host cannot start still works; its pages only lack the render side.
   if (!OpenBrowserRenderHost(aBrowser, WithReference(aStart.ExtraInfo.get()))) return true;

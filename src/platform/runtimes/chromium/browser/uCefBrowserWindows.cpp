@@ -216,16 +216,23 @@ QWidget* FillingChild(QWidget* aParent) {
     (void)new TParentFollower(parent, window);
     if (bounds.width <= 0 || bounds.height <= 0) TParentFollower::Follow(window, parent->size());
   }
-  QWidget* widget = FillingChild(window);
-  QWidget* render = FillingChild(widget);
-  render->setFocusPolicy(Qt::StrongFocus);
   aWindows.Browser = window;
-  aWindows.Render = render;
   aWindows.BrowserHandle = Register(resolver, window, CBrowserWindowClass, aRequest.Name, aRequest.Parent,
                                     reinterpret_cast<void*>(intptr_t(aBrowser)));
-  const cef_window_handle_t widgetHandle = Register(resolver, widget, CWidgetWindowClass, QString(),
-                                                    aWindows.BrowserHandle);
-  (void)Register(resolver, render, CRenderWindowClass, QLatin1String(CRenderWindowTitle), widgetHandle);
+  if (aRequest.StandIns) {
+    QWidget* widget = FillingChild(window);
+    QWidget* render = FillingChild(widget);
+    render->setFocusPolicy(Qt::StrongFocus);
+    aWindows.Render = render;
+    const cef_window_handle_t widgetHandle = Register(resolver, widget, CWidgetWindowClass, QString(),
+                                                      aWindows.BrowserHandle);
+    (void)Register(resolver, render, CRenderWindowClass, QLatin1String(CRenderWindowTitle), widgetHandle);
+  } else {
+    // The engine's page goes into this layout and fills the window.
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+  }
   if (parent != nullptr) window->show();
   return true;
 }

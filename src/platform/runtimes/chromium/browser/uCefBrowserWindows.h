@@ -18,6 +18,9 @@ struct TBrowserWindowRequest {
   cef_window_handle_t Parent = 0;  // 0: none (the browser then has no native window)
   cef_rect_t Bounds{};
   QString Name;  // the browser window's title
+  // The runtime's own view and render windows inside the browser window; false when
+  // the engine's page fills it instead.
+  bool StandIns = true;
 };
 
 [[nodiscard]] TBrowserWindowRequest WindowRequestOf(const cef_window_info_t* aInfo);

@@ -148,6 +148,7 @@ TAnswer PrintToPdf(TCall& aCall) {
 }
 
 TAnswer SetAudioMuted(TCall& aCall) {
+  (void)Backend()->SetAudioMuted(aCall.Browser, aCall.Int(0) != 0);
   ChangeState(aCall.Browser, [mute = aCall.Int(0) != 0](THostState& aState) { aState.Muted = mute; });
   return {};
 }
@@ -273,22 +274,40 @@ TAnswer GetFrameRate(TCall& aCall) {
   return {ChangeState(aCall.Browser, [](THostState& aState) { return aState.FrameRate; })};
 }
 
-// A frame's text or source: the answer's text for the frame (by name, else for any).
+void Visit(const std::shared_ptr<cef_string_visitor_t>& aVisitor, const QString& aText) {
+  if (aVisitor == nullptr || aVisitor->visit == nullptr) return;
+  engine::NoteCallbackFired("cef_string_visitor_t", "visit");
+  const cef_string_t view = ViewOf(aText);
+  aVisitor->visit(aVisitor.get(), &view);
+}
+
+// A frame's text or source: the engine's page's, or the answer's text for the frame
+// (by name, else for any).
+template <engine::TPageText VWhich>
 TAnswer VisitText(TCall& aCall) {
   std::shared_ptr<cef_string_visitor_t> visitor = aCall.Kept<cef_string_visitor_t>(0);
+  if (Backend()->VisitText(aCall.Browser, VWhich, [visitor](const QString& aText) { Visit(visitor, aText); }))
+    return {};
   const auto data = Backend()->Browsers().Find(aCall.Browser);
   const engine::TFrameData* frame = data ? data->Frame(aCall.Frame) : nullptr;
   const QJsonObject byFrame = aCall.Answer.value(QLatin1String("frames")).toObject();
   const QString name = frame != nullptr ? frame->Name : QString();
   const QString text = byFrame.contains(name) ? byFrame.value(name).toString()
                                               : aCall.Answer.value(QLatin1String("text")).toString();
-  Later([visitor, text] {
-    if (visitor == nullptr || visitor->visit == nullptr) return;
-    engine::NoteCallbackFired("cef_string_visitor_t", "visit");
-    const cef_string_t view = ViewOf(text);
-    visitor->visit(visitor.get(), &view);
-  });
+  Later([visitor, text] { Visit(visitor, text); });
   return {};
+}
+
+// An editing command reaches the engine's page; the answer stays the recorded one.
+template <engine::TEditCommand VCommand>
+TAnswer Edit(TCall& aCall) {
+  (void)Backend()->Edit(aCall.Browser, VCommand);
+  return {aCall.Answer.value(QLatin1String("value"))};
+}
+
+TAnswer ExecuteScript(TCall& aCall) {
+  (void)Backend()->ExecuteScript(aCall.Browser, aCall.Text(0));
+  return {aCall.Answer.value(QLatin1String("value"))};
 }
 
 // Members that are only recorded answer what the scenario gives as "value" (their
@@ -314,8 +333,16 @@ TBehaviour BehaviourOf(const char* aMember) {
       {QStringLiteral("notify_screen_info_changed"), &ScreenInfoChanged},
       {QStringLiteral("set_windowless_frame_rate"), &SetFrameRate},
       {QStringLiteral("get_windowless_frame_rate"), &GetFrameRate},
-      {QStringLiteral("get_source"), &VisitText},
-      {QStringLiteral("get_text"), &VisitText},
+      {QStringLiteral("get_source"), &VisitText<engine::TPageText::Source>},
+      {QStringLiteral("get_text"), &VisitText<engine::TPageText::Text>},
+      {QStringLiteral("undo"), &Edit<engine::TEditCommand::Undo>},
+      {QStringLiteral("redo"), &Edit<engine::TEditCommand::Redo>},
+      {QStringLiteral("cut"), &Edit<engine::TEditCommand::Cut>},
+      {QStringLiteral("copy"), &Edit<engine::TEditCommand::Copy>},
+      {QStringLiteral("paste"), &Edit<engine::TEditCommand::Paste>},
+      {QStringLiteral("del"), &Edit<engine::TEditCommand::Delete>},
+      {QStringLiteral("select_all"), &Edit<engine::TEditCommand::SelectAll>},
+      {QStringLiteral("execute_java_script"), &ExecuteScript},
   };
   return behaviours.value(QLatin1String(aMember), &RecordedOnly);
 }

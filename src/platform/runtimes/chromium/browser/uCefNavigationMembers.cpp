@@ -57,6 +57,7 @@ struct TNavigationEntryObject : TRefCounted<TNavigationEntryObject, TLedgerType:
 // Back or forward: the entry moved to is loaded again.
 void Move(cef_browser_t* aSelf, int aOffset) {
   const int id = BrowserIdOf(aSelf);
+  if (Backend()->CallPage(id, aOffset < 0 ? engine::TPageCall::GoBack : engine::TPageCall::GoForward)) return;
   std::optional<engine::TNavigationEntry> entry;
   (void)Backend()->Browsers().Change(id, [&](engine::TBrowserData& aData) {
     entry = engine::MoveInHistory(aData, aOffset);
@@ -68,8 +69,9 @@ void Move(cef_browser_t* aSelf, int aOffset) {
 void GoBack(cef_browser_t* aSelf) { Move(aSelf, -1); }
 void GoForward(cef_browser_t* aSelf) { Move(aSelf, 1); }
 
-void Reload(cef_browser_t* aSelf) {
+void ReloadPage(cef_browser_t* aSelf, engine::TPageCall aCall) {
   const int id = BrowserIdOf(aSelf);
+  if (Backend()->CallPage(id, aCall)) return;
   const auto data = Backend()->Browsers().Find(id);
   if (!data) return;
   const auto entry = engine::CurrentEntry(*data);
@@ -78,10 +80,19 @@ void Reload(cef_browser_t* aSelf) {
     (void)StartPageLoad({id, data->Frames.first().Id, url, CTransitionReload, entry && entry->HasPostData, false});
 }
 
-void StopLoad(cef_browser_t* aSelf) { StopPageLoad(BrowserIdOf(aSelf)); }
+void Reload(cef_browser_t* aSelf) { ReloadPage(aSelf, engine::TPageCall::Reload); }
+// No cache lies between the scripted pages and the browser: there both reloads are one.
+void ReloadIgnoringCache(cef_browser_t* aSelf) { ReloadPage(aSelf, engine::TPageCall::ReloadIgnoringCache); }
 
+void StopLoad(cef_browser_t* aSelf) {
+  const int id = BrowserIdOf(aSelf);
+  if (!Backend()->CallPage(id, engine::TPageCall::Stop)) StopPageLoad(id);
+}
+
+// The engine's one main frame loads what any of the browser's frames is asked to.
 void LoadInFrame(cef_frame_t* aFrame, const QString& aUrl, bool aHasPostData) {
   const int id = BrowserIdOf(aFrame);
+  if (Backend()->LoadUrl(id, aUrl)) return;
   const std::int64_t frame = aFrame->get_identifier(aFrame);
   const bool main = frame == MainFrameId(id);
   (void)StartPageLoad({id, frame, aUrl, main ? CTransitionExplicit : CTransitionManualSubframe, aHasPostData, main});
@@ -130,8 +141,7 @@ void InstallBrowserNavigationMembers(cef_browser_t& aBrowser) {
   aBrowser.go_back = &TBoundary<&GoBack>::Callback;
   aBrowser.go_forward = &TBoundary<&GoForward>::Callback;
   aBrowser.reload = &TBoundary<&Reload>::Callback;
-  // No cache lies between the scripted pages and the browser: both reloads are one.
-  aBrowser.reload_ignore_cache = &TBoundary<&Reload>::Callback;
+  aBrowser.reload_ignore_cache = &TBoundary<&ReloadIgnoringCache>::Callback;
   aBrowser.stop_load = &TBoundary<&StopLoad>::Callback;
 }
 

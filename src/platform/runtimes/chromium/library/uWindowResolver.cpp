@@ -16,3 +16,5 @@ CEF_EXPORT void quill_cef_set_window_resolver(const quill_window_resolver_t* res
 bool cef::WindowResolverInstalled() { return GResolver.Installed(); }
 
 quill_window_resolver_t cef::WindowResolver() { return GResolver.Get(); }
+
+const engine::TWindowResolverSlot& cef::WindowResolverSlot() { return GResolver; }

@@ -180,7 +180,10 @@ CEF_EXPORT int cef_initialize(const cef_main_args_t*, const cef_settings_t* sett
     if (theApp != nullptr && theApp->get_browser_process_handler != nullptr)
       handler = theApp->get_browser_process_handler(theApp);
   });
-  if (!asked) {
+  // The engine under the browsers starts with what the program's switches made of the
+  // command line.
+  if (!asked || !StartBackend({GlobalCommandLineWords(), recorded.NoSandbox != 0})) {
+    ReleaseBase(handler != nullptr ? &handler->base : nullptr);
     StopRuntimeThreads();
     return 0;
   }
@@ -194,8 +197,9 @@ CEF_EXPORT int cef_initialize(const cef_main_args_t*, const cef_settings_t* sett
     GState.ContextInitializedCount = 0;
     GState.ResolverAtInitialize = resolver;
   }
-  // Delivered once the call has returned, as every callback is.
-  (void)PostToThread(TID_UI, &DeliverContextInitialized);
+  // Delivered once the call has returned, as every callback is, and once the engine
+  // takes browsers (the program may start the runtime before its event loop exists).
+  Backend()->WhenReady([] { (void)PostToThread(TID_UI, &DeliverContextInitialized); });
   return 1;
 }
 
