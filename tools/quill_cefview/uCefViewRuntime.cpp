@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 
+#include "chromium/component/ui/uCEFWidgetWindowHooks.h"
 #include "chromium/component/ui/uCEFWindowLayerHostServices.h"
 #include "chromium/wrappers/uCEFApplication.h"
 #include "platform/win/Messages.h"
@@ -12,9 +13,12 @@ QString CefViewRuntimeFolder() { return QStringLiteral(QUILL_CEFVIEW_RUNTIME_DIR
 
 TCefApplication* StartCefViewRuntime(QString& aError) {
   aError.clear();
-  // The runtime's windows are the window layer's, from its first window on.
+  // The runtime's windows are the window layer's, from its first window on, and the
+  // component hooks its browsers' widgets.
   static TCefWindowLayerHostServices host;
   SetCefHostServices(&host);
+  static TCefWidgetWindowHooks hooks;
+  SetCefWindowHooks(&hooks);
   TCefApplication* runtime = CreateGlobalCEFApp();
   if (runtime == nullptr) {
     aError = QStringLiteral("the process has a runtime object already");

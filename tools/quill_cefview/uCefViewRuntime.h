@@ -8,7 +8,8 @@ class TCefApplication;
 
 // The folder of the program's copy of the runtime library.
 [[nodiscard]] QString CefViewRuntimeFolder();
-// Makes the process's runtime object over the program's copy and starts it; null
+// Installs the window layer's host services and the component's widget hooks, makes the
+// process's runtime object over the program's copy and starts it; null
 // (aError saying why) when it could not. In a runtime sub-process it runs that to its
 // end and answers null with an empty aError.
 [[nodiscard]] TCefApplication* StartCefViewRuntime(QString& aError);
