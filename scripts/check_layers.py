@@ -41,7 +41,8 @@ LIBRARIES = (
     Library("runtime_engine", ("platform/runtimes/engine",), (), "Core"),
     # Our Chromium-style runtime: its C interface (capi/), data objects (data/) and exports (library/),
     # process model (process/) and render host (renderhost/); it carries its own copy of the classifier.
-    Library("runtime_chromium", ("platform/runtimes/chromium",), ("runtime_engine", "platform_win"), "Widgets"),
+    Library("runtime_chromium", ("platform/runtimes/chromium",),
+            ("runtime_engine", "runtime_qtwebengine", "platform_win"), "Widgets"),
     # What the COM-style runtimes share: base interface, ids, result codes, task allocator, stream.
     Library("runtime_com", ("platform/runtimes/com",), (), "Core"),
     # Our WebView2-style runtime: its interface header (api/) and the library's objects and exports

@@ -49,14 +49,13 @@ TQtBrowserWindow::TQtBrowserWindow(const quill_window_resolver_t& aResolver, qui
 
 TQtBrowserWindow::~TQtBrowserWindow() { delete FContainer.data(); }
 
-quill_window_handle_t TQtBrowserWindow::NoteRenderWidget() {
-  if (FRenderHandle != 0) return FRenderHandle;
+bool TQtBrowserWindow::NoteRenderWidget() {
   QWidget* render = FView->focusProxy();
-  if (render == nullptr) return 0;
-  FRenderHandle = engine::RegisterHostWindow(FResolver, "Chrome_RenderWidgetHostHWND",
-                                             QStringLiteral("Chrome Legacy Window"), FViewHandle);
-  MarkHandle(*render, FRenderHandle);
-  return FRenderHandle;
+  if (render == nullptr || render == FRender) return false;
+  FRender = render;
+  MarkHandle(*render, engine::RegisterHostWindow(FResolver, "Chrome_RenderWidgetHostHWND",
+                                                 QStringLiteral("Chrome Legacy Window"), FViewHandle));
+  return true;
 }
 
 }  // namespace qtengine

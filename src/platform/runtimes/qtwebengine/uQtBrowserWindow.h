@@ -35,8 +35,9 @@ class TQtBrowserWindow {
   [[nodiscard]] TQtBrowserPage& Page() const { return *FPage; }
   [[nodiscard]] QWidget& Container() const { return *FContainer; }
   [[nodiscard]] quill_window_handle_t ViewHandle() const { return FViewHandle; }
-  // Registers the render widget once the engine has made it; its handle (0: not yet).
-  quill_window_handle_t NoteRenderWidget();
+  // Registers the render widget once the engine has made it; true the first time it is
+  // found.
+  bool NoteRenderWidget();
 
   // The runtime's transition type of the navigation the engine asked about last.
   int LastTransition = 0;
@@ -49,7 +50,7 @@ class TQtBrowserWindow {
   QWebEngineView* FView = nullptr;  // owned by the container
   TQtBrowserPage* FPage = nullptr;  // owned by the view
   quill_window_handle_t FViewHandle = 0;
-  quill_window_handle_t FRenderHandle = 0;
+  QPointer<QWidget> FRender;
 };
 
 }  // namespace qtengine

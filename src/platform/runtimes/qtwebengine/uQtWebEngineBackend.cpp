@@ -65,17 +65,14 @@ TQtWebEngineBackend::~TQtWebEngineBackend() = default;
 
 void TQtWebEngineBackend::OnMain(std::function<void(TQtWebEngineBackend&)> aWork) {
   QCoreApplication* application = QCoreApplication::instance();
-  if (application == nullptr) return;
-  if (QThread::currentThread() == application->thread()) {
+  if (application != nullptr && QThread::currentThread() == application->thread()) {
     aWork(*this);
     return;
   }
-  QMetaObject::invokeMethod(
-      application,
-      [weak = weak_from_this(), work = std::move(aWork)]() {
-        if (const auto backend = weak.lock()) work(*backend);
-      },
-      Qt::QueuedConnection);
+  // Before the program has made its application object the work waits for it.
+  RunWhenLoopRuns([weak = weak_from_this(), work = std::move(aWork)]() {
+    if (const auto backend = weak.lock()) work(*backend);
+  });
 }
 
 int TQtWebEngineBackend::CreateBrowser(const QString& aUrl, int aOpenerId) { return FBrowsers.Add(aUrl, aOpenerId, {}); }
@@ -273,16 +270,21 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
     relay.Raise(aBrowser, TStepThread::UI, QString::fromLatin1(aFamily), QString::fromLatin1(aMember),
                 std::move(aArguments));
   };
+  // The owner learns of the page's render widget once the engine has made it.
+  const auto noteRender = [&browserWindow, raise] {
+    if (browserWindow.NoteRenderWidget()) raise("request", "on_render_view_ready", {});
+  };
   const auto loadingState = [&view, raise](bool aLoading) {
     const QWebEngineHistory* history = view.history();
     raise("load", "on_loading_state_change",
           {{"isLoading", aLoading}, {"canGoBack", history->canGoBack()}, {"canGoForward", history->canGoForward()}});
   };
   QObject::connect(&page, &QWebEnginePage::loadingChanged, &view,
-                   [this, aBrowser, &browserWindow, raise, loadingState](const QWebEngineLoadingInfo& aInfo) {
+                   [this, aBrowser, &browserWindow, raise, loadingState,
+                    noteRender](const QWebEngineLoadingInfo& aInfo) {
                      switch (aInfo.status()) {
                        case QWebEngineLoadingInfo::LoadStartedStatus:
-                         browserWindow.NoteRenderWidget();
+                         noteRender();
                          loadingState(true);
                          raise("load", "on_load_start", {{"transition_type", browserWindow.LastTransition}});
                          return;
@@ -304,7 +306,7 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
                          }
                          break;
                      }
-                     browserWindow.NoteRenderWidget();
+                     noteRender();
                      NoteHistory(aBrowser);
                      loadingState(false);
                    });

@@ -42,6 +42,8 @@ TEST_F(QtBackendTest, APageRaisesLoadAndDisplayEventsInOrderOnTheUiThread) {
   EXPECT_EQ(FRuntime->CallsOf("load.on_load_end").first().Arguments.value("httpStatusCode").toInt(), 200);
   EXPECT_EQ(FRuntime->CallsOf("display.on_address_change").last().Arguments.value("url").toString(),
             Url("/block.html"));
+  // The owner learns of the render widget once, when the engine has made it.
+  EXPECT_EQ(FRuntime->CallsOf("request.on_render_view_ready").size(), 1);
   // What the runtime reads comes from the mirror, kept from the signals.
   const auto data = FBackend->Browsers().Find(id);
   EXPECT_FALSE(data->Loading);

@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QWidget>
 #include <atomic>
+#include <cmath>
+#include <mutex>
 #include <memory>
 
 #include "chromium/wrappers/uCEFLibFunctions.h"
@@ -170,31 +172,102 @@ TEST(QtCefRuntime, TheEngineStartsWithTheRewrittenSwitchesItKnowsAndNeverTheDebu
   for (const QString& flag : flags) EXPECT_FALSE(flag.startsWith("--remote-debugging")) << flag.toStdString();
 }
 
-TEST(QtCefRuntime, ABrowserInAProgramWindowShowsALoopbackPageAndCloses) {
-  QTemporaryDir folder;
-  TNginxServer server(folder.path());
-  ASSERT_TRUE(server.Start()) << server.Error().toStdString();
-  ASSERT_TRUE(WriteFile(server.DocumentRoot() + "/quill.html", "<!DOCTYPE html><title>Quill Page</title><p>quill"));
-  ASSERT_TRUE(ServeUntil([] { return GApp.ContextInitialized == 1; }));
+// A string visitor that keeps the text it is given.
+struct TTextVisitor {
+  cef_string_visitor_t Visitor{};
+  std::mutex Lock;  // guards Text and Visited
+  QString Text;
+  bool Visited = false;
 
-  TPanel parent(nullptr);
-  parent.SetBounds(0, 0, 640, 480);
-  parent.SetVisible(true);
-  parent.Widget()->show();
-  const TClient client(quill_test_client_new(0), &quill_test_client_free);
-  const QString url = server.Url("/quill.html");
-  const std::u16string url16 = url.toStdU16String();
-  const cef_string_t urlView = View(url16.c_str());
-  cef_window_info_t window{};
-  window.parent_window = parent.Handle();
-  window.bounds = {0, 0, 640, 480};
-  cef_browser_settings_t settings{};
-  settings.size = sizeof settings;
-  ASSERT_EQ(GCefExports.cef_browser_host_create_browser(&window, quill_test_client_give(client.get()), &urlView,
-                                                        &settings, nullptr, nullptr),
-            1);
-  ASSERT_TRUE(Called(client, "on_load_end 200")) << Calls(client).join(" | ").toStdString();
-  ASSERT_TRUE(Called(client, "on_title_change Quill Page")) << Calls(client).join(" | ").toStdString();
+  TTextVisitor() {
+    Visitor.base.size = sizeof Visitor;
+    Visitor.base.add_ref = &TTestApp::Static;
+    Visitor.base.release = &TTestApp::Released;
+    Visitor.base.has_one_ref = &TTestApp::Released;
+    Visitor.base.has_at_least_one_ref = &TTestApp::Released;
+    Visitor.visit = [](cef_string_visitor_t* aSelf, const cef_string_t* aText) {
+      auto* self = reinterpret_cast<TTextVisitor*>(aSelf);
+      const std::lock_guard lock(self->Lock);
+      self->Text = QString::fromUtf16(aText->str, qsizetype(aText->length));
+      self->Visited = true;
+    };
+  }
+  [[nodiscard]] QString Wait() {
+    (void)ServeUntil([&] {
+      const std::lock_guard lock(Lock);
+      return Visited;
+    });
+    const std::lock_guard lock(Lock);
+    return Text;
+  }
+};
+
+class QtCefBrowser : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    FFolder = std::make_unique<QTemporaryDir>();
+    FServer = std::make_unique<TNginxServer>(FFolder->path());
+    ASSERT_TRUE(FServer->Start()) << FServer->Error().toStdString();
+    for (const char* name : {"quill", "second"})
+      ASSERT_TRUE(WriteFile(FServer->DocumentRoot() + "/" + name + ".html",
+                            QByteArray("<!DOCTYPE html><title>Quill ") + name + "</title><p>" + name + " text"));
+  }
+  static void TearDownTestSuite() {
+    if (FServer) EXPECT_TRUE(FServer->Stop());
+    FServer.reset();
+    FFolder.reset();
+  }
+  void SetUp() override {
+    ASSERT_TRUE(ServeUntil([] { return GApp.ContextInitialized == 1; }));
+    FParent.SetBounds(0, 0, 640, 480);
+    FParent.SetVisible(true);
+    FParent.Widget()->show();
+  }
+  void TearDown() override {
+    if (cef_browser_t* browser = quill_test_client_browser(FClient.get())) {
+      cef_browser_host_t* host = browser->get_host(browser);
+      host->close_browser(host, 1);
+      host->base.release(&host->base);
+      EXPECT_TRUE(Called(FClient, "on_before_close"));
+      quill_test_client_let_browser_go(FClient.get());
+    }
+  }
+
+  // Opens the page in a browser inside the parent and waits for its load end.
+  void Open(const QString& aPath) {
+    const std::u16string url = Url(aPath).toStdU16String();
+    const cef_string_t urlView = View(url.c_str());
+    cef_window_info_t window{};
+    window.parent_window = FParent.Handle();
+    window.bounds = {0, 0, 640, 480};
+    cef_browser_settings_t settings{};
+    settings.size = sizeof settings;
+    ASSERT_EQ(GCefExports.cef_browser_host_create_browser(&window, quill_test_client_give(FClient.get()), &urlView,
+                                                          &settings, nullptr, nullptr),
+              1);
+    ASSERT_TRUE(Called(FClient, "on_load_end 200")) << Calls(FClient).join(" | ").toStdString();
+  }
+  [[nodiscard]] static QString Url(const QString& aPath) { return FServer->Url(aPath); }
+  // Waits for the title's change to aTitle, counted from the test's calls so far.
+  [[nodiscard]] bool TitleBecomes(const QString& aTitle, qsizetype aAfter) {
+    return ServeUntil([&] { return Calls(FClient).mid(aAfter).contains("on_title_change " + aTitle); });
+  }
+
+  static std::unique_ptr<QTemporaryDir> FFolder;
+  static std::unique_ptr<TNginxServer> FServer;
+  TPanel FParent{nullptr};
+  const TClient FClient{quill_test_client_new(0), &quill_test_client_free};
+};
+
+std::unique_ptr<QTemporaryDir> QtCefBrowser::FFolder;
+std::unique_ptr<TNginxServer> QtCefBrowser::FServer;
+
+TEST_F(QtCefBrowser, ABrowserInAProgramWindowShowsALoopbackPageAndCloses) {
+  Open("/quill.html");
+  ASSERT_TRUE(Called(FClient, "on_title_change Quill quill")) << Calls(FClient).join(" | ").toStdString();
+  const TClient& client = FClient;
+  TPanel& parent = FParent;
+  const QString url = Url("/quill.html");
   const QStringList calls = Calls(client);
   EXPECT_EQ(calls.first(), "on_after_created");
   EXPECT_LT(calls.indexOf("on_load_start main"), calls.indexOf("on_load_end 200"));
@@ -211,14 +284,71 @@ TEST(QtCefRuntime, ABrowserInAProgramWindowShowsALoopbackPageAndCloses) {
   EXPECT_EQ(ClassesUnder(browserWindow), QList<QString>{"Chrome_WidgetWin_0"});
   QWidget* view = EngineView(parent.Widget());
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->property("title").toString(), "Quill Page");
+  EXPECT_EQ(view->property("title").toString(), "Quill quill");
 
+  // The page's own close request closes the browser as the owner's close does.
   cef_browser_t* browser = quill_test_client_browser(client.get());
   ASSERT_NE(browser, nullptr);
   cef_browser_host_t* host = browser->get_host(browser);
-  host->close_browser(host, 1);
+  host->close_browser(host, 0);
   host->base.release(&host->base);
   ASSERT_TRUE(Called(client, "on_before_close"));
   quill_test_client_let_browser_go(client.get());
   EXPECT_TRUE(ServeUntil([&] { return EngineView(parent.Widget()) == nullptr; }));
+}
+
+TEST_F(QtCefBrowser, HostAndFrameCallsReachTheEnginesPage) {
+  Open("/quill.html");
+  cef_browser_t* browser = quill_test_client_browser(FClient.get());
+  ASSERT_NE(browser, nullptr);
+  cef_frame_t* frame = browser->get_main_frame(browser);
+  ASSERT_NE(frame, nullptr);
+  const std::u16string second = Url("/second.html").toStdU16String();
+  const cef_string_t secondView = View(second.c_str());
+  qsizetype seen = Calls(FClient).size();
+  frame->load_url(frame, &secondView);
+  ASSERT_TRUE(TitleBecomes("Quill second", seen)) << Calls(FClient).join(" | ").toStdString();
+  ASSERT_TRUE(ServeUntil([&] { return browser->can_go_back(browser) != 0; }));
+
+  seen = Calls(FClient).size();
+  browser->go_back(browser);
+  ASSERT_TRUE(TitleBecomes("Quill quill", seen)) << Calls(FClient).join(" | ").toStdString();
+  ASSERT_TRUE(ServeUntil([&] { return browser->can_go_forward(browser) != 0; }));
+  seen = Calls(FClient).size();
+  browser->go_forward(browser);
+  ASSERT_TRUE(TitleBecomes("Quill second", seen));
+  seen = Calls(FClient).size();
+  browser->reload_ignore_cache(browser);
+  EXPECT_TRUE(ServeUntil([&] { return Calls(FClient).mid(seen).contains("on_load_end 200"); }));
+
+  const std::u16string script = u"document.title = 'Scripted ' + document.body.innerText.length";
+  const cef_string_t scriptView = View(script.c_str());
+  seen = Calls(FClient).size();
+  frame->execute_java_script(frame, &scriptView, nullptr, 0);
+  EXPECT_TRUE(TitleBecomes("Scripted 11", seen)) << Calls(FClient).join(" | ").toStdString();
+  TTextVisitor text;
+  frame->get_text(frame, &text.Visitor);
+  EXPECT_EQ(text.Wait(), "second text");
+  TTextVisitor source;
+  frame->get_source(frame, &source.Visitor);
+  EXPECT_TRUE(source.Wait().contains("<p>second text")) << source.Text.toStdString();
+
+  // Zoom level l is 1.2^l: 150 % at log(1.5)/log(1.2); past 500 % it stops there.
+  cef_browser_host_t* host = browser->get_host(browser);
+  QWidget* view = EngineView(FParent.Widget());
+  ASSERT_NE(view, nullptr);
+  host->set_zoom_level(host, std::log(1.5) / std::log(1.2));
+  EXPECT_TRUE(ServeUntil([&] { return std::abs(view->property("zoomFactor").toDouble() - 1.5) < 1e-6; }));
+  host->set_zoom_level(host, 12);
+  EXPECT_NEAR(host->get_zoom_level(host), std::log(5.0) / std::log(1.2), 1e-9);
+  EXPECT_TRUE(ServeUntil([&] { return std::abs(view->property("zoomFactor").toDouble() - 5.0) < 1e-6; }));
+  host->set_audio_muted(host, 1);
+  QObject* page = nullptr;
+  for (QObject* child : view->findChildren<QObject*>())
+    if (child->inherits("QWebEnginePage")) page = child;
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(ServeUntil([&] { return page->property("audioMuted").toBool(); }));
+  EXPECT_TRUE(quill_test_client_all_on_ui(FClient.get()));
+  host->base.release(&host->base);
+  frame->base.release(&frame->base);
 }
