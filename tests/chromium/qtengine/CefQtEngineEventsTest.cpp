@@ -106,7 +106,9 @@ TEST_F(CefQtEngineTest, ZoomStepNineReadsBack150PercentAndTheWindowLayerFindsThe
   ASSERT_NE(view, 0u);
   const win::HWND render = win::FindChildWindow(view, 0, QStringLiteral("Chrome_RenderWidgetHostHWND"),
                                                 QStringLiteral("Chrome Legacy Window"));
-  EXPECT_NE(render, 0u);
+  ASSERT_NE(render, 0u);
+  // The component found them too, once the runtime told it the render view is ready.
+  EXPECT_TRUE(ServeUntil([&] { return chromium.RenderHandle() == render; }));
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
-#include <QImage>
 
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/wrappers/uCEFApplication.h"
@@ -13,6 +11,7 @@
 #include "chromium/wrappers/uCEFRequestInterfaces.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/Messages.h"
+#include "support/EngineTestPages.h"
 #include "uCefViewRuntime.h"
 
 namespace {
@@ -33,11 +32,6 @@ class TRuntimeEnvironment final : public testing::Environment {
 
 [[maybe_unused]] testing::Environment* const GEnvironment =
     testing::AddGlobalTestEnvironment(new TRuntimeEnvironment);  // gtest owns it
-
-bool WriteFile(const QString& aPath, const QByteArray& aBytes) {
-  QFile file(aPath);
-  return file.open(QIODevice::WriteOnly) && file.write(aBytes) == aBytes.size();
-}
 
 }  // namespace
 
@@ -77,19 +71,7 @@ void CefQtEngineTest::SetUpTestSuite() {
   FFolder = std::make_unique<QTemporaryDir>();
   FServer = std::make_unique<TNginxServer>(FFolder->path());
   ASSERT_TRUE(FServer->Start()) << FServer->Error().toStdString();
-  const QString root = FServer->DocumentRoot();
-  // A title, a coloured block where the page puts it and an image.
-  ASSERT_TRUE(WriteFile(root + "/block.html",
-                        "<!DOCTYPE html><html><head><title>Quill Block</title><style>body{margin:0;background:#fff}"
-                        "#block{position:absolute;left:40px;top:30px;width:200px;height:120px;background:#1f7a3c}"
-                        "</style></head><body><div id=block></div><img src=\"dot.png\" style=\"position:absolute;"
-                        "left:300px;top:30px\"></body></html>"));
-  QImage dot(32, 32, QImage::Format_RGB32);
-  dot.fill(QColor(0x2a, 0x4f, 0xd0));
-  ASSERT_TRUE(dot.save(root + "/dot.png"));
-  for (const char* name : {"one", "two", "blocked"})
-    ASSERT_TRUE(WriteFile(root + "/" + name + ".html",
-                          QByteArray("<!DOCTYPE html><title>") + name + "</title><p>" + name + "</p>"));
+  ASSERT_TRUE(WriteEngineTestPages(FServer->DocumentRoot(), {"one", "two", "blocked"}));
 }
 
 void CefQtEngineTest::TearDownTestSuite() {

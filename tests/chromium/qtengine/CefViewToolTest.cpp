@@ -2,7 +2,6 @@
 // component and the program's copy of the runtime library, reports its load end with
 // 200 and its title, grabs its window, where the page's block and image are, and
 // closes; the browser's and the tool's processes all end with it.
-#include <QColor>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QThread>
@@ -10,6 +9,7 @@
 #include <algorithm>
 
 #include "CefQtEngineFixture.h"
+#include "support/EngineTestPages.h"
 #include "support/ProcessTree.h"
 #include "support/TestChild.h"
 
@@ -44,12 +44,7 @@ TEST_F(CefQtEngineTest, QuillCefviewShowsALoopbackPageOnAVirtualScreenAndLeavesN
   ASSERT_TRUE(loaded && titled) << lines.join(" | ").toStdString();
   EXPECT_TRUE(lines.contains(QStringLiteral("grabbed ") + path)) << lines.join(" | ").toStdString();
 
-  const QImage picture(path);
-  ASSERT_FALSE(picture.isNull());
-  EXPECT_GE(picture.width(), 800);
-  EXPECT_EQ(picture.pixelColor(140, 90), QColor(0x1f, 0x7a, 0x3c));  // inside the block
-  EXPECT_EQ(picture.pixelColor(20, 20), QColor(Qt::white));           // beside it
-  EXPECT_EQ(picture.pixelColor(316, 46), QColor(0x2a, 0x4f, 0xd0));   // the image
+  ExpectBlockPagePicture(QImage(path));
 
   EXPECT_TRUE(names.contains(QStringLiteral("quill_cefview"))) << names.join(' ').toStdString();
   EXPECT_TRUE(names.contains(QStringLiteral("QtWebEngineProc"))) << names.join(' ').toStdString();
