@@ -35,13 +35,19 @@ TQtBrowserWindow::TQtBrowserWindow(const quill_window_resolver_t& aResolver, qui
   // Deleted by the destructor, or by the parent when the host lets its window go first.
   FContainer = new QWidget(parent);
   FContainer->setGeometry(aBounds);
-  if (parent != nullptr && parent->layout() != nullptr) parent->layout()->addWidget(FContainer);
+  // A window laid out for the page (the runtime's browser window) is filled by it and
+  // hands its keyboard focus on to it.
+  if (parent != nullptr && parent->layout() != nullptr) {
+    parent->layout()->addWidget(FContainer);
+    parent->setFocusProxy(FContainer);
+  }
   auto* layout = new QVBoxLayout(FContainer);  // owned by the container
   layout->setContentsMargins(0, 0, 0, 0);
   FView = new QWebEngineView(FContainer);
   FPage = new TQtBrowserPage(FView);
   FView->setPage(FPage);
   layout->addWidget(FView);
+  FContainer->setFocusProxy(FView);
   FViewHandle = engine::RegisterHostWindow(FResolver, "Chrome_WidgetWin_0", QString(), aParent);
   MarkHandle(*FView, FViewHandle);
   if (aShown) FContainer->show();

@@ -75,7 +75,9 @@ void TQtWebEngineBackend::OnMain(std::function<void(TQtWebEngineBackend&)> aWork
   });
 }
 
-int TQtWebEngineBackend::CreateBrowser(const QString& aUrl, int aOpenerId) { return FBrowsers.Add(aUrl, aOpenerId, {}); }
+int TQtWebEngineBackend::CreateBrowser(const QString& aUrl, int aOpenerId) {
+  return FBrowsers.Add(aUrl, aOpenerId, {});
+}
 
 int TQtWebEngineBackend::CreateBrowserIn(const QString& aUrl, int aOpenerId, quill_window_handle_t aParent,
                                          const QRect& aBounds) {
@@ -107,11 +109,14 @@ void TQtWebEngineBackend::MakeWindow(int aBrowser, quill_window_handle_t aParent
 }
 
 void TQtWebEngineBackend::BrowserStarted(int aBrowser) {
-  const auto data = FBrowsers.Find(aBrowser);
-  const QString url = data && !data->Frames.isEmpty() ? data->Frames.first().Url : QString();
-  OnMain([aBrowser, url](TQtWebEngineBackend& aSelf) {
-    if (TQtBrowserWindow* window = aSelf.Window(aBrowser); window != nullptr && !url.isEmpty())
-      window->View().load(QUrl(url));
+  OnMain([aBrowser](TQtWebEngineBackend& aSelf) {
+    TQtBrowserWindow* window = aSelf.Window(aBrowser);
+    const auto data = aSelf.FBrowsers.Find(aBrowser);
+    if (window == nullptr || window->Started || !data) return;
+    window->Started = true;
+    // The address it was made with, or the one the owner loaded since.
+    const QString url = data->Frames.isEmpty() ? QString() : data->Frames.first().Url;
+    if (!url.isEmpty()) window->View().load(QUrl(url));
   });
 }
 
@@ -144,7 +149,14 @@ quill_window_handle_t TQtWebEngineBackend::ViewHandle(int aBrowser) const {
 
 bool TQtWebEngineBackend::LoadUrl(int aBrowser, const QString& aUrl) {
   OnMain([aBrowser, aUrl](TQtWebEngineBackend& aSelf) {
-    if (TQtBrowserWindow* window = aSelf.Window(aBrowser)) window->View().load(QUrl(aUrl));
+    if (TQtBrowserWindow* window = aSelf.Window(aBrowser); window != nullptr && window->Started) {
+      window->View().load(QUrl(aUrl));
+      return;
+    }
+    // Before the owner has learned of the browser its first page becomes this one.
+    (void)aSelf.FBrowsers.Change(aBrowser, [&](engine::TBrowserData& aData) {
+      if (!aData.Frames.isEmpty()) aData.Frames.first().Url = aUrl;
+    });
   });
   return true;
 }

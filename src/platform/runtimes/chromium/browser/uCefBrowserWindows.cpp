@@ -228,7 +228,8 @@ QWidget* FillingChild(QWidget* aParent) {
                                                       aWindows.BrowserHandle);
     (void)Register(resolver, render, CRenderWindowClass, QLatin1String(CRenderWindowTitle), widgetHandle);
   } else {
-    // The engine's page goes into this layout and fills the window.
+    // The engine's page goes into this layout, fills the window and takes its focus.
+    aWindows.Render = window;
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

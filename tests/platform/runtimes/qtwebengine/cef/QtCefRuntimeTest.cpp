@@ -40,22 +40,21 @@ struct TTestApp {
   std::atomic<bool> ContextOnUi{false};
 
   TTestApp() {
-    App.base.size = sizeof App;
-    App.base.add_ref = &Static;
-    App.base.release = &Released;
-    App.base.has_one_ref = &Released;
-    App.base.has_at_least_one_ref = &Released;
+    Uncounted(App.base, sizeof App);
     App.on_before_command_line_processing = &CommandLine;
     App.get_browser_process_handler = &BrowserHandler;
-    Handler.base.size = sizeof Handler;
-    Handler.base.add_ref = &Static;
-    Handler.base.release = &Released;
-    Handler.base.has_one_ref = &Released;
-    Handler.base.has_at_least_one_ref = &Released;
+    Uncounted(Handler.base, sizeof Handler);
     Handler.on_context_initialized = &ContextInitializedCall;
   }
 
-  // Lives as long as the test program: counting is not needed.
+  // A structure that lives as long as the test program: counting is not needed.
+  static void Uncounted(cef_base_ref_counted_t& aBase, size_t aSize) {
+    aBase.size = aSize;
+    aBase.add_ref = &Static;
+    aBase.release = &Released;
+    aBase.has_one_ref = &Released;
+    aBase.has_at_least_one_ref = &Released;
+  }
   static void CEF_CALLBACK Static(cef_base_ref_counted_t*) {}
   static int CEF_CALLBACK Released(cef_base_ref_counted_t*) { return 1; }
   static void CEF_CALLBACK CommandLine(cef_app_t*, const cef_string_t*, cef_command_line_t* aLine) {
@@ -180,11 +179,7 @@ struct TTextVisitor {
   bool Visited = false;
 
   TTextVisitor() {
-    Visitor.base.size = sizeof Visitor;
-    Visitor.base.add_ref = &TTestApp::Static;
-    Visitor.base.release = &TTestApp::Released;
-    Visitor.base.has_one_ref = &TTestApp::Released;
-    Visitor.base.has_at_least_one_ref = &TTestApp::Released;
+    TTestApp::Uncounted(Visitor.base, sizeof Visitor);
     Visitor.visit = [](cef_string_visitor_t* aSelf, const cef_string_t* aText) {
       auto* self = reinterpret_cast<TTextVisitor*>(aSelf);
       const std::lock_guard lock(self->Lock);
@@ -213,7 +208,9 @@ class QtCefBrowser : public testing::Test {
                             QByteArray("<!DOCTYPE html><title>Quill ") + name + "</title><p>" + name + " text"));
   }
   static void TearDownTestSuite() {
-    if (FServer) EXPECT_TRUE(FServer->Stop());
+    if (FServer) {
+      EXPECT_TRUE(FServer->Stop());
+    }
     FServer.reset();
     FFolder.reset();
   }
@@ -251,6 +248,12 @@ class QtCefBrowser : public testing::Test {
   // Waits for the title's change to aTitle, counted from the test's calls so far.
   [[nodiscard]] bool TitleBecomes(const QString& aTitle, qsizetype aAfter) {
     return ServeUntil([&] { return Calls(FClient).mid(aAfter).contains("on_title_change " + aTitle); });
+  }
+  // Runs aNavigation and waits for the load end 200 it brings.
+  [[nodiscard]] bool Loads(const std::function<void()>& aNavigation) {
+    const qsizetype before = Calls(FClient).count("on_load_end 200");
+    aNavigation();
+    return ServeUntil([&] { return Calls(FClient).count("on_load_end 200") > before; });
   }
 
   static std::unique_ptr<QTemporaryDir> FFolder;
@@ -297,6 +300,51 @@ TEST_F(QtCefBrowser, ABrowserInAProgramWindowShowsALoopbackPageAndCloses) {
   EXPECT_TRUE(ServeUntil([&] { return EngineView(parent.Widget()) == nullptr; }));
 }
 
+// A task for the runtime's UI thread that runs aWork once.
+struct TUiTask {
+  cef_task_t Task{};
+  std::function<void()> Work;
+  std::atomic<bool> Ran{false};
+
+  explicit TUiTask(std::function<void()> aWork) : Work(std::move(aWork)) {
+    TTestApp::Uncounted(Task.base, sizeof Task);
+    Task.execute = [](cef_task_t* aSelf) {
+      auto* self = reinterpret_cast<TUiTask*>(aSelf);
+      self->Work();
+      self->Ran = true;
+    };
+  }
+};
+
+TEST_F(QtCefBrowser, AnAddressLoadedAtOnceAfterTheCreationIsTheFirstPage) {
+  const std::u16string first = Url("/quill.html").toStdU16String();
+  const std::u16string second = Url("/second.html").toStdU16String();
+  TUiTask task([&] {
+    const cef_string_t firstView = View(first.c_str());
+    cef_window_info_t window{};
+    window.parent_window = FParent.Handle();
+    cef_browser_settings_t settings{};
+    settings.size = sizeof settings;
+    cef_browser_t* browser = GCefExports.cef_browser_host_create_browser_sync(
+        &window, quill_test_client_give(FClient.get()), &firstView, &settings, nullptr, nullptr);
+    ASSERT_NE(browser, nullptr);
+    cef_frame_t* frame = browser->get_main_frame(browser);
+    const cef_string_t secondView = View(second.c_str());
+    frame->load_url(frame, &secondView);
+    frame->base.release(&frame->base);
+    browser->base.release(&browser->base);
+  });
+  ASSERT_EQ(GCefExports.cef_post_task(TID_UI, &task.Task), 1);
+  ASSERT_TRUE(ServeUntil([&] { return task.Ran.load(); }));
+  ASSERT_TRUE(Called(FClient, "on_load_end 200")) << Calls(FClient).join(" | ").toStdString();
+  ASSERT_TRUE(Called(FClient, "on_title_change Quill second")) << Calls(FClient).join(" | ").toStdString();
+  // Only the page loaded last is loaded, once.
+  (void)ServeUntil([] { return false; }, 300);
+  const QStringList calls = Calls(FClient);
+  EXPECT_EQ(calls.count("on_load_end 200"), 1) << calls.join(" | ").toStdString();
+  EXPECT_FALSE(calls.contains("on_title_change Quill quill"));
+}
+
 TEST_F(QtCefBrowser, HostAndFrameCallsReachTheEnginesPage) {
   Open("/quill.html");
   cef_browser_t* browser = quill_test_client_browser(FClient.get());
@@ -306,20 +354,18 @@ TEST_F(QtCefBrowser, HostAndFrameCallsReachTheEnginesPage) {
   const std::u16string second = Url("/second.html").toStdU16String();
   const cef_string_t secondView = View(second.c_str());
   qsizetype seen = Calls(FClient).size();
-  frame->load_url(frame, &secondView);
+  ASSERT_TRUE(Loads([&] { frame->load_url(frame, &secondView); }));
   ASSERT_TRUE(TitleBecomes("Quill second", seen)) << Calls(FClient).join(" | ").toStdString();
   ASSERT_TRUE(ServeUntil([&] { return browser->can_go_back(browser) != 0; }));
 
   seen = Calls(FClient).size();
-  browser->go_back(browser);
+  ASSERT_TRUE(Loads([&] { browser->go_back(browser); }));
   ASSERT_TRUE(TitleBecomes("Quill quill", seen)) << Calls(FClient).join(" | ").toStdString();
   ASSERT_TRUE(ServeUntil([&] { return browser->can_go_forward(browser) != 0; }));
   seen = Calls(FClient).size();
-  browser->go_forward(browser);
+  ASSERT_TRUE(Loads([&] { browser->go_forward(browser); }));
   ASSERT_TRUE(TitleBecomes("Quill second", seen));
-  seen = Calls(FClient).size();
-  browser->reload_ignore_cache(browser);
-  EXPECT_TRUE(ServeUntil([&] { return Calls(FClient).mid(seen).contains("on_load_end 200"); }));
+  ASSERT_TRUE(Loads([&] { browser->reload_ignore_cache(browser); }));
 
   const std::u16string script = u"document.title = 'Scripted ' + document.body.innerText.length";
   const cef_string_t scriptView = View(script.c_str());
@@ -342,6 +388,12 @@ TEST_F(QtCefBrowser, HostAndFrameCallsReachTheEnginesPage) {
   host->set_zoom_level(host, 12);
   EXPECT_NEAR(host->get_zoom_level(host), std::log(5.0) / std::log(1.2), 1e-9);
   EXPECT_TRUE(ServeUntil([&] { return std::abs(view->property("zoomFactor").toDouble() - 5.0) < 1e-6; }));
+  // The keyboard focus goes to the engine's render widget inside the view.
+  host->set_focus(host, 1);
+  EXPECT_TRUE(ServeUntil([&] {
+    const QWidget* focused = FParent.Widget()->window()->focusWidget();
+    return focused != nullptr && view->isAncestorOf(focused);
+  }));
   host->set_audio_muted(host, 1);
   QObject* page = nullptr;
   for (QObject* child : view->findChildren<QObject*>())
