@@ -96,7 +96,8 @@ void TQtWebEngineBackend::ShowPage(int aBrowser, quill_window_handle_t aWindow, 
 void TQtWebEngineBackend::WhenReady(std::function<void()> aReady) { RunWhenLoopRuns(std::move(aReady)); }
 
 void TQtWebEngineBackend::MakeWindow(int aBrowser, quill_window_handle_t aParent, const QRect& aBounds, bool aShown) {
-  if (!FBrowsers.Find(aBrowser) || FWindows.contains(aBrowser)) return;  // closed before, or made already
+  const auto data = FBrowsers.Find(aBrowser);
+  if (!data || FWindows.contains(aBrowser)) return;  // closed before, or made already
   // The first view of the process starts the engine: the switches are collected by then.
   (void)PrepareEngine(geteuid(), FNoSandboxAsked);
   auto window = std::make_shared<TQtBrowserWindow>(FResolver.Get(), aParent, aBounds, aShown);
@@ -105,6 +106,8 @@ void TQtWebEngineBackend::MakeWindow(int aBrowser, quill_window_handle_t aParent
     FViewHandles.insert(aBrowser, window->ViewHandle());
   }
   Connect(aBrowser, window);
+  // A zoom the owner set before the page existed.
+  if (data->ZoomLevel != 0.0) window->View().setZoomFactor(std::pow(CZoomBase, data->ZoomLevel));
   FWindows.insert(aBrowser, std::move(window));
 }
 

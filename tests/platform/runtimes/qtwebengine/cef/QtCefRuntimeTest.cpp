@@ -316,13 +316,14 @@ struct TUiTask {
   }
 };
 
-TEST_F(QtCefBrowser, AnAddressLoadedAtOnceAfterTheCreationIsTheFirstPage) {
+TEST_F(QtCefBrowser, AnAddressAndAZoomSetAtOnceAfterTheCreationHoldForTheFirstPage) {
   const std::u16string first = Url("/quill.html").toStdU16String();
   const std::u16string second = Url("/second.html").toStdU16String();
+  const quill_window_handle_t parent = FParent.Handle();  // made on the main thread
   TUiTask task([&] {
     const cef_string_t firstView = View(first.c_str());
     cef_window_info_t window{};
-    window.parent_window = FParent.Handle();
+    window.parent_window = parent;
     cef_browser_settings_t settings{};
     settings.size = sizeof settings;
     cef_browser_t* browser = GCefExports.cef_browser_host_create_browser_sync(
@@ -332,6 +333,9 @@ TEST_F(QtCefBrowser, AnAddressLoadedAtOnceAfterTheCreationIsTheFirstPage) {
     const cef_string_t secondView = View(second.c_str());
     frame->load_url(frame, &secondView);
     frame->base.release(&frame->base);
+    cef_browser_host_t* host = browser->get_host(browser);
+    host->set_zoom_level(host, std::log(1.5) / std::log(1.2));
+    host->base.release(&host->base);
     browser->base.release(&browser->base);
   });
   ASSERT_EQ(GCefExports.cef_post_task(TID_UI, &task.Task), 1);
@@ -343,6 +347,10 @@ TEST_F(QtCefBrowser, AnAddressLoadedAtOnceAfterTheCreationIsTheFirstPage) {
   const QStringList calls = Calls(FClient);
   EXPECT_EQ(calls.count("on_load_end 200"), 1) << calls.join(" | ").toStdString();
   EXPECT_FALSE(calls.contains("on_title_change Quill quill"));
+  // So is a zoom set then.
+  QWidget* view = EngineView(FParent.Widget());
+  ASSERT_NE(view, nullptr);
+  EXPECT_NEAR(view->property("zoomFactor").toDouble(), 1.5, 1e-6);
 }
 
 TEST_F(QtCefBrowser, HostAndFrameCallsReachTheEnginesPage) {
