@@ -1,7 +1,10 @@
 // A page from loopback nginx loaded through the Qt WebEngine backend, until the
 // runtime's UI thread has its load end. Peer: the same page in a plain QWebEngineView
 // of the same process, until its load finishes. The backend's figure also gives the
-// median hop of a callback from the engine's signal to the runtime thread.
+// median hop of a callback from the engine's signal to the runtime thread. The same
+// page again through the browser component and the program's copy of the runtime
+// library (quill_cefview's window), until the component's load end, beside the plain
+// view.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,11 +19,17 @@
 #include <memory>
 
 #include "BenchProgramEnd.h"
+#include "chromium/component/ui/uCEFChromium.h"
+#include "chromium/wrappers/uCEFApplication.h"
+#include "platform/vcl/Application.h"
+#include "platform/win/Messages.h"
 #include "platform/runtimes/engine/uRunnerThread.h"
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
 #include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
 #include "platform/runtimes/qtwebengine/uQtWebEngineBackend.h"
 #include "support/NginxServer.h"
+#include "uCefViewForm.h"
+#include "uCefViewRuntime.h"
 
 namespace {
 
@@ -45,7 +54,7 @@ class TCountingRuntime final : public engine::IStepReceiver, public engine::ISte
 };
 
 struct TBench {
-  std::unique_ptr<QApplication> Application;
+  std::unique_ptr<TApplication> Application;
   QTemporaryDir Folder;
   std::unique_ptr<TNginxServer> Server;
   QString Url;
@@ -60,7 +69,13 @@ TBench& Bench() {
     static char name[] = "bench_qtwebengine";
     static char* argv[] = {name, nullptr};
     auto* made = new TBench;  // lives to the program's end
-    made->Application = std::make_unique<QApplication>(argc, argv);
+    // The program's runtime starts before the application object, as in the program.
+    win::InitMainThread();
+    QString error;
+    TCefApplication* runtime = StartCefViewRuntime(error);
+    if (runtime == nullptr) std::abort();
+    made->Application = std::make_unique<TApplication>(argc, argv);
+    if (!WaitForCefViewContext(*runtime, 30000)) std::abort();
     made->Server = std::make_unique<TNginxServer>(made->Folder.path());
     if (!made->Server->Start()) std::abort();
     QFile page(made->Server->DocumentRoot() + "/page.html");
@@ -70,6 +85,7 @@ TBench& Bench() {
     made->Url = made->Server->Url("/page.html");
     AtBenchProgramEnd([made] {
       (void)made->Server->Stop();
+      DestroyGlobalCEFApp();
       made->Application.reset();
     });
     return made;
@@ -81,6 +97,7 @@ void ServeUntil(const std::function<bool()>& aDone) {
   const QDeadlineTimer deadline(20000);
   while (!aDone()) {
     if (deadline.hasExpired()) std::abort();
+    (void)win::ProcessMessages();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   }
 }
@@ -105,7 +122,8 @@ void BM_QtBackendLoad(benchmark::State& aState) {
 }
 BENCHMARK(BM_QtBackendLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_QtBackendLoad_Peer_QWebEngineView(benchmark::State& aState) {
+// Reloads the page in a plain view of the engine, until each load finishes.
+void ReloadInPlainView(benchmark::State& aState) {
   TBench& bench = Bench();
   QWebEngineView view;
   std::atomic<int> finished{0};
@@ -120,6 +138,30 @@ void BM_QtBackendLoad_Peer_QWebEngineView(benchmark::State& aState) {
     ServeUntil([&] { return finished.load() > before; });
   }
 }
+
+void BM_QtBackendLoad_Peer_QWebEngineView(benchmark::State& aState) { ReloadInPlainView(aState); }
 BENCHMARK(BM_QtBackendLoad_Peer_QWebEngineView)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ChromiumComponentLoad(benchmark::State& aState) {
+  TBench& bench = Bench();
+  auto form = TComponent::Create<TCefViewForm>();
+  TChromium& chromium = *form->Chromium();
+  std::atomic<int> loadEnds{0};
+  chromium.OnLoadEnd = [&loadEnds](TChromiumCore&, TCefBrowserArg, TCefFrameArg, int) { ++loadEnds; };
+  form->Show();
+  if (!form->Open(bench.Url)) std::abort();
+  ServeUntil([&] { return loadEnds.load() == 1; });
+  for (auto _ : aState) {
+    const int before = loadEnds.load();
+    chromium.ReloadIgnoreCache();
+    ServeUntil([&] { return loadEnds.load() > before; });
+  }
+  form->Close();
+  ServeUntil([&] { return form->BrowserGone(); });
+}
+BENCHMARK(BM_ChromiumComponentLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ChromiumComponentLoad_Peer_QWebEngineView(benchmark::State& aState) { ReloadInPlainView(aState); }
+BENCHMARK(BM_ChromiumComponentLoad_Peer_QWebEngineView)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

@@ -1,9 +1,9 @@
 #pragma once
 // What the binding asks of the window layer: screen DPI, the keyboard's lock and Alt
 // state, and the runtime's windows (is a handle a window; register one the runtime
-// made, with its class and title). The window layer implements it; tests install
-// their own answers. Without one installed the binding reads 96 DPI, no keys down
-// and no windows.
+// made, with its class and title; the widget a handle stands for). The window layer
+// implements it; tests install their own answers. Without one installed the binding
+// reads 96 DPI, no keys down and no windows.
 #include <QString>
 
 #include "platform/runtimes/chromium/capi/cef_base.h"
@@ -26,6 +26,10 @@ class ICefHostServices {
   // A handle for a window the runtime made inside aParent; 0 when it cannot.
   [[nodiscard]] virtual cef_window_handle_t RegisterWindow(const QString& aClassName, const QString& aTitle,
                                                            cef_window_handle_t aParent) = 0;
+  // The widget (a QWidget*) aWindow stands for, on the main thread, for the runtime to
+  // put its window inside; null when there is none, and the runtime then keeps its
+  // window out of the parent's widget tree.
+  [[nodiscard]] virtual void* WidgetOf(cef_window_handle_t) const { return nullptr; }
 };
 
 // Installed once by the window layer before the runtime starts; null uninstalls.

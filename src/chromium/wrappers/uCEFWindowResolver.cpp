@@ -25,6 +25,13 @@ cef_window_handle_t CEF_CALLBACK RegisterWindow(const char* aClassName, const ch
   });
 }
 
+void* CEF_CALLBACK WidgetOf(cef_window_handle_t aWindow) {
+  return CefCallbackBoundary("quill_window_resolver_t.widget_of", static_cast<void*>(nullptr), [&] {
+    const ICefHostServices* host = CefHostServices();
+    return host != nullptr ? host->WidgetOf(aWindow) : nullptr;
+  });
+}
+
 using TSetResolver = decltype(&quill_cef_set_window_resolver);
 
 TSetResolver SetResolverOf(void* aLibrary) {
@@ -37,9 +44,7 @@ TSetResolver SetResolverOf(void* aLibrary) {
 bool InstallCefWindowResolver(void* aLibrary) {
   const TSetResolver set = SetResolverOf(aLibrary);
   if (set == nullptr) return false;
-  // The host services name no widget of a handle yet: the runtime then keeps a
-  // browser's windows out of the parent's widget tree.
-  const quill_window_resolver_t resolver{&IsWindow, &RegisterWindow, nullptr, nullptr};
+  const quill_window_resolver_t resolver{&IsWindow, &RegisterWindow, &WidgetOf, nullptr};
   set(&resolver);
   return true;
 }

@@ -1,13 +1,11 @@
 #include "QtBackendFixture.h"
 
-#include <QColor>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFile>
-#include <QImage>
 #include <chrono>
 #include <thread>
 
+#include "support/EngineTestPages.h"
 #include "support/windows/TestWindowResolver.h"
 
 TRecordingRuntime::TRecordingRuntime()
@@ -84,32 +82,11 @@ bool ServeUntil(const std::function<bool()>& aDone, int aMs) {
 std::unique_ptr<QTemporaryDir> QtBackendTest::FFolder;
 std::unique_ptr<TNginxServer> QtBackendTest::FServer;
 
-namespace {
-
-bool WriteFile(const QString& aPath, const QByteArray& aBytes) {
-  QFile file(aPath);
-  return file.open(QIODevice::WriteOnly) && file.write(aBytes) == aBytes.size();
-}
-
-}  // namespace
-
 void QtBackendTest::SetUpTestSuite() {
   FFolder = std::make_unique<QTemporaryDir>();
   FServer = std::make_unique<TNginxServer>(FFolder->path());
   ASSERT_TRUE(FServer->Start()) << FServer->Error().toStdString();
-  const QString root = FServer->DocumentRoot();
-  // A title, a coloured block where the page puts it and an image.
-  ASSERT_TRUE(WriteFile(root + "/block.html",
-                        "<!DOCTYPE html><html><head><title>Quill Block</title><style>body{margin:0;background:#fff}"
-                        "#block{position:absolute;left:40px;top:30px;width:200px;height:120px;background:#1f7a3c}"
-                        "</style></head><body><div id=block></div><img src=\"dot.png\" style=\"position:absolute;"
-                        "left:300px;top:30px\"></body></html>"));
-  QImage dot(32, 32, QImage::Format_RGB32);
-  dot.fill(QColor(0x2a, 0x4f, 0xd0));
-  ASSERT_TRUE(dot.save(root + "/dot.png"));
-  for (const char* name : {"one", "two", "three", "blocked"})
-    ASSERT_TRUE(WriteFile(root + "/" + name + ".html",
-                          QByteArray("<!DOCTYPE html><title>") + name + "</title><p>" + name + "</p>"));
+  ASSERT_TRUE(WriteEngineTestPages(FServer->DocumentRoot(), {"one", "two", "three", "blocked"}));
 }
 
 void QtBackendTest::TearDownTestSuite() {

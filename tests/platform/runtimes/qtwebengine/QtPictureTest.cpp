@@ -11,6 +11,7 @@
 #include "QtBackendFixture.h"
 #include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
 #include "support/TestChild.h"
+#include "support/EngineTestPages.h"
 #include "support/windows/TestWindowResolver.h"
 
 namespace {
@@ -60,12 +61,7 @@ TEST_F(QtBackendTest, ThePageIsDrawnInAWindowOnAVirtualScreen) {
                           {"-a", "-s", "-screen 0 1280x800x24", TestProgramPath(), "--quill-child", "qtengine-picture",
                            Url("/block.html"), path}));
   ASSERT_EQ(child.Wait(60000), 0);
-  const QImage picture(path);
-  ASSERT_FALSE(picture.isNull());
-  EXPECT_GE(picture.width(), 800);
-  EXPECT_EQ(picture.pixelColor(140, 90), QColor(0x1f, 0x7a, 0x3c));  // inside the block
-  EXPECT_EQ(picture.pixelColor(20, 20), QColor(Qt::white));           // beside it
-  EXPECT_EQ(picture.pixelColor(316, 46), QColor(0x2a, 0x4f, 0xd0));   // the image
+  ExpectBlockPagePicture(QImage(path));
 }
 
 }  // namespace

@@ -3,50 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QThread>
 
 #include <unistd.h>
 
 #include "QtBackendFixture.h"
 #include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
+#include "support/ProcessTree.h"
 #include "support/TestChild.h"
 #include "support/windows/TestWindowResolver.h"
 
 namespace {
-
-// The processes below aRoot, from /proc.
-QList<int> Descendants(int aRoot) {
-  QHash<int, QList<int>> children;
-  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-    bool number = false;
-    const int pid = entry.toInt(&number);
-    if (!number) continue;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) continue;
-    const QByteArray line = stat.readAll();
-    // "pid (name) state ppid ...": the name may hold spaces, the last ')' ends it.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() > 1) children[fields.at(1).toInt()].append(pid);
-  }
-  QList<int> found;
-  QList<int> open{aRoot};
-  while (!open.isEmpty()) {
-    for (const int child : children.value(open.takeFirst())) {
-      found.append(child);
-      open.append(child);
-    }
-  }
-  return found;
-}
-
-bool Alive(int aPid) {
-  QFile stat(QStringLiteral("/proc/%1/stat").arg(aPid));
-  if (!stat.open(QIODevice::ReadOnly)) return false;
-  const QByteArray line = stat.readAll();
-  return line.mid(line.lastIndexOf(')') + 2, 1) != "Z";
-}
 
 // Browses a page, closes the browser, prints the processes it had meanwhile and ends.
 const TRegisterTestChild GBrowsingChild("qtengine-browse", [](const QStringList&) {
@@ -66,7 +33,7 @@ const TRegisterTestChild GBrowsingChild("qtengine-browse", [](const QStringList&
     const int id = backend->CreateBrowserIn(QStringLiteral("data:text/html,<title>ended</title>"), 0);
     backend->BrowserStarted(id);
     if (!ServeUntil([&] { return backend->Browsers().Find(id)->Title == QLatin1String("ended"); })) return 3;
-    helpers = Descendants(static_cast<int>(getpid()));
+    helpers = DescendantProcesses(static_cast<int>(getpid()));
     backend->BrowserClosed(id);
     backend.reset();
     (void)ServeUntil([] { return false; }, 200);
@@ -87,9 +54,9 @@ TEST(QtProcessEnd, ClosingTheBrowserAndEndingLeavesNoProcessBehind) {
   for (const QByteArray& pid : line.split(' '))
     if (pid.toInt() > 0) helpers.append(pid.toInt());
   ASSERT_FALSE(helpers.isEmpty()) << "the engine ran no helper process";
-  for (int round = 0; round < 50 && std::any_of(helpers.cbegin(), helpers.cend(), Alive); ++round)
+  for (int round = 0; round < 50 && std::any_of(helpers.cbegin(), helpers.cend(), ProcessAlive); ++round)
     QThread::msleep(100);
-  for (const int pid : helpers) EXPECT_FALSE(Alive(pid)) << "process " << pid << " outlived the program";
+  for (const int pid : helpers) EXPECT_FALSE(ProcessAlive(pid)) << "process " << pid << " outlived the program";
 }
 
 }  // namespace
