@@ -44,7 +44,13 @@ THeadInfo ReadHead(const QString& aHTML, const QString& aCurrentURI) {
   const auto* const Head = dynamic_cast<const THEAD_Element*>(Document.HEADNode());
   if (Head == nullptr) return Info;
   Head->GetFeedInfo(&Info.FeedTitles, &Info.FeedURIs);
-  for (QString& URI : Info.FeedURIs) URI = Resolved(URI, aCurrentURI);
+  for (qsizetype I = 0; I < Info.FeedURIs.size(); ++I) {
+    QString& URI = Info.FeedURIs[I];
+    const QString Written = URI;
+    URI = Resolved(Written, aCurrentURI);
+    // An untitled feed is named by its address: the resolved one, as the user would use it.
+    if (I < Info.FeedTitles.size() && Info.FeedTitles[I] == Written) Info.FeedTitles[I] = URI;
+  }
   QStringList URIs;
   QStringList Sizes;
   qint32 FirstApple = -1;
