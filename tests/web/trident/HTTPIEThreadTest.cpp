@@ -247,10 +247,14 @@ TEST_F(HTTPIEThreadTest, APageWithoutIconsStillAsksForTheFavicon) {
   const std::vector<TPanelCall> Expected{{u"SetFavIconInfo"_s, {QString()}, 5},
                                          {u"SetBigFavIconInfo"_s, {QString()}, 5}};
   EXPECT_EQ(Read(5, u"<html><head><title>plain</title></head><body>x</body></html>"_s, kCurrent, kInitial), Expected);
-  // No HEAD element at all (nothing to parse): the same two calls.
-  const std::vector<TPanelCall> Empty{{u"SetFavIconInfo"_s, {QString()}, 6},
-                                      {u"SetBigFavIconInfo"_s, {QString()}, 6}};
-  EXPECT_EQ(Read(6, QString(), kCurrent, kInitial), Empty);
+  // No HEAD tag in the source (the head the parser implies holds nothing), or no
+  // source at all: the same two calls.
+  const std::vector<TPanelCall> NoHead{{u"SetFavIconInfo"_s, {QString()}, 6},
+                                       {u"SetBigFavIconInfo"_s, {QString()}, 6}};
+  EXPECT_EQ(Read(6, u"<p>no head<link rel=icon href=in-body.png></p>"_s, kCurrent, kInitial), NoHead);
+  const std::vector<TPanelCall> Empty{{u"SetFavIconInfo"_s, {QString()}, 8},
+                                      {u"SetBigFavIconInfo"_s, {QString()}, 8}};
+  EXPECT_EQ(Read(8, QString(), kCurrent, kInitial), Empty);
   // An icon written after the body is not read: the source was cut there.
   const std::vector<TPanelCall> Cut{{u"SetFavIconInfo"_s, {QString()}, 7},
                                     {u"SetBigFavIconInfo"_s, {QString()}, 7}};
