@@ -35,16 +35,11 @@ bool THTTPIEThread::AddTaskInfo(quint32 aDocID, const QString& aCurrentURI, cons
                                 const QString& aHTML) {
   TCSGuard Guard(StatusCS.get());
   if (!Guard) return false;
-  try {
-    // The panel reads only its current document's task again; the older ones would
-    // keep whole pages alive for the life of the tab.
-    std::erase_if(FTaskList, [aDocID](const auto& aTask) { return aTask->FDocID != aDocID; });
-    FTaskList.push_back(std::make_unique<TIEDocTaskItem>(aDocID, aCurrentURI, aInitialURI, aHTML));
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(trident::lcTrident, "a page's task could not be kept: %s", E.what());
-    return false;
-  }
+  // The panel reads only its current document's task again; the older ones would
+  // keep whole pages alive for the life of the tab.
+  std::erase_if(FTaskList, [aDocID](const auto& aTask) { return aTask->FDocID != aDocID; });
+  FTaskList.push_back(std::make_unique<TIEDocTaskItem>(aDocID, aCurrentURI, aInitialURI, aHTML));
+  return true;
 }
 
 bool THTTPIEThread::CopyTaskInfo(quint32 aDocID, QString& aCurrentURI, QString& aInitialURI, QString& aHTML) const {
@@ -127,21 +122,22 @@ bool THTTPIEThread::SpeedDialURIExists(const QString& aURI) {
 }
 
 void THTTPIEThread::Execute() {
-  try {
-    win::MSG Msg;
-    win::PeekMessage(Msg, 0, win::WM_USER, win::WM_USER, win::PM_NOREMOVE);
-    SetStatus(THREAD_STATUS_IDLE);
-    (void)SendCompMessage(THREAD_READY_MSG, 0, 0);
-    while (!Terminated() && win::GetMessage(Msg, 0, 0, 0)) {
+  win::MSG Msg;
+  win::PeekMessage(Msg, 0, win::WM_USER, win::WM_USER, win::PM_NOREMOVE);
+  SetStatus(THREAD_STATUS_IDLE);
+  (void)SendCompMessage(THREAD_READY_MSG, 0, 0);
+  while (!Terminated() && win::GetMessage(Msg, 0, 0, 0)) {
+    // A job that fails is dropped; the thread takes the next one.
+    try {
       if (Msg.message == IETHREAD_PARSE_HEAD_MSG)
         ParseDocumentHead(static_cast<quint32>(Msg.wParam & 0xFFFFFFFFu));
       else if (Msg.message == IETHREAD_CLEAR_CACHE_MSG)
         ClearCache(static_cast<win::HWND>(Msg.wParam));
       win::DispatchMessage(Msg);
+    } catch (const std::exception& E) {
+      qCWarning(trident::lcTrident, "a job of the tab's worker thread failed: %s", E.what());
+    } catch (...) {
+      qCWarning(trident::lcTrident, "a job of the tab's worker thread failed");
     }
-  } catch (const std::exception& E) {
-    qCWarning(trident::lcTrident, "the tab's worker thread failed: %s", E.what());
-  } catch (...) {
-    qCWarning(trident::lcTrident, "the tab's worker thread failed");
   }
 }

@@ -8,7 +8,6 @@
 #include "html/document/uDocument.h"
 #include "html/dom/uHEAD_Element.h"
 #include "web/trident/uHTTPIEThread.h"
-#include "web/trident/uTridentLog.h"
 #include "web/trident/uUrlCacheClearing.h"
 
 namespace {
@@ -97,14 +96,9 @@ void THTTPIEThread::ParseDocumentHead(quint32 aDocID) {
   if (!CopyTaskInfo(aDocID, CurrentURI, InitialURI, HTML)) return;
   SetPriority(win::TThreadPriority::tpLower);
   const auto Restore = qScopeGuard([this] { SetPriority(win::TThreadPriority::tpNormal); });
-  THeadInfo Info;
-  try {
-    Info = ReadHead(HTML, CurrentURI);
-  } catch (const std::exception& E) {
-    // A page that cannot be read still gets the favicon calls below, with no address.
-    qCWarning(trident::lcTrident, "a page's head could not be read: %s", E.what());
-    Info = {};
-  }
+  // A page that cannot be parsed has nothing in its head: the favicon calls below
+  // still go, with no address.
+  const THeadInfo Info = ReadHead(HTML, CurrentURI);
   if (!Info.FeedURIs.isEmpty()) SendFeedInfo(Info.FeedTitles, Info.FeedURIs, aDocID);
   // An empty address has the panel try the site's own favicon.
   SendFavIconInfo(Info.SmallIcon, aDocID);
@@ -112,14 +106,9 @@ void THTTPIEThread::ParseDocumentHead(quint32 aDocID) {
 }
 
 void THTTPIEThread::ClearCache(win::HWND aReplyWindow) {
-  bool Cleared = false;
-  try {
-    // An empty cache is as clear as can be; the history goes whatever the cache did.
-    Cleared = trident::DeleteUrlCacheEntries([this] { return Terminated(); }) != trident::TUrlCacheWalk::Failed;
-    (void)trident::ClearUrlHistory();
-  } catch (const std::exception& E) {
-    qCWarning(trident::lcTrident, "the control's cache could not be cleared: %s", E.what());
-    Cleared = false;
-  }
+  // An empty cache is as clear as can be; the history goes whatever the cache did.
+  const bool Cleared =
+      trident::DeleteUrlCacheEntries([this] { return Terminated(); }) != trident::TUrlCacheWalk::Failed;
+  (void)trident::ClearUrlHistory();
   (void)PostGuarded(aReplyWindow, IETHREAD_CACHE_CLEARED_MSG, Cleared ? 1 : 0, 0);
 }

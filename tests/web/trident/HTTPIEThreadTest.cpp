@@ -354,7 +354,8 @@ class HTTPIEThreadCacheTest : public HTTPIEThreadTest {
     const webbrowser::TDllGetClassObject getClassObject = trident::WebBrowserClassObjects();
     if (getClassObject(&webbrowser::kUrlHistoryClsid, &webbrowser::IClassFactory::kIid,
                        reinterpret_cast<void**>(factory.Put())) == com::S_OK)
-      (void)factory->CreateInstance(nullptr, webbrowser::IUrlHistoryStg2::kIid, reinterpret_cast<void**>(history.Put()));
+      (void)factory->CreateInstance(nullptr, webbrowser::IUrlHistoryStg2::kIid,
+                                    reinterpret_cast<void**>(history.Put()));
     return history;
   }
   [[nodiscard]] static bool InHistory(const QString& aUrl) {
@@ -367,7 +368,9 @@ TEST_F(HTTPIEThreadCacheTest, EveryEntryIsDeletedAndTheHistoryCleared) {
   const QStringList Urls{u"http://one.test/"_s, u"http://two.test/"_s, u"http://three.test/"_s};
   QJsonArray Pages;
   for (const QString& Url : Urls)
-    Pages.append(QJsonObject{{u"url"_s, Url}, {u"title"_s, u"Page"_s}, {u"document"_s, QJsonObject{{u"bodyText"_s, u"t"_s}}}});
+    Pages.append(QJsonObject{{u"url"_s, Url},
+                             {u"title"_s, u"Page"_s},
+                             {u"document"_s, QJsonObject{{u"bodyText"_s, u"t"_s}}}});
   ServePages(Pages);
   Show();
   for (const QString& Url : Urls) NavigateTo(Url);
