@@ -124,7 +124,9 @@ void THTTPIEPanel::CreateWebBrowser() {
   ApplyEngineSettings();
   ApplyProxy(false);
   // The rest of the page's events come with the pending-task machinery.
-  FWebBrowser->OnDocumentComplete = [this](TObject*, webbrowser::IDispatch*, const webbrowser::TVariant&) { DocumentCompleted(); };
+  FWebBrowser->OnDocumentComplete = [this](TObject*, webbrowser::IDispatch*, const webbrowser::TVariant&) {
+    DocumentCompleted();
+  };
   // The features need the control's window.
   (void)FWebBrowser->Handle();
   FWebBrowser->SetDefaultFeatures();

@@ -111,7 +111,7 @@ void THTTPIEPanel::StatusBarDrawPanel(gfx::HDC aDC, int aPanel, const TRect& aRe
   DrawBitmapAspectFit(Picture, aDC, aRect, false);
 }
 
-void THTTPIEPanel::StatusBarMouseMove(int aX, int aY) {
+void THTTPIEPanel::StatusBarMouseMove(int aX, int) {
   if (!FVisibleStatusBar || FStatusBar == nullptr || DownloadManager() == nullptr || FStatusBar->Panels().size() < 2)
     return;
   const int TextEnd = FStatusBar->Panels().front().Width;
@@ -130,7 +130,6 @@ void THTTPIEPanel::StatusBarMouseMove(int aX, int aY) {
   }
   ::SetScreenCursor(crHandPoint);
   FStatusBar->SetShowHint(true);
-  FMousePoint = TPoint{aX, aY};
 }
 
 void THTTPIEPanel::StatusBarMouseUp(int aX, int) {
@@ -177,8 +176,8 @@ void THTTPIEPanel::HandleMouseWheelMsg(TMessage& aMessage, bool& aHandled) {
   TBookmarkExplorer* Explorer = BookmarkExplorer();
   if (Explorer != nullptr && BookmarksExplorerVisible() && Bar != nullptr && !Bar->DockedBookmarks()) {
     const TRect Bounds = Explorer->BoundsRect();
-    const TPoint Corner = Explorer->Parent() != nullptr ? Explorer->Parent()->ClientToScreen(TPoint{Bounds.Left, Bounds.Top})
-                                                       : TPoint{Bounds.Left, Bounds.Top};
+    const TPoint TopLeft{Bounds.Left, Bounds.Top};
+    const TPoint Corner = Explorer->Parent() != nullptr ? Explorer->Parent()->ClientToScreen(TopLeft) : TopLeft;
     const TRect OnScreen{Corner.X, Corner.Y, Corner.X + Bounds.Right - Bounds.Left,
                          Corner.Y + Bounds.Bottom - Bounds.Top};
     if (Inside(OnScreen, Screen)) return;

@@ -468,6 +468,25 @@ TEST_F(HTTPIEPanelTest, TheWheelOverThePageReachesTheDocumentWindow) {
   EXPECT_EQ(Wheels[0].value(QLatin1String("window")).toString(), QStringLiteral("Internet Explorer_Server"));
   EXPECT_EQ(Wheels[0].value(QLatin1String("delta")).toInt(), 120);
 
+  // Over a floating bookmark explorer above the page the page hears nothing.
+  ASSERT_FALSE(P.ButtonBar()->DockedBookmarks());
+  P.ShowBookmarkExplorer(Inner.Left + 10, Inner.Top + 10);
+  ASSERT_TRUE(PumpUntil([&] { return P.BookmarksExplorerVisible(); }));
+  const TRect Floating = P.BookmarkExplorer()->BoundsRect();
+  const TPoint OnExplorer = P.BookmarkExplorer()->Parent()->ClientToScreen(
+      TPoint{(Floating.Left + Floating.Right) / 2, (Floating.Top + Floating.Bottom) / 2});
+  const TPoint Origin = P.ClientToScreen(TPoint{0, 0});
+  const TPoint InPanel{OnExplorer.X - Origin.X, OnExplorer.Y - Origin.Y};
+  ASSERT_TRUE(InPanel.X >= Inner.Left && InPanel.X < Inner.Right && InPanel.Y >= Inner.Top && InPanel.Y < Inner.Bottom);
+  TMessage OverExplorer{win::WM_MOUSEWHEEL, static_cast<win::WPARAM>(120u << 16),
+                        static_cast<win::LPARAM>((OnExplorer.Y << 16) | (OnExplorer.X & 0xFFFF)), 0};
+  ClearCallLog();
+  Handled = false;
+  P.HandleMouseWheelMsg(OverExplorer, Handled);
+  EXPECT_FALSE(Handled);
+  EXPECT_TRUE(Calls(QStringLiteral("Page"), QStringLiteral("MouseWheel")).isEmpty());
+  P.HideBookmarkExplorer(true);
+
   // Outside the page (over the bar) nothing goes on.
   const TPoint OnBar = P.ClientToScreen(TPoint{5, 2});
   TMessage Outside{win::WM_MOUSEWHEEL, static_cast<win::WPARAM>(120u << 16),
