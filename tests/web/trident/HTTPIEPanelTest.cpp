@@ -28,6 +28,12 @@ int FirstCall(const QJsonArray& aLog, const QString& aObject, const QString& aMe
   return -1;
 }
 
+// A wheel turn of one notch away from the user at that screen point.
+TMessage WheelAt(const TPoint& aScreen) {
+  return TMessage{win::WM_MOUSEWHEEL, static_cast<win::WPARAM>(120u << 16),
+                  static_cast<win::LPARAM>((aScreen.Y << 16) | (aScreen.X & 0xFFFF)), 0};
+}
+
 QString LogText(const QJsonArray& aLog) { return QString::fromUtf8(QJsonDocument(aLog).toJson()); }
 }  // namespace
 
@@ -457,8 +463,7 @@ TEST_F(HTTPIEPanelTest, TheWheelOverThePageReachesTheDocumentWindow) {
   THTTPIEPanel& P = ReadyAt(kFirst);
   const TRect Inner = P.WebBrowser()->BoundsRect();
   const TPoint OnPage = P.ClientToScreen(TPoint{Inner.Left + 20, Inner.Top + 20});
-  TMessage Wheel{win::WM_MOUSEWHEEL, static_cast<win::WPARAM>(120u << 16),
-                 static_cast<win::LPARAM>((OnPage.Y << 16) | (OnPage.X & 0xFFFF)), 0};
+  TMessage Wheel = WheelAt(OnPage);
   ClearCallLog();
   bool Handled = false;
   P.HandleMouseWheelMsg(Wheel, Handled);
@@ -478,8 +483,7 @@ TEST_F(HTTPIEPanelTest, TheWheelOverThePageReachesTheDocumentWindow) {
   const TPoint Origin = P.ClientToScreen(TPoint{0, 0});
   const TPoint InPanel{OnExplorer.X - Origin.X, OnExplorer.Y - Origin.Y};
   ASSERT_TRUE(InPanel.X >= Inner.Left && InPanel.X < Inner.Right && InPanel.Y >= Inner.Top && InPanel.Y < Inner.Bottom);
-  TMessage OverExplorer{win::WM_MOUSEWHEEL, static_cast<win::WPARAM>(120u << 16),
-                        static_cast<win::LPARAM>((OnExplorer.Y << 16) | (OnExplorer.X & 0xFFFF)), 0};
+  TMessage OverExplorer = WheelAt(OnExplorer);
   ClearCallLog();
   Handled = false;
   P.HandleMouseWheelMsg(OverExplorer, Handled);
@@ -489,8 +493,7 @@ TEST_F(HTTPIEPanelTest, TheWheelOverThePageReachesTheDocumentWindow) {
 
   // Outside the page (over the bar) nothing goes on.
   const TPoint OnBar = P.ClientToScreen(TPoint{5, 2});
-  TMessage Outside{win::WM_MOUSEWHEEL, static_cast<win::WPARAM>(120u << 16),
-                   static_cast<win::LPARAM>((OnBar.Y << 16) | (OnBar.X & 0xFFFF)), 0};
+  TMessage Outside = WheelAt(OnBar);
   ClearCallLog();
   Handled = false;
   P.HandleMouseWheelMsg(Outside, Handled);
