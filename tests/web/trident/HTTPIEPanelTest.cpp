@@ -524,6 +524,19 @@ TEST_F(HTTPIEPanelTest, RemovalBlanksThePageAndTheEndStartsWhenTheBlankPageCompl
   EXPECT_FALSE(P.ShowDialogs());
 }
 
+TEST_F(HTTPIEPanelTest, RemovalEndsThePageAtOnceWhenTheBlankPageCannotLoad) {
+  ServePages(QJsonArray{Page(kFirst)});
+  THTTPIEPanel& P = ReadyAt(kFirst);
+  // Without the service object the panel cannot ask the control to navigate.
+  P.SetDownloadManager(nullptr);
+  TabPage->SetDelayedDestruction(true);
+  EXPECT_FALSE(TabPage->RemovePageID(TabPage->PageID()));
+  EXPECT_TRUE(TabPage->DelayedDestruction());
+  Pump();
+  EXPECT_FALSE(TabPage->DelayedDestruction());
+  EXPECT_EQ(P.DocumentURL(), kFirst);
+}
+
 TEST_F(HTTPIEPanelTest, TeardownStopsTheBrowserInOrder) {
   ServePages(QJsonArray{Page(kFirst)});
   (void)ReadyAt(kFirst);
