@@ -182,26 +182,18 @@ void THTTPIEPanel::BeforeDestruction() {
 
 void THTTPIEPanel::ShutdownBrowser() {
   if (FWebBrowser != nullptr) {
-    try {
-      FWebBrowser->SetEnabled(false);
-      FWebBrowser->SetVisible_(false);
-      FWebBrowser->RemoveBrowserEvents();
-      FWebBrowser->BrowserShutdown();
-    } catch (const std::exception& E) {
-      qCWarning(trident::lcTrident) << "legacy tab: the browser's shutdown failed:" << E.what();
-    }
+    FWebBrowser->SetEnabled(false);
+    FWebBrowser->SetVisible_(false);
+    FWebBrowser->RemoveBrowserEvents();
+    FWebBrowser->BrowserShutdown();
   }
   FStopping = true;
   SetPendingURI(QString());
   if (FWebBrowser != nullptr) {
-    try {
-      FWebBrowser->Stop();
-      (void)FWebBrowser->StopDownload();
-      (void)FWebBrowser->StopProcessing();
-      (void)FWebBrowser->CloseCommand();
-    } catch (const std::exception& E) {
-      qCWarning(trident::lcTrident) << "legacy tab: the browser could not be stopped:" << E.what();
-    }
+    FWebBrowser->Stop();
+    (void)FWebBrowser->StopDownload();
+    (void)FWebBrowser->StopProcessing();
+    (void)FWebBrowser->CloseCommand();
   }
   UnregisterFromResources();
   FFirstCompleted = false;

@@ -4,7 +4,6 @@
 #include "service/manager/uManagerSettings.h"
 #include "web/common/uButtonBar.h"
 #include "web/trident/uHTTPIEPanel.h"
-#include "web/trident/uTridentLog.h"
 
 namespace {
 const QString kBlank = QStringLiteral("about:blank");
@@ -112,42 +111,36 @@ bool THTTPIEPanel::NavigateTo(const QString& aURI) {
 }
 
 bool THTTPIEPanel::BeginDocument(const QString& aURI, bool aSetInitialURI, bool aRefreshTabs) {
-  bool Result = false;
-  try {
-    {
-      const TCSGuard Guard(BrowserInfoCS.get());
-      ++FDocID;
-    }
-    FCurrentTitle.clear();
-    {
-      const TCSGuard Guard(PendingTaskCS.get());
-      FStatusText.clear();
-      FSecureLockIcon = 0;
-    }
-    FFirstCompleted = true;
-    SetFavIconURI(QString());
-    SetCurrentURI(aURI);
-    {
-      const TCSGuard Guard(StatusCS.get());
-      ForgetFavIcons();
-    }
-    if (aSetInitialURI) SetInitialURI(aURI);
-    {
-      const TCSGuard Guard(BrowserInfoCS.get());
-      FFeedTitles.clear();
-      FFeedURIs.clear();
-    }
-    if (TButtonBar* Bar = ButtonBar()) {
-      Bar->SetShowLock(false);
-      Bar->SetShowFeed(false);
-      if (UpdateAddressBarURI(aURI)) CheckBookmarkedURI(aURI);
-    }
-    Result = true;
-  } catch (const std::exception& E) {
-    qCWarning(trident::lcTrident) << "legacy tab: a document could not begin:" << E.what();
+  {
+    const TCSGuard Guard(BrowserInfoCS.get());
+    ++FDocID;
   }
-  if (Result && aRefreshTabs) RefreshTabs();
-  return Result;
+  FCurrentTitle.clear();
+  {
+    const TCSGuard Guard(PendingTaskCS.get());
+    FStatusText.clear();
+    FSecureLockIcon = 0;
+  }
+  FFirstCompleted = true;
+  SetFavIconURI(QString());
+  SetCurrentURI(aURI);
+  {
+    const TCSGuard Guard(StatusCS.get());
+    ForgetFavIcons();
+  }
+  if (aSetInitialURI) SetInitialURI(aURI);
+  {
+    const TCSGuard Guard(BrowserInfoCS.get());
+    FFeedTitles.clear();
+    FFeedURIs.clear();
+  }
+  if (TButtonBar* Bar = ButtonBar()) {
+    Bar->SetShowLock(false);
+    Bar->SetShowFeed(false);
+    if (UpdateAddressBarURI(aURI)) CheckBookmarkedURI(aURI);
+  }
+  if (aRefreshTabs) RefreshTabs();
+  return true;
 }
 
 bool THTTPIEPanel::LoadURI(const QString& aURI) {
