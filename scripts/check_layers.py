@@ -140,9 +140,10 @@ LIBRARIES = (
     Library("html_webtab", ("html/webtab",), ("web_common", "html_panel", "ui_pages"), "Widgets"),
     # The Chromium web tab's dialogs: its settings dialog over the shared web dialogs.
     Library("web_chromium", ("web/chromium",), ("web_common",), "Widgets"),
-    # The legacy browser control's host over the window layer and the control's interface header.
+    # The legacy browser control's host over the window layer and the control's interface header,
+    # and the legacy tab's panel on the web panel base.
     Library("web_trident", ("web/trident",), ("platform_vcl", "runtime_webbrowser", "html", "ui_controls",
-                                              "runtime_host"), "Widgets"),
+                                              "runtime_host", "bookmarks", "web_common"), "Widgets"),
     # The program's top, with its table of every area's tab panels.
     Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
                               "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui",

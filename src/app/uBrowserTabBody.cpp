@@ -218,6 +218,13 @@ bool TBrowserTabBody::RequestCEFTabParams(const TCefPopupFeaturesLink& aFeatures
   return Ran && Result;
 }
 
+int TBrowserTabBody::IE_ActiveFileDownloads() {
+  int Count = 0;
+  for (int I = 0; I < PageListCount(); ++I)
+    if (auto* Page = dynamic_cast<THTTPIETabPage*>(Pages(I))) Count += Page->ActiveFileDownloads();
+  return Count;
+}
+
 bool TBrowserTabBody::PickPopupPage(const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
                                     std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType,
                                     bool aPrivateMode) {

@@ -57,7 +57,8 @@ class TBrowserTabBody : public TPageTabBody, public IBrowserTabBody {
   void RequestMPBookmarksExplorerRefresh() override;
   void RequestUpdateButtonBar() override;
   void RequestTorBootstrapProgress(int aProgress) override;
-  int IE_ActiveFileDownloads() override { return 0; }
+  // The legacy pages' counted file downloads, summed.
+  int IE_ActiveFileDownloads() override;
   bool SharePrivateContext(std::shared_ptr<ICefRequestContextLink>&,
                            const std::shared_ptr<ICefRequestContextHandlerLink>&) override {
     return false;

@@ -262,6 +262,8 @@ class THTTPIETabPage final : public TWebTabPage {
   using TWebTabPage::OpenURI;
   bool OpenURI(const QString& aURI) override;
   void OpenDelayedURI() override;
+  // The file downloads the panel counts; 0 without one.
+  int ActiveFileDownloads();
   // The panel may take over the page's end (it unloads its document first).
   bool RemovePageID(int aPageID) override;
   bool CanClosePageID(int aPageID, bool aMustClose) override;

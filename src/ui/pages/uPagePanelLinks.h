@@ -55,6 +55,13 @@ class IWebPagePanel {
                                    const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) = 0;
 };
 
+// The legacy engine's panel: the file downloads it counts for its tab.
+class ILegacyWebPanel {
+ public:
+  virtual ~ILegacyWebPanel() = default;
+  virtual int ActiveFileDownloads() = 0;
+};
+
 // The own engine's panel, which keeps several tabs (page ids) in one page.
 class IMultiPageWebPanel {
  public:

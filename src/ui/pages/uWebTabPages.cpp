@@ -78,6 +78,11 @@ bool THTTPIETabPage::OpenURI(const QString& aURI) {
   return Own != nullptr && Own->OpenURI(aURI, false);
 }
 
+int THTTPIETabPage::ActiveFileDownloads() {
+  auto* Legacy = dynamic_cast<ILegacyWebPanel*>(Panel());
+  return Legacy != nullptr ? Legacy->ActiveFileDownloads() : 0;
+}
+
 void THTTPIETabPage::OpenDelayedURI() {
   if (IWebPagePanel* Web = WebPanel()) Web->OpenDelayedURI();
 }

@@ -278,6 +278,8 @@ class TWebPanel : public TTabContentsPanel,
   void RequestNewTabs_Web_AllBookmarkExplorerItems();
   void ClosePageID(int aPageID);
   bool RequestDelayedDestruction();
+  // The panel's pending resource loads are dropped.
+  void UnregisterFromResources();
   void PingDomain(const QString& aDomain);
   QString DecodedHostOfURI(const QString& aURI);
   void IncPopUpBlocker();
@@ -413,7 +415,6 @@ class TWebPanel : public TTabContentsPanel,
   bool DropDownFocused(TWebDropDown aList);
   void HideAllDropDowns();
   void StopTimers();
-  void UnregisterFromResources();
   void TranslateWarningPanel();
   // The pointer left the open list for 750 ms; or the list timer's check.
   void TimerTick(quint32 aThreadID);

@@ -2,7 +2,6 @@
 // enabled, zoom, the browser group's commands on the document and its frames, the
 // certificate dialog, the fixed WM_COMMAND ids of the control's windows, the
 // control's private data, the clipboard keys and the page's message box.
-#include "platform/runtimes/webbrowser/api/uUrlLayer.h"
 #include "platform/runtimes/webbrowser/api/uWebBrowserExports.h"
 #include "platform/vcl/KeyInput.h"
 #include "platform/vcl/VclTypes.h"
@@ -10,7 +9,7 @@
 #include "platform/win/Messages.h"
 #include "platform/win/RuntimeWindows.h"
 #include "web/trident/uWebBrowserEx2.h"
-#include "web/trident/uWebBrowserRuntime.h"
+#include "web/trident/uUrlCacheClearing.h"
 
 using namespace webbrowser;
 
@@ -27,11 +26,6 @@ constexpr std::uint32_t kCertificateCommand = 33;
 
 constexpr int kDefaultZoom = 2;
 constexpr win::UINT kWmCommand = 0x0111;
-
-template <typename T>
-T UrlLayerCall(const char* aName) {
-  return reinterpret_cast<T>(trident::WebBrowserExport(aName));
-}
 
 // The command of the browser group sent to one document.
 bool SendBrowserCommand(IHTMLDocument& aDocument, std::uint32_t aCmdID) {
@@ -156,45 +150,9 @@ bool TWebBrowserEx2::ShowCertificateDlg() {
 
 bool TWebBrowserEx2::ShowInternetSettings() { return false; }
 
-bool TWebBrowserEx2::ClearHistory() {
-  const TDllGetClassObject getClassObject = trident::WebBrowserClassObjects();
-  if (!getClassObject) return false;
-  com::TComPtr<IClassFactory> factory;
-  if (com::Failed(getClassObject(&kUrlHistoryClsid, &IClassFactory::kIid, reinterpret_cast<void**>(factory.Put()))) ||
-      !factory)
-    return false;
-  com::TComPtr<IUrlHistoryStg2> history;
-  if (com::Failed(factory->CreateInstance(nullptr, IUrlHistoryStg2::kIid, reinterpret_cast<void**>(history.Put()))) ||
-      !history)
-    return false;
-  return com::Succeeded(history->ClearHistory());
-}
+bool TWebBrowserEx2::ClearHistory() { return trident::ClearUrlHistory(); }
 
-bool TWebBrowserEx2::DeleteCache() {
-  const auto findFirst = UrlLayerCall<TFindFirstUrlCacheEntry>(kFindFirstUrlCacheEntryName);
-  const auto findNext = UrlLayerCall<TFindNextUrlCacheEntry>(kFindNextUrlCacheEntryName);
-  const auto findClose = UrlLayerCall<TFindCloseUrlCache>(kFindCloseUrlCacheName);
-  const auto deleteEntry = UrlLayerCall<TDeleteUrlCacheEntry>(kDeleteUrlCacheEntryName);
-  if (!findFirst || !findNext || !findClose || !deleteEntry) return false;
-  // An entry's size first, then the entry into a buffer of that size.
-  QByteArray buffer;
-  const auto entry = [&buffer] { return reinterpret_cast<INTERNET_CACHE_ENTRY_INFO*>(buffer.data()); };
-  std::uint32_t size = 0;
-  HANDLE enumeration = 0;
-  if (findFirst(nullptr, nullptr, &size, &enumeration) != kInsufficientBuffer) return false;
-  buffer.resize(size);
-  if (com::Failed(findFirst(nullptr, entry(), &size, &enumeration)) || enumeration == 0) return false;
-  for (;;) {
-    // A deletion that fails leaves the entry; the walk goes on.
-    (void)deleteEntry(entry()->lpszSourceUrlName);
-    size = 0;
-    if (findNext(enumeration, nullptr, &size) != kInsufficientBuffer) break;
-    buffer.resize(size);
-    if (com::Failed(findNext(enumeration, entry(), &size))) break;
-  }
-  (void)findClose(enumeration);
-  return true;
-}
+bool TWebBrowserEx2::DeleteCache() { return trident::DeleteUrlCacheEntries() == trident::TUrlCacheWalk::Cleared; }
 
 bool TWebBrowserEx2::ClearAllPrivateData() {
   // What the control keeps of the user: its cache (an empty one is cleared

@@ -1,0 +1,244 @@
+#pragma once
+// The contents panel of a legacy web tab (page types 22 and 23): the web panel
+// base gives the chrome (bar, lists, explorer, speed dial, warning page) and this
+// panel adds the legacy browser control, a status bar with a text part, a pop-up
+// blocker part and a connection part, and the worker thread that reads each
+// finished page's head. It keeps the document bookkeeping (document number,
+// current address and title, pending address, favicon address, feeds) that the
+// browser's events and the worker share.
+//
+// The files: uHTTPIEPanel.cpp construction, properties, caption, icon, focus and
+// the base's operations; uHTTPIEPanelCreate.cpp object creation, configuration
+// and teardown; uHTTPIEPanelNavigate.cpp opening, navigating and the start task;
+// uHTTPIEPanelStatus.cpp status, the status bar and its parts, full screen and
+// the mouse wheel.
+//
+// Main thread, except the worker's calls (SetFeedInfo, SetFavIconInfo,
+// SetBigFavIconInfo, SpeedDialURIExists) and the readers marked as locked.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "foundation/uCriticalSectionWrapper.h"
+#include "web/common/uWebPanel.h"
+#include "web/trident/uHTTPIEThread.h"
+#include "web/trident/uWebBrowserEx2.h"
+
+class IHTTPIEPanelCalls;
+class TBrowserTabPage;
+class THTTPIEStatusBar;
+class TStatusBarEx;
+
+// To the panel itself: open the pending address (the number the pop-up window
+// uses for its own); blank the page before the tab goes.
+constexpr win::UINT WEB_PENDING_ACTION = 33569;
+constexpr win::UINT WEB_PREPARE_DESTRUCTION = 33570;
+
+// The caption of a legacy tab: the pending address, else the title (with the
+// private-mode suffix), else the current address; "about:blank" and the
+// control's own error pages give an empty caption.
+QString IETabCaption(const QString& aPendingURI, const QString& aTitle, const QString& aCurrentURI, bool aPrivate,
+                     const QString& aPrivateSuffix);
+
+class THTTPIEPanel : public TWebPanel, public IHTTPIEThreadPanel, public ILegacyWebPanel {
+ public:
+  explicit THTTPIEPanel(TComponent* AOwner);
+  ~THTTPIEPanel() override;
+  void BeforeDestruction();
+
+  TWebBrowserEx2* WebBrowser() const { return FWebBrowser; }
+  TStatusBarEx* StatusBar() const;
+  THTTPIEThread* Thread() const { return FThread.get(); }
+
+  // --- Properties (the lock named takes each read and write)
+  QString CurrentURI() override;  // BrowserInfoCS
+  void SetCurrentURI(const QString& aValue);
+  QDateTime CurrentURIDate();  // BrowserInfoCS
+  QString FavIconURI();        // BrowserInfoCS
+  void SetFavIconURI(const QString& aValue);
+  quint32 DocID();        // BrowserInfoCS
+  QString PendingURI();  // StatusCS
+  // An empty address also drops the waiting action.
+  void SetPendingURI(const QString& aValue);
+  int PendingAction();  // StatusCS
+  int ActiveFileDownloads() override;  // BrowserInfoCS
+  void SetActiveFileDownloads(int aValue);
+  int FeedItemsCount();  // BrowserInfoCS
+  const QString& CurrentTitle() const { return FCurrentTitle; }
+  void SetCurrentTitle(const QString& aValue) { FCurrentTitle = aValue; }
+  QString StatusText();  // PendingTaskCS
+  void SetStatusText(const QString& aValue);
+  int SecureLockIcon();  // PendingTaskCS
+  bool ShowLock();
+  void SetShowLock(bool aValue);
+  bool ShowFeed();
+  void SetShowFeed(bool aValue);
+  QString StatusBarText();
+  void SetStatusBarText(const QString& aValue);
+  bool VisibleStatusBar() const { return FVisibleStatusBar; }
+  void SetVisibleStatusBar(bool aValue);
+  bool ShowDialogs();
+  void SetShowDialogs(bool aValue);
+  QString DocumentURL();
+  QString DocumentTitle();
+  // The current title, else the current address.
+  QString AvailableTitle();
+  bool CanUnload() override;
+  bool FirstCompleted() const { return FFirstCompleted; }
+  bool Stopping() const { return FStopping; }
+  bool ImprovedResponsiveness() const { return FImprovedResponsiveness; }
+  bool Redirecting() const { return FRedirecting; }
+
+  // --- What the tab page asks (IWebPagePanel)
+  bool ShowPageID(int) override { return true; }
+  void OpenDelayedURI() override;
+  bool RemovePageID(int aPageID) override;
+  bool InitializedBrowser() override { return FWebBrowser != nullptr; }
+  bool InitializedClient() override { return FWebBrowser != nullptr; }
+  // The legacy control shares no runtime context.
+  bool SharePrivateContext(std::shared_ptr<ICefRequestContextLink>&,
+                           const std::shared_ptr<ICefRequestContextHandlerLink>&) override {
+    return false;
+  }
+  // Reloads with the control's normal refresh; the argument is not used.
+  void ReloadSelectedDoc(bool aMustLoadExternalLinks);
+
+  // --- The tab contents panel's operations
+  void ResetStatus() override { ResetStatus(false); }
+  // Idle once the worker and the browser are idle; else busy when aBusy.
+  void ResetStatus(bool aBusy);
+  bool CloseQuery(bool aMustClose) override;
+  void UpdateTranslation() override;
+  void SetNextCompFocused() override;
+  void SetFocusedComponent() override;
+  void UpdateCfg() override;
+  void HandleMouseWheelMsg(TMessage& aMessage, bool& aHandled) override;
+  bool OpenURI(const QString& aURI, bool aLoadInitByUser) override;
+  bool OpenURI(int aPageID, const QString& aURI, const QString& aReferer, bool aBkgTab, bool aDelayed) override;
+  // For a tab made for a page's new window: the control's application object.
+  bool OpenURI(com::TComPtr<webbrowser::IDispatch>& ppDisp);
+  QString GetTabCaption(int aPageID) override;
+
+  // --- The web panel's operations
+  void SetBrowserEnabled(bool aValue) override;
+  void SetBrowserVisible(bool aValue) override;
+  void SetInitialURI(const QString& aValue) override;
+  QString GetTextString() override;
+  bool GetBrowserEnabled() override;
+  bool GetBrowserVisible() override;
+  QString GetRenderingEngine() override;
+  QString GetProxyInfo() override;
+  QString GetInitialURI() override;
+  void ButtonBarStop(TObject* Sender) override;
+  void ButtonBarBack(TObject* Sender) override;
+  void ButtonBarForward(TObject* Sender) override;
+  void ButtonBarReload(TObject* Sender) override;
+  void ButtonBarHome(TObject* Sender) override;
+  void ButtonBarGetMIBooleanValue(TObject* Sender, int aTag, bool& aValue) override;
+  void UpdateFullScreenLayout() override;
+  void BrowserRefresh(bool aIgnoreCache) override;
+  void HideWebBrowser() override;
+  void ShowWebBrowser() override;
+
+  // --- Navigation
+  [[nodiscard]] bool BeginDocument(const QString& aURI, bool aSetInitialURI, bool aRefreshTabs);
+  [[nodiscard]] bool LoadURI(const QString& aURI);
+  bool NavigateTo(const QString& aURI);
+  void StopLoading();
+  void UpdateStatus();
+  bool RunPendingAction();
+  // The worker reported ready: the status resets, the bar is enabled and the
+  // tab's start task runs.
+  void ThreadReady();
+  // The waiting address opens (the pending-action message).
+  void OpenPendingURI();
+  // The page is blanked before the tab goes (the prepare-destruction message);
+  // the tab's destruction starts at once when that fails.
+  void PrepareDestruction();
+  // A document completed: a tab waiting for its end goes now.
+  void DocumentCompleted();
+
+  // --- The status bar's parts
+  void StatusBarMouseMove(int aX, int aY);
+  void StatusBarMouseUp(int aX, int aY);
+  // Draws part 1 (pop-up blocker) or part 2 (connection) into aRect.
+  void StatusBarDrawPanel(gfx::HDC aDC, int aPanel, const TRect& aRect);
+
+  // --- IHTTPIEThreadPanel (worker thread)
+  // Each stores only for the current document number (its answer).
+  bool SetFeedInfo(const QStringList& aTitles, const QStringList& aURIs, quint32 aDocID) override;
+  bool SetFavIconInfo(const QString& aURI, quint32 aDocID) override;
+  bool SetBigFavIconInfo(const QString& aURI, quint32 aDocID) override;
+  bool SpeedDialURIExists(const QString& aURI) override;
+
+ protected:
+  void CreateObjects() override;
+  void DestroyObjects() override;
+  void WndProc(TMessage& aMessage) override;
+  void Resize() override;
+
+ private:
+  class TResourceLink;
+  void CreateStatusBar();
+  void CreateWebBrowser();
+  void WireButtonBar();
+  void ApplyEngineSettings();
+  void ApplyProxy(bool aResetOtherwise);
+  void StartThread();
+  void ShutdownBrowser();
+  void StopThread();
+  void ForgetFavIcons();
+  // Back, forward and home share the steps around the browser's own move.
+  void BarNavigate(void (TWebBrowserEx2::*aMove)());
+  void BarBoolOption(int aTag, bool aValue);
+  // The connection information of this page is looked up.
+  void LoadConnectionInfo();
+  int Scaled(int aValue) const;
+
+  TWebBrowserEx2* FWebBrowser = nullptr;  // owned as a component
+  THTTPIEStatusBar* FStatusBar = nullptr;  // owned as a component
+  std::unique_ptr<THTTPIEThread> FThread;
+  std::unique_ptr<TResourceLink> FResourceLink;
+  // The service object's calls; nullptr without it. Kept until the worker has stopped.
+  std::unique_ptr<IHTTPIEPanelCalls> FIECalls;
+  // The favicon elements are loaded with the page's events; until then only the ids are kept.
+  qint32 FFavIconID = 0;
+  qint32 FBigFavIconID = 0;
+  QStringList FFeedTitles;
+  QStringList FFeedURIs;
+  // Lock order when nested: PendingTaskCS, then StatusCS, then BrowserInfoCS; the
+  // base's status lock and the worker's own lock are taken last, inside StatusCS.
+  // Guards FPendingTask, FStatusText, FSecureLockIcon and the base's FPendingNewTabURL.
+  std::unique_ptr<TCriticalSectionWrapper> PendingTaskCS;
+  // Guards FPendingURI, FPendingAction and the favicon ids.
+  std::unique_ptr<TCriticalSectionWrapper> StatusCS;
+  // Guards the feed lists, FCurrentURI with FCurrentURIDate, FFavIconURI, FDocID
+  // (read by the worker), FActiveFileDownloads and the base's initial address.
+  std::unique_ptr<TCriticalSectionWrapper> BrowserInfoCS;
+  int FSecureLockIcon = 0;
+  QString FCurrentURI;
+  QString FCurrentTitle;
+  QDateTime FCurrentURIDate;
+  QString FFavIconURI;
+  TPoint FMousePoint{0, 0};
+  quint32 FPendingTask = 0;
+  quint32 FDocID = 0;
+  QString FStatusText;
+  QString FPendingURI;
+  bool FFirstCompleted = false;
+  bool FStopping = false;
+  int FPendingAction = 0;
+  int FActiveFileDownloads = 0;
+  bool FImprovedResponsiveness = false;
+  bool FVisibleStatusBar = true;
+  bool FRedirecting = false;
+  // The panel's window for the worker's posts, taken once the window exists; 0 once
+  // the teardown began.
+  std::atomic<win::HWND> FOwnHandle{0};
+};
+
+// The panel of a legacy tab page, private or not (the page is owner and parent).
+TTabContentsPanel* CreateHTTPIEPanel(TBrowserTabPage& aPage);
+// Makes it the tab pages' panel of page types 22 and 23.
+void RegisterHTTPIEPanelFactory();

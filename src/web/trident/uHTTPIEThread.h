@@ -1,0 +1,137 @@
+#pragma once
+// The legacy tab's worker thread: it reads the head of every finished page of its
+// tab for the feed links and the icons (on the engine's own parse-only document,
+// cut before the body so that large pages cost little), hands them to the panel,
+// and empties the control's URL cache and URL history when asked.
+//
+// Each page to be read is a task that the panel adds (AddTaskInfo) before it posts
+// IETHREAD_PARSE_HEAD_MSG with the task's document number; results carry that
+// number, and the panel drops the ones of a document it has left.
+//
+// Lock order: the thread's StatusCS is taken last, inside any lock of the panel.
+// The worker holds no lock of its own while it calls into the panel.
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "bookmarks/uCommonBookmarkThread.h"
+#include "foundation/uBaseThread.h"
+#include "foundation/uCriticalSectionWrapper.h"
+#include "platform/win/Waitable.h"
+#include "platform/win/WinTypes.h"
+
+class TWinControl;
+
+// Panel -> thread (thread messages). Parse: WPARAM the document number. Clear:
+// WPARAM the window that gets IETHREAD_CACHE_CLEARED_MSG.
+constexpr win::UINT IETHREAD_PARSE_HEAD_MSG = 33568;
+constexpr win::UINT IETHREAD_CLEAR_CACHE_MSG = 33571;
+// Thread -> the reply window: WPARAM 1 when the cache and history were cleared, else 0.
+constexpr win::UINT IETHREAD_CACHE_CLEARED_MSG = 33572;
+
+// What the worker calls on its panel, on the worker thread. The panel takes its
+// page-information lock only to compare the document number and store, and posts
+// any screen work to the main thread instead of waiting for it. The answers say
+// whether the number was the panel's current one; the thread does not use them.
+class IHTTPIEThreadPanel {
+ public:
+  virtual ~IHTTPIEThreadPanel() = default;
+  virtual bool SetFeedInfo(const QStringList& aTitles, const QStringList& aURIs, quint32 aDocID) = 0;
+  virtual bool SetFavIconInfo(const QString& aURI, quint32 aDocID) = 0;
+  virtual bool SetBigFavIconInfo(const QString& aURI, quint32 aDocID) = 0;
+  // The speed dial holds exactly this address (false without a central object).
+  virtual bool SpeedDialURIExists(const QString& aURI) = 0;
+};
+
+// One finished page of the tab.
+class TIEDocTaskItem {
+ public:
+  TIEDocTaskItem(quint32 aDocID, const QString& aCurrentURI, const QString& aInitialURI, const QString& aHTML)
+      : FDocID(aDocID), FCurrentURI(aCurrentURI), FInitialURI(aInitialURI), FHTML(aHTML) {}
+
+  quint32 FDocID;
+  QString FCurrentURI;  // where the page came from
+  QString FInitialURI;  // where its navigation began, before redirections
+  QString FHTML;        // the source as the control gave it
+};
+
+// The icons a head offers, as indexes into its candidate list (-1: none).
+struct TIEHeadIcons {
+  qsizetype Small = -1;
+  qsizetype Large = -1;
+};
+// The small icon is the first candidate sized exactly 16x16, else the first one;
+// the large one the largest readable size (the earlier of equal areas), else the
+// first touch or tile icon (aFirstAppleIdx), else the first one. Both -1 without
+// candidates.
+[[nodiscard]] TIEHeadIcons ChooseHeadIcons(const QStringList& aSizes, qsizetype aCount, qint32 aFirstAppleIdx);
+// The source up to its body (found in any letter case), closed by an empty body;
+// a source without a body tag whole.
+[[nodiscard]] QString HeadOfSource(const QString& aHTML);
+
+class THTTPIEThread : public TBaseThread {
+ public:
+  // Suspended, status 1. Made on the main thread after the panel's window exists:
+  // its handle and its panel side are taken here and the control is not touched
+  // again; without a control nothing is posted or called.
+  explicit THTTPIEThread(TWinControl* aControl);
+  // Stops and waits for the thread when the owner has not, then frees the tasks.
+  ~THTTPIEThread() override;
+
+  // 1 until the loop runs, then 0; 0 when the lock is refused.
+  [[nodiscard]] int Status() const;
+  void SetStatus(int aValue);
+
+  // Appends a task; the tasks of other document numbers go (a new document makes
+  // them useless, and each holds a whole page). False when the lock is refused.
+  [[nodiscard]] bool AddTaskInfo(quint32 aDocID, const QString& aCurrentURI, const QString& aInitialURI,
+                                 const QString& aHTML);
+  // The first task added with this number; false when there is none.
+  [[nodiscard]] bool CopyTaskInfo(quint32 aDocID, QString& aCurrentURI, QString& aInitialURI, QString& aHTML) const;
+  [[nodiscard]] bool CopyTaskInfo(quint32 aDocID, QString& aCurrentURI, QString& aInitialURI) const;
+  // Nothing to stop: a head read is short and the cache walk checks termination.
+  void StopProcessing() {}
+
+  // Nothing once terminated; to the panel's window; true when posted.
+  [[nodiscard]] bool SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+
+ protected:
+  void Execute() override;
+  // Drops the panel, then waits until a call into it that the worker has already
+  // begun has returned (a wait on the main thread serves marshalled calls). So once
+  // Terminate returns, nothing reaches the panel any more. Never call Terminate
+  // while holding one of the panel's locks: such a call may be waiting for it.
+  void BeforeTerminate() override;
+
+ private:
+  // Runs aCall unless the thread is terminated, counted so that BeforeTerminate can
+  // wait for it; CallPanel the same on the panel side while there is one.
+  template <typename TCall>
+  void Guarded(TCall&& aCall);
+  template <typename TCall>
+  void CallPanel(TCall&& aCall);
+  // A message to aWindow, guarded the same way; true when posted.
+  [[nodiscard]] bool PostGuarded(win::HWND aWindow, win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+
+  void ParseDocumentHead(quint32 aDocID);
+  void ClearCache(win::HWND aReplyWindow);
+  void SendFeedInfo(const QStringList& aTitles, const QStringList& aURIs, quint32 aDocID);
+  void SendFavIconInfo(const QString& aURI, quint32 aDocID);
+  void SendBigFavIconInfo(const QString& aURI, quint32 aDocID);
+  [[nodiscard]] bool SpeedDialURIExists(const QString& aURI);
+
+  // Guards FStatus and FTaskList; made first, torn down first in the destructor so
+  // that racing accessors fall back to their defaults.
+  std::unique_ptr<TCriticalSectionWrapper> StatusCS;
+  int FStatus = THREAD_STATUS_INITIALIZING;              // under StatusCS
+  std::vector<std::unique_ptr<TIEDocTaskItem>> FTaskList;  // under StatusCS, oldest first
+  // The panel side; cleared by termination (a lone pointer, so atomic).
+  std::atomic<IHTTPIEThreadPanel*> FWinControl{nullptr};
+  const win::HWND FCompHandle;
+  // Posts and calls into the panel begun and not yet returned, and the signal of
+  // their end (auto-reset: the waiter checks the count again).
+  std::atomic<int> FGuardedCalls{0};
+  win::TEventObject FGuardedCallsDone{false, false};
+};
