@@ -4,14 +4,18 @@
 // runtime's event handlers store here and raise bits on the runtime's threads;
 // the tab's TAB_PENDING_TASK handler takes everything on the main thread.
 //
-// Everything in TCEFPendingTaskFields is guarded by the panel's
-// FPendingTaskMutex.
+// The panel keeps the data under its FPendingTaskMutex (uHTTPCEFPanel.h).
 #include <QString>
 #include <deque>
 
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
 #include "platform/win/Types.h"
+#include "platform/win/WinTypes.h"
+
+// To the tab's own window: run the bits of the mask. The popup window's base
+// receives the same number; its header cannot sit beside the web panel's.
+constexpr win::UINT TAB_PENDING_TASK = 33254;
 
 // The bits of the Chromium tab's pending-task mask. 0x4 and 0x10000000 are the
 // popup window's (title and info panel) and never raised in a tab.
@@ -55,33 +59,9 @@ struct TCEFOpenRequest {
   int ShowPageID = -1;
 };
 
-// The data the bits carry, under the Part's field names. Single slots: a second
-// raise of a bit before the handler runs overwrites them; only the open
-// requests queue up.
-struct TCEFPendingTaskFields {
-  quint32 FPendingTask = 0;
-  bool FCanGoBack = false;
-  bool FCanGoForward = false;
-  bool FSecureLockIcon = false;
-  QString FStatusText;
-  float FProgress = 0.0f;  // 0..1, read by the status bar's drawing
-  QString FOpenDefAppURI;
-  // The four-argument open request sets it and the five-argument one keeps it;
-  // each queued request carries the value it was raised with.
-  bool FForcedPrvMode = false;
-  std::deque<TCEFOpenRequest> FOpenRequests;
-  QString FPendingErrorTitle;
-  QString FPendingErrorMsg;
-  QString FFailedURL;
-  TPoint FPendingPoint;
-  QString FPendingEmail;
-  TCefFindResult FSearchRslt;
-};
-
 // What one handler run took from the fields: the bits copied and their data.
 struct TCEFPendingTaskCopy {
   quint32 Mask = 0;
-  bool CheckBookmark = false;
   bool SecureLockIcon = false;
   bool CanGoBack = false;
   bool CanGoForward = false;
