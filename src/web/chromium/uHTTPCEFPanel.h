@@ -29,6 +29,7 @@
 #include <QStringList>
 #include <climits>
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "chromium/wrappers/uCEFInterfaces.h"
@@ -111,8 +112,9 @@ class THTTPCEFPanel : public TWebPanel {
   QString GetErrorText(int aCode) override;
 
   // --- The pending-task mask (uHTTPCEFPanelTasks.cpp); any thread
-  // Ors aBits into the mask; the raise that finds it at 0 posts TAB_PENDING_TASK.
-  void RaisePendingTask(quint32 aBits);
+  // Stores the bits' data with aStore and ors aBits into the mask, both under
+  // FPendingTaskMutex; the raise that finds the mask at 0 posts TAB_PENDING_TASK.
+  void RaisePendingTask(quint32 aBits, const std::function<void()>& aStore = {});
   void PendingTaskStatus();
   void PendingTaskStatus(bool aCanGoBack, bool aCanGoForward);
   void PendingTaskStatusBar(const QString& aText);
@@ -139,10 +141,30 @@ class THTTPCEFPanel : public TWebPanel {
   void PendingTaskSaveAsImage();
   void PendingTaskProgress(float aProgress);
   void PendingTaskOpenDefaultApp(const QString& aURI);
-  // TAB_PENDING_TASK on the main thread.
-  void HandlePendingTasks();
   // The mask as it stands (under its lock).
   quint32 PendingTaskMask();
+  // The last queued open request's disposition and page id: WOD_UNKNOWN and -1
+  // when none waits; the find result waiting for PT_FIND_RESULT.
+  TCefWindowOpenDisposition PendingDisposition();
+  int PendingShowPageID();
+  TCefFindResult SearchResult();
+
+  // --- The handler and what only it calls (main thread)
+  // TAB_PENDING_TASK.
+  void HandlePendingTasks();
+  void OpenPendingURI(const TCEFOpenRequest& aRequest);
+  // False without a main data module or when it refused.
+  bool OpenInNewTabbedForm(const QString& aURL, bool aPrivateMode);
+  // The spare popup window shows the page's popup; false without a tab body
+  // that serves popups.
+  bool RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer, const QString& aWindowName,
+                               const TCustomPopupFeatures& aPopUpInfo);
+  // Asks the user, naming scheme and program, then hands the address to the
+  // desktop's opener as one argument; never a file, data or script address.
+  bool OpenInDefaultApp(const QString& aURI);
+  void InvalidateStatusBar();
+  void FlashDownloadFormIfBackground();
+  void UpdateFullScreenLayout() override;
 
   // --- Page state (uHTTPCEFPanelState.cpp); getters and setters any thread
   QString GetTabCaption(int aPageID) override;
@@ -284,6 +306,9 @@ class THTTPCEFPanel : public TWebPanel {
   void CreateObjects() override;
   void DestroyObjects() override;
   void WndProc(TMessage& aMessage) override;
+  // One bit's copy step of the pending-task handler, under FPendingTaskMutex:
+  // takes the bit's data into aCopy and clears what the handler consumes.
+  virtual void CopyPendingTask(quint32 aBit, TCEFPendingTaskCopy& aCopy);
 
  private:
   // Builders of CreateObjects (uHTTPCEFPanelCreate.cpp).
@@ -379,18 +404,15 @@ class THTTPCEFPanel : public TWebPanel {
   bool FCanGoForward = false;
   QString FStatusText;
   QString FOpenDefAppURI;
-  QString FPendingOpenURI;
-  QString FPendingFrameName;
   QString FPendingErrorTitle;
   QString FPendingErrorMsg;
   QString FFailedURL;
   QString FPendingEmail;
   TPoint FPendingPoint;
-  TCefWindowOpenDisposition FDisposition = WOD_UNKNOWN;
+  // Set by the four-argument open request, kept by the five-argument one;
+  // every queued request carries the value it was raised with.
   bool FForcedPrvMode = false;
-  int FShowPageID = -1;
   TCefFindResult FSearchRslt;
-  TCustomPopupFeatures FPopUpInfo;
 
   // --- Guarded by the critical sections
   QString FBlockedPopUpURL;                     // FBlockedPopUpURLCS
