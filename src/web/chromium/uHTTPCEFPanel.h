@@ -43,23 +43,16 @@ class ICefBeforeDownloadCallback;
 class ICefBrowser;
 class ICefRequestContext;
 class ICefRequestContextHandler;
-class THTTPCEFThread;
 class TCEFCertSelectionInfo;
 class TCEFFileDialogInfo;
 class TCEFLinkedWindowParent;
 class TCEFUrlRequestClientComponent;
-class TCEFWindowParent;
 class TChromium;
-class TComboBox;
 class TCriticalSectionWrapper;
 class TGestureManager;
 class TImageResourceElement;
 class TKeyMouseGestureEngine;
-class TLabel;
-class TMenuItemEx;
 class TMutexWrapper;
-class TPendingURLRequestManager;
-class TPopupMenuEx;
 class TSpeedButton;
 class TStatusBarEx;
 struct TGestureEventInfo;
@@ -374,23 +367,16 @@ class THTTPCEFPanel : public TWebPanel {
   // --- Controls and objects; components are owned by the panel
   TChromium* FWebBrowser = nullptr;
   TCEFLinkedWindowParent* FWebBrowserContainer = nullptr;
-  TPanelEx* FDevPanel = nullptr;         // built with the developer tools
-  TPanel* FDevButtonPanel = nullptr;     // built with the developer tools
+  // Built with the developer tools and the find bar; until then absent.
+  TPanelEx* FDevPanel = nullptr;
   TSpeedButton* FLayoutBottomBtn = nullptr;
   TSpeedButton* FLayoutLeftBtn = nullptr;
   TSpeedButton* FLayoutRightBtn = nullptr;
-  TPanel* FSearchPnl = nullptr;          // built with the find bar
-  TCEFWindowParent* FDevTools = nullptr; // built with the developer tools
+  TPanel* FSearchPnl = nullptr;
   TStatusBarEx* FStatusBar = nullptr;
   std::unique_ptr<TCEFUrlRequestClientComponent> FURLReqClient;
   // Absent when its installation failed.
   std::unique_ptr<TKeyMouseGestureEngine> FGestureEngine;
-  TPopupMenuEx* FProxyMenu = nullptr;        // built with the status menus
-  TPopupMenuEx* FAdBlockerMenu = nullptr;    // built with the status menus
-  TPopupMenuEx* FPopupBlockerMenu = nullptr; // built with the status menus
-  TPopupMenuEx* FDynamicUAMenu = nullptr;    // built with the status menus
-  THTTPCEFThread* FThread = nullptr;         // the worker thread, started with its own item
-  TPendingURLRequestManager* FURLRequestManager = nullptr;  // made with the request queue
 
   // --- Locks (order at the top of this file)
   std::unique_ptr<TMutexWrapper> FPendingTaskMutex;
@@ -460,15 +446,7 @@ class THTTPCEFPanel : public TWebPanel {
   int FDevToolsLayout = kDevToolsHidden;
   bool FResettingLayout = false;
   bool FCanUnload = false;
-  bool FClosingCEFBrowser = false;
-  bool FUseGestures = false;
-  bool FShowingSearchResults = false;
   bool FSavingHTML = false, FSavingText = false, FSavingMHTML = false, FSavingPNG = false;
-  bool FLastReqMethodPOST = false;
-  bool FStoreAutoFillInfo = false;
-  bool FShowDelayedMsg = false;
-  bool FNoPrivateContext = false;  // a private tab that could not have its own context
-  QString FFileName;
   QString FLastSearch;
   TCEFJSDialogInfo FJSDialogInfo;
   TCEFJSDialogInfo FJSBeforeUnloadInfo;

@@ -129,8 +129,8 @@ void THTTPCEFPanel::SetUpButtonBar() {
   Bar.SetBackEnabled(false);
   Bar.SetForwardEnabled(false);
   TranslateButtonBarFilters();
-  const TDMSettings* Settings = ManagerSettings(DownloadManager());
-  Bar.SetShowTor(Settings != nullptr && const_cast<TDMSettings*>(Settings)->CEFWBProxyType() == kProxyTypeTor);
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  Bar.SetShowTor(Settings != nullptr && Settings->CEFWBProxyType() == kProxyTypeTor);
   Bar.SetTorEnabled(TorConnected());
 }
 
@@ -257,13 +257,11 @@ void THTTPCEFPanel::CreateBrowserIfNeeded() {
     if (PrivateMode() && !GetSharedPrivateContext(Context, FWebBrowser->ReqContextHandler())) {
       // A private tab never browses in the global context, whose cookies and
       // cache outlive the session: it stays without a browser instead.
-      FNoPrivateContext = true;
       SetStatus(kPanelStatusError);
       SetStatusBarText(GetErrorText(kNoPrivateContextError));
       RefreshTabs();
       return;
     }
-    FNoPrivateContext = false;
     const TTabPage* Page = ParentPage();
     if (!FWebBrowser->CreateBrowser(FWebBrowserContainer, Page != nullptr ? Page->TabName() : QString(), Context))
       qCWarning(lcWebChromium) << "the runtime did not take the tab's browser";

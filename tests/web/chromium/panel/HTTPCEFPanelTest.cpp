@@ -100,6 +100,17 @@ TEST_F(HTTPCEFPanel, APrivateTabBrowsesInTheSharedPrivateContext) {
   const TRefPtr<ICefRequestContext> Used = Tab.WebBrowser()->Browser()->GetHost()->GetRequestContext();
   ASSERT_TRUE(Used);
   EXPECT_TRUE(Used->IsSame(Module->PrivateContext) || Used->IsSharingWith(Module->PrivateContext));
+
+  // And it shares its context with the next private browser that asks.
+  std::shared_ptr<ICefRequestContextLink> Shared;
+  const auto Handler = std::make_shared<TCefRequestContextHandlerLinkValue>(Tab.WebBrowser()->ReqContextHandler());
+  ASSERT_TRUE(Tab.SharePrivateContext(Shared, Handler));
+  const auto* Value = dynamic_cast<const TCefRequestContextLinkValue*>(Shared.get());
+  ASSERT_NE(Value, nullptr);
+  EXPECT_TRUE(Value->Context->IsSharingWith(Used));
+  Tab.SetPrivateMode(false);
+  EXPECT_FALSE(Tab.SharePrivateContext(Shared, Handler)) << "only a private tab shares";
+  EXPECT_EQ(Shared, nullptr);
 }
 
 TEST_F(HTTPCEFPanel, APrivateTabWithoutTheSharedContextGetsNoBrowserAndShowsItsError) {
