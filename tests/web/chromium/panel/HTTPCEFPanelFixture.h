@@ -15,47 +15,26 @@
 #include "chromium/wrappers/uCEFRequestContext.h"
 #include "platform/vcl/Forms.h"
 #include "support/manager/ManagerFixture.h"
-#include "ui/dialogs/uMainDataModuleLink.h"
-#include "ui/pages/uPageModuleLinks.h"
+#include "support/web/PageModuleForm.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
 class THTTPCEFTabPage;
 
-// The main data module as the tab sees it: the command line, the private
-// context it shares, the new windows it is asked for, the messages posted to it.
-class TCEFModuleForm final : public TCustomForm,
-                             public IMainDataModuleForm,
-                             public IMainDataModule,
-                             public IPageModule,
-                             public ICEFPanelModule {
+// The main data module as the tab sees it: the page module's stand-in, with the
+// private context it shares and the new windows it is asked for.
+class TCEFModuleForm final : public TPageModuleForm, public ICEFPanelModule {
  public:
-  explicit TCEFModuleForm(TComponent* AOwner) : TCustomForm(AOwner) {}
-  IMainDataModule* MainDataModule() const override { return const_cast<TCEFModuleForm*>(this); }
-  TDownloadManager* DownloadManager() const override { return Manager; }
-  bool EndingSession() const override { return false; }
-  QString GetParameters(int aIndex) const override { return Arguments.value(aIndex); }
-  int ParameterCount() const override { return static_cast<int>(Arguments.size()); }
-  bool UsedParameters() const override { return Used; }
-  void SetUsedParameters(bool aValue) override { Used = aValue; }
+  using TPageModuleForm::TPageModuleForm;
   bool RequestNewTabbedForm_URL(const QString& aURL, bool aPrivateMode) override {
     NewWindows << (aPrivateMode ? QStringLiteral("private ") : QString()) + aURL;
     return NewWindowAccepted;
-  }
-  void UpdateAllCfg() override {}
-  bool SendCompMessage(win::UINT aMsg, win::WPARAM, win::LPARAM) override {
-    Posted.push_back(aMsg);
-    return true;
   }
   // Hands out PrivateContext, when there is one.
   bool CreateSharedPrvCtxt(std::shared_ptr<ICefRequestContextLink>& aContext,
                            const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) override;
 
-  TDownloadManager* Manager = nullptr;
-  QStringList Arguments;
-  bool Used = false;
   QStringList NewWindows;
   bool NewWindowAccepted = true;
-  std::vector<win::UINT> Posted;
   TRefPtr<ICefRequestContext> PrivateContext;
   int ContextRequests = 0;
   // Whether the last request carried the handler of the asking browser.
