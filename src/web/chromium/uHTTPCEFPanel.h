@@ -24,7 +24,6 @@
 // uHTTPCEFPanelTasks.cpp the pending-task mask and its handler.
 //
 // Main thread, except the members marked "any thread".
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <climits>
@@ -36,6 +35,8 @@
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
 #include "web/chromium/uHTTPCEFPanelTasks.h"
+#include "service/manager/uNamedMutexGuard.h"
+#include "web/common/uPopupFormLinks.h"
 #include "web/common/uWebPanel.h"
 
 class ICefBeforeDownloadCallback;
@@ -67,6 +68,9 @@ struct TGestureEventInfo;
 constexpr win::UINT CEF_BROWSER_CREATED = 0x8367;
 // The developer-tools layout while the tools are hidden.
 constexpr int kDevToolsHidden = INT_MAX;
+// The code of the error text a private tab shows when it cannot have the
+// shared private context (and so gets no browser).
+constexpr int kNoPrivateContextError = 1;
 // The last document id; the next one is 0 again.
 constexpr quint32 kLastDocID = 4294967294u;
 
@@ -76,14 +80,42 @@ class ICEFPanelModule {
  public:
   // The request context every private Chromium tab and popup shares, served
   // by aHandler; false when there is none to give.
-  virtual bool SharedPrivateContext(TRefPtr<ICefRequestContext>& aContext,
-                                    const TRefPtr<ICefRequestContextHandler>& aHandler) = 0;
-  // The gesture manager of the program's windows; nullptr for none.
-  virtual TGestureManager* PanelGestureManager() const = 0;
+  virtual bool CreateSharedPrvCtxt(std::shared_ptr<ICefRequestContextLink>& aContext,
+                                   const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) = 0;
 
  protected:
   ~ICEFPanelModule() = default;
 };
+
+// The runtime's request context and its handler as the pages and the main data
+// module pass them on.
+class TCefRequestContextLinkValue final : public ICefRequestContextLink {
+ public:
+  explicit TCefRequestContextLinkValue(TRefPtr<ICefRequestContext> aContext) : Context(std::move(aContext)) {}
+  TRefPtr<ICefRequestContext> Context;
+};
+class TCefRequestContextHandlerLinkValue final : public ICefRequestContextHandlerLink {
+ public:
+  explicit TCefRequestContextHandlerLinkValue(TRefPtr<ICefRequestContextHandler> aHandler)
+      : Handler(std::move(aHandler)) {}
+  TRefPtr<ICefRequestContextHandler> Handler;
+};
+
+// Holds one of the panel's mutexes for a scope. Without the mutex (before
+// CreateObjects, after DestroyObjects) the guarded values are used unguarded;
+// a mutex that could not be had leaves them alone.
+class TPanelMutexLock {
+ public:
+  explicit TPanelMutexLock(const std::unique_ptr<TMutexWrapper>& aMutex)
+      : FGuard(aMutex.get()), FUsable(aMutex == nullptr || FGuard.Owned()) {}
+  explicit operator bool() const { return FUsable; }
+
+ private:
+  TNamedMutexGuard FGuard;
+  bool FUsable;
+};
+
+class IHTTPCEFPanelCalls;
 
 class THTTPCEFPanel : public TWebPanel {
  public:
@@ -107,9 +139,7 @@ class THTTPCEFPanel : public TWebPanel {
   // The container's gesture event; also what tests drive.
   void WebBrowserContainerGesture(TObject* Sender, const TGestureEventInfo& aEventInfo, bool& aHandled);
   // The runtime reports the browser created (the runtime's UI thread).
-  void WebBrowserAfterCreated(TChromium& Sender, const TRefPtr<ICefBrowser>& aBrowser);
-  // The page-state text shown when a private tab cannot have its own context.
-  QString GetErrorText(int aCode) override;
+  void WebBrowserAfterCreated(const TRefPtr<ICefBrowser>& aBrowser);
 
   // --- The pending-task mask (uHTTPCEFPanelTasks.cpp); any thread
   // Stores the bits' data with aStore and ors aBits into the mask, both under
@@ -174,7 +204,7 @@ class THTTPCEFPanel : public TWebPanel {
   void SetCurrentURI(const QString& aValue);
   QString CurrentTitle();
   void SetCurrentTitle(const QString& aValue);
-  QDateTime CurrentURIDate();
+  TDateTime CurrentURIDate();
   QString CurrentOrigin();
   QString AvailableTitle();
   QString FavIconURI();
@@ -243,7 +273,7 @@ class THTTPCEFPanel : public TWebPanel {
   [[nodiscard]] bool SetFeedInfo(const QStringList* aTitles, const QStringList* aURIs, quint32 aDocID);
   [[nodiscard]] bool SetFeedInfo(const QStringList* aTitles, const QStringList* aURIs);
   // The tab's favicon becomes a copy of the decoded image.
-  bool CopyFavIconFromImage(const TImageResourceElement* aImage);
+  bool CopyFavIconFromImage(TImageResourceElement* aImage);
   bool DrawIcon(gfx::HDC DestDC, int aPageID, const TRect& aRect, const TRect& aClipRect) override;
   bool DrawFavIcon(gfx::HDC DestDC, const TRect& aRect, const TRect& aClipRect);
   bool IncZoomStep() override;
@@ -286,6 +316,10 @@ class THTTPCEFPanel : public TWebPanel {
   bool RemovePageID(int aPageID) override;
   bool SharePrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
                            const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) override;
+
+  // IButtonBarHost
+  bool TorConnected() override;
+  TButtonBarEngine EngineKind() const override { return TButtonBarEngine::Chromium; }
 
   // --- Parts
   TChromium* WebBrowser() const { return FWebBrowser; }
@@ -330,14 +364,12 @@ class THTTPCEFPanel : public TWebPanel {
   void BrowserCreatedMsg();
   void UpdateDevToolsLayout();
 
-  // Guarded steps: acquire when the lock exists; the release runs in all cases.
-  template <class TFn>
-  auto WithBrowserInfo(TFn&& aFn) -> decltype(aFn());
-  template <class TFn>
-  auto WithPendingTask(TFn&& aFn) -> decltype(aFn());
   // The page-state reset's steps, under the caller's hold of FBrowserInfoMutex.
   bool ResetPageState(const QString& aURI, bool aSetInitialURI, bool& aChanged);
   void ClearFeedLists();
+
+  // The service object's calls; nullptr without it.
+  std::unique_ptr<IHTTPCEFPanelCalls> FCalls;
 
   // --- Controls and objects; components are owned by the panel
   TChromium* FWebBrowser = nullptr;
@@ -374,7 +406,7 @@ class THTTPCEFPanel : public TWebPanel {
   std::unique_ptr<QStringList> FFeedURIs;
   QString FCurrentURI;
   QString FCurrentTitle;
-  QDateTime FCurrentURIDate;
+  TDateTime FCurrentURIDate = 0;
   QString FFavIconURI;
   QString FBigFavIconURI;
   quint32 FDocID = 0;
