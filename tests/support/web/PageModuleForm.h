@@ -1,7 +1,6 @@
 #pragma once
 // A stand-in for the main data module's form in the web panels' tests.
 #include <QStringList>
-#include <utility>
 #include <vector>
 
 #include "platform/vcl/Forms.h"
@@ -23,10 +22,7 @@ class TPageModuleForm final : public TCustomForm,
   int ParameterCount() const override { return static_cast<int>(Arguments.size()); }
   bool UsedParameters() const override { return Used; }
   void SetUsedParameters(bool aValue) override { Used = aValue; }
-  bool RequestNewTabbedForm_URL(const QString& aURL, bool aPrivateMode) override {
-    TabbedForms.emplace_back(aURL, aPrivateMode);
-    return TabbedFormAnswer;
-  }
+  bool RequestNewTabbedForm_URL(const QString&, bool) override { return false; }
   void UpdateAllCfg() override { ++UpdateAllCfgCalls; }
   bool SendCompMessage(win::UINT aMsg, win::WPARAM, win::LPARAM) override {
     Posted.push_back(aMsg);
@@ -38,7 +34,4 @@ class TPageModuleForm final : public TCustomForm,
   bool Used = false;
   int UpdateAllCfgCalls = 0;
   std::vector<win::UINT> Posted;
-  // The new tabbed windows asked for (address, private) and the answer given.
-  std::vector<std::pair<QString, bool>> TabbedForms;
-  bool TabbedFormAnswer = false;
 };
