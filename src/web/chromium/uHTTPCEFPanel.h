@@ -414,7 +414,8 @@ class THTTPCEFPanel : public TWebPanel {
   TRefPtr<ICefBeforeDownloadCallback> FBlobDownloadCallback;
   quint32 FBlobDownloadID = 0;
 
-  // --- Pending-task data, guarded by FPendingTaskMutex
+ protected:
+  // --- Pending-task data, guarded by FPendingTaskMutex (tests store a bit's data as its raisers do)
   quint32 FPendingTask = 0;
   std::deque<TCEFOpenRequest> FOpenRequests;  // page popups and links waiting to open, oldest first
   bool FSecureLockIcon = false;
@@ -432,6 +433,7 @@ class THTTPCEFPanel : public TWebPanel {
   bool FForcedPrvMode = false;
   TCefFindResult FSearchRslt;
 
+ private:
   // --- Guarded by the critical sections
   QString FBlockedPopUpURL;                     // FBlockedPopUpURLCS
   std::unique_ptr<QStringList> FLastHeaderNames;   // FServerInfoCS
