@@ -26,6 +26,7 @@
 // Main thread, except the members marked "any thread".
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <climits>
 #include <deque>
 #include <functional>
@@ -387,7 +388,8 @@ class THTTPCEFPanel : public TWebPanel {
 
   // --- Page state, guarded by FBrowserInfoMutex
   std::unique_ptr<TImageResourceElement> FFavIcon;
-  float FProgress = 0;  // also written under FPendingTaskMutex
+  // Written under either mutex (the pending-task setter takes the other one).
+  std::atomic<float> FProgress{0};
   std::unique_ptr<QStringList> FFeedTitles;
   std::unique_ptr<QStringList> FFeedURIs;
   QString FCurrentURI;

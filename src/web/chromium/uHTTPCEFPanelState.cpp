@@ -446,7 +446,7 @@ void THTTPCEFPanel::UpdateLoadingButton() {
 
 float THTTPCEFPanel::Progress() {
   TPanelMutexLock Lock(FBrowserInfoMutex);
-  return Lock ? FProgress : 0;
+  return Lock ? FProgress.load() : 0.0f;
 }
 
 void THTTPCEFPanel::SetProgress(float aValue) {
