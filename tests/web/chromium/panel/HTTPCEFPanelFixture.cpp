@@ -1,10 +1,14 @@
 #include "web/chromium/panel/HTTPCEFPanelFixture.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
 #include <algorithm>
 
 #include "chromium/component/ui/uCEFChromium.h"
 #include "foundation/uGlobalVarInitialization.h"
+#include "html/document/uImageResourceElement.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/VclTestSupport.h"
@@ -117,4 +121,16 @@ void HTTPCEFPanelFixture::Pump() {
     (void)win::ProcessMessages();
     QApplication::processEvents();
   }
+}
+
+std::unique_ptr<TImageResourceElement> HTTPCEFPanelFixture::DecodedFavIcon(const QColor& aColour, const QString& aURI) {
+  QImage Picture(16, 16, QImage::Format_ARGB32);
+  Picture.fill(aColour);
+  QByteArray Png;
+  QBuffer Stream(&Png);
+  if (!Stream.open(QIODevice::WriteOnly) || !Picture.save(&Stream, "PNG")) return nullptr;
+  auto Decoded = std::make_unique<TImageResourceElement>(7, true);
+  if (!aURI.isEmpty()) Decoded->SetURI(aURI);
+  if (!Decoded->CopyFromBuffer(Png) || !Decoded->ProcessElementFavIcon()) return nullptr;
+  return Decoded;
 }

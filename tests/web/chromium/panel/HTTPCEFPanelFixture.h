@@ -18,7 +18,9 @@
 #include "support/web/PageModuleForm.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
+class QColor;
 class THTTPCEFTabPage;
+class TImageResourceElement;
 
 // The main data module as the tab sees it: the page module's stand-in, with the
 // private context it shares and the new windows it is asked for.
@@ -73,6 +75,9 @@ class HTTPCEFPanelFixture : public TCefComponentFixture {
   [[nodiscard]] bool CreateBrowserAndWait(THTTPCEFPanel& aPanel);
   // Serves the main thread's messages (the posted ones included).
   static void Pump();
+  // A decoded 16 x 16 favicon of one colour, as the worker thread hands one over
+  // (null when it does not decode); aURI its address, when given.
+  static std::unique_ptr<TImageResourceElement> DecodedFavIcon(const QColor& aColour, const QString& aURI = {});
 
   TDMSettings& Settings() const { return Service->Settings(); }
   TDownloadManager* Manager() const { return Service->Get(); }

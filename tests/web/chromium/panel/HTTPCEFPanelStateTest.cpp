@@ -4,7 +4,6 @@
 // without a browser or a shown status bar.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QColor>
 #include <QImage>
 
@@ -224,20 +223,12 @@ TEST_F(HTTPCEFPanelState, TheStatusFollowsThePendingAddressWithoutABrowser) {
 
 TEST_F(HTTPCEFPanelState, TheTabIconIsTheDecodedFaviconUnlessTheTabIsBusy) {
   THTTPCEFPanel& Tab = MakePanel();
-  QImage Red(16, 16, QImage::Format_ARGB32);
-  Red.fill(QColor(255, 0, 0));
-  QByteArray Png;
-  QBuffer Stream(&Png);
-  ASSERT_TRUE(Stream.open(QIODevice::WriteOnly));
-  ASSERT_TRUE(Red.save(&Stream, "PNG"));
-  TImageResourceElement Decoded(7, true);
-  Decoded.SetURI(QStringLiteral("https://icons.example.test/favicon.png"));
-  ASSERT_TRUE(Decoded.CopyFromBuffer(Png));
-  ASSERT_TRUE(Decoded.ProcessElementFavIcon());
+  const auto Decoded = DecodedFavIcon(QColor(255, 0, 0), QStringLiteral("https://icons.example.test/favicon.png"));
+  ASSERT_NE(Decoded, nullptr);
 
   EXPECT_FALSE(Tab.HasFavIcon());
   EXPECT_FALSE(Tab.CopyFavIconFromImage(nullptr));
-  ASSERT_TRUE(Tab.CopyFavIconFromImage(&Decoded));
+  ASSERT_TRUE(Tab.CopyFavIconFromImage(Decoded.get()));
   EXPECT_TRUE(Tab.HasFavIcon());
   EXPECT_EQ(Tab.ResFavIconURI(), QStringLiteral("https://icons.example.test/favicon.png"));
   EXPECT_EQ(Tab.ResFavIconURIHash(), HashString(QStringLiteral("https://icons.example.test/favicon.png")));
