@@ -138,8 +138,8 @@ LIBRARIES = (
             "Widgets"),
     # The own engine's web tab: the web panel base around one document panel.
     Library("html_webtab", ("html/webtab",), ("web_common", "html_panel", "ui_pages"), "Widgets"),
-    # The Chromium web tab's dialogs: its settings dialog over the shared web dialogs.
-    Library("web_chromium", ("web/chromium",), ("web_common",), "Widgets"),
+    # The Chromium web tab: its panel over the browser component, its settings dialog over the shared web dialogs.
+    Library("web_chromium", ("web/chromium",), ("web_common", "chromium_component_ui"), "Widgets"),
     # The legacy browser control's host over the window layer and the control's interface header,
     # and the legacy tab's panel on the web panel base.
     Library("web_trident", ("web/trident",), ("platform_vcl", "runtime_webbrowser", "html", "ui_controls",

@@ -9,7 +9,7 @@
 
 // The application's main form as the panels find their main data module: the
 // command line, the configuration refreshes and the messages posted to it.
-class TPageModuleForm final : public TCustomForm,
+class TPageModuleForm : public TCustomForm,
                               public IMainDataModuleForm,
                               public IMainDataModule,
                               public IPageModule {

@@ -1,0 +1,29 @@
+#include "service/manager/uHTTPCEFPanelCalls.h"
+
+#include "service/manager/uDownloadManager.h"
+
+namespace {
+
+class THTTPCEFPanelCalls final : public IHTTPCEFPanelCalls {
+ public:
+  explicit THTTPCEFPanelCalls(TDownloadManager& aManager) : FManager(aManager) {}
+  bool SearchProtocolScheme(const QString& aSchemeStr, QString& aPath, qint32& aScheme, int& aAction) override {
+    return FManager.SearchProtocolScheme(aSchemeStr, aPath, aScheme, aAction);
+  }
+  bool SearchProtocolScheme(qint32 aScheme, QString& aPath, QString& aSchemeStr, int& aAction) override {
+    return FManager.SearchProtocolScheme(aScheme, aPath, aSchemeStr, aAction);
+  }
+  void CopyCEFWebBrowserConfig(IChromiumBrowserConfig* aWebBrowserObj, bool aUpdate) override {
+    FManager.CopyCEFWebBrowserConfig(aWebBrowserObj, aUpdate);
+  }
+
+ private:
+  TDownloadManager& FManager;
+};
+
+}  // namespace
+
+std::unique_ptr<IHTTPCEFPanelCalls> CreateHTTPCEFPanelCalls(TDownloadManager* aManager) {
+  if (aManager == nullptr) return nullptr;
+  return std::make_unique<THTTPCEFPanelCalls>(*aManager);
+}

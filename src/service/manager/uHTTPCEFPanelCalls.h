@@ -1,0 +1,23 @@
+#pragma once
+// What the Chromium web tab asks of the central service object beyond the web
+// panel base's calls: the protocol rules that classify an address's scheme and
+// the Chromium settings copied into its browser component. Main thread.
+#include <QString>
+#include <memory>
+
+class IChromiumBrowserConfig;
+class TDownloadManager;
+
+class IHTTPCEFPanelCalls {
+ public:
+  virtual ~IHTTPCEFPanelCalls() = default;
+  // The rule of a scheme named by text: its application path, scheme id and action.
+  virtual bool SearchProtocolScheme(const QString& aSchemeStr, QString& aPath, qint32& aScheme, int& aAction) = 0;
+  // The rule of a scheme of the table: its application path, scheme text and action.
+  virtual bool SearchProtocolScheme(qint32 aScheme, QString& aPath, QString& aSchemeStr, int& aAction) = 0;
+  // The Chromium settings into the component; with aUpdate its live browser too.
+  virtual void CopyCEFWebBrowserConfig(IChromiumBrowserConfig* aWebBrowserObj, bool aUpdate) = 0;
+};
+
+// The service object's calls; nullptr for a null manager.
+std::unique_ptr<IHTTPCEFPanelCalls> CreateHTTPCEFPanelCalls(TDownloadManager* aManager);

@@ -1,0 +1,181 @@
+#include "web/chromium/uHTTPCEFPanel.h"
+
+#include <exception>
+
+#include "chromium/component/ui/uCEFChromium.h"
+#include "chromium/component/ui/uCEFLinkedWindowParent.h"
+#include "chromium/component/uCEFCertSelectionInfo.h"
+#include "chromium/component/uCEFFileDialogInfo.h"
+#include "chromium/component/uCEFUrlRequestClientComponent.h"
+#include "foundation/uCriticalSectionWrapper.h"
+#include "foundation/uMutexWrapper.h"
+#include "html/document/uImageResourceElement.h"
+#include "foundation/uDateTime.h"
+#include "i18n/uTranslations.h"
+#include "service/manager/uHTTPCEFPanelCalls.h"
+#include "service/manager/uManagerSettings.h"
+#include "platform/vcl/StdCtrls.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/tabs/uTabPage.h"
+#include "web/chromium/uCEFConfigLog.h"
+#include "web/common/uButtonBar.h"
+#include "web/common/uButtonBarTables.h"
+#include "web/common/uKeyMouseGestureEngine.h"
+
+namespace {
+
+// The texts of the file dialogs' default filters and the bar's file filters.
+constexpr int kSlotAudioFiles = 1757;
+constexpr int kSlotVideoFiles = 1758;
+constexpr int kSlotTextFilesDesc = 1759;
+constexpr int kSlotImageFilesDesc = 1760;
+constexpr int kSlotAllFilesDesc = 580;
+constexpr int kSlotUnknownFiles = 2018;
+constexpr int kSlotHTMLFilesFilter = 645;
+constexpr int kSlotInternetShortcutsFilter = 1621;
+constexpr int kSlotPDFFiles = 1376;
+constexpr int kSlotImageFilesFilter = 1302;
+constexpr int kSlotMHTMLFiles = 1993;
+constexpr int kSlotTextFilesFilter = 1261;
+
+}  // namespace
+
+THTTPCEFPanel::THTTPCEFPanel(TComponent* AOwner) : TWebPanel(AOwner) {
+  FCurrentURIDate = NowUTC();
+  ClearJSDialogInfo(FJSDialogInfo);
+  ClearJSDialogInfo(FJSBeforeUnloadInfo);
+  SetShowAdvancedCfg(false);
+  SetColor(clWhite);
+}
+
+THTTPCEFPanel::~THTTPCEFPanel() {
+  DisableWebBrowser();
+  DestroyObjects();
+}
+
+void THTTPCEFPanel::DisableWebBrowser() {
+  SetBrowserEnabled(false);
+  SetBrowserVisible(false);
+}
+
+void THTTPCEFPanel::CloseBrowser(bool aForceClose) {
+  if (FWebBrowser == nullptr) return;
+  try {
+    FWebBrowser->CloseBrowser(aForceClose);
+    TDMSettings* Settings = ManagerSettings(DownloadManager());
+    if (aForceClose && Settings != nullptr && Settings->CEFWBChromeRuntime()) {
+      // The Chrome runtime closes its window itself; the container must not outlive the call.
+      if (TCEFLinkedWindowParent* Container = std::exchange(FWebBrowserContainer, nullptr))
+        (void)FreeComponent(Container);
+    }
+  } catch (const std::exception& E) {
+    qCWarning(lcWebChromium) << "the browser did not close:" << E.what();
+  }
+}
+
+// --- Translation ------------------------------------------------------------------------------------
+
+void THTTPCEFPanel::UpdateTranslation() {
+  TWebPanel::UpdateTranslation();
+  try {
+    TranslateDialogInfos();
+    TranslateButtonBarFilters();
+  } catch (const std::exception& E) {
+    qCWarning(lcWebChromium) << "the tab's texts were not all translated:" << E.what();
+  }
+}
+
+void THTTPCEFPanel::TranslateDialogInfos() {
+  if (!FFileDialogInfo) return;
+  FFileDialogInfo->DefaultAudioFileDesc = Tr(kSlotAudioFiles);
+  FFileDialogInfo->DefaultVideoFileDesc = Tr(kSlotVideoFiles);
+  FFileDialogInfo->DefaultTextFileDesc = Tr(kSlotTextFilesDesc);
+  FFileDialogInfo->DefaultImageFileDesc = Tr(kSlotImageFilesDesc);
+  FFileDialogInfo->DefaultAllFileDesc = Tr(kSlotAllFilesDesc);
+  FFileDialogInfo->DefaultUnknownFileDesc = Tr(kSlotUnknownFiles);
+}
+
+void THTTPCEFPanel::TranslateButtonBarFilters() {
+  TButtonBar* Bar = ButtonBar();
+  if (Bar == nullptr) return;
+  const QString Html = Tr(kSlotHTMLFilesFilter) + QStringLiteral("|*.htm;*.html|");
+  const QString Shortcuts = Tr(kSlotInternetShortcutsFilter) + QStringLiteral("|*.url|");
+  const QString Mhtml = Tr(kSlotMHTMLFiles) + QStringLiteral("|*.mht|");
+  const QString Text = Tr(kSlotTextFilesFilter) + QStringLiteral("|*.txt");
+  Bar->SetOpenFileFilter(Html + Shortcuts + Tr(kSlotPDFFiles) + QStringLiteral("|*.pdf|") +
+                         Tr(kSlotImageFilesFilter) + QStringLiteral("|*.jpg;*.jpeg;*.png;*.gif;*.bmp;*.ico;*.svg|") +
+                         Mhtml + Text + QStringLiteral("|") + Tr(kSlotAllFilesDesc) + QStringLiteral("|*.*"));
+  Bar->SetSaveFileFilter(Html + Shortcuts + Mhtml + Text);
+}
+
+// --- Messages ---------------------------------------------------------------------------------------
+
+void THTTPCEFPanel::WndProc(TMessage& aMessage) {
+  try {
+    switch (aMessage.Msg) {
+      case CEF_BROWSER_CREATED:
+        BrowserCreatedMsg();
+        return;
+      case TAB_PENDING_TASK:
+        HandlePendingTasks();
+        return;
+      default:
+        break;
+    }
+  } catch (const std::exception& E) {
+    qCWarning(lcWebChromium) << "a tab message failed:" << E.what();
+    return;
+  }
+  TWebPanel::WndProc(aMessage);
+}
+
+void THTTPCEFPanel::BrowserCreatedMsg() {
+  if (FWebBrowserContainer != nullptr) FWebBrowserContainer->UpdateSize();
+  if (TTabPage* Page = ParentPage()) Page->CheckSwitchToThisPage();
+}
+
+// --- What the tab page asks -------------------------------------------------------------------------
+
+bool THTTPCEFPanel::ShowPageID(int) { return true; }
+
+void THTTPCEFPanel::OpenDelayedURI() {}
+
+bool THTTPCEFPanel::RemovePageID(int) {
+  DisableWebBrowser();
+  SetVisible(false);
+  if (TButtonBar* Bar = ButtonBar()) Bar->FinalizeDragAndDrop();
+  return !Initializing();
+}
+
+bool THTTPCEFPanel::SharePrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
+                                        const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) {
+  aContext.reset();
+  if (!PrivateMode() || FWebBrowser == nullptr || !FWebBrowser->Initialized()) return false;
+  try {
+    TRefPtr<ICefRequestContext> Shared;
+    const auto* Handler = dynamic_cast<const TCefRequestContextHandlerLinkValue*>(aHandler.get());
+    if (!FWebBrowser->ShareRequestContext(Shared, Handler != nullptr ? Handler->Handler : nullptr) || !Shared)
+      return false;
+    aContext = std::make_shared<TCefRequestContextLinkValue>(std::move(Shared));
+    return true;
+  } catch (const std::exception& E) {
+    qCWarning(lcWebChromium) << "the private context was not shared:" << E.what();
+    return false;
+  }
+}
+
+int THTTPCEFPanel::SearchBarLayout() {
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  return Settings != nullptr ? Settings->CEFWBSearchBarLayout() : 1;
+}
+
+void THTTPCEFPanel::SetSearchBarLayout(int aValue) {
+  if (TDMSettings* Settings = ManagerSettings(DownloadManager())) Settings->SetCEFWBSearchBarLayout(aValue);
+}
+
+bool THTTPCEFPanel::TorConnected() {
+  const TBrowserTabPage* Page = ParentBrowserPage();
+  return Page != nullptr && Page->TorConnected();
+}
+
+bool THTTPCEFPanel::SearchPnlVisible() const { return FSearchPnl != nullptr && FSearchPnl->Visible(); }

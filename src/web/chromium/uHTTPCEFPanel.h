@@ -1,0 +1,457 @@
+#pragma once
+// The contents panel of a Chromium web tab: the web panel base's chrome with
+// one browser component shown in a linked window container, a gesture engine
+// on that container, the six-panel status bar, and the page state the
+// runtime's events write from the runtime's own threads.
+//
+// Locks, outermost first (a lock may be held while one below it is taken,
+// never the reverse):
+//   1. FBrowserInfoMutex ("_brin_mutex"): the page state (addresses, title,
+//      favicon, feeds, status, document id, pending address, user agent,
+//      authentication, certificate objects, FInitializing).
+//   2. FPendingTaskMutex ("_peta_mutex"): the pending-task mask, the data its
+//      bits carry and the lock flag.
+//   3. FBlockedPopUpURLCS, FServerInfoCS, FDevToolsMethodCS: one value each,
+//      never nested in each other.
+// Both mutexes are re-entrant for the owning thread. Without a lock object
+// (before CreateObjects, after DestroyObjects) the mutex-guarded values are
+// read and written unguarded; the critical-section values are then left alone.
+//
+// The files: uHTTPCEFPanel.cpp construction, translation, messages and
+// closing; uHTTPCEFPanelCreate.cpp what CreateObjects builds and DestroyObjects
+// frees, the runtime browser's creation, the gesture handler and the scheme
+// classification; uHTTPCEFPanelState.cpp the page state, caption and icons;
+// uHTTPCEFPanelTasks.cpp the pending-task mask and its handler.
+//
+// Main thread, except the members marked "any thread".
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <climits>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "chromium/wrappers/uCEFInterfaces.h"
+#include "chromium/wrappers/uCEFTypes.h"
+#include "foundation/uBrowserRecords.h"
+#include "web/chromium/uHTTPCEFPanelTasks.h"
+#include "service/manager/uNamedMutexGuard.h"
+#include "web/common/uPopupFormLinks.h"
+#include "web/common/uWebPanel.h"
+
+class ICefBeforeDownloadCallback;
+class ICefBrowser;
+class ICefRequestContext;
+class ICefRequestContextHandler;
+class TCEFCertSelectionInfo;
+class TCEFFileDialogInfo;
+class TCEFLinkedWindowParent;
+class TCEFUrlRequestClientComponent;
+class TChromium;
+class TCriticalSectionWrapper;
+class TGestureManager;
+class TImageResourceElement;
+class TKeyMouseGestureEngine;
+class TMutexWrapper;
+class TSpeedButton;
+class TStatusBarEx;
+struct TGestureEventInfo;
+
+// To the panel's own window: the runtime created the browser.
+constexpr win::UINT CEF_BROWSER_CREATED = 0x8367;
+// The developer-tools layout while the tools are hidden.
+constexpr int kDevToolsHidden = INT_MAX;
+// The code of the error text a private tab shows when it cannot have the
+// shared private context (and so gets no browser).
+constexpr int kNoPrivateContextError = 1;
+// The last document id; the next one is 0 again.
+constexpr quint32 kLastDocID = 4294967294u;
+
+// What the panel asks of the main data module for a private tab; the module
+// implements it beside IPageModule. Without it a private tab gets no browser.
+class ICEFPanelModule {
+ public:
+  // The request context every private Chromium tab and popup shares, served
+  // by aHandler; false when there is none to give.
+  virtual bool CreateSharedPrvCtxt(std::shared_ptr<ICefRequestContextLink>& aContext,
+                                   const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) = 0;
+
+ protected:
+  ~ICEFPanelModule() = default;
+};
+
+// The runtime's request context and its handler as the pages and the main data
+// module pass them on.
+class TCefRequestContextLinkValue final : public ICefRequestContextLink {
+ public:
+  explicit TCefRequestContextLinkValue(TRefPtr<ICefRequestContext> aContext) : Context(std::move(aContext)) {}
+  TRefPtr<ICefRequestContext> Context;
+};
+class TCefRequestContextHandlerLinkValue final : public ICefRequestContextHandlerLink {
+ public:
+  explicit TCefRequestContextHandlerLinkValue(TRefPtr<ICefRequestContextHandler> aHandler)
+      : Handler(std::move(aHandler)) {}
+  TRefPtr<ICefRequestContextHandler> Handler;
+};
+
+// Holds one of the panel's mutexes for a scope. Without the mutex (before
+// CreateObjects, after DestroyObjects) the guarded values are used unguarded;
+// a mutex that could not be had leaves them alone.
+class TPanelMutexLock {
+ public:
+  explicit TPanelMutexLock(const std::unique_ptr<TMutexWrapper>& aMutex)
+      : FGuard(aMutex.get()), FUsable(aMutex == nullptr || FGuard.Owned()) {}
+  explicit operator bool() const { return FUsable; }
+
+ private:
+  TNamedMutexGuard FGuard;
+  bool FUsable;
+};
+
+class IHTTPCEFPanelCalls;
+
+class THTTPCEFPanel : public TWebPanel {
+ public:
+  explicit THTTPCEFPanel(TComponent* AOwner);
+  ~THTTPCEFPanel() override;
+
+  // --- Life cycle (uHTTPCEFPanel.cpp, uHTTPCEFPanelCreate.cpp)
+  // BrowserEnabled and BrowserVisible false (the destructor runs it first).
+  void DisableWebBrowser();
+  // Asks the component to close its browser; with aForceClose under the Chrome
+  // runtime the container goes at once.
+  void CloseBrowser(bool aForceClose);
+  void UpdateTranslation() override;
+  int GetExternalProtocolAction(const QString& aURI, QString& aPath) override;
+  // Creates the runtime browser in the container with the component's
+  // DefaultUrl, unless it exists already. A private tab without the shared
+  // private context gets none and shows its error text instead.
+  void CreateBrowserIfNeeded();
+  bool GetSharedPrivateContext(TRefPtr<ICefRequestContext>& aContext,
+                               const TRefPtr<ICefRequestContextHandler>& aHandler);
+  // The container's gesture event; also what tests drive.
+  void WebBrowserContainerGesture(TObject* Sender, const TGestureEventInfo& aEventInfo, bool& aHandled);
+  // The runtime reports the browser created (the runtime's UI thread).
+  void WebBrowserAfterCreated(const TRefPtr<ICefBrowser>& aBrowser);
+
+  // --- The pending-task mask (uHTTPCEFPanelTasks.cpp); any thread
+  // Stores the bits' data with aStore and ors aBits into the mask, both under
+  // FPendingTaskMutex; the raise that finds the mask at 0 posts TAB_PENDING_TASK.
+  void RaisePendingTask(quint32 aBits, const std::function<void()>& aStore = {});
+  void PendingTaskStatus();
+  void PendingTaskStatus(bool aCanGoBack, bool aCanGoForward);
+  void PendingTaskStatusBar(const QString& aText);
+  void PendingTaskErrorMsg(const QString& aTitle, const QString& aText, const QString& aFailedURL);
+  void PendingTaskLock(bool aLock);
+  void PendingTaskFeeds();
+  void PendingTaskFavIcon();
+  void PendingTaskBigFavIcon();
+  void PendingTaskURI();
+  void PendingTaskCheckBookmarkURI();
+  void PendingTaskFlashDownloadForm();
+  void PendingTaskOpenURI(const QString& aURI, TCefWindowOpenDisposition aDisposition, bool aForcedPrivateMode,
+                          int aShowPageID);
+  void PendingTaskOpenURI(const QString& aURI, const QString& aFrameName, TCefWindowOpenDisposition aDisposition,
+                          const TCustomPopupFeatures& aPopUpInfo, int aShowPageID);
+  void PendingTaskShowDevTools(int x, int y);
+  void PendingTaskHideDevTools();
+  void PendingTaskSendEmail(const QString& aEmail);
+  void PendingTaskNewTab(const QString& aURL) override;
+  void PendingTaskIncZoom();
+  void PendingTaskDecZoom();
+  void PendingTaskResetZoom();
+  void PendingTaskFullScreen();
+  void PendingTaskSaveAsImage();
+  void PendingTaskProgress(float aProgress);
+  void PendingTaskOpenDefaultApp(const QString& aURI);
+  // The mask as it stands (under its lock).
+  quint32 PendingTaskMask();
+  // The last queued open request's disposition and page id: WOD_UNKNOWN and -1
+  // when none waits; the find result waiting for PT_FIND_RESULT.
+  TCefWindowOpenDisposition PendingDisposition();
+  int PendingShowPageID();
+  TCefFindResult SearchResult();
+
+  // --- The handler and what only it calls (main thread)
+  // TAB_PENDING_TASK.
+  void HandlePendingTasks();
+  void OpenPendingURI(const TCEFOpenRequest& aRequest);
+  // False without a main data module or when it refused.
+  bool OpenInNewTabbedForm(const QString& aURL, bool aPrivateMode);
+  // The spare popup window shows the page's popup; false without a tab body
+  // that serves popups.
+  bool RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer, const QString& aWindowName,
+                               const TCustomPopupFeatures& aPopUpInfo);
+  // Asks the user, naming scheme and program, then hands the address to the
+  // desktop's opener as one argument; never a file, data or script address.
+  bool OpenInDefaultApp(const QString& aURI);
+  void InvalidateStatusBar();
+  void FlashDownloadFormIfBackground();
+  void UpdateFullScreenLayout() override;
+
+  // --- Page state (uHTTPCEFPanelState.cpp); getters and setters any thread
+  QString GetTabCaption(int aPageID) override;
+  QString PendingURI();
+  void SetPendingURI(const QString& aValue);
+  QString CurrentURI() override;
+  void SetCurrentURI(const QString& aValue);
+  QString CurrentTitle();
+  void SetCurrentTitle(const QString& aValue);
+  TDateTime CurrentURIDate();
+  QString CurrentOrigin();
+  QString AvailableTitle();
+  QString FavIconURI();
+  void SetFavIconURI(const QString& aValue);
+  QString BigFavIconURI();
+  void SetBigFavIconURI(const QString& aValue);
+  QString ResFavIconURI();
+  quint64 ResFavIconURIHash();
+  QString DefaultFaviconURI();
+  bool HasFavIcon();
+  int FeedItemsCount();
+  QString StatusBarText();
+  void SetStatusBarText(const QString& aValue);
+  bool ShowLock();
+  void SetShowLock(bool aValue);
+  bool ShowFeed();
+  void SetShowFeed(bool aValue);
+  bool SecureLockIcon();
+  void SetSecureLockIcon(bool aValue);
+  bool SecureURIScheme();
+  bool AuthPending();
+  void SetAuthPending(bool aValue);
+  QString DocumentURL();
+  QString DocumentHost();
+  quint8 ZoomStep();
+  void SetZoomStep(quint8 aValue);
+  bool HasDocument();
+  bool HasValidMainFrame();
+  bool InitializedBrowser() override;
+  bool InitializedClient() override;
+  bool CanUnload() override;
+  bool VisibleStatusBar() const { return FVisibleStatusBar; }
+  void SetVisibleStatusBar(bool aValue);
+  bool BlockUnknownProtocols() const { return FBlockUnknownProtocols; }
+  void SetBlockUnknownProtocols(bool aValue) { FBlockUnknownProtocols = aValue; }
+  int DevToolsLayout() const { return FDevToolsLayout; }
+  int LastDevToolsLayout() const { return FLastDevToolsLayout; }
+  void SetDevToolsLayout(int aValue);
+  quint32 DocID();
+  void SetDocID(quint32 aValue);
+  float Progress();
+  void SetProgress(float aValue);
+  int UAImpersonator();
+  void SetUAImpersonator(int aValue);
+  QString UAImpersonatorText();
+  QString BlockedPopUpURL();
+  void SetBlockedPopUpURL(const QString& aValue);
+  // True when the stored address is aURL; the stored one is gone either way.
+  bool CheckBlockedPopUpURL(const QString& aURL);
+  bool Initializing();
+
+  int Status() override;
+  void SetStatus(int aValue) override;
+  bool Delayed() override;
+  void SetDelayed(bool aValue) override;
+  void SetInitialURI(const QString& aValue) override;
+  QString GetInitialURI() override;
+  void SetBrowserVisible(bool aValue) override;
+  bool GetBrowserVisible() override;
+  void SetBrowserEnabled(bool aValue) override;
+  bool GetBrowserEnabled() override;
+  QString GetRenderingEngine() override;
+  QString GetProxyInfo() override;
+  void GetFeedInfo(int aIndex, QString& aURI, QString& aTitle) override;
+
+  [[nodiscard]] bool SetFeedInfo(const QStringList* aTitles, const QStringList* aURIs, quint32 aDocID);
+  [[nodiscard]] bool SetFeedInfo(const QStringList* aTitles, const QStringList* aURIs);
+  // The tab's favicon becomes a copy of the decoded image.
+  bool CopyFavIconFromImage(TImageResourceElement* aImage);
+  bool DrawIcon(gfx::HDC DestDC, int aPageID, const TRect& aRect, const TRect& aClipRect) override;
+  bool DrawFavIcon(gfx::HDC DestDC, const TRect& aRect, const TRect& aClipRect);
+  bool IncZoomStep() override;
+  bool DecZoomStep() override;
+  bool IncZoomPct() override;
+  bool DecZoomPct() override;
+  bool ResetZoomStep() override;
+  void FetchFavIcon(const QString& aURI);
+  void FetchBigFavIcon(const QString& aURI);
+  void FreeFavIcon(bool aLock);
+  // The page-state reset before a navigation; false when a step failed.
+  bool BeforeNavigation(const QString& aURI, bool aSetInitialURI, bool aLock);
+  void UpdateCurrentURI(const QString& aURI, bool aSetInitialURI);
+  void StoreAuthInfo(const QString& aURL, const QString& aHost, const QString& aRealm, const QString& aUsername,
+                     const QString& aPassword, bool aPending);
+  bool SameAuthInfo(const QString& aURL, const QString& aHost, const QString& aRealm, const QString& aUsername,
+                    const QString& aPassword);
+  bool StoreServerInfoHeaders(const QStringList* aNames, const QStringList* aValues);
+  bool CopyServerInfoHeaders(QStringList* aNames, QStringList* aValues);
+  QString GetDevToolsMethodFilename();
+  bool IsDevToolsMethodID(int aID);
+  void SetDevToolsMethod(int aID, const QString& aFilename);
+  static void ClearJSDialogInfo(TCEFJSDialogInfo& aInfo);
+  void UpdateStatus();
+  void UpdateStatusFromPendingURI();
+  void UpdateLoadingButton();
+  void ApplyBrowserConfig(bool aUpdate);
+  void InitFeedLists();
+  void ReloadSelectedDoc(bool aMustLoadExternalLinks);
+
+  static bool IsAboutBlank(const QString& aText);
+  static bool IsInternalPageURI(const QString& aText);
+  static bool IsWebURI(const QString& aText);
+  // The host of the internal start and message pages.
+  static QString InternalPageHost();
+
+  // --- IWebPagePanel
+  bool ShowPageID(int aPageID) override;
+  void OpenDelayedURI() override;
+  bool RemovePageID(int aPageID) override;
+  bool SharePrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
+                           const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) override;
+
+  // IButtonBarHost
+  bool TorConnected() override;
+  TButtonBarEngine EngineKind() const override { return TButtonBarEngine::Chromium; }
+
+  // --- Parts
+  TChromium* WebBrowser() const { return FWebBrowser; }
+  TCEFLinkedWindowParent* WebBrowserContainer() const { return FWebBrowserContainer; }
+  TKeyMouseGestureEngine* GestureEngine() const { return FGestureEngine.get(); }
+  TStatusBarEx* StatusBar() const { return FStatusBar; }
+  TCEFUrlRequestClientComponent* URLReqClient() const { return FURLReqClient.get(); }
+  TCEFCertSelectionInfo* CertSelectionInfo() const { return FCertSelectionInfo.get(); }
+  TCEFFileDialogInfo* FileDialogInfo() const { return FFileDialogInfo.get(); }
+  bool HasPendingTaskMutex() const { return FPendingTaskMutex != nullptr; }
+  bool HasBrowserInfoMutex() const { return FBrowserInfoMutex != nullptr; }
+  bool HasFeedLists() const { return FFeedTitles != nullptr && FFeedURIs != nullptr; }
+  bool SearchPnlVisible() const;
+  int SearchBarLayout();
+  void SetSearchBarLayout(int aValue);
+
+ protected:
+  void CreateObjects() override;
+  void DestroyObjects() override;
+  void WndProc(TMessage& aMessage) override;
+  // One bit's copy step of the pending-task handler, under FPendingTaskMutex:
+  // takes the bit's data into aCopy and clears what the handler consumes.
+  virtual void CopyPendingTask(quint32 aBit, TCEFPendingTaskCopy& aCopy);
+
+ private:
+  // Builders of CreateObjects (uHTTPCEFPanelCreate.cpp).
+  void CreateLocks();
+  void CreateDialogInfos();
+  void CreateStatusBar();
+  void SetUpButtonBar();
+  void CreateURLRequestClient();
+  void CreateWebBrowser();
+  bool InstallGestureEngine();
+  void InitGestureManager();
+  void AssignBrowserEvents();
+  void TranslateDialogInfos();
+  void TranslateButtonBarFilters();
+  TGestureManager* GestureManager() const;
+  ICEFPanelModule* PanelModule() const;
+  void WebBrowserContainerResize(TObject* Sender);
+  // CEF_BROWSER_CREATED.
+  void BrowserCreatedMsg();
+  void UpdateDevToolsLayout();
+
+  // The page-state reset's steps, under the caller's hold of FBrowserInfoMutex.
+  bool ResetPageState(const QString& aURI, bool aSetInitialURI, bool& aChanged);
+  void ClearFeedLists();
+
+  // The service object's calls; nullptr without it.
+  std::unique_ptr<IHTTPCEFPanelCalls> FCalls;
+
+  // --- Controls and objects; components are owned by the panel
+  TChromium* FWebBrowser = nullptr;
+  TCEFLinkedWindowParent* FWebBrowserContainer = nullptr;
+  // Built with the developer tools and the find bar; until then absent.
+  TPanelEx* FDevPanel = nullptr;
+  TSpeedButton* FLayoutBottomBtn = nullptr;
+  TSpeedButton* FLayoutLeftBtn = nullptr;
+  TSpeedButton* FLayoutRightBtn = nullptr;
+  TPanel* FSearchPnl = nullptr;
+  TStatusBarEx* FStatusBar = nullptr;
+  std::unique_ptr<TCEFUrlRequestClientComponent> FURLReqClient;
+  // Absent when its installation failed.
+  std::unique_ptr<TKeyMouseGestureEngine> FGestureEngine;
+
+  // --- Locks (order at the top of this file)
+  std::unique_ptr<TMutexWrapper> FPendingTaskMutex;
+  std::unique_ptr<TMutexWrapper> FBrowserInfoMutex;
+  std::unique_ptr<TCriticalSectionWrapper> FBlockedPopUpURLCS;
+  std::unique_ptr<TCriticalSectionWrapper> FServerInfoCS;
+  std::unique_ptr<TCriticalSectionWrapper> FDevToolsMethodCS;
+
+  // --- Page state, guarded by FBrowserInfoMutex
+  std::unique_ptr<TImageResourceElement> FFavIcon;
+  // Written under either mutex (the pending-task setter takes the other one).
+  std::atomic<float> FProgress{0};
+  std::unique_ptr<QStringList> FFeedTitles;
+  std::unique_ptr<QStringList> FFeedURIs;
+  QString FCurrentURI;
+  QString FCurrentTitle;
+  TDateTime FCurrentURIDate = 0;
+  QString FFavIconURI;
+  QString FBigFavIconURI;
+  quint32 FDocID = 0;
+  QString FPendingURI;
+  int FPendingAction = 0;
+  bool FFirstCompleted = false;
+  int FStatus = kPanelStatusInitialising;
+  bool FDelayed = false;
+  bool FInitializing = true;
+  QString FAuthURL, FAuthHost, FAuthRealm, FAuthUsername, FAuthPassword;
+  bool FAuthPending = false;
+  int FUAImpersonator = 999;
+  QString FUAImpersonatorText;
+  std::unique_ptr<QByteArray> FCertificate;
+  std::unique_ptr<TCEFCertSelectionInfo> FCertSelectionInfo;
+  std::unique_ptr<TCEFFileDialogInfo> FFileDialogInfo;
+  TCEFCertErrorInfo FCertErrorInfo;
+  QString FDownloadURL, FDownloadSuggestedName, FBlobDownloadURL, FBlobDownloadSuggestedName;
+  TRefPtr<ICefBeforeDownloadCallback> FBlobDownloadCallback;
+  quint32 FBlobDownloadID = 0;
+
+ protected:
+  // --- Pending-task data, guarded by FPendingTaskMutex (tests store a bit's data as its raisers do)
+  quint32 FPendingTask = 0;
+  std::deque<TCEFOpenRequest> FOpenRequests;  // page popups and links waiting to open, oldest first
+  bool FSecureLockIcon = false;
+  bool FCanGoBack = false;
+  bool FCanGoForward = false;
+  QString FStatusText;
+  QString FOpenDefAppURI;
+  QString FPendingErrorTitle;
+  QString FPendingErrorMsg;
+  QString FFailedURL;
+  QString FPendingEmail;
+  TPoint FPendingPoint;
+  // Set by the four-argument open request, kept by the five-argument one;
+  // every queued request carries the value it was raised with.
+  bool FForcedPrvMode = false;
+  TCefFindResult FSearchRslt;
+
+ private:
+  // --- Guarded by the critical sections
+  QString FBlockedPopUpURL;                     // FBlockedPopUpURLCS
+  std::unique_ptr<QStringList> FLastHeaderNames;   // FServerInfoCS
+  std::unique_ptr<QStringList> FLastHeaderValues;  // FServerInfoCS
+  int FDevToolsMethodID = 0;                    // FDevToolsMethodCS
+  QString FDevToolsMethodFilename;              // FDevToolsMethodCS
+
+  // --- Main thread only
+  bool FVisibleStatusBar = true;
+  bool FBlockUnknownProtocols = false;
+  int FLastDevToolsLayout = 2;
+  int FDevToolsLayout = kDevToolsHidden;
+  bool FResettingLayout = false;
+  bool FCanUnload = false;
+  bool FSavingHTML = false, FSavingText = false, FSavingMHTML = false, FSavingPNG = false;
+  QString FLastSearch;
+  TCEFJSDialogInfo FJSDialogInfo;
+  TCEFJSDialogInfo FJSBeforeUnloadInfo;
+};

@@ -1,0 +1,380 @@
+// What the Chromium tab builds and frees, the runtime browser's creation, the
+// container's gesture handler and the classification of an address's scheme.
+#include <exception>
+#include <utility>
+
+#include "bookmarks/ui/uCommonBookmarkExplorer.h"
+#include "chromium/component/ui/uCEFChromium.h"
+#include "chromium/component/ui/uCEFLinkedWindowParent.h"
+#include "chromium/component/uCEFCertSelectionInfo.h"
+#include "chromium/component/uCEFFileDialogInfo.h"
+#include "chromium/component/uCEFUrlRequestClientComponent.h"
+#include "foundation/uCriticalSectionWrapper.h"
+#include "foundation/uMutexWrapper.h"
+#include "foundation/uURI.h"
+#include "foundation/uURLProtocols.h"
+#include "html/document/uImageResourceElement.h"
+#include "platform/vcl/Gestures.h"
+#include "platform/win/Messages.h"
+#include "service/manager/uHTTPCEFPanelCalls.h"
+#include "service/manager/uManagerSettings.h"
+#include "storage/settings/uProtocolList.h"
+#include "ui/controls/uStatusBarEx.h"
+#include "ui/pages/uPageModuleLinks.h"
+#include "ui/pages/uPageTabBody.h"
+#include "ui/tabs/uTabPage.h"
+#include "web/chromium/uCEFConfigLog.h"
+#include "web/chromium/uHTTPCEFPanel.h"
+#include "web/common/uButtonBar.h"
+#include "web/common/uKeyMouseGestureEngine.h"
+#include "web/common/uPopUpModuleLinks.h"
+
+namespace {
+
+constexpr int kStatusBarHeight = 22;
+constexpr int kStatusBarPanelCount = 6;
+constexpr int kStatusBarIconPanelWidth = 30;
+constexpr int kStatusBarIconPanelsWidth = 150;
+// The CEFWBProxyType of the Tor network.
+constexpr int kProxyTypeTor = 100;
+// Schemes of the scheme table the foundation has no name for.
+constexpr qint32 kSchemeChromeExtension = 15;
+constexpr qint32 kSchemeEdge = 28;
+constexpr qint32 kSchemeIrc = 53;
+constexpr qint32 kSchemeIrcs = 54;
+constexpr qint32 kSchemeTelnet = 120;
+
+// The program's own clients take these schemes (the other members of the set,
+// web and local addresses, were decided before).
+bool HandledByThisProgram(qint32 aScheme) {
+  switch (aScheme) {
+    case kSchemeDns:
+    case kSchemeFtp:
+    case kSchemeIrc:
+    case kSchemeIrcs:
+    case kSchemeMailTo:
+    case kSchemeNntp:
+    case kSchemePop:
+    case kSchemeTelnet:
+    case kSchemeWhois:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The desktop has a program for the scheme: the class key of the registry, or
+// the desktop's own association.
+bool SystemHandlesScheme(const QString& aScheme) {
+  if (IsURLProtocolRegistered(aScheme)) return true;
+  QString Program;
+  return GetURLProtocolCommand(aScheme, Program);
+}
+
+}  // namespace
+
+// --- Building ---------------------------------------------------------------------------------------
+
+void THTTPCEFPanel::CreateObjects() {
+  TWebPanel::CreateObjects();
+  try {
+    FCalls = CreateHTTPCEFPanelCalls(DownloadManager());
+    CreateLocks();
+    InitFeedLists();
+    CreateDialogInfos();
+    CreateStatusBar();
+    if (ButtonBar() != nullptr) SetUpButtonBar();
+    CreateURLRequestClient();
+    CreateWebBrowser();
+    if (TBookmarkExplorer* Explorer = BookmarkExplorer()) Explorer->SetIncognitoModeAvailable(true);
+  } catch (const std::exception& E) {
+    // What was built so far stays; DestroyObjects frees it.
+    qCWarning(lcWebChromium) << "the tab was not built completely:" << E.what();
+  }
+}
+
+void THTTPCEFPanel::CreateLocks() {
+  FBlockedPopUpURLCS = std::make_unique<TCriticalSectionWrapper>();
+  FServerInfoCS = std::make_unique<TCriticalSectionWrapper>();
+  FDevToolsMethodCS = std::make_unique<TCriticalSectionWrapper>();
+  const QString Prefix = QStringLiteral("Quillmere") + QString::number(WebBrowserID());
+  FPendingTaskMutex = std::make_unique<TMutexWrapper>(Prefix + QStringLiteral("_peta_mutex"));
+  FBrowserInfoMutex = std::make_unique<TMutexWrapper>(Prefix + QStringLiteral("_brin_mutex"));
+}
+
+void THTTPCEFPanel::CreateDialogInfos() {
+  FCertSelectionInfo = std::make_unique<TCEFCertSelectionInfo>();
+  FFileDialogInfo = std::make_unique<TCEFFileDialogInfo>();
+  TranslateDialogInfos();
+}
+
+void THTTPCEFPanel::CreateStatusBar() {
+  FStatusBar = TComponent::CreateOwned<TStatusBarEx>(*this);
+  FStatusBar->SetParent(this);
+  FStatusBar->SetAlign(alBottom);
+  FStatusBar->SetSizeGrip(false);
+  FStatusBar->SetColor(clBtnFace);
+  FStatusBar->SetDoubleBuffered(true);
+  FStatusBar->SetTabStop(false);
+  FStatusBar->SetTabOrder(2);
+  FStatusBar->SetHeight(ScaleToScreen(kStatusBarHeight));
+  FStatusBar->AddPanel(QString(), FStatusBar->Width() - ScaleToScreen(kStatusBarIconPanelsWidth));
+  for (int I = 1; I < kStatusBarPanelCount; ++I) FStatusBar->AddPanel(QString(), ScaleToScreen(kStatusBarIconPanelWidth));
+  FStatusBar->SetVisible(FVisibleStatusBar);
+  FStatusBar->SetEnabled(FVisibleStatusBar);
+}
+
+void THTTPCEFPanel::SetUpButtonBar() {
+  TButtonBar& Bar = *ButtonBar();
+  Bar.SetBackEnabled(false);
+  Bar.SetForwardEnabled(false);
+  TranslateButtonBarFilters();
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  Bar.SetShowTor(Settings != nullptr && Settings->CEFWBProxyType() == kProxyTypeTor);
+  Bar.SetTorEnabled(TorConnected());
+}
+
+void THTTPCEFPanel::CreateURLRequestClient() {
+  if (FURLReqClient) return;
+  try {
+    FURLReqClient = std::make_unique<TCEFUrlRequestClientComponent>();
+    // Requests are made on the runtime's UI thread.
+    FURLReqClient->SetThreadID(TID_UI);
+  } catch (const std::exception& E) {
+    qCWarning(lcWebChromium) << "the tab's request client was not made:" << E.what();
+  }
+}
+
+void THTTPCEFPanel::CreateWebBrowser() {
+  if (FWebBrowser != nullptr || FWebBrowserContainer != nullptr || FGestureEngine) return;
+  try {
+    FWebBrowser = TComponent::CreateOwned<TChromium>(*this);
+    FWebBrowser->SetName(QStringLiteral("WebBrowser") + QString::number(WebBrowserID()));
+
+    FWebBrowserContainer = TComponent::CreateOwned<TCEFLinkedWindowParent>(*this);
+    FWebBrowserContainer->SetParent(this);
+    FWebBrowserContainer->SetAlign(alClient);
+    FWebBrowserContainer->SetTabStop(true);
+    FWebBrowserContainer->SetTabOrder(1);
+    FWebBrowserContainer->SetDoubleBuffered(false);
+    FWebBrowserContainer->SetColor(clWhite);
+    FWebBrowserContainer->SetChromium(FWebBrowser);
+    FWebBrowserContainer->OnResize = [this](TObject* Sender) { WebBrowserContainerResize(Sender); };
+    // The runtime's window needs its parent's at once.
+    (void)FWebBrowserContainer->Handle();
+
+    FGestureEngine = std::make_unique<TKeyMouseGestureEngine>(*FWebBrowserContainer);
+    if (!InstallGestureEngine()) FGestureEngine.reset();
+
+    ApplyBrowserConfig(false);
+    AssignBrowserEvents();
+  } catch (const std::exception& E) {
+    qCWarning(lcWebChromium) << "the tab's browser component was not made:" << E.what();
+  }
+}
+
+bool THTTPCEFPanel::InstallGestureEngine() {
+  if (!FGestureEngine || FWebBrowserContainer == nullptr) return false;
+  try {
+    if (GestureManagerOf(*FWebBrowserContainer) == nullptr) InitGestureManager();
+    FGestureEngine->OnGesture = [this](TWinControl& aTarget, const TGestureEventInfo& aInfo) {
+      bool Handled = false;
+      WebBrowserContainerGesture(&aTarget, aInfo, Handled);
+    };
+    return true;
+  } catch (const std::exception& E) {
+    qCWarning(lcWebChromium) << "the tab works without mouse gestures:" << E.what();
+    return false;
+  }
+}
+
+void THTTPCEFPanel::InitGestureManager() {
+  if (TGestureManager* Manager = GestureManager()) SetGestureManager(*FWebBrowserContainer, Manager);
+}
+
+TGestureManager* THTTPCEFPanel::GestureManager() const {
+  const auto* Module = dynamic_cast<const IPopupModule*>(MainDataModule());
+  return Module != nullptr ? Module->GestureManager() : nullptr;
+}
+
+ICEFPanelModule* THTTPCEFPanel::PanelModule() const { return dynamic_cast<ICEFPanelModule*>(MainDataModule()); }
+
+// The other events come with the handlers that answer them.
+void THTTPCEFPanel::AssignBrowserEvents() {
+  FWebBrowser->OnAfterCreated = [this](TChromiumCore&, TCefBrowserArg aBrowser) { WebBrowserAfterCreated(aBrowser); };
+}
+
+void THTTPCEFPanel::WebBrowserContainerResize(TObject*) { HideAutoFill(true); }
+
+// --- Freeing ----------------------------------------------------------------------------------------
+
+void THTTPCEFPanel::DestroyObjects() {
+  try {
+    ClearJSDialogInfo(FJSDialogInfo);
+    ClearJSDialogInfo(FJSBeforeUnloadInfo);
+    FreeFavIcon(true);
+    {
+      TPanelMutexLock Lock(FBrowserInfoMutex);
+      FFeedTitles.reset();
+      FFeedURIs.reset();
+    }
+    if (FServerInfoCS) {
+      TCSGuard Guard(FServerInfoCS.get());
+      FLastHeaderNames.reset();
+      FLastHeaderValues.reset();
+    }
+    {
+      TPanelMutexLock Lock(FBrowserInfoMutex);
+      FCertificate.reset();
+      FCertSelectionInfo.reset();
+      FFileDialogInfo.reset();
+      delete std::exchange(FCertErrorInfo.Certificate, nullptr);
+      for (QBuffer* Stream : std::exchange(FCertErrorInfo.CertChain, {})) delete Stream;
+      FBlobDownloadCallback = nullptr;
+    }
+    FURLReqClient.reset();
+    // Each field is empty before its lock goes, so a late reader runs unguarded
+    // instead of reaching a freed lock.
+    FPendingTaskMutex.reset();
+    FBrowserInfoMutex.reset();
+    for (auto* Section : {&FBlockedPopUpURLCS, &FServerInfoCS, &FDevToolsMethodCS}) {
+      if (*Section) (*Section)->MarkDestroyed();
+      Section->reset();
+    }
+  } catch (const std::exception& E) {
+    qCWarning(lcWebChromium) << "the tab did not free everything:" << E.what();
+  }
+  TWebPanel::DestroyObjects();
+}
+
+// --- The runtime browser ----------------------------------------------------------------------------
+
+void THTTPCEFPanel::CreateBrowserIfNeeded() {
+  try {
+    CheckVisibleWebBookmarks();
+    if (FWebBrowserContainer == nullptr || FWebBrowser == nullptr || FWebBrowser->Initialized()) return;
+    TRefPtr<ICefRequestContext> Context;
+    if (PrivateMode() && !GetSharedPrivateContext(Context, FWebBrowser->ReqContextHandler())) {
+      // A private tab never browses in the global context, whose cookies and
+      // cache outlive the session: it stays without a browser instead.
+      SetStatus(kPanelStatusError);
+      SetStatusBarText(GetErrorText(kNoPrivateContextError));
+      RefreshTabs();
+      return;
+    }
+    const TTabPage* Page = ParentPage();
+    if (!FWebBrowser->CreateBrowser(FWebBrowserContainer, Page != nullptr ? Page->TabName() : QString(), Context))
+      qCWarning(lcWebChromium) << "the runtime did not take the tab's browser";
+  } catch (const std::exception& E) {
+    qCWarning(lcWebChromium) << "the tab's browser was not created:" << E.what();
+  }
+}
+
+bool THTTPCEFPanel::GetSharedPrivateContext(TRefPtr<ICefRequestContext>& aContext,
+                                            const TRefPtr<ICefRequestContextHandler>& aHandler) {
+  aContext = nullptr;
+  ICEFPanelModule* Module = PanelModule();
+  if (Module == nullptr) return false;
+  std::shared_ptr<ICefRequestContextLink> Link;
+  if (!Module->CreateSharedPrvCtxt(Link, std::make_shared<TCefRequestContextHandlerLinkValue>(aHandler))) return false;
+  const auto* Value = dynamic_cast<const TCefRequestContextLinkValue*>(Link.get());
+  if (Value == nullptr || !Value->Context) return false;
+  aContext = Value->Context;
+  return true;
+}
+
+void THTTPCEFPanel::WebBrowserAfterCreated(const TRefPtr<ICefBrowser>&) {
+  try {
+    {
+      TPanelMutexLock Lock(FBrowserInfoMutex);
+      if (Lock) FInitializing = false;
+    }
+    if (HandleAllocated()) (void)win::PostMessage(Handle(), CEF_BROWSER_CREATED, 0, 0);
+  } catch (const std::exception& E) {
+    qCWarning(lcWebChromium) << "the created browser was not announced:" << E.what();
+  }
+}
+
+bool THTTPCEFPanel::Initializing() {
+  TPanelMutexLock Lock(FBrowserInfoMutex);
+  return Lock ? FInitializing : true;
+}
+
+// --- Gestures ---------------------------------------------------------------------------------------
+
+void THTTPCEFPanel::WebBrowserContainerGesture(TObject*, const TGestureEventInfo& aEventInfo, bool& aHandled) {
+  aHandled = false;
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  if (Settings == nullptr) return;
+  try {
+    switch (Settings->GetGestureActions(aEventInfo.GestureID)) {
+      case 1: BrowserBack(); break;
+      case 2: BrowserForward(); break;
+      case 3: BrowserRefresh(false); break;
+      case 4: BrowserStop(); break;
+      case 5: BrowserHome(); break;
+      case 6: BrowserRefresh(true); break;
+      case 7: BrowserFavorites(); break;
+      case 8: BrowserSearch(); break;
+      case 9:
+        if (TPageTabBody* Body = EnclosingBody()) (void)Body->SendOpenNewTab(DefaultWebBrowserPageType(), false);
+        break;
+      case 10: CloseCurrentTab(); break;
+      case 11:
+        if (TPageTabBody* Body = EnclosingBody()) Body->ReopenClosedTab();
+        break;
+      default: break;
+    }
+  } catch (const std::exception& E) {
+    qCWarning(lcWebChromium) << "a gesture's action failed:" << E.what();
+  }
+}
+
+// --- Schemes ----------------------------------------------------------------------------------------
+
+int THTTPCEFPanel::GetExternalProtocolAction(const QString& aURI, QString& aPath) {
+  aPath.clear();
+  if (aURI.isEmpty() || !FCalls) return 1;
+  try {
+    TURI URI;
+    URI.SetURI(aURI);
+    const qint32 Scheme = URI.Scheme();
+    switch (Scheme) {
+      case kSchemeHttp:
+      case kSchemeHttps:
+        return 2;
+      case kSchemeAbout:
+      case kSchemeCid:
+      case kSchemeData:
+      case kSchemeFile:
+        return 0;
+      case kSchemeChrome:
+      case kSchemeChromeExtension:
+      case kSchemeEdge:
+        return 3;
+      default:
+        break;
+    }
+    int Action = kProtocolActionSystemDefault;
+    bool Found = false;
+    if (Scheme == kSchemeUnknown) {
+      qint32 RuleScheme = kProtocolSchemeNone;
+      Found = FCalls->SearchProtocolScheme(URI.SchemeStr(), aPath, RuleScheme, Action);
+    } else {
+      QString SchemeStr;
+      Found = FCalls->SearchProtocolScheme(Scheme, aPath, SchemeStr, Action);
+    }
+    if (Found) {
+      if (Action == kProtocolActionSystemDefault) return 5;
+      if (Action == kProtocolActionProgram) return 4;
+      if (!aPath.isEmpty()) return 6;
+      return SystemHandlesScheme(URI.SchemeStr()) ? 5 : 1;
+    }
+    if (Scheme != kSchemeUnknown && HandledByThisProgram(Scheme)) return 4;
+    return SystemHandlesScheme(URI.SchemeStr()) ? 5 : 1;
+  } catch (const std::exception& E) {
+    qCWarning(lcWebChromium) << "the scheme of an address was not classified:" << E.what();
+    aPath.clear();
+    return 1;
+  }
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The Chromium tab's tests: a Chromium tab page on a shown form makes its panel
+// through the page factory, over a real service object in a temporary profile
+// (its settings database runs for real) and the scripted copy of the runtime,
+// whose browsers report back on the runtime's own threads. The application's
+// main form stands in for the main data module.
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "ManagerTestDoubles.h"
+#include "chromium/component/CefComponentFixture.h"
+#include "chromium/wrappers/uCEFRequestContext.h"
+#include "platform/vcl/Forms.h"
+#include "support/manager/ManagerFixture.h"
+#include "support/web/PageModuleForm.h"
+#include "web/chromium/uHTTPCEFPanel.h"
+
+class QColor;
+class THTTPCEFTabPage;
+class TImageResourceElement;
+
+// The main data module as the tab sees it: the page module's stand-in, with the
+// private context it shares and the new windows it is asked for.
+class TCEFModuleForm final : public TPageModuleForm, public ICEFPanelModule {
+ public:
+  using TPageModuleForm::TPageModuleForm;
+  bool RequestNewTabbedForm_URL(const QString& aURL, bool aPrivateMode) override {
+    NewWindows << (aPrivateMode ? QStringLiteral("private ") : QString()) + aURL;
+    return NewWindowAccepted;
+  }
+  // Hands out PrivateContext, when there is one.
+  bool CreateSharedPrvCtxt(std::shared_ptr<ICefRequestContextLink>& aContext,
+                           const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) override;
+
+  QStringList NewWindows;
+  bool NewWindowAccepted = true;
+  TRefPtr<ICefRequestContext> PrivateContext;
+  int ContextRequests = 0;
+  // Whether the last request carried the handler of the asking browser.
+  bool HandlerGiven = false;
+};
+
+// The tab as the tests watch it: the messages its window served, the thread
+// that served them, and the reloads the gestures ask for.
+class TWatchedCEFPanel final : public THTTPCEFPanel {
+ public:
+  using THTTPCEFPanel::THTTPCEFPanel;
+  void BrowserRefresh(bool aIgnoreCache) override { Log << QStringLiteral("refresh %1").arg(aIgnoreCache); }
+  // How often aMsg was served.
+  int Served(win::UINT aMsg) const;
+
+  QStringList Log;
+  std::vector<win::UINT> Messages;
+  std::vector<std::thread::id> MessageThreads;
+
+ protected:
+  void WndProc(TMessage& aMessage) override;
+};
+
+class HTTPCEFPanelFixture : public TCefComponentFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A Chromium tab page (page type 25 when private) on a shown 800 x 500 form;
+  // aBeforeCreation runs on the page before it makes its panel. The page makes a
+  // TWatchedCEFPanel, or with RealFactory the program's panel.
+  THTTPCEFPanel& MakePanel(bool aPrivate = false,
+                           const std::function<void(THTTPCEFTabPage&)>& aBeforeCreation = {});
+  // CreateBrowserIfNeeded, then the after-created message served; false when it
+  // did not come within fifteen seconds.
+  [[nodiscard]] bool CreateBrowserAndWait(THTTPCEFPanel& aPanel);
+  // Serves the main thread's messages (the posted ones included).
+  static void Pump();
+  // A decoded 16 x 16 favicon of one colour, as the worker thread hands one over
+  // (null when it does not decode); aURI its address, when given.
+  static std::unique_ptr<TImageResourceElement> DecodedFavIcon(const QColor& aColour, const QString& aURI = {});
+
+  TDMSettings& Settings() const { return Service->Settings(); }
+  TDownloadManager* Manager() const { return Service->Get(); }
+
+  TPrivateDataFolders Folders;
+  TMainModuleDouble Owner;
+  std::shared_ptr<TThreadLog> Threads = std::make_shared<TThreadLog>();
+  std::unique_ptr<TManagerFixture> Service;
+  std::unique_ptr<TCEFModuleForm> Module;
+  std::unique_ptr<TCustomForm> Form;
+  THTTPCEFTabPage* Page = nullptr;
+  THTTPCEFPanel* Panel = nullptr;
+  TWatchedCEFPanel* Watched = nullptr;
+  bool RealFactory = false;
+};

@@ -1,0 +1,58 @@
+#pragma once
+// The pending-task tests' scene: the Chromium tab fixture's page, this time in a
+// recording tab body, with a tab that records its own loading and whose handler
+// can be made to fail while it copies one bit; the tests' dialog service
+// answers the boxes.
+#include <QStringList>
+#include <memory>
+#include <stdexcept>
+
+#include "RecordingCEFTabBody.h"
+#include "foundation/TestDialogService.h"
+#include "web/chromium/panel/HTTPCEFPanelFixture.h"
+
+class TTaskPanel final : public THTTPCEFPanel {
+ public:
+  using THTTPCEFPanel::THTTPCEFPanel;
+
+  bool OpenURI(const QString& aURI, bool /*aLoadInitByUser*/) override {
+    Opened << aURI;
+    if (Dialogs) BoxesWhenOpened = static_cast<int>(Dialogs->Boxes.size());
+    return true;
+  }
+  // As the find-result event stores its result.
+  void StoreFindResult(const TCefFindResult& aResult) {
+    RaisePendingTask(PT_FIND_RESULT, [&] { FSearchRslt = aResult; });
+  }
+
+  QStringList Opened;
+  int BoxesWhenOpened = -1;
+  std::shared_ptr<TTestDialogService> Dialogs;
+  // TAB_PENDING_TASK messages that reached the window (main thread only).
+  int PendingTaskMessages = 0;
+  // The bit whose copy throws; 0: none.
+  quint32 FailingCopy = 0;
+
+ protected:
+  void CopyPendingTask(quint32 aBit, TCEFPendingTaskCopy& aCopy) override {
+    if (aBit == FailingCopy) throw std::runtime_error("copy failed");
+    THTTPCEFPanel::CopyPendingTask(aBit, aCopy);
+  }
+  void WndProc(TMessage& aMessage) override {
+    if (aMessage.Msg == TAB_PENDING_TASK) ++PendingTaskMessages;
+    THTTPCEFPanel::WndProc(aMessage);
+  }
+};
+
+class HTTPCEFPanelTasksFixture : public HTTPCEFPanelFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // A Chromium tab page (private: page type 25) in the recording body on a
+  // shown form; a second call replaces the first scene.
+  TTaskPanel& MakeTaskPanel(bool aPrivate = false);
+
+  std::shared_ptr<TTestDialogService> Dialogs = std::make_shared<TTestDialogService>();
+  TRecordingCEFTabBody* Body = nullptr;
+  TTaskPanel* Tasks = nullptr;
+};
