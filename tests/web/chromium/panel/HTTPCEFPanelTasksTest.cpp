@@ -3,10 +3,8 @@
 // order, with the data of the last raise.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QColor>
 #include <QFile>
-#include <QImage>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -148,16 +146,9 @@ TEST_F(CEFPanelTasks, TheBookmarkCheckRunsWhenTheAddressChangedOrWhenAsked) {
 
 TEST_F(CEFPanelTasks, AFaviconIsFetchedOnlyForAnAddress) {
   TTaskPanel& P = MakeTaskPanel();
-  QImage Red(16, 16, QImage::Format_ARGB32);
-  Red.fill(QColor(255, 0, 0));
-  QByteArray Png;
-  QBuffer Stream(&Png);
-  ASSERT_TRUE(Stream.open(QIODevice::WriteOnly));
-  ASSERT_TRUE(Red.save(&Stream, "PNG"));
-  TImageResourceElement Decoded(7, true);
-  ASSERT_TRUE(Decoded.CopyFromBuffer(Png));
-  ASSERT_TRUE(Decoded.ProcessElementFavIcon());
-  ASSERT_TRUE(P.CopyFavIconFromImage(&Decoded));
+  const auto Decoded = DecodedFavIcon(QColor(255, 0, 0));
+  ASSERT_NE(Decoded, nullptr);
+  ASSERT_TRUE(P.CopyFavIconFromImage(Decoded.get()));
   // Fetching starts by dropping the old picture: with no address nothing starts.
   P.SetFavIconURI(QString());
   P.PendingTaskFavIcon();
