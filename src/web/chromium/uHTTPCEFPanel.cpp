@@ -60,16 +60,12 @@ void THTTPCEFPanel::DisableWebBrowser() {
 
 void THTTPCEFPanel::CloseBrowser(bool aForceClose) {
   if (FWebBrowser == nullptr) return;
-  try {
-    FWebBrowser->CloseBrowser(aForceClose);
-    TDMSettings* Settings = ManagerSettings(DownloadManager());
-    if (aForceClose && Settings != nullptr && Settings->CEFWBChromeRuntime()) {
-      // The Chrome runtime closes its window itself; the container must not outlive the call.
-      if (TCEFLinkedWindowParent* Container = std::exchange(FWebBrowserContainer, nullptr))
-        (void)FreeComponent(Container);
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "the browser did not close:" << E.what();
+  FWebBrowser->CloseBrowser(aForceClose);
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  if (aForceClose && Settings != nullptr && Settings->CEFWBChromeRuntime()) {
+    // The Chrome runtime closes its window itself; the container must not outlive the call.
+    if (TCEFLinkedWindowParent* Container = std::exchange(FWebBrowserContainer, nullptr))
+      (void)FreeComponent(Container);
   }
 }
 
@@ -77,12 +73,8 @@ void THTTPCEFPanel::CloseBrowser(bool aForceClose) {
 
 void THTTPCEFPanel::UpdateTranslation() {
   TWebPanel::UpdateTranslation();
-  try {
-    TranslateDialogInfos();
-    TranslateButtonBarFilters();
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "the tab's texts were not all translated:" << E.what();
-  }
+  TranslateDialogInfos();
+  TranslateButtonBarFilters();
 }
 
 void THTTPCEFPanel::TranslateDialogInfos() {
@@ -151,17 +143,12 @@ bool THTTPCEFPanel::SharePrivateContext(std::shared_ptr<ICefRequestContextLink>&
                                         const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) {
   aContext.reset();
   if (!PrivateMode() || FWebBrowser == nullptr || !FWebBrowser->Initialized()) return false;
-  try {
-    TRefPtr<ICefRequestContext> Shared;
-    const auto* Handler = dynamic_cast<const TCefRequestContextHandlerLinkValue*>(aHandler.get());
-    if (!FWebBrowser->ShareRequestContext(Shared, Handler != nullptr ? Handler->Handler : nullptr) || !Shared)
-      return false;
-    aContext = std::make_shared<TCefRequestContextLinkValue>(std::move(Shared));
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "the private context was not shared:" << E.what();
+  TRefPtr<ICefRequestContext> Shared;
+  const auto* Handler = dynamic_cast<const TCefRequestContextHandlerLinkValue*>(aHandler.get());
+  if (!FWebBrowser->ShareRequestContext(Shared, Handler != nullptr ? Handler->Handler : nullptr) || !Shared)
     return false;
-  }
+  aContext = std::make_shared<TCefRequestContextLinkValue>(std::move(Shared));
+  return true;
 }
 
 int THTTPCEFPanel::SearchBarLayout() {

@@ -335,12 +335,14 @@ class THTTPCEFPanel : public TWebPanel {
   void DestroyObjects() override;
   void WndProc(TMessage& aMessage) override;
   // One bit's copy step of the pending-task handler, under FPendingTaskMutex:
-  // takes the bit's data into aCopy and clears what the handler consumes.
-  virtual void CopyPendingTask(quint32 aBit, TCEFPendingTaskCopy& aCopy);
+  // takes the bit's data into aCopy and clears what the handler consumes; false: the
+  // bit's data could not be taken.
+  [[nodiscard]] virtual bool CopyPendingTask(quint32 aBit, TCEFPendingTaskCopy& aCopy);
 
  private:
   // Builders of CreateObjects (uHTTPCEFPanelCreate.cpp).
-  void CreateLocks();
+  // False when a named mutex cannot be had (another owner holds its name).
+  [[nodiscard]] bool CreateLocks();
   void CreateDialogInfos();
   void CreateStatusBar();
   void SetUpButtonBar();

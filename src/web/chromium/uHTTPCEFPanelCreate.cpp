@@ -77,29 +77,31 @@ bool SystemHandlesScheme(const QString& aScheme) {
 
 void THTTPCEFPanel::CreateObjects() {
   TWebPanel::CreateObjects();
-  try {
-    FCalls = CreateHTTPCEFPanelCalls(DownloadManager());
-    CreateLocks();
-    InitFeedLists();
-    CreateDialogInfos();
-    CreateStatusBar();
-    if (ButtonBar() != nullptr) SetUpButtonBar();
-    CreateURLRequestClient();
-    CreateWebBrowser();
-    if (TBookmarkExplorer* Explorer = BookmarkExplorer()) Explorer->SetIncognitoModeAvailable(true);
-  } catch (const std::exception& E) {
-    // What was built so far stays; DestroyObjects frees it.
-    qCWarning(lcWebChromium) << "the tab was not built completely:" << E.what();
-  }
+  FCalls = CreateHTTPCEFPanelCalls(DownloadManager());
+  // What was built so far stays; DestroyObjects frees it.
+  if (!CreateLocks()) return;
+  InitFeedLists();
+  CreateDialogInfos();
+  CreateStatusBar();
+  if (ButtonBar() != nullptr) SetUpButtonBar();
+  CreateURLRequestClient();
+  CreateWebBrowser();
+  if (TBookmarkExplorer* Explorer = BookmarkExplorer()) Explorer->SetIncognitoModeAvailable(true);
 }
 
-void THTTPCEFPanel::CreateLocks() {
+bool THTTPCEFPanel::CreateLocks() {
   FBlockedPopUpURLCS = std::make_unique<TCriticalSectionWrapper>();
   FServerInfoCS = std::make_unique<TCriticalSectionWrapper>();
   FDevToolsMethodCS = std::make_unique<TCriticalSectionWrapper>();
   const QString Prefix = QStringLiteral("Quillmere") + QString::number(WebBrowserID());
-  FPendingTaskMutex = std::make_unique<TMutexWrapper>(Prefix + QStringLiteral("_peta_mutex"));
-  FBrowserInfoMutex = std::make_unique<TMutexWrapper>(Prefix + QStringLiteral("_brin_mutex"));
+  try {
+    FPendingTaskMutex = std::make_unique<TMutexWrapper>(Prefix + QStringLiteral("_peta_mutex"));
+    FBrowserInfoMutex = std::make_unique<TMutexWrapper>(Prefix + QStringLiteral("_brin_mutex"));
+  } catch (const std::exception& E) {
+    qCWarning(lcWebChromium) << "the tab was not built completely:" << E.what();
+    return false;
+  }
+  return true;
 }
 
 void THTTPCEFPanel::CreateDialogInfos() {
@@ -136,56 +138,43 @@ void THTTPCEFPanel::SetUpButtonBar() {
 
 void THTTPCEFPanel::CreateURLRequestClient() {
   if (FURLReqClient) return;
-  try {
-    FURLReqClient = std::make_unique<TCEFUrlRequestClientComponent>();
-    // Requests are made on the runtime's UI thread.
-    FURLReqClient->SetThreadID(TID_UI);
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "the tab's request client was not made:" << E.what();
-  }
+  FURLReqClient = std::make_unique<TCEFUrlRequestClientComponent>();
+  // Requests are made on the runtime's UI thread.
+  FURLReqClient->SetThreadID(TID_UI);
 }
 
 void THTTPCEFPanel::CreateWebBrowser() {
   if (FWebBrowser != nullptr || FWebBrowserContainer != nullptr || FGestureEngine) return;
-  try {
-    FWebBrowser = TComponent::CreateOwned<TChromium>(*this);
-    FWebBrowser->SetName(QStringLiteral("WebBrowser") + QString::number(WebBrowserID()));
+  FWebBrowser = TComponent::CreateOwned<TChromium>(*this);
+  FWebBrowser->SetName(QStringLiteral("WebBrowser") + QString::number(WebBrowserID()));
 
-    FWebBrowserContainer = TComponent::CreateOwned<TCEFLinkedWindowParent>(*this);
-    FWebBrowserContainer->SetParent(this);
-    FWebBrowserContainer->SetAlign(alClient);
-    FWebBrowserContainer->SetTabStop(true);
-    FWebBrowserContainer->SetTabOrder(1);
-    FWebBrowserContainer->SetDoubleBuffered(false);
-    FWebBrowserContainer->SetColor(clWhite);
-    FWebBrowserContainer->SetChromium(FWebBrowser);
-    FWebBrowserContainer->OnResize = [this](TObject* Sender) { WebBrowserContainerResize(Sender); };
-    // The runtime's window needs its parent's at once.
-    (void)FWebBrowserContainer->Handle();
+  FWebBrowserContainer = TComponent::CreateOwned<TCEFLinkedWindowParent>(*this);
+  FWebBrowserContainer->SetParent(this);
+  FWebBrowserContainer->SetAlign(alClient);
+  FWebBrowserContainer->SetTabStop(true);
+  FWebBrowserContainer->SetTabOrder(1);
+  FWebBrowserContainer->SetDoubleBuffered(false);
+  FWebBrowserContainer->SetColor(clWhite);
+  FWebBrowserContainer->SetChromium(FWebBrowser);
+  FWebBrowserContainer->OnResize = [this](TObject* Sender) { WebBrowserContainerResize(Sender); };
+  // The runtime's window needs its parent's at once.
+  (void)FWebBrowserContainer->Handle();
 
-    FGestureEngine = std::make_unique<TKeyMouseGestureEngine>(*FWebBrowserContainer);
-    if (!InstallGestureEngine()) FGestureEngine.reset();
+  FGestureEngine = std::make_unique<TKeyMouseGestureEngine>(*FWebBrowserContainer);
+  if (!InstallGestureEngine()) FGestureEngine.reset();
 
-    ApplyBrowserConfig(false);
-    AssignBrowserEvents();
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "the tab's browser component was not made:" << E.what();
-  }
+  ApplyBrowserConfig(false);
+  AssignBrowserEvents();
 }
 
 bool THTTPCEFPanel::InstallGestureEngine() {
   if (!FGestureEngine || FWebBrowserContainer == nullptr) return false;
-  try {
-    if (GestureManagerOf(*FWebBrowserContainer) == nullptr) InitGestureManager();
-    FGestureEngine->OnGesture = [this](TWinControl& aTarget, const TGestureEventInfo& aInfo) {
-      bool Handled = false;
-      WebBrowserContainerGesture(&aTarget, aInfo, Handled);
-    };
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "the tab works without mouse gestures:" << E.what();
-    return false;
-  }
+  if (GestureManagerOf(*FWebBrowserContainer) == nullptr) InitGestureManager();
+  FGestureEngine->OnGesture = [this](TWinControl& aTarget, const TGestureEventInfo& aInfo) {
+    bool Handled = false;
+    WebBrowserContainerGesture(&aTarget, aInfo, Handled);
+  };
+  return true;
 }
 
 void THTTPCEFPanel::InitGestureManager() {
@@ -250,24 +239,20 @@ void THTTPCEFPanel::DestroyObjects() {
 // --- The runtime browser ----------------------------------------------------------------------------
 
 void THTTPCEFPanel::CreateBrowserIfNeeded() {
-  try {
-    CheckVisibleWebBookmarks();
-    if (FWebBrowserContainer == nullptr || FWebBrowser == nullptr || FWebBrowser->Initialized()) return;
-    TRefPtr<ICefRequestContext> Context;
-    if (PrivateMode() && !GetSharedPrivateContext(Context, FWebBrowser->ReqContextHandler())) {
-      // A private tab never browses in the global context, whose cookies and
-      // cache outlive the session: it stays without a browser instead.
-      SetStatus(kPanelStatusError);
-      SetStatusBarText(GetErrorText(kNoPrivateContextError));
-      RefreshTabs();
-      return;
-    }
-    const TTabPage* Page = ParentPage();
-    if (!FWebBrowser->CreateBrowser(FWebBrowserContainer, Page != nullptr ? Page->TabName() : QString(), Context))
-      qCWarning(lcWebChromium) << "the runtime did not take the tab's browser";
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "the tab's browser was not created:" << E.what();
+  CheckVisibleWebBookmarks();
+  if (FWebBrowserContainer == nullptr || FWebBrowser == nullptr || FWebBrowser->Initialized()) return;
+  TRefPtr<ICefRequestContext> Context;
+  if (PrivateMode() && !GetSharedPrivateContext(Context, FWebBrowser->ReqContextHandler())) {
+    // A private tab never browses in the global context, whose cookies and
+    // cache outlive the session: it stays without a browser instead.
+    SetStatus(kPanelStatusError);
+    SetStatusBarText(GetErrorText(kNoPrivateContextError));
+    RefreshTabs();
+    return;
   }
+  const TTabPage* Page = ParentPage();
+  if (!FWebBrowser->CreateBrowser(FWebBrowserContainer, Page != nullptr ? Page->TabName() : QString(), Context))
+    qCWarning(lcWebChromium) << "the runtime did not take the tab's browser";
 }
 
 bool THTTPCEFPanel::GetSharedPrivateContext(TRefPtr<ICefRequestContext>& aContext,
@@ -284,15 +269,11 @@ bool THTTPCEFPanel::GetSharedPrivateContext(TRefPtr<ICefRequestContext>& aContex
 }
 
 void THTTPCEFPanel::WebBrowserAfterCreated(const TRefPtr<ICefBrowser>&) {
-  try {
-    {
-      TPanelMutexLock Lock(FBrowserInfoMutex);
-      if (Lock) FInitializing = false;
-    }
-    if (HandleAllocated()) (void)win::PostMessage(Handle(), CEF_BROWSER_CREATED, 0, 0);
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "the created browser was not announced:" << E.what();
+  {
+    TPanelMutexLock Lock(FBrowserInfoMutex);
+    if (Lock) FInitializing = false;
   }
+  if (HandleAllocated()) (void)win::PostMessage(Handle(), CEF_BROWSER_CREATED, 0, 0);
 }
 
 bool THTTPCEFPanel::Initializing() {
@@ -335,46 +316,40 @@ void THTTPCEFPanel::WebBrowserContainerGesture(TObject*, const TGestureEventInfo
 int THTTPCEFPanel::GetExternalProtocolAction(const QString& aURI, QString& aPath) {
   aPath.clear();
   if (aURI.isEmpty() || !FCalls) return 1;
-  try {
-    TURI URI;
-    URI.SetURI(aURI);
-    const qint32 Scheme = URI.Scheme();
-    switch (Scheme) {
-      case kSchemeHttp:
-      case kSchemeHttps:
-        return 2;
-      case kSchemeAbout:
-      case kSchemeCid:
-      case kSchemeData:
-      case kSchemeFile:
-        return 0;
-      case kSchemeChrome:
-      case kSchemeChromeExtension:
-      case kSchemeEdge:
-        return 3;
-      default:
-        break;
-    }
-    int Action = kProtocolActionSystemDefault;
-    bool Found = false;
-    if (Scheme == kSchemeUnknown) {
-      qint32 RuleScheme = kProtocolSchemeNone;
-      Found = FCalls->SearchProtocolScheme(URI.SchemeStr(), aPath, RuleScheme, Action);
-    } else {
-      QString SchemeStr;
-      Found = FCalls->SearchProtocolScheme(Scheme, aPath, SchemeStr, Action);
-    }
-    if (Found) {
-      if (Action == kProtocolActionSystemDefault) return 5;
-      if (Action == kProtocolActionProgram) return 4;
-      if (!aPath.isEmpty()) return 6;
-      return SystemHandlesScheme(URI.SchemeStr()) ? 5 : 1;
-    }
-    if (Scheme != kSchemeUnknown && HandledByThisProgram(Scheme)) return 4;
-    return SystemHandlesScheme(URI.SchemeStr()) ? 5 : 1;
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "the scheme of an address was not classified:" << E.what();
-    aPath.clear();
-    return 1;
+  TURI URI;
+  URI.SetURI(aURI);
+  const qint32 Scheme = URI.Scheme();
+  switch (Scheme) {
+    case kSchemeHttp:
+    case kSchemeHttps:
+      return 2;
+    case kSchemeAbout:
+    case kSchemeCid:
+    case kSchemeData:
+    case kSchemeFile:
+      return 0;
+    case kSchemeChrome:
+    case kSchemeChromeExtension:
+    case kSchemeEdge:
+      return 3;
+    default:
+      break;
   }
+  int Action = kProtocolActionSystemDefault;
+  bool Found = false;
+  if (Scheme == kSchemeUnknown) {
+    qint32 RuleScheme = kProtocolSchemeNone;
+    Found = FCalls->SearchProtocolScheme(URI.SchemeStr(), aPath, RuleScheme, Action);
+  } else {
+    QString SchemeStr;
+    Found = FCalls->SearchProtocolScheme(Scheme, aPath, SchemeStr, Action);
+  }
+  if (Found) {
+    if (Action == kProtocolActionSystemDefault) return 5;
+    if (Action == kProtocolActionProgram) return 4;
+    if (!aPath.isEmpty()) return 6;
+    return SystemHandlesScheme(URI.SchemeStr()) ? 5 : 1;
+  }
+  if (Scheme != kSchemeUnknown && HandledByThisProgram(Scheme)) return 4;
+  return SystemHandlesScheme(URI.SchemeStr()) ? 5 : 1;
 }

@@ -79,13 +79,9 @@ bool THTTPCEFPanel::IsInternalPageURI(const QString& aText) {
 }
 
 bool THTTPCEFPanel::IsWebURI(const QString& aText) {
-  try {
-    TURI URI;
-    URI.SetURI(aText);
-    return URI.Scheme() == kSchemeHttp || URI.Scheme() == kSchemeHttps;
-  } catch (const std::exception&) {
-    return false;
-  }
+  TURI URI;
+  URI.SetURI(aText);
+  return URI.Scheme() == kSchemeHttp || URI.Scheme() == kSchemeHttps;
 }
 
 // --- Addresses, title and dates ---------------------------------------------------------------------
@@ -187,18 +183,13 @@ quint64 THTTPCEFPanel::ResFavIconURIHash() { return HashString(ResFavIconURI());
 QString THTTPCEFPanel::DefaultFaviconURI() {
   TButtonBar* Bar = ButtonBar();
   if (Bar == nullptr) return {};
-  try {
-    QString Base = DocumentURL();
-    if (Base.isEmpty()) Base = CurrentURI();
-    if (Base.isEmpty()) Base = Bar->URI();
-    if (Base.isEmpty()) Base = InitialURI();
-    TURI URI;
-    if (!Base.isEmpty()) URI.SetURI(Base);
-    return URI.PartialURI() + QStringLiteral("favicon.ico");
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "no favicon address:" << E.what();
-    return {};
-  }
+  QString Base = DocumentURL();
+  if (Base.isEmpty()) Base = CurrentURI();
+  if (Base.isEmpty()) Base = Bar->URI();
+  if (Base.isEmpty()) Base = InitialURI();
+  TURI URI;
+  if (!Base.isEmpty()) URI.SetURI(Base);
+  return URI.PartialURI() + QStringLiteral("favicon.ico");
 }
 
 bool THTTPCEFPanel::HasFavIcon() {
@@ -219,16 +210,11 @@ bool THTTPCEFPanel::CopyFavIconFromImage(TImageResourceElement* aImage) {
   if (aImage == nullptr) return false;
   TPanelMutexLock Lock(FBrowserInfoMutex);
   if (!Lock) return false;
-  try {
-    FreeFavIcon(false);
-    FFavIcon = std::make_unique<TImageResourceElement>(static_cast<quint32>(aImage->ID()), aImage->UseGDIPlus());
-    const bool Copied = FFavIcon->CopyResource(aImage);
-    if (aImage->URI() != nullptr) FFavIcon->SetURI(aImage->URI());
-    return Copied;
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "the favicon was not copied:" << E.what();
-    return false;
-  }
+  FreeFavIcon(false);
+  FFavIcon = std::make_unique<TImageResourceElement>(static_cast<quint32>(aImage->ID()), aImage->UseGDIPlus());
+  const bool Copied = FFavIcon->CopyResource(aImage);
+  if (aImage->URI() != nullptr) FFavIcon->SetURI(aImage->URI());
+  return Copied;
 }
 
 void THTTPCEFPanel::FetchFavIcon(const QString&) {
@@ -243,25 +229,15 @@ void THTTPCEFPanel::FetchBigFavIcon(const QString&) {}
 bool THTTPCEFPanel::DrawFavIcon(gfx::HDC DestDC, const TRect& aRect, const TRect& aClipRect) {
   TPanelMutexLock Lock(FBrowserInfoMutex);
   if (!Lock || !FFavIcon || !FFavIcon->HasContents || FFavIcon->Width() <= 0 || FFavIcon->Height() <= 0) return false;
-  try {
-    const int Ppi = GetScreenPixelsPerInch();
-    FFavIcon->DrawImage(DestDC, aRect, aClipRect, true, Ppi > 0 ? static_cast<float>(Ppi) / 96.0f : 1.0f);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "the favicon was not drawn:" << E.what();
-    return false;
-  }
+  const int Ppi = GetScreenPixelsPerInch();
+  FFavIcon->DrawImage(DestDC, aRect, aClipRect, true, Ppi > 0 ? static_cast<float>(Ppi) / 96.0f : 1.0f);
+  return true;
 }
 
 bool THTTPCEFPanel::DrawIcon(gfx::HDC DestDC, int aPageID, const TRect& aRect, const TRect& aClipRect) {
-  try {
-    if (Status() != kPanelStatusBusy && DrawFavIcon(DestDC, aRect, aClipRect)) return true;
-    // The busy animation, else the page's own tab picture.
-    return TWebPanel::DrawIcon(DestDC, aPageID, aRect, aClipRect);
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "the tab icon was not drawn:" << E.what();
-    return false;
-  }
+  if (Status() != kPanelStatusBusy && DrawFavIcon(DestDC, aRect, aClipRect)) return true;
+  // The busy animation, else the page's own tab picture.
+  return TWebPanel::DrawIcon(DestDC, aPageID, aRect, aClipRect);
 }
 
 // --- Feeds ------------------------------------------------------------------------------------------
@@ -343,50 +319,45 @@ bool THTTPCEFPanel::BeforeNavigation(const QString& aURI, bool aSetInitialURI, b
 
 bool THTTPCEFPanel::ResetPageState(const QString& aURI, bool aSetInitialURI, bool& aChanged) {
   aChanged = false;
-  try {
-    FDocID = FDocID >= kLastDocID ? 0 : FDocID + 1;
-    FreeFavIcon(false);
-    FPendingErrorTitle.clear();
-    FPendingErrorMsg.clear();
-    FFailedURL.clear();
-    FCurrentTitle.clear();
-    FStatusText.clear();
-    FFirstCompleted = true;
-    FFavIconURI.clear();
-    FBigFavIconURI.clear();
-    FLastSearch.clear();
-    FSavingHTML = FSavingText = FSavingMHTML = FSavingPNG = false;
-    FProgress = 0;
-    FOpenDefAppURI.clear();
-    SetBlockedPopUpURL(QString());
-    if (aURI != FCurrentURI) {
-      FCurrentURI = aURI;
-      FCurrentURIDate = NowUTC();
-      aChanged = true;
-    }
-    FDownloadURL.clear();
-    FDownloadSuggestedName.clear();
-    FBlobDownloadURL.clear();
-    FBlobDownloadSuggestedName.clear();
-    FBlobDownloadCallback = nullptr;
-    FBlobDownloadID = 0;
-    if (aSetInitialURI) TWebPanel::SetInitialURI(aURI);
-    FAuthURL.clear();
-    FAuthHost.clear();
-    FAuthRealm.clear();
-    FAuthUsername.clear();
-    FAuthPassword.clear();
-    FAuthPending = false;
-    ClearFeedLists();
-    TButtonBar* Bar = ButtonBar();
-    if (Bar != nullptr && Bar->HandleAllocated()) (void)win::PostMessage(Bar->Handle(), BUTTONBAR_HIDE_URI_ICONS, 0, 0);
-    FCertificate.reset();
-    if (FCertSelectionInfo) FCertSelectionInfo->Clear();
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "the page state was not reset:" << E.what();
-    return false;
+  FDocID = FDocID >= kLastDocID ? 0 : FDocID + 1;
+  FreeFavIcon(false);
+  FPendingErrorTitle.clear();
+  FPendingErrorMsg.clear();
+  FFailedURL.clear();
+  FCurrentTitle.clear();
+  FStatusText.clear();
+  FFirstCompleted = true;
+  FFavIconURI.clear();
+  FBigFavIconURI.clear();
+  FLastSearch.clear();
+  FSavingHTML = FSavingText = FSavingMHTML = FSavingPNG = false;
+  FProgress = 0;
+  FOpenDefAppURI.clear();
+  SetBlockedPopUpURL(QString());
+  if (aURI != FCurrentURI) {
+    FCurrentURI = aURI;
+    FCurrentURIDate = NowUTC();
+    aChanged = true;
   }
+  FDownloadURL.clear();
+  FDownloadSuggestedName.clear();
+  FBlobDownloadURL.clear();
+  FBlobDownloadSuggestedName.clear();
+  FBlobDownloadCallback = nullptr;
+  FBlobDownloadID = 0;
+  if (aSetInitialURI) TWebPanel::SetInitialURI(aURI);
+  FAuthURL.clear();
+  FAuthHost.clear();
+  FAuthRealm.clear();
+  FAuthUsername.clear();
+  FAuthPassword.clear();
+  FAuthPending = false;
+  ClearFeedLists();
+  TButtonBar* Bar = ButtonBar();
+  if (Bar != nullptr && Bar->HandleAllocated()) (void)win::PostMessage(Bar->Handle(), BUTTONBAR_HIDE_URI_ICONS, 0, 0);
+  FCertificate.reset();
+  if (FCertSelectionInfo) FCertSelectionInfo->Clear();
+  return true;
 }
 
 void THTTPCEFPanel::UpdateCurrentURI(const QString& aURI, bool aSetInitialURI) {
@@ -426,12 +397,8 @@ void THTTPCEFPanel::SetDelayed(bool aValue) {
 }
 
 void THTTPCEFPanel::UpdateStatus() {
-  try {
-    if (FWebBrowser != nullptr && FWebBrowser->IsLoading()) SetStatus(kPanelStatusBusy);
-    else UpdateStatusFromPendingURI();
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "the loading status was not read:" << E.what();
-  }
+  if (FWebBrowser != nullptr && FWebBrowser->IsLoading()) SetStatus(kPanelStatusBusy);
+  else UpdateStatusFromPendingURI();
   UpdateLoadingButton();
 }
 
@@ -592,11 +559,7 @@ void THTTPCEFPanel::ClearJSDialogInfo(TCEFJSDialogInfo& aInfo) {
 // --- The browser ------------------------------------------------------------------------------------
 
 QString THTTPCEFPanel::DocumentURL() {
-  try {
-    return FWebBrowser != nullptr ? FWebBrowser->DocumentURL() : QString();
-  } catch (const std::exception&) {
-    return {};
-  }
+  return FWebBrowser != nullptr ? FWebBrowser->DocumentURL() : QString();
 }
 
 QString THTTPCEFPanel::DocumentHost() {
@@ -616,11 +579,7 @@ bool THTTPCEFPanel::SecureURIScheme() {
 }
 
 quint8 THTTPCEFPanel::ZoomStep() {
-  try {
-    return FWebBrowser != nullptr ? FWebBrowser->ZoomStep() : 6;
-  } catch (const std::exception&) {
-    return 6;
-  }
+  return FWebBrowser != nullptr ? FWebBrowser->ZoomStep() : 6;
 }
 
 void THTTPCEFPanel::SetZoomStep(quint8 aValue) {
@@ -663,12 +622,8 @@ void THTTPCEFPanel::ApplyBrowserConfig(bool aUpdate) {
   TDMSettings* Settings = ManagerSettings(DownloadManager());
   if (FWebBrowser == nullptr || Settings == nullptr || !FCalls) return;
   FBlockUnknownProtocols = Settings->CEFWBBlockUnknownProtocols();
-  try {
-    TChromiumBrowserConfig Config(*FWebBrowser);
-    FCalls->CopyCEFWebBrowserConfig(&Config, aUpdate);
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "the Chromium settings did not reach the browser:" << E.what();
-  }
+  TChromiumBrowserConfig Config(*FWebBrowser);
+  FCalls->CopyCEFWebBrowserConfig(&Config, aUpdate);
 }
 
 void THTTPCEFPanel::SetBrowserVisible(bool aValue) {

@@ -37,39 +37,20 @@ bool RefusedForOtherPrograms(const TURI& aURI, const QString& aText) {
          Scheme == QLatin1String("javascript");
 }
 
-// One pending-task action; a failure is logged and the next action still runs.
-template <typename TAction>
-void RunAction(const char* aName, TAction&& aAction) {
-  try {
-    aAction();
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "pending task" << aName << "failed:" << E.what();
-  } catch (...) {
-    qCWarning(lcWebChromium) << "pending task" << aName << "failed";
-  }
-}
-
 }  // namespace
 
 // --- Raising
 
 void THTTPCEFPanel::RaisePendingTask(quint32 aBits, const std::function<void()>& aStore) {
-  // Called from the runtime's callbacks: nothing may escape to them.
-  try {
-    // Without the mutex (before the panel's objects exist, after they are gone)
-    // the raise runs unguarded.
-    TNamedMutexGuard Guard(FPendingTaskMutex.get());
-    if (FPendingTaskMutex && !Guard.Owned()) return;
-    if (aStore) aStore();
-    const bool WasEmpty = FPendingTask == 0;
-    FPendingTask |= aBits;
-    // One message per burst: the handler clears the mask, the next raise posts again.
-    if (WasEmpty) (void)SendCompMessage(TAB_PENDING_TASK, 0, 0);
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "raising pending task" << Qt::hex << aBits << "failed:" << E.what();
-  } catch (...) {
-    qCWarning(lcWebChromium) << "raising pending task" << Qt::hex << aBits << "failed";
-  }
+  // Without the mutex (before the panel's objects exist, after they are gone)
+  // the raise runs unguarded.
+  TNamedMutexGuard Guard(FPendingTaskMutex.get());
+  if (FPendingTaskMutex && !Guard.Owned()) return;
+  if (aStore) aStore();
+  const bool WasEmpty = FPendingTask == 0;
+  FPendingTask |= aBits;
+  // One message per burst: the handler clears the mask, the next raise posts again.
+  if (WasEmpty) (void)SendCompMessage(TAB_PENDING_TASK, 0, 0);
 }
 
 quint32 THTTPCEFPanel::PendingTaskMask() {
@@ -185,7 +166,7 @@ TCefFindResult THTTPCEFPanel::SearchResult() {
 
 // --- The handler
 
-void THTTPCEFPanel::CopyPendingTask(quint32 aBit, TCEFPendingTaskCopy& aCopy) {
+bool THTTPCEFPanel::CopyPendingTask(quint32 aBit, TCEFPendingTaskCopy& aCopy) {
   switch (aBit) {
     case PT_LOCK:
       aCopy.SecureLockIcon = FSecureLockIcon;
@@ -225,6 +206,7 @@ void THTTPCEFPanel::CopyPendingTask(quint32 aBit, TCEFPendingTaskCopy& aCopy) {
       // The other bits carry no data of their own.
       break;
   }
+  return true;
 }
 
 void THTTPCEFPanel::HandlePendingTasks() {
@@ -235,33 +217,31 @@ void THTTPCEFPanel::HandlePendingTasks() {
   TCEFPendingTaskCopy Copy;
   QString URI, FavIcon, BigFavIcon;
   bool HasFeeds = false;
-  RunAction("status", [&] {
+  {
     UpdateStatus();
     // Each getter takes the browser-info mutex by itself, before FPendingTaskMutex.
     URI = CurrentURI();
     FavIcon = FavIconURI();
     BigFavIcon = BigFavIconURI();
     HasFeeds = FeedItemsCount() > 0;
-  });
+  }
 
   {
     TNamedMutexGuard Guard(FPendingTaskMutex.get());
     if (FPendingTaskMutex && !Guard.Owned()) return;
     const quint32 Mask = FPendingTask;
     quint32 Bit = 1;
-    try {
-      for (; Bit != 0; Bit <<= 1) {
-        if ((Mask & Bit) == 0) continue;
-        CopyPendingTask(Bit, Copy);
-        Copy.Mask |= Bit;
+    for (; Bit != 0; Bit <<= 1) {
+      if ((Mask & Bit) == 0) continue;
+      if (!CopyPendingTask(Bit, Copy)) {
+        qCWarning(lcWebChromium) << "copying pending task" << Qt::hex << Bit << "failed";
+        break;
       }
-      FPendingTask = 0;
-    } catch (const std::exception& E) {
-      qCWarning(lcWebChromium) << "copying pending task" << Qt::hex << Bit << "failed:" << E.what();
-    } catch (...) {
-      qCWarning(lcWebChromium) << "copying pending task" << Qt::hex << Bit << "failed";
+      Copy.Mask |= Bit;
     }
-    if (Bit != 0) {
+    if (Bit == 0) {
+      FPendingTask = 0;
+    } else {
       // The copied bits run below and the failed one is dropped; bits not reached
       // yet get a message of their own, so the tab never stops updating.
       FPendingTask &= ~(Copy.Mask | Bit);
@@ -271,43 +251,43 @@ void THTTPCEFPanel::HandlePendingTasks() {
 
   const quint32 Mask = Copy.Mask;
   bool CheckBookmark = (Mask & PT_CHECK_BOOKMARK_URI) != 0;
-  RunAction("address", [&] {
+  {
     if ((Mask & PT_URI) != 0 && UpdateAddressBarURI(URI)) CheckBookmark = true;
-  });
-  RunAction("bar", [&] {
+  }
+  {
     if ((Mask & PT_NAV_BUTTONS) != 0) UpdateNavigationButtons(Copy.CanGoBack, Copy.CanGoForward);
     if ((Mask & PT_LOCK) != 0) SetShowLock(Copy.SecureLockIcon);
     if ((Mask & PT_STATUS_BAR) != 0) SetStatusBarText(Copy.StatusText);
     if ((Mask & PT_FEEDS) != 0) SetShowFeed(HasFeeds);
-  });
-  RunAction("tabs", [&] {
+  }
+  {
     RefreshTabs();
     if (const TTabPage* Shown = ParentPage(); Shown != nullptr && Shown->SelectedPage()) SetScreenCursor();
-  });
+  }
   if ((Mask & PT_OPEN_URI) != 0)
-    for (const TCEFOpenRequest& Request : Copy.OpenRequests) RunAction("open", [&] { OpenPendingURI(Request); });
-  if ((Mask & PT_ERROR_MSG) != 0) RunAction("error", [&] { ShowErrorMsg(Copy.ErrorTitle, Copy.ErrorMsg); });
+    for (const TCEFOpenRequest& Request : Copy.OpenRequests) OpenPendingURI(Request);
+  if ((Mask & PT_ERROR_MSG) != 0) ShowErrorMsg(Copy.ErrorTitle, Copy.ErrorMsg);
   if ((Mask & PT_SEND_EMAIL) != 0)
-    RunAction("e-mail", [&] {
+    {
       if (TPageTabBody* Body = EnclosingBody()) (void)Body->RequestNewTab_EmailMessageEditor(Copy.PendingEmail, false);
-    });
-  RunAction("zoom", [&] {
+    }
+  {
     if ((Mask & PT_INC_ZOOM) != 0) (void)IncZoomStep();
     if ((Mask & PT_DEC_ZOOM) != 0) (void)DecZoomStep();
     if ((Mask & PT_RESET_ZOOM) != 0) (void)ResetZoomStep();
-  });
-  if ((Mask & PT_FULL_SCREEN) != 0) RunAction("full screen", [&] { UpdateFullScreenLayout(); });
-  if ((Mask & PT_NEW_TAB) != 0) RunAction("new tab", [&] { (void)RequestNewTab_URL(Copy.PendingNewTabURL); });
-  RunAction("favicon", [&] {
+  }
+  if ((Mask & PT_FULL_SCREEN) != 0) UpdateFullScreenLayout();
+  if ((Mask & PT_NEW_TAB) != 0) (void)RequestNewTab_URL(Copy.PendingNewTabURL);
+  {
     if ((Mask & PT_FAVICON) != 0 && !FavIcon.isEmpty()) FetchFavIcon(FavIcon);
     if ((Mask & PT_BIG_FAVICON) != 0 && !BigFavIcon.isEmpty()) FetchBigFavIcon(BigFavIcon);
-  });
-  if (CheckBookmark) RunAction("bookmark", [&] { CheckBookmarkedURI(CurrentURI()); });
-  if ((Mask & PT_PROGRESS) != 0) RunAction("progress", [&] { InvalidateStatusBar(); });
-  if ((Mask & PT_HIDE_AUTOFILL) != 0) RunAction("autofill", [&] { HideAutoFill(true); });
-  if ((Mask & PT_FLASH_DOWNLOAD_FORM) != 0) RunAction("downloads", [&] { FlashDownloadFormIfBackground(); });
+  }
+  if (CheckBookmark) CheckBookmarkedURI(CurrentURI());
+  if ((Mask & PT_PROGRESS) != 0) InvalidateStatusBar();
+  if ((Mask & PT_HIDE_AUTOFILL) != 0) HideAutoFill(true);
+  if ((Mask & PT_FLASH_DOWNLOAD_FORM) != 0) FlashDownloadFormIfBackground();
   if ((Mask & PT_OPEN_DEFAULT_APP) != 0 && !Copy.OpenDefAppURI.isEmpty())
-    RunAction("default application", [&] { (void)OpenInDefaultApp(Copy.OpenDefAppURI); });
+    (void)OpenInDefaultApp(Copy.OpenDefAppURI);
 }
 
 // --- What the handler calls

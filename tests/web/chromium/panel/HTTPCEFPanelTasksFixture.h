@@ -30,13 +30,12 @@ class TTaskPanel final : public THTTPCEFPanel {
   std::shared_ptr<TTestDialogService> Dialogs;
   // TAB_PENDING_TASK messages that reached the window (main thread only).
   int PendingTaskMessages = 0;
-  // The bit whose copy throws; 0: none.
+  // The bit whose copy fails; 0: none.
   quint32 FailingCopy = 0;
 
  protected:
-  void CopyPendingTask(quint32 aBit, TCEFPendingTaskCopy& aCopy) override {
-    if (aBit == FailingCopy) throw std::runtime_error("copy failed");
-    THTTPCEFPanel::CopyPendingTask(aBit, aCopy);
+  bool CopyPendingTask(quint32 aBit, TCEFPendingTaskCopy& aCopy) override {
+    return aBit != FailingCopy && THTTPCEFPanel::CopyPendingTask(aBit, aCopy);
   }
   void WndProc(TMessage& aMessage) override {
     if (aMessage.Msg == TAB_PENDING_TASK) ++PendingTaskMessages;
