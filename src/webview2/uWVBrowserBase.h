@@ -154,10 +154,10 @@ class TWVBrowserBase : public TWVBrowserEvents {
                                                               std::int32_t aExecutionID) override;
 
  private:
-  // Step 1 of both creations: a handle, an initialised loader, not yet Initialized.
-  [[nodiscard]] bool MayCreate(webview2::HWND aHandle) const;
-  // The second forms' common path once the parent is kept.
-  [[nodiscard]] bool CreateWithEnvironment(webview2::ICoreWebView2Environment* aEnvironment);
+  // Every form of creation: refused without a handle, without an initialised loader
+  // or once Initialized; then the given environment, or one of the component's own.
+  [[nodiscard]] bool Create(webview2::HWND aHandle, webview2::ICoreWebView2Environment* aEnvironment,
+                            bool aWindowless);
   void WrapEnvironment(webview2::ICoreWebView2Environment* aEnvironment);
   [[nodiscard]] bool CreateOwnEnvironment();
   // Asks for the controller (aComposition: the visual-hosting one), with the

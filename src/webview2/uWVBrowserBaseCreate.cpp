@@ -34,42 +34,35 @@ namespace {
 
 }  // namespace
 
-bool TWVBrowserBase::MayCreate(HWND aHandle) const {
-  const IWVGlobalLoader* loader = GlobalWebView2Loader();
-  return aHandle != 0 && loader != nullptr && loader->Initialized() && !Initialized();
-}
-
 bool TWVBrowserBase::CreateBrowser(HWND aHandle, bool aUseDefaultEnvironment) {
-  return CreateBrowser(aHandle, aUseDefaultEnvironment ? LoaderEnvironment() : nullptr);
+  return Create(aHandle, aUseDefaultEnvironment ? LoaderEnvironment() : nullptr, false);
 }
 
 bool TWVBrowserBase::CreateBrowser(HWND aHandle, ICoreWebView2Environment* aEnvironment) {
-  if (!MayCreate(aHandle)) return false;
-  FWindowParentHandle = aHandle;
-  FUseCompositionController = false;
-  return CreateWithEnvironment(aEnvironment);
+  return Create(aHandle, aEnvironment, false);
 }
 
 bool TWVBrowserBase::CreateWindowlessBrowser(HWND aHandle, bool aUseDefaultEnvironment) {
-  return CreateWindowlessBrowser(aHandle, aUseDefaultEnvironment ? LoaderEnvironment() : nullptr);
+  return Create(aHandle, aUseDefaultEnvironment ? LoaderEnvironment() : nullptr, true);
 }
 
 bool TWVBrowserBase::CreateWindowlessBrowser(HWND aHandle, ICoreWebView2Environment* aEnvironment) {
-  if (!MayCreate(aHandle)) return false;
-  FWindowParentHandle = aHandle;
-  FUseCompositionController = true;
-  return CreateWithEnvironment(aEnvironment);
+  return Create(aHandle, aEnvironment, true);
 }
 
-bool TWVBrowserBase::CreateWithEnvironment(ICoreWebView2Environment* aEnvironment) {
+bool TWVBrowserBase::Create(HWND aHandle, ICoreWebView2Environment* aEnvironment, bool aWindowless) {
+  const IWVGlobalLoader* loader = GlobalWebView2Loader();
+  if (aHandle == 0 || loader == nullptr || !loader->Initialized() || Initialized()) return false;
+  FWindowParentHandle = aHandle;
+  FUseCompositionController = aWindowless;
   FUseDefaultEnvironment = aEnvironment != nullptr;
   if (aEnvironment == nullptr) return CreateOwnEnvironment();
   WrapEnvironment(aEnvironment);
-  if (FUseCompositionController && !FCoreWebView2Environment->SupportsCompositionController()) {
+  if (aWindowless && !FCoreWebView2Environment->SupportsCompositionController()) {
     FireInitializationError(kWVResultFail, QStringLiteral("The environment doesn't support a composition controller."));
     return false;
   }
-  return CreateController(FUseCompositionController);
+  return CreateController(aWindowless);
 }
 
 void TWVBrowserBase::WrapEnvironment(ICoreWebView2Environment* aEnvironment) {

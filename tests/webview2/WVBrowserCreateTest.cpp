@@ -87,6 +87,46 @@ TEST_F(WVBrowserCreate, ANilEnvironmentMakesTheComponentsOwnWithItsOwnArguments)
   EXPECT_EQ(QDir(browser.UserDataFolder()), QDir(fData.filePath(QStringLiteral("own"))));
 }
 
+// The environment's own events reach the component only from an environment it made
+// itself: a shared one keeps the loader's registrations.
+TEST_F(WVBrowserCreate, OnlyAnOwnEnvironmentsEventsReachTheComponent) {
+  UseScenario({Step("environment", "browser_process_exited"), Step("environment", "process_infos_changed"),
+               Step("environment", "browser_process_exited", {}, "second"),
+               Step("environment", "process_infos_changed", {}, "second")},
+              {}, 2);
+  StartLoader();
+  const auto hearEnvironment = [this](TWVBrowser& aBrowser, const QString& aName) {
+    aBrowser.OnBrowserProcessExited = [this, aName](TWVBrowserBase&, webview2::ICoreWebView2Environment*,
+                                                    webview2::ICoreWebView2BrowserProcessExitedEventArgs*) {
+      fHeard.events << aName + QStringLiteral(".OnBrowserProcessExited");
+    };
+    aBrowser.OnProcessInfosChanged = [this, aName](TWVBrowserBase&, webview2::ICoreWebView2Environment*) {
+      fHeard.events << aName + QStringLiteral(".OnProcessInfosChanged");
+    };
+  };
+  TWVBrowser& first = NewBrowser();
+  hearEnvironment(first, QStringLiteral("shared"));
+  ASSERT_TRUE(first.CreateBrowser(Parent(), true));
+  ASSERT_TRUE(WaitForCreation());
+  auto shared = std::move(fBrowser);
+  fHeard.events.clear();
+  TWVBrowser& second = NewBrowser();
+  hearEnvironment(second, QStringLiteral("own"));
+  second.SetUserDataFolder(fData.filePath(QStringLiteral("own")));
+  ASSERT_TRUE(second.CreateBrowser(Parent(), false));
+  ASSERT_TRUE(WaitForCreation());
+  fHeard.events.clear();
+
+  Play(com::TComPtr<ICoreWebView2>::Retain(shared->CoreWebView2()->BaseIntf()));
+  Play(com::TComPtr<ICoreWebView2>::Retain(second.CoreWebView2()->BaseIntf()));
+  (void)WaitForRecords(4);
+  EXPECT_TRUE(win::RunUntil([&] { return fHeard.events.size() >= 2; }, kPumpMs));
+  (void)win::ProcessMessages();
+  EXPECT_EQ(fHeard.events,
+            QStringList({QStringLiteral("own.OnBrowserProcessExited"), QStringLiteral("own.OnProcessInfosChanged")}));
+  shared.reset();
+}
+
 // Each failure point of the creation, with the code and text the owner gets.
 TEST_F(WVBrowserCreate, EachFailurePointReportsItsCodeAndText) {
   struct TCase {
