@@ -3,7 +3,10 @@
 #include "app/uAppLog.h"
 #include "app/uBrowserEngineLinks.h"
 #include "app/uBrowserRuntimeLink.h"
+#include "app/uMainDataModule.h"
 #include "app/uMainModuleServices.h"
+#include "app/uWebView2BkgBrowser.h"
+#include "service/manager/uDownloadManager.h"
 #include "webview2/uWVLoader.h"
 
 namespace {
@@ -50,20 +53,38 @@ class TWebView2Runtime final : public IWebView2Runtime, public IWebView2Loader {
   std::unique_ptr<TWVLoader> FLoader;
 };
 
-// The engines as the main module sees them with only the WebView2 loader: no
-// Chromium runtime, and no hidden WebView2 browser until the browser component exists.
+// The engines as the main module sees them with only the WebView2 binding: no
+// Chromium runtime; its hidden WebView2 browsers are the binding's components.
 class TWebView2Engines final : public IBrowserEngines {
  public:
   explicit TWebView2Engines(std::shared_ptr<TWebView2Runtime> aRuntime) : FRuntime(std::move(aRuntime)) {}
 
   bool ChromiumAvailable() const override { return false; }
   std::unique_ptr<ICEFBkgBrowser> CreateChromiumBrowser(const QString&, TWinControl&) override { return nullptr; }
-  std::unique_ptr<IWV2BkgBrowser> CreateWebView2Browser(const QString&, bool, TWinControl&) override {
-    return nullptr;
+  // The main module asks with itself as the parent: its events hear the browser.
+  std::unique_ptr<IWV2BkgBrowser> CreateWebView2Browser(const QString& aName, bool aPrivateMode,
+                                                        TWinControl& aParent) override {
+    TWV2BkgBrowserEvents events;
+    if (auto* const module = dynamic_cast<TMainDataModule*>(&aParent)) {
+      if (aPrivateMode) {
+        events.AfterCreated = [module] { module->WV2PMAfterCreated(); };
+        events.InitializationError = [module] { module->WV2PMInitializationError(); };
+        events.ClearDataForOriginCompleted = [module] { module->WV2PMClearDataForOriginCompleted(); };
+      } else {
+        events.AfterCreated = [module] { module->WV2AfterCreated(); };
+        events.InitializationError = [module] { module->WV2InitializationError(); };
+        events.GetCookiesCompleted = [module](bool aResult, const std::vector<TWV2Cookie>& aCookies) {
+          module->WV2GetCookiesCompleted(aResult, aCookies);
+        };
+      }
+    }
+    return MakeWebView2BkgBrowser(aName, aPrivateMode, aParent, std::move(events));
   }
   const IWebView2Loader* WebView2Loader() const override { return FRuntime.get(); }
   void CopyChromiumConfig(TDownloadManager&, IBkgBrowser&, bool) override {}
-  void CopyWebView2Config(TDownloadManager&, IBkgBrowser&) override {}
+  void CopyWebView2Config(TDownloadManager& aManager, IBkgBrowser& aBrowser) override {
+    if (IWebView2BrowserConfig* const config = WebView2BrowserConfig(aBrowser)) aManager.CopyWV2WebBrowserConfig(config);
+  }
   int ChromiumChildProcessCount() const override { return 0; }
 
  private:

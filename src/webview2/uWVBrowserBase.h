@@ -6,6 +6,7 @@
 // Creation never raises: a refused call is a false result, every later failure an
 // OnInitializationError with its code and text. Main thread only: the runtime calls
 // back from that thread's loop, so nothing is locked.
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -18,7 +19,9 @@
 #include "webview2/uWVCoreWebView2Delegates.h"
 #include "webview2/uWVCoreWebView2Environment.h"
 #include "webview2/uWVCoreWebView2PrintSettings.h"
+#include "webview2/uWVCoreWebView2Profile.h"
 #include "webview2/uWVCoreWebView2Settings.h"
+#include "webview2/uWVMiscFunctions.h"
 #include "webview2/uWVTypes.h"
 
 // The execution ids the component's own scripts and DevTools calls carry; an owner
@@ -36,6 +39,30 @@ inline constexpr std::int32_t kWVSimulateKeyEventDevToolsID = 10005;
 
 // The longest profile name the component passes on.
 inline constexpr qsizetype kWVMaxProfileNameLength = 64;
+
+// The storage kinds ClearDataForOrigin clears; cdstAll and any other value clear all.
+enum TWVClearDataStorageTypes : std::uint8_t {
+  cdstAppCache,
+  cdstCookies,
+  cdstFileSystems,
+  cdstIndexeddb,
+  cdstLocalStorage,
+  cdstShaderCache,
+  cdstWebsql,
+  cdstServiceWorkers,
+  cdstCacheStorage,
+  cdstAll
+};
+
+// The kinds of key event SimulateKeyEvent sends.
+enum TWV2KeyEventType : std::uint8_t { ketKeyDown, ketKeyUp, ketRawKeyDown, ketChar };
+
+// The zoom percentages IncZoomStep and DecZoomStep walk through, and the step that
+// says the zoom lies between two of them.
+inline constexpr std::array<double, 16> kWVZoomSteps = {25,  33,  50,  67,  75,  90,  100, 110,
+                                                        125, 150, 175, 200, 250, 300, 400, 500};
+inline constexpr std::uint8_t kWVZoomStepDefault = 6;
+inline constexpr std::uint8_t kWVZoomStepBetween = 16;
 
 class TWVBrowserBase : public TWVBrowserEvents {
  public:
@@ -160,4 +187,206 @@ class TWVBrowserBase : public TWVBrowserEvents {
   wvstring FProfileName;
   com::TComPtr<TCoreWebView2ClearBrowsingDataCompletedHandler> FClearBrowsingDataCompletedHandler;
   TWVDelegateList FOutstanding;
+
+  // ---- What the owner does with the browser once it exists. Every member first
+  // tests Initialized: before it operations answer false or nullptr, reads their
+  // defaults (DefaultBackgroundColor clNone), and writes are lost, not kept for later.
+ public:
+  // Page operations, forwarded to the core web view.
+  [[nodiscard]] bool GoBack();
+  [[nodiscard]] bool GoForward();
+  [[nodiscard]] bool Refresh();
+  [[nodiscard]] bool Stop();
+  [[nodiscard]] bool Navigate(const wvstring& aURI);
+  [[nodiscard]] bool NavigateToString(const wvstring& aHTMLContent);
+  [[nodiscard]] bool NavigateWithWebResourceRequest(webview2::ICoreWebView2WebResourceRequest* aRequest);
+  [[nodiscard]] bool ExecuteScript(const wvstring& aJavaScript, std::int32_t aExecutionID = 0);
+  [[nodiscard]] bool CapturePreview(TWVCapturePreviewImageFormat aImageFormat, com::IStream* aImageStream);
+  [[nodiscard]] bool AddWebResourceRequestedFilter(const wvstring& aURI, TWVWebResourceContext aResourceContext);
+  [[nodiscard]] bool RemoveWebResourceRequestedFilter(const wvstring& aURI, TWVWebResourceContext aResourceContext);
+  [[nodiscard]] bool SubscribeToDevToolsProtocolEvent(const wvstring& aEventName, std::int32_t aEventID = 0);
+  [[nodiscard]] bool CallDevToolsProtocolMethod(const wvstring& aMethodName, const wvstring& aParametersAsJson,
+                                                std::int32_t aExecutionID = 0);
+  [[nodiscard]] bool CallDevToolsProtocolMethodForSession(const wvstring& aSessionId, const wvstring& aMethodName,
+                                                          const wvstring& aParametersAsJson,
+                                                          std::int32_t aExecutionID = 0);
+  [[nodiscard]] bool PostWebMessageAsJson(const wvstring& aWebMessageAsJson);
+  [[nodiscard]] bool PostWebMessageAsString(const wvstring& aWebMessageAsString);
+  [[nodiscard]] bool AddHostObjectToScript(const wvstring& aName, webview2::VARIANT* aObject);
+  [[nodiscard]] bool RemoveHostObjectFromScript(const wvstring& aName);
+  [[nodiscard]] bool AddScriptToExecuteOnDocumentCreated(const wvstring& aJavaScript);
+  [[nodiscard]] bool RemoveScriptToExecuteOnDocumentCreated(const wvstring& aID);
+  [[nodiscard]] bool OpenDevToolsWindow();
+  [[nodiscard]] bool OpenTaskManagerWindow();
+  [[nodiscard]] bool OpenDefaultDownloadDialog();
+  [[nodiscard]] bool CloseDefaultDownloadDialog();
+  [[nodiscard]] bool TrySuspend();
+  [[nodiscard]] bool Resume();
+  [[nodiscard]] bool SetVirtualHostNameToFolderMapping(const wvstring& aHostName, const wvstring& aFolderPath,
+                                                       TWVHostResourceAcccessKind aAccessKind);
+  [[nodiscard]] bool ClearVirtualHostNameToFolderMapping(const wvstring& aHostName);
+  // Also needs print settings (a runtime that makes them).
+  [[nodiscard]] bool PrintToPdf(const wvstring& aResultFilePath);
+  void ToggleMuteState();
+
+  // Operations built from a script or a DevTools call; completions come as their own
+  // events, chosen by the fixed execution ids above.
+  [[nodiscard]] bool Print();
+  [[nodiscard]] bool RetrieveHTML();
+  [[nodiscard]] bool RetrieveText();
+  [[nodiscard]] bool RefreshIgnoreCache();
+  [[nodiscard]] bool RetrieveMHTML();
+  [[nodiscard]] bool ClearCache();
+  [[nodiscard]] bool ClearDataForOrigin(const wvstring& aOrigin, TWVClearDataStorageTypes aStorageTypes);
+  [[nodiscard]] bool SimulateEditingCommand(TWV2EditingCommand aEditingCommand);
+  [[nodiscard]] virtual bool SimulateKeyEvent(TWV2KeyEventType type_, std::int32_t modifiers,
+                                              std::int32_t windowsVirtualKeyCode, std::int32_t nativeVirtualKeyCode,
+                                              std::int32_t timestamp, std::int32_t location, bool autoRepeat,
+                                              bool isKeypad, bool isSystemKey, const wvstring& text,
+                                              const wvstring& unmodifiedtext, const wvstring& keyIdentifier,
+                                              const wvstring& code, const wvstring& key);
+  [[nodiscard]] virtual bool KeyboardShortcutSearch();
+  [[nodiscard]] virtual bool KeyboardShortcutRefreshIgnoreCache();
+  // The last value written, also before Initialized (the call then fails unheard).
+  [[nodiscard]] bool Offline() const { return FOffline; }
+  void SetOffline(bool aValue);
+  [[nodiscard]] bool IgnoreCertificateErrors() const { return FIgnoreCertificateErrors; }
+  void SetIgnoreCertificateErrors(bool aValue);
+
+  // Cookies, each through a cookie manager made for the call.
+  [[nodiscard]] com::TComPtr<webview2::ICoreWebView2Cookie> CreateCookie(const wvstring& aName, const wvstring& aValue,
+                                                                         const wvstring& aDomain,
+                                                                         const wvstring& aPath);
+  [[nodiscard]] com::TComPtr<webview2::ICoreWebView2Cookie> CopyCookie(webview2::ICoreWebView2Cookie* aCookie);
+  // The list arrives in OnGetCookiesCompleted.
+  [[nodiscard]] bool GetCookies(const wvstring& aURI = {});
+  [[nodiscard]] bool AddOrUpdateCookie(webview2::ICoreWebView2Cookie* aCookie);
+  [[nodiscard]] bool DeleteCookie(webview2::ICoreWebView2Cookie* aCookie);
+  [[nodiscard]] bool DeleteCookies(const wvstring& aName, const wvstring& aURI);
+  [[nodiscard]] bool DeleteCookiesWithDomainAndPath(const wvstring& aName, const wvstring& aDomain,
+                                                    const wvstring& aPath);
+  [[nodiscard]] bool DeleteAllCookies();
+  // Browsing data, through a profile made for the call; completion raises
+  // OnClearBrowsingDataCompleted.
+  [[nodiscard]] bool ClearBrowsingData(TWVBrowsingDataKinds aDataKinds);
+  [[nodiscard]] bool ClearBrowsingDataInTimeRange(TWVBrowsingDataKinds aDataKinds, double aStartTime,
+                                                  double aEndTime);
+  [[nodiscard]] bool ClearBrowsingDataAll();
+
+  // Settings.
+  [[nodiscard]] bool ScriptEnabled() const;
+  void SetScriptEnabled(bool aValue);
+  [[nodiscard]] bool WebMessageEnabled() const;
+  void SetWebMessageEnabled(bool aValue);
+  [[nodiscard]] bool DefaultScriptDialogsEnabled() const;
+  void SetDefaultScriptDialogsEnabled(bool aValue);
+  [[nodiscard]] bool StatusBarEnabled() const;
+  void SetStatusBarEnabled(bool aValue);
+  [[nodiscard]] bool DevToolsEnabled() const;
+  void SetDevToolsEnabled(bool aValue);
+  [[nodiscard]] bool DefaultContextMenusEnabled() const;
+  void SetDefaultContextMenusEnabled(bool aValue);
+  [[nodiscard]] bool AreHostObjectsAllowed() const;
+  void SetAreHostObjectsAllowed(bool aValue);
+  [[nodiscard]] bool ZoomControlEnabled() const;
+  void SetZoomControlEnabled(bool aValue);
+  [[nodiscard]] bool BuiltInErrorPageEnabled() const;
+  void SetBuiltInErrorPageEnabled(bool aValue);
+  [[nodiscard]] wvstring UserAgent() const;
+  void SetUserAgent(const wvstring& aValue);
+  [[nodiscard]] bool AreBrowserAcceleratorKeysEnabled() const;
+  void SetAreBrowserAcceleratorKeysEnabled(bool aValue);
+  [[nodiscard]] bool IsPasswordAutosaveEnabled() const;
+  void SetIsPasswordAutosaveEnabled(bool aValue);
+  [[nodiscard]] bool IsGeneralAutofillEnabled() const;
+  void SetIsGeneralAutofillEnabled(bool aValue);
+  [[nodiscard]] bool IsPinchZoomEnabled() const;
+  void SetIsPinchZoomEnabled(bool aValue);
+  [[nodiscard]] bool IsSwipeNavigationEnabled() const;
+  void SetIsSwipeNavigationEnabled(bool aValue);
+  [[nodiscard]] TWVPDFToolbarItems HiddenPdfToolbarItems() const;
+  void SetHiddenPdfToolbarItems(TWVPDFToolbarItems aValue);
+
+  // Controller (Bounds, IsVisible and SetFocus are above).
+  [[nodiscard]] webview2::HWND ParentWindow() const;
+  // Moves the browser under another window.
+  void SetParentWindow(webview2::HWND aValue);
+  [[nodiscard]] double ZoomFactor() const;
+  void SetZoomFactor(double aValue);
+  [[nodiscard]] TColor DefaultBackgroundColor() const;
+  void SetDefaultBackgroundColor(TColor aValue);
+  [[nodiscard]] TWVBoundsMode BoundsMode() const;
+  void SetBoundsMode(TWVBoundsMode aValue);
+  [[nodiscard]] double RasterizationScale() const;
+  void SetRasterizationScale(double aValue);
+  [[nodiscard]] bool ShouldDetectMonitorScaleChanges() const;
+  void SetShouldDetectMonitorScaleChanges(bool aValue);
+  [[nodiscard]] bool AllowExternalDrop() const;
+  void SetAllowExternalDrop(bool aValue);
+  [[nodiscard]] bool FocusNext();
+  [[nodiscard]] bool FocusPrevious();
+  [[nodiscard]] bool SetBoundsAndZoomFactor(const webview2::RECT& aBounds, double aZoomFactor);
+  [[nodiscard]] bool NotifyParentWindowPositionChanged();
+
+  // Core web view.
+  [[nodiscard]] std::uint32_t BrowserProcessID() const;
+  [[nodiscard]] bool CanGoBack() const;
+  [[nodiscard]] bool CanGoForward() const;
+  [[nodiscard]] bool ContainsFullScreenElement() const;
+  [[nodiscard]] wvstring DocumentTitle() const;
+  [[nodiscard]] wvstring Source() const;
+  [[nodiscard]] com::TComPtr<webview2::ICoreWebView2CookieManager> CookieManager() const;
+  [[nodiscard]] bool IsSuspended() const;
+  [[nodiscard]] bool IsDocumentPlayingAudio() const;
+  [[nodiscard]] bool IsDefaultDownloadDialogOpen() const;
+  [[nodiscard]] wvstring StatusBarText() const;
+  [[nodiscard]] bool IsMuted() const;
+  void SetIsMuted(bool aValue);
+  [[nodiscard]] TWVDefaultDownloadDialogCornerAlignment DefaultDownloadDialogCornerAlignment() const;
+  void SetDefaultDownloadDialogCornerAlignment(TWVDefaultDownloadDialogCornerAlignment aValue);
+  [[nodiscard]] webview2::POINT DefaultDownloadDialogMargin() const;
+  void SetDefaultDownloadDialogMargin(webview2::POINT aValue);
+
+  // Environment.
+  [[nodiscard]] wvstring BrowserVersionInfo() const;
+  [[nodiscard]] com::TComPtr<webview2::ICoreWebView2ProcessInfoCollection> ProcessInfos() const;
+
+  // Visual-hosting controller: only a windowless browser has one.
+  [[nodiscard]] com::TComPtr<com::IUnknown> RootVisualTarget() const;
+  void SetRootVisualTarget(com::IUnknown* aValue);
+  [[nodiscard]] webview2::HCURSOR Cursor() const;
+  [[nodiscard]] std::uint32_t SystemCursorID() const;
+  [[nodiscard]] com::TComPtr<com::IUnknown> AutomationProvider() const;
+  [[nodiscard]] bool SendMouseInput(TWVMouseEventKind aEventKind, TWVMouseEventVirtualKeys aVirtualKeys,
+                                    std::uint32_t aMouseData, webview2::POINT aPoint);
+  [[nodiscard]] bool SendPointerInput(TWVPointerEventKind aEventKind, webview2::ICoreWebView2PointerInfo* aPointerInfo);
+
+  // Zoom in the fixed steps of kWVZoomSteps.
+  [[nodiscard]] double ZoomPct() const;
+  // 25 to 500 only; the step becomes the one of that percentage, or "between".
+  void SetZoomPct(double aValue);
+  [[nodiscard]] std::uint8_t ZoomStep() const { return FZoomStep; }
+  void SetZoomStep(std::uint8_t aValue);
+  void IncZoomStep();
+  void DecZoomStep();
+  void ResetZoom() { SetZoomStep(kWVZoomStepDefault); }
+
+  // The six operations that move the form the browser sits on.
+  virtual void MoveFormTo(int x, int y) = 0;
+  virtual void MoveFormBy(int x, int y) = 0;
+  virtual void ResizeFormWidthTo(int x) = 0;
+  virtual void ResizeFormHeightTo(int y) = 0;
+  virtual void SetFormLeftTo(int x) = 0;
+  virtual void SetFormTopTo(int y) = 0;
+
+ private:
+  // A windowless browser whose visual-hosting controller exists.
+  [[nodiscard]] bool CompositionReady() const { return Initialized() && FUseCompositionController; }
+  // Moves one zoom step up (aUp) or down, from the stored step or, between steps,
+  // from the interval the current percentage lies in.
+  void StepZoom(bool aUp);
+
+  std::uint8_t FZoomStep = kWVZoomStepDefault;
+  bool FOffline = false;
+  bool FIgnoreCertificateErrors = false;
 };

@@ -4,7 +4,7 @@ started, each run on a temporary profile of its own:
 - with the runtime recorded in the profile's machine hive (as `make run` records
   the built one), the loader gets its environment and the start-up completes
   (the tabbed window shows: every ready bit came, both WebView2 ones included,
-  though no hidden WebView2 browser exists yet);
+  reported by the hidden WebView2 browsers);
 - with an empty hive the program still starts, shows no message box, logs the
   loader's error text, and a WebView2 tab (the default engine set to WebView2)
   opens as a page of the fallback engine instead.
