@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 #include "BenchProgramEnd.h"
 #include "chromium/component/ui/uCEFChromium.h"
@@ -76,6 +77,9 @@ TBench& Bench() {
     if (runtime == nullptr) std::abort();
     made->Application = std::make_unique<TApplication>(argc, argv);
     if (!WaitForCefViewContext(*runtime, 30000)) std::abort();
+    // The interleaved order may make the plain peer's view the process's first one, before
+    // the backend prepared the engine (its flags, and the sandbox that a root run needs off).
+    (void)qtengine::PrepareEngine(geteuid(), false);
     made->Server = std::make_unique<TNginxServer>(made->Folder.path());
     if (!made->Server->Start()) std::abort();
     QFile page(made->Server->DocumentRoot() + "/page.html");
