@@ -18,6 +18,7 @@
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
 #include "platform/runtimes/qtwebengine/uQtNestedWait.h"
 #include "platform/runtimes/qtwebengine/uQtReady.h"
+#include "platform/runtimes/qtwebengine/uQtScriptDialogs.h"
 
 namespace qtengine {
 namespace {
@@ -119,6 +120,7 @@ void TQtWebEngineBackend::BrowserStarted(int aBrowser) {
 
 void TQtWebEngineBackend::BrowserClosed(int aBrowser) {
   FBrowsers.Remove(aBrowser);
+  FAnswers.CancelBrowser(aBrowser);
   {
     const std::lock_guard lock(FHandlesLock);
     FViewHandles.remove(aBrowser);
@@ -130,7 +132,7 @@ void TQtWebEngineBackend::BrowserClosed(int aBrowser) {
   });
 }
 
-void TQtWebEngineBackend::NoteLaterCall(qsizetype, const QJsonObject&) {}
+void TQtWebEngineBackend::NoteLaterCall(qsizetype aIndex, const QJsonObject& aCall) { FAnswers.Note(aIndex, aCall); }
 
 std::optional<engine::TScenarioPage> TQtWebEngineBackend::Page(const QString&) const { return std::nullopt; }
 
@@ -347,6 +349,7 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
                      aRequest.accept();
                      raise("display", "on_fullscreen_mode_change", {{"fullscreen", aRequest.toggleOn()}});
                    });
+  ConnectDialogs(aBrowser, aShared, FRelay, FAnswers);
   page.OnConsole = [raise](QWebEnginePage::JavaScriptConsoleMessageLevel aLevel, const QString& aMessage, int aLine,
                            const QString& aSource) {
     raise("display", "on_console_message",

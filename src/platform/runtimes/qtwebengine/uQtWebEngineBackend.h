@@ -14,6 +14,7 @@
 
 #include "platform/runtimes/engine/uBrowserBackend.h"
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
+#include "platform/runtimes/qtwebengine/uQtKeptAnswers.h"
 #include "platform/runtimes/qtwebengine/uQtPermissionQuestion.h"
 #include "platform/runtimes/qtwebengine/uQtSignalRelay.h"
 
@@ -92,6 +93,8 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
 
   engine::TBrowserTable FBrowsers;
   TSignalRelay FRelay;
+  // The questions the main thread waits on while the owner holds their callbacks.
+  TKeptAnswers FAnswers;
   const engine::TWindowResolverSlot& FResolver;
   const bool FNoSandboxAsked;
   // Main thread only: the answers to permission questions (they outlive the windows,

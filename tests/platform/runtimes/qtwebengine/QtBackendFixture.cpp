@@ -24,8 +24,10 @@ TRecordingRuntime::~TRecordingRuntime() {
 
 bool TRecordingRuntime::Deliver(int, const engine::TScenarioStep& aStep, engine::TStepRecord& aRecord) {
   TDeliveredCall call{aStep.Family + u'.' + aStep.Member, aStep.Arguments, FUi->BelongsToCurrentThread(),
-                      FIo->BelongsToCurrentThread()};
+                      FIo->BelongsToCurrentThread(), aRecord.Index};
   std::unique_lock lock(FLock);
+  const bool held = FHeld.contains(call.Member);
+  if (held) aRecord.Answer = 1;
   if (aStep.Member == QLatin1String("on_before_browse")) {
     const QString url = aStep.Arguments.value("request").toObject().value("url").toString();
     aRecord.Answer = !FCancel.isEmpty() && url.contains(FCancel) ? 1 : 0;
@@ -36,7 +38,11 @@ bool TRecordingRuntime::Deliver(int, const engine::TScenarioStep& aStep, engine:
       lock.lock();
     }
   }
-  FCalls.append(std::move(call));
+  FCalls.append(call);
+  std::function<void(const TDeliveredCall&)> onHeld;
+  if (held) onHeld = FOnHeld;
+  lock.unlock();
+  if (onHeld) onHeld(call);
   return true;
 }
 
@@ -53,6 +59,13 @@ void TRecordingRuntime::AnswerSlowlyFor(const QString& aText, int aMs) {
   const std::lock_guard lock(FLock);
   FSlow = aText;
   FSlowMs = aMs;
+}
+
+void TRecordingRuntime::HoldQuestions(const QStringList& aMembers,
+                                      std::function<void(const TDeliveredCall&)> aOnHeld) {
+  const std::lock_guard lock(FLock);
+  FHeld = aMembers;
+  FOnHeld = std::move(aOnHeld);
 }
 
 QList<TDeliveredCall> TRecordingRuntime::Calls() const {

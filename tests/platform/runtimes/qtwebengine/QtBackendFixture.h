@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@ struct TDeliveredCall {
   QJsonObject Arguments;
   bool OnUiThread = false;
   bool OnIoThread = false;
+  qsizetype Index = -1;  // the step's place in the record, where its callbacks report
 };
 
 class TRecordingRuntime final : public engine::IStepReceiver, public engine::IStepThreads {
@@ -36,6 +38,9 @@ class TRecordingRuntime final : public engine::IStepReceiver, public engine::ISt
   void CancelNavigationsTo(const QString& aText);
   // Before-browse for an address containing this text takes aMs to answer.
   void AnswerSlowlyFor(const QString& aText, int aMs);
+  // The handlers of these members ("family.member") take the question (answer 1) and
+  // keep its callback for the test to call; aOnHeld runs with each on the UI thread.
+  void HoldQuestions(const QStringList& aMembers, std::function<void(const TDeliveredCall&)> aOnHeld = {});
   [[nodiscard]] QList<TDeliveredCall> Calls() const;
   // The calls of one member, in order.
   [[nodiscard]] QList<TDeliveredCall> CallsOf(const QString& aMember) const;
@@ -44,9 +49,11 @@ class TRecordingRuntime final : public engine::IStepReceiver, public engine::ISt
  private:
   std::shared_ptr<engine::TRunnerThread> FUi;
   std::shared_ptr<engine::TRunnerThread> FIo;
-  mutable std::mutex FLock;  // guards FCalls, FCancel, FSlow and FSlowMs
+  mutable std::mutex FLock;  // guards FCalls, FCancel, FHeld, FOnHeld, FSlow and FSlowMs
   QList<TDeliveredCall> FCalls;
   QString FCancel;
+  QStringList FHeld;
+  std::function<void(const TDeliveredCall&)> FOnHeld;
   QString FSlow;
   int FSlowMs = 0;
 };

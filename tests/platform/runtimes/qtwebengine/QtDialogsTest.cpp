@@ -1,0 +1,161 @@
+// A page's script dialogs and file chooser held by the owner's handler and answered
+// later through the callback it was handed; an alert during a load, and a browser
+// closed while its dialog is open.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include "QtBackendFixture.h"
+
+namespace {
+
+constexpr const char* CDialogsPage =
+    "<!DOCTYPE html><title>waiting</title><script>onload=function(){setTimeout(function(){"
+    "alert('Hello');var c=confirm('Sure?');var p=prompt('Name?','Bob');var q=prompt('Again?','x');"
+    "document.title='c='+c+' p='+p+' q='+q;},0);};</script>";
+constexpr const char* CAlertOnLoadPage =
+    "<!DOCTYPE html><title>early</title><body><script>alert('loading');</script><p>after</p></body>";
+constexpr const char* CFilePage =
+    "<!DOCTYPE html><title>waiting</title><body style=margin:0><input type=file id=f "
+    "style='position:absolute;left:0;top:0;width:400px;height:200px' "
+    "onchange=\"document.title='file='+(this.files.length?this.files[0].name:'none')\"></body>";
+
+class QtDialogsTest : public QtBackendTest {
+ protected:
+  static void SetUpTestSuite() {
+    QtBackendTest::SetUpTestSuite();
+    for (const auto& [name, text] : {std::pair{"/dialogs.html", CDialogsPage},
+                                     std::pair{"/alertload.html", CAlertOnLoadPage},
+                                     std::pair{"/file.html", CFilePage}}) {
+      QFile file(FServer->DocumentRoot() + name);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(text);
+    }
+  }
+
+  // The main thread waits inside the engine's question, so the owner answers from an
+  // event there: aMs after the question came, with what aAnswer makes of it; the
+  // page's title at that moment is kept (the page must still wait).
+  void AnswerLater(const QString& aMember, std::function<QJsonObject(const TDeliveredCall&)> aAnswer, int aMs = 100) {
+    FRuntime->HoldQuestions({aMember}, [this, aAnswer, aMs](const TDeliveredCall& aCall) {
+      const QJsonObject answer = aAnswer(aCall);
+      QMetaObject::invokeMethod(qApp, [this, aCall, answer, aMs] {
+        QTimer::singleShot(aMs, qApp, [this, aCall, answer] {
+          const auto ids = FBackend->Browsers().Ids();
+          if (!ids.isEmpty()) FTitlesAtAnswer.append(FBackend->Browsers().Find(ids.first())->Title);
+          FBackend->NoteLaterCall(aCall.Index, answer);
+        });
+      });
+    });
+  }
+
+  [[nodiscard]] bool TitleBecomes(int aId, const QString& aTitle) {
+    return ServeUntil([&] { return FBackend->Browsers().Find(aId)->Title == aTitle; });
+  }
+
+  QStringList FTitlesAtAnswer;  // main thread only
+};
+
+TEST_F(QtDialogsTest, AlertConfirmAndPromptAreAnsweredLaterThroughTheKeptCallback) {
+  AnswerLater("jsdialog.on_jsdialog", [](const TDeliveredCall& aCall) {
+    const QString message = aCall.Arguments.value("message_text").toString();
+    if (message == "Name?") return QJsonObject{{"call", "cont"}, {"success", 1}, {"user_input", "Ann"}};
+    if (message == "Again?") return QJsonObject{{"call", "cont"}, {"success", 0}, {"user_input", "ignored"}};
+    return QJsonObject{{"call", "cont"}, {"success", 1}, {"user_input", ""}};
+  });
+  const int id = FBackend->CreateBrowserIn(Url("/dialogs.html"), 0);
+  FBackend->BrowserStarted(id);
+  EXPECT_TRUE(TitleBecomes(id, "c=true p=Ann q=null")) << FBackend->Browsers().Find(id)->Title.toStdString();
+  struct TCase {
+    int Type;
+    const char* Message;
+    const char* Default;
+  };
+  const QList<TCase> cases{{0, "Hello", ""}, {1, "Sure?", ""}, {2, "Name?", "Bob"}, {2, "Again?", "x"}};
+  const QList<TDeliveredCall> asked = FRuntime->CallsOf("jsdialog.on_jsdialog");
+  ASSERT_EQ(asked.size(), cases.size());
+  for (qsizetype n = 0; n < cases.size(); ++n) {
+    EXPECT_TRUE(asked.at(n).OnUiThread);
+    EXPECT_EQ(asked.at(n).Arguments.value("dialog_type").toInt(), cases.at(n).Type) << n;
+    EXPECT_EQ(asked.at(n).Arguments.value("message_text").toString(), cases.at(n).Message) << n;
+    EXPECT_EQ(asked.at(n).Arguments.value("default_prompt_text").toString(), cases.at(n).Default) << n;
+    EXPECT_EQ(asked.at(n).Arguments.value("origin_url").toString(), Url("/")) << n;
+  }
+  // Each time the owner answered, the page was still waiting for it.
+  EXPECT_EQ(FTitlesAtAnswer, QStringList(4, "waiting"));
+}
+
+TEST_F(QtDialogsTest, AnAlertDuringALoadEndsWithTheLoadOnceAnswered) {
+  AnswerLater(
+      "jsdialog.on_jsdialog",
+      [](const TDeliveredCall&) { return QJsonObject{{"call", "cont"}, {"success", 1}, {"user_input", ""}}; }, 300);
+  const int id = FBackend->CreateBrowserIn(Url("/alertload.html"), 0);
+  FBackend->BrowserStarted(id);
+  ASSERT_TRUE(AwaitLoads(1));
+  EXPECT_EQ(FRuntime->CallsOf("jsdialog.on_jsdialog").size(), 1);
+  EXPECT_EQ(FRuntime->CallsOf("load.on_load_end").value(0).Arguments.value("httpStatusCode").toInt(), 200);
+  EXPECT_EQ(FTitlesAtAnswer.size(), 1);
+}
+
+TEST_F(QtDialogsTest, ABrowserClosedWhileItsDialogIsOpenEndsTheWait) {
+  // The owner never answers: it closes the browser instead, from the main thread.
+  FRuntime->HoldQuestions({"jsdialog.on_jsdialog"}, [this](const TDeliveredCall&) {
+    QMetaObject::invokeMethod(qApp, [this] {
+      QTimer::singleShot(100, qApp, [this] {
+        for (const int id : FBackend->Browsers().Ids()) FBackend->BrowserClosed(id);
+      });
+    });
+  });
+  const int id = FBackend->CreateBrowserIn(Url("/dialogs.html"), 0);
+  FBackend->BrowserStarted(id);
+  ASSERT_TRUE(ServeUntil([&] { return !FRuntime->CallsOf("jsdialog.on_jsdialog").isEmpty(); }));
+  // The wait ends with the close: the main thread comes back to the test.
+  EXPECT_TRUE(ServeUntil([&] { return FBackend->Browsers().Ids().isEmpty(); }, 3000));
+  const qsizetype index = FRuntime->CallsOf("jsdialog.on_jsdialog").first().Index;
+  FBackend->NoteLaterCall(index, {{"call", "cont"}, {"success", 1}});  // late: ignored
+  (void)ServeUntil([] { return false; }, 200);
+  EXPECT_EQ(FRuntime->CallsOf("jsdialog.on_jsdialog").size(), 1);
+}
+
+TEST_F(QtDialogsTest, AFileChooserIsAnsweredWithATemporaryFile) {
+  QTemporaryFile chosen(QDir::tempPath() + "/quill-upload-XXXXXX.txt");
+  ASSERT_TRUE(chosen.open());
+  chosen.write("upload");
+  chosen.close();
+  const QString path = chosen.fileName();
+  AnswerLater("dialog.on_file_dialog", [path](const TDeliveredCall&) {
+    return QJsonObject{{"call", "cont"}, {"file_paths", QJsonArray{path}}};
+  });
+  const int id = FBackend->CreateBrowserIn(Url("/file.html"), 0);
+  FBackend->BrowserStarted(id);
+  ASSERT_TRUE(AwaitLoads(1));
+  // A click (a user's gesture) opens the chooser.
+  QWebEngineView* view = nullptr;
+  for (QWidget* each : QApplication::allWidgets())
+    if (auto* found = qobject_cast<QWebEngineView*>(each)) view = found;
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(ServeUntil([&] { return view->focusProxy() != nullptr; }));
+  QWidget* render = view->focusProxy();
+  std::optional<TDeliveredCall> asked;
+  for (int round = 0; round < 20 && !asked; ++round) {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent click(type, QPointF(50, 50), render->mapToGlobal(QPointF(50, 50)), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(render, &click);
+    }
+    if (ServeUntil([&] { return !FRuntime->CallsOf("dialog.on_file_dialog").isEmpty(); }, 500))
+      asked = FRuntime->CallsOf("dialog.on_file_dialog").first();
+  }
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->Arguments.value("mode").toInt(), 0);
+  EXPECT_TRUE(TitleBecomes(id, "file=" + QFileInfo(chosen.fileName()).fileName()))
+      << FBackend->Browsers().Find(id)->Title.toStdString();
+}
+
+}  // namespace
