@@ -16,6 +16,8 @@
 #include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
+#include "platform/runtimes/qtwebengine/uQtCertificateErrors.h"
+#include "platform/runtimes/qtwebengine/uQtLogins.h"
 #include "platform/runtimes/qtwebengine/uQtNestedWait.h"
 #include "platform/runtimes/qtwebengine/uQtReady.h"
 #include "platform/runtimes/qtwebengine/uQtScriptDialogs.h"
@@ -350,6 +352,8 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
                      raise("display", "on_fullscreen_mode_change", {{"fullscreen", aRequest.toggleOn()}});
                    });
   ConnectDialogs(aBrowser, aShared, FRelay, FAnswers);
+  ConnectCertificateErrors(aBrowser, aShared, FRelay, FAnswers);
+  ConnectLogins(aBrowser, aShared, FRelay, FAnswers);
   page.OnConsole = [raise](QWebEnginePage::JavaScriptConsoleMessageLevel aLevel, const QString& aMessage, int aLine,
                            const QString& aSource) {
     raise("display", "on_console_message",

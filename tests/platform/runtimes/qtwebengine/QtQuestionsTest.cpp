@@ -1,6 +1,6 @@
-// A page's script dialogs and file chooser held by the owner's handler and answered
-// later through the callback it was handed; an alert during a load, and a browser
-// closed while its dialog is open.
+// The engine's questions (script dialogs, the file chooser, certificate errors and
+// logins) held by the owner's handler and answered later through the callback it was
+// handed; an alert during a load, and a browser closed while its dialog is open.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -10,8 +10,11 @@
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QWebEngineView>
+#include <atomic>
 
 #include "QtBackendFixture.h"
+#include "platform/runtimes/engine/uCertificateFixture.h"
+#include "support/TestCertificates.h"
 
 namespace {
 
@@ -156,6 +159,95 @@ TEST_F(QtDialogsTest, AFileChooserIsAnsweredWithATemporaryFile) {
   EXPECT_EQ(asked->Arguments.value("mode").toInt(), 0);
   EXPECT_TRUE(TitleBecomes(id, "file=" + QFileInfo(chosen.fileName()).fileName()))
       << FBackend->Browsers().Find(id)->Title.toStdString();
+}
+
+// A server whose leaf is issued under a root nobody trusts, and the shared server's
+// Basic-auth location.
+class QtLoginTest : public QtDialogsTest {
+ protected:
+  static void SetUpTestSuite() {
+    QtDialogsTest::SetUpTestSuite();
+    FTlsFolder = std::make_unique<QTemporaryDir>();
+    TTestCertificateSet certificates;
+    ASSERT_TRUE(WriteTestCertificateSet(FTlsFolder->path(), "127.0.0.1", certificates));
+    FTls = std::make_unique<TNginxServer>(FTlsFolder->path());
+    FTls->AddTlsSite(certificates.UntrustedRoot);
+    ASSERT_TRUE(FTls->Start()) << FTls->Error().toStdString();
+    QFile page(FTls->DocumentRoot() + "/one.html");
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<!DOCTYPE html><title>secure</title><p>secure</p>");
+  }
+  static void TearDownTestSuite() {
+    if (FTls) {
+      EXPECT_TRUE(FTls->Stop());
+    }
+    FTls.reset();
+    FTlsFolder.reset();
+    QtDialogsTest::TearDownTestSuite();
+  }
+  [[nodiscard]] static QString TlsUrl(const QString& aPath) {
+    return QStringLiteral("https://127.0.0.1:%1%2").arg(FTls->TlsPort(0)).arg(aPath);
+  }
+
+  static std::unique_ptr<QTemporaryDir> FTlsFolder;
+  static std::unique_ptr<TNginxServer> FTls;
+};
+
+std::unique_ptr<QTemporaryDir> QtLoginTest::FTlsFolder;
+std::unique_ptr<TNginxServer> QtLoginTest::FTls;
+
+TEST_F(QtLoginTest, AnUntrustedCertificateIsAskedWithItsChainCancelFailsTheLoadAndContinueLoadsIt) {
+  std::atomic<int> answered{0};
+  AnswerLater("request.on_certificate_error", [&answered](const TDeliveredCall&) {
+    return QJsonObject{{"callback", "callback"}, {"call", answered++ == 0 ? "cancel" : "cont"}};
+  });
+  const int id = FBackend->CreateBrowserIn(TlsUrl("/one.html"), 0);
+  FBackend->BrowserStarted(id);
+  ASSERT_TRUE(AwaitLoads(1));
+  const QList<TDeliveredCall> asked = FRuntime->CallsOf("request.on_certificate_error");
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked.first().Arguments.value("cert_error").toInt(), -202);
+  EXPECT_EQ(asked.first().Arguments.value("request_url").toString(), TlsUrl("/one.html"));
+  const QJsonObject info = asked.first().Arguments.value("ssl_info").toObject();
+  EXPECT_EQ(info.value("cert_status").toInt(), 1 << 2);
+  // The chain reads into the runtime's certificate: the leaf for the host.
+  QList<QByteArray> chain;
+  for (const QJsonValue& each : info.value("chain").toArray())
+    chain.append(QByteArray::fromBase64(each.toString().toLatin1()));
+  engine::TCertificateData leaf;
+  ASSERT_TRUE(engine::ReadDerChain(chain, leaf));
+  EXPECT_EQ(leaf.Subject.CommonName, "127.0.0.1");
+  const QList<TDeliveredCall> errors = FRuntime->CallsOf("load.on_load_error");
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_EQ(errors.first().Arguments.value("errorCode").toInt(), -202);
+
+  FBackend->LoadUrl(id, TlsUrl("/one.html"));
+  ASSERT_TRUE(AwaitLoads(2));
+  EXPECT_EQ(FRuntime->CallsOf("request.on_certificate_error").size(), 2);
+  ASSERT_EQ(FRuntime->CallsOf("load.on_load_end").size(), 1);
+  EXPECT_EQ(FRuntime->CallsOf("load.on_load_end").first().Arguments.value("httpStatusCode").toInt(), 200);
+  EXPECT_TRUE(TitleBecomes(id, "secure"));
+}
+
+TEST_F(QtLoginTest, ABasicAuthLocationAsksTheLoginWithRealmAndSchemeAndContinueLoadsIt) {
+  AnswerLater("request.get_auth_credentials", [](const TDeliveredCall&) {
+    return QJsonObject{{"call", "cont"}, {"username", "quill"}, {"password", "secret"}};
+  });
+  const int id = FBackend->CreateBrowserIn(Url("/auth/one.html"), 0);
+  FBackend->BrowserStarted(id);
+  ASSERT_TRUE(AwaitLoads(1));
+  const QList<TDeliveredCall> asked = FRuntime->CallsOf("request.get_auth_credentials");
+  ASSERT_EQ(asked.size(), 1);
+  const QJsonObject& arguments = asked.first().Arguments;
+  EXPECT_EQ(arguments.value("isProxy").toInt(), 0);
+  EXPECT_EQ(arguments.value("host").toString(), "127.0.0.1");
+  EXPECT_EQ(arguments.value("port").toInt(), FServer->HttpPort());
+  EXPECT_EQ(arguments.value("realm").toString(), TNginxServer::Realm());
+  EXPECT_EQ(arguments.value("scheme").toString(), "basic");
+  EXPECT_EQ(arguments.value("origin_url").toString(), Url(""));
+  ASSERT_EQ(FRuntime->CallsOf("load.on_load_end").size(), 1);
+  EXPECT_EQ(FRuntime->CallsOf("load.on_load_end").first().Arguments.value("httpStatusCode").toInt(), 200);
+  EXPECT_TRUE(TitleBecomes(id, "one"));
 }
 
 }  // namespace
