@@ -73,6 +73,11 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   bool ExecuteScript(int aBrowser, const QString& aCode) override;
   // An empty text when the browser is gone.
   bool VisitText(int aBrowser, TPageText aWhich, std::function<void(const QString&)> aVisitor) override;
+  // Find and PDF (uQtFind.cpp).
+  bool Find(int aBrowser, const engine::TFindRequest& aRequest, std::function<void(int, int)> aResult) override;
+  bool StopFinding(int aBrowser) override;
+  bool PrintToPdf(int aBrowser, const QString& aPath, const engine::TPdfPaper& aPaper,
+                  std::function<void(bool)> aDone) override;
   // The close request is reported on the main thread (window.close too).
   bool RequestClose(int aBrowser) override;
   void SetCloseRequestHandler(std::function<void(int aBrowser)> aOnCloseRequested) override;
