@@ -113,7 +113,8 @@ void TQtWebEngineBackend::MakeWindow(int aBrowser, quill_window_handle_t aParent
 
 void TQtWebEngineBackend::BrowserStarted(int aBrowser) {
   const auto data = FBrowsers.Find(aBrowser);
-  const QString url = data && !data->Frames.isEmpty() ? data->Frames.first().Url : QString();
+  // A popup's page is the one the engine opened for it.
+  const QString url = data && !data->Frames.isEmpty() && data->OpenerId == 0 ? data->Frames.first().Url : QString();
   OnMain([aBrowser, url](TQtWebEngineBackend& aSelf) {
     if (TQtBrowserWindow* window = aSelf.Window(aBrowser); window != nullptr && !url.isEmpty())
       window->View().load(QUrl(url));
@@ -354,6 +355,7 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
   ConnectDialogs(aBrowser, aShared, FRelay, FAnswers);
   ConnectCertificateErrors(aBrowser, aShared, FRelay, FAnswers);
   ConnectLogins(aBrowser, aShared, FRelay, FAnswers);
+  ConnectPopups(aBrowser, aShared);
   page.OnConsole = [raise](QWebEnginePage::JavaScriptConsoleMessageLevel aLevel, const QString& aMessage, int aLine,
                            const QString& aSource) {
     raise("display", "on_console_message",

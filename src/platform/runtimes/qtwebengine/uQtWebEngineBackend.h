@@ -18,6 +18,7 @@
 #include "platform/runtimes/qtwebengine/uQtPermissionQuestion.h"
 #include "platform/runtimes/qtwebengine/uQtSignalRelay.h"
 
+class QWebEngineNewWindowRequest;
 class QWidget;
 
 namespace qtengine {
@@ -95,6 +96,10 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   void Connect(int aBrowser, const std::shared_ptr<TQtBrowserWindow>& aWindow);
   [[nodiscard]] TQtBrowserWindow* Window(int aBrowser) const;  // main thread only
   void NoteHistory(int aBrowser);
+  // Popups (uQtPopups.cpp): the engine's new pages go into the browsers the runtime
+  // makes for them, which load nothing of their own.
+  void ConnectPopups(int aBrowser, const std::shared_ptr<TQtBrowserWindow>& aShared);
+  void OpenPopup(int aOpener, const std::shared_ptr<TQtBrowserWindow>& aWindow, QWebEngineNewWindowRequest& aRequest);
 
   engine::TBrowserTable FBrowsers;
   TSignalRelay FRelay;

@@ -26,6 +26,11 @@ bool TRecordingRuntime::Deliver(int, const engine::TScenarioStep& aStep, engine:
   TDeliveredCall call{aStep.Family + u'.' + aStep.Member, aStep.Arguments, FUi->BelongsToCurrentThread(),
                       FIo->BelongsToCurrentThread(), aRecord.Index};
   std::unique_lock lock(FLock);
+  if (const TStepHandler handler = FHandlers.value(call.Member)) {
+    lock.unlock();
+    handler(aStep, aRecord);
+    lock.lock();
+  }
   const bool held = FHeld.contains(call.Member);
   if (held) aRecord.Answer = 1;
   if (aStep.Member == QLatin1String("on_before_browse")) {
@@ -66,6 +71,11 @@ void TRecordingRuntime::HoldQuestions(const QStringList& aMembers,
   const std::lock_guard lock(FLock);
   FHeld = aMembers;
   FOnHeld = std::move(aOnHeld);
+}
+
+void TRecordingRuntime::OnDeliver(const QString& aMember, TStepHandler aHandler) {
+  const std::lock_guard lock(FLock);
+  FHandlers.insert(aMember, std::move(aHandler));
 }
 
 QList<TDeliveredCall> TRecordingRuntime::Calls() const {

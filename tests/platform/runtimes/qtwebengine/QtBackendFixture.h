@@ -4,6 +4,7 @@
 // thread each came on.
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -41,6 +42,9 @@ class TRecordingRuntime final : public engine::IStepReceiver, public engine::ISt
   // The handlers of these members ("family.member") take the question (answer 1) and
   // keep its callback for the test to call; aOnHeld runs with each on the UI thread.
   void HoldQuestions(const QStringList& aMembers, std::function<void(const TDeliveredCall&)> aOnHeld = {});
+  // The handler of aMember ("family.member") runs aHandler on the UI thread first.
+  using TStepHandler = std::function<void(const engine::TScenarioStep&, engine::TStepRecord&)>;
+  void OnDeliver(const QString& aMember, TStepHandler aHandler);
   [[nodiscard]] QList<TDeliveredCall> Calls() const;
   // The calls of one member, in order.
   [[nodiscard]] QList<TDeliveredCall> CallsOf(const QString& aMember) const;
@@ -49,11 +53,12 @@ class TRecordingRuntime final : public engine::IStepReceiver, public engine::ISt
  private:
   std::shared_ptr<engine::TRunnerThread> FUi;
   std::shared_ptr<engine::TRunnerThread> FIo;
-  mutable std::mutex FLock;  // guards FCalls, FCancel, FHeld, FOnHeld, FSlow and FSlowMs
+  mutable std::mutex FLock;  // guards FCalls, FCancel, FHeld, FOnHeld, FHandlers, FSlow and FSlowMs
   QList<TDeliveredCall> FCalls;
   QString FCancel;
   QStringList FHeld;
   std::function<void(const TDeliveredCall&)> FOnHeld;
+  QHash<QString, TStepHandler> FHandlers;
   QString FSlow;
   int FSlowMs = 0;
 };
