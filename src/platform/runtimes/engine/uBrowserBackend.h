@@ -3,6 +3,7 @@
 // engine in turn: the receiver that turns an engine event into the runtime's callback
 // and the runtime threads events run on. Each backend (scripted, the real engine's)
 // implements IBrowserBackend; the data it keeps is the one browser table.
+#include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -70,6 +71,14 @@ struct TPdfPaper {
   bool Landscape = false;
 };
 
+// A load of the main frame with the request's method and body.
+struct TPageRequest {
+  QString Url;
+  QByteArray Method;       // "GET" or "POST"
+  QByteArray Body;         // the upload's bytes
+  QByteArray ContentType;  // the body's type, or empty
+};
+
 class IBrowserBackend {
  public:
   virtual ~IBrowserBackend() = default;
@@ -87,6 +96,9 @@ class IBrowserBackend {
   // What loading aUrl shows, or nothing when the backend has no such page.
   [[nodiscard]] virtual std::optional<TScenarioPage> Page(const QString& aUrl) const = 0;
 
+  // The runtime stops (its browsers are closed): what the engine still keeps of them
+  // goes now.
+  virtual void RuntimeStopped() {}
   // Runs aReady once the engine takes browsers (at once for an engine that needs no
   // event loop of the program's).
   virtual void WhenReady(std::function<void()> aReady) { aReady(); }
@@ -102,6 +114,7 @@ class IBrowserBackend {
   // The owner's calls on a page. Each answers false when the engine serves no such
   // call: the runtime then answers it on its own, as the scripted pages want.
   virtual bool LoadUrl(int /*aBrowser*/, const QString& /*aUrl*/) { return false; }
+  virtual bool LoadRequest(int /*aBrowser*/, const TPageRequest& /*aRequest*/) { return false; }
   virtual bool CallPage(int /*aBrowser*/, TPageCall /*aCall*/) { return false; }
   // Zoom level l shows the page at 1.2^l.
   virtual bool SetZoomLevel(int /*aBrowser*/, double /*aLevel*/) { return false; }

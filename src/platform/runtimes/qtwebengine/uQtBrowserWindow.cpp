@@ -53,7 +53,11 @@ TQtBrowserWindow::TQtBrowserWindow(const quill_window_resolver_t& aResolver, qui
   if (aShown) FContainer->show();
 }
 
-TQtBrowserWindow::~TQtBrowserWindow() { delete FContainer.data(); }
+TQtBrowserWindow::~TQtBrowserWindow() {
+  // No widget may go once the application object has gone: a view left over then (at
+  // the process's end) stays to the end.
+  if (QCoreApplication::instance() != nullptr) delete FContainer.data();
+}
 
 bool TQtBrowserWindow::NoteRenderWidget() {
   QWidget* render = FView->focusProxy();

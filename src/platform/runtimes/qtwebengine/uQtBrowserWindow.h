@@ -39,6 +39,9 @@ class TQtBrowserWindow {
   // found.
   bool NoteRenderWidget();
 
+  // The owner has learned of the browser and its first page is loading: before, a load
+  // only changes what that first page is.
+  bool Started = false;
   // The runtime's transition type of the navigation the engine asked about last.
   int LastTransition = 0;
   // The navigation question the main thread waits on for this browser, or null.

@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineHistory>
+#include <QWebEngineHttpRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineView>
 #include <QWidget>
@@ -96,10 +97,21 @@ void TQtWebEngineBackend::ShowPage(int aBrowser, quill_window_handle_t aWindow, 
   });
 }
 
+void TQtWebEngineBackend::RuntimeStopped() {
+  OnMain([](TQtWebEngineBackend& aSelf) {
+    // A navigation question still waiting keeps its window until it has returned.
+    for (const std::shared_ptr<TQtBrowserWindow>& window : std::as_const(aSelf.FWindows))
+      if (window->PendingAnswer) window->PendingAnswer->Cancel();
+    aSelf.FWindows.clear();
+    aSelf.FMutedEarly.clear();
+  });
+}
+
 void TQtWebEngineBackend::WhenReady(std::function<void()> aReady) { RunWhenLoopRuns(std::move(aReady)); }
 
 void TQtWebEngineBackend::MakeWindow(int aBrowser, quill_window_handle_t aParent, const QRect& aBounds, bool aShown) {
-  if (!FBrowsers.Find(aBrowser) || FWindows.contains(aBrowser)) return;  // closed before, or made already
+  const auto data = FBrowsers.Find(aBrowser);
+  if (!data || FWindows.contains(aBrowser)) return;  // closed before, or made already
   // The first view of the process starts the engine: the switches are collected by then.
   (void)PrepareEngine(geteuid(), FNoSandboxAsked);
   auto window = std::make_shared<TQtBrowserWindow>(FResolver.Get(), aParent, aBounds, aShown);
@@ -108,16 +120,24 @@ void TQtWebEngineBackend::MakeWindow(int aBrowser, quill_window_handle_t aParent
     FViewHandles.insert(aBrowser, window->ViewHandle());
   }
   Connect(aBrowser, window);
+  // A zoom the owner set before the page existed.
+  if (data->ZoomLevel != 0.0) window->View().setZoomFactor(std::pow(CZoomBase, data->ZoomLevel));
+  if (const auto muted = FMutedEarly.constFind(aBrowser); muted != FMutedEarly.constEnd())
+    window->View().page()->setAudioMuted(*muted);
+  FMutedEarly.remove(aBrowser);
   FWindows.insert(aBrowser, std::move(window));
 }
 
 void TQtWebEngineBackend::BrowserStarted(int aBrowser) {
-  const auto data = FBrowsers.Find(aBrowser);
-  // A popup's page is the one the engine opened for it.
-  const QString url = data && !data->Frames.isEmpty() && data->OpenerId == 0 ? data->Frames.first().Url : QString();
-  OnMain([aBrowser, url](TQtWebEngineBackend& aSelf) {
-    if (TQtBrowserWindow* window = aSelf.Window(aBrowser); window != nullptr && !url.isEmpty())
-      window->View().load(QUrl(url));
+  OnMain([aBrowser](TQtWebEngineBackend& aSelf) {
+    TQtBrowserWindow* window = aSelf.Window(aBrowser);
+    const auto data = aSelf.FBrowsers.Find(aBrowser);
+    if (window == nullptr || window->Started || !data) return;
+    window->Started = true;
+    // The address it was made with, or the one the owner loaded since; a popup's page
+    // is the one the engine opened for it.
+    const QString url = data->Frames.isEmpty() || data->OpenerId != 0 ? QString() : data->Frames.first().Url;
+    if (!url.isEmpty()) window->View().load(QUrl(url));
   });
 }
 
@@ -129,6 +149,7 @@ void TQtWebEngineBackend::BrowserClosed(int aBrowser) {
     FViewHandles.remove(aBrowser);
   }
   OnMain([aBrowser](TQtWebEngineBackend& aSelf) {
+    aSelf.FMutedEarly.remove(aBrowser);
     // A navigation question still waiting for this browser ends without an answer.
     if (const auto window = aSelf.FWindows.take(aBrowser); window && window->PendingAnswer)
       window->PendingAnswer->Cancel();
@@ -151,7 +172,31 @@ quill_window_handle_t TQtWebEngineBackend::ViewHandle(int aBrowser) const {
 
 bool TQtWebEngineBackend::LoadUrl(int aBrowser, const QString& aUrl) {
   OnMain([aBrowser, aUrl](TQtWebEngineBackend& aSelf) {
-    if (TQtBrowserWindow* window = aSelf.Window(aBrowser)) window->View().load(QUrl(aUrl));
+    if (TQtBrowserWindow* window = aSelf.Window(aBrowser); window != nullptr && window->Started) {
+      window->View().load(QUrl(aUrl));
+      return;
+    }
+    // Before the owner has learned of the browser its first page becomes this one.
+    (void)aSelf.FBrowsers.Change(aBrowser, [&](engine::TBrowserData& aData) {
+      if (!aData.Frames.isEmpty()) aData.Frames.first().Url = aUrl;
+    });
+  });
+  return true;
+}
+
+bool TQtWebEngineBackend::LoadRequest(int aBrowser, const engine::TPageRequest& aRequest) {
+  OnMain([aBrowser, aRequest](TQtWebEngineBackend& aSelf) {
+    TQtBrowserWindow* window = aSelf.Window(aBrowser);
+    if (window == nullptr || !window->Started) {
+      (void)aSelf.LoadUrl(aBrowser, aRequest.Url);
+      return;
+    }
+    const bool post = aRequest.Method.compare("POST", Qt::CaseInsensitive) == 0;
+    QWebEngineHttpRequest request(QUrl(aRequest.Url),
+                                  post ? QWebEngineHttpRequest::Post : QWebEngineHttpRequest::Get);
+    if (post) request.setPostData(aRequest.Body);
+    if (!aRequest.ContentType.isEmpty()) request.setHeader("Content-Type", aRequest.ContentType);
+    window->View().load(request);
   });
   return true;
 }
@@ -184,7 +229,10 @@ bool TQtWebEngineBackend::SetZoomLevel(int aBrowser, double aLevel) {
 
 bool TQtWebEngineBackend::SetAudioMuted(int aBrowser, bool aMuted) {
   OnMain([aBrowser, aMuted](TQtWebEngineBackend& aSelf) {
-    if (TQtBrowserWindow* window = aSelf.Window(aBrowser)) window->View().page()->setAudioMuted(aMuted);
+    if (TQtBrowserWindow* window = aSelf.Window(aBrowser))
+      window->View().page()->setAudioMuted(aMuted);
+    else
+      aSelf.FMutedEarly.insert(aBrowser, aMuted);
   });
   return true;
 }

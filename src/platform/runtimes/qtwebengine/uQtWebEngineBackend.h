@@ -58,6 +58,9 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   // The event loop runs once the program's application object exists and has come to
   // its posted events.
   void WhenReady(std::function<void()> aReady) override;
+  // On the main thread (the runtime stops there) the windows go at once, while the
+  // application object still exists.
+  void RuntimeStopped() override;
   [[nodiscard]] bool ShowsPages() const override { return true; }
   // A host window with a layout gets the page into it, so that it fills the window.
   void ShowPage(int aBrowser, quill_window_handle_t aWindow, std::function<void()> aShown) override;
@@ -65,6 +68,8 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   // The owner's calls on a browser: posted to the main thread, answered by signals;
   // each is served (true).
   bool LoadUrl(int aBrowser, const QString& aUrl) override;
+  // Any method but POST loads as GET; before the page started only its address counts.
+  bool LoadRequest(int aBrowser, const engine::TPageRequest& aRequest) override;
   bool CallPage(int aBrowser, TPageCall aCall) override;
   // Inside the engine's 25–500 %.
   bool SetZoomLevel(int aBrowser, double aLevel) override;
@@ -108,10 +113,11 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   const engine::TWindowResolverSlot& FResolver;
   const bool FNoSandboxAsked;
   // Main thread only: the answers to permission questions (they outlive the windows,
-  // whose questions refer to them), and the browsers' windows.
+  // whose questions refer to them), the browsers' windows and early mutes.
   TPermissionQuestions FPermissions;
   std::function<void(int)> FOnCloseRequested;
   QHash<int, std::shared_ptr<TQtBrowserWindow>> FWindows;
+  QHash<int, bool> FMutedEarly;  // what the owner asked before the browser's page existed
   mutable std::mutex FHandlesLock;  // guards FViewHandles
   QHash<int, quill_window_handle_t> FViewHandles;
 };

@@ -1,9 +1,12 @@
 #include "platform/runtimes/chromium/browser/uCefNavigationMembers.h"
 
+#include <vector>
+
 #include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
 #include "platform/runtimes/chromium/browser/uCefMemberBoundary.h"
 #include "platform/runtimes/chromium/browser/uCefPageLoads.h"
 #include "platform/runtimes/chromium/capi/cef_capi.h"
+#include "platform/runtimes/chromium/data/uCefLog.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/data/uCefStrings.h"
 #include "platform/runtimes/engine/uCallbackCoverage.h"
@@ -103,15 +106,57 @@ void LoadUrl(cef_frame_t* aSelf, const cef_string_t* aUrl) {
   if (!url.isEmpty()) LoadInFrame(aSelf, url, false);
 }
 
+QString TakeText(cef_string_userfree_t aText) {
+  const QString text = ToQString(aText);
+  if (aText != nullptr) cef_string_userfree_utf16_free(aText);
+  return text;
+}
+
+// The bytes of an upload's byte elements (a file element is not sent).
+QByteArray BodyOf(cef_post_data_t* aPost) {
+  QByteArray body;
+  if (aPost == nullptr || aPost->get_element_count == nullptr || aPost->get_elements == nullptr) return body;
+  size_t count = aPost->get_element_count(aPost);
+  std::vector<cef_post_data_element_t*> elements(count, nullptr);
+  aPost->get_elements(aPost, &count, elements.data());
+  for (size_t i = 0; i < count && i < elements.size(); ++i) {
+    TAdopted element(elements[i]);
+    cef_post_data_element_t* each = elements[i];
+    if (each == nullptr || each->get_type == nullptr || each->get_type(each) != PDE_TYPE_BYTES) {
+      qCWarning(lcRuntimeChromium) << "an upload's element that is no bytes is not sent";
+      continue;
+    }
+    QByteArray part(qsizetype(each->get_bytes_count(each)), Qt::Uninitialized);
+    part.resize(qsizetype(each->get_bytes(each, size_t(part.size()), part.data())));
+    body += part;
+  }
+  return body;
+}
+
+// The engine's page loads the request as it is; the scripted pages know only its address.
+[[nodiscard]] bool EngineLoads(cef_frame_t* aFrame, cef_request_t* aRequest, const QString& aAddress,
+                               cef_post_data_t* aPost) {
+  const auto backend = Backend();
+  if (!backend->ShowsPages()) return false;
+  engine::TPageRequest request{aAddress, "GET", {}, {}};
+  if (aRequest->get_method != nullptr) request.Method = TakeText(aRequest->get_method(aRequest)).toLatin1();
+  request.Body = BodyOf(aPost);
+  if (aRequest->get_header_by_name != nullptr) {
+    const QString name = QStringLiteral("Content-Type");
+    const cef_string_t view = ViewOf(name);
+    request.ContentType = TakeText(aRequest->get_header_by_name(aRequest, &view)).toLatin1();
+  }
+  return backend->LoadRequest(BrowserIdOf(aFrame), request);
+}
+
 void LoadRequest(cef_frame_t* aSelf, cef_request_t* aRequest) {
   TAdopted request(aRequest);
   if (aRequest == nullptr || aRequest->get_url == nullptr) return;
-  cef_string_userfree_t url = aRequest->get_url(aRequest);
-  const QString address = ToQString(url);
-  if (url != nullptr) cef_string_userfree_utf16_free(url);
+  const QString address = TakeText(aRequest->get_url(aRequest));
   cef_post_data_t* postData = aRequest->get_post_data != nullptr ? aRequest->get_post_data(aRequest) : nullptr;
   TAdopted post(postData);
-  if (!address.isEmpty()) LoadInFrame(aSelf, address, postData != nullptr);
+  if (address.isEmpty() || EngineLoads(aSelf, aRequest, address, postData)) return;
+  LoadInFrame(aSelf, address, postData != nullptr);
 }
 
 // The visitor sees each entry (or the current one), oldest first, until it answers 0.

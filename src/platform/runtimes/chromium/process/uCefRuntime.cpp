@@ -220,6 +220,7 @@ CEF_EXPORT void cef_shutdown(void) {
   CloseRenderHosts(CRenderHostEndMs);
   StopRuntimeThreads();
   DropAllBrowsers();
+  Backend()->RuntimeStopped();
   ForgetPeriphery();
   DropAllStores();
   ReleaseBase(handler != nullptr ? &handler->base : nullptr);

@@ -149,6 +149,12 @@ QWidget* EngineView(QWidget* aParent) {
   return nullptr;
 }
 
+QObject* EnginePage(QWidget* aView) {
+  for (QObject* child : aView->findChildren<QObject*>())
+    if (child->inherits("QWebEnginePage")) return child;
+  return nullptr;
+}
+
 QList<QString> ClassesUnder(quill_window_handle_t aParent) {
   QList<QString> classes;
   for (const TRegisteredWindow& window : RegisteredWindows())
@@ -230,12 +236,13 @@ class QtCefBrowser : public testing::Test {
     }
   }
 
-  // Opens the page in a browser inside the parent and waits for its load end.
-  void Open(const QString& aPath) {
+  // Opens the page in a browser inside the parent (none: a hidden page of its own) and
+  // waits for its load end.
+  void Open(const QString& aPath, bool aInParent = true) {
     const std::u16string url = Url(aPath).toStdU16String();
     const cef_string_t urlView = View(url.c_str());
     cef_window_info_t window{};
-    window.parent_window = FParent.Handle();
+    window.parent_window = aInParent ? FParent.Handle() : 0;
     window.bounds = {0, 0, 640, 480};
     cef_browser_settings_t settings{};
     settings.size = sizeof settings;
@@ -243,6 +250,11 @@ class QtCefBrowser : public testing::Test {
                                                           &settings, nullptr, nullptr),
               1);
     ASSERT_TRUE(Called(FClient, "on_load_end 200")) << Calls(FClient).join(" | ").toStdString();
+  }
+  // The main frame of the client's browser (one reference for the caller), or null.
+  [[nodiscard]] cef_frame_t* MainFrame() const {
+    cef_browser_t* browser = quill_test_client_browser(FClient.get());
+    return browser != nullptr ? browser->get_main_frame(browser) : nullptr;
   }
   [[nodiscard]] static QString Url(const QString& aPath) { return FServer->Url(aPath); }
   // Waits for the title's change to aTitle, counted from the test's calls so far.
@@ -300,12 +312,115 @@ TEST_F(QtCefBrowser, ABrowserInAProgramWindowShowsALoopbackPageAndCloses) {
   EXPECT_TRUE(ServeUntil([&] { return EngineView(parent.Widget()) == nullptr; }));
 }
 
-TEST_F(QtCefBrowser, HostAndFrameCallsReachTheEnginesPage) {
-  Open("/quill.html");
+// A task for the runtime's UI thread that runs aWork once.
+struct TUiTask {
+  cef_task_t Task{};
+  std::function<void()> Work;
+  std::atomic<bool> Ran{false};
+
+  explicit TUiTask(std::function<void()> aWork) : Work(std::move(aWork)) {
+    TTestApp::Uncounted(Task.base, sizeof Task);
+    Task.execute = [](cef_task_t* aSelf) {
+      auto* self = reinterpret_cast<TUiTask*>(aSelf);
+      self->Work();
+      self->Ran = true;
+    };
+  }
+};
+
+TEST_F(QtCefBrowser, AnAddressAndAZoomSetAtOnceAfterTheCreationHoldForTheFirstPage) {
+  const std::u16string first = Url("/quill.html").toStdU16String();
+  const std::u16string second = Url("/second.html").toStdU16String();
+  const quill_window_handle_t parent = FParent.Handle();  // made on the main thread
+  TUiTask task([&] {
+    const cef_string_t firstView = View(first.c_str());
+    cef_window_info_t window{};
+    window.parent_window = parent;
+    cef_browser_settings_t settings{};
+    settings.size = sizeof settings;
+    cef_browser_t* browser = GCefExports.cef_browser_host_create_browser_sync(
+        &window, quill_test_client_give(FClient.get()), &firstView, &settings, nullptr, nullptr);
+    ASSERT_NE(browser, nullptr);
+    cef_frame_t* frame = browser->get_main_frame(browser);
+    const cef_string_t secondView = View(second.c_str());
+    frame->load_url(frame, &secondView);
+    frame->base.release(&frame->base);
+    cef_browser_host_t* host = browser->get_host(browser);
+    host->set_zoom_level(host, std::log(1.5) / std::log(1.2));
+    host->set_audio_muted(host, 1);
+    host->base.release(&host->base);
+    browser->base.release(&browser->base);
+  });
+  ASSERT_EQ(GCefExports.cef_post_task(TID_UI, &task.Task), 1);
+  ASSERT_TRUE(ServeUntil([&] { return task.Ran.load(); }));
+  ASSERT_TRUE(Called(FClient, "on_load_end 200")) << Calls(FClient).join(" | ").toStdString();
+  ASSERT_TRUE(Called(FClient, "on_title_change Quill second")) << Calls(FClient).join(" | ").toStdString();
+  // Only the page loaded last is loaded, once.
+  (void)ServeUntil([] { return false; }, 300);
+  const QStringList calls = Calls(FClient);
+  EXPECT_EQ(calls.count("on_load_end 200"), 1) << calls.join(" | ").toStdString();
+  EXPECT_FALSE(calls.contains("on_title_change Quill quill"));
+  // So are a zoom and a mute set then.
+  QWidget* view = EngineView(FParent.Widget());
+  ASSERT_NE(view, nullptr);
+  EXPECT_NEAR(view->property("zoomFactor").toDouble(), 1.5, 1e-6);
+  const QObject* page = EnginePage(view);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->property("audioMuted").toBool());
+}
+
+// The program always names a parent; without one the page still loads, hidden, and its
+// close right before the runtime and the application object end leaves nothing behind
+// that would outlive them.
+TEST_F(QtCefBrowser, ABrowserWithoutAParentBrowsesInAHiddenPage) {
+  Open("/quill.html", false);
+  ASSERT_TRUE(Called(FClient, "on_title_change Quill quill"));
+  const QList<QString> top = ClassesUnder(0);
+  EXPECT_TRUE(top.contains("Chrome_WidgetWin_0")) << QStringList(top).join(' ').toStdString();
+  EXPECT_FALSE(top.contains("CefBrowserWindow"));
+  EXPECT_EQ(EngineView(FParent.Widget()), nullptr);
+  // Closed without the main thread serving its events again before the runtime ends.
   cef_browser_t* browser = quill_test_client_browser(FClient.get());
   ASSERT_NE(browser, nullptr);
-  cef_frame_t* frame = browser->get_main_frame(browser);
+  cef_browser_host_t* host = browser->get_host(browser);
+  host->close_browser(host, 1);
+  host->base.release(&host->base);
+  ASSERT_EQ(quill_test_client_wait(FClient.get(), "on_before_close", 5000), 1);
+  quill_test_client_let_browser_go(FClient.get());
+}
+
+TEST_F(QtCefBrowser, ARequestLoadedInTheFrameIsPostedWithItsBody) {
+  Open("/quill.html");
+  cef_frame_t* frame = MainFrame();
   ASSERT_NE(frame, nullptr);
+  const std::u16string url = Url("/post").toStdU16String();
+  const cef_string_t urlView = View(url.c_str());
+  const cef_string_t method = View(u"POST");
+  const cef_string_t typeName = View(u"Content-Type");
+  const cef_string_t typeValue = View(u"application/x-www-form-urlencoded");
+  cef_request_t* request = cef_request_create();
+  request->set_url(request, &urlView);
+  request->set_method(request, &method);
+  request->set_header_by_name(request, &typeName, &typeValue, 1);
+  cef_post_data_t* post = cef_post_data_create();
+  cef_post_data_element_t* element = cef_post_data_element_create();
+  const QByteArray body = "quill=posted&via=engine";
+  element->set_to_bytes(element, size_t(body.size()), body.constData());
+  post->add_element(post, element);  // each argument hands over its reference
+  request->set_post_data(request, post);
+  ASSERT_TRUE(Loads([&] { frame->load_request(frame, request); })) << Calls(FClient).join(" | ").toStdString();
+  // The loopback server's page echoes the body it read.
+  TTextVisitor text;
+  frame->get_text(frame, &text.Visitor);
+  EXPECT_EQ(text.Wait(), QString::fromLatin1(body));
+  frame->base.release(&frame->base);
+}
+
+TEST_F(QtCefBrowser, HostAndFrameCallsReachTheEnginesPage) {
+  Open("/quill.html");
+  cef_frame_t* frame = MainFrame();
+  ASSERT_NE(frame, nullptr);
+  cef_browser_t* browser = quill_test_client_browser(FClient.get());
   const std::u16string second = Url("/second.html").toStdU16String();
   const cef_string_t secondView = View(second.c_str());
   qsizetype seen = Calls(FClient).size();
@@ -350,9 +465,7 @@ TEST_F(QtCefBrowser, HostAndFrameCallsReachTheEnginesPage) {
     return focused != nullptr && view->isAncestorOf(focused);
   }));
   host->set_audio_muted(host, 1);
-  QObject* page = nullptr;
-  for (QObject* child : view->findChildren<QObject*>())
-    if (child->inherits("QWebEnginePage")) page = child;
+  QObject* page = EnginePage(view);
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(ServeUntil([&] { return page->property("audioMuted").toBool(); }));
   EXPECT_TRUE(quill_test_client_all_on_ui(FClient.get()));
