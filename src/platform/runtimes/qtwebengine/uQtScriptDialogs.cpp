@@ -68,9 +68,9 @@ void ConnectDialogs(int aBrowser, const std::shared_ptr<TQtBrowserWindow>& aWind
     }
     return false;
   };
-  page.OnChooseFiles = [&aRelay, &aAnswers, aBrowser, weak](QWebEnginePage::FileSelectionMode aMode,
-                                                            const QStringList& aOldFiles,
-                                                            const QStringList& aAccepted) -> std::optional<QStringList> {
+  page.OnChooseFiles = [&aRelay, &aAnswers, aBrowser, weak](
+                           QWebEnginePage::FileSelectionMode aMode, const QStringList& aOldFiles,
+                           const QStringList& aAccepted) -> std::optional<QStringList> {
     const std::shared_ptr<TQtBrowserWindow> window = weak.lock();
     if (!window) return QStringList();
     const TOwnerAnswer answer =

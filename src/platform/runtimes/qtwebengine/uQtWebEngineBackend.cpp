@@ -19,6 +19,7 @@
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
 #include "platform/runtimes/qtwebengine/uQtCertificateErrors.h"
 #include "platform/runtimes/qtwebengine/uQtLogins.h"
+#include "platform/runtimes/qtwebengine/uQtProtocols.h"
 #include "platform/runtimes/qtwebengine/uQtNestedWait.h"
 #include "platform/runtimes/qtwebengine/uQtReady.h"
 #include "platform/runtimes/qtwebengine/uQtScriptDialogs.h"
@@ -414,6 +415,11 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
   page.OnNavigation = [&relay, aBrowser, weak = std::weak_ptr(aShared)](
                           const QUrl& aUrl, QWebEnginePage::NavigationType aType, bool aMainFrame) {
     const std::shared_ptr<TQtBrowserWindow> window = weak.lock();
+    // What the engine would hand to the desktop is asked of the owner instead.
+    if (!IsEngineScheme(aUrl.scheme())) {
+      AskProtocolExecution(relay, aBrowser, aUrl, aType == QWebEnginePage::NavigationTypeLinkClicked);
+      return false;
+    }
     if (!aMainFrame || !window) return true;
     window->LastTransition = TransitionOf(aType);
     const auto answer = std::make_shared<TNestedAnswer>();
