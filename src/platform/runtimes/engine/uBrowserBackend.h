@@ -139,6 +139,8 @@ class IBrowserBackend {
   virtual bool StopFinding(int /*aBrowser*/) { return false; }
   // Writes the page as PDF to aPath; aDone tells, on the runtime's UI thread, whether it
   // was written.
+  // Makes browser aDevTools the DevTools of browser aInspected (its page shows them).
+  virtual bool AttachDevTools(int /*aDevTools*/, int /*aInspected*/) { return false; }
   virtual bool PrintToPdf(int /*aBrowser*/, const QString& /*aPath*/, const TPdfPaper& /*aPaper*/,
                           std::function<void(bool aWritten)> /*aDone*/) {
     return false;

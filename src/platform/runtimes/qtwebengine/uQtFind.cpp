@@ -1,5 +1,5 @@
-// Find on a page with its count of matches, and the page written as PDF: the engine
-// answers on the main thread, the owner hears on the runtime's UI thread.
+// Find on a page with its count of matches, the page written as PDF, and its DevTools:
+// the engine answers on the main thread, the owner hears on the runtime's UI thread.
 #include <QPageLayout>
 #include <QPageSize>
 #include <QSaveFile>
@@ -41,6 +41,15 @@ bool TQtWebEngineBackend::StopFinding(int aBrowser) {
   OnMain([aBrowser](TQtWebEngineBackend& aSelf) {
     // An empty text ends the find and clears its marks.
     if (TQtBrowserWindow* window = aSelf.Window(aBrowser)) window->Page().findText(QString());
+  });
+  return true;
+}
+
+bool TQtWebEngineBackend::AttachDevTools(int aDevTools, int aInspected) {
+  OnMain([aDevTools, aInspected](TQtWebEngineBackend& aSelf) {
+    TQtBrowserWindow* devTools = aSelf.Window(aDevTools);
+    TQtBrowserWindow* inspected = aSelf.Window(aInspected);
+    if (devTools != nullptr && inspected != nullptr) inspected->Page().setDevToolsPage(&devTools->Page());
   });
   return true;
 }

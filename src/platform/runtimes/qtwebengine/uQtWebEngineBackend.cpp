@@ -138,7 +138,8 @@ void TQtWebEngineBackend::BrowserStarted(int aBrowser) {
     // The address it was made with, or the one the owner loaded since; a popup's page
     // is the one the engine opened for it.
     const QString url = data->Frames.isEmpty() || data->OpenerId != 0 ? QString() : data->Frames.first().Url;
-    if (!url.isEmpty()) window->View().load(QUrl(url));
+    // A DevTools browser's page is filled by the page it inspects.
+    if (!url.isEmpty() && !url.startsWith(QLatin1String("devtools:"))) window->View().load(QUrl(url));
   });
 }
 

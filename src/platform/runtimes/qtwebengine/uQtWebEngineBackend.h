@@ -82,6 +82,8 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   // Find and PDF (uQtFind.cpp).
   bool Find(int aBrowser, const engine::TFindRequest& aRequest, std::function<void(int, int)> aResult) override;
   bool StopFinding(int aBrowser) override;
+  // The DevTools page of the engine, never a debugging port.
+  bool AttachDevTools(int aDevTools, int aInspected) override;
   bool PrintToPdf(int aBrowser, const QString& aPath, const engine::TPdfPaper& aPaper,
                   std::function<void(bool)> aDone) override;
   // The close request is reported on the main thread (window.close too).

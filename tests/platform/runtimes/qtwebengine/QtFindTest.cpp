@@ -1,4 +1,5 @@
-// Find on a real page with its count of matches, and the page printed to PDF.
+// Find on a real page with its count of matches, the page printed to PDF, and its
+// DevTools window opened and closed.
 #include <QFile>
 #include <QTemporaryDir>
 #include <atomic>
@@ -71,6 +72,23 @@ TEST_F(QtFindTest, FindCountsTheMatchesAndThePagePrintsToAPdfFile) {
   }));
   ASSERT_TRUE(ServeUntil([&] { return written.load() >= 0; }));
   EXPECT_EQ(written.load(), 0);
+}
+
+TEST_F(QtFindTest, TheDevToolsWindowOpensOnThePageAndCloses) {
+  const int id = FBackend->CreateBrowserIn(Url("/fruit.html"), 0);
+  FBackend->BrowserStarted(id);
+  ASSERT_TRUE(AwaitLoads(1));
+  const int devTools = FBackend->CreateBrowserIn(QStringLiteral("devtools://devtools/devtools_app.html"), 0);
+  FBackend->BrowserStarted(devTools);
+  ASSERT_TRUE(FBackend->AttachDevTools(devTools, id));
+  // The DevTools front end names the page it inspects in its title.
+  EXPECT_TRUE(ServeUntil([&] { return FBackend->Browsers().Find(devTools)->Title.startsWith("DevTools"); }))
+      << FBackend->Browsers().Find(devTools)->Title.toStdString();
+  FBackend->BrowserClosed(devTools);
+  (void)ServeUntil([] { return false; }, 200);
+  // The page goes on without them.
+  FBackend->CallPage(id, engine::TPageCall::Reload);
+  EXPECT_TRUE(AwaitLoads(2));
 }
 
 }  // namespace
