@@ -5,6 +5,9 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWebEngineView>
 #include <chrono>
 #include <thread>
 
@@ -162,4 +165,25 @@ bool QtBackendTest::AwaitLoads(int aCount) {
   return ServeUntil([&] {
     return FRuntime->CallsOf("load.on_load_end").size() + FRuntime->CallsOf("load.on_load_error").size() >= aCount;
   });
+}
+
+bool QtBackendTest::ClickPageUntil(const std::function<bool()>& aDone) {
+  QWebEngineView* view = nullptr;
+  for (QWidget* each : QApplication::allWidgets())
+    if (auto* found = qobject_cast<QWebEngineView*>(each)) view = found;
+  if (view == nullptr || !ServeUntil([&] { return view->focusProxy() != nullptr; })) return false;
+  QWidget* render = view->focusProxy();
+  for (int round = 0; round < 20; ++round) {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent click(type, QPointF(50, 50), render->mapToGlobal(QPointF(50, 50)), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(render, &click);
+    }
+    if (ServeUntil(aDone, 500)) return true;
+  }
+  return false;
+}
+
+void QtBackendTest::WritePage(const QString& aName, const QByteArray& aHtml) {
+  ASSERT_TRUE(WriteFile(FServer->DocumentRoot() + aName, aHtml));
 }

@@ -73,6 +73,11 @@ class QtBackendTest : public testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // Clicks the page's render widget at (50, 50) (a user's gesture) until aDone holds;
+  // false after 20 clicks. The page is the last view made.
+  [[nodiscard]] static bool ClickPageUntil(const std::function<bool()>& aDone);
+  // Writes a page into the shared server's document root.
+  static void WritePage(const QString& aName, const QByteArray& aHtml);
   // Waits for the n-th load end or load error (counted from 1) of the test.
   [[nodiscard]] bool AwaitLoads(int aCount);
   [[nodiscard]] static QString Url(const QString& aPath) { return FServer->Url(aPath); }

@@ -14,9 +14,7 @@ class QtFindTest : public QtBackendTest {
  protected:
   static void SetUpTestSuite() {
     QtBackendTest::SetUpTestSuite();
-    QFile file(FServer->DocumentRoot() + "/fruit.html");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<!DOCTYPE html><title>fruit</title><p>Apple pear apple</p><p>plum APPLE</p>");
+    WritePage("/fruit.html", "<!DOCTYPE html><title>fruit</title><p>Apple pear apple</p><p>plum APPLE</p>");
   }
 };
 

@@ -15,11 +15,9 @@ class QtPopupTest : public QtBackendTest {
  protected:
   static void SetUpTestSuite() {
     QtBackendTest::SetUpTestSuite();
-    QFile file(FServer->DocumentRoot() + "/opener.html");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<!DOCTYPE html><title>opener</title><body style=margin:0>"
-               "<button style='position:absolute;left:0;top:0;width:400px;height:200px' "
-               "onclick=\"window.open('/two.html','_blank','width=300,height=200')\">open</button></body>");
+    WritePage("/opener.html", "<!DOCTYPE html><title>opener</title><body style=margin:0>"
+              "<button style='position:absolute;left:0;top:0;width:400px;height:200px' "
+              "onclick=\"window.open('/two.html','_blank','width=300,height=200')\">open</button></body>");
   }
 };
 
@@ -41,20 +39,7 @@ TEST_F(QtPopupTest, AClickOpensThePopupTheOwnerAllowsInTheParentItGave) {
     popup = id;
   });
 
-  QWebEngineView* view = nullptr;
-  for (QWidget* each : QApplication::allWidgets())
-    if (auto* found = qobject_cast<QWebEngineView*>(each)) view = found;
-  ASSERT_NE(view, nullptr);
-  ASSERT_TRUE(ServeUntil([&] { return view->focusProxy() != nullptr; }));
-  QWidget* render = view->focusProxy();
-  for (int round = 0; round < 20 && popup.load() == 0; ++round) {
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      QMouseEvent click(type, QPointF(50, 50), render->mapToGlobal(QPointF(50, 50)), Qt::LeftButton,
-                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-      QApplication::sendEvent(render, &click);
-    }
-    (void)ServeUntil([&] { return popup.load() != 0; }, 500);
-  }
+  ASSERT_TRUE(ClickPageUntil([&] { return popup.load() != 0; }));
   ASSERT_NE(popup.load(), 0);
   const QList<TDeliveredCall> asked = FRuntime->CallsOf("life_span.on_before_popup");
   ASSERT_EQ(asked.size(), 1);
@@ -67,7 +52,9 @@ TEST_F(QtPopupTest, AClickOpensThePopupTheOwnerAllowsInTheParentItGave) {
       << FBackend->Browsers().Find(popup.load())->Title.toStdString();
   QWebEngineView* popupView = nullptr;
   for (QWidget* each : QApplication::allWidgets())
-    if (auto* found = qobject_cast<QWebEngineView*>(each); found != nullptr && found != view) popupView = found;
+    if (auto* found = qobject_cast<QWebEngineView*>(each);
+        found != nullptr && found->page()->url().path() == "/two.html")
+      popupView = found;
   ASSERT_NE(popupView, nullptr);
   EXPECT_TRUE(static_cast<QWidget*>(parent.Widget())->isAncestorOf(popupView));
   for (const int id : FBackend->Browsers().Ids()) FBackend->BrowserClosed(id);

@@ -18,10 +18,9 @@ class QtProtocolTest : public QtBackendTest {
  protected:
   static void SetUpTestSuite() {
     QtBackendTest::SetUpTestSuite();
-    QFile file(FServer->DocumentRoot() + "/mail.html");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray("<!DOCTYPE html><title>mail</title><body style=margin:0><a href='") + CAddress +
-               "' style='display:block;position:absolute;left:0;top:0;width:400px;height:200px'>mail</a></body>");
+    WritePage("/mail.html",
+              QByteArray("<!DOCTYPE html><title>mail</title><body style=margin:0><a href='") + CAddress +
+                  "' style='display:block;position:absolute;left:0;top:0;width:400px;height:200px'>mail</a></body>");
   }
 
   void SetUp() override {
@@ -36,21 +35,8 @@ class QtProtocolTest : public QtBackendTest {
   }
 
   // Clicks the link until the question came.
-  void ClickTheLink() {
-    QWebEngineView* view = nullptr;
-    for (QWidget* each : QApplication::allWidgets())
-      if (auto* found = qobject_cast<QWebEngineView*>(each)) view = found;
-    ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(ServeUntil([&] { return view->focusProxy() != nullptr; }));
-    QWidget* render = view->focusProxy();
-    for (int round = 0; round < 20 && FRuntime->CallsOf("resource_request.on_protocol_execution").isEmpty(); ++round) {
-      for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent click(type, QPointF(50, 50), render->mapToGlobal(QPointF(50, 50)), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(render, &click);
-      }
-      (void)ServeUntil([&] { return !FRuntime->CallsOf("resource_request.on_protocol_execution").isEmpty(); }, 500);
-    }
+  [[nodiscard]] bool ClickTheLink() {
+    return ClickPageUntil([&] { return !FRuntime->CallsOf("resource_request.on_protocol_execution").isEmpty(); });
   }
 
   QTemporaryDir FFolder;
@@ -61,7 +47,7 @@ TEST_F(QtProtocolTest, ANotAllowedMailLinkStartsNothingAndAnAllowedOneGetsTheAdd
   const int id = FBackend->CreateBrowserIn(Url("/mail.html"), 0);
   FBackend->BrowserStarted(id);
   ASSERT_TRUE(AwaitLoads(1));
-  ClickTheLink();
+  ASSERT_TRUE(ClickTheLink());
   ASSERT_EQ(FRuntime->CallsOf("resource_request.on_protocol_execution").size(), 1);
   const TDeliveredCall asked = FRuntime->CallsOf("resource_request.on_protocol_execution").first();
   EXPECT_TRUE(asked.OnIoThread);
@@ -75,7 +61,7 @@ TEST_F(QtProtocolTest, ANotAllowedMailLinkStartsNothingAndAnAllowedOneGetsTheAdd
                       [](const engine::TScenarioStep&, engine::TStepRecord& aRecord) {
                         aRecord.Out.insert("allow_os_execution", 1);
                       });
-  ClickTheLink();
+  ASSERT_TRUE(ClickTheLink());
   ASSERT_TRUE(ServeUntil([&] { return QFile::exists(FFolder.filePath("opened")); }, 5000));
   QByteArray lines;
   (void)ServeUntil([&] {

@@ -139,22 +139,8 @@ TEST_F(QtDialogsTest, AFileChooserIsAnsweredWithATemporaryFile) {
   FBackend->BrowserStarted(id);
   ASSERT_TRUE(AwaitLoads(1));
   // A click (a user's gesture) opens the chooser.
-  QWebEngineView* view = nullptr;
-  for (QWidget* each : QApplication::allWidgets())
-    if (auto* found = qobject_cast<QWebEngineView*>(each)) view = found;
-  ASSERT_NE(view, nullptr);
-  ASSERT_TRUE(ServeUntil([&] { return view->focusProxy() != nullptr; }));
-  QWidget* render = view->focusProxy();
-  std::optional<TDeliveredCall> asked;
-  for (int round = 0; round < 20 && !asked; ++round) {
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      QMouseEvent click(type, QPointF(50, 50), render->mapToGlobal(QPointF(50, 50)), Qt::LeftButton,
-                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-      QApplication::sendEvent(render, &click);
-    }
-    if (ServeUntil([&] { return !FRuntime->CallsOf("dialog.on_file_dialog").isEmpty(); }, 500))
-      asked = FRuntime->CallsOf("dialog.on_file_dialog").first();
-  }
+  ASSERT_TRUE(ClickPageUntil([&] { return !FRuntime->CallsOf("dialog.on_file_dialog").isEmpty(); }));
+  const std::optional<TDeliveredCall> asked = FRuntime->CallsOf("dialog.on_file_dialog").first();
   ASSERT_TRUE(asked);
   EXPECT_EQ(asked->Arguments.value("mode").toInt(), 0);
   EXPECT_TRUE(TitleBecomes(id, "file=" + QFileInfo(chosen.fileName()).fileName()))
