@@ -52,7 +52,7 @@ LIBRARIES = (
     # Our legacy browser control: its interface header (api/) and the library's objects and exports.
     Library("runtime_webbrowser", ("platform/runtimes/webbrowser",), ("runtime_com", "runtime_engine"), "Core"),
     # The Qt WebEngine backend of the browser runtimes, and the engine's process-wide state.
-    Library("runtime_qtwebengine", ("platform/runtimes/qtwebengine",), ("runtime_engine",), "Widgets"),
+    Library("runtime_qtwebengine", ("platform/runtimes/qtwebengine",), ("runtime_engine", "platform_win"), "Widgets"),
     # What the program hands the COM-style runtimes it hosts: the main thread's loop and its windows.
     Library("runtime_host", ("platform/runtimes/host",), ("runtime_com", "runtime_engine", "platform_win"), "Core"),
     # OLE drag and drop: global memory, clipboard formats, the COM-style interfaces and the system hook.

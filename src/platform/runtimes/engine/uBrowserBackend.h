@@ -56,6 +56,20 @@ enum class TPageCall { GoBack, GoForward, Reload, ReloadIgnoringCache, Stop };
 enum class TEditCommand { Undo, Redo, Cut, Copy, Paste, Delete, SelectAll };
 // What a string visitor is given of the page.
 enum class TPageText { Source, Text };
+// A find on the page: the text, its direction, case and whether it goes on from the
+// last match of the same text.
+struct TFindRequest {
+  QString Text;
+  bool Forward = true;
+  bool MatchCase = false;
+  bool FindNext = false;
+};
+// The page's paper for a PDF, in millimetres (0: the engine's own, A4).
+struct TPdfPaper {
+  double WidthMm = 0;
+  double HeightMm = 0;
+  bool Landscape = false;
+};
 
 // A load of the main frame with the request's method and body.
 struct TPageRequest {
@@ -114,6 +128,21 @@ class IBrowserBackend {
   virtual void SetCloseRequestHandler(std::function<void(int aBrowser)> /*aOnCloseRequested*/) {}
   // Hands the page's source or text to aVisitor on the runtime's UI thread.
   virtual bool VisitText(int /*aBrowser*/, TPageText /*aWhich*/, std::function<void(const QString&)> /*aVisitor*/) {
+    return false;
+  }
+  // Finds on the page; aResult gets the number of matches and the active one (from 1)
+  // on the runtime's UI thread.
+  virtual bool Find(int /*aBrowser*/, const TFindRequest& /*aRequest*/,
+                    std::function<void(int aCount, int aActive)> /*aResult*/) {
+    return false;
+  }
+  virtual bool StopFinding(int /*aBrowser*/) { return false; }
+  // Writes the page as PDF to aPath; aDone tells, on the runtime's UI thread, whether it
+  // was written.
+  // Makes browser aDevTools the DevTools of browser aInspected (its page shows them).
+  virtual bool AttachDevTools(int /*aDevTools*/, int /*aInspected*/) { return false; }
+  virtual bool PrintToPdf(int /*aBrowser*/, const QString& /*aPath*/, const TPdfPaper& /*aPaper*/,
+                          std::function<void(bool aWritten)> /*aDone*/) {
     return false;
   }
 };

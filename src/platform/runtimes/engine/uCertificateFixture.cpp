@@ -83,6 +83,28 @@ QByteArray SerialOf(X509* aCert) {
   return serial;
 }
 
+// What the runtime's certificate objects hand out of a chain (the leaf first); false
+// when a certificate cannot be encoded again or lacks its validity.
+bool DataOf(const std::vector<TX509>& aCerts, TCertificateData& aData) {
+  X509* leaf = aCerts.front().get();
+  TCertificateData data;
+  data.Subject = PrincipalOf(X509_get_subject_name(leaf));
+  data.Issuer = PrincipalOf(X509_get_issuer_name(leaf));
+  data.Serial = SerialOf(leaf);
+  data.ValidStart = TimeOf(X509_get0_notBefore(leaf));
+  data.ValidExpiry = TimeOf(X509_get0_notAfter(leaf));
+  data.Der = DerOf(leaf);
+  data.Pem = PemOf(leaf);
+  for (std::size_t i = 1; i < aCerts.size(); ++i) {
+    data.ChainDer.append(DerOf(aCerts[i].get()));
+    data.ChainPem.append(PemOf(aCerts[i].get()));
+  }
+  if (data.Der.isEmpty() || data.Pem.isEmpty() || !data.ValidStart.isValid() || !data.ValidExpiry.isValid())
+    return false;
+  aData = std::move(data);
+  return true;
+}
+
 }  // namespace
 
 bool ReadCertificateChain(const QString& aPath, TCertificateData& aData, QString& aError) {
@@ -105,25 +127,32 @@ bool ReadCertificateChain(const QString& aPath, TCertificateData& aData, QString
     aError = QStringLiteral("%1: holds no PEM certificate").arg(aPath);
     return false;
   }
-  X509* leaf = certs.front().get();
-  TCertificateData data;
-  data.Subject = PrincipalOf(X509_get_subject_name(leaf));
-  data.Issuer = PrincipalOf(X509_get_issuer_name(leaf));
-  data.Serial = SerialOf(leaf);
-  data.ValidStart = TimeOf(X509_get0_notBefore(leaf));
-  data.ValidExpiry = TimeOf(X509_get0_notAfter(leaf));
-  data.Der = DerOf(leaf);
-  data.Pem = PemOf(leaf);
-  for (std::size_t i = 1; i < certs.size(); ++i) {
-    data.ChainDer.append(DerOf(certs[i].get()));
-    data.ChainPem.append(PemOf(certs[i].get()));
-  }
-  if (data.Der.isEmpty() || data.Pem.isEmpty() || !data.ValidStart.isValid() || !data.ValidExpiry.isValid()) {
+  if (!DataOf(certs, aData)) {
     aError = QStringLiteral("%1: a certificate cannot be encoded again").arg(aPath);
     return false;
   }
-  aData = std::move(data);
   return true;
+}
+
+bool ReadDerChain(const QList<QByteArray>& aChain, TCertificateData& aData) {
+  aData = {};
+  if (aChain.isEmpty() || aChain.size() > CMaxDerChainCertificates) return false;
+  qsizetype total = 0;
+  std::vector<TX509> certs;
+  for (const QByteArray& der : aChain) {
+    total += der.size();
+    if (der.isEmpty() || der.size() > CMaxDerCertificateBytes || total > CMaxDerChainBytes) return false;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(der.constData());
+    const unsigned char* end = bytes;
+    TX509 cert(d2i_X509(nullptr, &end, long(der.size())));
+    // Trailing bytes after the certificate make the element unparsable too.
+    if (!cert || end != bytes + der.size()) {
+      ERR_clear_error();
+      return false;
+    }
+    certs.push_back(std::move(cert));
+  }
+  return DataOf(certs, aData);
 }
 
 }  // namespace engine

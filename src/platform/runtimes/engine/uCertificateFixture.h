@@ -38,6 +38,17 @@ struct TCertificateData {
 // A chain file is refused past this size rather than read.
 constexpr qint64 CMaxCertificateFileBytes = 1 << 20;
 
+// Bounds of a DER chain from the network: longer chains, larger elements or more
+// bytes in all read as empty.
+constexpr qsizetype CMaxDerChainCertificates = 16;
+constexpr qsizetype CMaxDerCertificateBytes = 64 * 1024;
+constexpr qsizetype CMaxDerChainBytes = 256 * 1024;
+
+// Reads a chain of DER certificates (the leaf first, then its issuers); false, with
+// aData empty, when the chain is empty, past the bounds, or any element does not
+// parse as exactly one certificate.
+[[nodiscard]] bool ReadDerChain(const QList<QByteArray>& aChain, TCertificateData& aData);
+
 // Reads the file; false with the fault (unreadable, too large, no certificate, a
 // certificate that does not parse).
 [[nodiscard]] bool ReadCertificateChain(const QString& aPath, TCertificateData& aData, QString& aError);

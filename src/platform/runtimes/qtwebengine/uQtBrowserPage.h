@@ -1,9 +1,11 @@
 #pragma once
 // The engine's page of one browser, answering the engine's synchronous questions
-// through the hooks the backend sets: whether a navigation goes on, and what the
-// page's console said.
+// through the hooks the backend sets: whether a navigation goes on, what the page's
+// console said, its script dialogs and file chooser (a hook answering nothing leaves
+// the question to the engine's own dialog).
 #include <QWebEnginePage>
 #include <functional>
+#include <optional>
 
 namespace qtengine {
 
@@ -13,10 +15,20 @@ class TQtBrowserPage final : public QWebEnginePage {
   using TConsoleHook =
       std::function<void(JavaScriptConsoleMessageLevel aLevel, const QString& aMessage, int aLine, const QString& aSource)>;
 
+  enum class TScriptDialog { Alert, Confirm, Prompt };
+  // Whether the dialog was accepted (aInput: the prompt's text), or nothing.
+  using TScriptDialogHook = std::function<std::optional<bool>(TScriptDialog aType, const QUrl& aOrigin,
+                                                              const QString& aMessage, const QString& aDefault,
+                                                              QString* aInput)>;
+  using TFileHook = std::function<std::optional<QStringList>(FileSelectionMode aMode, const QStringList& aOldFiles,
+                                                             const QStringList& aAcceptedMimeTypes)>;
+
   explicit TQtBrowserPage(QObject* aParent) : QWebEnginePage(aParent) {}
 
   TNavigationHook OnNavigation;
   TConsoleHook OnConsole;
+  TScriptDialogHook OnScriptDialog;
+  TFileHook OnChooseFiles;
 
  protected:
   bool acceptNavigationRequest(const QUrl& aUrl, NavigationType aType, bool aMainFrame) override {
@@ -25,6 +37,30 @@ class TQtBrowserPage final : public QWebEnginePage {
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel aLevel, const QString& aMessage, int aLine,
                                 const QString& aSource) override {
     if (OnConsole) OnConsole(aLevel, aMessage, aLine, aSource);
+  }
+  void javaScriptAlert(const QUrl& aOrigin, const QString& aMessage) override {
+    if (!Ask(TScriptDialog::Alert, aOrigin, aMessage)) QWebEnginePage::javaScriptAlert(aOrigin, aMessage);
+  }
+  bool javaScriptConfirm(const QUrl& aOrigin, const QString& aMessage) override {
+    const std::optional<bool> accepted = Ask(TScriptDialog::Confirm, aOrigin, aMessage);
+    return accepted ? *accepted : QWebEnginePage::javaScriptConfirm(aOrigin, aMessage);
+  }
+  bool javaScriptPrompt(const QUrl& aOrigin, const QString& aMessage, const QString& aDefault,
+                        QString* aResult) override {
+    const std::optional<bool> accepted = Ask(TScriptDialog::Prompt, aOrigin, aMessage, aDefault, aResult);
+    return accepted ? *accepted : QWebEnginePage::javaScriptPrompt(aOrigin, aMessage, aDefault, aResult);
+  }
+  QStringList chooseFiles(FileSelectionMode aMode, const QStringList& aOldFiles,
+                          const QStringList& aAcceptedMimeTypes) override {
+    const std::optional<QStringList> chosen =
+        OnChooseFiles ? OnChooseFiles(aMode, aOldFiles, aAcceptedMimeTypes) : std::nullopt;
+    return chosen ? *chosen : QWebEnginePage::chooseFiles(aMode, aOldFiles, aAcceptedMimeTypes);
+  }
+
+ private:
+  std::optional<bool> Ask(TScriptDialog aType, const QUrl& aOrigin, const QString& aMessage,
+                          const QString& aDefault = {}, QString* aInput = nullptr) {
+    return OnScriptDialog ? OnScriptDialog(aType, aOrigin, aMessage, aDefault, aInput) : std::nullopt;
   }
 };
 

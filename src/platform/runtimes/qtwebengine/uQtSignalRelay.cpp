@@ -6,7 +6,7 @@ TSignalRelay::TSignalRelay(engine::IStepReceiver& aReceiver, engine::IStepThread
     : FReceiver(aReceiver), FThreads(aThreads) {}
 
 bool TSignalRelay::Raise(int aBrowser, engine::TStepThread aThread, const QString& aFamily, const QString& aMember,
-                         QJsonObject aArguments, TAfter aAfter) {
+                         QJsonObject aArguments, TAfter aAfter, qsizetype aIndex) {
   engine::TScenarioStep step;
   step.Thread = aThread;
   step.Family = aFamily;
@@ -16,7 +16,7 @@ bool TSignalRelay::Raise(int aBrowser, engine::TStepThread aThread, const QStrin
   engine::IStepReceiver* receiver = &FReceiver;
   return FThreads.Post(
       aThread,
-      [receiver, aBrowser, step = std::move(step), after = std::move(aAfter), hops = FHops, raised]() {
+      [receiver, aBrowser, aIndex, step = std::move(step), after = std::move(aAfter), hops = FHops, raised]() {
         const auto hop = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - raised);
         {
           const std::lock_guard lock(hops->Lock);
@@ -27,6 +27,7 @@ bool TSignalRelay::Raise(int aBrowser, engine::TStepThread aThread, const QStrin
         record.Browser = aBrowser;
         record.Family = step.Family;
         record.Member = step.Member;
+        record.Index = aIndex;
         record.Delivered = receiver->Deliver(aBrowser, step, record);
         if (after) after(record);
       },

@@ -23,8 +23,10 @@ class TSignalRelay {
   TSignalRelay(engine::IStepReceiver& aReceiver, engine::IStepThreads& aThreads);
 
   // Posts the callback; false when the thread takes no more tasks (the runtime stops).
+  // aIndex: the step's place in the record, where calls on the callbacks it hands the
+  // owner report (-1: none).
   bool Raise(int aBrowser, engine::TStepThread aThread, const QString& aFamily, const QString& aMember,
-             QJsonObject aArguments, TAfter aAfter = {});
+             QJsonObject aArguments, TAfter aAfter = {}, qsizetype aIndex = -1);
   // Runs a task of the backend's own (a visitor's answer) on a runtime thread.
   bool Run(engine::TStepThread aThread, std::function<void()> aTask) { return FThreads.Post(aThread, std::move(aTask), 0); }
   // The hops kept so far (at most CMaxHops, the latest), in microseconds.

@@ -17,8 +17,12 @@
 #include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
+#include "platform/runtimes/qtwebengine/uQtCertificateErrors.h"
+#include "platform/runtimes/qtwebengine/uQtLogins.h"
+#include "platform/runtimes/qtwebengine/uQtProtocols.h"
 #include "platform/runtimes/qtwebengine/uQtNestedWait.h"
 #include "platform/runtimes/qtwebengine/uQtReady.h"
+#include "platform/runtimes/qtwebengine/uQtScriptDialogs.h"
 
 namespace qtengine {
 namespace {
@@ -131,14 +135,17 @@ void TQtWebEngineBackend::BrowserStarted(int aBrowser) {
     const auto data = aSelf.FBrowsers.Find(aBrowser);
     if (window == nullptr || window->Started || !data) return;
     window->Started = true;
-    // The address it was made with, or the one the owner loaded since.
-    const QString url = data->Frames.isEmpty() ? QString() : data->Frames.first().Url;
-    if (!url.isEmpty()) window->View().load(QUrl(url));
+    // The address it was made with, or the one the owner loaded since; a popup's page
+    // is the one the engine opened for it.
+    const QString url = data->Frames.isEmpty() || data->OpenerId != 0 ? QString() : data->Frames.first().Url;
+    // A DevTools browser's page is filled by the page it inspects.
+    if (!url.isEmpty() && !url.startsWith(QLatin1String("devtools:"))) window->View().load(QUrl(url));
   });
 }
 
 void TQtWebEngineBackend::BrowserClosed(int aBrowser) {
   FBrowsers.Remove(aBrowser);
+  FAnswers.CancelBrowser(aBrowser);
   {
     const std::lock_guard lock(FHandlesLock);
     FViewHandles.remove(aBrowser);
@@ -151,7 +158,7 @@ void TQtWebEngineBackend::BrowserClosed(int aBrowser) {
   });
 }
 
-void TQtWebEngineBackend::NoteLaterCall(qsizetype, const QJsonObject&) {}
+void TQtWebEngineBackend::NoteLaterCall(qsizetype aIndex, const QJsonObject& aCall) { FAnswers.Note(aIndex, aCall); }
 
 std::optional<engine::TScenarioPage> TQtWebEngineBackend::Page(const QString&) const { return std::nullopt; }
 
@@ -395,6 +402,10 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
                      aRequest.accept();
                      raise("display", "on_fullscreen_mode_change", {{"fullscreen", aRequest.toggleOn()}});
                    });
+  ConnectDialogs(aBrowser, aShared, FRelay, FAnswers);
+  ConnectCertificateErrors(aBrowser, aShared, FRelay, FAnswers);
+  ConnectLogins(aBrowser, aShared, FRelay, FAnswers);
+  ConnectPopups(aBrowser, aShared);
   page.OnConsole = [raise](QWebEnginePage::JavaScriptConsoleMessageLevel aLevel, const QString& aMessage, int aLine,
                            const QString& aSource) {
     raise("display", "on_console_message",
@@ -405,6 +416,11 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
   page.OnNavigation = [&relay, aBrowser, weak = std::weak_ptr(aShared)](
                           const QUrl& aUrl, QWebEnginePage::NavigationType aType, bool aMainFrame) {
     const std::shared_ptr<TQtBrowserWindow> window = weak.lock();
+    // What the engine would hand to the desktop is asked of the owner instead.
+    if (!IsEngineScheme(aUrl.scheme())) {
+      AskProtocolExecution(relay, aBrowser, aUrl, aType == QWebEnginePage::NavigationTypeLinkClicked);
+      return false;
+    }
     if (!aMainFrame || !window) return true;
     window->LastTransition = TransitionOf(aType);
     const auto answer = std::make_shared<TNestedAnswer>();

@@ -14,9 +14,11 @@
 
 #include "platform/runtimes/engine/uBrowserBackend.h"
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
+#include "platform/runtimes/qtwebengine/uQtKeptAnswers.h"
 #include "platform/runtimes/qtwebengine/uQtPermissionQuestion.h"
 #include "platform/runtimes/qtwebengine/uQtSignalRelay.h"
 
+class QWebEngineNewWindowRequest;
 class QWidget;
 
 namespace qtengine {
@@ -77,6 +79,13 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   bool ExecuteScript(int aBrowser, const QString& aCode) override;
   // An empty text when the browser is gone.
   bool VisitText(int aBrowser, TPageText aWhich, std::function<void(const QString&)> aVisitor) override;
+  // Find and PDF (uQtFind.cpp).
+  bool Find(int aBrowser, const engine::TFindRequest& aRequest, std::function<void(int, int)> aResult) override;
+  bool StopFinding(int aBrowser) override;
+  // The DevTools page of the engine, never a debugging port.
+  bool AttachDevTools(int aDevTools, int aInspected) override;
+  bool PrintToPdf(int aBrowser, const QString& aPath, const engine::TPdfPaper& aPaper,
+                  std::function<void(bool)> aDone) override;
   // The close request is reported on the main thread (window.close too).
   bool RequestClose(int aBrowser) override;
   void SetCloseRequestHandler(std::function<void(int aBrowser)> aOnCloseRequested) override;
@@ -94,9 +103,15 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   void Connect(int aBrowser, const std::shared_ptr<TQtBrowserWindow>& aWindow);
   [[nodiscard]] TQtBrowserWindow* Window(int aBrowser) const;  // main thread only
   void NoteHistory(int aBrowser);
+  // Popups (uQtPopups.cpp): the engine's new pages go into the browsers the runtime
+  // makes for them, which load nothing of their own.
+  void ConnectPopups(int aBrowser, const std::shared_ptr<TQtBrowserWindow>& aShared);
+  void OpenPopup(int aOpener, const std::shared_ptr<TQtBrowserWindow>& aWindow, QWebEngineNewWindowRequest& aRequest);
 
   engine::TBrowserTable FBrowsers;
   TSignalRelay FRelay;
+  // The questions the main thread waits on while the owner holds their callbacks.
+  TKeptAnswers FAnswers;
   const engine::TWindowResolverSlot& FResolver;
   const bool FNoSandboxAsked;
   // Main thread only: the answers to permission questions (they outlive the windows,

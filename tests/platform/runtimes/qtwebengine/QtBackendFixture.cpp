@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWebEngineView>
 #include <chrono>
 #include <thread>
 
@@ -22,8 +25,15 @@ TRecordingRuntime::~TRecordingRuntime() {
 
 bool TRecordingRuntime::Deliver(int, const engine::TScenarioStep& aStep, engine::TStepRecord& aRecord) {
   TDeliveredCall call{aStep.Family + u'.' + aStep.Member, aStep.Arguments, FUi->BelongsToCurrentThread(),
-                      FIo->BelongsToCurrentThread()};
+                      FIo->BelongsToCurrentThread(), aRecord.Index};
   std::unique_lock lock(FLock);
+  if (const TStepHandler handler = FHandlers.value(call.Member)) {
+    lock.unlock();
+    handler(aStep, aRecord);
+    lock.lock();
+  }
+  const bool held = FHeld.contains(call.Member);
+  if (held) aRecord.Answer = 1;
   if (aStep.Member == QLatin1String("on_before_browse")) {
     const QString url = aStep.Arguments.value("request").toObject().value("url").toString();
     aRecord.Answer = !FCancel.isEmpty() && url.contains(FCancel) ? 1 : 0;
@@ -34,7 +44,11 @@ bool TRecordingRuntime::Deliver(int, const engine::TScenarioStep& aStep, engine:
       lock.lock();
     }
   }
-  FCalls.append(std::move(call));
+  FCalls.append(call);
+  std::function<void(const TDeliveredCall&)> onHeld;
+  if (held) onHeld = FOnHeld;
+  lock.unlock();
+  if (onHeld) onHeld(call);
   return true;
 }
 
@@ -51,6 +65,18 @@ void TRecordingRuntime::AnswerSlowlyFor(const QString& aText, int aMs) {
   const std::lock_guard lock(FLock);
   FSlow = aText;
   FSlowMs = aMs;
+}
+
+void TRecordingRuntime::HoldQuestions(const QStringList& aMembers,
+                                      std::function<void(const TDeliveredCall&)> aOnHeld) {
+  const std::lock_guard lock(FLock);
+  FHeld = aMembers;
+  FOnHeld = std::move(aOnHeld);
+}
+
+void TRecordingRuntime::OnDeliver(const QString& aMember, TStepHandler aHandler) {
+  const std::lock_guard lock(FLock);
+  FHandlers.insert(aMember, std::move(aHandler));
 }
 
 QList<TDeliveredCall> TRecordingRuntime::Calls() const {
@@ -116,4 +142,25 @@ bool QtBackendTest::AwaitLoads(int aCount) {
   return ServeUntil([&] {
     return FRuntime->CallsOf("load.on_load_end").size() + FRuntime->CallsOf("load.on_load_error").size() >= aCount;
   });
+}
+
+bool QtBackendTest::ClickPageUntil(const std::function<bool()>& aDone) {
+  QWebEngineView* view = nullptr;
+  for (QWidget* each : QApplication::allWidgets())
+    if (auto* found = qobject_cast<QWebEngineView*>(each)) view = found;
+  if (view == nullptr || !ServeUntil([&] { return view->focusProxy() != nullptr; })) return false;
+  QWidget* render = view->focusProxy();
+  for (int round = 0; round < 20; ++round) {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent click(type, QPointF(50, 50), render->mapToGlobal(QPointF(50, 50)), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(render, &click);
+    }
+    if (ServeUntil(aDone, 500)) return true;
+  }
+  return false;
+}
+
+void QtBackendTest::WritePage(const QString& aName, const QByteArray& aHtml) {
+  ASSERT_TRUE(WriteEngineTestFile(FServer->DocumentRoot() + aName, aHtml));
 }

@@ -4,9 +4,11 @@
 // thread each came on.
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -22,6 +24,7 @@ struct TDeliveredCall {
   QJsonObject Arguments;
   bool OnUiThread = false;
   bool OnIoThread = false;
+  qsizetype Index = -1;  // the step's place in the record, where its callbacks report
 };
 
 class TRecordingRuntime final : public engine::IStepReceiver, public engine::IStepThreads {
@@ -36,6 +39,12 @@ class TRecordingRuntime final : public engine::IStepReceiver, public engine::ISt
   void CancelNavigationsTo(const QString& aText);
   // Before-browse for an address containing this text takes aMs to answer.
   void AnswerSlowlyFor(const QString& aText, int aMs);
+  // The handlers of these members ("family.member") take the question (answer 1) and
+  // keep its callback for the test to call; aOnHeld runs with each on the UI thread.
+  void HoldQuestions(const QStringList& aMembers, std::function<void(const TDeliveredCall&)> aOnHeld = {});
+  // The handler of aMember ("family.member") runs aHandler on the UI thread first.
+  using TStepHandler = std::function<void(const engine::TScenarioStep&, engine::TStepRecord&)>;
+  void OnDeliver(const QString& aMember, TStepHandler aHandler);
   [[nodiscard]] QList<TDeliveredCall> Calls() const;
   // The calls of one member, in order.
   [[nodiscard]] QList<TDeliveredCall> CallsOf(const QString& aMember) const;
@@ -44,9 +53,12 @@ class TRecordingRuntime final : public engine::IStepReceiver, public engine::ISt
  private:
   std::shared_ptr<engine::TRunnerThread> FUi;
   std::shared_ptr<engine::TRunnerThread> FIo;
-  mutable std::mutex FLock;  // guards FCalls, FCancel, FSlow and FSlowMs
+  mutable std::mutex FLock;  // guards FCalls, FCancel, FHeld, FOnHeld, FHandlers, FSlow and FSlowMs
   QList<TDeliveredCall> FCalls;
   QString FCancel;
+  QStringList FHeld;
+  std::function<void(const TDeliveredCall&)> FOnHeld;
+  QHash<QString, TStepHandler> FHandlers;
   QString FSlow;
   int FSlowMs = 0;
 };
@@ -61,6 +73,11 @@ class QtBackendTest : public testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // Clicks the page's render widget at (50, 50) (a user's gesture) until aDone holds;
+  // false after 20 clicks. The page is the last view made.
+  [[nodiscard]] static bool ClickPageUntil(const std::function<bool()>& aDone);
+  // Writes a page into the shared server's document root.
+  static void WritePage(const QString& aName, const QByteArray& aHtml);
   // Waits for the n-th load end or load error (counted from 1) of the test.
   [[nodiscard]] bool AwaitLoads(int aCount);
   [[nodiscard]] static QString Url(const QString& aPath) { return FServer->Url(aPath); }

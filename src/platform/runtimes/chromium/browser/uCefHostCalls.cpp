@@ -66,10 +66,30 @@ THandler* HandlerOf(int aBrowser, THandler* (CEF_CALLBACK* cef_client_t::*aGette
                                                                        : nullptr;
 }
 
+// The owner's find handler hears the result of find request aId.
+void TellFindResult(int aBrowser, int aId, int aCount, const cef_rect_t& aRect, int aActive) {
+  TAdopted handler(HandlerOf(aBrowser, &cef_client_t::get_find_handler));
+  if (handler.get() == nullptr || handler.get()->on_find_result == nullptr) return;
+  engine::NoteCallbackFired("cef_find_handler_t", "on_find_result");
+  handler.get()->on_find_result(handler.get(), BrowserOf(aBrowser), aId, aCount, &aRect, aActive, 1);
+}
+
 TAnswer Find(TCall& aCall) {
   const QString text = aCall.Text(0);
   if (text.isEmpty()) return {};
   const bool forward = aCall.Int(1) != 0, next = aCall.Int(3) != 0;
+  // An engine that finds for itself counts the matches; the rectangle stays empty.
+  const engine::TFindRequest request{text, forward, aCall.Int(2) != 0, next};
+  const int engineId = ChangeState(aCall.Browser, [](THostState& aState) { return aState.FindId + 1; });
+  if (Backend()->Find(aCall.Browser, request, [browser = aCall.Browser, engineId](int aCount, int aActive) {
+        TellFindResult(browser, engineId, aCount, cef_rect_t{}, aActive);
+      })) {
+    ChangeState(aCall.Browser, [&](THostState& aState) {
+      aState.FindText = text;
+      ++aState.FindId;
+    });
+    return {};
+  }
   const int count = std::max(0, aCall.Answer.value(QLatin1String("count")).toInt());
   const cef_rect_t rect = RectOf(aCall.Answer.value(QLatin1String("selectionRect")));
   const auto [id, active] = ChangeState(aCall.Browser, [&](THostState& aState) {
@@ -82,16 +102,12 @@ TAnswer Find(TCall& aCall) {
     aState.ActiveMatch = match;
     return std::pair(++aState.FindId, match);
   });
-  Later([browser = aCall.Browser, id, count, rect, active] {
-    TAdopted handler(HandlerOf(browser, &cef_client_t::get_find_handler));
-    if (handler.get() == nullptr || handler.get()->on_find_result == nullptr) return;
-    engine::NoteCallbackFired("cef_find_handler_t", "on_find_result");
-    handler.get()->on_find_result(handler.get(), BrowserOf(browser), id, count, &rect, active, 1);
-  });
+  Later([browser = aCall.Browser, id, count, rect, active] { TellFindResult(browser, id, count, rect, active); });
   return {};
 }
 
 TAnswer StopFinding(TCall& aCall) {
+  (void)Backend()->StopFinding(aCall.Browser);
   ChangeState(aCall.Browser, [](THostState& aState) {
     aState.FindText.clear();
     aState.ActiveMatch = 0;
@@ -118,10 +134,21 @@ TAnswer PrintToPdf(TCall& aCall) {
   const QString path = aCall.Text(0);
   const QJsonObject settings = aCall.Arguments.at(1).Json.toObject();
   std::shared_ptr<cef_pdf_print_callback_t> callback = aCall.Kept<cef_pdf_print_callback_t>(2);
+  const auto finished = [callback, path](bool aWritten) {
+    if (callback == nullptr || callback->on_pdf_print_finished == nullptr) return;
+    engine::NoteCallbackFired("cef_pdf_print_callback_t", "on_pdf_print_finished");
+    const cef_string_t view = ViewOf(path);
+    callback->on_pdf_print_finished(callback.get(), &view, aWritten ? 1 : 0);
+  };
+  // Micrometres to millimetres.
+  const engine::TPdfPaper paper{settings.value(QLatin1String("page_width")).toInt() / 1000.0,
+                                settings.value(QLatin1String("page_height")).toInt() / 1000.0,
+                                settings.value(QLatin1String("landscape")).toInt() != 0};
+  if (Backend()->PrintToPdf(aCall.Browser, path, paper, finished)) return {};
   const bool refused = aCall.Answer.value(QLatin1String("ok")) == QJsonValue(false);
   const auto data = Backend()->Browsers().Find(aCall.Browser);
   const QString title = data ? data->Title : QString();
-  Later([browser = aCall.Browser, path, settings, callback, refused, title] {
+  Later([browser = aCall.Browser, path, settings, finished, refused, title] {
     double width = Points(settings.value(QLatin1String("page_width")).toInt());
     double height = Points(settings.value(QLatin1String("page_height")).toInt());
     if (width <= 0 || height <= 0) {
@@ -139,10 +166,7 @@ TAnswer PrintToPdf(TCall& aCall) {
     QString error;
     const bool ok = !refused && engine::WriteSmallPdf(path, title, width, height, error);
     if (!ok && !error.isEmpty()) qCWarning(lcRuntimeChromium).noquote() << "print to PDF:" << error;
-    if (callback == nullptr || callback->on_pdf_print_finished == nullptr) return;
-    engine::NoteCallbackFired("cef_pdf_print_callback_t", "on_pdf_print_finished");
-    const cef_string_t view = ViewOf(path);
-    callback->on_pdf_print_finished(callback.get(), &view, ok ? 1 : 0);
+    finished(ok);
   });
   return {};
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
+#include "platform/runtimes/chromium/browser/uCefBrowserWindows.h"
 #include "platform/runtimes/chromium/browser/uCefCallRecord.h"
 #include "platform/runtimes/chromium/browser/uCefStepObjects.h"
 #include "platform/runtimes/chromium/capi/cef_exports.h"
@@ -202,14 +203,19 @@ void CEF_CALLBACK ShowDevTools(cef_browser_host_t* aSelf, const cef_window_info_
     qCWarning(lcRuntimeChromium) << "show_dev_tools needs a client for the DevTools browser";
     return;
   }
-  (void)PostToThread(TID_UI, [browser, client] {
+  // An engine that shows pages makes the DevTools window where the owner asked.
+  TBrowserStart start;
+  if (Backend()->ShowsPages()) start.Window = WindowRequestOf(aWindowInfo);
+  (void)PostToThread(TID_UI, [browser, client, start] {
     int shown = 0;
     {
       const std::lock_guard lock(GAgentsLock);
       shown = GAgents[browser].DevToolsBrowser;
     }
     if (IsLive(shown)) return;  // one DevTools browser per browser
-    const int devTools = OpenBrowser(WithReference(client.get()), CDevToolsUrl, 0);
+    const int devTools = OpenBrowser(WithReference(client.get()), CDevToolsUrl, 0, start);
+    // An engine of its own shows its DevTools in that browser's page.
+    if (devTools != 0) (void)Backend()->AttachDevTools(devTools, browser);
     const std::lock_guard lock(GAgentsLock);
     GAgents[browser].DevToolsBrowser = devTools;
   });

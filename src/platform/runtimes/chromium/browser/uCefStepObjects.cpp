@@ -121,9 +121,12 @@ void TDownloadItem::InstallMembers() {
 template <>
 void TSslInfo::InstallMembers() {
   FStruct.get_cert_status = &TSslInfo::Number<cef_cert_status_t, "cert_status">;
-  // The certificate fixture the step names ("certificate"), or none.
+  // The chain the engine gave ("chain"), else the certificate fixture the step names
+  // ("certificate"), or none.
   FStruct.get_x509certificate = [](cef_sslinfo_t* aSelf) {
-    return CertificateFixture(Json(aSelf).value(QLatin1String("certificate")).toString());
+    const QJsonObject& json = Json(aSelf);
+    if (json.contains(QLatin1String("chain"))) return CertificateOfChain(json.value(QLatin1String("chain")).toArray());
+    return CertificateFixture(json.value(QLatin1String("certificate")).toString());
   };
 }
 

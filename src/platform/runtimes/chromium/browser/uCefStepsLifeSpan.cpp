@@ -2,6 +2,7 @@
 // answer and replaced client and extra information make the popup) and a page asking
 // to be closed (the runtime's close: do_close, then on_before_close). The runtime
 // itself calls on_after_created for every browser it makes, popups included.
+#include "platform/runtimes/chromium/browser/uCefBrowserWindows.h"
 #include "platform/runtimes/chromium/browser/uCefStepCall.h"
 #include "platform/runtimes/chromium/data/uCefStringContainers.h"
 
@@ -47,6 +48,8 @@ bool BeforePopup(const TStepCall& aCall, const QList<const char*>&) {
   int popup = 0;
   if (refused == 0 && client != nullptr) {
     TBrowserStart start;
+    // The popup's windows go under the parent the owner answered.
+    start.Window = WindowRequestOf(&window);
     if (extraInfo != nullptr) start.ExtraInfo = SharedReference(extraInfo);
     popup = OpenBrowser(client, url.Text, aCall.Browser, start);
   } else {

@@ -116,6 +116,14 @@ cef_x509certificate_t* CertificateFixture(const QString& aName) {
   return data ? TCertificateObject::Create(std::move(data)) : nullptr;
 }
 
+cef_x509certificate_t* CertificateOfChain(const QJsonArray& aChain) {
+  QList<QByteArray> der;
+  for (const QJsonValue& each : aChain) der.append(QByteArray::fromBase64(each.toString().toLatin1()));
+  auto data = std::make_shared<engine::TCertificateData>();
+  if (!engine::ReadDerChain(der, *data)) return nullptr;
+  return TCertificateObject::Create(std::move(data));
+}
+
 void AddCertificateFixture(const QString& aName, std::shared_ptr<const engine::TCertificateData> aData) {
   const std::lock_guard lock(GFixturesLock);
   GFixtures.insert(aName, std::move(aData));

@@ -2,6 +2,7 @@
 // The stores under the runtime's browsers: the scenario's store script, the storage
 // table of contexts, cookies and preferences, and what the stores' structures share
 // (the runtime thread a call came on, answers posted to the owner's callbacks).
+#include <QJsonArray>
 #include <QJsonValue>
 #include <functional>
 #include <memory>
@@ -68,6 +69,9 @@ void DropDevToolsAgents();
 // Certificate fixtures by name: a new certificate object (one reference), or null for
 // a name not registered.
 [[nodiscard]] cef_x509certificate_t* CertificateFixture(const QString& aName);
+// The certificate of a chain from the network (each element's DER in base64, leaf
+// first), with one reference; null when the chain does not read.
+[[nodiscard]] cef_x509certificate_t* CertificateOfChain(const QJsonArray& aChain);
 void AddCertificateFixture(const QString& aName, std::shared_ptr<const engine::TCertificateData> aData);
 
 template <class TCallback>
