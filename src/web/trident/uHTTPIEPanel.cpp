@@ -13,6 +13,9 @@
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/pages/uPageTypes.h"
 #include "web/common/uButtonBar.h"
+#include "storage/core/uCacheDBThread.h"
+#include "storage/core/uMessageNumbers.h"
+#include "web/trident/uHTTPIEPanelTasks.h"
 #include "web/trident/uTridentLog.h"
 
 namespace {
@@ -263,11 +266,18 @@ void THTTPIEPanel::BarBoolOption(int aTag, bool aValue) {
 // --- The worker's calls ------------------------------------------------------------------------------
 
 bool THTTPIEPanel::SetFeedInfo(const QStringList& aTitles, const QStringList& aURIs, quint32 aDocID) {
-  const TCSGuard Guard(BrowserInfoCS.get());
-  if (!Guard || aDocID != FDocID) return false;
-  FFeedTitles = aTitles;
-  FFeedURIs = aURIs;
-  return true;
+  bool Stored = false;
+  {
+    const TCSGuard Guard(BrowserInfoCS.get());
+    if (Guard && aDocID == FDocID) {
+      FFeedTitles = aTitles;
+      FFeedURIs = aURIs;
+      Stored = true;
+    }
+  }
+  // The feed indicator follows the lists, stored or not.
+  PendingTaskFeeds();
+  return Stored;
 }
 
 bool THTTPIEPanel::SetFavIconInfo(const QString& aURI, quint32 aDocID) {
@@ -297,6 +307,13 @@ void THTTPIEPanel::WndProc(TMessage& aMessage) {
       case THREAD_READY_MSG: ThreadReady(); return;
       case WEB_PENDING_ACTION: OpenPendingURI(); return;
       case WEB_PREPARE_DESTRUCTION: PrepareDestruction(); return;
+      case IE_TAB_PENDING_TASK: HandlePendingTasks(); return;
+      case IE_WEB_BLOCKED_URI: ShowBlockedURI(static_cast<int>(aMessage.WParam)); return;
+      case IETHREAD_CACHE_CLEARED_MSG: PrivDataDeleted(6, aMessage.WParam != 0); return;
+      case DB_CACHE_CLEARED_MSG: PrivDataDeleted(1, aMessage.WParam != 0); return;
+      case COOKIESDB_ALL_DELETED_MSG: PrivDataDeleted(0, aMessage.WParam != 0); return;
+      case DB_HISTORY_DELETED_MSG: PrivDataDeleted(2, aMessage.WParam != 0); return;
+      case WEBDB_DELETE_LOGIN_AUTOFILL_DONE_MSG: PrivDataDeleted(3, aMessage.WParam != 0); return;
       default: break;
     }
   } catch (const std::exception& E) {

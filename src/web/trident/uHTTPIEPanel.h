@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "foundation/uCriticalSectionWrapper.h"
@@ -172,6 +173,33 @@ class THTTPIEPanel : public TWebPanel, public IHTTPIEThreadPanel, public ILegacy
   bool SetBigFavIconInfo(const QString& aURI, quint32 aDocID) override;
   bool SpeedDialURIExists(const QString& aURI) override;
 
+  // --- Pending tasks (uHTTPIEPanelTasks.cpp): each raises its bit under PendingTaskCS
+  void PendingTaskStatus();
+  void PendingTaskStatusBar(const QString& aText);
+  void PendingTaskLock(int aLock);
+  void PendingTaskTitle();
+  void PendingTaskFeeds();
+  void PendingTaskNewTab(const QString& aURL) override;
+  quint32 PendingTaskMask();
+  // The work of every raised bit (the pending-task message).
+  void HandlePendingTasks();
+  // A row of the history and of the bar's history; false when none was written.
+  bool InsertHistoryItem(const QString& aURI, const QString& aTitle);
+  void ButtonBarClearPrivData(TObject* Sender, int aTag) override;
+  // One reply of a private-data kind; the box once none is pending.
+  void PrivDataDeleted(int aKind, bool aSuccess);
+
+  // --- Browser events (uHTTPIEPanelEvents.cpp)
+  int GetExternalProtocolAction(const QString& aURI, QString& aPath) override;
+  bool IsTopLevelNavigation(webbrowser::IDispatch* pDisp, const QString& aTargetFrameName);
+  void BeforeNavigate(webbrowser::IDispatch* pDisp, const QString& aURL, quint32 aFlags,
+                      const QString& aTargetFrameName, bool& aCancel);
+  void NavigateError(const QString& aURL, qint64 aStatusCode, bool& aCancel);
+  void NewWindow(com::TComPtr<webbrowser::IDispatch>& ppDisp, bool& aCancel, quint32 aFlags, const QString& aURL);
+  void DocumentComplete(webbrowser::IDispatch* pDisp);
+  // The phishing or malware page in the base's blocked address (the blocked-page message).
+  void ShowBlockedURI(int aKind);
+
  protected:
   void CreateObjects() override;
   void DestroyObjects() override;
@@ -195,6 +223,10 @@ class THTTPIEPanel : public TWebPanel, public IHTTPIEThreadPanel, public ILegacy
   // The connection information of this page is looked up.
   void LoadConnectionInfo();
   int Scaled(int aValue) const;
+  void RaisePendingTask(quint32 aBit, const std::function<void()>& aStore);
+  void AssignBrowserEvents();
+  // Actions 4 to 6 of an address the navigation decision sends away from the tab.
+  void OpenOutside(int aAction, const QString& aURI, const QString& aPath, bool aByUser);
 
   TWebBrowserEx2* FWebBrowser = nullptr;  // owned as a component
   THTTPIEStatusBar* FStatusBar = nullptr;  // owned as a component

@@ -123,10 +123,7 @@ void THTTPIEPanel::CreateWebBrowser() {
   FWebBrowser->SetAllowPrivateMode(false);
   ApplyEngineSettings();
   ApplyProxy(false);
-  // The rest of the page's events come with the pending-task machinery.
-  FWebBrowser->OnDocumentComplete = [this](TObject*, webbrowser::IDispatch*, const webbrowser::TVariant&) {
-    DocumentCompleted();
-  };
+  AssignBrowserEvents();
   // The features need the control's window.
   (void)FWebBrowser->Handle();
   FWebBrowser->SetDefaultFeatures();
