@@ -23,9 +23,6 @@ constexpr int kContinueSlot = 9;       // "Are you sure you want to continue?"
 constexpr int kHTMLSourceSlot = 1031;  // "HTML source"
 
 // Scheme ids of the dispatch besides those the address object names.
-constexpr qint32 kSchemeIrc = 53;
-constexpr qint32 kSchemeIrcs = 54;
-constexpr qint32 kSchemeTelnet = 120;
 
 }  // namespace
 

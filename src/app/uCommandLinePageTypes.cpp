@@ -14,9 +14,6 @@ namespace {
 // Scheme ids of the table that the address classification tells apart besides
 // those the address object names.
 constexpr qint32 kSchemeChromeExtension = 15;
-constexpr qint32 kSchemeIrc = 53;
-constexpr qint32 kSchemeIrcs = 54;
-constexpr qint32 kSchemeTelnet = 120;
 
 }  // namespace
 

@@ -24,11 +24,14 @@ constexpr qint32 kSchemeFtp = 34;
 constexpr qint32 kSchemeHttp = 43;
 constexpr qint32 kSchemeHttps = 44;
 constexpr qint32 kSchemeImap = 50;
+constexpr qint32 kSchemeIrc = 53;
+constexpr qint32 kSchemeIrcs = 54;
 constexpr qint32 kSchemeMailTo = 68;
 constexpr qint32 kSchemeNntp = 88;
 constexpr qint32 kSchemePop = 92;
 constexpr qint32 kSchemeSmtp = 108;
 constexpr qint32 kSchemeSntp = 111;
+constexpr qint32 kSchemeTelnet = 120;
 constexpr qint32 kSchemeWhois = 133;
 // No scheme, or one the table does not know.
 constexpr qint32 kSchemeUnknown = 146;

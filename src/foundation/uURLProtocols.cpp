@@ -137,3 +137,9 @@ bool GetURLProtocolCommand(const QString& aScheme, QString& aProgramPath) {
   QString DdeCommand;
   return ReadDefaultValue(SchemeKey + QStringLiteral("shell\\open\\ddeexec\\"), DdeCommand) && !DdeCommand.isEmpty();
 }
+
+bool IsURLProtocolHandled(const QString& aScheme) {
+  if (IsURLProtocolRegistered(aScheme)) return true;
+  QString Program;
+  return GetURLProtocolCommand(aScheme, Program);
+}

@@ -14,3 +14,6 @@ bool IsURLProtocolRegistered(const QString& aScheme);
 // handler of "x-scheme-handler/<scheme>"): true when there is one, aProgramPath
 // the program its desktop entry runs (empty when the entry names none).
 bool GetURLProtocolCommand(const QString& aScheme, QString& aProgramPath);
+// The desktop has a program for the scheme: its class key in the registry, or the
+// desktop's own association.
+bool IsURLProtocolHandled(const QString& aScheme);

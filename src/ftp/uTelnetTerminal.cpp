@@ -5,7 +5,6 @@
 namespace {
 
 // The scheme list's number of "telnet".
-constexpr qint32 kSchemeTelnet = 120;
 constexpr int kDefaultTelnetPort = 23;
 
 void AppendPrintable(QString& aLine, const QString& aText, qsizetype aFrom, qsizetype aTo) {

@@ -12,7 +12,6 @@
 namespace {
 
 // The scheme list's number of "telnet".
-constexpr qint32 kSchemeTelnet = 120;
 constexpr int kDefaultTelnetPort = 23;
 
 }  // namespace

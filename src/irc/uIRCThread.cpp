@@ -20,7 +20,6 @@
 namespace {
 
 // The scheme list's number of "irc".
-constexpr qint32 kSchemeIrc = 53;
 constexpr int kDefaultIrcPort = 6667;
 constexpr quint32 kIDLimit = 0xFFFFFFFF;
 

@@ -40,9 +40,6 @@ constexpr int kProxyTypeTor = 100;
 // Schemes of the scheme table the foundation has no name for.
 constexpr qint32 kSchemeChromeExtension = 15;
 constexpr qint32 kSchemeEdge = 28;
-constexpr qint32 kSchemeIrc = 53;
-constexpr qint32 kSchemeIrcs = 54;
-constexpr qint32 kSchemeTelnet = 120;
 
 // The program's own clients take these schemes (the other members of the set,
 // web and local addresses, were decided before).
@@ -61,14 +58,6 @@ bool HandledByThisProgram(qint32 aScheme) {
     default:
       return false;
   }
-}
-
-// The desktop has a program for the scheme: the class key of the registry, or
-// the desktop's own association.
-bool SystemHandlesScheme(const QString& aScheme) {
-  if (IsURLProtocolRegistered(aScheme)) return true;
-  QString Program;
-  return GetURLProtocolCommand(aScheme, Program);
 }
 
 }  // namespace
@@ -348,8 +337,8 @@ int THTTPCEFPanel::GetExternalProtocolAction(const QString& aURI, QString& aPath
     if (Action == kProtocolActionSystemDefault) return 5;
     if (Action == kProtocolActionProgram) return 4;
     if (!aPath.isEmpty()) return 6;
-    return SystemHandlesScheme(URI.SchemeStr()) ? 5 : 1;
+    return IsURLProtocolHandled(URI.SchemeStr()) ? 5 : 1;
   }
   if (Scheme != kSchemeUnknown && HandledByThisProgram(Scheme)) return 4;
-  return SystemHandlesScheme(URI.SchemeStr()) ? 5 : 1;
+  return IsURLProtocolHandled(URI.SchemeStr()) ? 5 : 1;
 }

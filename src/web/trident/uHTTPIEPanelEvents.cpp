@@ -27,9 +27,6 @@ constexpr int kSlotApplication = 537;    // "Application"
 constexpr int kSlotOpenURI = 198;        // "Open URI"
 const QString kAppName = QStringLiteral("Quillmere");
 
-constexpr qint32 kSchemeIrc = 53;
-constexpr qint32 kSchemeIrcs = 54;
-constexpr qint32 kSchemeTelnet = 120;
 
 constexpr quint32 kNWMF_UNLOADING = 0x1;
 constexpr quint32 kNWMF_USERINITED = 0x2;
@@ -73,14 +70,6 @@ TIENewWindow ByBlocker(quint32 aFlags, int aPopUpBlocker) {
                                                                                             : TIENewWindow::Cancel;
     default: return TIENewWindow::Blocked;
   }
-}
-
-// The desktop has a program for the scheme: the class key of the registry, or
-// the desktop's own association.
-bool SystemHandlesScheme(const QString& aScheme) {
-  if (IsURLProtocolRegistered(aScheme)) return true;
-  QString Program;
-  return GetURLProtocolCommand(aScheme, Program);
 }
 
 // The same object, compared through the base interface.
@@ -253,7 +242,7 @@ int THTTPIEPanel::GetExternalProtocolAction(const QString& aURI, QString& aPath)
                                        : Calls->SearchProtocolScheme(aId, Rule.Path, Rule.Action);
     return Rule;
   };
-  return IEExternalProtocolAction(aURI, Lookup, &SystemHandlesScheme, aPath);
+  return IEExternalProtocolAction(aURI, Lookup, &IsURLProtocolHandled, aPath);
 }
 
 bool THTTPIEPanel::IsTopLevelNavigation(webbrowser::IDispatch* pDisp, const QString& aTargetFrameName) {
