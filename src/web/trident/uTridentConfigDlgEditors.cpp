@@ -1,0 +1,302 @@
+// What the dialog's lists and buttons do while it is open: the start-up page
+// and URL-scheme rule editors, the rows of the rule list and the database
+// actions that answer by message.
+#include <algorithm>
+
+#include "foundation/uCriticalSectionWrapper.h"
+#include "foundation/uURIChecks.h"
+#include "i18n/uTranslations.h"
+#include "platform/gfx/Canvas.h"
+#include "service/manager/uBrowserSettingsCalls.h"
+#include "storage/settings/uProtocolList.h"
+#include "ui/dialogs/uDoubleInputBox.h"
+#include "ui/dialogs/uOptionsDlgWait.h"
+#include "ui/tabs/uGenericTabHeader.h"
+#include "web/common/uProtocolEditor.h"
+#include "web/common/uWebDialogLook.h"
+#include "web/trident/uTridentConfigDlg.h"
+
+namespace {
+
+constexpr int kSlotOnStartup = 1636, kSlotAddress = 388;
+constexpr int kSlotDuplicateScheme = 1106;
+constexpr int kSlotDefaultApplication = 1982, kSlotCustom = 1046;
+constexpr unsigned kDrawEntire = 0x1, kDrawSelect = 0x2;
+
+QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
+
+// Holds the rule list's lock for a scope; Held() false when it was refused.
+class TProtocolLock {
+ public:
+  explicit TProtocolLock(TCriticalSectionWrapper* aLock) : FLock(aLock), FHeld(aLock != nullptr && aLock->Enter()) {}
+  ~TProtocolLock() {
+    if (FHeld) FLock->Leave();
+  }
+  TProtocolLock(const TProtocolLock&) = delete;
+  TProtocolLock& operator=(const TProtocolLock&) = delete;
+  bool Held() const { return FHeld; }
+
+ private:
+  TCriticalSectionWrapper* FLock;
+  bool FHeld;
+};
+
+// New items with nothing selected, sorted in any letter case.
+void ReplaceItems(TListBox& aList, QStringList aItems) {
+  std::sort(aItems.begin(), aItems.end(),
+            [](const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) < 0; });
+  for (int I = 0; I < aList.Count(); ++I) aList.SetSelected(I, false);
+  aList.SetItemIndex(-1);
+  aList.SetItems(aItems);
+}
+
+}  // namespace
+
+QString TridentStartupAddress(const QString& aAddress) {
+  const QString Address = aAddress.trimmed();
+  const qsizetype Scheme = Address.indexOf(QStringLiteral("://"));
+  if (Scheme < 0) return Address.toLower();
+  qsizetype HostEnd = Address.size();
+  for (const QChar End : {QLatin1Char('/'), QLatin1Char('?'), QLatin1Char('#')})
+    if (const qsizetype At = Address.indexOf(End, Scheme + 3); At >= 0) HostEnd = std::min(HostEnd, At);
+  return Address.left(HostEnd).toLower() + Address.mid(HostEnd);
+}
+
+// --- Start-up pages.
+
+bool TTridentConfigDlg::AskStartupPage(const QString& aInitial, QString& aAnswer) {
+  TDoubleInputBoxViewer Box;
+  Box.SetFormCaption(T(kSlotOnStartup));
+  Box.SetLabel1(T(kSlotAddress));
+  Box.SetText1(aInitial);
+  Box.SetShowSecondInput(false);
+  Box.OnCheckValue1 = [](TObject*, const QString& aValue, bool& aResult) { aResult = IsFullURI(aValue.trimmed()); };
+  if (!Box.Execute(this)) return false;
+  aAnswer = TridentStartupAddress(Box.ResultStr1());
+  // Duplicates compare as the addresses are stored: a path in other letters is
+  // another page.
+  return !aAnswer.isEmpty() && !StartupPagesLb->Items().contains(aAnswer);
+}
+
+void TTridentConfigDlg::AddStartupBtnClick(TObject*) {
+  QString Page;
+  if (!AskStartupPage(QString(), Page)) return;
+  QStringList Items = StartupPagesLb->Items();
+  Items.append(Page);
+  ReplaceItems(*StartupPagesLb, Items);
+  FModifiedStartupPages = true;
+}
+
+void TTridentConfigDlg::EditStartupBtnClick(TObject*) {
+  const int Index = StartupPagesLb->ItemIndex();
+  if (Index < 0 || Index >= StartupPagesLb->Items().size()) return;
+  QString Page;
+  if (!AskStartupPage(StartupPagesLb->Items()[Index], Page)) return;
+  QStringList Items = StartupPagesLb->Items();
+  Items[Index] = Page;
+  ReplaceItems(*StartupPagesLb, Items);
+  FModifiedStartupPages = true;
+}
+
+void TTridentConfigDlg::RemoveStartupBtnClick(TObject*) {
+  QStringList Items = StartupPagesLb->Items();
+  bool Removed = false;
+  for (int I = Items.size() - 1; I >= 0; --I)
+    if (StartupPagesLb->Selected(I) || (!StartupPagesLb->MultiSelect() && I == StartupPagesLb->ItemIndex())) {
+      Items.removeAt(I);
+      Removed = true;
+    }
+  if (!Removed) return;
+  ReplaceItems(*StartupPagesLb, Items);
+  FModifiedStartupPages = true;
+}
+
+// --- The database actions.
+
+void TTridentConfigDlg::StartDatabaseAction(bool aButtonsToo) {
+  FBusy = true;
+  if (aButtonsToo)
+    SetOptionsDlgWaiting({GenericTabHeader1, GenericTabBody1, ButtonPnl}, true);
+  else
+    SetOptionsDlgWaiting({GenericTabHeader1, GenericTabBody1}, true);
+}
+
+void TTridentConfigDlg::DatabaseActionDone(bool aDone, int aDoneSlot, int aFailedSlot) {
+  ShowOptionsDlgAnswer(Handle(), Caption(), aDone, T(aDoneSlot), T(aFailedSlot));
+  SetOptionsDlgWaiting({GenericTabHeader1, GenericTabBody1, ButtonPnl}, false);
+  FBusy = false;
+}
+
+void TTridentConfigDlg::ClearBrowsingHistoryBtnClick(TObject*) {
+  IBrowserSettingsCalls* Manager = Calls();
+  if (Manager == nullptr) return;
+  StartDatabaseAction(false);
+  if (!Manager->History_DeleteOldHistoryItems(Handle(), true)) {
+    SetOptionsDlgWaiting({GenericTabHeader1, GenericTabBody1, ButtonPnl}, false);
+    FBusy = false;
+  }
+}
+
+void TTridentConfigDlg::PhishtankCheckBtnClick(TObject*) {
+  IBrowserSettingsCalls* Manager = Calls();
+  if (Manager == nullptr) return;
+  StartDatabaseAction(true);
+  Manager->Phishtank_FullCheck(Handle());
+}
+
+void TTridentConfigDlg::BookmarksCheckBtnClick(TObject*) {
+  IBrowserSettingsCalls* Manager = Calls();
+  if (Manager == nullptr) return;
+  StartDatabaseAction(true);
+  Manager->Bookmark_FullCheck(Handle());
+}
+
+// --- The working copy of the URL-scheme rules.
+
+void TTridentConfigDlg::ClearProtocolList() {
+  const TProtocolLock Lock(ProtocolListCS.get());
+  if (Lock.Held()) FProtocolList.reset();
+}
+
+bool TTridentConfigDlg::CopyProtocolList() {
+  IBrowserSettingsCalls* Manager = Calls();
+  const TProtocolLock Lock(ProtocolListCS.get());
+  return Lock.Held() && Manager != nullptr && Manager->CopyToProtocolList(FProtocolList);
+}
+
+int TTridentConfigDlg::GetProtocolCount() {
+  const TProtocolLock Lock(ProtocolListCS.get());
+  return Lock.Held() && FProtocolList ? FProtocolList->Count() : 0;
+}
+
+bool TTridentConfigDlg::GetProtocolInfo(int aIndex, QString& aScheme, QString& aAction) {
+  aScheme.clear();
+  aAction.clear();
+  const TProtocolLock Lock(ProtocolListCS.get());
+  if (!Lock.Held() || !FProtocolList || aIndex < 0 || aIndex >= FProtocolList->Count()) return false;
+  const TProtocolItem& Rule = *(*FProtocolList)[aIndex];
+  aScheme = Rule.SchemeStr();
+  switch (Rule.Action) {
+    case 1: aAction = QStringLiteral("Quillmere"); break;
+    case 2: aAction = T(kSlotCustom); break;
+    default: aAction = T(kSlotDefaultApplication); break;
+  }
+  return true;
+}
+
+bool TTridentConfigDlg::GetProtocolItem(int aIndex, TProtocolItem& aItem) {
+  const TProtocolLock Lock(ProtocolListCS.get());
+  if (!Lock.Held() || !FProtocolList || aIndex < 0 || aIndex >= FProtocolList->Count()) return false;
+  return aItem.CopyFromItem((*FProtocolList)[aIndex]);
+}
+
+bool TTridentConfigDlg::AddProtocol(const TProtocolItem& aItem) {
+  bool Added = false;
+  {
+    const TProtocolLock Lock(ProtocolListCS.get());
+    if (Lock.Held() && FProtocolList && FProtocolList->SearchScheme(aItem.Scheme, aItem.SchemeStr()) < 0) {
+      auto Copy = std::make_unique<TProtocolItem>();
+      if (Copy->CopyFromItem(&aItem)) {
+        FProtocolList->Add(Copy.release());
+        FProtocolList->SortList();
+        Added = true;
+      }
+    }
+  }
+  RefreshProtocolsLb();
+  return Added;
+}
+
+bool TTridentConfigDlg::UpdateProtocol(int aIndex, const TProtocolItem& aItem) {
+  bool Stored = false;
+  {
+    const TProtocolLock Lock(ProtocolListCS.get());
+    if (Lock.Held() && FProtocolList && aIndex >= 0 && aIndex < FProtocolList->Count()) {
+      const int Found = FProtocolList->SearchScheme(aItem.Scheme, aItem.SchemeStr());
+      if (Found < 0 || Found == aIndex) {
+        Stored = (*FProtocolList)[aIndex]->CopyFromItem(&aItem);
+        FProtocolList->SortList();
+      }
+    }
+  }
+  RefreshProtocolsLb();
+  return Stored;
+}
+
+void TTridentConfigDlg::DeleteProtocol(int aIndex) {
+  {
+    const TProtocolLock Lock(ProtocolListCS.get());
+    if (Lock.Held() && FProtocolList && aIndex >= 0 && aIndex < FProtocolList->Count()) {
+      const std::unique_ptr<TProtocolItem> Rule((*FProtocolList)[aIndex]);
+      FProtocolList->Delete(aIndex);
+      FModifiedProtList = true;
+    }
+  }
+  RefreshProtocolsLb();
+}
+
+int TTridentConfigDlg::SearchProtocol(const QString& aScheme) {
+  const TProtocolLock Lock(ProtocolListCS.get());
+  return Lock.Held() && FProtocolList ? FProtocolList->SearchScheme(aScheme) : -1;
+}
+
+void TTridentConfigDlg::RefreshProtocolsLb() {
+  ProtocolsLb->SetCount(GetProtocolCount());
+  if (ProtocolsLb->Showing()) ProtocolsLb->Invalidate();
+}
+
+void TTridentConfigDlg::AddProtocolBtnClick(TObject*) {
+  TProtocolEditorFrmLauncher Editor;
+  if (!Editor.Execute(this)) return;
+  TProtocolItem Rule;
+  if (!Editor.CopyToProtocol(&Rule)) return;
+  if (AddProtocol(Rule))
+    FModifiedProtList = true;
+  else
+    ShowErrorMsg(Caption(), T(kSlotDuplicateScheme));
+}
+
+void TTridentConfigDlg::EditProtocolBtnClick(TObject*) {
+  const int Index = ProtocolsLb->ItemIndex();
+  TProtocolItem Rule;
+  if (!GetProtocolItem(Index, Rule)) return;
+  TProtocolEditorFrmLauncher Editor;
+  if (!Editor.CopyFromProtocol(&Rule)) return;
+  Editor.IsEditing = true;
+  if (!Editor.Execute(this) || !Editor.CopyToProtocol(&Rule)) return;
+  if (UpdateProtocol(Index, Rule))
+    FModifiedProtList = true;
+  else
+    ShowErrorMsg(Caption(), T(kSlotDuplicateScheme));
+}
+
+void TTridentConfigDlg::RemoveProtocolBtnClick(TObject*) {
+  const int Index = ProtocolsLb->ItemIndex();
+  if (Index >= 0) DeleteProtocol(Index);
+}
+
+// A row: the scheme in bold in the first third, the action in the rest; the
+// focus rectangle is never drawn.
+void TTridentConfigDlg::DrawProtocolItem(int aIndex, const TRect& aRect, TOwnerDrawState aState, unsigned aAction) {
+  if (ProtocolsLb == nullptr || (aAction & (kDrawEntire | kDrawSelect)) == 0) return;
+  TCanvasLock Lock(ProtocolsLb->Canvas());
+  bool Selected = false;
+  if (!ProtocolsLb->HideSelection()) {
+    if ((aAction & kDrawSelect) != 0)
+      Selected = (aState & odSelected) != 0;
+    else
+      Selected = aIndex == ProtocolsLb->ItemIndex();
+  }
+  TRect Shrunk = aRect;
+  Shrunk.Right -= 1;
+  Shrunk.Bottom -= 1;
+  const TWebRowColors Colors = DrawWebRowBackground(*ProtocolsLb, Shrunk, Selected, UseThemes());
+  QString Scheme;
+  QString Action;
+  if (!GetProtocolInfo(aIndex, Scheme, Action)) return;
+  const int Third = (aRect.Right - aRect.Left + 1) / 3;
+  DrawWebRowText(*ProtocolsLb, Scheme, TRect{aRect.Left + 1, aRect.Top + 1, aRect.Left + Third - 1, aRect.Bottom - 1},
+                 Colors.Text, gfx::DT_LEFT, true);
+  DrawWebRowText(*ProtocolsLb, Action, TRect{aRect.Left + Third + 1, aRect.Top + 1, aRect.Right - 1, aRect.Bottom - 1},
+                 Colors.Secondary, gfx::DT_LEFT);
+}
