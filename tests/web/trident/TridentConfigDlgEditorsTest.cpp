@@ -257,6 +257,9 @@ TEST_F(TridentConfigDlgEditors, EveryPageDrawsItself) {
     Custom.SetSchemeStr(QStringLiteral("quillfoo"));
     Custom.Action = kProtocolActionApplication;
     (void)Dialog.AddProtocol(Custom);
+    Custom.SetSchemeStr(QStringLiteral("quillsys"));
+    Custom.Action = kProtocolActionSystemDefault;
+    (void)Dialog.AddProtocol(Custom);
     Dialog.StartupPagesLb->SetItems({QStringLiteral("https://start.example/Home")});
     for (int Page = 0; Page < 7; ++Page) {
       Dialog.GenericTabHeader1->ShowTabIdx(Page);
