@@ -35,6 +35,7 @@ class TGenericTabPage;
 class TLanguageCodeList;
 class TProtocolItem;
 class TProtocolList;
+struct TProtocolListCopy;
 
 class TCEFConfigDlg : public TChildFormEx {
  public:
@@ -497,6 +498,7 @@ class TCEFConfigDlg : public TChildFormEx {
   void DatabaseActionDone(bool aDone, int aDoneSlot, int aFailedSlot);
 
   IBrowserConfigCalls* Calls();
+  TProtocolListCopy Rules();
 
   TCEFConfigDlgLauncher* FViewer = nullptr;
   std::unique_ptr<TLanguageCodeList> FLanguageCodes;

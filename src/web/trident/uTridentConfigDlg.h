@@ -28,6 +28,7 @@ class TGenericTabHeader;
 class TGenericTabPage;
 class TProtocolItem;
 class TProtocolList;
+struct TProtocolListCopy;
 class TTridentConfigDlgLauncher;
 
 // The engine list's item for a stored default engine and back; in portable
@@ -220,6 +221,7 @@ class TTridentConfigDlg : public TChildFormEx {
   void DrawProtocolItem(int aIndex, const TRect& aRect, TOwnerDrawState aState, unsigned aAction);
 
   IBrowserSettingsCalls* Calls();
+  TProtocolListCopy Rules();
 
   TTridentConfigDlgLauncher* FViewer = nullptr;
   bool FModifiedStartupPages = false;

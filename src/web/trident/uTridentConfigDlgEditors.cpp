@@ -3,7 +3,6 @@
 // actions that answer by message.
 #include <algorithm>
 
-#include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uURIChecks.h"
 #include "i18n/uTranslations.h"
 #include "platform/gfx/Canvas.h"
@@ -13,6 +12,7 @@
 #include "ui/dialogs/uOptionsDlgWait.h"
 #include "ui/tabs/uGenericTabHeader.h"
 #include "web/common/uProtocolEditor.h"
+#include "web/common/uProtocolListCopy.h"
 #include "web/common/uWebDialogLook.h"
 #include "web/trident/uTridentConfigDlg.h"
 
@@ -20,26 +20,9 @@ namespace {
 
 constexpr int kSlotOnStartup = 1636, kSlotAddress = 388;
 constexpr int kSlotDuplicateScheme = 1106;
-constexpr int kSlotDefaultApplication = 1982, kSlotCustom = 1046;
 constexpr unsigned kDrawEntire = 0x1, kDrawSelect = 0x2;
 
 QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
-// Holds the rule list's lock for a scope; Held() false when it was refused.
-class TProtocolLock {
- public:
-  explicit TProtocolLock(TCriticalSectionWrapper* aLock) : FLock(aLock), FHeld(aLock != nullptr && aLock->Enter()) {}
-  ~TProtocolLock() {
-    if (FHeld) FLock->Leave();
-  }
-  TProtocolLock(const TProtocolLock&) = delete;
-  TProtocolLock& operator=(const TProtocolLock&) = delete;
-  bool Held() const { return FHeld; }
-
- private:
-  TCriticalSectionWrapper* FLock;
-  bool FHeld;
-};
 
 // New items with nothing selected, sorted in any letter case.
 void ReplaceItems(TListBox& aList, QStringList aItems) {
@@ -153,92 +136,38 @@ void TTridentConfigDlg::BookmarksCheckBtnClick(TObject*) {
 
 // --- The working copy of the URL-scheme rules.
 
-void TTridentConfigDlg::ClearProtocolList() {
-  const TProtocolLock Lock(ProtocolListCS.get());
-  if (Lock.Held()) FProtocolList.reset();
-}
+TProtocolListCopy TTridentConfigDlg::Rules() { return {ProtocolListCS.get(), FProtocolList}; }
 
-bool TTridentConfigDlg::CopyProtocolList() {
-  IBrowserSettingsCalls* Manager = Calls();
-  const TProtocolLock Lock(ProtocolListCS.get());
-  return Lock.Held() && Manager != nullptr && Manager->CopyToProtocolList(FProtocolList);
-}
+void TTridentConfigDlg::ClearProtocolList() { Rules().Clear(); }
 
-int TTridentConfigDlg::GetProtocolCount() {
-  const TProtocolLock Lock(ProtocolListCS.get());
-  return Lock.Held() && FProtocolList ? FProtocolList->Count() : 0;
-}
+bool TTridentConfigDlg::CopyProtocolList() { return Rules().CopyFrom(Calls()); }
+
+int TTridentConfigDlg::GetProtocolCount() { return Rules().Count(); }
 
 bool TTridentConfigDlg::GetProtocolInfo(int aIndex, QString& aScheme, QString& aAction) {
-  aScheme.clear();
-  aAction.clear();
-  const TProtocolLock Lock(ProtocolListCS.get());
-  if (!Lock.Held() || !FProtocolList || aIndex < 0 || aIndex >= FProtocolList->Count()) return false;
-  const TProtocolItem& Rule = *(*FProtocolList)[aIndex];
-  aScheme = Rule.SchemeStr();
-  switch (Rule.Action) {
-    case 1: aAction = QStringLiteral("Quillmere"); break;
-    case 2: aAction = T(kSlotCustom); break;
-    default: aAction = T(kSlotDefaultApplication); break;
-  }
-  return true;
+  return Rules().Info(aIndex, aScheme, aAction);
 }
 
-bool TTridentConfigDlg::GetProtocolItem(int aIndex, TProtocolItem& aItem) {
-  const TProtocolLock Lock(ProtocolListCS.get());
-  if (!Lock.Held() || !FProtocolList || aIndex < 0 || aIndex >= FProtocolList->Count()) return false;
-  return aItem.CopyFromItem((*FProtocolList)[aIndex]);
-}
+bool TTridentConfigDlg::GetProtocolItem(int aIndex, TProtocolItem& aItem) { return Rules().Item(aIndex, aItem); }
 
 bool TTridentConfigDlg::AddProtocol(const TProtocolItem& aItem) {
-  bool Added = false;
-  {
-    const TProtocolLock Lock(ProtocolListCS.get());
-    if (Lock.Held() && FProtocolList && FProtocolList->SearchScheme(aItem.Scheme, aItem.SchemeStr()) < 0) {
-      auto Copy = std::make_unique<TProtocolItem>();
-      if (Copy->CopyFromItem(&aItem)) {
-        FProtocolList->Add(Copy.release());
-        FProtocolList->SortList();
-        Added = true;
-      }
-    }
-  }
+  const bool Added = Rules().Add(aItem);
   RefreshProtocolsLb();
   return Added;
 }
 
 bool TTridentConfigDlg::UpdateProtocol(int aIndex, const TProtocolItem& aItem) {
-  bool Stored = false;
-  {
-    const TProtocolLock Lock(ProtocolListCS.get());
-    if (Lock.Held() && FProtocolList && aIndex >= 0 && aIndex < FProtocolList->Count()) {
-      const int Found = FProtocolList->SearchScheme(aItem.Scheme, aItem.SchemeStr());
-      if (Found < 0 || Found == aIndex) {
-        Stored = (*FProtocolList)[aIndex]->CopyFromItem(&aItem);
-        FProtocolList->SortList();
-      }
-    }
-  }
+  const bool Stored = Rules().Update(aIndex, aItem);
   RefreshProtocolsLb();
   return Stored;
 }
 
 void TTridentConfigDlg::DeleteProtocol(int aIndex) {
-  {
-    const TProtocolLock Lock(ProtocolListCS.get());
-    if (Lock.Held() && FProtocolList && aIndex >= 0 && aIndex < FProtocolList->Count()) {
-      const std::unique_ptr<TProtocolItem> Rule((*FProtocolList)[aIndex]);
-      FProtocolList->Delete(aIndex);
-      FModifiedProtList = true;
-    }
-  }
+  if (Rules().Delete(aIndex)) FModifiedProtList = true;
   RefreshProtocolsLb();
 }
 
-int TTridentConfigDlg::SearchProtocol(const QString& aScheme) {
-  const TProtocolLock Lock(ProtocolListCS.get());
-  return Lock.Held() && FProtocolList ? FProtocolList->SearchScheme(aScheme) : -1;
-}
+int TTridentConfigDlg::SearchProtocol(const QString& aScheme) { return Rules().Search(aScheme); }
 
 void TTridentConfigDlg::RefreshProtocolsLb() {
   ProtocolsLb->SetCount(GetProtocolCount());
