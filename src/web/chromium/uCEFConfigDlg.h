@@ -36,6 +36,7 @@ class TLanguageCodeList;
 class TProtocolItem;
 class TProtocolList;
 struct TProtocolListCopy;
+struct TSpeedDialSettingsControls;
 
 class TCEFConfigDlg : public TChildFormEx {
  public:
@@ -499,6 +500,7 @@ class TCEFConfigDlg : public TChildFormEx {
 
   IBrowserConfigCalls* Calls();
   TProtocolListCopy Rules();
+  TSpeedDialSettingsControls SpeedDialControls() const;
 
   TCEFConfigDlgLauncher* FViewer = nullptr;
   std::unique_ptr<TLanguageCodeList> FLanguageCodes;

@@ -29,6 +29,7 @@ class TGenericTabPage;
 class TProtocolItem;
 class TProtocolList;
 struct TProtocolListCopy;
+struct TSpeedDialSettingsControls;
 class TTridentConfigDlgLauncher;
 
 // The engine list's item for a stored default engine and back; in portable
@@ -222,6 +223,7 @@ class TTridentConfigDlg : public TChildFormEx {
 
   IBrowserSettingsCalls* Calls();
   TProtocolListCopy Rules();
+  TSpeedDialSettingsControls SpeedDialControls() const;
 
   TTridentConfigDlgLauncher* FViewer = nullptr;
   bool FModifiedStartupPages = false;

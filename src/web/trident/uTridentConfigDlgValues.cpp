@@ -7,6 +7,7 @@
 #include "service/manager/uBrowserSettingsCalls.h"
 #include "service/manager/uManagerSettings.h"
 #include "storage/settings/uProtocolList.h"
+#include "web/common/uSpeedDialSettingsControls.h"
 #include "web/trident/uTridentConfigDlg.h"
 
 namespace {
@@ -52,6 +53,12 @@ void TTridentConfigDlg::SetNewTabItemIndex(int aIndex) {
   for (int I = 0; I < 3; ++I) NewTabItemRbtns[I]->SetChecked(I == aIndex);
 }
 
+TSpeedDialSettingsControls TTridentConfigDlg::SpeedDialControls() const {
+  return {DefaultBkgRbtn, ColorBkgRbt, ImageBkgRbtn, ColorBkgCbx, ImageBkgEdt, StretchBkgImgChk,
+          ProportionalBkgImgChk, CenterBkgImgChk, EntriesColorCbx, EntriesColumnsCbx, EntriesRowsCbx,
+          TransparencyEdt, SizeCbx, ImgQualityCbx};
+}
+
 void TTridentConfigDlg::LoadValues() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
@@ -84,20 +91,7 @@ void TTridentConfigDlg::LoadValues() {
   SetNewTabItemIndex(NewTab == 1 ? 2 : NewTab == 2 ? 1 : 0);
   CloseAppWithoutQuestionsChk->SetChecked(!S->AskCloseSeveralTabs());
 
-  DefaultBkgRbtn->SetChecked(S->SpeedDialBkgType() != 1 && S->SpeedDialBkgType() != 2);
-  ColorBkgRbt->SetChecked(S->SpeedDialBkgType() == 1);
-  ImageBkgRbtn->SetChecked(S->SpeedDialBkgType() == 2);
-  ColorBkgCbx->SetSelected(static_cast<TColor>(S->SpeedDialBkgColor()));
-  ImageBkgEdt->SetText(S->SpeedDialBkgImage());
-  StretchBkgImgChk->SetChecked(S->SpeedDialBkgStretch());
-  ProportionalBkgImgChk->SetChecked(S->SpeedDialBkgProportional());
-  CenterBkgImgChk->SetChecked(S->SpeedDialBkgCenter());
-  EntriesColorCbx->SetSelected(static_cast<TColor>(S->SpeedDialItemColor()));
-  EntriesRowsCbx->SetItemIndex(std::clamp(S->SpeedDialRows() - 1, 0, 9));
-  EntriesColumnsCbx->SetItemIndex(std::clamp(S->SpeedDialCols() - 1, 0, 9));
-  TransparencyEdt->SetValue(std::clamp(S->SpeedDialItemAlfa(), 0, 255));
-  SizeCbx->SetItemIndex(std::clamp(S->SpeedDialItemSize(), 0, 3));
-  ImgQualityCbx->SetItemIndex(std::clamp(S->SpeedDialImgQuality(), 0, 3));
+  SpeedDialControls().Load(*S);
   FUpdatingValues = false;
   LoadStartupPages();
 }
@@ -136,18 +130,7 @@ void TTridentConfigDlg::SaveValues() {
   S->SetDefaultWebBrowserEngine(TridentEngineSetting(RenderingEngCb->ItemIndex(), PortableMode()));
   if (PhishTankChanged && Manager != nullptr) Manager->AddSafeBrowsingJobs();
 
-  S->SetSpeedDialBkgType(ColorBkgRbt->Checked() ? 1 : ImageBkgRbtn->Checked() ? 2 : 0);
-  S->SetSpeedDialBkgColor(static_cast<int>(ColorBkgCbx->Selected()));
-  S->SetSpeedDialBkgImage(ImageBkgEdt->Text());
-  S->SetSpeedDialBkgStretch(StretchBkgImgChk->Checked());
-  S->SetSpeedDialBkgProportional(ProportionalBkgImgChk->Checked());
-  S->SetSpeedDialBkgCenter(CenterBkgImgChk->Checked());
-  S->SetSpeedDialItemColor(static_cast<int>(EntriesColorCbx->Selected()));
-  S->SetSpeedDialRows(EntriesRowsCbx->ItemIndex() + 1);
-  S->SetSpeedDialCols(EntriesColumnsCbx->ItemIndex() + 1);
-  S->SetSpeedDialItemAlfa(TransparencyEdt->Value());
-  S->SetSpeedDialImgQuality(ImgQualityCbx->ItemIndex());
-  S->SetSpeedDialItemSize(SizeCbx->ItemIndex());
+  SpeedDialControls().Save(*S);
 
   const int NewTab = NewTabItemIndex();
   S->SetNewBrowserTab(NewTab == 1 ? 2 : NewTab == 2 ? 1 : 0);
