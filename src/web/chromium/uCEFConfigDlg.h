@@ -36,6 +36,7 @@ class TLanguageCodeList;
 class TProtocolItem;
 class TProtocolList;
 struct TProtocolListCopy;
+struct TSettingsDatabaseActions;
 struct TSpeedDialSettingsControls;
 
 class TCEFConfigDlg : public TChildFormEx {
@@ -495,8 +496,7 @@ class TCEFConfigDlg : public TChildFormEx {
   void AddListEntry(TListBox& aList, int aCaptionSlot, int aLabelSlot, bool aCheckURI, bool& aModified);
   void EditListEntry(TListBox& aList, int aCaptionSlot, int aLabelSlot, bool aCheckURI, bool& aModified);
   void RemoveListEntries(TListBox& aList, bool& aModified);
-  void StartDatabaseAction(bool aButtonsToo);
-  void DatabaseActionDone(bool aDone, int aDoneSlot, int aFailedSlot);
+  TSettingsDatabaseActions DatabaseActions();
 
   IBrowserConfigCalls* Calls();
   TProtocolListCopy Rules();

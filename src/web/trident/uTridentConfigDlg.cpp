@@ -9,13 +9,12 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
 #include "service/manager/uBrowserConfigCalls.h"
-#include "storage/core/uCacheDBThread.h"
-#include "storage/core/uMessageNumbers.h"
 #include "storage/settings/uProtocolList.h"
 #include "ui/dialogs/uDialogControls.h"
 #include "ui/dialogs/uOptionsDlgWait.h"
 #include "ui/tabs/uGenericTabHeader.h"
 #include "ui/tabs/uSidePageStrip.h"
+#include "web/common/uSettingsDatabaseActions.h"
 #include "web/common/uWebDialogLook.h"
 
 namespace {
@@ -209,14 +208,7 @@ void TTridentConfigDlg::ImageBkgBtnClick(TObject*) {
 }
 
 void TTridentConfigDlg::WndProc(TMessage& aMessage) {
-  if (aMessage.Msg == DB_CHECK_DONE_MSG) {
-    DatabaseActionDone(aMessage.WParam != 0, 24, 25);
-    return;
-  }
-  if (aMessage.Msg == DB_HISTORY_DELETED_MSG) {
-    DatabaseActionDone(aMessage.WParam != 0, 26, 27);
-    return;
-  }
+  if (DatabaseActions().Answer(aMessage, Handle(), Caption())) return;
   TChildFormEx::WndProc(aMessage);
 }
 

@@ -29,6 +29,7 @@ class TGenericTabPage;
 class TProtocolItem;
 class TProtocolList;
 struct TProtocolListCopy;
+struct TSettingsDatabaseActions;
 struct TSpeedDialSettingsControls;
 class TTridentConfigDlgLauncher;
 
@@ -217,8 +218,7 @@ class TTridentConfigDlg : public TChildFormEx {
   void UpdateUserAgentEdit();
 
   [[nodiscard]] bool AskStartupPage(const QString& aInitial, QString& aAnswer);
-  void StartDatabaseAction(bool aButtonsToo);
-  void DatabaseActionDone(bool aDone, int aDoneSlot, int aFailedSlot);
+  TSettingsDatabaseActions DatabaseActions();
   void DrawProtocolItem(int aIndex, const TRect& aRect, TOwnerDrawState aState, unsigned aAction);
 
   IBrowserSettingsCalls* Calls();

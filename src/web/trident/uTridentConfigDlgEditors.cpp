@@ -9,10 +9,10 @@
 #include "service/manager/uBrowserSettingsCalls.h"
 #include "storage/settings/uProtocolList.h"
 #include "ui/dialogs/uDoubleInputBox.h"
-#include "ui/dialogs/uOptionsDlgWait.h"
 #include "ui/tabs/uGenericTabHeader.h"
 #include "web/common/uProtocolEditor.h"
 #include "web/common/uProtocolListCopy.h"
+#include "web/common/uSettingsDatabaseActions.h"
 #include "web/common/uWebDialogLook.h"
 #include "web/trident/uTridentConfigDlg.h"
 
@@ -96,43 +96,15 @@ void TTridentConfigDlg::RemoveStartupBtnClick(TObject*) {
 
 // --- The database actions.
 
-void TTridentConfigDlg::StartDatabaseAction(bool aButtonsToo) {
-  FBusy = true;
-  if (aButtonsToo)
-    SetOptionsDlgWaiting({GenericTabHeader1, GenericTabBody1, ButtonPnl}, true);
-  else
-    SetOptionsDlgWaiting({GenericTabHeader1, GenericTabBody1}, true);
+TSettingsDatabaseActions TTridentConfigDlg::DatabaseActions() {
+  return {GenericTabHeader1, GenericTabBody1, ButtonPnl, FBusy};
 }
 
-void TTridentConfigDlg::DatabaseActionDone(bool aDone, int aDoneSlot, int aFailedSlot) {
-  ShowOptionsDlgAnswer(Handle(), Caption(), aDone, T(aDoneSlot), T(aFailedSlot));
-  SetOptionsDlgWaiting({GenericTabHeader1, GenericTabBody1, ButtonPnl}, false);
-  FBusy = false;
-}
+void TTridentConfigDlg::ClearBrowsingHistoryBtnClick(TObject*) { DatabaseActions().ClearHistory(Calls(), Handle()); }
 
-void TTridentConfigDlg::ClearBrowsingHistoryBtnClick(TObject*) {
-  IBrowserSettingsCalls* Manager = Calls();
-  if (Manager == nullptr) return;
-  StartDatabaseAction(false);
-  if (!Manager->History_DeleteOldHistoryItems(Handle(), true)) {
-    SetOptionsDlgWaiting({GenericTabHeader1, GenericTabBody1, ButtonPnl}, false);
-    FBusy = false;
-  }
-}
+void TTridentConfigDlg::PhishtankCheckBtnClick(TObject*) { DatabaseActions().CheckPhishTank(Calls(), Handle()); }
 
-void TTridentConfigDlg::PhishtankCheckBtnClick(TObject*) {
-  IBrowserSettingsCalls* Manager = Calls();
-  if (Manager == nullptr) return;
-  StartDatabaseAction(true);
-  Manager->Phishtank_FullCheck(Handle());
-}
-
-void TTridentConfigDlg::BookmarksCheckBtnClick(TObject*) {
-  IBrowserSettingsCalls* Manager = Calls();
-  if (Manager == nullptr) return;
-  StartDatabaseAction(true);
-  Manager->Bookmark_FullCheck(Handle());
-}
+void TTridentConfigDlg::BookmarksCheckBtnClick(TObject*) { DatabaseActions().CheckBookmarks(Calls(), Handle()); }
 
 // --- The working copy of the URL-scheme rules.
 
