@@ -17,7 +17,7 @@
 #include "web/chromium/uCEFConfigValues.h"
 #include "web/chromium/uHostsFileImport.h"
 #include "web/common/uHostConfigFrm.h"
-#include "web/common/uProtocolEditor.h"
+#include "web/common/uProtocolListCopy.h"
 #include "web/common/uSettingsDatabaseActions.h"
 
 namespace {
@@ -280,10 +280,8 @@ void TCEFConfigDlg::BookmarksCheckBtnClick(TObject*) { DatabaseActions().CheckBo
 // --- The URL-scheme rules.
 
 void TCEFConfigDlg::AddProtocolBtnClick(TObject*) {
-  TProtocolEditorFrmLauncher Editor;
-  if (!Editor.Execute(this)) return;
   TProtocolItem Rule;
-  if (!Editor.CopyToProtocol(&Rule)) return;
+  if (!EditProtocolRule(this, Rule, false)) return;
   if (AddProtocol(Rule))
     FModifiedProtList = true;
   else
@@ -293,11 +291,7 @@ void TCEFConfigDlg::AddProtocolBtnClick(TObject*) {
 void TCEFConfigDlg::EditProtocolBtnClick(TObject*) {
   const int Index = ProtocolsLb->ItemIndex();
   TProtocolItem Rule;
-  if (!GetProtocolItem(Index, Rule)) return;
-  TProtocolEditorFrmLauncher Editor;
-  if (!Editor.CopyFromProtocol(&Rule)) return;
-  Editor.IsEditing = true;
-  if (!Editor.Execute(this) || !Editor.CopyToProtocol(&Rule)) return;
+  if (!GetProtocolItem(Index, Rule) || !EditProtocolRule(this, Rule, true)) return;
   if (UpdateProtocol(Index, Rule))
     FModifiedProtList = true;
   else

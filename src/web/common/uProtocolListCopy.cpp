@@ -4,6 +4,7 @@
 #include "i18n/uTranslations.h"
 #include "service/manager/uBrowserSettingsCalls.h"
 #include "storage/settings/uProtocolList.h"
+#include "web/common/uProtocolEditor.h"
 
 namespace {
 
@@ -98,4 +99,11 @@ bool TProtocolListCopy::Delete(int aIndex) const {
 int TProtocolListCopy::Search(const QString& aScheme) const {
   const TProtocolLock Held(Lock);
   return Held.Held() && List ? List->SearchScheme(aScheme) : -1;
+}
+
+bool EditProtocolRule(TComponent* aOwner, TProtocolItem& aRule, bool aEditing) {
+  TProtocolEditorFrmLauncher Editor;
+  if (aEditing && !Editor.CopyFromProtocol(&aRule)) return false;
+  Editor.IsEditing = aEditing;
+  return Editor.Execute(aOwner) && Editor.CopyToProtocol(&aRule);
 }

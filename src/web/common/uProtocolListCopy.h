@@ -8,6 +8,7 @@
 #include <memory>
 
 class IBrowserSettingsCalls;
+class TComponent;
 class TCriticalSectionWrapper;
 class TProtocolItem;
 class TProtocolList;
@@ -29,3 +30,7 @@ struct TProtocolListCopy {
   [[nodiscard]] bool Delete(int aIndex) const;
   int Search(const QString& aScheme) const;
 };
+
+// Shows the rule editor owned by aOwner on aRule (in editing mode when
+// aEditing); true when it was confirmed, the rule then as the user left it.
+[[nodiscard]] bool EditProtocolRule(TComponent* aOwner, TProtocolItem& aRule, bool aEditing);

@@ -10,7 +10,6 @@
 #include "storage/settings/uProtocolList.h"
 #include "ui/dialogs/uDoubleInputBox.h"
 #include "ui/tabs/uGenericTabHeader.h"
-#include "web/common/uProtocolEditor.h"
 #include "web/common/uProtocolListCopy.h"
 #include "web/common/uSettingsDatabaseActions.h"
 #include "web/common/uWebDialogLook.h"
@@ -147,10 +146,8 @@ void TTridentConfigDlg::RefreshProtocolsLb() {
 }
 
 void TTridentConfigDlg::AddProtocolBtnClick(TObject*) {
-  TProtocolEditorFrmLauncher Editor;
-  if (!Editor.Execute(this)) return;
   TProtocolItem Rule;
-  if (!Editor.CopyToProtocol(&Rule)) return;
+  if (!EditProtocolRule(this, Rule, false)) return;
   if (AddProtocol(Rule))
     FModifiedProtList = true;
   else
@@ -160,11 +157,7 @@ void TTridentConfigDlg::AddProtocolBtnClick(TObject*) {
 void TTridentConfigDlg::EditProtocolBtnClick(TObject*) {
   const int Index = ProtocolsLb->ItemIndex();
   TProtocolItem Rule;
-  if (!GetProtocolItem(Index, Rule)) return;
-  TProtocolEditorFrmLauncher Editor;
-  if (!Editor.CopyFromProtocol(&Rule)) return;
-  Editor.IsEditing = true;
-  if (!Editor.Execute(this) || !Editor.CopyToProtocol(&Rule)) return;
+  if (!GetProtocolItem(Index, Rule) || !EditProtocolRule(this, Rule, true)) return;
   if (UpdateProtocol(Index, Rule))
     FModifiedProtList = true;
   else
