@@ -67,6 +67,27 @@ TEST_F(TridentConfigDlgEditors, AStartupPageIsStoredOnceWithItsPathAsTyped) {
   EXPECT_EQ(Stored, (QStringList{"http://example.org/Path", "https://b.example/Z"}));
 }
 
+TEST_F(TridentConfigDlgEditors, OkWritesTheListsAfterTheSettingsInOrder) {
+  Answer = [](TDoubleInputBox& Box) {
+    Box.Edit1->SetText(QStringLiteral("https://new.example/"));
+    Box.OkBtn->PerformClick();
+  };
+  Settings().SetUsePhishTank(true);
+  EXPECT_TRUE(Run([](TTridentConfigDlg& Dialog) {
+    Dialog.PhishTankChk->SetChecked(false);
+    Dialog.AddStartupBtnClick(nullptr);
+    ASSERT_GT(Dialog.GetProtocolCount(), 0);
+    Dialog.DeleteProtocol(0);
+    Dialog.OKBtn->PerformClick();
+  }));
+  QStringList Writes;
+  for (const QString& Call : Recorder->Calls)
+    if (!Call.startsWith(QLatin1String("CopyTo")) && Call != QLatin1String("CopyStartupPagesToList"))
+      Writes.append(Call);
+  EXPECT_EQ(Writes, (QStringList{"AddSafeBrowsingJobs", "CopyStartupPagesFromList", "SaveStartupPages",
+                                 "SaveProtocolList"}));
+}
+
 TEST_F(TridentConfigDlgEditors, CancelLeavesTheStoredListsUntouched) {
   Answer = [](TDoubleInputBox& Box) {
     Box.Edit1->SetText(QStringLiteral("https://new.example/"));
