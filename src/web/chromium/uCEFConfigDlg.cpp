@@ -13,8 +13,6 @@
 #include "platform/vcl/Application.h"
 #include "service/manager/uBrowserConfigCalls.h"
 #include "service/manager/uManagerSettings.h"
-#include "storage/core/uCacheDBThread.h"
-#include "storage/core/uMessageNumbers.h"
 #include "storage/settings/uProtocolList.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
@@ -26,6 +24,7 @@
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/common/uCookieViewer.h"
 #include "web/common/uUserAgentListEditor.h"
+#include "web/common/uSettingsDatabaseActions.h"
 #include "web/common/uWebDialogLook.h"
 
 namespace {
@@ -369,14 +368,7 @@ void TCEFConfigDlg::SaveHostBtnClick(TObject*) {
 }
 
 void TCEFConfigDlg::WndProc(TMessage& aMessage) {
-  if (aMessage.Msg == DB_CHECK_DONE_MSG) {
-    DatabaseActionDone(aMessage.WParam != 0, 24, 25);
-    return;
-  }
-  if (aMessage.Msg == DB_HISTORY_DELETED_MSG) {
-    DatabaseActionDone(aMessage.WParam != 0, 26, 27);
-    return;
-  }
+  if (DatabaseActions().Answer(aMessage, Handle(), Caption())) return;
   TChildFormEx::WndProc(aMessage);
 }
 

@@ -35,6 +35,9 @@ class TGenericTabPage;
 class TLanguageCodeList;
 class TProtocolItem;
 class TProtocolList;
+struct TProtocolListCopy;
+struct TSettingsDatabaseActions;
+struct TSpeedDialSettingsControls;
 
 class TCEFConfigDlg : public TChildFormEx {
  public:
@@ -493,10 +496,11 @@ class TCEFConfigDlg : public TChildFormEx {
   void AddListEntry(TListBox& aList, int aCaptionSlot, int aLabelSlot, bool aCheckURI, bool& aModified);
   void EditListEntry(TListBox& aList, int aCaptionSlot, int aLabelSlot, bool aCheckURI, bool& aModified);
   void RemoveListEntries(TListBox& aList, bool& aModified);
-  void StartDatabaseAction(bool aButtonsToo);
-  void DatabaseActionDone(bool aDone, int aDoneSlot, int aFailedSlot);
+  TSettingsDatabaseActions DatabaseActions();
 
   IBrowserConfigCalls* Calls();
+  TProtocolListCopy Rules();
+  TSpeedDialSettingsControls SpeedDialControls() const;
 
   TCEFConfigDlgLauncher* FViewer = nullptr;
   std::unique_ptr<TLanguageCodeList> FLanguageCodes;

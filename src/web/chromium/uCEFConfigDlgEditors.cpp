@@ -17,7 +17,8 @@
 #include "web/chromium/uCEFConfigValues.h"
 #include "web/chromium/uHostsFileImport.h"
 #include "web/common/uHostConfigFrm.h"
-#include "web/common/uProtocolEditor.h"
+#include "web/common/uProtocolListCopy.h"
+#include "web/common/uSettingsDatabaseActions.h"
 
 namespace {
 
@@ -266,51 +267,21 @@ void TCEFConfigDlg::ImageBkgBtnClick(TObject*) {
 
 // --- The database actions.
 
-void TCEFConfigDlg::StartDatabaseAction(bool aButtonsToo) {
-  FBusy = true;
-  if (aButtonsToo)
-    SetOptionsDlgWaiting({GenericTabHeader1, GenericTabBody1, ButtonPnl}, true);
-  else
-    SetOptionsDlgWaiting({GenericTabHeader1, GenericTabBody1}, true);
+TSettingsDatabaseActions TCEFConfigDlg::DatabaseActions() {
+  return {GenericTabHeader1, GenericTabBody1, ButtonPnl, FBusy};
 }
 
-void TCEFConfigDlg::DatabaseActionDone(bool aDone, int aDoneSlot, int aFailedSlot) {
-  ShowOptionsDlgAnswer(Handle(), Caption(), aDone, T(aDoneSlot), T(aFailedSlot));
-  SetOptionsDlgWaiting({GenericTabHeader1, GenericTabBody1, ButtonPnl}, false);
-  FBusy = false;
-}
+void TCEFConfigDlg::ClearBrowsingHistoryBtnClick(TObject*) { DatabaseActions().ClearHistory(Calls(), Handle()); }
 
-void TCEFConfigDlg::ClearBrowsingHistoryBtnClick(TObject*) {
-  IBrowserConfigCalls* Manager = Calls();
-  if (Manager == nullptr) return;
-  StartDatabaseAction(false);
-  if (!Manager->History_DeleteOldHistoryItems(Handle(), true)) {
-    SetOptionsDlgWaiting({GenericTabHeader1, GenericTabBody1, ButtonPnl}, false);
-    FBusy = false;
-  }
-}
+void TCEFConfigDlg::PhishtankCheckBtnClick(TObject*) { DatabaseActions().CheckPhishTank(Calls(), Handle()); }
 
-void TCEFConfigDlg::PhishtankCheckBtnClick(TObject*) {
-  IBrowserConfigCalls* Manager = Calls();
-  if (Manager == nullptr) return;
-  StartDatabaseAction(true);
-  Manager->Phishtank_FullCheck(Handle());
-}
-
-void TCEFConfigDlg::BookmarksCheckBtnClick(TObject*) {
-  IBrowserConfigCalls* Manager = Calls();
-  if (Manager == nullptr) return;
-  StartDatabaseAction(true);
-  Manager->Bookmark_FullCheck(Handle());
-}
+void TCEFConfigDlg::BookmarksCheckBtnClick(TObject*) { DatabaseActions().CheckBookmarks(Calls(), Handle()); }
 
 // --- The URL-scheme rules.
 
 void TCEFConfigDlg::AddProtocolBtnClick(TObject*) {
-  TProtocolEditorFrmLauncher Editor;
-  if (!Editor.Execute(this)) return;
   TProtocolItem Rule;
-  if (!Editor.CopyToProtocol(&Rule)) return;
+  if (!EditProtocolRule(this, Rule, false)) return;
   if (AddProtocol(Rule))
     FModifiedProtList = true;
   else
@@ -320,11 +291,7 @@ void TCEFConfigDlg::AddProtocolBtnClick(TObject*) {
 void TCEFConfigDlg::EditProtocolBtnClick(TObject*) {
   const int Index = ProtocolsLb->ItemIndex();
   TProtocolItem Rule;
-  if (!GetProtocolItem(Index, Rule)) return;
-  TProtocolEditorFrmLauncher Editor;
-  if (!Editor.CopyFromProtocol(&Rule)) return;
-  Editor.IsEditing = true;
-  if (!Editor.Execute(this) || !Editor.CopyToProtocol(&Rule)) return;
+  if (!GetProtocolItem(Index, Rule) || !EditProtocolRule(this, Rule, true)) return;
   if (UpdateProtocol(Index, Rule))
     FModifiedProtList = true;
   else

@@ -1,123 +1,57 @@
 // The working copy of the URL-scheme rules that the Links page edits, and the
 // drawing of its rows.
-#include "foundation/uCriticalSectionWrapper.h"
 #include "i18n/uTranslations.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/FrameControls.h"
 #include "service/manager/uBrowserConfigCalls.h"
 #include "storage/settings/uProtocolList.h"
 #include "web/chromium/uCEFConfigDlg.h"
+#include "web/common/uProtocolListCopy.h"
 #include "web/common/uWebDialogLook.h"
 
 namespace {
 
-constexpr int kSlotDefault = 873, kSlotDefaultApplication = 1982, kSlotCustom = 1046;
+constexpr int kSlotDefault = 873;
 constexpr unsigned kDrawEntire = 0x1, kDrawSelect = 0x2, kDrawFocus = 0x4;
-
-QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
-// Holds the list's lock for a scope; Held() false when it was refused.
-class TProtocolLock {
- public:
-  explicit TProtocolLock(TCriticalSectionWrapper* aLock) : FLock(aLock), FHeld(aLock != nullptr && aLock->Enter()) {}
-  ~TProtocolLock() {
-    if (FHeld) FLock->Leave();
-  }
-  TProtocolLock(const TProtocolLock&) = delete;
-  TProtocolLock& operator=(const TProtocolLock&) = delete;
-  bool Held() const { return FHeld; }
-
- private:
-  TCriticalSectionWrapper* FLock;
-  bool FHeld;
-};
 
 }  // namespace
 
-void TCEFConfigDlg::ClearProtocolList() {
-  const TProtocolLock Lock(ProtocolListCS.get());
-  if (Lock.Held()) FProtocolList.reset();
-}
+TProtocolListCopy TCEFConfigDlg::Rules() { return {ProtocolListCS.get(), FProtocolList}; }
 
-bool TCEFConfigDlg::CopyProtocolList() {
-  IBrowserConfigCalls* Manager = Calls();
-  const TProtocolLock Lock(ProtocolListCS.get());
-  return Lock.Held() && Manager != nullptr && Manager->CopyToProtocolList(FProtocolList);
-}
+void TCEFConfigDlg::ClearProtocolList() { Rules().Clear(); }
 
-int TCEFConfigDlg::GetProtocolCount() {
-  const TProtocolLock Lock(ProtocolListCS.get());
-  return Lock.Held() && FProtocolList ? FProtocolList->Count() : 0;
-}
+bool TCEFConfigDlg::CopyProtocolList() { return Rules().CopyFrom(Calls()); }
+
+int TCEFConfigDlg::GetProtocolCount() { return Rules().Count(); }
 
 bool TCEFConfigDlg::GetProtocolInfo(int aIndex, QString& aScheme, QString& aPath, QString& aAction) {
-  aScheme.clear();
   aPath.clear();
-  const TProtocolLock Lock(ProtocolListCS.get());
-  if (!Lock.Held() || !FProtocolList || aIndex < 0 || aIndex >= FProtocolList->Count()) return false;
-  const TProtocolItem& Rule = *(*FProtocolList)[aIndex];
-  aScheme = Rule.SchemeStr();
-  aPath = Rule.Path.isEmpty() ? T(kSlotDefault) : Rule.Path;
-  switch (Rule.Action) {
-    case 1: aAction = QStringLiteral("Quillmere"); break;
-    case 2: aAction = T(kSlotCustom); break;
-    default: aAction = T(kSlotDefaultApplication); break;
-  }
+  if (!Rules().Info(aIndex, aScheme, aAction)) return false;
+  TProtocolItem Rule;
+  aPath = Rules().Item(aIndex, Rule) && !Rule.Path.isEmpty() ? Rule.Path : GlobalTranslations().GetItem(kSlotDefault);
   return true;
 }
 
-bool TCEFConfigDlg::GetProtocolItem(int aIndex, TProtocolItem& aItem) {
-  const TProtocolLock Lock(ProtocolListCS.get());
-  if (!Lock.Held() || !FProtocolList || aIndex < 0 || aIndex >= FProtocolList->Count()) return false;
-  return aItem.CopyFromItem((*FProtocolList)[aIndex]);
-}
+bool TCEFConfigDlg::GetProtocolItem(int aIndex, TProtocolItem& aItem) { return Rules().Item(aIndex, aItem); }
 
 bool TCEFConfigDlg::AddProtocol(const TProtocolItem& aItem) {
-  bool Added = false;
-  {
-    const TProtocolLock Lock(ProtocolListCS.get());
-    if (Lock.Held() && FProtocolList && FProtocolList->SearchScheme(aItem.Scheme, aItem.SchemeStr()) < 0) {
-      auto Copy = std::make_unique<TProtocolItem>();
-      if (Copy->CopyFromItem(&aItem)) {
-        FProtocolList->Add(Copy.release());
-        FProtocolList->SortList();
-        Added = true;
-      }
-    }
-  }
+  const bool Added = Rules().Add(aItem);
   RefreshProtocolsLb();
   return Added;
 }
 
 bool TCEFConfigDlg::UpdateProtocol(int aIndex, const TProtocolItem& aItem) {
-  bool Stored = false;
-  {
-    const TProtocolLock Lock(ProtocolListCS.get());
-    if (Lock.Held() && FProtocolList && aIndex >= 0 && aIndex < FProtocolList->Count()) {
-      const int Found = FProtocolList->SearchScheme(aItem.Scheme, aItem.SchemeStr());
-      if (Found < 0 || Found == aIndex) Stored = (*FProtocolList)[aIndex]->CopyFromItem(&aItem);
-    }
-  }
+  const bool Stored = Rules().Update(aIndex, aItem);
   RefreshProtocolsLb();
   return Stored;
 }
 
 void TCEFConfigDlg::DeleteProtocol(int aIndex) {
-  {
-    const TProtocolLock Lock(ProtocolListCS.get());
-    if (Lock.Held() && FProtocolList && aIndex >= 0 && aIndex < FProtocolList->Count()) {
-      const std::unique_ptr<TProtocolItem> Rule((*FProtocolList)[aIndex]);
-      FProtocolList->Delete(aIndex);
-      FModifiedProtList = true;
-    }
-  }
+  if (Rules().Delete(aIndex)) FModifiedProtList = true;
   RefreshProtocolsLb();
 }
 
-int TCEFConfigDlg::SearchProtocol(const QString& aScheme) {
-  const TProtocolLock Lock(ProtocolListCS.get());
-  return Lock.Held() && FProtocolList ? FProtocolList->SearchScheme(aScheme) : -1;
-}
+int TCEFConfigDlg::SearchProtocol(const QString& aScheme) { return Rules().Search(aScheme); }
 
 void TCEFConfigDlg::RefreshProtocolsLb() {
   ProtocolsLb->SetCount(GetProtocolCount());

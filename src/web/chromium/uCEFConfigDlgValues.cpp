@@ -16,6 +16,7 @@
 #include "web/chromium/uCEFConfigDlg.h"
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uCEFConfigValues.h"
+#include "web/common/uSpeedDialSettingsControls.h"
 
 namespace {
 
@@ -396,45 +397,22 @@ void TCEFConfigDlg::SaveTabsPage() {
   S->SetOpenNewInstanceInTab(OpenNewInstanceInTabChk->Checked());
 }
 
+TSpeedDialSettingsControls TCEFConfigDlg::SpeedDialControls() const {
+  return {DefaultBkgRbtn, ColorBkgRbt, ImageBkgRbtn, ColorBkgCbx, ImageBkgEdt, StretchBkgImgChk,
+          ProportionalBkgImgChk, CenterBkgImgChk, EntriesColorCbx, EntriesColumnsCbx, EntriesRowsCbx,
+          TransparencyEdt, SizeCbx, ImgQualityCbx};
+}
+
 void TCEFConfigDlg::LoadSpeedDialPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  DefaultBkgRbtn->SetChecked(false);
-  ColorBkgRbt->SetChecked(false);
-  ImageBkgRbtn->SetChecked(false);
-  switch (S->SpeedDialBkgType()) {
-    case 1: ColorBkgRbt->SetChecked(true); break;
-    case 2: ImageBkgRbtn->SetChecked(true); break;
-    default: DefaultBkgRbtn->SetChecked(true); break;
-  }
-  ColorBkgCbx->SetSelected(static_cast<TColor>(S->SpeedDialBkgColor()));
-  ImageBkgEdt->SetText(S->SpeedDialBkgImage());
-  StretchBkgImgChk->SetChecked(S->SpeedDialBkgStretch());
-  ProportionalBkgImgChk->SetChecked(S->SpeedDialBkgProportional());
-  CenterBkgImgChk->SetChecked(S->SpeedDialBkgCenter());
-  EntriesColorCbx->SetSelected(static_cast<TColor>(S->SpeedDialItemColor()));
-  EntriesRowsCbx->SetItemIndex(std::clamp(S->SpeedDialRows() - 1, 0, 9));
-  EntriesColumnsCbx->SetItemIndex(std::clamp(S->SpeedDialCols() - 1, 0, 9));
-  TransparencyEdt->SetValue(std::clamp(S->SpeedDialItemAlfa(), 0, 255));
-  SizeCbx->SetItemIndex(std::clamp(S->SpeedDialItemSize(), 0, 3));
-  ImgQualityCbx->SetItemIndex(std::clamp(S->SpeedDialImgQuality(), 0, 3));
+  SpeedDialControls().Load(*S);
 }
 
 void TCEFConfigDlg::SaveSpeedDialPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  S->SetSpeedDialBkgType(ColorBkgRbt->Checked() ? 1 : ImageBkgRbtn->Checked() ? 2 : 0);
-  S->SetSpeedDialBkgColor(static_cast<int>(ColorBkgCbx->Selected()));
-  S->SetSpeedDialBkgImage(ImageBkgEdt->Text());
-  S->SetSpeedDialBkgStretch(StretchBkgImgChk->Checked());
-  S->SetSpeedDialBkgProportional(ProportionalBkgImgChk->Checked());
-  S->SetSpeedDialBkgCenter(CenterBkgImgChk->Checked());
-  S->SetSpeedDialItemColor(static_cast<int>(EntriesColorCbx->Selected()));
-  S->SetSpeedDialRows(EntriesRowsCbx->ItemIndex() + 1);
-  S->SetSpeedDialCols(EntriesColumnsCbx->ItemIndex() + 1);
-  S->SetSpeedDialItemAlfa(TransparencyEdt->Value());
-  S->SetSpeedDialItemSize(SizeCbx->ItemIndex());
-  S->SetSpeedDialImgQuality(ImgQualityCbx->ItemIndex());
+  SpeedDialControls().Save(*S);
 }
 
 void TCEFConfigDlg::LoadWebRTCPage() {
