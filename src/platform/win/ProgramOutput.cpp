@@ -3,19 +3,15 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <cerrno>
 #include <chrono>
 #include <thread>
-#include <vector>
 
 #include "platform/win/LastError.h"
-
-extern char** environ;
+#include "platform/win/Spawn.h"
 
 namespace win {
 namespace {
@@ -38,37 +34,13 @@ struct TFd {
 };
 
 pid_t Spawn(const QString& aProgram, const QStringList& aArguments, int aOutputFd) {
-  std::vector<QByteArray> Storage;
-  Storage.push_back(QFile::encodeName(aProgram));
-  for (const QString& Argument : aArguments) Storage.push_back(Argument.toLocal8Bit());
-  std::vector<char*> Argv;
-  for (QByteArray& S : Storage) Argv.push_back(S.data());
-  Argv.push_back(nullptr);
-
   posix_spawn_file_actions_t Actions;
   posix_spawn_file_actions_init(&Actions);
   posix_spawn_file_actions_addopen(&Actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&Actions, aOutputFd, STDOUT_FILENO);
   posix_spawn_file_actions_addopen(&Actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawnattr_t Attributes;
-  posix_spawnattr_init(&Attributes);
-  // Default signal handling and no blocked signals, whatever this thread has set up.
-  sigset_t NoSignals;
-  sigemptyset(&NoSignals);
-  sigset_t AllSignals;
-  sigfillset(&AllSignals);
-  posix_spawnattr_setsigmask(&Attributes, &NoSignals);
-  posix_spawnattr_setsigdefault(&Attributes, &AllSignals);
-  posix_spawnattr_setflags(&Attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  pid_t Pid = -1;
-  const int Result = posix_spawnp(&Pid, Storage[0].constData(), &Actions, &Attributes, Argv.data(), environ);
-  posix_spawnattr_destroy(&Attributes);
+  const pid_t Pid = SpawnProgram(aProgram, aArguments, &Actions);
   posix_spawn_file_actions_destroy(&Actions);
-  if (Result != 0) {
-    SetLastError(Result == ENOENT ? ERROR_FILE_NOT_FOUND : Result == EACCES ? ERROR_ACCESS_DENIED
-                                                                              : ERROR_INVALID_PARAMETER);
-    return -1;
-  }
   return Pid;
 }
 
@@ -110,10 +82,6 @@ int WaitForExit(pid_t aPid, TClock::time_point aDeadline) {
 
 bool ReadProgramOutput(const QString& aProgram, const QStringList& aArguments, int aTimeoutMs, QByteArray& aOutput) {
   aOutput.clear();
-  if (aProgram.isEmpty()) {
-    SetLastError(ERROR_FILE_NOT_FOUND);
-    return false;
-  }
   int Pipe[2];
   if (pipe2(Pipe, O_CLOEXEC) != 0) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
