@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 
+#include "platform/win/ProgramOutput.h"
 #include "platform/win/Registry.h"
 
 namespace {
@@ -86,17 +86,13 @@ QString DesktopEntryProgram(const QString& aEntry) {
 // Whether the desktop has a handler for the scheme (xdg-mime, run as an argument
 // vector); aProgramPath gets its program when its desktop entry names one.
 bool GetDesktopSchemeHandler(const QString& aScheme, QString& aProgramPath) {
-  QProcess Query;
-  Query.setProcessChannelMode(QProcess::SeparateChannels);
-  Query.start(QStringLiteral("xdg-mime"),
-              {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + aScheme.toLower()});
-  if (!Query.waitForFinished(kDesktopQueryTimeoutMs)) {
-    Query.kill();
-    (void)Query.waitForFinished(kDesktopQueryTimeoutMs);
+  QByteArray Output;
+  if (!win::ReadProgramOutput(QStringLiteral("xdg-mime"),
+                              {QStringLiteral("query"), QStringLiteral("default"),
+                               QStringLiteral("x-scheme-handler/") + aScheme.toLower()},
+                              kDesktopQueryTimeoutMs, Output))
     return false;
-  }
-  if (Query.exitStatus() != QProcess::NormalExit || Query.exitCode() != 0) return false;
-  const QString Entry = QString::fromUtf8(Query.readAllStandardOutput()).trimmed().section(u'\n', 0, 0);
+  const QString Entry = QString::fromUtf8(Output).trimmed().section(u'\n', 0, 0);
   // A bare file name of a desktop entry, nothing that could point elsewhere.
   if (!Entry.endsWith(QStringLiteral(".desktop")) || Entry.contains(u'/') || Entry.startsWith(u'.')) return false;
   aProgramPath = DesktopEntryProgram(Entry);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QStandardPaths>
 
 namespace {
 
@@ -85,23 +86,9 @@ print('ready', flush=True)
 loop.run()
 )";
 
-bool WaitForLine(QProcess& aProcess, QByteArray& aLine, int aTimeoutMs) {
-  QDeadlineTimer Deadline(aTimeoutMs);
-  while (!aProcess.canReadLine()) {
-    if (Deadline.hasExpired() || aProcess.state() != QProcess::Running) return false;
-    aProcess.waitForReadyRead(50);
-  }
-  aLine = aProcess.readLine().trimmed();
-  return true;
-}
-
-void End(QProcess& aProcess) {
-  if (aProcess.state() == QProcess::NotRunning) return;
-  aProcess.closeWriteChannel();
-  if (!aProcess.waitForFinished(2000)) {
-    aProcess.kill();
-    aProcess.waitForFinished(2000);
-  }
+void End(TChildProcess& aProcess) {
+  aProcess.Terminate();
+  (void)aProcess.Wait(2000);
 }
 
 }  // namespace
@@ -124,11 +111,15 @@ bool TNotificationDaemon::Start() {
     return false;
   }
   ConfigFile.close();
-  FBus.start(QStringLiteral("dbus-daemon"),
-             {QStringLiteral("--config-file=") + Config, QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-  QByteArray Address;
-  if (!FBus.waitForStarted(kStartMs) || !WaitForLine(FBus, Address, kStartMs) || Address.isEmpty()) {
-    FError = QStringLiteral("dbus-daemon did not start: ") + QString::fromLocal8Bit(FBus.readAllStandardError());
+  const QString Bus = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+  if (Bus.isEmpty() || !FBus.Start(Bus, {QStringLiteral("--config-file=") + Config, QStringLiteral("--nofork"),
+                                         QStringLiteral("--print-address=1")})) {
+    FError = QStringLiteral("dbus-daemon could not be started");
+    return false;
+  }
+  const QByteArray Address = FBus.ReadLine(kStartMs).trimmed();
+  if (Address.isEmpty()) {
+    FError = QStringLiteral("dbus-daemon did not print its address");
     return false;
   }
   FHadAddress = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
@@ -143,41 +134,48 @@ bool TNotificationDaemon::Start() {
   }
   ScriptFile.close();
   // Debian's Python: the one first on PATH may lack Debian's modules.
-  FServer.start(QStringLiteral("/usr/bin/python3"), {Script});
-  QByteArray Ready;
-  if (!FServer.waitForStarted(kStartMs) || !WaitForLine(FServer, Ready, kStartMs) || Ready != "ready") {
-    FError = QStringLiteral("the notification server did not start: ") +
-             QString::fromLocal8Bit(Ready + FServer.readAllStandardError());
+  TChildOptions Options;
+  // Commands go to its standard input, one line each.
+  Options.Input = QByteArray();
+  Options.KeepInputOpen = true;
+  if (!FServer.Start(QStringLiteral("/usr/bin/python3"), {Script}, Options)) {
+    FError = QStringLiteral("the notification server could not be started");
+    return false;
+  }
+  const QByteArray Ready = FServer.ReadLine(kStartMs).trimmed();
+  if (Ready != "ready") {
+    FError = QStringLiteral("the notification server did not start: ") + QString::fromLocal8Bit(Ready);
     return false;
   }
   return true;
 }
 
+void TNotificationDaemon::Take(const QByteArray& aLine) {
+  if (aLine.startsWith("shown ")) FShown << QString::fromUtf8(aLine.mid(6));
+}
+
 void TNotificationDaemon::Read() {
-  while (FServer.canReadLine()) {
-    const QByteArray Line = FServer.readLine().trimmed();
-    if (Line.startsWith("shown ")) FShown << QString::fromUtf8(Line.mid(6));
-  }
+  // A short look each time: what has arrived so far.
+  for (QByteArray Line = FServer.ReadLine(5); !Line.isEmpty(); Line = FServer.ReadLine(5)) Take(Line.trimmed());
 }
 
 QStringList TNotificationDaemon::Shown(int aCount, int aTimeoutMs) {
   QDeadlineTimer Deadline(aTimeoutMs);
   for (Read(); FShown.size() < aCount && !Deadline.hasExpired(); Read()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    FServer.waitForReadyRead(20);
+    Take(FServer.ReadLine(20).trimmed());
   }
   return FShown;
 }
 
 bool TNotificationDaemon::Command(const QByteArray& aLine) {
-  if (FServer.write(aLine + '\n') < 0) return false;
+  if (!FServer.Write(aLine + '\n')) return false;
   // The server answers once it emitted the signal.
   QDeadlineTimer Deadline(kStartMs);
   while (!Deadline.hasExpired()) {
-    if (!FServer.canReadLine() && !FServer.waitForReadyRead(50)) continue;
-    const QByteArray Line = FServer.readLine().trimmed();
+    const QByteArray Line = FServer.ReadLine(50).trimmed();
     if (Line == "done") return true;
-    if (Line.startsWith("shown ")) FShown << QString::fromUtf8(Line.mid(6));
+    Take(Line);
   }
   return false;
 }

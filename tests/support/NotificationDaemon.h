@@ -5,10 +5,11 @@
 // sent and, when told, emits the service's ActionInvoked and NotificationClosed
 // signals as a user's click or dismissal would. Start points DBUS_SESSION_BUS_ADDRESS
 // at the private bus; do it before the process first opens the session bus.
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include "support/TestChild.h"
 
 class TNotificationDaemon {
  public:
@@ -30,10 +31,14 @@ class TNotificationDaemon {
  private:
   bool Command(const QByteArray& aLine);
   void Read();
+  // Keeps a line of the server's that reports a notification.
+  void Take(const QByteArray& aLine);
 
   QTemporaryDir FFolder;
-  QProcess FBus;
-  QProcess FServer;
+  // Started with posix_spawn: QProcess's start upsets the thread sanitizer's view
+  // of the starting thread.
+  TChildProcess FBus;
+  TChildProcess FServer;
   QStringList FShown;
   QString FError;
   QByteArray FSavedAddress;

@@ -160,9 +160,10 @@ bool TChildProcess::Start(const QString& program, const QStringList& args, const
   FErr = errFds[0];
   FIn = inFds[0];
   FInput = options.Input.value_or(QByteArray());
+  FKeepInputOpen = options.KeepInputOpen;
   if (FIn >= 0) {
     fcntl(FIn, F_SETFL, fcntl(FIn, F_GETFL) | O_NONBLOCK);
-    if (FInput.isEmpty()) CloseInput();
+    if (FInput.isEmpty() && !FKeepInputOpen) CloseInput();
   }
   return true;
 }
@@ -177,7 +178,7 @@ bool TChildProcess::Pump(int timeoutMs) {
   int count = 0;
   if (FOut >= 0) fds[count++] = pollfd{FOut, POLLIN, 0};
   if (FErr >= 0) fds[count++] = pollfd{FErr, POLLIN, 0};
-  if (FIn >= 0) fds[count++] = pollfd{FIn, POLLOUT, 0};
+  if (FIn >= 0 && !FInput.isEmpty()) fds[count++] = pollfd{FIn, POLLOUT, 0};
   if (count == 0) return false;
   const int ready = poll(fds, static_cast<nfds_t>(count), timeoutMs);
   if (ready < 0) return errno == EINTR;
@@ -187,7 +188,7 @@ bool TChildProcess::Pump(int timeoutMs) {
     if (fds[i].fd == FIn) {
       const ssize_t n = send(FIn, FInput.constData(), static_cast<size_t>(FInput.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
       if (n > 0) FInput.remove(0, n);
-      if ((n < 0 && errno != EAGAIN && errno != EINTR) || FInput.isEmpty()) CloseInput();
+      if ((n < 0 && errno != EAGAIN && errno != EINTR) || (FInput.isEmpty() && !FKeepInputOpen)) CloseInput();
       continue;
     }
     char chunk[4096];
@@ -229,6 +230,13 @@ bool TChildProcess::ReadToEnd(QByteArray& output, QByteArray& errors, int timeou
   errors = FErrors;
   FBuffer.clear();
   FErrors.clear();
+  return true;
+}
+
+bool TChildProcess::Write(const QByteArray& bytes) {
+  if (FIn < 0) return false;
+  FInput += bytes;
+  (void)Pump(0);
   return true;
 }
 

@@ -42,6 +42,8 @@ struct TChildOptions {
   // With a path, standard output and error are appended to that file (a server's
   // log) instead of being read or shared.
   QString LogFile{};
+  // With Input, standard input stays open once fed, for Write, until the child ends.
+  bool KeepInputOpen = false;
 };
 
 // A child process started with posix_spawn (QProcess's fork path upsets the thread
@@ -62,6 +64,9 @@ class TChildProcess {
   // Feeds the input and reads standard output (and error, when captured) until
   // both end; false when the time ran out first.
   bool ReadToEnd(QByteArray& output, QByteArray& errors, int timeoutMs);
+  // Queues more input (KeepInputOpen) and feeds what it can at once; false when the
+  // input is closed.
+  bool Write(const QByteArray& bytes);
   void Kill();
   // Asks the child to end (SIGTERM).
   void Terminate();
@@ -79,6 +84,7 @@ class TChildProcess {
   int FOut = -1;
   int FErr = -1;
   int FIn = -1;  // our end of the child's standard input while there is input left
+  bool FKeepInputOpen = false;
   QByteArray FInput;
   QByteArray FBuffer;
   QByteArray FErrors;

@@ -1,8 +1,6 @@
 #include "platform/win/Shell.h"
 
 #include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,12 +11,10 @@
 #include <QUrl>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 #include "platform/win/FileStreams.h"
 #include "platform/win/LastError.h"
-
-extern char** environ;
+#include "platform/win/Spawn.h"
 
 namespace win {
 namespace {
@@ -64,42 +60,14 @@ QStringList ShellOpener() {
 }
 
 bool SpawnDetached(const QString& aProgram, const QStringList& aArguments) {
-  if (aProgram.isEmpty()) {
-    SetLastError(ERROR_FILE_NOT_FOUND);
-    return false;
-  }
-  std::vector<QByteArray> Storage;
-  Storage.push_back(QFile::encodeName(aProgram));
-  for (const QString& Argument : aArguments) Storage.push_back(Argument.toLocal8Bit());
-  std::vector<char*> Argv;
-  for (QByteArray& S : Storage) Argv.push_back(S.data());
-  Argv.push_back(nullptr);
-
   posix_spawn_file_actions_t Actions;
   posix_spawn_file_actions_init(&Actions);
   posix_spawn_file_actions_addopen(&Actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawnattr_t Attributes;
-  posix_spawnattr_init(&Attributes);
   // A session of its own, so that the started program outlives us and does not get
-  // our terminal's signals; default signal handling and no blocked signals,
-  // whatever this thread has set up.
-  sigset_t NoSignals;
-  sigemptyset(&NoSignals);
-  sigset_t AllSignals;
-  sigfillset(&AllSignals);
-  posix_spawnattr_setsigmask(&Attributes, &NoSignals);
-  posix_spawnattr_setsigdefault(&Attributes, &AllSignals);
-  posix_spawnattr_setflags(&Attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-  pid_t Pid = -1;
-  const int Result = posix_spawnp(&Pid, Storage[0].constData(), &Actions, &Attributes, Argv.data(), environ);
-  posix_spawnattr_destroy(&Attributes);
+  // our terminal's signals.
+  const pid_t Pid = SpawnProgram(aProgram, aArguments, &Actions, POSIX_SPAWN_SETSID);
   posix_spawn_file_actions_destroy(&Actions);
-  if (Result != 0) {
-    SetLastError(Result == ENOENT ? ERROR_FILE_NOT_FOUND : Result == EACCES ? ERROR_ACCESS_DENIED
-                                                                              : ERROR_INVALID_PARAMETER);
-    return false;
-  }
+  if (Pid < 0) return false;
   // Nobody else waits for it; this keeps it from lingering as a zombie.
   std::thread([Pid] {
     int Status = 0;
