@@ -15,7 +15,6 @@
 #include "service/manager/uManagerMessages.h"
 #include "service/manager/uManagerSettings.h"
 #include "webview2/WVBrowserFixture.h"
-#include "webview2/uWVCoreWebView2Cookie.h"
 #include "webview2/uWVMiscFunctions.h"
 
 #include <QCoreApplication>
@@ -237,13 +236,8 @@ TEST_F(WVMainModule, AControllerThatFailsReportsTheBitFailedAfterOneAttempt) {
 // walked, every refused cookie goes, and with none left the next pass ends at once.
 TEST_F(WVMainModule, TheCookieFilterWalksTheListAndWithNoCookiesEndsAtOnce) {
   CreateBrowser();
-  for (const char* domain : {"a.test", "b.test", "c.test"}) {
-    const auto cookie = fBrowser->CreateCookie(QStringLiteral("id"), QStringLiteral("1"), QLatin1String(domain),
-                                               QStringLiteral("/"));
-    ASSERT_TRUE(cookie);
-    TCoreWebView2Cookie(cookie.Get()).SetExpires(4102444800.0);  // 2100
-    ASSERT_TRUE(fBrowser->AddOrUpdateCookie(cookie.Get()));
-  }
+  for (const char* domain : {"a.test", "b.test", "c.test"})
+    AddCookie(QStringLiteral("id"), QLatin1String(domain), QStringLiteral("/"));
   TMainDataModule& module = MakeModule();
   ASSERT_TRUE(StartModule(module));
   ManagerSettings(module.DownloadManager())->SetWV2WBFilterCookies(2);
