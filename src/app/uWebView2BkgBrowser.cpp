@@ -26,7 +26,11 @@ class TWV2BkgBrowser final : public IWV2BkgBrowser, public IWebView2BrowserConfi
   void SetScriptEnabled(bool aValue) override { FBrowser.SetScriptEnabled(aValue); }
   void SetIsPasswordAutosaveEnabled(bool aValue) override { FBrowser.SetIsPasswordAutosaveEnabled(aValue); }
   void SetIsGeneralAutofillEnabled(bool aValue) override { FBrowser.SetIsGeneralAutofillEnabled(aValue); }
-  void SetUserAgent(const QString& aValue) override { FBrowser.SetUserAgent(aValue); }
+  // The engine's own agent is recorded only once the start-up is over, so the push
+  // at creation may bring none: the browser then keeps its own instead of an empty one.
+  void SetUserAgent(const QString& aValue) override {
+    if (!aValue.isEmpty()) FBrowser.SetUserAgent(aValue);
+  }
 
  private:
   [[nodiscard]] static TWebView2HiddenBrowser::TEvents HiddenEvents(TWV2BkgBrowserEvents aEvents) {

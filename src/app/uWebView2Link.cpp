@@ -57,7 +57,7 @@ class TWebView2Runtime final : public IWebView2Runtime, public IWebView2Loader {
 // Chromium runtime; its hidden WebView2 browsers are the binding's components.
 class TWebView2Engines final : public IBrowserEngines {
  public:
-  explicit TWebView2Engines(std::shared_ptr<TWebView2Runtime> aRuntime) : FRuntime(std::move(aRuntime)) {}
+  explicit TWebView2Engines(std::shared_ptr<const IWebView2Loader> aLoader) : FLoader(std::move(aLoader)) {}
 
   bool ChromiumAvailable() const override { return false; }
   std::unique_ptr<ICEFBkgBrowser> CreateChromiumBrowser(const QString&, TWinControl&) override { return nullptr; }
@@ -67,11 +67,17 @@ class TWebView2Engines final : public IBrowserEngines {
     TWV2BkgBrowserEvents events;
     if (auto* const module = dynamic_cast<TMainDataModule*>(&aParent)) {
       if (aPrivateMode) {
-        events.AfterCreated = [module] { module->WV2PMAfterCreated(); };
+        events.AfterCreated = [module] {
+          qCInfo(lcApp, "start-up: the private hidden WebView2 browser was created");
+          module->WV2PMAfterCreated();
+        };
         events.InitializationError = [module] { module->WV2PMInitializationError(); };
         events.ClearDataForOriginCompleted = [module] { module->WV2PMClearDataForOriginCompleted(); };
       } else {
-        events.AfterCreated = [module] { module->WV2AfterCreated(); };
+        events.AfterCreated = [module] {
+          qCInfo(lcApp, "start-up: the hidden WebView2 browser was created");
+          module->WV2AfterCreated();
+        };
         events.InitializationError = [module] { module->WV2InitializationError(); };
         events.GetCookiesCompleted = [module](bool aResult, const std::vector<TWV2Cookie>& aCookies) {
           module->WV2GetCookiesCompleted(aResult, aCookies);
@@ -80,7 +86,7 @@ class TWebView2Engines final : public IBrowserEngines {
     }
     return MakeWebView2BkgBrowser(aName, aPrivateMode, aParent, std::move(events));
   }
-  const IWebView2Loader* WebView2Loader() const override { return FRuntime.get(); }
+  const IWebView2Loader* WebView2Loader() const override { return FLoader.get(); }
   void CopyChromiumConfig(TDownloadManager&, IBkgBrowser&, bool) override {}
   void CopyWebView2Config(TDownloadManager& aManager, IBkgBrowser& aBrowser) override {
     if (IWebView2BrowserConfig* const config = WebView2BrowserConfig(aBrowser)) aManager.CopyWV2WebBrowserConfig(config);
@@ -88,13 +94,17 @@ class TWebView2Engines final : public IBrowserEngines {
   int ChromiumChildProcessCount() const override { return 0; }
 
  private:
-  std::shared_ptr<TWebView2Runtime> FRuntime;
+  std::shared_ptr<const IWebView2Loader> FLoader;
 };
 
 }  // namespace
 
+std::shared_ptr<IBrowserEngines> MakeWebView2Engines(std::shared_ptr<const IWebView2Loader> aLoader) {
+  return std::make_shared<TWebView2Engines>(std::move(aLoader));
+}
+
 void RegisterWebView2Binding() {
   auto Runtime = std::make_shared<TWebView2Runtime>();
-  SetDefaultBrowserEngines(std::make_shared<TWebView2Engines>(Runtime));
+  SetDefaultBrowserEngines(MakeWebView2Engines(Runtime));
   SetWebView2Runtime(std::move(Runtime));
 }

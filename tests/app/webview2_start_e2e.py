@@ -24,6 +24,9 @@ from program_e2e import (EXIT_TIMEOUT, START_TIMEOUT, WINDOW_NAME, close_window,
                          decline_bookmark_import, profile_environment, store_integer_setting, xdotool)
 
 READY = "start-up: the WebView2 environment is ready"
+# Logged by each hidden browser's creation, just before it reports its ready bit.
+CREATED = ("start-up: the hidden WebView2 browser was created",
+           "start-up: the private hidden WebView2 browser was created")
 NOT_INSTALLED = "start-up: the WebView2 runtime is not available: WebView2 Runtime is not installed correctly."
 OPENED = re.compile(r"opened a page of type (\d+) for task")
 WEBVIEW2_ENGINE = 4  # the setting's value for WebView2 pages
@@ -69,12 +72,17 @@ def with_runtime(executable, recorder, root):
         wait_for(lambda: READY in log_text(log_path), START_TIMEOUT, "the WebView2 environment")
         if "WebView2 runtime is not available" in log_text(log_path):
             raise SystemExit(f"the loader failed with the runtime recorded\n{log_text(log_path)}")
+        # The tabbed window shows only once the whole ready mask came; with the
+        # runtime there, the two WebView2 bits are the hidden browsers' own.
+        wait_for(lambda: all(line in log_text(log_path) for line in CREATED), 5,
+                 "both hidden WebView2 browsers' creation")
         close_single(program, window, log_path)
     finally:
         if program.poll() is None:
             program.kill()
             program.wait()
-    print("runtime recorded: the environment came and the start-up completed")
+    print("runtime recorded: the environment came, both hidden WebView2 browsers were created and reported, "
+          "and the start-up completed")
 
 
 def without_runtime(executable, root):

@@ -3,6 +3,7 @@
 #include "platform/runtimes/com/uTaskAllocator.h"
 #include "platform/runtimes/webview2/WebView2TestExports.h"
 #include "platform/win/Messages.h"
+#include "webview2/uWVCoreWebView2Cookie.h"
 
 namespace webview2test {
 
@@ -65,6 +66,14 @@ void WVBrowserFixture::CreateBrowser() {
   ASSERT_TRUE(browser.CreateBrowser(Parent(), true));
   ASSERT_TRUE(WaitForCreation());
   ASSERT_TRUE(browser.Initialized()) << fHeard.events.join(u'\n').toStdString();
+}
+
+void WVBrowserFixture::AddCookie(const QString& aName, const QString& aDomain, const QString& aPath) {
+  constexpr double k2100 = 4102444800.0;  // 2100-01-01 in seconds since 1970
+  const auto cookie = fBrowser->CreateCookie(aName, QStringLiteral("v"), aDomain, aPath);
+  ASSERT_TRUE(cookie);
+  TCoreWebView2Cookie(cookie.Get()).SetExpires(k2100);
+  ASSERT_TRUE(fBrowser->AddOrUpdateCookie(cookie.Get()));
 }
 
 void WVBrowserFixture::InjectFailure(webview2::TFailureSite aSite, webview2::HRESULT aCode) {

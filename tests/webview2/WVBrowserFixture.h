@@ -37,6 +37,8 @@ class WVBrowserFixture : public WebView2Scenarios {
   [[nodiscard]] bool WaitForCreation();
   // A browser created in the parent from the loader's environment.
   void CreateBrowser();
+  // A cookie lasting till 2100 in the created browser's jar, its value "v".
+  void AddCookie(const QString& aName, const QString& aDomain, const QString& aPath);
   // The next object of aSite fails with aCode.
   static void InjectFailure(webview2::TFailureSite aSite, webview2::HRESULT aCode);
   // The arguments of the calls to aMember, oldest first.

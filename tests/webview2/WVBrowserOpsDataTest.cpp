@@ -13,7 +13,6 @@
 namespace webview2test {
 namespace {
 
-constexpr double k2100 = 4102444800.0;  // 2100-01-01 in seconds since 1970
 constexpr TWVBrowsingDataKinds kCookieData = 1 << 6;
 constexpr TWVCapturePreviewImageFormat kPng = 0;
 
@@ -47,20 +46,14 @@ class WVBrowserOpsData : public WVBrowserFixture {
     cookies.sort();
     return cookies;
   }
-  void Add(const QString& aName, const QString& aDomain, const QString& aPath) {
-    const auto cookie = fBrowser->CreateCookie(aName, QStringLiteral("v"), aDomain, aPath);
-    ASSERT_TRUE(cookie);
-    TCoreWebView2Cookie(cookie.Get()).SetExpires(k2100);
-    ASSERT_TRUE(fBrowser->AddOrUpdateCookie(cookie.Get()));
-  }
 };
 
 TEST_F(WVBrowserOpsData, CookiesAreAddedReadAndDeletedInEachWay) {
   CreateBrowser();
   TWVBrowser& browser = *fBrowser;
-  Add(QStringLiteral("id"), QStringLiteral("example.test"), QStringLiteral("/"));
-  Add(QStringLiteral("lang"), QStringLiteral("example.test"), QStringLiteral("/docs"));
-  Add(QStringLiteral("seen"), QStringLiteral("other.test"), QStringLiteral("/"));
+  AddCookie(QStringLiteral("id"), QStringLiteral("example.test"), QStringLiteral("/"));
+  AddCookie(QStringLiteral("lang"), QStringLiteral("example.test"), QStringLiteral("/docs"));
+  AddCookie(QStringLiteral("seen"), QStringLiteral("other.test"), QStringLiteral("/"));
   EXPECT_EQ(Cookies(QStringLiteral("https://example.test/")), QStringList{QStringLiteral("id@example.test/")});
   EXPECT_EQ(Cookies({}).size(), 3);
 
@@ -76,7 +69,7 @@ TEST_F(WVBrowserOpsData, CookiesAreAddedReadAndDeletedInEachWay) {
   ASSERT_TRUE(
       browser.DeleteCookiesWithDomainAndPath(QStringLiteral("lang"), QStringLiteral("example.test"), QStringLiteral("/docs")));
   EXPECT_EQ(Cookies({}), QStringList{QStringLiteral("seen@other.test/")});
-  Add(QStringLiteral("more"), QStringLiteral("other.test"), QStringLiteral("/"));
+  AddCookie(QStringLiteral("more"), QStringLiteral("other.test"), QStringLiteral("/"));
   ASSERT_TRUE(browser.DeleteAllCookies());
   EXPECT_TRUE(Cookies({}).isEmpty());
   // Every cookie read the runtime answered let go of its delegate.

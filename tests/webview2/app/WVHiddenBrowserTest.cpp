@@ -5,14 +5,11 @@
 #include "platform/vcl/Forms.h"
 #include "platform/win/Messages.h"
 #include "webview2/WVBrowserFixture.h"
-#include "webview2/uWVCoreWebView2Cookie.h"
 
 #include <QJsonObject>
 
 namespace webview2test {
 namespace {
-
-constexpr double k2100 = 4102444800.0;  // 2100-01-01 in seconds since 1970
 
 class WVHiddenBrowser : public WVBrowserFixture {
  protected:
@@ -85,13 +82,8 @@ TEST_F(WVHiddenBrowser, AControllerThatCannotBeMadeReportsAnInitializationError)
 // deleted while the list is handed out.
 TEST_F(WVHiddenBrowser, TheCookieListIsHandedOutAndARefusedCookieDeleted) {
   CreateBrowser();
-  for (const char* domain : {"a.test", "refused.test", "c.test"}) {
-    const auto cookie = fBrowser->CreateCookie(QStringLiteral("id"), QStringLiteral("1"), QLatin1String(domain),
-                                               QStringLiteral("/"));
-    ASSERT_TRUE(cookie);
-    TCoreWebView2Cookie(cookie.Get()).SetExpires(k2100);
-    ASSERT_TRUE(fBrowser->AddOrUpdateCookie(cookie.Get()));
-  }
+  for (const char* domain : {"a.test", "refused.test", "c.test"})
+    AddCookie(QStringLiteral("id"), QLatin1String(domain), QStringLiteral("/"));
   TWebView2HiddenBrowser& hidden = MakeHidden(false);
   ASSERT_TRUE(hidden.CreateBrowser());
   ASSERT_TRUE(Heard(QStringLiteral("AfterCreated")));
