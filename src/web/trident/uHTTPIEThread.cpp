@@ -83,17 +83,17 @@ template <typename TCall>
 void THTTPIEThread::Guarded(TCall&& aCall) {
   // Counted before termination is checked, and termination is set before the count
   // is read: so either Terminate waits for this call or this call sees Terminate.
-  FGuardedCalls.fetch_add(1);
-  if (!Terminated()) {
-    try {
-      aCall();
-    } catch (const std::exception& E) {
-      qCWarning(trident::lcTrident, "a call into the tab failed: %s", E.what());
-    } catch (...) {
-      qCWarning(trident::lcTrident, "a call into the tab failed");
+  // A failure goes on to the job's boundary in Execute; the count is given back on the
+  // way, so Terminate never waits for a call that ended.
+  struct TCallCount {
+    THTTPIEThread& Thread;
+    explicit TCallCount(THTTPIEThread& aThread) : Thread(aThread) { Thread.FGuardedCalls.fetch_add(1); }
+    ~TCallCount() {
+      if (Thread.FGuardedCalls.fetch_sub(1) == 1) Thread.FGuardedCallsDone.SetEvent();
     }
-  }
-  if (FGuardedCalls.fetch_sub(1) == 1) FGuardedCallsDone.SetEvent();
+  };
+  const TCallCount Count(*this);
+  if (!Terminated()) aCall();
 }
 
 template <typename TCall>
