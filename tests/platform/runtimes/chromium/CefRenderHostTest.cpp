@@ -101,6 +101,18 @@ QByteArray ProcFile(int aPid, const char* aName) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The child's arguments. Its start returns once the child execs, but the kernel fills in
+// where the new arguments lie a moment later, and until then the file reads empty.
+QList<QByteArray> CommandLineOf(int aPid) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  QByteArray line = ProcFile(aPid, "cmdline");
+  while (line.isEmpty() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    line = ProcFile(aPid, "cmdline");
+  }
+  return line.split('\0');
+}
+
 // Children of this process, ended or not, as /proc lists them.
 int ChildCount() {
   std::vector<win::TProcessEntry> entries;
@@ -145,7 +157,7 @@ TEST_F(CefRenderHost, AProcessMessageGoesToTheHostAndItsAnswerComesBackOnTheUiTh
   ASSERT_GT(host, 0);
   const int pid = quill_cef_render_host_pid(host);
   ASSERT_GT(pid, 0);
-  const QList<QByteArray> words = ProcFile(pid, "cmdline").split('\0');
+  const QList<QByteArray> words = CommandLineOf(pid);
   EXPECT_TRUE(words.contains("--type=renderer"));
   EXPECT_TRUE(words.contains("--enable-quill")) << "the rewritten switches go with it";
   EXPECT_TRUE(words.contains("--lang=fr"));
