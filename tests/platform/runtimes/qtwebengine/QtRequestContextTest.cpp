@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QNetworkProxy>
 #include <QRegularExpression>
+#include <QWebEngineProfile>
 #include <mutex>
 
 #include "QtBackendFixture.h"
@@ -151,6 +152,45 @@ TEST_F(QtContextTest, APreferenceTheEngineCannotChangeIsRefusedWithAReasonAndScr
   EXPECT_EQ(FBackend->Browsers().Find(off)->Title, "static");
 }
 
+TEST_F(QtContextTest, AContextWithACacheFolderKeepsItsProfileThereAndOneWithoutNone) {
+  QTemporaryDir cache;
+  Contexts().ContextMade({5, 5, false, cache.path(), {}, {}});
+  const QWebEngineProfile* kept = FBackend->ProfileOf(5);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_FALSE(kept->isOffTheRecord());
+  EXPECT_EQ(kept->persistentStoragePath(), cache.path());
+  EXPECT_EQ(kept->cachePath(), cache.path());
+  EXPECT_TRUE(FBackend->ProfileOf(CPrivate)->isOffTheRecord());
+  // Sharing a storage is sharing its profile.
+  EXPECT_EQ(FBackend->ProfileOf(CShared), FBackend->ProfileOf(CGlobal));
+  EXPECT_NE(FBackend->ProfileOf(CPrivate), FBackend->ProfileOf(CGlobal));
+}
+
+TEST_F(QtContextTest, TheLanguageListAndTheCookiePolicyOfAContextReachItsRequests) {
+  QString error;
+  ASSERT_TRUE(Contexts().ApplyPreference(CPrivate, "intl.accept_languages", "de-DE,de", error)) << error.toStdString();
+  ASSERT_TRUE(Contexts().ApplyPreference(CPrivate, "profile.default_content_setting_values.cookies", 2, error));
+  const int headers = Open(CPrivate, Url("/headers"));
+  QString text;
+  EXPECT_TRUE(ServeUntil([&] {
+    text = TextOf(headers);
+    return text.contains(QLatin1String("Accept-Language"), Qt::CaseInsensitive);
+  }));
+  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Accept-Language: de-DE,de"),
+                                                QRegularExpression::CaseInsensitiveOption)))
+      << text.toStdString();
+
+  // No cookie is kept nor sent while the policy blocks them.
+  const int page = Open(CPrivate, Url("/cookie-page"));
+  ASSERT_TRUE(TitleBecomes(page, "set"));
+  EXPECT_EQ(CookieHeaderIn(CPrivate), "cookie=");
+  EXPECT_TRUE(Contexts().Cookies(CPrivate).isEmpty());
+  ASSERT_TRUE(Contexts().ApplyPreference(CPrivate, "profile.default_content_setting_values.cookies", 1, error));
+  const int again = Open(CPrivate, Url("/cookie-page"));
+  ASSERT_TRUE(TitleBecomes(again, "set"));
+  EXPECT_TRUE(ServeUntil([&] { return Contexts().Cookies(CPrivate).size() == 2; }));
+}
+
 TEST_F(QtContextTest, DevToolsMethodsServeOfflineUserAgentCookiesOfAnOriginAndAnswerAnErrorForOthers) {
   const int id = Open(CGlobal, Url("/cookie-page"));
   ASSERT_TRUE(TitleBecomes(id, "set"));
@@ -196,9 +236,9 @@ TEST_F(QtContextTest, DevToolsMethodsServeOfflineUserAgentCookiesOfAnOriginAndAn
   EXPECT_EQ(result.value("code").toInt(), -32601);
   EXPECT_EQ(result.value("message").toString(), "'Page.navigate' wasn't found");
 
-  // The cache goes; the context still loads.
+  // Last: the engine wants no navigation of the profile while its cache is cleared,
+  // and does not tell when that is done.
   EXPECT_TRUE(call("Network.clearBrowserCache", {}).first);
-  EXPECT_EQ(CookieHeaderIn(CGlobal), "cookie=");
 }
 
 // A name of this machine's hosts file for loopback that the engine does not treat as
@@ -279,12 +319,11 @@ TEST_F(QtProxyTest, AProxySetWhileTheEngineRunsIsRefusedWithItsReasonLoggedOnceW
   }
   // Nothing changed: a private page goes past the proxy, and Qt Network's proxy is
   // what it was.
-  const int id = Open(CPrivate, QStringLiteral("http://%1:%2/one.html").arg(name).arg(FServer->HttpPort()));
+  (void)Open(CPrivate, QStringLiteral("http://%1:%2/one.html").arg(name).arg(FServer->HttpPort()));
   ASSERT_TRUE(AwaitLoads(1));
   EXPECT_EQ(FRuntime->CallsOf("load.on_load_end").size(), 1);
   EXPECT_FALSE(FProxy->Log().contains(QStringLiteral(":%1").arg(FServer->HttpPort()))) << FProxy->Log().toStdString();
   EXPECT_EQ(QNetworkProxy::applicationProxy(), before);
-  (void)id;
 
   // A mode no proxy can be is refused for that.
   EXPECT_FALSE(Contexts().ApplyPreference(CGlobal, "proxy",
