@@ -217,6 +217,9 @@ void TQtRequestContexts::RemoveCookie(int aContext, const engine::TCookieData& a
 
 void TQtRequestContexts::ClearCertificateExceptions(std::function<void()> aDone) {
   FExceptions.Clear();
+  if (!FAcceptanceGapLogged.exchange(true))
+    qCInfo(lcRuntimeEngine) << "the engine keeps a certificate it was told to accept in the profile that asked, "
+                               "until the program ends: it cannot be told to forget it";
   OnUi(std::move(aDone));
 }
 

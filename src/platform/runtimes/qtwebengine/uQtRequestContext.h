@@ -80,6 +80,7 @@ class TQtRequestContexts final : public engine::IContextBackend,
   const bool FNoSandboxAsked;
   TRequestValuesTable FValues;
   TQtCertificateExceptions FExceptions;
+  std::atomic<bool> FAcceptanceGapLogged{false};
   mutable std::mutex FLock;  // guards FStarts, FGlobalStorage, FMirrors and FRules
   QHash<int, engine::TContextStart> FStarts;  // by context
   int FGlobalStorage = 0;
