@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/runtimes/engine/uBrowserData.h"
+#include "platform/runtimes/engine/uContextBackend.h"
 #include "platform/runtimes/engine/uScenario.h"
 #include "platform/runtimes/engine/uWindowResolver.h"
 
@@ -145,6 +146,10 @@ class IBrowserBackend {
                           std::function<void(bool aWritten)> /*aDone*/) {
     return false;
   }
+
+  // Request contexts, their cookies and preferences: null when the runtime keeps them
+  // on its own (the scripted pages).
+  [[nodiscard]] virtual IContextBackend* Contexts() { return nullptr; }
 };
 
 }  // namespace engine

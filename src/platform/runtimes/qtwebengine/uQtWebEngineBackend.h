@@ -16,14 +16,17 @@
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
 #include "platform/runtimes/qtwebengine/uQtKeptAnswers.h"
 #include "platform/runtimes/qtwebengine/uQtPermissionQuestion.h"
+#include "platform/runtimes/qtwebengine/uQtRequestContextValues.h"
 #include "platform/runtimes/qtwebengine/uQtSignalRelay.h"
 
 class QWebEngineNewWindowRequest;
+class QWebEngineProfile;
 class QWidget;
 
 namespace qtengine {
 
 class TQtBrowserWindow;
+class TQtRequestContexts;
 
 using engine::TEditCommand;
 using engine::TPageCall;
@@ -122,6 +125,22 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   QHash<int, bool> FMutedEarly;  // what the owner asked before the browser's page existed
   mutable std::mutex FHandlesLock;  // guards FViewHandles
   QHash<int, quill_window_handle_t> FViewHandles;
+
+  // ---- Request contexts (uQtRequestContext.h): each storage an engine profile, with
+  // its preferences, cookies, DevTools methods and certificate exceptions.
+ public:
+  [[nodiscard]] engine::IContextBackend* Contexts() override;
+  // Any thread: what the request hook follows for every request of the context (0: the
+  // global one).
+  [[nodiscard]] TRequestValues RequestValues(int aContext) const;
+  void SetRequestValues(int aContext, const TRequestValues& aValues);
+  // Main thread: the context's profile (0: the global one), made on first use.
+  [[nodiscard]] QWebEngineProfile* ProfileOf(int aContext);
+
+ private:
+  // The page's profile: its context's, a popup's its opener's.
+  [[nodiscard]] QWebEngineProfile* PageProfile(const engine::TBrowserData& aData);
+  const std::shared_ptr<TQtRequestContexts> FContexts;
 };
 
 }  // namespace qtengine
