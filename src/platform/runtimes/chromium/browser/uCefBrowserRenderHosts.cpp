@@ -97,11 +97,32 @@ void CloseBrowserRenderHost(int aBrowser) {
   CloseRenderHost(host);
 }
 
-void SendBrowserPage(int aBrowser, const QString& aUrl, const QJsonObject& aDocument) {
+void SendBrowserPage(int aBrowser, const QString& aUrl, const QJsonObject& aDocument, const QJsonValue& aFocused) {
   const int host = HostOfBrowser(aBrowser);
   if (host == 0 || aDocument.isEmpty()) return;
-  const QJsonObject snapshot{{QStringLiteral("url"), aUrl}, {QStringLiteral("document"), aDocument}};
+  QJsonObject snapshot{{QStringLiteral("url"), aUrl}, {QStringLiteral("document"), aDocument}};
+  if (aFocused.isArray()) snapshot.insert(QStringLiteral("focused"), aFocused);
   (void)SendSnapshotToRenderHost(host, QString::fromUtf8(QJsonDocument(snapshot).toJson(QJsonDocument::Compact)));
+}
+
+void SendBrowserPageEvent(int aBrowser, const QJsonObject& aEvent) {
+  const int host = HostOfBrowser(aBrowser);
+  if (host != 0)
+    (void)SendScriptToRenderHost(host, QString::fromUtf8(QJsonDocument(aEvent).toJson(QJsonDocument::Compact)));
+}
+
+std::shared_ptr<engine::IRenderFeed> BrowserRenderFeed() {
+  // What the engine's pages show goes to their browsers' hosts as the scripted pages'
+  // snapshots and events do.
+  class TFeed final : public engine::IRenderFeed {
+   public:
+    void PageLoaded(int aBrowser, const QString& aUrl, const QJsonObject& aSnapshot) override {
+      SendBrowserPage(aBrowser, aUrl, aSnapshot.value(QLatin1String("document")).toObject(),
+                      aSnapshot.value(QLatin1String("focused")));
+    }
+    void PageEvent(int aBrowser, const QJsonObject& aEvent) override { SendBrowserPageEvent(aBrowser, aEvent); }
+  };
+  return std::make_shared<TFeed>();
 }
 
 bool SendToBrowserRenderHost(int aBrowser, cef_process_message_t* aMessage) {
