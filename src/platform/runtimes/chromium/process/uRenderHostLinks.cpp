@@ -28,7 +28,7 @@ namespace {
 struct TRenderHostLink {
   int Id = 0;
   pid_t Pid = -1;
-  cef_client_t* Client = nullptr;  // one reference of ours
+  cef_client_t* Client = nullptr;  // one reference of ours; none for a browser's host
   std::function<void(cef_process_message_t*)> Deliver;  // a browser's host: where its messages go
   std::unique_ptr<engine::TChannel> Channel;
 
@@ -147,7 +147,10 @@ int OpenRenderHost(cef_client_t* aClient, std::function<void(cef_process_message
   }
   auto link = std::make_shared<TRenderHostLink>();
   link->Pid = pid;
-  link->Client = client.Take();
+  // A browser's host hands its messages to the browser's client as long as the browser
+  // lives: it keeps no reference of its own, which would outlive the client's owner
+  // while the host ends after its browser.
+  if (!aDeliver) link->Client = client.Take();
   link->Deliver = std::move(aDeliver);
   const std::weak_ptr<TRenderHostLink> weak = link;
   link->Channel = std::make_unique<engine::TChannel>(

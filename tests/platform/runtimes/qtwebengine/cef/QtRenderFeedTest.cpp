@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <memory>
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "CefRecordingClient.h"
@@ -18,6 +20,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "support/NginxServer.h"
 #include "support/ProcessTree.h"
+#include "support/TestChild.h"
 
 namespace {
 
@@ -224,6 +227,29 @@ TEST_F(QtRenderFeed, FocusChangesAndAThrownErrorOfThePageReachTheRenderProcessHa
   EXPECT_EQ(Message("uncaughtexceptionmsg", from),
             QString("Uncaught Error: boom|%1|%2").arg(Url("/links.html")).arg(line))
       << Calls();
+}
+
+// The program run again with a browser and its render host: once it ended, none of
+// its processes is left (this test adopts whatever it left behind, so it would see it).
+TEST(QtRenderFeedProcesses, NoProcessOfTheProgramOutlivesIt) {
+  ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  QTemporaryDir folder;
+  TChildProcess program;
+  ASSERT_TRUE(program.Start(TestProgramPath(),
+                            {"--gtest_filter=QtRenderFeed.TheRenderSideWalksTheLoadedPageAndAnswersTheTabsSearch*"},
+                            {.LogFile = folder.filePath("program.log")}));
+  EXPECT_EQ(program.Wait(120000), 0);
+  // The engine's helpers end once the program's end closed their sockets.
+  const auto left = [] {
+    QStringList alive;
+    for (const int pid : DescendantProcesses(getpid()))
+      if (ProcessAlive(pid)) alive << QString("%1 %2").arg(pid).arg(ProcessName(pid));
+    return alive;
+  };
+  for (int round = 0; round < 250 && !left().isEmpty(); ++round) ::usleep(20000);
+  EXPECT_TRUE(left().isEmpty()) << left().join(", ").toStdString();
+  while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+  }
 }
 
 }  // namespace
