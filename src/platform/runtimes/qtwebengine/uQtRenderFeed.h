@@ -22,7 +22,7 @@ class TQtRenderFeed {
   // script keeps well below it (its own bounds are those of the host's reader).
   static constexpr qsizetype CMaxSnapshotChars = 8 * 1024 * 1024;
   // How long a load's end waits for its snapshot before it is told without one.
-  static constexpr int CSnapshotWaitMs = 3000;
+  static constexpr int CSnapshotWaitMs = 5000;
 
   TQtRenderFeed();
 

@@ -102,14 +102,22 @@ class QtRenderFeed : public testing::Test {
     FParent.Widget()->show();
   }
   void TearDown() override {
-    if (cef_browser_t* browser = FClient.Browser()) {
-      cef_browser_host_t* host = browser->get_host(browser);
-      host->close_browser(host, 1);
-      Release(host);
-      Release(browser);
-      EXPECT_TRUE(FClient.Wait("on_before_close", 10000, 0, &Pump));
-      FClient.LetBrowserGo();
+    if (FClient.Calls().contains("on_after_created") && !FClient.Calls().contains("on_before_close")) {
+      EXPECT_TRUE(Close());
     }
+  }
+
+  // Closes the browser and waits until it is gone.
+  [[nodiscard]] bool Close() {
+    cef_browser_t* browser = FClient.Browser();
+    if (browser == nullptr) return false;
+    cef_browser_host_t* host = browser->get_host(browser);
+    host->close_browser(host, 1);
+    Release(host);
+    Release(browser);
+    const bool closed = FClient.Wait("on_before_close", 10000, 0, &Pump);
+    FClient.LetBrowserGo();
+    return closed;
   }
 
   // Opens the page in the parent window and waits until it stopped loading.
@@ -180,13 +188,7 @@ TEST_F(QtRenderFeed, TheRenderSideWalksTheLoadedPageAndAnswersTheTabsSearchThrou
 
   // The host ends with its browser.
   const QList<int> hosts = OwnChildren();
-  cef_browser_t* browser = FClient.Browser();
-  cef_browser_host_t* host = browser->get_host(browser);
-  host->close_browser(host, 1);
-  Release(host);
-  Release(browser);
-  ASSERT_TRUE(FClient.Wait("on_before_close", 10000, 0, &Pump));
-  FClient.LetBrowserGo();
+  ASSERT_TRUE(Close());
   for (int round = 0; round < 250 && !OwnChildren().isEmpty(); ++round) Pump();
   EXPECT_TRUE(OwnChildren().isEmpty()) << "a render host outlived its browser";
   for (const int pid : hosts) EXPECT_FALSE(ProcessAlive(pid));
@@ -233,6 +235,8 @@ TEST_F(QtRenderFeed, FocusChangesAndAThrownErrorOfThePageReachTheRenderProcessHa
 // its processes is left (this test adopts whatever it left behind, so it would see it).
 TEST(QtRenderFeedProcesses, NoProcessOfTheProgramOutlivesIt) {
   ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  // What this process runs of its own (the engine's helpers of earlier tests).
+  const QList<int> before = DescendantProcesses(getpid());
   QTemporaryDir folder;
   TChildProcess program;
   ASSERT_TRUE(program.Start(TestProgramPath(),
@@ -240,10 +244,10 @@ TEST(QtRenderFeedProcesses, NoProcessOfTheProgramOutlivesIt) {
                             {.LogFile = folder.filePath("program.log")}));
   EXPECT_EQ(program.Wait(120000), 0);
   // The engine's helpers end once the program's end closed their sockets.
-  const auto left = [] {
+  const auto left = [&before] {
     QStringList alive;
     for (const int pid : DescendantProcesses(getpid()))
-      if (ProcessAlive(pid)) alive << QString("%1 %2").arg(pid).arg(ProcessName(pid));
+      if (ProcessAlive(pid) && !before.contains(pid)) alive << QString("%1 %2").arg(pid).arg(ProcessName(pid));
     return alive;
   };
   for (int round = 0; round < 250 && !left().isEmpty(); ++round) ::usleep(20000);
