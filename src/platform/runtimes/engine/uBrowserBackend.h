@@ -89,7 +89,7 @@ class IRenderFeed {
   // host's node form) and, when an element has the focus, its "focused" path.
   virtual void PageLoaded(int aBrowser, const QString& aUrl, const QJsonObject& aSnapshot) = 0;
   // An event of the page for the host's handler, in the host's form ("event":
-  // "focused_node" or "uncaught_exception").
+  // "focused_node", "uncaught_exception" or "load_error").
   virtual void PageEvent(int aBrowser, const QJsonObject& aEvent) = 0;
 };
 

@@ -113,6 +113,14 @@ void TQtRenderFeed::AfterSnapshot(int aBrowser, QWebEnginePage& aPage, std::func
                       });
 }
 
+void TQtRenderFeed::LoadFailed(int aBrowser, int aCode, const QString& aText, const QString& aUrl) const {
+  if (const auto feed = FSink->Get())
+    feed->PageEvent(aBrowser, {{QStringLiteral("event"), QStringLiteral("load_error")},
+                               {QStringLiteral("code"), aCode},
+                               {QStringLiteral("text"), aText.left(CMaxErrorText)},
+                               {QStringLiteral("url"), aUrl}});
+}
+
 void TQtRenderFeed::ReportFocus(int aBrowser, QWebEnginePage& aPage) const {
   aPage.runJavaScript(QStringLiteral("window.quillRenderFeed && window.quillRenderFeed.focusReport()"),
                       QWebEngineScript::ApplicationWorld, [sink = FSink, aBrowser](const QVariant& aAnswer) {
@@ -131,7 +139,9 @@ bool TQtRenderFeed::TakeConsole(int aBrowser, QWebEnginePage& aPage,
     return true;
   }
   const auto feed = FSink->Get();
-  if (!feed || aLevel != QWebEnginePage::ErrorMessageLevel || !aMessage.startsWith(QLatin1String("Uncaught ")))
+  // A promise nobody waited for is no exception the script threw.
+  if (!feed || aLevel != QWebEnginePage::ErrorMessageLevel || !aMessage.startsWith(QLatin1String("Uncaught ")) ||
+      aMessage.startsWith(QLatin1String("Uncaught (in promise)")))
     return false;
   const QString source = aSource.left(CMaxErrorText);
   const int line = std::max(aLine, 0);

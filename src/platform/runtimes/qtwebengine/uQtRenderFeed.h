@@ -4,7 +4,8 @@
 // after each load it serialises the DOM, bounded, for the host's DOM visits; a focus
 // listener there tells of each change of the focused element. The page's uncaught
 // errors, which the engine reports only on the console ("Uncaught …"), become the
-// host's uncaught exceptions with their source and line.
+// host's uncaught exceptions with their source and line; a failed load is the host's
+// load error.
 #include <QJsonObject>
 #include <QString>
 #include <QWebEnginePage>
@@ -37,6 +38,8 @@ class TQtRenderFeed {
   // then aThen runs (at once without a feed), so that the host has the page before
   // the owner hears the load end and asks the render side about it.
   void AfterSnapshot(int aBrowser, QWebEnginePage& aPage, std::function<void()> aThen) const;
+  // A load of aBrowser's page failed: the render side's load handler hears it too.
+  void LoadFailed(int aBrowser, int aCode, const QString& aText, const QString& aUrl) const;
   // A console message of the page: true when it is our script's own (the page's
   // console never shows it); an uncaught error is fed to the host and stays the
   // page's message too.

@@ -374,6 +374,8 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
                                  {{"errorCode", aInfo.errorCode()},
                                   {"errorText", aInfo.errorString()},
                                   {"failedUrl", aInfo.url().toString()}});
+                           FRenderFeed.LoadFailed(aBrowser, aInfo.errorCode(), aInfo.errorString(),
+                                                  aInfo.url().toString());
                          }
                          break;
                      }

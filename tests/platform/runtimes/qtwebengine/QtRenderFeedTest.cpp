@@ -62,7 +62,7 @@ class QtRenderFeedTest : public QtBackendTest {
     WritePage("/console.html",
               "<!DOCTYPE html><title>console</title><script>"
               "eval(\"console.debug('quill-render-feed-guess')\\n//# sourceURL=userscript:quill-render-feed\");"
-              "console.error('Uncaught made up');</script>");
+              "console.error('Uncaught made up'); Promise.reject(new Error('never waited for'));</script>");
   }
   void SetUp() override {
     QtBackendTest::SetUp();
@@ -126,17 +126,19 @@ TEST_F(QtRenderFeedTest, ADeepAndWidePageIsFedWithinTheHostsBoundsBeforeTheOwner
   EXPECT_FALSE(serialised.contains(QString(4097, u'x')));
 }
 
-TEST_F(QtRenderFeedTest, APagesOwnConsoleNeverPassesForTheFeedButItsErrorsAreTheHostsUncaughtExceptions) {
+TEST_F(QtRenderFeedTest, APagesOwnConsoleNeverPassesForTheFeedAndOnlyItsUncaughtErrorsAreTheHosts) {
   ASSERT_NE(Load("/console.html"), 0);
-  ASSERT_TRUE(ServeUntil([&] { return FRuntime->CallsOf("display.on_console_message").size() >= 2; }));
+  ASSERT_TRUE(ServeUntil([&] { return FRuntime->CallsOf("display.on_console_message").size() >= 3; }));
   QStringList messages;
   for (const TDeliveredCall& call : FRuntime->CallsOf("display.on_console_message"))
     messages << call.Arguments.value("message").toString();
   EXPECT_TRUE(messages.contains("quill-render-feed-guess")) << "the page's message stays the page's";
   EXPECT_TRUE(messages.contains("Uncaught made up"));
+  EXPECT_TRUE(messages.contains("Uncaught (in promise) Error: never waited for")) << messages.join(" | ").toStdString();
   QStringList events;
   for (const QJsonObject& event : FFeed->Events()) events << event.value("event").toString();
-  EXPECT_EQ(events, QStringList{"uncaught_exception"}) << "no focus report was asked for";
+  // Neither a focus report nor the promise: the page's one error is the host's.
+  EXPECT_EQ(events, QStringList{"uncaught_exception"});
 }
 
 }  // namespace

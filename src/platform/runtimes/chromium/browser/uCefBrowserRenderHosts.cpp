@@ -10,6 +10,7 @@
 #include "platform/runtimes/chromium/data/uCefLog.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/data/uCefValues.h"
+#include "platform/runtimes/chromium/process/uCefRuntime.h"
 #include "platform/runtimes/chromium/process/uCefWire.h"
 #include "platform/runtimes/chromium/process/uRenderHostLinks.h"
 #include "platform/runtimes/engine/uCallbackCoverage.h"
@@ -120,7 +121,14 @@ std::shared_ptr<engine::IRenderFeed> BrowserRenderFeed() {
       SendBrowserPage(aBrowser, aUrl, aSnapshot.value(QLatin1String("document")).toObject(),
                       aSnapshot.value(QLatin1String("focused")));
     }
-    void PageEvent(int aBrowser, const QJsonObject& aEvent) override { SendBrowserPageEvent(aBrowser, aEvent); }
+    void PageEvent(int aBrowser, const QJsonObject& aEvent) override {
+      // Uncaught exceptions reach the render side only when the settings ask for their
+      // stacks.
+      if (aEvent.value(QLatin1String("event")).toString() == QLatin1String("uncaught_exception") &&
+          CurrentSettings().UncaughtExceptionStackSize <= 0)
+        return;
+      SendBrowserPageEvent(aBrowser, aEvent);
+    }
   };
   return std::make_shared<TFeed>();
 }

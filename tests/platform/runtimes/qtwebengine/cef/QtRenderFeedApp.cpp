@@ -177,8 +177,24 @@ struct TLinksVisitor : TOwnStruct<cef_domvisitor_t> {
   }
 };
 
+// A failed load is told back as "loaderror" with its code and address.
+struct TFeedLoadHandler : TOwnStruct<cef_load_handler_t> {
+  TFeedLoadHandler() {
+    Struct.on_load_error = [](cef_load_handler_t*, cef_browser_t* aBrowser, cef_frame_t* aFrame, cef_errorcode_t aCode,
+                              const cef_string_t*, const cef_string_t* aUrl) {
+      Send(aFrame, "loaderror", {Arg(static_cast<int>(aCode)), Arg(Text(*aUrl))});
+      Release(aFrame);
+      Release(aBrowser);
+    };
+  }
+};
+
 struct TFeedRenderHandler : TOwnStruct<cef_render_process_handler_t> {
+  TFeedLoadHandler Load;
   TFeedRenderHandler() {
+    Struct.get_load_handler = [](cef_render_process_handler_t* aSelf) {
+      return ObjectOf<TFeedRenderHandler>(aSelf)->Load.Give();
+    };
     Struct.on_process_message_received = [](cef_render_process_handler_t*, cef_browser_t* aBrowser,
                                             cef_frame_t* aFrame, cef_process_id_t aSource,
                                             cef_process_message_t* aMessage) {

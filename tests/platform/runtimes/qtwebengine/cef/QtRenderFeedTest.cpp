@@ -231,6 +231,21 @@ TEST_F(QtRenderFeed, FocusChangesAndAThrownErrorOfThePageReachTheRenderProcessHa
       << Calls();
 }
 
+TEST_F(QtRenderFeed, AFailedLoadReachesTheRenderSidesLoadHandler) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const qsizetype from = FClient.Calls().size();
+  // The engine refuses port 1 as unsafe (-312) without trying it.
+  const QString closed = "http://127.0.0.1:1/";
+  const cef_string_t address = View(closed);
+  cef_browser_t* browser = FClient.Browser();
+  cef_frame_t* frame = browser->get_main_frame(browser);
+  frame->load_url(frame, &address);
+  Release(frame);
+  Release(browser);
+  EXPECT_EQ(Message("loaderror", from), "-312|" + closed) << Calls();
+  EXPECT_TRUE(FClient.Calls().contains("on_load_error main -312 net::ERR_UNSAFE_PORT " + closed)) << Calls();
+}
+
 // The program run again with a browser and its render host: once it ended, none of
 // its processes is left (this test adopts whatever it left behind, so it would see it).
 TEST(QtRenderFeedProcesses, NoProcessOfTheProgramOutlivesIt) {
