@@ -27,9 +27,8 @@ QString NewMark() {
 
 // The engine's answer parsed as one JSON object, within the size the feed takes.
 QJsonObject AnswerObject(const QString& aText) {
-  const QString& text = aText;
-  if (text.isEmpty() || text.size() > TQtRenderFeed::CMaxSnapshotChars) return {};
-  return QJsonDocument::fromJson(text.toUtf8()).object();
+  if (aText.isEmpty() || aText.size() > TQtRenderFeed::CMaxSnapshotChars) return {};
+  return QJsonDocument::fromJson(aText.toUtf8()).object();
 }
 
 // The focus event rebuilt from what the script answered: the path (or null) and the
@@ -71,15 +70,14 @@ void TQtRenderFeed::SetSink(std::shared_ptr<engine::IRenderFeed> aSink) {
 
 bool TQtRenderFeed::Active() const { return FSink->Get() != nullptr; }
 
-QString TQtRenderFeed::ScriptSource() const { return RenderFeedScript(FMark); }
-
 void TQtRenderFeed::Install(QWebEnginePage& aPage) const {
+  if (!Active()) return;
   QWebEngineScript script;
   script.setName(CScriptName);
   script.setWorldId(QWebEngineScript::ApplicationWorld);
   script.setInjectionPoint(QWebEngineScript::DocumentCreation);
   script.setRunsOnSubFrames(false);
-  script.setSourceCode(ScriptSource());
+  script.setSourceCode(RenderFeedScript(FMark));
   aPage.scripts().insert(script);
 }
 

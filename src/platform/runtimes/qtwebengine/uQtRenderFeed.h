@@ -32,7 +32,7 @@ class TQtRenderFeed {
   // A feed is set: the browsers made from now on get render hosts.
   [[nodiscard]] bool Active() const;
 
-  // Main thread, below: the page gets the isolated world's script.
+  // Main thread, below: with a feed set, the page gets the isolated world's script.
   void Install(QWebEnginePage& aPage) const;
   // A load of aBrowser's page ended with a document: its snapshot goes to the host,
   // then aThen runs (at once without a feed), so that the host has the page before
@@ -46,9 +46,6 @@ class TQtRenderFeed {
   [[nodiscard]] bool TakeConsole(int aBrowser, QWebEnginePage& aPage, QWebEnginePage::JavaScriptConsoleMessageLevel aLevel,
                                  const QString& aMessage, int aLine, const QString& aSource) const;
 
-  // The script's text with its mark (tests read what it serialises).
-  [[nodiscard]] QString ScriptSource() const;
-
  private:
   struct TSinkCell {
     mutable std::mutex Lock;  // guards Sink
@@ -59,8 +56,8 @@ class TQtRenderFeed {
   // Reports where the focus is now (with the DOM when the page changed since).
   void ReportFocus(int aBrowser, QWebEnginePage& aPage) const;
 
-  // A random mark per process that the page cannot know: a console message from our
-  // world's script begins with it.
+  // A random mark of this feed's that no page can know: a console message of our
+  // world's script is exactly it.
   const QString FMark;
   // Shared with the engine's answers, which may come after the feed is gone.
   const std::shared_ptr<TSinkCell> FSink = std::make_shared<TSinkCell>();
