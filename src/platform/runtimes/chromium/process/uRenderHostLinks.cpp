@@ -199,10 +199,16 @@ void CloseRenderHost(int aHost) {
     GLinks.erase(found);
   }
   // A browser's host ends by itself once told the browser is gone; until then its
-  // channel stays open for what it still sends. The launcher thread waits for it.
-  if (!PostToThread(TID_PROCESS_LAUNCHER, [link] { (void)engine::ReapProcess(link->Pid, CHostEndMs); })) {
+  // channel stays open for what it still sends. The launcher thread waits for it,
+  // then for the channel's reader, which holds the link while it hands on a frame:
+  // the link never goes on the reader's own thread.
+  if (!PostToThread(TID_PROCESS_LAUNCHER, [link] {
+        (void)engine::ReapProcess(link->Pid, CHostEndMs);
+        link->Channel->Stop();
+      })) {
     link->Channel->Close();
     (void)engine::ReapProcess(link->Pid, CHostEndMs);
+    link->Channel->Stop();
   }
 }
 
@@ -230,6 +236,7 @@ void CloseRenderHosts(int aWaitMs) {
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     (void)engine::ReapProcess(link->Pid, static_cast<int>(std::max<std::int64_t>(0, left.count())));
   }
+  for (const auto& [id, link] : closing) link->Channel->Stop();
   engine::ReapEndedProcesses();
 }
 
