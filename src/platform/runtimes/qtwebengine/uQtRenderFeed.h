@@ -40,11 +40,12 @@ class TQtRenderFeed {
   void AfterSnapshot(int aBrowser, QWebEnginePage& aPage, std::function<void()> aThen) const;
   // A load of aBrowser's page failed: the render side's load handler hears it too.
   void LoadFailed(int aBrowser, int aCode, const QString& aText, const QString& aUrl) const;
-  // A console message of the page: true when it is our script's own (the page's
-  // console never shows it); an uncaught error is fed to the host and stays the
-  // page's message too.
-  [[nodiscard]] bool TakeConsole(int aBrowser, QWebEnginePage& aPage, QWebEnginePage::JavaScriptConsoleMessageLevel aLevel,
-                                 const QString& aMessage, int aLine, const QString& aSource) const;
+  // A console message of the page: true when it is our script's own (the owner never
+  // hears of it); an uncaught error is fed to the host and stays the page's message
+  // too.
+  [[nodiscard]] bool TakeConsole(int aBrowser, QWebEnginePage& aPage,
+                                 QWebEnginePage::JavaScriptConsoleMessageLevel aLevel, const QString& aMessage,
+                                 int aLine, const QString& aSource) const;
 
  private:
   struct TSinkCell {

@@ -140,7 +140,8 @@ TEST(Channel, AReceiverLettingItsChannelGoInAFrameEndsTheReaderWithoutTouchingIt
   engine::TChannel far(sockets[1], [](engine::TFrame) {}, [&] { farClosed.fetch_add(1); });
   ASSERT_TRUE(far.Start());
   // Three frames in one write: the reader has them all when the first is handed on.
-  ASSERT_TRUE(far.SendUnframed(engine::EncodeFrame(1, "a") + engine::EncodeFrame(1, "b") + engine::EncodeFrame(1, "c")));
+  ASSERT_TRUE(
+      far.SendUnframed(engine::EncodeFrame(1, "a") + engine::EncodeFrame(1, "b") + engine::EncodeFrame(1, "c")));
   ASSERT_TRUE(near->Start());
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (farClosed.load() == 0 && std::chrono::steady_clock::now() < deadline)

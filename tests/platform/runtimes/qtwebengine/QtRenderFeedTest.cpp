@@ -39,7 +39,8 @@ class TRecordingFeed final : public engine::IRenderFeed {
 void Measure(const QJsonObject& aNode, int aDepth, int& aDeepest, int& aNodes) {
   aDeepest = std::max(aDeepest, aDepth);
   ++aNodes;
-  for (const QJsonValue child : aNode.value("children").toArray()) Measure(child.toObject(), aDepth + 1, aDeepest, aNodes);
+  for (const QJsonValue child : aNode.value("children").toArray())
+    Measure(child.toObject(), aDepth + 1, aDeepest, aNodes);
 }
 
 // The element a path leads to from the document, or an empty object.
@@ -95,8 +96,10 @@ TEST(QtRenderFeedAnswer, OnlyASnapshotOfADocumentWithinTheSizeIsTaken) {
        false},
   };
   for (const auto& each : cases)
-    EXPECT_EQ(!qtengine::ReadSnapshotAnswer(each.Answer).isEmpty(), each.Taken) << each.Answer.left(80).toStdString();
-  EXPECT_FALSE(qtengine::ReadSnapshotAnswer(R"({"document": {"type": "document"}, "focused": "0/1"})").contains("focused"));
+    EXPECT_EQ(!qtengine::ReadSnapshotAnswer(each.Answer).isEmpty(), each.Taken)
+        << each.Answer.left(80).toStdString();
+  const QJsonObject badFocus = qtengine::ReadSnapshotAnswer(R"({"document": {"type": "document"}, "focused": "0/1"})");
+  EXPECT_FALSE(badFocus.contains("focused")) << "a path that is no array is left out";
 }
 
 TEST_F(QtRenderFeedTest, APageIsFedBeforeTheOwnerHearsItsEnd) {
