@@ -39,10 +39,15 @@ TSubProcessMain& SubProcessEntry() {
 TRegisterSubProcessEntry::TRegisterSubProcessEntry(TSubProcessMain main) { SubProcessEntry() = std::move(main); }
 
 std::optional<int> RunSubProcessEntry(int argc, char** argv) {
-  if (!SubProcessEntry()) return std::nullopt;
   QStringList args;
   for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
   if (!win::IsChromiumSubProcess(args)) return std::nullopt;
+  // A runtime of a program without an entry starts its sub-processes all the same: they
+  // end at once instead of running the program's tests again.
+  if (!SubProcessEntry()) {
+    std::fputs("this test program has no sub-process entry\n", stderr);
+    return 1;
+  }
   return SubProcessEntry()(argc, argv);
 }
 

@@ -23,8 +23,8 @@ using TSubProcessMain = std::function<int(int argc, char** argv)>;
 struct TRegisterSubProcessEntry {
   explicit TRegisterSubProcessEntry(TSubProcessMain main);
 };
-// The entry's exit code when the arguments are a sub-process's and an entry is
-// registered; nothing otherwise.
+// The entry's exit code when the arguments are a sub-process's (1 at once when no
+// entry is registered); nothing otherwise.
 std::optional<int> RunSubProcessEntry(int argc, char** argv);
 
 // Path of the running test program, for starting it as a child.

@@ -80,6 +80,20 @@ struct TPageRequest {
   QByteArray ContentType;  // the body's type, or empty
 };
 
+// The render side of pages an engine runs itself: what a page shows goes to the
+// render host of its browser. Everything in it comes from web content; the host reads
+// it within its bounds and trusts nothing else of it. Called on any thread.
+class IRenderFeed {
+ public:
+  virtual ~IRenderFeed() = default;
+  // The main frame of aBrowser loaded a page: aSnapshot holds its "document" (the
+  // host's node form) and, when an element has the focus, its "focused" path.
+  virtual void PageLoaded(int aBrowser, const QString& aUrl, const QJsonObject& aSnapshot) = 0;
+  // An event of the page for the host's handler, in the host's form ("event":
+  // "focused_node", "uncaught_exception" or "load_error").
+  virtual void PageEvent(int aBrowser, const QJsonObject& aEvent) = 0;
+};
+
 class IBrowserBackend {
  public:
   virtual ~IBrowserBackend() = default;
@@ -150,6 +164,10 @@ class IBrowserBackend {
   // Request contexts, their cookies and preferences: null when the runtime keeps them
   // on its own (the scripted pages).
   [[nodiscard]] virtual IContextBackend* Contexts() { return nullptr; }
+  // The render side fed from real pages. A backend that runs pages itself gives each
+  // browser made after this call a render host (its table's RenderHost) and feeds it
+  // through aFeed; a backend whose pages are scripted ignores it.
+  virtual void SetRenderFeed(std::shared_ptr<IRenderFeed> /*aFeed*/) {}
 };
 
 }  // namespace engine

@@ -14,26 +14,32 @@ TChannel::TChannel(int aSocket, TOnFrame aOnFrame, TOnClosed aOnClosed)
     : FSocket(aSocket), FOnFrame(std::move(aOnFrame)), FOnClosed(std::move(aOnClosed)) {}
 
 TChannel::~TChannel() {
-  Close();
+  Stop();
   if (FReader.joinable()) {
-    if (FReader.get_id() == std::this_thread::get_id())
-      FReader.detach();
-    else
-      FReader.join();
+    // The reader's own thread let the channel go while handing on a frame: it touches
+    // nothing of it any more.
+    FAlive->store(false);
+    FReader.detach();
   }
   ::close(FSocket);
 }
 
+void TChannel::Stop() {
+  Close();
+  if (FReader.joinable() && FReader.get_id() != std::this_thread::get_id()) FReader.join();
+}
+
 bool TChannel::Start() {
   try {
-    FReader = std::thread([this] {
+    FReader = std::thread([this, alive = FAlive] {
       try {
-        Read();
+        Read(*alive);
       } catch (const std::exception& e) {
         qCWarning(lcRuntimeEngine) << "channel reader failed:" << e.what();
       } catch (...) {
         qCWarning(lcRuntimeEngine) << "channel reader failed";
       }
+      if (!alive->load()) return;
       Close();
       try {
         if (FOnClosed) FOnClosed();
@@ -72,7 +78,7 @@ void TChannel::Close() {
   if (FOpen.exchange(false)) ::shutdown(FSocket, SHUT_RDWR);
 }
 
-void TChannel::Read() {
+void TChannel::Read(const std::atomic<bool>& aAlive) {
   TFrameReader reader;
   char buffer[65536];
   while (true) {
@@ -83,7 +89,10 @@ void TChannel::Read() {
     TFrame frame;
     QString error;
     TFrameReader::TResult result;
-    while ((result = reader.Next(frame, error)) == TFrameReader::TResult::Frame) FOnFrame(std::move(frame));
+    while ((result = reader.Next(frame, error)) == TFrameReader::TResult::Frame) {
+      FOnFrame(std::move(frame));
+      if (!aAlive.load()) return;
+    }
     if (result == TFrameReader::TResult::Bad) {
       qCWarning(lcRuntimeEngine) << "channel closed after a bad frame:" << error;
       return;

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -20,7 +21,7 @@ class TChannel {
 
   // Takes over the socket.
   TChannel(int aSocket, TOnFrame aOnFrame, TOnClosed aOnClosed);
-  ~TChannel();  // closes and waits for the reader (unless on the reader itself)
+  ~TChannel();  // stops (a reader letting its channel go ends without touching it)
   TChannel(const TChannel&) = delete;
   TChannel& operator=(const TChannel&) = delete;
 
@@ -32,17 +33,23 @@ class TChannel {
   [[nodiscard]] bool SendUnframed(const QByteArray& aBytes);
   // Ends both directions; the reader ends and reports the close.
   void Close();
+  // Closes and waits until the reader has ended, its last frame handled (never on the
+  // reader's own thread): whoever then lets the channel go is its last user.
+  void Stop();
   [[nodiscard]] bool IsOpen() const { return FOpen.load(); }
 
  private:
-  // Hands over frames until the peer ends, reading fails or a frame is bad.
-  void Read();
+  // Hands over frames until the peer ends, reading fails, a frame is bad or the
+  // receiver let the channel go (aAlive false).
+  void Read(const std::atomic<bool>& aAlive);
 
   const int FSocket;
   TOnFrame FOnFrame;
   TOnClosed FOnClosed;
   std::atomic<bool> FOpen{true};
   std::mutex FSendLock;  // guards writing to FSocket, so frames never interleave
+  // Shared with the reader, which outlives a channel let go on its own thread.
+  const std::shared_ptr<std::atomic<bool>> FAlive = std::make_shared<std::atomic<bool>>(true);
   std::thread FReader;
 };
 

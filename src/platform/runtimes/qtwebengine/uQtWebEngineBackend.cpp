@@ -84,7 +84,13 @@ void TQtWebEngineBackend::OnMain(std::function<void(TQtWebEngineBackend&)> aWork
 }
 
 int TQtWebEngineBackend::CreateBrowser(const QString& aUrl, int aOpenerId) {
-  return FBrowsers.Add(aUrl, aOpenerId, {});
+  const int id = FBrowsers.Add(aUrl, aOpenerId, {});
+  if (FRenderFeed.Active()) (void)FBrowsers.Change(id, [](engine::TBrowserData& aData) { aData.RenderHost = true; });
+  return id;
+}
+
+void TQtWebEngineBackend::SetRenderFeed(std::shared_ptr<engine::IRenderFeed> aFeed) {
+  FRenderFeed.SetSink(std::move(aFeed));
 }
 
 int TQtWebEngineBackend::CreateBrowserIn(const QString& aUrl, int aOpenerId, quill_window_handle_t aParent,
@@ -358,12 +364,22 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
                            const int status = aInfo.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain
                                                   ? aInfo.errorCode()
                                                   : 200;
-                           raise("load", "on_load_end", {{"httpStatusCode", status}});
+                           // The render host has the page before the owner hears its end.
+                           FRenderFeed.AfterSnapshot(aBrowser, browserWindow.Page(),
+                                                     [this, aBrowser, raise, loadingState, noteRender, status] {
+                                                       raise("load", "on_load_end", {{"httpStatusCode", status}});
+                                                       noteRender();
+                                                       NoteHistory(aBrowser);
+                                                       loadingState(false);
+                                                     });
+                           return;
                          } else {
                            raise("load", "on_load_error",
                                  {{"errorCode", aInfo.errorCode()},
                                   {"errorText", aInfo.errorString()},
                                   {"failedUrl", aInfo.url().toString()}});
+                           FRenderFeed.LoadFailed(aBrowser, aInfo.errorCode(), aInfo.errorString(),
+                                                  aInfo.url().toString());
                          }
                          break;
                      }
@@ -410,8 +426,10 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
   ConnectCertificateErrors(aBrowser, aShared, FRelay, FAnswers, FContexts->CertificateExceptions());
   ConnectLogins(aBrowser, aShared, FRelay, FAnswers);
   ConnectPopups(aBrowser, aShared);
-  page.OnConsole = [raise](QWebEnginePage::JavaScriptConsoleMessageLevel aLevel, const QString& aMessage, int aLine,
-                           const QString& aSource) {
+  FRenderFeed.Install(page);
+  page.OnConsole = [this, aBrowser, &page, raise](QWebEnginePage::JavaScriptConsoleMessageLevel aLevel,
+                                                 const QString& aMessage, int aLine, const QString& aSource) {
+    if (FRenderFeed.TakeConsole(aBrowser, page, aLevel, aMessage, aLine, aSource)) return;
     raise("display", "on_console_message",
           {{"level", ConsoleLevelOf(aLevel)}, {"message", aMessage}, {"source", aSource}, {"line", aLine}});
   };

@@ -16,6 +16,7 @@
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
 #include "platform/runtimes/qtwebengine/uQtKeptAnswers.h"
 #include "platform/runtimes/qtwebengine/uQtPermissionQuestion.h"
+#include "platform/runtimes/qtwebengine/uQtRenderFeed.h"
 #include "platform/runtimes/qtwebengine/uQtRequestContextValues.h"
 #include "platform/runtimes/qtwebengine/uQtSignalRelay.h"
 
@@ -95,6 +96,10 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   // The view's window-layer handle (0 before the view exists or without a resolver).
   [[nodiscard]] quill_window_handle_t ViewHandle(int aBrowser) const;
 
+  // The render side: each browser made from now on gets a render host fed from its
+  // page (uQtRenderFeed).
+  void SetRenderFeed(std::shared_ptr<engine::IRenderFeed> aFeed) override;
+
   [[nodiscard]] const TSignalRelay& Relay() const { return FRelay; }
   // Main thread only.
   [[nodiscard]] const TPermissionQuestions& Permissions() const { return FPermissions; }
@@ -113,6 +118,7 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
 
   engine::TBrowserTable FBrowsers;
   TSignalRelay FRelay;
+  TQtRenderFeed FRenderFeed;
   // The questions the main thread waits on while the owner holds their callbacks.
   TKeptAnswers FAnswers;
   const engine::TWindowResolverSlot& FResolver;

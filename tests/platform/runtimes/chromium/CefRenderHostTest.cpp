@@ -237,6 +237,48 @@ TEST_F(CefRenderHost, AnUncaughtExceptionAndAFocusChangeReachTheRenderHandler) {
   EXPECT_TRUE(FClient.Next("Events").Arguments.value(0).toString().endsWith("loaded,load_error -105 not resolved"));
 }
 
+// A real page names the focused element by its path of child indices (html 0, body 1,
+// input 2), in the page's snapshot or with the DOM the page changed to; the path is
+// checked against the tree the host has.
+TEST_F(CefRenderHost, ARealPagesFocusIsFoundByItsPathInTheTreeTheHostHas) {
+  TRuntimeScope runtime(FApp);
+  ASSERT_TRUE(runtime.Started());
+  const int host = quill_cef_render_host_open(FClient.Give());
+  ASSERT_GT(host, 0);
+  QString focusedAtLoad = CPage;
+  focusedAtLoad.replace(R"("document": {)", R"("focused": [0, 1, 2], "document": {)");
+  SendSnapshot(host, focusedAtLoad);
+  SendMessage(host, "VisitDom");
+  ASSERT_EQ(FClient.Next("DomVisited").Name, "DomVisited");
+  const struct {
+    const char* Event;
+    QVariantList Focused;
+  } cases[] = {
+      {R"({"event": "focused_node", "path": [0, 1, 2]})", {"INPUT", "name", true}},
+      {R"({"event": "focused_node", "path": [0, 1, 1]})", {"A", "link", false}},
+      {R"({"event": "focused_node", "path": [0, 1, 0, 0]})", {"(none)", "", false}},  // a text
+      {R"({"event": "focused_node", "path": [0, 1, 9]})", {"(none)", "", false}},
+      {R"({"event": "focused_node", "path": [0, -1]})", {"(none)", "", false}},
+      {R"({"event": "focused_node", "path": [0, 1.5]})", {"(none)", "", false}},
+      {R"({"event": "focused_node", "path": "0/1/2"})", {"(none)", "", false}},
+      {R"({"event": "focused_node", "path": null})", {"(none)", "", false}},
+      {R"({"event": "focused_node", "path": [0], "document": {"type": "document", "children": [
+           {"type": "element", "tag": "input", "attributes": {"id": "late"}, "bounds": [1, 2, 3, 4]}]}})",
+       {"INPUT", "late", true}},
+      // A DOM that is none leaves the tree as it was.
+      {R"({"event": "focused_node", "path": [0], "document": {"type": "nothing"}})", {"INPUT", "late", true}},
+  };
+  for (const auto& each : cases) {
+    SendScript(host, each.Event);
+    EXPECT_EQ(FClient.Next("Focused").Arguments, each.Focused) << each.Event;
+  }
+  // A path longer than the host's depth bound finds nothing.
+  QStringList deep;
+  for (int i = 0; i < 300; ++i) deep << "0";
+  SendScript(host, QString(R"({"event": "focused_node", "path": [%1]})").arg(deep.join(',')));
+  EXPECT_EQ(FClient.Next("Focused").Arguments.value(0).toString(), "(none)");
+}
+
 TEST_F(CefRenderHost, FramesBeyondTheBoundsCloseTheChannelAndEndTheHost) {
   TRuntimeScope runtime(FApp);
   ASSERT_TRUE(runtime.Started());

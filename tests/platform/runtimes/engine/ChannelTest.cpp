@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -119,6 +120,35 @@ TEST(Channel, FramesCrossBothWaysAndABadFrameClosesItOnce) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_EQ(closed.load(), 1) << "the peer's end closes ours";
   EXPECT_FALSE(near.Send(1, "late"));
+}
+
+// A receiver may let its channel go while handling a frame (on the reader's thread):
+// the frames still read behind it are not handed on, nor is the close, and the peer
+// sees the end.
+TEST(Channel, AReceiverLettingItsChannelGoInAFrameEndsTheReaderWithoutTouchingIt) {
+  int sockets[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets), 0);
+  std::atomic<int> frames{0}, closed{0}, farClosed{0};
+  std::unique_ptr<engine::TChannel> near;
+  near = std::make_unique<engine::TChannel>(
+      sockets[0],
+      [&](engine::TFrame) {
+        frames.fetch_add(1);
+        near.reset();
+      },
+      [&] { closed.fetch_add(1); });
+  engine::TChannel far(sockets[1], [](engine::TFrame) {}, [&] { farClosed.fetch_add(1); });
+  ASSERT_TRUE(far.Start());
+  // Three frames in one write: the reader has them all when the first is handed on.
+  ASSERT_TRUE(
+      far.SendUnframed(engine::EncodeFrame(1, "a") + engine::EncodeFrame(1, "b") + engine::EncodeFrame(1, "c")));
+  ASSERT_TRUE(near->Start());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (farClosed.load() == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(farClosed.load(), 1) << "the channel closed its end when it went";
+  EXPECT_EQ(frames.load(), 1);
+  EXPECT_EQ(closed.load(), 0);
 }
 
 TEST(ProcessLauncher, AChildThatDoesNotEndInTimeIsEndedAndReaped) {

@@ -1,8 +1,9 @@
 // The bytes a peer writes into the channel: cut into frames as they arrive in pieces,
-// each frame read as the render host reads it (a process message, a DOM snapshot). No
-// input may crash, hang or leave a reference behind; a message that decodes encodes
-// back to the same bytes.
+// each frame read as the render host reads it (a process message, a DOM snapshot, a
+// page's focus with its DOM). No input may crash, hang or leave a reference behind; a
+// message that decodes encodes back to the same bytes.
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -34,9 +35,16 @@ void ReadFrame(const engine::TFrame& aFrame) {
       }
       break;
     }
-    case cef::TWireKind::Script:
-      (void)QJsonDocument::fromJson(aFrame.Payload);
+    case cef::TWireKind::Script: {
+      // A focus event of a real page: its node by path, in the DOM it may bring along.
+      const QJsonObject event = QJsonDocument::fromJson(aFrame.Payload).object();
+      QString error;
+      if (const auto tree = cef::ReadDomSnapshot(event, error)) {
+        cef_domnode_t* node = cef::NewDomNode(tree, cef::NodeAtPath(tree->Root.get(), event.value("path")));
+        if (node != nullptr) node->base.release(&node->base);
+      }
       break;
+    }
     case cef::TWireKind::CallbackFired:  // the host's, read by the browser process
       break;
   }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/runtimes/chromium/browser/uCefBrowserObjects.h"
+#include "platform/runtimes/chromium/browser/uCefBrowserRenderHosts.h"
 #include "platform/runtimes/chromium/browser/uCefCallRecord.h"
 #include "platform/runtimes/chromium/browser/uCefStepReceiver.h"
 #include "platform/runtimes/chromium/capi/cef_capi.h"
@@ -183,6 +184,7 @@ bool StartBackend(const TBackendStart& aStart) {
     if (!PostToThread(TID_UI, [aBrowser] { RunClose(aBrowser, false); }))
       qCWarning(lcRuntimeChromium) << "a page's close request came while the runtime stops";
   });
+  started->SetRenderFeed(BrowserRenderFeed());
   const std::lock_guard lock(GLinksLock);
   if (!GLinks.empty()) return false;
   GBackend = std::move(started);

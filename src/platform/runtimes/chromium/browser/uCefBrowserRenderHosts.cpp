@@ -10,6 +10,7 @@
 #include "platform/runtimes/chromium/data/uCefLog.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/data/uCefValues.h"
+#include "platform/runtimes/chromium/process/uCefRuntime.h"
 #include "platform/runtimes/chromium/process/uCefWire.h"
 #include "platform/runtimes/chromium/process/uRenderHostLinks.h"
 #include "platform/runtimes/engine/uCallbackCoverage.h"
@@ -97,11 +98,39 @@ void CloseBrowserRenderHost(int aBrowser) {
   CloseRenderHost(host);
 }
 
-void SendBrowserPage(int aBrowser, const QString& aUrl, const QJsonObject& aDocument) {
+void SendBrowserPage(int aBrowser, const QString& aUrl, const QJsonObject& aDocument, const QJsonValue& aFocused) {
   const int host = HostOfBrowser(aBrowser);
   if (host == 0 || aDocument.isEmpty()) return;
-  const QJsonObject snapshot{{QStringLiteral("url"), aUrl}, {QStringLiteral("document"), aDocument}};
+  QJsonObject snapshot{{QStringLiteral("url"), aUrl}, {QStringLiteral("document"), aDocument}};
+  if (aFocused.isArray()) snapshot.insert(QStringLiteral("focused"), aFocused);
   (void)SendSnapshotToRenderHost(host, QString::fromUtf8(QJsonDocument(snapshot).toJson(QJsonDocument::Compact)));
+}
+
+void SendBrowserPageEvent(int aBrowser, const QJsonObject& aEvent) {
+  const int host = HostOfBrowser(aBrowser);
+  if (host != 0)
+    (void)SendScriptToRenderHost(host, QString::fromUtf8(QJsonDocument(aEvent).toJson(QJsonDocument::Compact)));
+}
+
+std::shared_ptr<engine::IRenderFeed> BrowserRenderFeed() {
+  // What the engine's pages show goes to their browsers' hosts as the scripted pages'
+  // snapshots and events do.
+  class TFeed final : public engine::IRenderFeed {
+   public:
+    void PageLoaded(int aBrowser, const QString& aUrl, const QJsonObject& aSnapshot) override {
+      SendBrowserPage(aBrowser, aUrl, aSnapshot.value(QLatin1String("document")).toObject(),
+                      aSnapshot.value(QLatin1String("focused")));
+    }
+    void PageEvent(int aBrowser, const QJsonObject& aEvent) override {
+      // Uncaught exceptions reach the render side only when the settings ask for their
+      // stacks.
+      if (aEvent.value(QLatin1String("event")).toString() == QLatin1String("uncaught_exception") &&
+          CurrentSettings().UncaughtExceptionStackSize <= 0)
+        return;
+      SendBrowserPageEvent(aBrowser, aEvent);
+    }
+  };
+  return std::make_shared<TFeed>();
 }
 
 bool SendToBrowserRenderHost(int aBrowser, cef_process_message_t* aMessage) {

@@ -6,11 +6,14 @@
 // reaches the client's on_process_message_received with the browser and its main
 // frame, on the UI thread.
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
+#include <memory>
 
 #include "platform/runtimes/chromium/capi/cef_browser.h"
 #include "platform/runtimes/chromium/capi/cef_process_message.h"
 #include "platform/runtimes/chromium/capi/cef_values.h"
+#include "platform/runtimes/engine/uBrowserBackend.h"
 
 namespace cef {
 
@@ -19,8 +22,14 @@ namespace cef {
 [[nodiscard]] bool OpenBrowserRenderHost(int aBrowser, cef_dictionary_value_t* aExtraInfo);
 // Tells the host the browser goes, and closes it.
 void CloseBrowserRenderHost(int aBrowser);
-// The snapshot of the main frame's page for the host (none for an empty document).
-void SendBrowserPage(int aBrowser, const QString& aUrl, const QJsonObject& aDocument);
+// The snapshot of the main frame's page for the host (none for an empty document);
+// aFocused: the path of the element that has the focus, or null.
+void SendBrowserPage(int aBrowser, const QString& aUrl, const QJsonObject& aDocument,
+                     const QJsonValue& aFocused = QJsonValue());
+// A page event (focus, uncaught exception) for the host's handler.
+void SendBrowserPageEvent(int aBrowser, const QJsonObject& aEvent);
+// The feed a backend that runs real pages hands its pages' DOM and events to.
+[[nodiscard]] std::shared_ptr<engine::IRenderFeed> BrowserRenderFeed();
 // A frame's message to the render side (its reference taken over); false without a host.
 [[nodiscard]] bool SendToBrowserRenderHost(int aBrowser, cef_process_message_t* aMessage);
 // The frame's send_process_message: to the browser's render host.

@@ -28,7 +28,7 @@ namespace {
 struct TRenderHostLink {
   int Id = 0;
   pid_t Pid = -1;
-  cef_client_t* Client = nullptr;  // one reference of ours
+  cef_client_t* Client = nullptr;  // one reference of ours; none for a browser's host
   std::function<void(cef_process_message_t*)> Deliver;  // a browser's host: where its messages go
   std::unique_ptr<engine::TChannel> Channel;
 
@@ -147,7 +147,10 @@ int OpenRenderHost(cef_client_t* aClient, std::function<void(cef_process_message
   }
   auto link = std::make_shared<TRenderHostLink>();
   link->Pid = pid;
-  link->Client = client.Take();
+  // A browser's host hands its messages to the browser's client as long as the browser
+  // lives: it keeps no reference of its own, which would outlive the client's owner
+  // while the host ends after its browser.
+  if (!aDeliver) link->Client = client.Take();
   link->Deliver = std::move(aDeliver);
   const std::weak_ptr<TRenderHostLink> weak = link;
   link->Channel = std::make_unique<engine::TChannel>(
@@ -196,10 +199,16 @@ void CloseRenderHost(int aHost) {
     GLinks.erase(found);
   }
   // A browser's host ends by itself once told the browser is gone; until then its
-  // channel stays open for what it still sends. The launcher thread waits for it.
-  if (!PostToThread(TID_PROCESS_LAUNCHER, [link] { (void)engine::ReapProcess(link->Pid, CHostEndMs); })) {
+  // channel stays open for what it still sends. The launcher thread waits for it,
+  // then for the channel's reader, which holds the link while it hands on a frame:
+  // the link never goes on the reader's own thread.
+  if (!PostToThread(TID_PROCESS_LAUNCHER, [link] {
+        (void)engine::ReapProcess(link->Pid, CHostEndMs);
+        link->Channel->Stop();
+      })) {
     link->Channel->Close();
     (void)engine::ReapProcess(link->Pid, CHostEndMs);
+    link->Channel->Stop();
   }
 }
 
@@ -227,6 +236,7 @@ void CloseRenderHosts(int aWaitMs) {
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     (void)engine::ReapProcess(link->Pid, static_cast<int>(std::max<std::int64_t>(0, left.count())));
   }
+  for (const auto& [id, link] : closing) link->Channel->Stop();
   engine::ReapEndedProcesses();
 }
 

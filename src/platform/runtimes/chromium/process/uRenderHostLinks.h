@@ -15,7 +15,8 @@ namespace cef {
 // over). The host's id, or 0 when it cannot start.
 [[nodiscard]] int OpenRenderHost(cef_client_t* aClient);
 // The same for a browser's host: its messages go, on the UI thread, to aDeliver
-// (which takes over the message's reference) instead.
+// (which takes over the message's reference) instead, and the client's reference is
+// given back at once.
 [[nodiscard]] int OpenRenderHost(cef_client_t* aClient, std::function<void(cef_process_message_t*)> aDeliver);
 // Lets go of a browser's host, which ends by itself once told its browser went (after
 // a bound it is ended); the process is reaped on the launcher thread.

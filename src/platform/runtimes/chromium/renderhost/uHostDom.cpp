@@ -20,6 +20,20 @@ cef_dom_node_type_t NodeTypeOf(const QString& aName) {
   return DOM_NODE_TYPE_UNSUPPORTED;
 }
 
+// [x, y, width, height] in whole numbers that fit, the size not negative; else none.
+cef_rect_t BoundsOf(const QJsonValue& aValue) {
+  const QJsonArray values = aValue.toArray();
+  if (values.size() != 4) return {};
+  int numbers[4];
+  for (qsizetype i = 0; i < 4; ++i) {
+    const double number = values.at(i).toDouble(-1e18);
+    if (number < -1e9 || number > 1e9 || number != static_cast<double>(static_cast<int>(number))) return {};
+    numbers[i] = static_cast<int>(number);
+  }
+  if (numbers[2] < 0 || numbers[3] < 0) return {};
+  return cef_rect_t{numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
 struct TSnapshotReader {
   int FNodes = 0;
   QString FError;
@@ -44,6 +58,7 @@ struct TSnapshotReader {
     const QJsonObject attributes = aObject.value(QLatin1String("attributes")).toObject();
     for (auto it = attributes.begin(); it != attributes.end(); ++it)
       node->Attributes.append({it.key().toLower(), it.value().toString()});
+    node->Bounds = BoundsOf(aObject.value(QLatin1String("bounds")));
     for (const QJsonValue child : aObject.value(QLatin1String("children")).toArray()) {
       auto childNode = Node(child.toObject(), aDepth + 1);
       if (!childNode) return nullptr;
@@ -231,8 +246,11 @@ struct TDomNodeObject : TRefCounted<TDomNodeObject, TLedgerType::DomNode> {
     const std::lock_guard lock(FTree->Lock);
     return NewUserFree(IsElementNode() ? InnerTextOf(*FNode) : QString());
   }
-  // A snapshot carries no layout.
-  cef_rect_t GetElementBounds() { return cef_rect_t{}; }
+  // Only a real page's snapshot carries layout.
+  cef_rect_t GetElementBounds() {
+    const std::lock_guard lock(FTree->Lock);
+    return IsElementNode() ? FNode->Bounds : cef_rect_t{};
+  }
 };
 
 struct TDomDocumentObject : TRefCounted<TDomDocumentObject, TLedgerType::DomDocument> {
@@ -299,15 +317,35 @@ std::shared_ptr<TDomTree> ReadDomSnapshot(const QByteArray& aJson, QString& aErr
                                                           : QStringLiteral("the snapshot is no object");
     return nullptr;
   }
+  return ReadDomSnapshot(document.object(), aError);
+}
+
+std::shared_ptr<TDomTree> ReadDomSnapshot(const QJsonObject& aSnapshot, QString& aError) {
   TSnapshotReader reader;
   auto tree = std::make_shared<TDomTree>();
-  tree->Url = document.object().value(QLatin1String("url")).toString();
-  tree->Root = reader.Node(document.object().value(QLatin1String("document")).toObject(), 0);
+  tree->Url = aSnapshot.value(QLatin1String("url")).toString();
+  tree->Root = reader.Node(aSnapshot.value(QLatin1String("document")).toObject(), 0);
   if (!tree->Root || tree->Root->Type != DOM_NODE_TYPE_DOCUMENT) {
     aError = reader.FError.isEmpty() ? QStringLiteral("the snapshot holds no document") : reader.FError;
     return nullptr;
   }
+  tree->Focused = NodeAtPath(tree->Root.get(), aSnapshot.value(QLatin1String("focused")));
   return tree;
+}
+
+TDomNodeData* NodeAtPath(TDomNodeData* aRoot, const QJsonValue& aPath) {
+  if (!aPath.isArray() || aRoot == nullptr) return nullptr;
+  const QJsonArray path = aPath.toArray();
+  if (path.isEmpty() || path.size() > CMaxDomDepth) return nullptr;
+  TDomNodeData* node = aRoot;
+  for (const QJsonValue step : path) {
+    const double index = step.toDouble(-1);
+    if (index < 0 || index >= static_cast<double>(node->Children.size()) ||
+        index != static_cast<double>(static_cast<size_t>(index)))
+      return nullptr;
+    node = node->Children[static_cast<size_t>(index)].get();
+  }
+  return node->Type == DOM_NODE_TYPE_ELEMENT ? node : nullptr;
 }
 
 cef_domnode_t* NewDomNode(const std::shared_ptr<TDomTree>& aTree, TDomNodeData* aNode) {

@@ -290,10 +290,26 @@ class THost {
                                         NewV8Exception(data), NewV8StackTrace(std::move(frames)));
       }
     } else if (event == QLatin1String("focused_node")) {
+      // A page that changed since its load sends its DOM again with the focus: it
+      // replaces the page's tree without a load.
+      if (aEvent.contains(QLatin1String("document"))) {
+        QString error;
+        if (auto changed = ReadDomSnapshot(aEvent, error)) {
+          changed->Url = tree ? tree->Url : QString();
+          tree = std::move(changed);
+          const std::lock_guard lock(FState->Lock);
+          FState->Tree = tree;
+        } else {
+          qCWarning(lcRuntimeChromium) << "render host: bad DOM with the focus:" << error;
+        }
+      }
       cef_domnode_t* node = nullptr;
       if (tree) {
         const std::lock_guard lock(tree->Lock);
-        tree->Focused = FindElementById(tree->Root.get(), aEvent.value(QLatin1String("id")).toString());
+        // By its path on a real page, by its id on a scripted one.
+        tree->Focused = aEvent.contains(QLatin1String("path"))
+                            ? NodeAtPath(tree->Root.get(), aEvent.value(QLatin1String("path")))
+                            : FindElementById(tree->Root.get(), aEvent.value(QLatin1String("id")).toString());
         node = NewDomNode(tree, tree->Focused);
       }
       if (FHandler != nullptr && FHandler->on_focused_node_changed != nullptr) {

@@ -93,6 +93,7 @@ class TRuntimeEnvironment final : public testing::Environment {
     settings.size = sizeof settings;
     settings.no_sandbox = 1;
     settings.multi_threaded_message_loop = 1;
+    settings.uncaught_exception_stack_size = 1;  // as the program's start sets it
     const cef_main_args_t args{0, nullptr};
     ASSERT_EQ(GCefExports.cef_initialize(&args, &settings, &GApp.App, nullptr), 1);
     // The program's entry makes its application object only after the runtime started.
