@@ -1,10 +1,7 @@
 #pragma once
-// The legacy control's automation object as the main module passes it from the
-// engine that asks for a new window to the window or tab that takes it, without
-// looking inside.
+// The legacy control's automation object as the main module and the tab strip pass it on without looking inside.
 #include <memory>
 
-#include "platform/runtimes/com/uUnknown.h"
 #include "platform/runtimes/webbrowser/api/uWebBrowser.h"
 #include "web/common/uPopupFormLinks.h"
 
@@ -17,7 +14,7 @@ class TWebBrowserDispatchLink final : public IWebBrowserDispatchLink {
   com::TComPtr<webbrowser::IDispatch> FDispatch;
 };
 
-// The object inside a link this engine made; null for none or a link of another kind.
+// The object inside a link made by the legacy engine; null for none or another kind.
 inline com::TComPtr<webbrowser::IDispatch> WebBrowserDispatchOf(const std::shared_ptr<IWebBrowserDispatchLink>& aLink) {
   const auto* Link = dynamic_cast<const TWebBrowserDispatchLink*>(aLink.get());
   return Link != nullptr ? Link->Dispatch() : com::TComPtr<webbrowser::IDispatch>();
