@@ -399,7 +399,11 @@ TEST_F(PopUpBrowserIEFrmTest, SaveAsImageProposesACleanNameAndAsksBeforeReplacin
   EXPECT_FALSE(Cleaned.contains(u'/'));
   EXPECT_TRUE(Cleaned.endsWith(QStringLiteral(".png")));
 
-  TTestIEPopup& P = PopupAt(kOpener);
+  // An untitled page.
+  ServePages(QJsonArray{Page(kOpener, QString()), Page(QStringLiteral("about:blank"))});
+  TTestIEPopup& P = MakePopup();
+  ASSERT_TRUE(P.OpenURI(kOpener));
+  ASSERT_TRUE(PumpUntil([&] { return P.DocumentURL() == kOpener && P.PendingTask() == 0; }));
   QTemporaryDir Dir;
   Settings().SetDownloadsDir(Dir.path());
   const QString Target = Dir.filePath(QStringLiteral("shot.png"));
@@ -413,15 +417,24 @@ TEST_F(PopUpBrowserIEFrmTest, SaveAsImageProposesACleanNameAndAsksBeforeReplacin
   P.WebBrowser()->OnSaveAsImageMIClick(nullptr);
   ASSERT_EQ(Dialogs->FileDialogs.size(), 1u);
   const TFileDialogOptions& Options = Dialogs->FileDialogs[0].Options;
-  EXPECT_EQ(Options.FileName, QStringLiteral("Page.png"));
+  EXPECT_EQ(Options.FileName, QStringLiteral("Document.png"));
   EXPECT_EQ(Options.Filter, Tr(696) + QStringLiteral("|*.png"));
   EXPECT_EQ(Options.DefaultExt, QStringLiteral("png"));
   EXPECT_EQ(Options.InitialDir, Dir.path());
+  // "No" to the question keeps the file there.
   ASSERT_EQ(Boxes().Boxes.size(), 1u);
   EXPECT_EQ(Boxes().Boxes[0].Title, Tr(398));
+  EXPECT_TRUE(Boxes().Boxes[0].Text.contains(Tr(400)));
   QFile Kept(Target);
   ASSERT_TRUE(Kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(Kept.readAll(), QByteArray("old"));
+  Kept.close();
+  // A name typed with a path in it keeps to the folder chosen; "yes" writes the picture.
+  Dialogs->FileAnswers.push_back(Dir.filePath(QStringLiteral("a?b.png")));
+  P.WebBrowser()->OnSaveAsImageMIClick(nullptr);
+  const QStringList Written = QDir(Dir.path()).entryList(QStringList{QStringLiteral("*.png")}, QDir::Files);
+  EXPECT_EQ(Written.size(), 2) << Written.join(u',').toStdString();
+  EXPECT_FALSE(Written.contains(QStringLiteral("a?b.png")));
 }
 
 TEST_F(PopUpBrowserIEFrmTest, APagesConfirmGetsTheAnswerAndDownloadsAreCounted) {
