@@ -6,8 +6,6 @@
 #include <utility>
 
 #include "foundation/uCriticalSectionWrapper.h"
-#include "foundation/uFileNames.h"
-#include "i18n/uTranslations.h"
 #include "service/manager/uDownloadListCalls.h"
 #include "service/manager/uManagerSettings.h"
 #include "service/settings/uDMSettings.h"
@@ -18,7 +16,6 @@
 #include "web/trident/uWebBrowserEx2.h"
 
 namespace {
-constexpr int kSlotDocument = 204;  // "Document"
 const QString kUAStyle = QStringLiteral("body{color:black; background-color:white}");
 // A download count at this value starts again from 0.
 constexpr int kDownloadCountWrap = 2147483646;
@@ -30,10 +27,6 @@ void Raise(TWinControl* aControl) {
   if (aControl != nullptr && aControl->Widget() != nullptr) aControl->Widget()->raise();
 }
 }  // namespace
-
-QString PopupPictureFileName(const QString& aTitle) {
-  return SanitizeFileName((aTitle.isEmpty() ? Tr(kSlotDocument) : aTitle) + QStringLiteral(".png"));
-}
 
 TPopUpBrowserIEFrm::TPopUpBrowserIEFrm(TComponent* AOwner) : TPopUpBrowserFrm(AOwner) {}
 

@@ -115,7 +115,3 @@ class TPopUpBrowserIEFrm : public TPopUpBrowserFrm, public IIEPopupBrowserForm {
   int FActiveFileDownloads = 0;           // under BrowserInfoCS
   std::unique_ptr<TCriticalSectionWrapper> BrowserInfoCS;
 };
-
-// The name "Save as image" proposes for a page of this title: the title (or the
-// slot's "Document") with ".png", cleaned of what no file name may hold.
-[[nodiscard]] QString PopupPictureFileName(const QString& aTitle);

@@ -1,32 +1,20 @@
 // The legacy popup's context menu, its keys and the page as a picture. The menu
 // shows no address-bar, status-bar or tab items: a popup has none of them.
 #include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QTextStream>
 
-#include "foundation/uFileNames.h"
 #include "foundation/uURI.h"
 #include "foundation/uURIChecks.h"
-#include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
-#include "platform/win/DialogService.h"
 #include "service/manager/uManagerSettings.h"
 #include "service/settings/uDMSettings.h"
 #include "ui/pages/uPageTypes.h"
+#include "web/common/uPageFiles.h"
 #include "web/trident/uPopUpBrowserIEFrm.h"
 #include "web/trident/uTridentLog.h"
 #include "web/trident/uWebBrowserEx2.h"
-
-namespace {
-constexpr int kSlotSavingImage = 398;      // "Saving image file"
-constexpr int kSlotImageFileExists = 399;  // "There is a file with that name."
-constexpr int kSlotReplaceQuestion = 400;  // "Are you sure you want to replace it?"
-constexpr int kSlotPNGFiles = 696;         // "PNG files"
-const QString kCRLF = QStringLiteral("\r\n");
-}  // namespace
 
 void TPopUpBrowserIEFrm::AssignMenuEvents() {
   TWebBrowserEx2& B = *FWebBrowser;
@@ -135,27 +123,15 @@ void TPopUpBrowserIEFrm::ViewSource() {
 }
 
 void TPopUpBrowserIEFrm::SaveAsImage() {
-  const std::shared_ptr<IDialogService> Screen = DialogService();
   TDMSettings* Settings = ManagerSettings(DownloadManager());
-  if (FWebBrowser == nullptr || Settings == nullptr || !Screen) return;
-  TFileDialogOptions Options;
-  Options.Filter = Tr(kSlotPNGFiles) + QStringLiteral("|*.png");
-  Options.DefaultExt = QStringLiteral("png");
-  Options.FileName = PopupPictureFileName(DocumentTitle());
-  Options.InitialDir = Settings->DownloadsDir();
+  if (FWebBrowser == nullptr || Settings == nullptr) return;
   TCustomForm* Owner = Application()->MainForm();
-  QString Chosen;
-  if (!Screen->ExecuteFileDialog(Owner != nullptr ? Owner->Handle() : win::HWND{}, TFileDialogKind::Save, Options,
-                                 Chosen) ||
-      Chosen.isEmpty())
-    return;
-  // The name typed keeps to the folder chosen, without what no file name may hold.
-  const QFileInfo Info(Chosen);
-  const QString Name = SanitizeFileName(Info.fileName());
-  if (Name.isEmpty()) return;
-  const QString Path = QDir(Info.absolutePath()).filePath(Name);
-  if (QFileInfo::exists(Path) &&
-      !ShowQuestionMsg(Tr(kSlotSavingImage), Tr(kSlotImageFileExists) + kCRLF + kCRLF + Tr(kSlotReplaceQuestion)))
+  QString Path;
+  if (!ChoosePagePicturePath(Owner != nullptr ? Owner->Handle() : win::HWND{}, DocumentTitle(), Settings->DownloadsDir(),
+                             [this](const QString& aCaption, const QString& aText) {
+                               return ShowQuestionMsg(aCaption, aText);
+                             },
+                             Path))
     return;
   if (!FWebBrowser->SaveAsPNG(Path)) qCWarning(trident::lcTrident) << "the popup's picture was not saved to" << Path;
 }

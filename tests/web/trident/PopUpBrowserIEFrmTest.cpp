@@ -16,6 +16,7 @@
 #include "ui/controls/uPanelEx.h"
 #include "ui/controls/uPopupMenuEx.h"
 #include "ui/pages/uPageTypes.h"
+#include "web/common/uPageFiles.h"
 #include "web/common/uPopupFormMakers.h"
 #include "web/trident/PopUpBrowserIEFrmFixture.h"
 #include "web/trident/WebBrowserEx2PageFixture.h"
@@ -392,8 +393,8 @@ TEST_F(PopUpBrowserIEFrmTest, TheContextMenuHasNoBarOrTabItemsAndItsCommandsOpen
 }
 
 TEST_F(PopUpBrowserIEFrmTest, SaveAsImageProposesACleanNameAndAsksBeforeReplacing) {
-  EXPECT_EQ(PopupPictureFileName(QString()), QStringLiteral("Document.png"));
-  const QString Cleaned = PopupPictureFileName(QStringLiteral("Q: what? ../x"));
+  EXPECT_EQ(PagePictureFileName(QString()), QStringLiteral("Document.png"));
+  const QString Cleaned = PagePictureFileName(QStringLiteral("Q: what? ../x"));
   EXPECT_FALSE(Cleaned.contains(u':'));
   EXPECT_FALSE(Cleaned.contains(u'?'));
   EXPECT_FALSE(Cleaned.contains(u'/'));
