@@ -4,6 +4,8 @@
 // blocker, document completion, the page's moves, sizes and boxes, and the
 // pending-task and blocked-address messages.
 #include <QStringList>
+#include <algorithm>
+#include <limits>
 
 #include "foundation/uURI.h"
 #include "foundation/uURLProtocols.h"
@@ -78,7 +80,9 @@ void TPopUpBrowserIEFrm::AssignBrowserEvents() {
   B.OnWindowSetWidth = [this](TObject*, int aWidth) { FWebBrowser->ResizeFormWidthTo(aWidth); };
   // The page sizes its document; the window also holds the address strip above it.
   B.OnWindowSetHeight = [this](TObject*, int aHeight) {
-    if (URIPnl() != nullptr) FWebBrowser->ResizeFormHeightTo(aHeight + URIPnl()->Height());
+    if (URIPnl() == nullptr) return;
+    const qint64 Height = qint64{aHeight} + URIPnl()->Height();
+    FWebBrowser->ResizeFormHeightTo(static_cast<int>(std::min<qint64>(Height, std::numeric_limits<int>::max())));
   };
   B.OnShowMessage = [this](TObject*, win::HWND aHandle, const QString& aText, const QString& aCaption,
                            const QString& aHelpFile, int aType, int aHelpCtxt, int& aResult) {

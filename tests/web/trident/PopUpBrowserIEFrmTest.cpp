@@ -3,12 +3,14 @@
 // address classification and phishing check, the pending tasks, the context
 // menu, the page's boxes and the download count.
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "i18n/uTranslations.h"
 #include "platform/runtimes/webbrowser/api/uWebBrowserEvents.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/Screens.h"
 #include "platform/vcl/StdCtrls.h"
 #include "service/settings/uDMSettings.h"
 #include "support/CallLogFilter.h"
@@ -127,6 +129,8 @@ TEST_F(PopUpBrowserIEFrmTest, TheRegisteredMakerGivesThisWindowAndTheModulesStep
 }
 
 TEST_F(PopUpBrowserIEFrmTest, ThePagesMovesAndSizesPlaceTheWindow) {
+  SetMonitorsOverride(std::vector<TMonitorInfo>{{TRect{0, 0, 1000, 760}, TRect{0, 0, 1000, 720}, true}});
+  const auto Restore = qScopeGuard([] { SetMonitorsOverride(std::nullopt); });
   TTestIEPopup& P = PopupAt(kOpener);
   P.SetBounds(200, 100, 500, 400);
   // window.resizeTo(50, 50): the smallest client area, and the browser laid out again.
@@ -135,6 +139,11 @@ TEST_F(PopUpBrowserIEFrmTest, ThePagesMovesAndSizesPlaceTheWindow) {
   EXPECT_EQ(P.ClientWidth(), 100);
   EXPECT_EQ(P.ClientHeight(), 100);
   EXPECT_EQ(P.WebBrowser()->Height(), 100 - P.URIPnl()->Height());
+  // A page cannot make the window larger than the desktop.
+  PageAction(P, QJsonObject{{QStringLiteral("action"), QStringLiteral("windowSet")},
+                            {QStringLiteral("width"), 2147483647}, {QStringLiteral("height"), 2147483647}});
+  EXPECT_EQ(P.Width(), 1000);
+  EXPECT_EQ(P.Height(), 760);
   // The window-set events alone: the height also holds the address strip.
   FireEvent(P, webbrowser::DISPID_WINDOWSETHEIGHT, QJsonArray{300});
   EXPECT_EQ(P.Height(), 300 + P.URIPnl()->Height());
