@@ -3,6 +3,8 @@
 // full-screen notice, on popup doubles made by a recording factory.
 #include "AppTestSupport.h"
 #include "app/uBrowserEngineLinks.h"
+#include "app/uBrowserTabHeader.h"
+#include "app/uBrowserTabLinks.h"
 #include "app/uPopupFormLinks.h"
 #include "app/uWebView2Link.h"
 #include "web/common/uPopupFormMakers.h"
@@ -172,6 +174,38 @@ TEST_F(MainDataModulePopups, TheLegacyPopupsRunningDownloadsCountBesideTheTabs) 
   First->Downloads = 0;
   Second->Downloads = 0;
   EXPECT_EQ(Module->GetIEActiveFileDownloads(), 0);
+}
+
+// A strip whose legacy tabs hand their control out: what a popup's new window asked of it.
+class TLegacyTabStrip final : public TBrowserTabHeader {
+ public:
+  using TBrowserTabHeader::TBrowserTabHeader;
+  bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab,
+                            bool aPrivateMode) override {
+    Asked << QStringLiteral("legacy tab %1 %2").arg(aBkgTab).arg(aPrivateMode);
+    ppDisp = Control;
+    return true;
+  }
+  static inline QStringList Asked;
+  static inline std::shared_ptr<IWebBrowserDispatchLink> Control = std::make_shared<IWebBrowserDispatchLink>();
+};
+
+class TLegacyTabFactory final : public IBrowserTabFactory {
+ public:
+  TTabHeader* CreateTabHeader(TCustomForm& aOwner) override { return TComponent::CreateOwned<TLegacyTabStrip>(aOwner); }
+  TTabBody* CreateTabBody(TCustomForm& aOwner) override { return TComponent::CreateOwned<TRoutingTabBody>(aOwner); }
+};
+
+TEST_F(MainDataModulePopups, APopupsNewWindowBecomesALegacyTabOfTheLastWindow) {
+  SetBrowserTabFactory(std::make_shared<TLegacyTabFactory>());
+  TLegacyTabStrip::Asked.clear();
+  ASSERT_TRUE(StartModule(*Module));
+  // The module as a popup window sees it.
+  IPopupModule& AsPopupModule = *Module;
+  std::shared_ptr<IWebBrowserDispatchLink> Dispatch;
+  ASSERT_TRUE(AsPopupModule.RequestNewTab_Web_IE(Dispatch, true, true));
+  EXPECT_EQ(TLegacyTabStrip::Asked, QStringList{QStringLiteral("legacy tab 1 1")});
+  EXPECT_EQ(Dispatch, TLegacyTabStrip::Control);
 }
 
 // A legacy popup as an engine's module registers its maker.
