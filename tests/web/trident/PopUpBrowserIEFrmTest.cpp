@@ -478,3 +478,36 @@ TEST_F(PopUpBrowserIEFrmTest, APagesConfirmGetsTheAnswerAndDownloadsAreCounted) 
   ASSERT_FALSE(Events.isEmpty());
   EXPECT_EQ(Events.last().value(QLatin1String("var")).toArray(), (QJsonArray{false}));
 }
+
+TEST_F(PopUpBrowserIEFrmTest, TheWindowsOwnLoadsSendDoNotTrackAndTheCommandsDriveTheBrowser) {
+  const QString Second = QStringLiteral("http://second.test/");
+  ServePages(QJsonArray{Page(kOpener), Page(Second), Page(QStringLiteral("about:blank"))});
+  TTestIEPopup& P = MakePopup();
+  for (const bool DoNotTrack : {true, false}) {
+    Settings().SetIEWBDoNotTrack(DoNotTrack);
+    tridenttest::Exports().clearCallLog();
+    const QString Target = DoNotTrack ? kOpener : Second;
+    ASSERT_TRUE(P.OpenURI(Target));
+    ASSERT_TRUE(PumpUntil([&] { return P.DocumentURL() == Target && P.PendingTask() == 0; }));
+    const QList<QJsonObject> Sent = CallArguments(CallLog(), QStringLiteral("WebBrowser"), QStringLiteral("Navigate"));
+    ASSERT_EQ(Sent.size(), 1) << DoNotTrack;
+    EXPECT_EQ(Sent[0].value(QLatin1String("headers")).toString(),
+              DoNotTrack ? QStringLiteral("DNT: 1\r\n") : QString());
+    EXPECT_EQ(P.CurrentURI(), Target);
+    EXPECT_EQ(P.URILbl()->Caption(), Target);
+  }
+  // The main module's keyboard commands reach the window as messages.
+  ASSERT_TRUE(P.SendCompMessage(WEB_BACK, 0, 0));
+  ASSERT_TRUE(PumpUntil([&] { return P.DocumentURL() == kOpener && P.PendingTask() == 0; }));
+  EXPECT_EQ(P.CurrentURI(), kOpener);
+  ASSERT_TRUE(P.SendCompMessage(WEB_FORWARD, 0, 0));
+  ASSERT_TRUE(PumpUntil([&] { return P.DocumentURL() == Second && P.PendingTask() == 0; }));
+  tridenttest::Exports().clearCallLog();
+  ASSERT_TRUE(P.SendCompMessage(WEB_FORCED_REFRESH, 1, 0));
+  Pump();
+  EXPECT_FALSE(CallArguments(CallLog(), QStringLiteral("WebBrowser"), QStringLiteral("Refresh2")).isEmpty());
+  ASSERT_TRUE(P.SendCompMessage(WEB_STOP, 0, 0));
+  Pump();
+  EXPECT_TRUE(P.PendingURI().isEmpty());
+  EXPECT_EQ(P.Status(), 0);
+}
