@@ -229,7 +229,9 @@ TEST(RegisteredPopupForms, TheEnginesDefaultFactoryMakesWhatTheEnginesRegistered
   EXPECT_EQ(Factory->CreateCEFPopup(*Owner), nullptr);
   EXPECT_EQ(Factory->CreateWV2Popup(*Owner), nullptr);
   RegisterPopupFormMaker(TPopupEngine::Legacy,
-                         [](TComponent& aOwner) -> TCustomForm* { return TComponent::CreateOwned<TRegisteredIEPopup>(aOwner); });
+                         [](TComponent& aOwner) -> TCustomForm* {
+                           return TComponent::CreateOwned<TRegisteredIEPopup>(aOwner);
+                         });
   TCustomForm* Made = Factory->CreateIEPopup(*Owner);
   EXPECT_NE(dynamic_cast<TRegisteredIEPopup*>(Made), nullptr);
   RegisterPopupFormMaker(TPopupEngine::Legacy, nullptr);

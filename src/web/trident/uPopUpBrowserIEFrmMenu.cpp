@@ -125,9 +125,11 @@ void TPopUpBrowserIEFrm::ViewSource() {
 void TPopUpBrowserIEFrm::SaveAsImage() {
   TDMSettings* Settings = ManagerSettings(DownloadManager());
   if (FWebBrowser == nullptr || Settings == nullptr) return;
+  // The dialog belongs to the main form, as the program's other save dialogs do.
   TCustomForm* Owner = Application()->MainForm();
+  const win::HWND OwnerHandle = Owner != nullptr ? Owner->Handle() : win::HWND{};
   QString Path;
-  if (!ChoosePagePicturePath(Owner != nullptr ? Owner->Handle() : win::HWND{}, DocumentTitle(), Settings->DownloadsDir(),
+  if (!ChoosePagePicturePath(OwnerHandle, DocumentTitle(), Settings->DownloadsDir(),
                              [this](const QString& aCaption, const QString& aText) {
                                return ShowQuestionMsg(aCaption, aText);
                              },

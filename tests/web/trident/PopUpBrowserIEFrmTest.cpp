@@ -215,7 +215,8 @@ TEST_F(PopUpBrowserIEFrmTest, ThePagesNewWindowsFollowTheFlagsAndTheBlocker) {
       {kSuggestWindow, 0, true, nullptr},
   };
   for (const TRow& Row : Rows) {
-    const std::string Name = QStringLiteral("%1/%2/%3").arg(Row.Flags, 0, 16).arg(Row.Blocker).arg(Row.AsTabs).toStdString();
+    const std::string Name =
+        QStringLiteral("%1/%2/%3").arg(Row.Flags, 0, 16).arg(Row.Blocker).arg(Row.AsTabs).toStdString();
     Settings().SetPopUpBlocker(Row.Blocker);
     Settings().SetPopUpsAsTabs(Row.AsTabs);
     PopupModule->Requests.clear();
@@ -453,7 +454,8 @@ TEST_F(PopUpBrowserIEFrmTest, APagesConfirmGetsTheAnswerAndDownloadsAreCounted) 
   PageAction(P, QJsonObject{{QStringLiteral("action"), QStringLiteral("messageBox")},
                             {QStringLiteral("text"), QStringLiteral("Leave?")},
                             {QStringLiteral("type"), 1}});
-  const QList<QJsonObject> Answers = CallArguments(CallLog(), QStringLiteral("Page"), QStringLiteral("MessageBoxAnswer"));
+  const QList<QJsonObject> Answers =
+      CallArguments(CallLog(), QStringLiteral("Page"), QStringLiteral("MessageBoxAnswer"));
   ASSERT_FALSE(Answers.isEmpty());
   EXPECT_EQ(Answers.last().value(QLatin1String("answer")).toInt(), 2);
   EXPECT_EQ(Boxes().Boxes.back().Text, QStringLiteral("Leave?"));
