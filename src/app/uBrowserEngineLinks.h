@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "foundation/uChromiumTypes.h"
+#include "web/common/uPopupFormMakers.h"
 
 class ICefRequestContextHandlerLink;
 class ICefRequestContextLink;
-class IPopupFormFactory;
 class TDownloadManager;
 class TWinControl;
 
@@ -147,8 +147,9 @@ class IBrowserEngines {
   virtual int ChromiumChildProcessCount() const = 0;
   // The module's URL-request client; nullptr without the runtime.
   virtual std::unique_ptr<IURLRequestClient> CreateURLRequestClient() { return nullptr; }
-  // The maker of the engines' popup windows; nullptr without the runtimes.
-  virtual IPopupFormFactory* PopupForms() { return nullptr; }
+  // The maker of the engines' popup windows: by default the ones each engine's
+  // module registered.
+  virtual IPopupFormFactory* PopupForms() { return &RegisteredPopupForms(); }
   // The global Chromium application's accept-language list and persistence
   // switches, copied into aSettings.
   virtual void ChromiumAppSettings(TCefRequestContextSettingsLink& aSettings) const { (void)aSettings; }

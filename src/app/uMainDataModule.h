@@ -334,6 +334,9 @@ class TMainDataModule final : public TWinControlEx,
   void OpenWebView2InstallerWebPage();
   bool RequestNewTab_Web(int aPageType, const QString& aURI, const QString& aReferer, const QString& aFrameName,
                          bool aBkgTab, bool aAsk, bool aDelayed, int aShowPageID) override;
+  // In the last tabbed window, as a legacy tab that takes the page's new window.
+  bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab,
+                            bool aPrivateMode) override;
   bool RequestNewTab_Whois(const QString& aDomain) override;
   bool RequestNewTab_DNS(const QString& aDomain) override;
   bool RequestNewTab_URL(const QString& aURL) override;

@@ -99,7 +99,9 @@ bool TMainDataModule::GetHasActiveDownloads() const {
 int TMainDataModule::GetIEActiveFileDownloads() const {
   int Count = 0;
   FForms.ForEachTabbedForm([&](TTabbedForm& aForm) { Count += aForm.IE_ActiveFileDownloads(); });
-  // The legacy engine's popups come with that engine.
+  FForms.ForEachPopup([&](IPopupBrowserForm& aPopup) {
+    if (auto* Legacy = dynamic_cast<IIEPopupBrowserForm*>(&aPopup)) Count += Legacy->ActiveFileDownloads();
+  });
   return Count;
 }
 

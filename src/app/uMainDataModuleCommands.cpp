@@ -99,6 +99,12 @@ bool TMainDataModule::RequestNewTab_Web(int aPageType, const QString& aURI, cons
          Form->RequestNewTab_Web(aPageType, aURI, aReferer, aFrameName, aBkgTab, aAsk, aDelayed, aShowPageID);
 }
 
+bool TMainDataModule::RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab,
+                                           bool aPrivateMode) {
+  TTabbedForm* Form = nullptr;
+  return FForms.GetLastTabbedForm(Form) && Form->RequestNewTab_Web_IE(ppDisp, aBkgTab, aPrivateMode);
+}
+
 bool TMainDataModule::RequestNewTab_Whois(const QString& aDomain) {
   TTabbedForm* Form = nullptr;
   return FForms.GetForegroundTabbedForm(Form) && Form->RequestNewTab_Whois(aDomain);

@@ -18,6 +18,7 @@ class ICefRequestContextHandlerLink;
 class ICefRequestContextLink;
 class IBrowserTabBody;
 class IBrowserTabHeader;
+class IWebBrowserDispatchLink;
 class TControlDragObject;
 class TDragObject;
 class TJumpList;
@@ -166,6 +167,7 @@ class TTabbedForm : public TCustomForm {
   bool ReopenClosedTab();
   bool RequestNewTab_Web(int aPageType, const QString& aURI, const QString& aReferer, const QString& aFrameName,
                          bool aBkgTab, bool aAsk, bool aDelayed, int aShowPageID);
+  bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab, bool aPrivateMode);
   bool RequestNewTab_Whois(const QString& aDomain);
   bool RequestNewTab_DNS(const QString& aDomain);
   bool RequestNewTab_URL(const QString& aURL);

@@ -237,6 +237,11 @@ bool TTabbedForm::RequestNewTab_Web(int aPageType, const QString& aURI, const QS
                                                                       aAsk, aDelayed, aShowPageID);
 }
 
+bool TTabbedForm::RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab,
+                                       bool aPrivateMode) {
+  return FTabHeaderOps != nullptr && FTabHeaderOps->RequestNewTab_Web_IE(ppDisp, aBkgTab, aPrivateMode);
+}
+
 bool TTabbedForm::RequestNewTab_Whois(const QString& aDomain) {
   return FTabHeaderOps != nullptr && FTabHeaderOps->RequestNewTab_Whois(aDomain);
 }

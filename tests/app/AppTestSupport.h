@@ -459,10 +459,12 @@ class TEnginePopupFormDouble final : public TQuietPopupForm<TKind> {
   void AfterCreation() override { Calls << QStringLiteral("after creation ") + this->Name(); }
   bool InitializedPopup() const override { return true; }
   std::shared_ptr<IWebBrowserDispatchLink> ApplicationDispatch() { return Dispatch; }
+  int ActiveFileDownloads() { return Downloads; }
   void SetArgs(std::shared_ptr<IWV2NewWindowArgsLink> aArgs) { Args = std::move(aArgs); }
   void ApplyWindowFeatures() { Calls << QStringLiteral("features"); }
   std::shared_ptr<IWebBrowserDispatchLink> Dispatch = std::make_shared<IWebBrowserDispatchLink>();
   std::shared_ptr<IWV2NewWindowArgsLink> Args;
+  int Downloads = 0;
   QStringList Calls;
 };
 using TIEPopupFormDouble = TEnginePopupFormDouble<IIEPopupBrowserForm>;

@@ -3,7 +3,11 @@
 // full-screen notice, on popup doubles made by a recording factory.
 #include "AppTestSupport.h"
 #include "app/uBrowserEngineLinks.h"
+#include "app/uBrowserTabHeader.h"
+#include "app/uBrowserTabLinks.h"
 #include "app/uPopupFormLinks.h"
+#include "app/uWebView2Link.h"
+#include "web/common/uPopupFormMakers.h"
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uProfileFolders.h"
 #include "platform/vcl/Controls.h"
@@ -150,6 +154,90 @@ TEST_F(MainDataModulePopups, LegacyAndWebView2PopupsAreListedAndShown) {
   EXPECT_NE(Legacy->Tag(), WebView2->Tag());
 }
 
+TEST_F(MainDataModulePopups, TheLegacyPopupsRunningDownloadsCountBesideTheTabs) {
+  ASSERT_TRUE(StartModule(*Module));
+  EXPECT_EQ(Module->GetIEActiveFileDownloads(), 0);
+  std::shared_ptr<IWebBrowserDispatchLink> Dispatch;
+  ASSERT_TRUE(Module->RequestNewPopup_Web_IE(Dispatch, false));
+  auto* First = dynamic_cast<TIEPopupFormDouble*>(Popups->Made.back());
+  ASSERT_TRUE(Module->RequestNewPopup_Web_IE(Dispatch, true));
+  auto* Second = dynamic_cast<TIEPopupFormDouble*>(Popups->Made.back());
+  ASSERT_NE(First, nullptr);
+  ASSERT_NE(Second, nullptr);
+  // A WebView2 popup has no such count.
+  ASSERT_TRUE(Module->RequestNewPopup_Web_WV2(std::make_shared<IWV2NewWindowArgsLink>(), false));
+  First->Downloads = 2;
+  Second->Downloads = 3;
+  EXPECT_EQ(Module->GetIEActiveFileDownloads(), 5);
+  // Closing asks about them.
+  EXPECT_TRUE(Module->GetHasActiveDownloads());
+  First->Downloads = 0;
+  Second->Downloads = 0;
+  EXPECT_EQ(Module->GetIEActiveFileDownloads(), 0);
+}
+
+// A strip whose legacy tabs hand their control out: what a popup's new window asked of it.
+class TLegacyTabStrip final : public TBrowserTabHeader {
+ public:
+  using TBrowserTabHeader::TBrowserTabHeader;
+  bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab,
+                            bool aPrivateMode) override {
+    Asked << QStringLiteral("legacy tab %1 %2").arg(aBkgTab).arg(aPrivateMode);
+    ppDisp = Control;
+    return true;
+  }
+  static inline QStringList Asked;
+  static inline std::shared_ptr<IWebBrowserDispatchLink> Control = std::make_shared<IWebBrowserDispatchLink>();
+};
+
+class TLegacyTabFactory final : public IBrowserTabFactory {
+ public:
+  TTabHeader* CreateTabHeader(TCustomForm& aOwner) override { return TComponent::CreateOwned<TLegacyTabStrip>(aOwner); }
+  TTabBody* CreateTabBody(TCustomForm& aOwner) override { return TComponent::CreateOwned<TRoutingTabBody>(aOwner); }
+};
+
+TEST_F(MainDataModulePopups, APopupsNewWindowBecomesALegacyTabOfTheLastWindow) {
+  SetBrowserTabFactory(std::make_shared<TLegacyTabFactory>());
+  TLegacyTabStrip::Asked.clear();
+  ASSERT_TRUE(StartModule(*Module));
+  // The module as a popup window sees it.
+  IPopupModule& AsPopupModule = *Module;
+  std::shared_ptr<IWebBrowserDispatchLink> Dispatch;
+  ASSERT_TRUE(AsPopupModule.RequestNewTab_Web_IE(Dispatch, true, true));
+  EXPECT_EQ(TLegacyTabStrip::Asked, QStringList{QStringLiteral("legacy tab 1 1")});
+  EXPECT_EQ(Dispatch, TLegacyTabStrip::Control);
+}
+
+// A legacy popup as an engine's module registers its maker.
+class TRegisteredIEPopup final : public TQuietPopupForm<IIEPopupBrowserForm> {
+ public:
+  using TQuietPopupForm::TQuietPopupForm;
+  void SetPrivateMode(bool) override {}
+  void AfterCreation() override {}
+  bool InitializedPopup() const override { return true; }
+  std::shared_ptr<IWebBrowserDispatchLink> ApplicationDispatch() override { return Dispatch; }
+  int ActiveFileDownloads() override { return 0; }
+  std::shared_ptr<IWebBrowserDispatchLink> Dispatch = std::make_shared<IWebBrowserDispatchLink>();
+};
+
+TEST(RegisteredPopupForms, TheEnginesDefaultFactoryMakesWhatTheEnginesRegistered) {
+  const std::shared_ptr<IBrowserEngines> Engines = MakeWebView2Engines(nullptr);
+  IPopupFormFactory* Factory = Engines->PopupForms();
+  ASSERT_EQ(Factory, &RegisteredPopupForms());
+  auto Owner = TComponent::Create<TComponent>();
+  // No engine registered a Chromium or a WebView2 popup here.
+  EXPECT_EQ(Factory->CreateCEFPopup(*Owner), nullptr);
+  EXPECT_EQ(Factory->CreateWV2Popup(*Owner), nullptr);
+  RegisterPopupFormMaker(TPopupEngine::Legacy,
+                         [](TComponent& aOwner) -> TCustomForm* {
+                           return TComponent::CreateOwned<TRegisteredIEPopup>(aOwner);
+                         });
+  TCustomForm* Made = Factory->CreateIEPopup(*Owner);
+  EXPECT_NE(dynamic_cast<TRegisteredIEPopup*>(Made), nullptr);
+  RegisterPopupFormMaker(TPopupEngine::Legacy, nullptr);
+  EXPECT_EQ(Factory->CreateIEPopup(*Owner), nullptr);
+}
+
 TEST_F(MainDataModulePopups, TheChromiumVersionPageOpensInACentredPopupOfItsOwn) {
   SetMonitorsOverride(std::vector<TMonitorInfo>{{TRect{0, 0, 1920, 1080}, TRect{0, 0, 1920, 1040}, true}});
   ASSERT_TRUE(StartModule(*Module));
@@ -183,6 +271,7 @@ class TFailingIEPopup final : public TQuietPopupForm<IIEPopupBrowserForm> {
   std::shared_ptr<IWebBrowserDispatchLink> ApplicationDispatch() override {
     return std::make_shared<IWebBrowserDispatchLink>();
   }
+  int ActiveFileDownloads() override { return 0; }
   static inline int Freed = 0;
 };
 

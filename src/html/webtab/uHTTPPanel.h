@@ -28,14 +28,6 @@ class THTMLDocPanel;
 // warning kind (1 the phishing list, 2 the second list).
 constexpr win::UINT WEB_URI_BLOCKED_MSG = 0x8341;
 
-// The name a page saved with the web-page filter gets: ".htm" added unless it
-// already ends in ".htm" or ".html" (in any case).
-QString WebPageFileName(const QString& aFileName);
-// The same for the shortcut filter and ".url".
-QString ShortcutFileName(const QString& aFileName);
-// The file name proposed for a page's picture: its title (or "Document") with
-// ".png", cleaned of the characters no file name may hold.
-QString PagePictureFileName(const QString& aTitle);
 
 class THTTPPanel : public TWebPanel, public IMultiPageWebPanel, public IDocPanelHost {
  public:

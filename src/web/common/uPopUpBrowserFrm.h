@@ -172,6 +172,8 @@ class TPopUpBrowserFrm : public TResourcelessChildFormEx, public virtual IPopupB
   bool RequestNewTab_Web(int aPageType, const QString& aURI, const QString& aReferer, const QString& aFrameName,
                          bool aBkgTab, bool aAsk, bool aDelayed, int aShowPageID);
   bool RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption);
+  // In this window's private mode.
+  bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab);
   bool RequestNewPopup_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp);
   bool RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer, const QString& aWindowName,
                                TPopUpInfo& aPopUpInfo);

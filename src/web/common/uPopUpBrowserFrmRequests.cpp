@@ -136,6 +136,11 @@ bool TPopUpBrowserFrm::RequestNewTab_Text(const QStringList& aStrings, const QSt
                    [&](IPopupModule& M) { return M.RequestNewTab_Text(aStrings, aTabCaption); });
 }
 
+bool TPopUpBrowserFrm::RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab) {
+  return AskModule(PopupModule(), false,
+                   [&](IPopupModule& M) { return M.RequestNewTab_Web_IE(ppDisp, aBkgTab, FPrivateMode); });
+}
+
 bool TPopUpBrowserFrm::RequestNewPopup_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp) {
   return AskModule(PopupModule(), false,
                    [&](IPopupModule& M) { return M.RequestNewPopup_Web_IE(ppDisp, FPrivateMode); });

@@ -41,6 +41,9 @@ class IPopupModule {
                                  const QString& aFrameName, bool aBkgTab, bool aAsk, bool aDelayed,
                                  int aShowPageID) = 0;
   virtual bool RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption) = 0;
+  // A new legacy tab that takes the page's new window: ppDisp gets the tab's control.
+  virtual bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab,
+                                    bool aPrivateMode) = 0;
   virtual bool RequestNewPopup_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aPrivateMode) = 0;
   virtual bool RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer, const QString& aWindowName,
                                        TPopUpInfo& aPopUpInfo) = 0;

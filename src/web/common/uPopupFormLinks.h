@@ -119,6 +119,9 @@ class IIEPopupBrowserForm : public virtual IPopupBrowserForm {
  public:
   // Its control's automation object; nullptr while the control is missing.
   virtual std::shared_ptr<IWebBrowserDispatchLink> ApplicationDispatch() = 0;
+  // File downloads its control started and has not finished; the program asks
+  // about them with the tabs' before it closes.
+  virtual int ActiveFileDownloads() = 0;
 };
 
 // The WebView2 popup.

@@ -1,6 +1,7 @@
 #include "web/trident/uWebBrowserEx2Services.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/runtimes/com/uComGuard.h"
 #include "platform/vcl/Forms.h"
@@ -43,6 +44,15 @@ TDesktopArea DesktopArea() {
 // past the desktop's extent.
 int KeptInside(int aValue, int aDesktopStart, int aDesktopExtent, int aFormExtent) {
   return std::min(std::max({aValue, aDesktopStart, 0}), aDesktopExtent - aFormExtent);
+}
+
+// A side the page asks for: at least the smallest one, and no larger than the desktop
+// (a page could otherwise make a window of any size); the wide type keeps a sum the
+// page gave from overflowing.
+int SideKept(qint64 aValue, int aDesktopExtent) {
+  const qint64 Largest =
+      aDesktopExtent > 0 ? std::max(aDesktopExtent, kSmallestSide) : qint64{std::numeric_limits<int>::max()};
+  return static_cast<int>(std::clamp<qint64>(aValue, kSmallestSide, Largest));
 }
 
 void ResizeControlsLater(TCustomForm& aForm) {
@@ -114,26 +124,29 @@ void TWebBrowserEx2::MoveFormBy(int x, int y) {
 void TWebBrowserEx2::ResizeFormTo(int x, int y) {
   TCustomForm* form = MovableForm(true);
   if (!form) return;
-  form->SetBounds(form->Left(), form->Top(), std::max(x, kSmallestSide) + (form->Width() - form->ClientWidth()),
-                  std::max(y, kSmallestSide) + (form->Height() - form->ClientHeight()));
+  const TDesktopArea desktop = DesktopArea();
+  form->SetBounds(form->Left(), form->Top(), SideKept(x, desktop.Width) + (form->Width() - form->ClientWidth()),
+                  SideKept(y, desktop.Height) + (form->Height() - form->ClientHeight()));
   ResizeControlsLater(*form);
 }
 
 void TWebBrowserEx2::ResizeFormBy(int x, int y) {
-  if (MovableForm(true)) ResizeFormTo(Width() + x, Height() + y);
+  if (!MovableForm(true)) return;
+  const TDesktopArea desktop = DesktopArea();
+  ResizeFormTo(SideKept(qint64{Width()} + x, desktop.Width), SideKept(qint64{Height()} + y, desktop.Height));
 }
 
 void TWebBrowserEx2::ResizeFormWidthTo(int x) {
   TCustomForm* form = MovableForm(false);
   if (!form) return;
-  form->SetWidth(std::max(x, kSmallestSide) + (form->Width() - form->ClientWidth()));
+  form->SetWidth(SideKept(x, DesktopArea().Width) + (form->Width() - form->ClientWidth()));
   ResizeControlsLater(*form);
 }
 
 void TWebBrowserEx2::ResizeFormHeightTo(int y) {
   TCustomForm* form = MovableForm(false);
   if (!form) return;
-  form->SetHeight(std::max(y, kSmallestSide) + (form->Height() - form->ClientHeight()));
+  form->SetHeight(SideKept(y, DesktopArea().Height) + (form->Height() - form->ClientHeight()));
   ResizeControlsLater(*form);
 }
 

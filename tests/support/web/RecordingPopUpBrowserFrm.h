@@ -6,11 +6,14 @@
 // main data module records what popups ask of it.
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Gestures.h"
 #include "ui/dialogs/uMainDataModuleLink.h"
+#include "ui/pages/uPageModuleLinks.h"
 #include "web/common/uPopUpBrowserFrm.h"
 #include "web/common/uPopUpModuleLinks.h"
 
@@ -73,11 +76,14 @@ class TRecordingPopUpBrowserFrm : public TPopUpBrowserFrm {
   void HandlePendingTasks();
 };
 
-// The application's main form for a test: it is its own main data module.
+// The application's main form for a test: it is its own main data module, with
+// the service object a test gives it, and hands out the windows a test makes for
+// the legacy engine's new windows.
 class TRecordingPopupModuleForm final : public TCustomForm,
                                         public IMainDataModuleForm,
                                         public IMainDataModule,
-                                        public IPopupModule {
+                                        public IPopupModule,
+                                        public IPageModule {
  public:
   explicit TRecordingPopupModuleForm(TComponent* AOwner) : TCustomForm(AOwner) {}
 
@@ -90,9 +96,16 @@ class TRecordingPopupModuleForm final : public TCustomForm,
   int PopupsDestroyed = 0;
   std::vector<int> DestroyedForms;
   QStringList Requests;
+  TDownloadManager* Manager = nullptr;
+  int LastWebPageType = 0;
+  bool LastWebTabInBackground = false;
+  QStringList LastTextTab;
+  // The control a new legacy tab or popup would have (private mode given); none without.
+  using TNewWindow = std::function<std::shared_ptr<IWebBrowserDispatchLink>(bool aPrivateMode)>;
+  TNewWindow NewLegacyTab, NewLegacyPopup;
 
   IMainDataModule* MainDataModule() const override { return const_cast<TRecordingPopupModuleForm*>(this); }
-  TDownloadManager* DownloadManager() const override { return nullptr; }
+  TDownloadManager* DownloadManager() const override { return Manager; }
   void UpdateAllCfg() override {}
 
   void SetLastFormID(int aFormID) override { LastFormID = aFormID; }
@@ -109,17 +122,40 @@ class TRecordingPopupModuleForm final : public TCustomForm,
   bool RequestNewTab_URL(const QString& aURL) override { return Request("RequestNewTab_URL " + aURL); }
   bool RequestNewTab_Whois(const QString&) override { return Request("RequestNewTab_Whois"); }
   bool RequestNewTab_DNS(const QString&) override { return Request("RequestNewTab_DNS"); }
-  bool RequestNewTab_EmailMessageEditor(const QString&, bool) override { return Request("RequestNewTab_Email"); }
-  bool RequestNewTab_Web(int, const QString& aURI, const QString&, const QString&, bool, bool, bool, int) override {
+  bool RequestNewTab_EmailMessageEditor(const QString& aURI, bool) override {
+    return Request("RequestNewTab_Email " + aURI);
+  }
+  bool RequestNewTab_Web(int aPageType, const QString& aURI, const QString&, const QString&, bool aBkgTab, bool,
+                         bool, int) override {
+    LastWebPageType = aPageType;
+    LastWebTabInBackground = aBkgTab;
     return Request("RequestNewTab_Web " + aURI);
   }
-  bool RequestNewTab_Text(const QStringList&, const QString&) override { return Request("RequestNewTab_Text"); }
-  bool RequestNewPopup_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>&, bool aPrivateMode) override {
+  bool RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption) override {
+    LastTextTab = aStrings;
+    return Request("RequestNewTab_Text " + aTabCaption);
+  }
+  bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab,
+                            bool aPrivateMode) override {
+    if (NewLegacyTab) ppDisp = NewLegacyTab(aPrivateMode);
+    return Request(QStringLiteral("RequestNewTab_Web_IE %1 %2").arg(aBkgTab).arg(aPrivateMode));
+  }
+  bool RequestNewPopup_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aPrivateMode) override {
+    if (NewLegacyPopup) ppDisp = NewLegacyPopup(aPrivateMode);
     return Request(aPrivateMode ? "RequestNewPopup_Web_IE private" : "RequestNewPopup_Web_IE");
   }
   bool RequestNewPopup_Web_CEF(const QString&, const QString&, const QString&, TPopUpInfo&) override {
     return Request("RequestNewPopup_Web_CEF");
   }
+
+  QString GetParameters(int) const override { return {}; }
+  int ParameterCount() const override { return 0; }
+  bool UsedParameters() const override { return false; }
+  void SetUsedParameters(bool) override {}
+  bool RequestNewTabbedForm_URL(const QString& aURL, bool aPrivateMode) override {
+    return Request(QStringLiteral("RequestNewTabbedForm_URL %1 %2").arg(aURL).arg(aPrivateMode));
+  }
+  bool SendCompMessage(win::UINT, win::WPARAM, win::LPARAM) override { return false; }
 
  private:
   bool Request(const QString& aWhat) { return Requests << aWhat, true; }
