@@ -18,6 +18,7 @@
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
 #include "platform/runtimes/qtwebengine/uQtCertificateErrors.h"
+#include "platform/runtimes/qtwebengine/uQtContextMenu.h"
 #include "platform/runtimes/qtwebengine/uQtLogins.h"
 #include "platform/runtimes/qtwebengine/uQtProtocols.h"
 #include "platform/runtimes/qtwebengine/uQtNestedWait.h"
@@ -406,6 +407,8 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
   ConnectCertificateErrors(aBrowser, aShared, FRelay, FAnswers);
   ConnectLogins(aBrowser, aShared, FRelay, FAnswers);
   ConnectPopups(aBrowser, aShared);
+  // The context menu and client certificates.
+  ConnectContextMenu(aBrowser, aShared, FRelay);
   page.OnConsole = [raise](QWebEnginePage::JavaScriptConsoleMessageLevel aLevel, const QString& aMessage, int aLine,
                            const QString& aSource) {
     raise("display", "on_console_message",

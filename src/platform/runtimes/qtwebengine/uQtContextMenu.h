@@ -1,0 +1,30 @@
+#pragma once
+// A page's context menu: the engine's own menu never shows. What the engine tells of
+// the place clicked becomes the runtime's context-menu parameters, the runtime's
+// default model is offered to the owner's before-context-menu (which may change it),
+// and the model as the owner left it becomes our own menu. The entry chosen goes to
+// the owner's command handler (a built-in command it leaves alone is carried out on
+// the page); the menu going away is reported after it.
+#include <QJsonArray>
+#include <QJsonObject>
+#include <memory>
+
+class QMenu;
+class QWebEngineContextMenuRequest;
+class QWebEnginePage;
+
+namespace qtengine {
+
+class TQtBrowserWindow;
+class TSignalRelay;
+
+// The runtime's parameters of the place the request names on aPage.
+[[nodiscard]] QJsonObject ContextMenuParams(const QWebEngineContextMenuRequest& aRequest, const QWebEnginePage& aPage);
+// The runtime's default menu for it: the model's items as the step objects spell them.
+[[nodiscard]] QJsonArray DefaultContextMenu(const QWebEngineContextMenuRequest& aRequest, const QWebEnginePage& aPage);
+// Fills aMenu with the model's visible items; each command's action carries its id.
+void FillContextMenu(QMenu& aMenu, const QJsonArray& aItems);
+
+void ConnectContextMenu(int aBrowser, const std::shared_ptr<TQtBrowserWindow>& aWindow, TSignalRelay& aRelay);
+
+}  // namespace qtengine
