@@ -18,6 +18,7 @@
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
 #include "platform/runtimes/qtwebengine/uQtCertificateErrors.h"
+#include "platform/runtimes/qtwebengine/uQtClientCertificates.h"
 #include "platform/runtimes/qtwebengine/uQtContextMenu.h"
 #include "platform/runtimes/qtwebengine/uQtLogins.h"
 #include "platform/runtimes/qtwebengine/uQtProtocols.h"
@@ -409,6 +410,7 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
   ConnectPopups(aBrowser, aShared);
   // The context menu and client certificates.
   ConnectContextMenu(aBrowser, aShared, FRelay);
+  ConnectClientCertificates(aBrowser, aShared, FRelay, FAnswers);
   page.OnConsole = [raise](QWebEnginePage::JavaScriptConsoleMessageLevel aLevel, const QString& aMessage, int aLine,
                            const QString& aSource) {
     raise("display", "on_console_message",
