@@ -11,6 +11,7 @@
 #include <QWebEngineView>
 
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
+#include "platform/runtimes/qtwebengine/uQtKeptAnswers.h"
 #include "platform/runtimes/qtwebengine/uQtSignalRelay.h"
 
 namespace qtengine {
@@ -117,10 +118,8 @@ void EndMenu(TSignalRelay& aRelay, int aBrowser, QWebEngineView& aView, const QJ
                      QStringLiteral("on_context_menu_dismissed"), {});
 }
 
-void ShowMenu(TSignalRelay& aRelay, int aBrowser, QWebEngineView& aView, const QJsonObject& aParams,
-              const QJsonArray& aItems) {
-  // An owner that emptied the model has no menu shown.
-  if (aItems.isEmpty()) return;
+void ShowOwnMenu(TSignalRelay& aRelay, int aBrowser, QWebEngineView& aView, const QJsonObject& aParams,
+                 const QJsonArray& aItems) {
   QMenu* menu = std::make_unique<QMenu>(&aView).release();  // the view owns it until it closes
   menu->setObjectName(QStringLiteral("QuillContextMenu"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -144,6 +143,33 @@ void ShowMenu(TSignalRelay& aRelay, int aBrowser, QWebEngineView& aView, const Q
   });
   menu->popup(aView.mapToGlobal(QPoint(aParams.value(QLatin1String("xcoord")).toInt(),
                                        aParams.value(QLatin1String("ycoord")).toInt())));
+}
+
+// The owner may show the menu itself and answer later through the callback it was
+// handed; one that declines gets ours.
+void ShowMenu(TSignalRelay& aRelay, TKeptAnswers& aAnswers, int aBrowser, QWebEngineView& aView,
+              const QJsonObject& aParams, const QJsonArray& aItems) {
+  // An owner that emptied the model has no menu shown.
+  if (aItems.isEmpty()) return;
+  const QPointer<QWebEngineView> view(&aView);
+  AskOwnerLater(aRelay, aAnswers, aBrowser, QStringLiteral("context_menu"), QStringLiteral("run_context_menu"),
+                {{"params", aParams}, {"model", QJsonObject{{"items", aItems}}}},
+                [&aRelay, aBrowser, view, aParams, aItems](const TOwnerAnswer& aAnswer) {
+                  if (!view) return;
+                  switch (aAnswer.End) {
+                    case TOwnerAnswer::TEnd::Unhandled: ShowOwnMenu(aRelay, aBrowser, *view, aParams, aItems); return;
+                    case TOwnerAnswer::TEnd::Called: {
+                      TMenuRun run;
+                      if (aAnswer.Call.value(QLatin1String("call")).toString() == QLatin1String("cont")) {
+                        run.Chosen = aAnswer.Call.value(QLatin1String("command_id")).toInt();
+                        run.Flags = aAnswer.Call.value(QLatin1String("event_flags")).toInt();
+                      }
+                      EndMenu(aRelay, aBrowser, *view, aParams, run);
+                      return;
+                    }
+                    case TOwnerAnswer::TEnd::Ended: return;  // the browser closed meanwhile
+                  }
+                });
 }
 
 }  // namespace
@@ -249,11 +275,13 @@ void FillContextMenu(QMenu& aMenu, const QJsonArray& aItems) {
   }
 }
 
-void ConnectContextMenu(int aBrowser, const std::shared_ptr<TQtBrowserWindow>& aWindow, TSignalRelay& aRelay) {
+void ConnectContextMenu(int aBrowser, const std::shared_ptr<TQtBrowserWindow>& aWindow, TSignalRelay& aRelay,
+                        TKeptAnswers& aAnswers) {
   QWebEngineView& view = aWindow->View();
   // The view hands the engine's request on instead of showing the engine's menu.
   view.setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(&view, &QWidget::customContextMenuRequested, &view, [&aRelay, aBrowser, &view](const QPoint&) {
+  QObject::connect(&view, &QWidget::customContextMenuRequested, &view, [&aRelay, &aAnswers, aBrowser,
+                                                                       &view](const QPoint&) {
     const QWebEngineContextMenuRequest* request = view.lastContextMenuRequest();
     if (request == nullptr) return;
     const QJsonObject params = ContextMenuParams(*request, *view.page());
@@ -262,15 +290,15 @@ void ConnectContextMenu(int aBrowser, const std::shared_ptr<TQtBrowserWindow>& a
     (void)aRelay.Raise(
         aBrowser, TStepThread::UI, QStringLiteral("context_menu"), QStringLiteral("on_before_context_menu"),
         {{"params", params}, {"model", QJsonObject{{"items", defaults}}}},
-        [&aRelay, aBrowser, guarded, params, defaults](const engine::TStepRecord& aRecord) {
+        [&aRelay, &aAnswers, aBrowser, guarded, params, defaults](const engine::TStepRecord& aRecord) {
           // The model as the owner left it; without a handler, the runtime's own.
           const QJsonValue model = aRecord.Out.value(QLatin1String("model"));
           const QJsonArray items =
               aRecord.Delivered && model.isObject() ? model.toObject().value(QLatin1String("items")).toArray() : defaults;
           QMetaObject::invokeMethod(
               QCoreApplication::instance(),
-              [&aRelay, aBrowser, guarded, params, items] {
-                if (guarded) ShowMenu(aRelay, aBrowser, *guarded, params, items);
+              [&aRelay, &aAnswers, aBrowser, guarded, params, items] {
+                if (guarded) ShowMenu(aRelay, aAnswers, aBrowser, *guarded, params, items);
               },
               Qt::QueuedConnection);
         });

@@ -409,7 +409,7 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
   ConnectLogins(aBrowser, aShared, FRelay, FAnswers);
   ConnectPopups(aBrowser, aShared);
   // The context menu and client certificates.
-  ConnectContextMenu(aBrowser, aShared, FRelay);
+  ConnectContextMenu(aBrowser, aShared, FRelay, FAnswers);
   ConnectClientCertificates(aBrowser, aShared, FRelay, FAnswers);
   page.OnConsole = [raise](QWebEnginePage::JavaScriptConsoleMessageLevel aLevel, const QString& aMessage, int aLine,
                            const QString& aSource) {

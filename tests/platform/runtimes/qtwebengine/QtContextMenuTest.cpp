@@ -88,7 +88,8 @@ TEST_F(QtContextMenuTest, ALinksParametersCarryItsAddressAndTheEntryChosenReache
   ASSERT_NE(entry, nullptr);
   entry->trigger();
   ASSERT_TRUE(ServeUntil([&] { return !FRuntime->CallsOf("context_menu.on_context_menu_dismissed").isEmpty(); }));
-  EXPECT_EQ(MenuCalls(), QStringList({"on_before_context_menu", "on_context_menu_command", "on_context_menu_dismissed"}));
+  EXPECT_EQ(MenuCalls(), QStringList({"on_before_context_menu", "run_context_menu", "on_context_menu_command",
+                                      "on_context_menu_dismissed"}));
   const TDeliveredCall command = FRuntime->CallsOf("context_menu.on_context_menu_command").first();
   EXPECT_TRUE(command.OnUiThread);
   EXPECT_EQ(command.Arguments.value("command_id").toInt(), COpenInNewTab);
@@ -101,7 +102,7 @@ TEST_F(QtContextMenuTest, AMenuClosedWithoutAChoiceIsOnlyDismissed) {
   ASSERT_NE(menu, nullptr);
   menu->close();
   ASSERT_TRUE(ServeUntil([&] { return !FRuntime->CallsOf("context_menu.on_context_menu_dismissed").isEmpty(); }));
-  EXPECT_EQ(MenuCalls(), QStringList({"on_before_context_menu", "on_context_menu_dismissed"}));
+  EXPECT_EQ(MenuCalls(), QStringList({"on_before_context_menu", "run_context_menu", "on_context_menu_dismissed"}));
 }
 
 TEST_F(QtContextMenuTest, ABuiltInCommandTheOwnerLeavesAloneIsCarriedOutOnThePage) {
@@ -113,6 +114,32 @@ TEST_F(QtContextMenuTest, ABuiltInCommandTheOwnerLeavesAloneIsCarriedOutOnThePag
   // The owner's handler answers 0: the page reloads.
   EXPECT_TRUE(AwaitLoads(2));
   EXPECT_EQ(FRuntime->CallsOf("context_menu.on_context_menu_command").size(), 1);
+}
+
+TEST_F(QtContextMenuTest, AnOwnerThatShowsTheMenuItselfAnswersThroughItsCallback) {
+  // The owner takes the menu over and chooses, later, from the main thread.
+  FRuntime->HoldQuestions({"context_menu.run_context_menu"}, [this](const TDeliveredCall& aCall) {
+    QMetaObject::invokeMethod(qApp, [this, aCall] {
+      FBackend->NoteLaterCall(aCall.Index,
+                              {{"callback", "callback"}, {"call", "cont"}, {"command_id", COpenInNewTab},
+                               {"event_flags", 0}});
+    });
+  });
+  const int id = FBackend->CreateBrowserIn(Url("/link.html"), 0);
+  FBackend->BrowserStarted(id);
+  ASSERT_TRUE(AwaitLoads(1));
+  ASSERT_TRUE(ClickPageUntil([&] { return !FRuntime->CallsOf("context_menu.run_context_menu").isEmpty(); },
+                             Qt::RightButton));
+  ASSERT_TRUE(ServeUntil([&] { return !FRuntime->CallsOf("context_menu.on_context_menu_dismissed").isEmpty(); }));
+  const TDeliveredCall run = FRuntime->CallsOf("context_menu.run_context_menu").first();
+  const QJsonArray items = run.Arguments.value("model").toObject().value("items").toArray();
+  ASSERT_FALSE(items.isEmpty());
+  EXPECT_EQ(items.last().toObject().value("command_id").toInt(), COpenInNewTab) << "the model the owner changed";
+  EXPECT_EQ(MenuCalls(), QStringList({"on_before_context_menu", "run_context_menu", "on_context_menu_command",
+                                      "on_context_menu_dismissed"}));
+  EXPECT_EQ(FRuntime->CallsOf("context_menu.on_context_menu_command").first().Arguments.value("command_id").toInt(),
+            COpenInNewTab);
+  EXPECT_EQ(ShownMenu(), nullptr) << "ours never showed";
 }
 
 }  // namespace
