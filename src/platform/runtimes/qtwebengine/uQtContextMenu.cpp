@@ -6,11 +6,10 @@
 #include <QMenu>
 #include <QPointer>
 #include <QWebEngineContextMenuRequest>
-#include <QWebEngineHistory>
-#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
+#include "platform/runtimes/qtwebengine/uQtContextMenuModel.h"
 #include "platform/runtimes/qtwebengine/uQtKeptAnswers.h"
 #include "platform/runtimes/qtwebengine/uQtSignalRelay.h"
 
@@ -18,75 +17,15 @@ namespace qtengine {
 namespace {
 
 using engine::TStepThread;
-
-// The runtime's built-in command ids.
-enum TMenuCommand : int {
-  CBack = 100,
-  CForward = 101,
-  CReload = 102,
-  CReloadNoCache = 103,
-  CStop = 104,
-  CUndo = 110,
-  CRedo = 111,
-  CCut = 112,
-  CCopy = 113,
-  CPaste = 114,
-  CDelete = 115,
-  CSelectAll = 116,
-  CViewSource = 132,
-  CSpellingFirst = 200,
-  CSpellingLast = 204,
-  CNoSpelling = 205,
-};
-
-// The runtime's menu item types.
-enum TItemType : int { CCommandItem = 1, CCheckItem = 2, CRadioItem = 3, CSeparatorItem = 4, CSubMenuItem = 5 };
-
-// The runtime's context-menu type flags.
-constexpr int CPageFlag = 1 << 0, CLinkFlag = 1 << 2, CMediaFlag = 1 << 3, CSelectionFlag = 1 << 4,
-              CEditableFlag = 1 << 5;
+using namespace menu;
 
 // The runtime's event flags of the keys held.
 constexpr int CShiftFlag = 1 << 1, CControlFlag = 1 << 2, CAltFlag = 1 << 3;
-
-QJsonObject Item(int aCommand, const QString& aLabel, bool aEnabled = true) {
-  QJsonObject item{{"command_id", aCommand}, {"label", aLabel}};
-  if (!aEnabled) item.insert(QStringLiteral("enabled"), false);
-  return item;
-}
-
-QJsonObject Separator() { return {{"command_id", -1}, {"label", QString()}, {"type", CSeparatorItem}}; }
 
 int KeyFlags() {
   const Qt::KeyboardModifiers keys = QGuiApplication::keyboardModifiers();
   return (keys & Qt::ShiftModifier ? CShiftFlag : 0) | (keys & Qt::ControlModifier ? CControlFlag : 0) |
          (keys & Qt::AltModifier ? CAltFlag : 0);
-}
-
-// A built-in command the owner left alone, carried out on the page.
-void RunBuiltIn(QWebEngineView& aView, int aCommand, const QJsonObject& aParams) {
-  QWebEnginePage& page = *aView.page();
-  switch (aCommand) {
-    case CBack: page.triggerAction(QWebEnginePage::Back); return;
-    case CForward: page.triggerAction(QWebEnginePage::Forward); return;
-    case CReload: page.triggerAction(QWebEnginePage::Reload); return;
-    case CReloadNoCache: page.triggerAction(QWebEnginePage::ReloadAndBypassCache); return;
-    case CStop: page.triggerAction(QWebEnginePage::Stop); return;
-    case CUndo: page.triggerAction(QWebEnginePage::Undo); return;
-    case CRedo: page.triggerAction(QWebEnginePage::Redo); return;
-    case CCut: page.triggerAction(QWebEnginePage::Cut); return;
-    case CCopy: page.triggerAction(QWebEnginePage::Copy); return;
-    case CPaste: page.triggerAction(QWebEnginePage::Paste); return;
-    // The engine has no action of its own for it.
-    case CDelete: page.runJavaScript(QStringLiteral("document.execCommand('delete')")); return;
-    case CSelectAll: page.triggerAction(QWebEnginePage::SelectAll); return;
-    case CViewSource: page.triggerAction(QWebEnginePage::ViewSource); return;
-    default: break;
-  }
-  if (aCommand >= CSpellingFirst && aCommand <= CSpellingLast) {
-    const QJsonArray words = aParams.value(QLatin1String("dictionary_suggestions")).toArray();
-    if (aCommand - CSpellingFirst < words.size()) page.replaceMisspelledWord(words.at(aCommand - CSpellingFirst).toString());
-  }
 }
 
 // The menu's end on the main thread once it has gone: the chosen command first, then
@@ -109,7 +48,7 @@ void EndMenu(TSignalRelay& aRelay, int aBrowser, QWebEngineView& aView, const QJ
                          QMetaObject::invokeMethod(
                              QCoreApplication::instance(),
                              [view, command, aParams] {
-                               if (view) RunBuiltIn(*view, command, aParams);
+                               if (view) RunBuiltIn(*view->page(), command, aParams);
                              },
                              Qt::QueuedConnection);
                        });
@@ -173,72 +112,6 @@ void ShowMenu(TSignalRelay& aRelay, TKeptAnswers& aAnswers, int aBrowser, QWebEn
 }
 
 }  // namespace
-
-QJsonObject ContextMenuParams(const QWebEngineContextMenuRequest& aRequest, const QWebEnginePage& aPage) {
-  const QString link = aRequest.linkUrl().toString(), media = aRequest.mediaUrl().toString();
-  const QString selection = aRequest.selectedText();
-  const bool hasMedia = aRequest.mediaType() != QWebEngineContextMenuRequest::MediaTypeNone;
-  const int flags = CPageFlag | (link.isEmpty() ? 0 : CLinkFlag) | (hasMedia ? CMediaFlag : 0) |
-                    (selection.isEmpty() ? 0 : CSelectionFlag) | (aRequest.isContentEditable() ? CEditableFlag : 0);
-  const QString page = aPage.url().toString();
-  // The engine's media types, media flags and edit flags have the runtime's values.
-  return {{"xcoord", aRequest.position().x()},
-          {"ycoord", aRequest.position().y()},
-          {"type_flags", flags},
-          {"link_url", link},
-          {"unfiltered_link_url", link},
-          {"source_url", media},
-          {"has_image_contents", aRequest.mediaType() == QWebEngineContextMenuRequest::MediaTypeImage ? 1 : 0},
-          {"title_text", QString()},
-          {"page_url", page},
-          // The page is the only frame this engine names.
-          {"frame_url", page},
-          {"frame_charset", QString()},
-          {"media_type", static_cast<int>(aRequest.mediaType())},
-          {"media_state_flags", static_cast<int>(aRequest.mediaFlags())},
-          {"selection_text", selection},
-          {"misspelled_word", aRequest.misspelledWord()},
-          {"dictionary_suggestions", QJsonArray::fromStringList(aRequest.spellCheckerSuggestions())},
-          {"is_editable", aRequest.isContentEditable() ? 1 : 0},
-          {"is_spell_check_enabled", aPage.profile()->isSpellCheckEnabled() ? 1 : 0},
-          {"edit_state_flags", static_cast<int>(aRequest.editFlags())},
-          {"is_custom_menu", 0}};
-}
-
-QJsonArray DefaultContextMenu(const QWebEngineContextMenuRequest& aRequest, const QWebEnginePage& aPage) {
-  using TEdit = QWebEngineContextMenuRequest;
-  QJsonArray items;
-  if (aRequest.isContentEditable()) {
-    if (!aRequest.misspelledWord().isEmpty()) {
-      const QStringList words = aRequest.spellCheckerSuggestions().mid(0, CSpellingLast - CSpellingFirst + 1);
-      for (qsizetype n = 0; n < words.size(); ++n) items.append(Item(CSpellingFirst + int(n), words.at(n)));
-      if (words.isEmpty()) items.append(Item(CNoSpelling, QStringLiteral("No spelling suggestions"), false));
-      items.append(Separator());
-    }
-    const TEdit::EditFlags can = aRequest.editFlags();
-    items.append(Item(CUndo, QStringLiteral("Undo"), can.testFlag(TEdit::CanUndo)));
-    items.append(Item(CRedo, QStringLiteral("Redo"), can.testFlag(TEdit::CanRedo)));
-    items.append(Separator());
-    items.append(Item(CCut, QStringLiteral("Cut"), can.testFlag(TEdit::CanCut)));
-    items.append(Item(CCopy, QStringLiteral("Copy"), can.testFlag(TEdit::CanCopy)));
-    items.append(Item(CPaste, QStringLiteral("Paste"), can.testFlag(TEdit::CanPaste)));
-    items.append(Item(CDelete, QStringLiteral("Delete"), can.testFlag(TEdit::CanDelete)));
-    items.append(Separator());
-    items.append(Item(CSelectAll, QStringLiteral("Select all"), can.testFlag(TEdit::CanSelectAll)));
-    return items;
-  }
-  if (!aRequest.selectedText().isEmpty()) {
-    items.append(Item(CCopy, QStringLiteral("Copy")));
-    return items;
-  }
-  const QWebEngineHistory* history = aPage.history();
-  items.append(Item(CBack, QStringLiteral("Back"), history->canGoBack()));
-  items.append(Item(CForward, QStringLiteral("Forward"), history->canGoForward()));
-  items.append(Item(CReload, QStringLiteral("Reload")));
-  items.append(Separator());
-  items.append(Item(CViewSource, QStringLiteral("View source")));
-  return items;
-}
 
 void FillContextMenu(QMenu& aMenu, const QJsonArray& aItems) {
   QActionGroup* group = nullptr;  // the radio items in a row, owned by the menu

@@ -7,12 +7,9 @@
 // to the owner's command handler (a built-in command it leaves alone is carried out on
 // the page); the menu going away is reported after it.
 #include <QJsonArray>
-#include <QJsonObject>
 #include <memory>
 
 class QMenu;
-class QWebEngineContextMenuRequest;
-class QWebEnginePage;
 
 namespace qtengine {
 
@@ -20,10 +17,6 @@ class TKeptAnswers;
 class TQtBrowserWindow;
 class TSignalRelay;
 
-// The runtime's parameters of the place the request names on aPage.
-[[nodiscard]] QJsonObject ContextMenuParams(const QWebEngineContextMenuRequest& aRequest, const QWebEnginePage& aPage);
-// The runtime's default menu for it: the model's items as the step objects spell them.
-[[nodiscard]] QJsonArray DefaultContextMenu(const QWebEngineContextMenuRequest& aRequest, const QWebEnginePage& aPage);
 // Fills aMenu with the model's visible items; each command's action carries its id.
 void FillContextMenu(QMenu& aMenu, const QJsonArray& aItems);
 
