@@ -10,8 +10,9 @@ bool TTinyproxyServer::Start(const QString& aUser, const QString& aPassword, int
                               "Allow 127.0.0.1\nDisableViaHeader Yes\nLogLevel Info\n"
                               "LogFile \"" + Log.toUtf8() + "\"\n"
                               "BasicAuth " + aUser.toUtf8() + " " + aPassword.toUtf8() + "\n" +
-                              (aUpstreamPort == 0 ? QByteArray()
-                                                  : "Upstream http 127.0.0.1:" + QByteArray::number(aUpstreamPort) + "\n");
+                              (aUpstreamPort == 0
+                                   ? QByteArray()
+                                   : "Upstream http 127.0.0.1:" + QByteArray::number(aUpstreamPort) + "\n");
     aCommand.Program = QStringLiteral("/usr/bin/tinyproxy");
     aCommand.Arguments = {QStringLiteral("-d"), QStringLiteral("-c"), FFolder + QStringLiteral("/tinyproxy.conf")};
     return WriteTextFile(FFolder + QStringLiteral("/tinyproxy.conf"), Config);

@@ -34,7 +34,8 @@ void ConnectClientCertificates(int aBrowser, const std::shared_ptr<TQtBrowserWin
         const QList<QSslCertificate> offered = aSelection.certificates();
         // The engine hands each certificate alone: its chain is the certificate.
         QJsonArray certificates;
-        for (const QSslCertificate& each : offered) certificates.append(QJsonObject{{"chain", QJsonArray{Der64(each)}}});
+        for (const QSslCertificate& each : offered)
+          certificates.append(QJsonObject{{"chain", QJsonArray{Der64(each)}}});
         const QUrl host = aSelection.host();
         AskOwnerLater(aRelay, aAnswers, aBrowser, QStringLiteral("request"),
                       QStringLiteral("on_select_client_certificate"),

@@ -166,8 +166,9 @@ void ConnectContextMenu(int aBrowser, const std::shared_ptr<TQtBrowserWindow>& a
         [&aRelay, &aAnswers, aBrowser, guarded, params, defaults](const engine::TStepRecord& aRecord) {
           // The model as the owner left it; without a handler, the runtime's own.
           const QJsonValue model = aRecord.Out.value(QLatin1String("model"));
-          const QJsonArray items =
-              aRecord.Delivered && model.isObject() ? model.toObject().value(QLatin1String("items")).toArray() : defaults;
+          const QJsonArray items = aRecord.Delivered && model.isObject()
+                                       ? model.toObject().value(QLatin1String("items")).toArray()
+                                       : defaults;
           QMetaObject::invokeMethod(
               QCoreApplication::instance(),
               [&aRelay, &aAnswers, aBrowser, guarded, params, items] {

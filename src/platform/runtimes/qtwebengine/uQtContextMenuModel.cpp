@@ -89,27 +89,27 @@ QJsonArray DefaultContextMenu(const QWebEngineContextMenuRequest& aRequest, cons
 }
 
 void RunBuiltIn(QWebEnginePage& aPage, int aCommand, const QJsonObject& aParams) {
-  QWebEnginePage& page = aPage;
   switch (aCommand) {
-    case CBack: page.triggerAction(QWebEnginePage::Back); return;
-    case CForward: page.triggerAction(QWebEnginePage::Forward); return;
-    case CReload: page.triggerAction(QWebEnginePage::Reload); return;
-    case CReloadNoCache: page.triggerAction(QWebEnginePage::ReloadAndBypassCache); return;
-    case CStop: page.triggerAction(QWebEnginePage::Stop); return;
-    case CUndo: page.triggerAction(QWebEnginePage::Undo); return;
-    case CRedo: page.triggerAction(QWebEnginePage::Redo); return;
-    case CCut: page.triggerAction(QWebEnginePage::Cut); return;
-    case CCopy: page.triggerAction(QWebEnginePage::Copy); return;
-    case CPaste: page.triggerAction(QWebEnginePage::Paste); return;
+    case CBack: aPage.triggerAction(QWebEnginePage::Back); return;
+    case CForward: aPage.triggerAction(QWebEnginePage::Forward); return;
+    case CReload: aPage.triggerAction(QWebEnginePage::Reload); return;
+    case CReloadNoCache: aPage.triggerAction(QWebEnginePage::ReloadAndBypassCache); return;
+    case CStop: aPage.triggerAction(QWebEnginePage::Stop); return;
+    case CUndo: aPage.triggerAction(QWebEnginePage::Undo); return;
+    case CRedo: aPage.triggerAction(QWebEnginePage::Redo); return;
+    case CCut: aPage.triggerAction(QWebEnginePage::Cut); return;
+    case CCopy: aPage.triggerAction(QWebEnginePage::Copy); return;
+    case CPaste: aPage.triggerAction(QWebEnginePage::Paste); return;
     // The engine has no action of its own for it.
-    case CDelete: page.runJavaScript(QStringLiteral("document.execCommand('delete')")); return;
-    case CSelectAll: page.triggerAction(QWebEnginePage::SelectAll); return;
-    case CViewSource: page.triggerAction(QWebEnginePage::ViewSource); return;
+    case CDelete: aPage.runJavaScript(QStringLiteral("document.execCommand('delete')")); return;
+    case CSelectAll: aPage.triggerAction(QWebEnginePage::SelectAll); return;
+    case CViewSource: aPage.triggerAction(QWebEnginePage::ViewSource); return;
     default: break;
   }
   if (aCommand >= CSpellingFirst && aCommand <= CSpellingLast) {
     const QJsonArray words = aParams.value(QLatin1String("dictionary_suggestions")).toArray();
-    if (aCommand - CSpellingFirst < words.size()) page.replaceMisspelledWord(words.at(aCommand - CSpellingFirst).toString());
+    if (aCommand - CSpellingFirst < words.size())
+      aPage.replaceMisspelledWord(words.at(aCommand - CSpellingFirst).toString());
   }
 }
 

@@ -23,8 +23,10 @@ class QtClientCertificateTest : public QtBackendTest {
     FTlsFolder = std::make_unique<QTemporaryDir>();
     TTestCertificateSet certificates;
     ASSERT_TRUE(WriteTestCertificateSet(FTlsFolder->path(), "127.0.0.1", certificates));
-    const TTestCert client =
-        MakeTestCert({.CommonName = "quill-client", .ExtendedKeyUsage = "clientAuth"}, certificates.Root.get());
+    TTestCertRecipe recipe;
+    recipe.CommonName = QStringLiteral("quill-client");
+    recipe.ExtendedKeyUsage = QStringLiteral("clientAuth");
+    const TTestCert client = MakeTestCert(recipe, certificates.Root.get());
     const QString certFile = FTlsFolder->path() + "/client.pem", keyFile = FTlsFolder->path() + "/client-key.pem";
     ASSERT_TRUE(WritePemFile(certFile, {&client}) && WritePemFile(keyFile, {}, client.Key.get()));
     FTls = std::make_unique<TNginxServer>(FTlsFolder->path());

@@ -65,7 +65,9 @@ class TEngineEnvironment final : public testing::Environment {
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     for (TLoopbackServer* server : {static_cast<TLoopbackServer*>(FProxy.get()),
                                     static_cast<TLoopbackServer*>(FProxiedServer.get())})
-      if (server != nullptr) EXPECT_TRUE(server->Stop());
+      if (server != nullptr) {
+        EXPECT_TRUE(server->Stop());
+      }
   }
 
  private:
