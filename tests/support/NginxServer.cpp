@@ -64,8 +64,9 @@ TNginxServer::TNginxServer(const QString& aFolder) : FFolder(aFolder) {
   QDir().mkpath(DocumentRoot());
 }
 
-int TNginxServer::AddTlsSite(const TServerIdentityFiles& aIdentity) {
+int TNginxServer::AddTlsSite(const TServerIdentityFiles& aIdentity, const QString& aClientCaFile) {
   FTlsSites.append(aIdentity);
+  FClientCaFiles.append(aClientCaFile);
   return static_cast<int>(FTlsSites.size()) - 1;
 }
 
@@ -95,6 +96,10 @@ bool TNginxServer::Start() {
       Servers += "  server {\n    listen 127.0.0.1:" + QByteArray::number(aPorts[1 + Index]) + " ssl;\n"
                  "    ssl_certificate " + FTlsSites[Index].CertFile.toUtf8() + ";\n"
                  "    ssl_certificate_key " + FTlsSites[Index].KeyFile.toUtf8() + ";\n" +
+                 (FClientCaFiles[Index].isEmpty()
+                      ? QByteArray()
+                      : "    ssl_client_certificate " + FClientCaFiles[Index].toUtf8() +
+                            ";\n    ssl_verify_client on;\n") +
                  Sites + "  }\n";
     }
     const QByteArray Config =

@@ -56,8 +56,10 @@ class TNginxServer : public TLoopbackServer {
   QString DocumentRoot() const { return FFolder + QStringLiteral("/www"); }
   static QString Realm() { return QStringLiteral("Quill Test Realm"); }
   static int SlowRate() { return 256 * 1024; }
-  // Before Start: an HTTPS port presenting this identity; its index for TlsPort.
-  int AddTlsSite(const TServerIdentityFiles& aIdentity);
+  // Before Start: an HTTPS port presenting this identity; its index for TlsPort. With
+  // aClientCaFile (PEM) the port asks for a client certificate issued under it and
+  // answers 400 to a client that sends none.
+  int AddTlsSite(const TServerIdentityFiles& aIdentity, const QString& aClientCaFile = {});
   // Before Start: every request is logged as "<connection serial> <port> <request
   // line> <status>", so that a test can count the TCP connections a client made.
   void EnableAccessLog() { FAccessLog = true; }
@@ -89,5 +91,6 @@ class TNginxServer : public TLoopbackServer {
  private:
   QString FFolder;
   QList<TServerIdentityFiles> FTlsSites;
+  QStringList FClientCaFiles;  // beside FTlsSites: the authority each site asks clients for, or ""
   bool FAccessLog = false;
 };

@@ -1,7 +1,7 @@
 #include "support/TinyproxyServer.h"
 
-bool TTinyproxyServer::Start(const QString& aUser, const QString& aPassword) {
-  const QString Log = FFolder + QStringLiteral("/tinyproxy.log");
+bool TTinyproxyServer::Start(const QString& aUser, const QString& aPassword, int aUpstreamPort) {
+  const QString Log = LogFile();
   return Launch(1, Log, [&](const QList<int>& aPorts, TCommand& aCommand) {
     // No ConnectPort line: CONNECT may reach any port (of loopback, where the
     // tests' servers are).
@@ -9,7 +9,10 @@ bool TTinyproxyServer::Start(const QString& aUser, const QString& aPassword) {
                               "\nListen 127.0.0.1\nTimeout 60\nMaxClients 64\n"
                               "Allow 127.0.0.1\nDisableViaHeader Yes\nLogLevel Info\n"
                               "LogFile \"" + Log.toUtf8() + "\"\n"
-                              "BasicAuth " + aUser.toUtf8() + " " + aPassword.toUtf8() + "\n";
+                              "BasicAuth " + aUser.toUtf8() + " " + aPassword.toUtf8() + "\n" +
+                              (aUpstreamPort == 0
+                                   ? QByteArray()
+                                   : "Upstream http 127.0.0.1:" + QByteArray::number(aUpstreamPort) + "\n");
     aCommand.Program = QStringLiteral("/usr/bin/tinyproxy");
     aCommand.Arguments = {QStringLiteral("-d"), QStringLiteral("-c"), FFolder + QStringLiteral("/tinyproxy.conf")};
     return WriteTextFile(FFolder + QStringLiteral("/tinyproxy.conf"), Config);

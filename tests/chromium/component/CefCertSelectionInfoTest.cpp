@@ -14,6 +14,7 @@
 #include "chromium/wrappers/uCEFClientHandler.h"
 #include "platform/runtimes/chromium/capi/cef_test.h"
 #include "support/TestCertificates.h"
+#include "support/chromium/ChosenCertificate.h"
 #include "support/chromium/RecordingChromiumEvents.h"
 
 namespace {
@@ -174,7 +175,7 @@ TEST_F(CefCertSelectionInfoScripted, SelectAnswersTheRuntimeWithTheChosenCandida
   ASSERT_TRUE(WaitScenarioPlayed(2));
   const QJsonArray record = ScriptedScenarioRecord();
   ASSERT_EQ(record.size(), 2);
-  EXPECT_EQ(record.at(0).toObject().value("later").toArray(),
+  EXPECT_EQ(WithoutChosenDer(record.at(0).toObject().value("later").toArray()),
             QJsonArray({QJsonObject{{"callback", "callback"},
                                     {"call", "select"},
                                     {"certificate", true},

@@ -26,6 +26,7 @@
 #include "chromium/wrappers/uCEFTime.h"
 #include "platform/runtimes/chromium/capi/cef_test.h"
 #include "support/TestCertificates.h"
+#include "support/chromium/ChosenCertificate.h"
 #include "support/chromium/RecordingChromiumEvents.h"
 
 namespace {
@@ -235,7 +236,7 @@ TEST_F(CefRequestKeptCallbacks, ChallengesKeptByTheComponentAreAnsweredLaterFrom
                           {"callback", "callback"}, {"call", "cont"}, {"username", "quill"}, {"password", "s3cret"}}}));
   EXPECT_EQ(later(2), QJsonArray({QJsonObject{{"callback", "callback"}, {"call", "cancel"}}}));
   EXPECT_EQ(later(3), QJsonArray({QJsonObject{{"callback", "callback"}, {"call", "cont"}}}));
-  EXPECT_EQ(later(4), QJsonArray({QJsonObject{{"callback", "callback"},
+  EXPECT_EQ(WithoutChosenDer(later(4)), QJsonArray({QJsonObject{{"callback", "callback"},
                                               {"call", "select"},
                                               {"certificate", true},
                                               {"subject", "elsewhere.invalid"}}}));

@@ -3,6 +3,7 @@
 // through the hooks the backend sets: whether a navigation goes on, what the page's
 // console said, its script dialogs and file chooser (a hook answering nothing leaves
 // the question to the engine's own dialog).
+#include <QCoreApplication>
 #include <QWebEnginePage>
 #include <functional>
 #include <optional>
@@ -15,7 +16,8 @@ class TQtBrowserPage final : public QWebEnginePage {
   using TConsoleHook =
       std::function<void(JavaScriptConsoleMessageLevel aLevel, const QString& aMessage, int aLine, const QString& aSource)>;
 
-  enum class TScriptDialog { Alert, Confirm, Prompt };
+  // BeforeUnload: the page's beforeunload handler asks whether it may go.
+  enum class TScriptDialog { Alert, Confirm, Prompt, BeforeUnload };
   // Whether the dialog was accepted (aInput: the prompt's text), or nothing.
   using TScriptDialogHook = std::function<std::optional<bool>(TScriptDialog aType, const QUrl& aOrigin,
                                                               const QString& aMessage, const QString& aDefault,
@@ -43,7 +45,11 @@ class TQtBrowserPage final : public QWebEnginePage {
     if (!Ask(TScriptDialog::Alert, aOrigin, aMessage)) QWebEnginePage::javaScriptAlert(aOrigin, aMessage);
   }
   bool javaScriptConfirm(const QUrl& aOrigin, const QString& aMessage) override {
-    const std::optional<bool> accepted = Ask(TScriptDialog::Confirm, aOrigin, aMessage);
+    // The engine asks its beforeunload question as a confirmation with its own fixed
+    // text (the page's text never reaches it); the question carries no text.
+    const bool unload = aMessage == BeforeUnloadText();
+    const std::optional<bool> accepted = unload ? Ask(TScriptDialog::BeforeUnload, aOrigin, QString())
+                                                : Ask(TScriptDialog::Confirm, aOrigin, aMessage);
     return accepted ? *accepted : QWebEnginePage::javaScriptConfirm(aOrigin, aMessage);
   }
   bool javaScriptPrompt(const QUrl& aOrigin, const QString& aMessage, const QString& aDefault,
@@ -59,6 +65,10 @@ class TQtBrowserPage final : public QWebEnginePage {
   }
 
  private:
+  static QString BeforeUnloadText() {
+    return QCoreApplication::translate(
+        "QWebEnginePage", "Are you sure you want to leave this page? Changes that you made may not be saved.");
+  }
   std::optional<bool> Ask(TScriptDialog aType, const QUrl& aOrigin, const QString& aMessage,
                           const QString& aDefault = {}, QString* aInput = nullptr) {
     return OnScriptDialog ? OnScriptDialog(aType, aOrigin, aMessage, aDefault, aInput) : std::nullopt;

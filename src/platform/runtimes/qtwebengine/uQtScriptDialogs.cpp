@@ -19,6 +19,7 @@ int DialogTypeOf(TScriptDialog aType) {
     case TScriptDialog::Alert: return 0;
     case TScriptDialog::Confirm: return 1;
     case TScriptDialog::Prompt: return 2;
+    case TScriptDialog::BeforeUnload: break;  // a question of its own
   }
   return 0;
 }
@@ -45,14 +46,20 @@ void ConnectDialogs(int aBrowser, const std::shared_ptr<TQtBrowserWindow>& aWind
                                                              QString* aInput) -> std::optional<bool> {
     const std::shared_ptr<TQtBrowserWindow> window = weak.lock();
     if (!window) return false;
+    // Whether the page may go: the engine gives neither the page's text nor whether a
+    // reload asks.
     const TOwnerAnswer answer =
-        AskOwner(aRelay, aAnswers, aBrowser, window, QStringLiteral("jsdialog"), QStringLiteral("on_jsdialog"),
-                 {{"origin_url", aOrigin.toString()},
-                  {"dialog_type", DialogTypeOf(aType)},
-                  {"message_text", aMessage},
-                  {"default_prompt_text", aDefault},
-                  {"suppress_message", 0}},
-                 CDialogWaitMs);
+        aType == TScriptDialog::BeforeUnload
+            ? AskOwner(aRelay, aAnswers, aBrowser, window, QStringLiteral("jsdialog"),
+                       QStringLiteral("on_before_unload_dialog"), {{"message_text", QString()}, {"is_reload", 0}},
+                       CDialogWaitMs)
+            : AskOwner(aRelay, aAnswers, aBrowser, window, QStringLiteral("jsdialog"), QStringLiteral("on_jsdialog"),
+                       {{"origin_url", aOrigin.toString()},
+                        {"dialog_type", DialogTypeOf(aType)},
+                        {"message_text", aMessage},
+                        {"default_prompt_text", aDefault},
+                        {"suppress_message", 0}},
+                       CDialogWaitMs);
     switch (answer.End) {
       case TOwnerAnswer::TEnd::Called: {
         const bool accepted = answer.Call.value(QLatin1String("success")).toInt() != 0;

@@ -1,7 +1,7 @@
 #pragma once
-// A page's script dialogs (alert, confirm, prompt) and its file chooser, asked of the
-// owner through the runtime's script-dialog and file-dialog handlers with a callback
-// it may call later; the engine waits on the main thread for that call.
+// A page's script dialogs (alert, confirm, prompt, beforeunload) and its file chooser,
+// asked of the owner through the runtime's script-dialog and file-dialog handlers with
+// a callback it may call later; the engine waits on the main thread for that call.
 #include <memory>
 
 namespace qtengine {

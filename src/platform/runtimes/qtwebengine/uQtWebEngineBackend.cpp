@@ -18,6 +18,8 @@
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
 #include "platform/runtimes/qtwebengine/uQtCertificateErrors.h"
+#include "platform/runtimes/qtwebengine/uQtClientCertificates.h"
+#include "platform/runtimes/qtwebengine/uQtContextMenu.h"
 #include "platform/runtimes/qtwebengine/uQtLogins.h"
 #include "platform/runtimes/qtwebengine/uQtProtocols.h"
 #include "platform/runtimes/qtwebengine/uQtRequestContext.h"
@@ -426,6 +428,9 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
   ConnectCertificateErrors(aBrowser, aShared, FRelay, FAnswers, FContexts->CertificateExceptions());
   ConnectLogins(aBrowser, aShared, FRelay, FAnswers);
   ConnectPopups(aBrowser, aShared);
+  // The context menu and client certificates.
+  ConnectContextMenu(aBrowser, aShared, FRelay, FAnswers);
+  ConnectClientCertificates(aBrowser, aShared, FRelay, FAnswers);
   FRenderFeed.Install(page);
   page.OnConsole = [this, aBrowser, &page, raise](QWebEnginePage::JavaScriptConsoleMessageLevel aLevel,
                                                  const QString& aMessage, int aLine, const QString& aSource) {

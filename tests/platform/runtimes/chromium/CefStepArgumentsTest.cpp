@@ -20,6 +20,7 @@
 #include "CefTestStrings.h"
 #include "support/CefLedgerFixture.h"
 #include "support/TestCertificates.h"
+#include "support/chromium/ChosenCertificate.h"
 
 namespace {
 
@@ -245,7 +246,7 @@ TEST_F(CefStepArguments, TheOwnerGetsTheStepsArgumentsAndWhatItLeavesInThemIsRec
   EXPECT_EQ(out(4).value("screen_info").toObject().value("device_scale_factor").toDouble(), 2.0);
   EXPECT_EQ(record.at(6).toObject().value("later").toArray(),
             QJsonArray({QJsonObject{{"callback", "callback"}, {"call", "cont"}}}));
-  EXPECT_EQ(record.at(7).toObject().value("later").toArray(),
+  EXPECT_EQ(WithoutChosenDer(record.at(7).toObject().value("later").toArray()),
             QJsonArray({QJsonObject{{"callback", "callback"},
                                     {"call", "select"},
                                     {"certificate", true},

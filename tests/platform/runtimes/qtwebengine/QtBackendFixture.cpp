@@ -144,7 +144,7 @@ bool QtBackendTest::AwaitLoads(int aCount) {
   });
 }
 
-bool QtBackendTest::ClickPageUntil(const std::function<bool()>& aDone) {
+bool QtBackendTest::ClickPageUntil(const std::function<bool()>& aDone, Qt::MouseButton aButton) {
   QWebEngineView* view = nullptr;
   for (QWidget* each : QApplication::allWidgets())
     if (auto* found = qobject_cast<QWebEngineView*>(each)) view = found;
@@ -152,8 +152,8 @@ bool QtBackendTest::ClickPageUntil(const std::function<bool()>& aDone) {
   QWidget* render = view->focusProxy();
   for (int round = 0; round < 20; ++round) {
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      QMouseEvent click(type, QPointF(50, 50), render->mapToGlobal(QPointF(50, 50)), Qt::LeftButton,
-                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QMouseEvent click(type, QPointF(50, 50), render->mapToGlobal(QPointF(50, 50)), aButton,
+                        type == QEvent::MouseButtonPress ? aButton : Qt::NoButton, Qt::NoModifier);
       QApplication::sendEvent(render, &click);
     }
     if (ServeUntil(aDone, 500)) return true;

@@ -73,9 +73,10 @@ class QtBackendTest : public testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Clicks the page's render widget at (50, 50) (a user's gesture) until aDone holds;
-  // false after 20 clicks. The page is the last view made.
-  [[nodiscard]] static bool ClickPageUntil(const std::function<bool()>& aDone);
+  // Clicks the page's render widget at (50, 50) (a user's gesture) with aButton until
+  // aDone holds; false after 20 clicks. The page is the last view made.
+  [[nodiscard]] static bool ClickPageUntil(const std::function<bool()>& aDone,
+                                           Qt::MouseButton aButton = Qt::LeftButton);
   // Writes a page into the shared server's document root.
   static void WritePage(const QString& aName, const QByteArray& aHtml);
   // Waits for the n-th load end or load error (counted from 1) of the test.

@@ -3,17 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QNetworkProxy>
+#include <QTemporaryDir>
 #include <memory>
 
 #include <dlfcn.h>
 
 #include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
 #include "platform/runtimes/qtwebengine/uQtEngineSwitches.h"
+#include "support/EngineTestPages.h"
+#include "support/NginxServer.h"
+#include "support/TinyproxyServer.h"
 
 namespace {
 
 std::unique_ptr<TLogCapture> GStartLog;
 QList<int> GSecondOutcomes;
+TProxiedSite GProxiedSite;
 
 class TEngineEnvironment final : public testing::Environment {
  public:
@@ -28,9 +34,13 @@ class TEngineEnvironment final : public testing::Environment {
          {QStringLiteral("lang"), QStringLiteral("en-US")}});
     qtengine::OfferSwitches(QStringLiteral("chromium"), switches);
     qtengine::NoteRuntimeStart(QStringLiteral("chromium"));
-    static int argc = 1;
+    // The tests' own host name reaches loopback without a look-up (the proxy login
+    // test asks for it through the proxy, which loopback addresses would go past).
+    static int argc = 3;
     static char name[] = "test_runtime_qtwebengine";
-    static char* argv[] = {name, nullptr};
+    static char engineArguments[] = "--webEngineArgs";
+    static QByteArray hostRules = QByteArray("--host-resolver-rules=MAP ") + CProxiedHost + " 127.0.0.1";
+    static char* argv[] = {name, engineArguments, hostRules.data(), nullptr};
     FApplication = std::make_unique<QApplication>(argc, argv);
     // A second runtime starts later, before the engine's first view: its switches still count.
     void* library = dlopen(QUILL_QTENGINE_TEST_RUNTIME, RTLD_NOW | RTLD_LOCAL);
@@ -40,11 +50,31 @@ class TEngineEnvironment final : public testing::Environment {
     ASSERT_NE(offer, nullptr);
     GSecondOutcomes = {offer("disable-gpu", ""), offer("lang", "de-DE"), offer("lang", "fr-FR"),
                        offer("autoplay-policy", "no-user-gesture-required")};
+    // The program's proxy, before the engine's first view starts it.
+    FProxyFolder = std::make_unique<QTemporaryDir>();
+    FProxiedServer = std::make_unique<TNginxServer>(FProxyFolder->path() + "/site");
+    ASSERT_TRUE(FProxiedServer->Start()) << FProxiedServer->Error().toStdString();
+    ASSERT_TRUE(WriteEngineTestPages(FProxiedServer->DocumentRoot(), {"one"}));
+    FProxy = std::make_unique<TTinyproxyServer>(FProxyFolder->path());
+    ASSERT_TRUE(FProxy->Start("proxyuser", "proxypass", FProxiedServer->HttpPort())) << FProxy->Error().toStdString();
+    GProxiedSite = {FProxy->Port(), FProxy->LogFile()};
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", quint16(FProxy->Port())));
   }
-  void TearDown() override { FApplication.reset(); }
+  void TearDown() override {
+    FApplication.reset();
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    for (TLoopbackServer* server : {static_cast<TLoopbackServer*>(FProxy.get()),
+                                    static_cast<TLoopbackServer*>(FProxiedServer.get())})
+      if (server != nullptr) {
+        EXPECT_TRUE(server->Stop());
+      }
+  }
 
  private:
   std::unique_ptr<QApplication> FApplication;
+  std::unique_ptr<QTemporaryDir> FProxyFolder;
+  std::unique_ptr<TNginxServer> FProxiedServer;
+  std::unique_ptr<TTinyproxyServer> FProxy;
 };
 
 [[maybe_unused]] testing::Environment* const GEnvironment =
@@ -55,3 +85,5 @@ class TEngineEnvironment final : public testing::Environment {
 const TLogCapture& EngineStartLog() { return *GStartLog; }
 
 QList<int> SecondRuntimeOutcomes() { return GSecondOutcomes; }
+
+const TProxiedSite& ProxiedSite() { return GProxiedSite; }

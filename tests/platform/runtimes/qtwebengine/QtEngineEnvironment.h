@@ -6,6 +6,19 @@
 
 #include "support/LogCapture.h"
 
+// A host name of the tests that the engine maps to 127.0.0.1 itself.
+inline constexpr const char* CProxiedHost = "proxied.quill.test";
+
+// The engine reads the program's proxy once, as it starts: every page of the program
+// asks through tinyproxy on loopback (user "proxyuser", password "proxypass"), which
+// hands each request on to an nginx of its own serving "one.html". Loopback addresses
+// go past the proxy, so only the proxied host's pages reach it.
+struct TProxiedSite {
+  int ProxyPort = 0;
+  QString ProxyLog;  // tinyproxy's log file
+};
+[[nodiscard]] const TProxiedSite& ProxiedSite();
+
 // The warnings logged while the engine's switches were collected.
 [[nodiscard]] const TLogCapture& EngineStartLog();
 // The switches the second runtime library offered, and what each got.

@@ -110,7 +110,15 @@ void TKept<cef_select_client_certificate_callback_t>::InstallMembers() {
   FStruct.select = [](cef_select_client_certificate_callback_t* aSelf, cef_x509certificate_t* aCertificate) {
     TAdopted certificate(aCertificate);
     QJsonObject fields{{"certificate", aCertificate != nullptr}};
-    // The chosen one by its subject's name.
+    // The chosen one by its DER (what an engine finds it by) and its subject's name.
+    if (aCertificate != nullptr && aCertificate->get_derencoded != nullptr) {
+      TAdopted der(aCertificate->get_derencoded(aCertificate));
+      if (der.get() != nullptr) {
+        QByteArray bytes(qsizetype(der.get()->get_size(der.get())), '\0');
+        bytes.resize(qsizetype(der.get()->get_data(der.get(), bytes.data(), size_t(bytes.size()), 0)));
+        if (!bytes.isEmpty()) fields.insert(QStringLiteral("der"), QString::fromLatin1(bytes.toBase64()));
+      }
+    }
     if (aCertificate != nullptr && aCertificate->get_subject != nullptr) {
       TAdopted subject(aCertificate->get_subject(aCertificate));
       if (subject.get() != nullptr) {

@@ -406,27 +406,70 @@ void NoteStepObject(cef_response_t* aResponse, QJsonObject& aOut, const QString&
   aOut.insert(aName, QJsonObject{{"status", aResponse->get_status(aResponse)}});
 }
 
+namespace {
+
+// The items of a menu step object into aMenu: a type (cef_menu_item_type_t, a command
+// when none), a sub-menu's "items", and the states that differ from a new item's.
+void AddMenuItems(cef_menu_model_t* aMenu, const QJsonArray& aItems) {
+  for (const QJsonValue& each : aItems) {
+    const QJsonObject item = each.toObject();
+    const int command = IntOf(item, "command_id");
+    const QString label = item.value(QLatin1String("label")).toString();
+    const cef_string_t view = ViewOf(label);
+    const size_t before = aMenu->get_count(aMenu);
+    switch (item.value(QLatin1String("type")).toInt(MENUITEMTYPE_COMMAND)) {
+      case MENUITEMTYPE_SEPARATOR: (void)aMenu->add_separator(aMenu); break;
+      case MENUITEMTYPE_CHECK: (void)aMenu->add_check_item(aMenu, command, &view); break;
+      case MENUITEMTYPE_RADIO: (void)aMenu->add_radio_item(aMenu, command, &view, IntOf(item, "group_id")); break;
+      case MENUITEMTYPE_SUBMENU: {
+        TAdopted sub(aMenu->add_sub_menu(aMenu, command, &view));
+        if (sub.get() != nullptr) AddMenuItems(sub.get(), item.value(QLatin1String("items")).toArray());
+        break;
+      }
+      default: (void)aMenu->add_item(aMenu, command, &view); break;
+    }
+    if (aMenu->get_count(aMenu) == before) continue;  // refused: a menu longer than real menus are
+    const size_t at = before;
+    if (item.contains(QLatin1String("checked"))) (void)aMenu->set_checked_at(aMenu, at, IntOf(item, "checked"));
+    if (item.contains(QLatin1String("enabled"))) (void)aMenu->set_enabled_at(aMenu, at, IntOf(item, "enabled"));
+    if (item.contains(QLatin1String("visible"))) (void)aMenu->set_visible_at(aMenu, at, IntOf(item, "visible"));
+  }
+}
+
+QJsonArray MenuItems(cef_menu_model_t* aMenu) {
+  QJsonArray items;
+  const size_t count = aMenu->get_count(aMenu);
+  for (size_t i = 0; i < count; ++i) {
+    QJsonObject item{{"command_id", aMenu->get_command_id_at(aMenu, i)},
+                     {"label", TakeUserFree(aMenu->get_label_at(aMenu, i))}};
+    const cef_menu_item_type_t type = aMenu->get_type_at(aMenu, i);
+    if (type != MENUITEMTYPE_COMMAND) item.insert(QStringLiteral("type"), int(type));
+    if (type == MENUITEMTYPE_RADIO) item.insert(QStringLiteral("group_id"), aMenu->get_group_id_at(aMenu, i));
+    if (type == MENUITEMTYPE_SUBMENU) {
+      TAdopted sub(aMenu->get_sub_menu_at(aMenu, i));
+      if (sub.get() != nullptr) item.insert(QStringLiteral("items"), MenuItems(sub.get()));
+    }
+    if (aMenu->is_checked_at(aMenu, i) != 0) item.insert(QStringLiteral("checked"), true);
+    if (aMenu->is_enabled_at(aMenu, i) == 0) item.insert(QStringLiteral("enabled"), false);
+    if (aMenu->is_visible_at(aMenu, i) == 0) item.insert(QStringLiteral("visible"), false);
+    items.append(item);
+  }
+  return items;
+}
+
+}  // namespace
+
 template <>
 cef_menu_model_t* NewStepObject(const QJsonObject& aJson) {
   cef_menu_model_t* menu = cef_menu_model_create(nullptr);
-  for (const QJsonValue& each : aJson.value(QLatin1String("items")).toArray()) {
-    const QJsonObject item = each.toObject();
-    const QString label = item.value(QLatin1String("label")).toString();
-    const cef_string_t view = ViewOf(label);
-    (void)menu->add_item(menu, IntOf(item, "command_id"), &view);
-  }
+  AddMenuItems(menu, aJson.value(QLatin1String("items")).toArray());
   return menu;
 }
 
 template <>
 void NoteStepObject(cef_menu_model_t* aMenu, QJsonObject& aOut, const QString& aName) {
   // The owner may have changed the menu: its items as it left them.
-  QJsonArray items;
-  const size_t count = aMenu->get_count(aMenu);
-  for (size_t i = 0; i < count; ++i)
-    items.append(QJsonObject{{"command_id", aMenu->get_command_id_at(aMenu, i)},
-                             {"label", TakeUserFree(aMenu->get_label_at(aMenu, i))}});
-  aOut.insert(aName, QJsonObject{{"items", items}});
+  aOut.insert(aName, QJsonObject{{"items", MenuItems(aMenu)}});
 }
 
 template <>

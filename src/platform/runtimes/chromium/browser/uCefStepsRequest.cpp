@@ -47,16 +47,20 @@ bool CertificateError(const TStepCall& aCall, const QList<const char*>& aNames) 
   return true;
 }
 
-// The client certificates offered are the fixtures the step's "certificates" names
-// (those the test registered), each pointer with one reference for the owner; their
-// count is that of the list handed.
+// The client certificates offered: those an engine gave ({"chain": DER in base64, the
+// certificate first}) or the fixtures the step names (those the test registered), each
+// pointer with one reference for the owner; their count is that of the list handed.
 bool SelectClientCertificate(const TStepCall& aCall, const QList<const char*>& aNames) {
   TAdopted handler(Ask(aCall.Client, &cef_client_t::get_request_handler, "get_request_handler"));
   if (handler.get() == nullptr || handler.get()->on_select_client_certificate == nullptr) return false;
   engine::NoteCallbackFired("cef_request_handler_t", "on_select_client_certificate");
   std::vector<cef_x509certificate_t*> certificates;
-  for (const QJsonValue& name : aCall.Value(aNames.at(4)).toArray())
-    if (cef_x509certificate_t* certificate = CertificateFixture(name.toString())) certificates.push_back(certificate);
+  for (const QJsonValue& each : aCall.Value(aNames.at(4)).toArray()) {
+    cef_x509certificate_t* certificate =
+        each.isObject() ? CertificateOfChain(each.toObject().value(QLatin1String("chain")).toArray())
+                        : CertificateFixture(each.toString());
+    if (certificate != nullptr) certificates.push_back(certificate);
+  }
   std::tuple<TArg<cef_browser_t*>, TArg<int>, TArg<const cef_string_t*>, TArg<int>,
              TArg<cef_select_client_certificate_callback_t*>>
       args;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <atomic>
 #include <cmath>
@@ -214,6 +215,9 @@ class QtCefBrowser : public testing::Test {
     for (const char* name : {"quill", "second"})
       ASSERT_TRUE(WriteFile(FServer->DocumentRoot() + "/" + name + ".html",
                             QByteArray("<!DOCTYPE html><title>Quill ") + name + "</title><p>" + name + " text"));
+    ASSERT_TRUE(WriteFile(FServer->DocumentRoot() + "/alert.html",
+                          "<!DOCTYPE html><title>Quill waiting</title><script>onload=function(){"
+                          "alert('Hello');document.title='Quill answered';};</script>"));
   }
   static void TearDownTestSuite() {
     if (FServer) {
@@ -241,6 +245,10 @@ class QtCefBrowser : public testing::Test {
   // Opens the page in a browser inside the parent (none: a hidden page of its own) and
   // waits for its load end.
   void Open(const QString& aPath, bool aInParent = true) {
+    Create(aPath, aInParent);
+    ASSERT_TRUE(Called(FClient, "on_load_end 200")) << Calls(FClient).join(" | ").toStdString();
+  }
+  void Create(const QString& aPath, bool aInParent = true) {
     const std::u16string url = Url(aPath).toStdU16String();
     const cef_string_t urlView = View(url.c_str());
     cef_window_info_t window{};
@@ -251,7 +259,6 @@ class QtCefBrowser : public testing::Test {
     ASSERT_EQ(GCefExports.cef_browser_host_create_browser(&window, quill_test_client_give(FClient.get()), &urlView,
                                                           &settings, nullptr, nullptr),
               1);
-    ASSERT_TRUE(Called(FClient, "on_load_end 200")) << Calls(FClient).join(" | ").toStdString();
   }
   // The main frame of the client's browser (one reference for the caller), or null.
   [[nodiscard]] cef_frame_t* MainFrame() const {
@@ -546,4 +553,57 @@ TEST_F(QtCefBrowser, TheGlobalContextServesTheEnginesCookiesAndItsPreferencesWit
   netPrefs->base.release(&netPrefs->base);
   all->base.release(&all->base);
   context->base.release(&context->base);
+// The engine's questions asked through the runtime's C interface and answered later
+// through the callback the owner was handed: each callback object is given back once
+// (the runtime's ledger of one-shot callbacks returns to where it was). The main
+// thread waits inside the engine's question, so the answers come from an event there,
+// as a dialog's would.
+TEST_F(QtCefBrowser, ALoginAndAnAlertAreAnsweredLaterThroughTheirCallbacks) {
+  const int64_t callbacksBefore = quill_cef_ledger_outstanding("cef_callback_t");
+  struct TAnswered {
+    bool Login = false, Alert = false;
+    int64_t CallbacksHeld = 0;  // while the login's callback was held
+    QStringList CallsThen;      // the calls when each was answered
+  } answered;
+  QTimer answer;
+  answer.setInterval(20);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (cef_auth_callback_t* auth = quill_test_client_take_auth(FClient.get())) {
+      answered.CallbacksHeld = quill_cef_ledger_outstanding("cef_callback_t");
+      answered.CallsThen.append(Calls(FClient).join(" | "));
+      const cef_string_t user = View(u"quill"), password = View(u"secret");
+      auth->cont(auth, &user, &password);
+      auth->base.release(&auth->base);
+      answered.Login = true;
+    }
+    if (cef_jsdialog_callback_t* dialog = quill_test_client_take_alert(FClient.get())) {
+      answered.CallsThen.append(Calls(FClient).join(" | "));
+      const cef_string_t none = View(u"");
+      dialog->cont(dialog, 1, &none);
+      dialog->base.release(&dialog->base);
+      answered.Alert = true;
+    }
+  });
+  answer.start();
+  Create("/auth/quill.html");
+  ASSERT_TRUE(Called(FClient, "on_title_change Quill quill")) << Calls(FClient).join(" | ").toStdString();
+  ASSERT_TRUE(answered.Login);
+  EXPECT_TRUE(Calls(FClient).contains("get_auth_credentials " + TNginxServer::Realm()));
+  EXPECT_EQ(answered.CallbacksHeld, callbacksBefore + 1);
+  EXPECT_FALSE(answered.CallsThen.value(0).contains("on_load_end 200")) << "the page waited for the login";
+  EXPECT_TRUE(Called(FClient, "on_load_end 200"));
+
+  cef_frame_t* frame = MainFrame();
+  ASSERT_NE(frame, nullptr);
+  const std::u16string alert = Url("/alert.html").toStdU16String();
+  const cef_string_t alertView = View(alert.c_str());
+  frame->load_url(frame, &alertView);
+  frame->base.release(&frame->base);
+  EXPECT_TRUE(Called(FClient, "on_title_change Quill answered")) << Calls(FClient).join(" | ").toStdString();
+  ASSERT_TRUE(answered.Alert);
+  EXPECT_TRUE(answered.CallsThen.value(1).contains("on_jsdialog Hello"));
+  EXPECT_FALSE(answered.CallsThen.value(1).contains("on_title_change Quill answered")) << "the page waited";
+  EXPECT_TRUE(ServeUntil([&] { return quill_cef_ledger_outstanding("cef_callback_t") == callbacksBefore; }))
+      << quill_cef_ledger_outstanding("cef_callback_t") - callbacksBefore << " callbacks kept";
+  EXPECT_TRUE(quill_test_client_all_on_ui(FClient.get()));
 }
