@@ -1,7 +1,5 @@
 // The popup's overlays over the page: the warning page, the sliding info panel,
 // full screen and the autofill list with its two hover timers.
-#include <QWidget>
-
 #include "foundation/uEventThread.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/DragDrop.h"
@@ -16,9 +14,6 @@ namespace {
 // The info panel slides in over 30 ticks, stays for 40 and slides out over 30.
 constexpr quint32 kSlideTicks = 30;
 constexpr quint32 kShownUntilTick = 70;
-
-void BringToFront(TWinControl* aControl) { aControl->Widget()->raise(); }
-void SendToBack(TWinControl* aControl) { aControl->Widget()->lower(); }
 
 }  // namespace
 
@@ -47,13 +42,13 @@ void TPopUpBrowserFrm::ShowWarning(const QString& aURL, quint32 aType) {
   FWarningBkgPnl->SetBounds(0, Top, Width(), Height() - Top);
   CenterWarningPanel();
   FWarningBkgPnl->SetVisible(true);
-  BringToFront(FWarningBkgPnl);
+  FWarningBkgPnl->BringToFront();
 }
 
 void TPopUpBrowserFrm::HideWarning() {
   if (FWarningBkgPnl != nullptr && FWarningBkgPnl->Visible()) {
     FWarningBkgPnl->SetVisible(false);
-    SendToBack(FWarningBkgPnl);
+    FWarningBkgPnl->SendToBack();
   }
   ShowWebBrowser();
 }
@@ -96,7 +91,7 @@ void TPopUpBrowserFrm::ShowInfoPanel(const QString& aTitle, const QString& aMess
   FInfoPnl->SetColor(aColor);
   FInfoPnl->SetVisible(true);
   FInfoPnl->SetEnabled(true);
-  BringToFront(FInfoPnl);
+  FInfoPnl->BringToFront();
   if (FInfoTimer) (void)FInfoTimer->StartTicking();
 }
 
@@ -104,7 +99,7 @@ void TPopUpBrowserFrm::HideInfoPanel() {
   if (FInfoPnl != nullptr) {
     FInfoPnl->SetVisible(false);
     FInfoPnl->SetEnabled(false);
-    SendToBack(FInfoPnl);
+    FInfoPnl->SendToBack();
   }
   if (FInfoTimer) (void)FInfoTimer->StopTimer();
 }
@@ -200,14 +195,14 @@ void TPopUpBrowserFrm::ShowAutoFill(const TRect& aRect) {
   FAutoFillPnl->SetBounds(aRect.Left, aRect.Bottom, aRect.Right - aRect.Left + 1,
                           4 * FAutoFillLbx->ItemHeight() + 4);
   FAutoFillPnl->SetVisible(true);
-  BringToFront(FAutoFillPnl);
+  FAutoFillPnl->BringToFront();
   FAutoFillLbx->SetItemIndex(-1);
 }
 
 void TPopUpBrowserFrm::HideAutoFill(bool aClear) {
   if (AutoFillVisible()) {
     FAutoFillPnl->SetVisible(false);
-    SendToBack(FAutoFillPnl);
+    FAutoFillPnl->SendToBack();
     if (aClear && FAutoFillLbx != nullptr) FAutoFillLbx->Clear();
   }
   SetMouseTimerEnabled(false);

@@ -24,6 +24,7 @@
 // Main thread, except the members marked "any thread".
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <memory>
 
 #include "foundation/uMutexWrapper.h"
@@ -41,8 +42,10 @@ class TStatusBarEx;
 constexpr quint32 kWV2LastDocID = 4294967294u;
 // The user agent of a tab that keeps the browser's own.
 constexpr int kWV2DefaultUAImpersonator = 999;
-// The pending-task bits this panel raises itself; the handler of TAB_PENDING_TASK
-// acts on them.
+// To the panel's own window: pending-task bits wait for the main thread, whose
+// handler acts on every bit raised since.
+constexpr win::UINT WV2_TAB_PENDING_TASK = 33254;
+// The pending-task bits this panel raises itself.
 constexpr quint32 kWV2TaskFeeds = 0x10;
 constexpr quint32 kWV2TaskFavIcon = 0x20;
 constexpr quint32 kWV2TaskBigFavIcon = 0x1000000;
@@ -206,6 +209,9 @@ class THTTPWV2Panel : public TWebPanel, public IHTTPWV2ThreadPanel, public IBrow
   TWVWindowParent* FWebBrowserContainer = nullptr;  // owned as a component
   TStatusBarEx* FStatusBar = nullptr;               // owned as a component
   std::unique_ptr<THTTPWV2Thread> FThread;
+  // The panel's window, which the other threads post to; 0 before CreateObjects
+  // and from DestroyObjects on.
+  std::atomic<win::HWND> FOwnHandle{0};
   // What the worker reads on its own thread, fixed before it starts.
   TDownloadManager* FThreadServiceObject = nullptr;
   bool FThreadPrivateMode = false;
