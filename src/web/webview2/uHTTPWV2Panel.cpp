@@ -10,6 +10,7 @@
 #include "ui/controls/uStatusBarEx.h"
 #include "ui/tabs/uTabPage.h"
 #include "web/common/uButtonBar.h"
+#include "web/common/uButtonBarTables.h"
 #include "ui/controls/uWarningPanel.h"
 #include "web/webview2/uHTTPWV2PanelLog.h"
 #include "web/webview2/uHTTPWV2Thread.h"
@@ -18,14 +19,11 @@
 
 namespace {
 
-// The texts of the bar's file filters.
-constexpr int kSlotHTMLFiles = 645;
-constexpr int kSlotInternetShortcuts = 1621;
+// The texts of the bar's file filters beside the bar's own.
 constexpr int kSlotPDFFiles = 1376;
 constexpr int kSlotImageFiles = 1302;
 constexpr int kSlotMHTMLFiles = 1993;
 constexpr int kSlotTextFiles = 1261;
-constexpr int kSlotAllFiles = 580;
 
 // What the parent page's default task asks of the first page.
 constexpr int kDefaultTaskInitialPage = 0;

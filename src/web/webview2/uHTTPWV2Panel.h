@@ -180,6 +180,15 @@ class THTTPWV2Panel : public TWebPanel, public IHTTPWV2ThreadPanel, public IBrow
   bool HasFeedLists() const { return FFeedTitles != nullptr && FFeedURIs != nullptr; }
   static bool IsAboutBlank(const QString& aText);
 
+  // IWebPagePanel: this engine's page opens no delayed address, and private
+  // contexts to share are the Chromium tab's.
+  void OpenDelayedURI() override {}
+  bool InitializedClient() override { return FWebBrowser != nullptr; }
+  bool SharePrivateContext(std::shared_ptr<ICefRequestContextLink>&,
+                           const std::shared_ptr<ICefRequestContextHandlerLink>&) override {
+    return false;
+  }
+
   // IButtonBarHost
   TButtonBarEngine EngineKind() const override { return TButtonBarEngine::WebView2; }
 

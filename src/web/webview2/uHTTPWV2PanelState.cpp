@@ -13,6 +13,7 @@
 #include "service/manager/uManagerSettings.h"
 #include "ui/tabs/uTabPage.h"
 #include "web/common/uButtonBar.h"
+#include "web/common/uButtonBarTables.h"
 #include "web/webview2/uHTTPWV2Panel.h"
 #include "web/webview2/uHTTPWV2PanelLog.h"
 #include "web/webview2/uHTTPWV2Thread.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int kSlotPrivateMode = 1622;
 constexpr int kSlotRenderingEngine = 2023;
 constexpr int kSlotProxyDisabled = 1398;
 constexpr int kSlotProxyAutodetect = 1415;

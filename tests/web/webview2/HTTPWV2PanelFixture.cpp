@@ -8,6 +8,7 @@
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/Messages.h"
 #include "support/CallLogFilter.h"
+#include "support/web/RecordingSpeedDial.h"
 #include "support/windows/TestWindowResolver.h"
 #include "webview2/WVStartedLoader.h"
 #include "web/webview2/uHTTPWV2PanelFactory.h"
@@ -29,6 +30,7 @@ void HTTPWV2PanelFixture::SetUp() {
   Loader = std::make_unique<webview2test::TStartedLoader>(Data.path());
   ASSERT_TRUE(Loader->Start(true)) << Loader->ErrorMessage().toStdString();
   StartManager(true);
+  TRecordingSpeedDial::Install();
   for (const int Type : {kPageTypeWebView2Web, kPageTypeWebView2WebPrivate})
     RegisterTabPanelFactory(Type, &CreateHTTPWV2Panel);
   ModuleForm = TComponent::Create<TPageModuleForm>();
@@ -42,6 +44,7 @@ void HTTPWV2PanelFixture::TearDown() {
   Pump();
   Application()->SetMainForm(nullptr);
   ModuleForm.reset();
+  TRecordingSpeedDial::Uninstall();
   for (const int Type : {kPageTypeWebView2Web, kPageTypeWebView2WebPrivate}) RegisterTabPanelFactory(Type, {});
   Loader.reset();
   (void)win::ProcessMessages();

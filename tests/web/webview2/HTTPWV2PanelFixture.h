@@ -15,10 +15,7 @@
 #include "ui/pages/uBrowserTabPages.h"
 #include "web/common/ButtonBarFixture.h"
 #include "web/webview2/uHTTPWV2Panel.h"
-
-namespace webview2test {
-class TStartedLoader;
-}
+#include "webview2/WVStartedLoader.h"
 
 class HTTPWV2PanelFixture : public ButtonBarFixture {
  protected:

@@ -11,6 +11,9 @@
 #include "html/document/uImageResourceElement.h"
 #include "platform/gfx/DeviceContext.h"
 #include "platform/vcl/StdCtrls.h"
+#include "support/IconPackages.h"
+#include "support/TestSystemFolders.h"
+#include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uStatusBarEx.h"
 #include "web/common/uButtonBar.h"
 #include "web/webview2/HTTPWV2PanelFixture.h"
@@ -21,6 +24,18 @@ namespace {
 
 class HTTPWV2PanelView : public HTTPWV2PanelFixture {
  protected:
+  // The icon library the wait frames and the pages' pictures come from.
+  void SetUp() override {
+    HTTPWV2PanelFixture::SetUp();
+    ASSERT_TRUE(SystemFolders.IsValid());
+    SetResourceReader(&BuiltInIconPackage);
+    CreateGlobalImgLibrary();
+  }
+  void TearDown() override {
+    HTTPWV2PanelFixture::TearDown();
+    DestroyGlobalImgLibrary();
+    SetResourceReader(nullptr);
+  }
   // A panel with its browser window made (home page first).
   THTTPWV2Panel& BrowsingPanel() {
     Settings().SetNewBrowserTab(0);
@@ -52,6 +67,8 @@ class HTTPWV2PanelView : public HTTPWV2PanelFixture {
     if (!Decoded->CopyFromBuffer(Png) || !Decoded->ProcessElementFavIcon()) return nullptr;
     return Decoded;
   }
+
+  TTempSystemFolders SystemFolders;
 };
 
 TEST_F(HTTPWV2PanelView, TheTabIconIsTheWaitFrameTheFavIconOrThePagesOwnPicture) {
