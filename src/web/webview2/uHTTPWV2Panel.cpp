@@ -6,6 +6,7 @@
 #include "foundation/uDateTime.h"
 #include "html/document/uImageResourceElement.h"
 #include "i18n/uTranslations.h"
+#include "service/manager/uHTTPWV2PanelCalls.h"
 #include "service/manager/uManagerSettings.h"
 #include "ui/controls/uStatusBarEx.h"
 #include "ui/tabs/uTabPage.h"

@@ -32,6 +32,7 @@
 #include "web/common/uWebPanel.h"
 #include "web/webview2/uHTTPWV2PanelLinks.h"
 
+class IHTTPWV2PanelCalls;
 class TWVBrowser;
 class TWVWindowParent;
 class THTTPWV2Thread;
@@ -212,6 +213,9 @@ class THTTPWV2Panel : public TWebPanel, public IHTTPWV2ThreadPanel, public IBrow
   // THREAD_READY_MSG: the first page, by the parent page's default task.
   void ThreadReady();
   void LoadInitialPage();
+
+  // The service object's calls; nullptr without it.
+  std::unique_ptr<IHTTPWV2PanelCalls> FCalls;
 
   // --- Controls and objects
   std::unique_ptr<TWVBrowser> FWebBrowser;

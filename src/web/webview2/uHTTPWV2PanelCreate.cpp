@@ -10,7 +10,7 @@
 #include "platform/win/LastError.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uBrowserEngineLinks.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uHTTPWV2PanelCalls.h"
 #include "ui/controls/uStatusBarEx.h"
 #include "web/common/uButtonBar.h"
 #include "web/webview2/uHTTPWV2Panel.h"
@@ -45,6 +45,7 @@ class TWV2BrowserConfig final : public IWebView2BrowserConfig {
 
 void THTTPWV2Panel::CreateObjects() {
   TWebPanel::CreateObjects();
+  FCalls = CreateHTTPWV2PanelCalls(DownloadManager());
   // What was built so far stays; DestroyObjects frees it.
   if (!CreateLocks()) return;
   InitFeedLists();
@@ -143,10 +144,9 @@ void THTTPWV2Panel::CreateBrowser() {
 }
 
 void THTTPWV2Panel::ApplyBrowserConfig() {
-  TDownloadManager* Manager = DownloadManager();
-  if (!FWebBrowser || Manager == nullptr) return;
+  if (!FWebBrowser || !FCalls) return;
   TWV2BrowserConfig Config(*FWebBrowser);
-  Manager->CopyWV2WebBrowserConfig(&Config);
+  FCalls->CopyWV2WebBrowserConfig(&Config);
 }
 
 // --- Freeing ----------------------------------------------------------------------------------------
@@ -178,5 +178,6 @@ void THTTPWV2Panel::DestroyObjects() {
   // instead of reaching a freed lock.
   FPendingTaskMutex.reset();
   FBrowserInfoMutex.reset();
+  FCalls.reset();
   TWebPanel::DestroyObjects();
 }
