@@ -5,13 +5,12 @@
 #include "bookmarks/uCommonBookmarkThread.h"
 #include "foundation/uDateTime.h"
 #include "html/document/uImageResourceElement.h"
-#include "i18n/uTranslations.h"
 #include "service/manager/uHTTPWV2PanelCalls.h"
 #include "service/manager/uManagerSettings.h"
 #include "ui/controls/uStatusBarEx.h"
 #include "ui/tabs/uTabPage.h"
+#include "web/common/uBrowserTabTexts.h"
 #include "web/common/uButtonBar.h"
-#include "web/common/uButtonBarTables.h"
 #include "ui/controls/uWarningPanel.h"
 #include "web/webview2/uHTTPWV2PanelLog.h"
 #include "web/webview2/uHTTPWV2Thread.h"
@@ -19,12 +18,6 @@
 #include "webview2/ui/uWVWindowParent.h"
 
 namespace {
-
-// The texts of the bar's file filters beside the bar's own.
-constexpr int kSlotPDFFiles = 1376;
-constexpr int kSlotImageFiles = 1302;
-constexpr int kSlotMHTMLFiles = 1993;
-constexpr int kSlotTextFiles = 1261;
 
 // What the parent page's default task asks of the first page.
 constexpr int kDefaultTaskInitialPage = 0;
@@ -56,16 +49,7 @@ void THTTPWV2Panel::UpdateTranslation() {
 }
 
 void THTTPWV2Panel::TranslateButtonBarFilters() {
-  TButtonBar* Bar = ButtonBar();
-  if (Bar == nullptr) return;
-  const QString Html = Tr(kSlotHTMLFiles) + QStringLiteral("|*.htm;*.html|");
-  const QString Shortcuts = Tr(kSlotInternetShortcuts) + QStringLiteral("|*.url|");
-  const QString Mhtml = Tr(kSlotMHTMLFiles) + QStringLiteral("|*.mht|");
-  const QString Text = Tr(kSlotTextFiles) + QStringLiteral("|*.txt");
-  Bar->SetOpenFileFilter(Html + Shortcuts + Tr(kSlotPDFFiles) + QStringLiteral("|*.pdf|") + Tr(kSlotImageFiles) +
-                         QStringLiteral("|*.jpg;*.jpeg;*.png;*.gif;*.bmp;*.ico;*.svg|") + Mhtml + Text +
-                         QStringLiteral("|") + Tr(kSlotAllFiles) + QStringLiteral("|*.*"));
-  Bar->SetSaveFileFilter(Html + Shortcuts + Mhtml + Text);
+  if (TButtonBar* Bar = ButtonBar()) SetBrowserTabFileFilters(*Bar);
 }
 
 void THTTPWV2Panel::UpdateCfg() {

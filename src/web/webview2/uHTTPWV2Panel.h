@@ -179,7 +179,6 @@ class THTTPWV2Panel : public TWebPanel, public IHTTPWV2ThreadPanel, public IBrow
   bool HasPendingTaskMutex() const { return FPendingTaskMutex != nullptr; }
   bool HasBrowserInfoMutex() const { return FBrowserInfoMutex != nullptr; }
   bool HasFeedLists() const { return FFeedTitles != nullptr && FFeedURIs != nullptr; }
-  static bool IsAboutBlank(const QString& aText);
 
   // IWebPagePanel: this engine's page opens no delayed address, and private
   // contexts to share are the Chromium tab's.

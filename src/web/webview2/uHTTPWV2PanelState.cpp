@@ -12,8 +12,8 @@
 #include "platform/win/Messages.h"
 #include "service/manager/uManagerSettings.h"
 #include "ui/tabs/uTabPage.h"
+#include "web/common/uBrowserTabTexts.h"
 #include "web/common/uButtonBar.h"
-#include "web/common/uButtonBarTables.h"
 #include "web/webview2/uHTTPWV2Panel.h"
 #include "web/webview2/uHTTPWV2PanelLog.h"
 #include "web/webview2/uHTTPWV2Thread.h"
@@ -71,17 +71,7 @@ TWV2PanelLock::~TWV2PanelLock() {
 // --- Caption ----------------------------------------------------------------------------------------
 
 QString THTTPWV2Panel::GetTabCaption(int) {
-  QString Caption = PendingURI();
-  if (Caption.isEmpty()) {
-    const QString Title = CurrentTitle();
-    if (!Title.isEmpty()) return PrivateMode() ? Title + QStringLiteral(" - ") + Tr(kSlotPrivateMode) : Title;
-    Caption = CurrentURI();
-  }
-  return IsAboutBlank(Caption) ? QString() : Caption;
-}
-
-bool THTTPWV2Panel::IsAboutBlank(const QString& aText) {
-  return aText.trimmed().compare(QLatin1String("about:blank"), Qt::CaseInsensitive) == 0;
+  return BrowserTabCaption(PendingURI(), CurrentTitle(), CurrentURI(), PrivateMode());
 }
 
 // --- Addresses, title, date and document --------------------------------------------------------------

@@ -3,6 +3,8 @@
 // caption and status rules, the lock defaults, and the settings and texts.
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+
 #include "foundation/uDateTime.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Forms.h"
@@ -74,19 +76,25 @@ TEST_F(HTTPWV2Panel, CreationBuildsTheBarTheBrowserAndTheWorkerAtBothDensities) 
 
 TEST_F(HTTPWV2Panel, TheBarsFileFiltersAreTheTabsAndFollowTheLanguage) {
   THTTPWV2Panel& Tab = MakePanel();
-  const QString Open =
-      Tr(645) + "|*.htm;*.html|" + Tr(1621) + "|*.url|" + Tr(1376) + "|*.pdf|" + Tr(1302) +
-      "|*.jpg;*.jpeg;*.png;*.gif;*.bmp;*.ico;*.svg|" + Tr(1993) + "|*.mht|" + Tr(1261) + "|*.txt|" + Tr(580) + "|*.*";
-  const QString Save = Tr(645) + "|*.htm;*.html|" + Tr(1621) + "|*.url|" + Tr(1993) + "|*.mht|" + Tr(1261) + "|*.txt";
-  EXPECT_EQ(Tab.ButtonBar()->OpenFileFilter(), Open);
-  EXPECT_EQ(Tab.ButtonBar()->SaveFileFilter(), Save);
-  EXPECT_TRUE(Open.startsWith(QStringLiteral("HTML files|*.htm;*.html|Internet shortcuts|*.url|")));
+  const auto Open = [] {
+    return Tr(645) + "|*.htm;*.html|" + Tr(1621) + "|*.url|" + Tr(1376) + "|*.pdf|" + Tr(1302) +
+           "|*.jpg;*.jpeg;*.png;*.gif;*.bmp;*.ico;*.svg|" + Tr(1993) + "|*.mht|" + Tr(1261) + "|*.txt|" + Tr(580) +
+           "|*.*";
+  };
+  const auto Save = [] {
+    return Tr(645) + "|*.htm;*.html|" + Tr(1621) + "|*.url|" + Tr(1993) + "|*.mht|" + Tr(1261) + "|*.txt";
+  };
+  const QString English = Open();
+  EXPECT_EQ(Tab.ButtonBar()->OpenFileFilter(), English);
+  EXPECT_EQ(Tab.ButtonBar()->SaveFileFilter(), Save());
+  EXPECT_TRUE(English.startsWith(QStringLiteral("HTML files|*.htm;*.html|Internet shortcuts|*.url|")));
 
-  Tab.ButtonBar()->SetOpenFileFilter(QString());
-  Tab.ButtonBar()->SetSaveFileFilter(QString());
+  GlobalTranslations().DefaultSpanishValues();
+  const auto Restore = qScopeGuard([] { GlobalTranslations().DefaultEnglishValues(); });
   Tab.UpdateTranslation();
-  EXPECT_EQ(Tab.ButtonBar()->OpenFileFilter(), Open) << "rebuilt from the language's texts";
-  EXPECT_EQ(Tab.ButtonBar()->SaveFileFilter(), Save);
+  ASSERT_NE(Open(), English);
+  EXPECT_EQ(Tab.ButtonBar()->OpenFileFilter(), Open()) << "rebuilt in the new language";
+  EXPECT_EQ(Tab.ButtonBar()->SaveFileFilter(), Save());
 }
 
 TEST_F(HTTPWV2Panel, TheTabsMutexesCarryItsBrowserID) {
