@@ -433,10 +433,6 @@ void TWinControl::Repaint() {
   Update();
 }
 
-void TWinControl::BringToFront() { FWidget->raise(); }
-
-void TWinControl::SendToBack() { FWidget->lower(); }
-
 void TWinControl::ChangeScale(int aM, int aD, bool aIsDpiChange) {
   if (aM == aD || aD == 0) return;
   DisableAlign();

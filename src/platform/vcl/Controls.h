@@ -151,10 +151,6 @@ class TWinControl : public TComponent, public IWinControlTarget {
   void InvalidateRect(const TRect& aWindowsRect);
   void Update();
   void Repaint();
-  // The control's window goes above (BringToFront) or below (SendToBack) its
-  // siblings' windows; alignment keeps its order.
-  void BringToFront();
-  void SendToBack();
   // What is invalid and not painted yet, in client pixels.
   QRegion InvalidRegion() const { return FInvalid; }
 

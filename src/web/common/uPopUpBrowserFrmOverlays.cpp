@@ -1,5 +1,7 @@
 // The popup's overlays over the page: the warning page, the sliding info panel,
 // full screen and the autofill list with its two hover timers.
+#include <QWidget>
+
 #include "foundation/uEventThread.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/DragDrop.h"
@@ -14,6 +16,9 @@ namespace {
 // The info panel slides in over 30 ticks, stays for 40 and slides out over 30.
 constexpr quint32 kSlideTicks = 30;
 constexpr quint32 kShownUntilTick = 70;
+
+void BringToFront(TWinControl* aControl) { aControl->Widget()->raise(); }
+void SendToBack(TWinControl* aControl) { aControl->Widget()->lower(); }
 
 }  // namespace
 
@@ -42,13 +47,13 @@ void TPopUpBrowserFrm::ShowWarning(const QString& aURL, quint32 aType) {
   FWarningBkgPnl->SetBounds(0, Top, Width(), Height() - Top);
   CenterWarningPanel();
   FWarningBkgPnl->SetVisible(true);
-  FWarningBkgPnl->BringToFront();
+  BringToFront(FWarningBkgPnl);
 }
 
 void TPopUpBrowserFrm::HideWarning() {
   if (FWarningBkgPnl != nullptr && FWarningBkgPnl->Visible()) {
     FWarningBkgPnl->SetVisible(false);
-    FWarningBkgPnl->SendToBack();
+    SendToBack(FWarningBkgPnl);
   }
   ShowWebBrowser();
 }
@@ -91,7 +96,7 @@ void TPopUpBrowserFrm::ShowInfoPanel(const QString& aTitle, const QString& aMess
   FInfoPnl->SetColor(aColor);
   FInfoPnl->SetVisible(true);
   FInfoPnl->SetEnabled(true);
-  FInfoPnl->BringToFront();
+  BringToFront(FInfoPnl);
   if (FInfoTimer) (void)FInfoTimer->StartTicking();
 }
 
@@ -99,7 +104,7 @@ void TPopUpBrowserFrm::HideInfoPanel() {
   if (FInfoPnl != nullptr) {
     FInfoPnl->SetVisible(false);
     FInfoPnl->SetEnabled(false);
-    FInfoPnl->SendToBack();
+    SendToBack(FInfoPnl);
   }
   if (FInfoTimer) (void)FInfoTimer->StopTimer();
 }
@@ -195,14 +200,14 @@ void TPopUpBrowserFrm::ShowAutoFill(const TRect& aRect) {
   FAutoFillPnl->SetBounds(aRect.Left, aRect.Bottom, aRect.Right - aRect.Left + 1,
                           4 * FAutoFillLbx->ItemHeight() + 4);
   FAutoFillPnl->SetVisible(true);
-  FAutoFillPnl->BringToFront();
+  BringToFront(FAutoFillPnl);
   FAutoFillLbx->SetItemIndex(-1);
 }
 
 void TPopUpBrowserFrm::HideAutoFill(bool aClear) {
   if (AutoFillVisible()) {
     FAutoFillPnl->SetVisible(false);
-    FAutoFillPnl->SendToBack();
+    SendToBack(FAutoFillPnl);
     if (aClear && FAutoFillLbx != nullptr) FAutoFillLbx->Clear();
   }
   SetMouseTimerEnabled(false);

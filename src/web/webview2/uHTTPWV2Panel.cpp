@@ -1,5 +1,6 @@
 #include "web/webview2/uHTTPWV2Panel.h"
 
+#include <QWidget>
 #include <exception>
 
 #include "bookmarks/uCommonBookmarkThread.h"
@@ -163,21 +164,21 @@ bool THTTPWV2Panel::ShowPageID(int) {
 }
 
 void THTTPWV2Panel::HideWebBrowser() {
-  if (FWebBrowserContainer != nullptr) FWebBrowserContainer->SendToBack();
+  if (FWebBrowserContainer != nullptr) FWebBrowserContainer->Widget()->lower();
   if (FStatusBar != nullptr) {
     FStatusBar->SetVisible(FVisibleStatusBar);
-    FStatusBar->SendToBack();
+    FStatusBar->Widget()->lower();
   }
 }
 
 void THTTPWV2Panel::ShowWebBrowser() {
   if (FStatusBar != nullptr) {
     FStatusBar->SetVisible(FVisibleStatusBar);
-    FStatusBar->BringToFront();
+    FStatusBar->Widget()->raise();
   }
   if (FWebBrowserContainer != nullptr) {
     FWebBrowserContainer->SetVisible(true);
-    FWebBrowserContainer->BringToFront();
+    FWebBrowserContainer->Widget()->raise();
   }
 }
 
