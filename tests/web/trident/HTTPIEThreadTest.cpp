@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "foundation/uGlobalVarInitialization.h"
+#include "html/document/uPageHeadReader.h"
 #include "platform/runtimes/webbrowser/api/uUrlLayer.h"
 #include "platform/win/Messages.h"
 #include "support/ReplyWindow.h"
@@ -180,14 +181,14 @@ TEST(HTTPIEThreadHead, IconChoiceTable) {
       {{u"32x32"_s}, -1, 0, 0, "one candidate is both"},
   };
   for (const auto& Row : kRows) {
-    const TIEHeadIcons Icons = ChooseHeadIcons(Row.Sizes, Row.Sizes.size(), Row.FirstApple);
+    const TPageHeadIcons Icons = ChooseHeadIcons(Row.Sizes, Row.Sizes.size(), Row.FirstApple);
     EXPECT_EQ(Icons.Small, Row.Small) << Row.Why;
     EXPECT_EQ(Icons.Large, Row.Large) << Row.Why;
   }
-  const TIEHeadIcons None = ChooseHeadIcons({}, 0, -1);
+  const TPageHeadIcons None = ChooseHeadIcons({}, 0, -1);
   EXPECT_EQ(None.Small, -1);
   EXPECT_EQ(None.Large, -1);
-  const TIEHeadIcons Short = ChooseHeadIcons({u"32x32"_s}, 3, -1);
+  const TPageHeadIcons Short = ChooseHeadIcons({u"32x32"_s}, 3, -1);
   EXPECT_EQ(Short.Small, 0) << "candidates without a size text";
   EXPECT_EQ(Short.Large, 0);
 }
