@@ -14,6 +14,7 @@
 #include "platform/runtimes/webbrowser/api/uUrlLayer.h"
 #include "platform/win/Messages.h"
 #include "support/ReplyWindow.h"
+#include "support/web/RecordedPanelCall.h"
 #include "web/trident/TridentFixture.h"
 #include "web/trident/uHTTPIEThread.h"
 #include "web/trident/uWebBrowserRuntime.h"
@@ -24,18 +25,6 @@ using namespace tridenttest;
 using namespace Qt::StringLiterals;
 
 constexpr win::DWORD kTimeoutMs = 10000;
-
-// One call the worker made into the panel.
-struct TPanelCall {
-  QString Member;
-  QStringList Values;  // the address, or the titles then the addresses
-  quint32 DocID;
-  bool operator==(const TPanelCall&) const = default;
-};
-
-void PrintTo(const TPanelCall& aCall, std::ostream* aOut) {
-  *aOut << aCall.Member.toStdString() << "(" << aCall.Values.join(u", ").toStdString() << "; " << aCall.DocID << ")";
-}
 
 // The panel side: records the worker's calls (on the worker) and the messages
 // posted to its window (on the main thread).

@@ -25,6 +25,7 @@
 #include "service/manager/uSpeedDialItem.h"
 #include "storage/core/StorageTestSupport.h"
 #include "support/ReplyWindow.h"
+#include "support/web/RecordedPanelCall.h"
 #include "support/manager/ManagerFixture.h"
 #include "web/webview2/uHTTPWV2PanelLinks.h"
 #include "web/webview2/uHTTPWV2Thread.h"
@@ -40,18 +41,6 @@ const QString kInitial = u"http://site.test/"_s;
 QByteArray IconBytes(const char* aName) {
   QFile File(QStringLiteral(QUILL_TEST_DATA_DIR "/web/webview2/icons/") + QLatin1String(aName));
   return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
-}
-
-// One call the worker made into the panel.
-struct TPanelCall {
-  QString Member;
-  QStringList Values;  // the address, or the titles then the addresses
-  quint32 DocID;
-  bool operator==(const TPanelCall&) const = default;
-};
-
-void PrintTo(const TPanelCall& aCall, std::ostream* aOut) {
-  *aOut << aCall.Member.toStdString() << "(" << aCall.Values.join(u", ").toStdString() << "; " << aCall.DocID << ")";
 }
 
 // The panel side: records the worker's calls (on the worker) and the messages
