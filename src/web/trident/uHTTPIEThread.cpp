@@ -67,7 +67,7 @@ bool THTTPIEThread::SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LP
 
 bool THTTPIEThread::PostGuarded(win::HWND aWindow, win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
   bool Posted = false;
-  Guarded([&] { Posted = aWindow != 0 && win::PostMessage(aWindow, aMsg, aWParam, aLParam); });
+  FGuardedCalls.Run(*this, [&] { Posted = aWindow != 0 && win::PostMessage(aWindow, aMsg, aWParam, aLParam); });
   return Posted;
 }
 
@@ -75,30 +75,13 @@ void THTTPIEThread::BeforeTerminate() {
   FWinControl.store(nullptr);
   // On the worker (its body ending) nothing is in flight, so this waits only on the
   // thread that asked for termination.
-  while (FGuardedCalls.load() != 0) (void)FGuardedCallsDone.WaitFor(win::INFINITE);
+  FGuardedCalls.WaitForCalls();
   TBaseThread::BeforeTerminate();
 }
 
 template <typename TCall>
-void THTTPIEThread::Guarded(TCall&& aCall) {
-  // Counted before termination is checked, and termination is set before the count
-  // is read: so either Terminate waits for this call or this call sees Terminate.
-  // A failure goes on to the job's boundary in Execute; the count is given back on the
-  // way, so Terminate never waits for a call that ended.
-  struct TCallCount {
-    THTTPIEThread& Thread;
-    explicit TCallCount(THTTPIEThread& aThread) : Thread(aThread) { Thread.FGuardedCalls.fetch_add(1); }
-    ~TCallCount() {
-      if (Thread.FGuardedCalls.fetch_sub(1) == 1) Thread.FGuardedCallsDone.SetEvent();
-    }
-  };
-  const TCallCount Count(*this);
-  if (!Terminated()) aCall();
-}
-
-template <typename TCall>
 void THTTPIEThread::CallPanel(TCall&& aCall) {
-  Guarded([&] {
+  FGuardedCalls.Run(*this, [&] {
     if (IHTTPIEThreadPanel* const Panel = FWinControl.load()) aCall(*Panel);
   });
 }

@@ -18,8 +18,8 @@
 
 #include "bookmarks/uCommonBookmarkThread.h"
 #include "foundation/uBaseThread.h"
+#include "foundation/uCallGate.h"
 #include "foundation/uCriticalSectionWrapper.h"
-#include "platform/win/Waitable.h"
 #include "platform/win/WinTypes.h"
 
 class TWinControl;
@@ -57,20 +57,6 @@ class TIEDocTaskItem {
   QString FHTML;        // the source as the control gave it
 };
 
-// The icons a head offers, as indexes into its candidate list (-1: none).
-struct TIEHeadIcons {
-  qsizetype Small = -1;
-  qsizetype Large = -1;
-};
-// The small icon is the first candidate sized exactly 16x16, else the first one;
-// the large one the largest readable size (the earlier of equal areas), else the
-// first touch or tile icon (aFirstAppleIdx), else the first one. Both -1 without
-// candidates.
-[[nodiscard]] TIEHeadIcons ChooseHeadIcons(const QStringList& aSizes, qsizetype aCount, qint32 aFirstAppleIdx);
-// The source up to its body (found in any letter case), closed by an empty body;
-// a source without a body tag whole.
-[[nodiscard]] QString HeadOfSource(const QString& aHTML);
-
 class THTTPIEThread : public TBaseThread {
  public:
   // Suspended, status 1. Made on the main thread after the panel's window exists:
@@ -106,10 +92,7 @@ class THTTPIEThread : public TBaseThread {
   void BeforeTerminate() override;
 
  private:
-  // Runs aCall unless the thread is terminated, counted so that BeforeTerminate can
-  // wait for it; CallPanel the same on the panel side while there is one.
-  template <typename TCall>
-  void Guarded(TCall&& aCall);
+  // Runs aCall on the panel side while there is one, through FGuardedCalls.
   template <typename TCall>
   void CallPanel(TCall&& aCall);
   // A message to aWindow, guarded the same way; true when posted.
@@ -130,8 +113,6 @@ class THTTPIEThread : public TBaseThread {
   // The panel side; cleared by termination (a lone pointer, so atomic).
   std::atomic<IHTTPIEThreadPanel*> FWinControl{nullptr};
   const win::HWND FCompHandle;
-  // Posts and calls into the panel begun and not yet returned, and the signal of
-  // their end (auto-reset: the waiter checks the count again).
-  std::atomic<int> FGuardedCalls{0};
-  win::TEventObject FGuardedCallsDone{false, false};
+  // Posts and calls into the panel begun and not yet returned.
+  TCallGate FGuardedCalls;
 };

@@ -36,29 +36,32 @@ void THTTPWV2Thread::SetStatus(int aValue) {
 bool THTTPWV2Thread::CopyFromStream(QIODevice* aStream, const QString& aURL, const QString& aCurrentDocURI,
                                     const QString& aInitialDocURI, qint32 aRequestID, qint32 aRequestType,
                                     quint32 aDocID) {
-  auto Item = std::make_unique<TPendingWV2RscItem>();
+  auto Item = NewItem(aCurrentDocURI, aInitialDocURI, aDocID, aRequestType);
   // Copied before the lock is taken: the bytes are the caller's until we return.
   if (!Item->CopyFromStream(aStream)) return false;
   Item->URL = aURL;
-  Item->CurrentDocURI = aCurrentDocURI;
-  Item->InitialDocURI = aInitialDocURI;
   Item->RequestID = aRequestID;
-  Item->RequestType = aRequestType;
-  Item->DocID = aDocID;
   return Queue(std::move(Item));
 }
 
 bool THTTPWV2Thread::CopyFromString(const QString& aHTML, const QString& aCurrentDocURI,
                                     const QString& aInitialDocURI, quint32 aDocID, quint64 aNavigationID,
                                     qint32 aRequestType) {
-  auto Item = std::make_unique<TPendingWV2RscItem>();
+  auto Item = NewItem(aCurrentDocURI, aInitialDocURI, aDocID, aRequestType);
   Item->HTML = aHTML;
+  Item->NavigationID = aNavigationID;
+  return Queue(std::move(Item));
+}
+
+std::unique_ptr<TPendingWV2RscItem> THTTPWV2Thread::NewItem(const QString& aCurrentDocURI,
+                                                            const QString& aInitialDocURI, quint32 aDocID,
+                                                            qint32 aRequestType) {
+  auto Item = std::make_unique<TPendingWV2RscItem>();
   Item->CurrentDocURI = aCurrentDocURI;
   Item->InitialDocURI = aInitialDocURI;
   Item->DocID = aDocID;
-  Item->NavigationID = aNavigationID;
   Item->RequestType = aRequestType;
-  return Queue(std::move(Item));
+  return Item;
 }
 
 bool THTTPWV2Thread::Queue(std::unique_ptr<TPendingWV2RscItem> aItem) {
@@ -128,10 +131,10 @@ void THTTPWV2Thread::ProcessPendingItems() {
   while (TPendingWV2RscItem* const Item = GetNextPendingItem()) {
     switch (Item->RequestType) {
       case WV2_RSC_FAVICON:
-        ProcessFavIcon(*Item);
+        ProcessIcon(*Item, &StoreFavIcon);
         break;
       case WV2_RSC_BIG_FAVICON:
-        ProcessBigFavIcon(*Item);
+        ProcessIcon(*Item, &StoreBigFavIcon);
         break;
       case WV2_RSC_PAGE_HTML: {
         // Nothing reads a page job again, and each holds a whole page: it goes

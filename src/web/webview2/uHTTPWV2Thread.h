@@ -83,6 +83,10 @@ class THTTPWV2Thread : public TBaseThread {
   void BeforeTerminate() override;
 
  private:
+  // A job with the fields every type has.
+  [[nodiscard]] static std::unique_ptr<TPendingWV2RscItem> NewItem(const QString& aCurrentDocURI,
+                                                                   const QString& aInitialDocURI, quint32 aDocID,
+                                                                   qint32 aRequestType);
   [[nodiscard]] bool Queue(std::unique_ptr<TPendingWV2RscItem> aItem);
   // The first job not yet taken, marked taken; nullptr when none (or terminated).
   TPendingWV2RscItem* GetNextPendingItem();
@@ -91,9 +95,17 @@ class THTTPWV2Thread : public TBaseThread {
   // Under StatusCS: a job that gets no answer leaves the queue once done.
   void DropItem(const TPendingWV2RscItem& aItem);
 
-  // The jobs (uHTTPWV2ThreadJobs.cpp).
-  void ProcessFavIcon(TPendingWV2RscItem& aItem);
-  void ProcessBigFavIcon(TPendingWV2RscItem& aItem);
+  // The jobs (uHTTPWV2ThreadJobs.cpp). An icon job decodes, stores through aStore
+  // (unless the tab is private or the thread terminated) and answers: a favicon
+  // goes to the bookmarks' favicon cache with its hash on the bookmarks of both
+  // addresses, a large icon to the speed-dial cells of either address.
+  using TStoreIcon = void (*)(IHTTPWV2ThreadCalls& aCalls, const TPendingWV2RscItem& aItem,
+                              TImageResourceElement& aImage);
+  void ProcessIcon(TPendingWV2RscItem& aItem, TStoreIcon aStore);
+  static void StoreFavIcon(IHTTPWV2ThreadCalls& aCalls, const TPendingWV2RscItem& aItem,
+                           TImageResourceElement& aImage);
+  static void StoreBigFavIcon(IHTTPWV2ThreadCalls& aCalls, const TPendingWV2RscItem& aItem,
+                              TImageResourceElement& aImage);
   void ProcessPageHead(const TPendingWV2RscItem& aItem);
   // What an icon job asks of the panel: its service object's calls (nullptr
   // without a panel or a service object, or once terminated) and whether the tab

@@ -13,8 +13,9 @@
 
 namespace {
 
-// The drawing library started for one job and shut down at its end, whatever
-// happens.
+// The drawing library started for one job's decoding and storing and shut down
+// at their end, whatever happens (before the answer, so that the panel never
+// sees the library up for a job it has heard of).
 class TDrawingLibraryJob {
  public:
   TDrawingLibraryJob() : FToken(StartGDIPlus()) {}
@@ -54,29 +55,30 @@ void THTTPWV2Thread::ReplyIcon(TPendingWV2RscItem& aItem, std::unique_ptr<TImage
                         static_cast<win::LPARAM>(static_cast<quint32>(aItem.RequestID)));
 }
 
-void THTTPWV2Thread::ProcessFavIcon(TPendingWV2RscItem& aItem) {
-  const TDrawingLibraryJob Drawing;
-  const TPanelFacts Panel = AskPanel();
-  std::unique_ptr<TImageResourceElement> Image = DecodeIcon(aItem, Panel);
-  // A private tab keeps its icons to itself: nothing goes to the bookmarks.
-  if (Image && !Panel.Private && !Terminated()) {
-    Panel.Calls->Bookmark_StoreFavIcon(Image.get());
-    const quint64 Hash = Image->URI() != nullptr ? Image->URI()->Hash() : 0;
-    if (!aItem.CurrentDocURI.isEmpty()) Panel.Calls->Bookmark_UpdateFavIconHash(aItem.CurrentDocURI, Hash);
-    if (!aItem.InitialDocURI.isEmpty()) Panel.Calls->Bookmark_UpdateFavIconHash(aItem.InitialDocURI, Hash);
+void THTTPWV2Thread::ProcessIcon(TPendingWV2RscItem& aItem, TStoreIcon aStore) {
+  std::unique_ptr<TImageResourceElement> Image;
+  {
+    const TDrawingLibraryJob Drawing;
+    const TPanelFacts Panel = AskPanel();
+    Image = DecodeIcon(aItem, Panel);
+    // A private tab keeps its icons to itself: nothing is stored.
+    if (Image && !Panel.Private && !Terminated()) aStore(*Panel.Calls, aItem, *Image);
   }
   ReplyIcon(aItem, std::move(Image));
 }
 
-void THTTPWV2Thread::ProcessBigFavIcon(TPendingWV2RscItem& aItem) {
-  const TDrawingLibraryJob Drawing;
-  const TPanelFacts Panel = AskPanel();
-  std::unique_ptr<TImageResourceElement> Image = DecodeIcon(aItem, Panel);
-  if (Image && !Panel.Private && !Terminated()) {
-    const TSpeedDialElementPicture Picture(*Image);
-    Panel.Calls->SpeedDial_UpdateFavIcon(aItem.CurrentDocURI, aItem.InitialDocURI, &Picture);
-  }
-  ReplyIcon(aItem, std::move(Image));
+void THTTPWV2Thread::StoreFavIcon(IHTTPWV2ThreadCalls& aCalls, const TPendingWV2RscItem& aItem,
+                                  TImageResourceElement& aImage) {
+  aCalls.Bookmark_StoreFavIcon(&aImage);
+  const quint64 Hash = aImage.URI() != nullptr ? aImage.URI()->Hash() : 0;
+  if (!aItem.CurrentDocURI.isEmpty()) aCalls.Bookmark_UpdateFavIconHash(aItem.CurrentDocURI, Hash);
+  if (!aItem.InitialDocURI.isEmpty()) aCalls.Bookmark_UpdateFavIconHash(aItem.InitialDocURI, Hash);
+}
+
+void THTTPWV2Thread::StoreBigFavIcon(IHTTPWV2ThreadCalls& aCalls, const TPendingWV2RscItem& aItem,
+                                     TImageResourceElement& aImage) {
+  const TSpeedDialElementPicture Picture(aImage);
+  aCalls.SpeedDial_UpdateFavIcon(aItem.CurrentDocURI, aItem.InitialDocURI, &Picture);
 }
 
 void THTTPWV2Thread::ProcessPageHead(const TPendingWV2RscItem& aItem) {
