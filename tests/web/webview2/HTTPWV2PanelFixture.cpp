@@ -52,6 +52,7 @@ void HTTPWV2PanelFixture::TearDown() {
   webview2test::Runtime().setWindowResolver(nullptr);
   ForgetRegisteredWindows();
   webview2test::Runtime().resetVersions();
+  (void)webview2test::Runtime().servePages(nullptr);
   ButtonBarFixture::TearDown();
 }
 
@@ -98,6 +99,10 @@ QList<QJsonObject> HTTPWV2PanelFixture::Calls(const QString& aObject, const QStr
   EXPECT_EQ(webview2test::Runtime().callLog(&Json), com::S_OK);
   const QJsonArray Log = QJsonDocument::fromJson(com::TakeTaskMemText(Json).toUtf8()).array();
   return CallArguments(Log, aObject, aMember);
+}
+
+bool HTTPWV2PanelFixture::ServePages(const QJsonArray& aPages) {
+  return webview2test::ServePagesFrom(Data.filePath(QStringLiteral("scenario.json")), aPages);
 }
 
 void HTTPWV2PanelFixture::ClearCallLog() { webview2test::Runtime().clearCallLog(); }

@@ -34,6 +34,8 @@ class HTTPWV2PanelFixture : public ButtonBarFixture {
   static void Pump();
   // The worker reported ready and the panel ran its start task.
   [[nodiscard]] bool WaitReady();
+  // The runtime serves these pages ({"url", "title", "status", "redirect"}).
+  [[nodiscard]] bool ServePages(const QJsonArray& aPages);
   // The runtime's calls to one member of one object, oldest first.
   [[nodiscard]] static QList<QJsonObject> Calls(const QString& aObject, const QString& aMember);
   static void ClearCallLog();

@@ -15,6 +15,7 @@
 #include "support/TestSystemFolders.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uStatusBarEx.h"
+#include "ui/controls/uWarningPanel.h"
 #include "web/common/uButtonBar.h"
 #include "web/webview2/HTTPWV2PanelFixture.h"
 #include "webview2/uWVBrowser.h"
@@ -157,6 +158,32 @@ TEST_F(HTTPWV2PanelView, HidingAndShowingTheBrowserOrderTheWindowParentAndTheSta
   EXPECT_FALSE(Tab.EraseBkg());
 }
 
+// The control the form's focus is in, or one of its parents.
+bool FocusIn(const TWinControl& aControl) {
+  const TWinControl* Control = TWinControl::ControlOfWidget(aControl.Widget()->window()->focusWidget());
+  while (Control != nullptr && Control != &aControl) Control = Control->Parent();
+  return Control != nullptr;
+}
+
+TEST_F(HTTPWV2PanelView, TheFocusGoesToTheWarningElseTheBrowserElseTheAddress) {
+  THTTPWV2Panel& Tab = MakePanel();
+  ASSERT_TRUE(WaitReady());
+  Tab.SetFocusedComponent();
+  EXPECT_TRUE(FocusIn(*Tab.WebBrowserContainer())) << "a shown panel focuses its browser";
+
+  Tab.ShowWarning(QStringLiteral("https://phish.example.test/"), 1);
+  ASSERT_TRUE(Tab.WarningVisible());
+  Tab.SetFocusedComponent();
+  EXPECT_TRUE(FocusIn(*Tab.WarningPanel())) << "the warning's button";
+  Tab.WebBrowserContainer()->SetFocus();
+  Tab.SetNextCompFocused();
+  EXPECT_TRUE(FocusIn(*Tab.WarningPanel()));
+  Tab.HideWarning();
+  Tab.ShowButtonBar();
+  Tab.SetNextCompFocused();
+  EXPECT_TRUE(FocusIn(*Tab.ButtonBar())) << "without a warning the bar's address edit";
+}
+
 TEST_F(HTTPWV2PanelView, ADraggedPageLendsItsBrowserToTheNewWindowAndTakesItBack) {
   THTTPWV2Panel& Tab = BrowsingPanel();
   auto* Browser = dynamic_cast<IBrowserWindowParent*>(static_cast<TTabPage*>(TabPage));
@@ -173,6 +200,25 @@ TEST_F(HTTPWV2PanelView, ADraggedPageLendsItsBrowserToTheNewWindowAndTakesItBack
   EXPECT_TRUE(Calls(QStringLiteral("ICoreWebView2Environment"), QStringLiteral("CreateCoreWebView2Controller")).isEmpty())
       << "no browser made anew";
   EXPECT_TRUE(Tab.InitializedBrowser());
+}
+
+TEST_F(HTTPWV2PanelView, TheAddressPropertiesReadTheBrowsersSource) {
+  Settings().SetHomePage(QStringLiteral("https://secure.example.test/start"));
+  ASSERT_TRUE(ServePages({QJsonObject{{QStringLiteral("url"), QStringLiteral("https://secure.example.test/start")},
+                                      {QStringLiteral("title"), QStringLiteral("Start")}}}));
+  THTTPWV2Panel& Tab = BrowsingPanel();
+  ASSERT_TRUE(PumpUntil([&] { return Tab.DocumentURL() == QStringLiteral("https://secure.example.test/start"); }))
+      << Tab.DocumentURL().toStdString();
+  EXPECT_EQ(Tab.DocumentHost(), QStringLiteral("secure.example.test"));
+  EXPECT_TRUE(Tab.SecureURIScheme());
+  EXPECT_EQ(Tab.DefaultFaviconURI(), QStringLiteral("https://secure.example.test/favicon.ico"));
+  Tab.SetCurrentURI(QStringLiteral("http://plain.example.test/a/b.html"));
+  EXPECT_EQ(Tab.AvailableTitle(), QStringLiteral("http://plain.example.test/a/b.html")) << "no title yet";
+  Tab.SetZoomStep(8);
+  EXPECT_EQ(Tab.ZoomStep(), 8);
+  ClearCallLog();
+  Tab.NotifyMoveOrResizeStarted();
+  EXPECT_EQ(Calls(QStringLiteral("ICoreWebView2Controller"), QStringLiteral("NotifyParentWindowPositionChanged")).size(), 1);
 }
 
 TEST_F(HTTPWV2PanelView, TheWorkersSettersStoreOnlyForTheCurrentDocument) {
