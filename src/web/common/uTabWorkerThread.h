@@ -12,10 +12,9 @@
 // Lock: StatusCS guards FStatus and whatever the descendant says; it is taken
 // last, inside any lock of the panel, and the worker holds it never while it
 // calls into the panel.
-#include <QLoggingCategory>
 #include <atomic>
-#include <exception>
 #include <memory>
+#include <utility>
 
 #include "bookmarks/uCommonBookmarkThread.h"
 #include "foundation/uBaseThread.h"
@@ -24,93 +23,40 @@
 #include "platform/vcl/Controls.h"
 #include "platform/win/Messages.h"
 #include "platform/win/WinTypes.h"
-#include "web/common/uWebCommonLog.h"
 
-template <typename TPanelSide>
-class TTabWorkerThread : public TBaseThread {
+// Everything but the panel side.
+class TTabWorkerThreadBase : public TBaseThread {
  public:
   // 1 until the loop runs, then 0; 0 when the lock is refused.
-  [[nodiscard]] int Status() const {
-    const TCSGuard Guard(StatusCS.get());
-    return Guard ? FStatus : 0;
-  }
-  void SetStatus(int aValue) {
-    const TCSGuard Guard(StatusCS.get());
-    if (Guard) FStatus = aValue;
-  }
+  [[nodiscard]] int Status() const;
+  void SetStatus(int aValue);
   // Nothing once terminated; to the panel's window; true when posted.
-  [[nodiscard]] bool SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
-    return PostGuarded(FCompHandle, aMsg, aWParam, aLParam);
-  }
+  [[nodiscard]] bool SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
 
  protected:
-  // Suspended, status 1. Made on the main thread once the panel's window exists:
-  // its handle and its panel side are taken here and the control is not touched
-  // again.
-  explicit TTabWorkerThread(TWinControl* aControl)
-      : TBaseThread(true),
-        StatusCS(std::make_unique<TCriticalSectionWrapper>()),
-        FWinControl(dynamic_cast<TPanelSide*>(aControl)),
-        FCompHandle(aControl != nullptr ? aControl->Handle() : 0) {}
-  ~TTabWorkerThread() override {
-    StopAndWait();
-    StatusCS->MarkDestroyed();
-  }
+  // Suspended, status 1; aCompHandle is the panel's window (0: nothing is posted).
+  explicit TTabWorkerThreadBase(win::HWND aCompHandle);
+  ~TTabWorkerThreadBase() override;
   // Stops and waits for the thread when the owner has not. A descendant whose
   // jobs use its own members calls it first in its destructor.
-  void StopAndWait() {
-    Terminate();
-    if (Started()) {
-      win::PostThreadMessage(ThreadID(), win::WM_QUIT, 0, 0);
-      WaitFor();
-    }
-  }
+  void StopAndWait();
 
   // One command posted to the thread (WM_QUIT never comes here).
   virtual void HandleMessage(const win::MSG& aMsg) = 0;
+  void Execute() final;
+  // Waits until a post or call towards the panel that the worker has begun has
+  // returned (a wait on the main thread serves marshalled calls). So once
+  // Terminate returns, nothing reaches the panel any more. Never call Terminate
+  // while holding one of the panel's locks: such a call may wait for it.
+  void BeforeTerminate() override;
 
-  void Execute() final {
-    win::MSG Msg;
-    win::PeekMessage(Msg, 0, win::WM_USER, win::WM_USER, win::PM_NOREMOVE);
-    SetStatus(THREAD_STATUS_IDLE);
-    (void)SendCompMessage(THREAD_READY_MSG, 0, 0);
-    while (!Terminated() && win::GetMessage(Msg, 0, 0, 0)) {
-      // A job that fails is dropped; the thread takes the next message.
-      try {
-        HandleMessage(Msg);
-        win::DispatchMessage(Msg);
-      } catch (const std::exception& E) {
-        qCWarning(lcWebCommon, "a job of a tab's worker thread failed: %s", E.what());
-      } catch (...) {
-        qCWarning(lcWebCommon, "a job of a tab's worker thread failed");
-      }
-    }
-  }
-  // Drops the panel, then waits until a call towards it that the worker has
-  // begun has returned (a wait on the main thread serves marshalled calls). So
-  // once Terminate returns, nothing reaches the panel any more. Never call
-  // Terminate while holding one of the panel's locks: such a call may wait for it.
-  void BeforeTerminate() override {
-    FWinControl.store(nullptr);
-    // On the worker (its body ending) nothing is in flight, so this waits only on
-    // the thread that asked for termination.
-    FGuardedCalls.WaitForCalls();
-    TBaseThread::BeforeTerminate();
-  }
-
-  // aCall on the panel side while there is one and the thread is not terminated.
+  // aCall unless the thread is terminated, counted for BeforeTerminate.
   template <typename TCall>
-  void CallPanel(TCall&& aCall) {
-    FGuardedCalls.Run(*this, [&] {
-      if (TPanelSide* const Panel = FWinControl.load()) aCall(*Panel);
-    });
+  void RunGuarded(TCall&& aCall) {
+    FGuardedCalls.Run(*this, std::forward<TCall>(aCall));
   }
   // A message to aWindow, guarded the same way; true when posted.
-  [[nodiscard]] bool PostGuarded(win::HWND aWindow, win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
-    bool Posted = false;
-    FGuardedCalls.Run(*this, [&] { Posted = aWindow != 0 && win::PostMessage(aWindow, aMsg, aWParam, aLParam); });
-    return Posted;
-  }
+  [[nodiscard]] bool PostGuarded(win::HWND aWindow, win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
 
   // Made first, torn down first in the destructor so that racing accessors fall
   // back to their defaults.
@@ -118,9 +64,34 @@ class TTabWorkerThread : public TBaseThread {
 
  private:
   int FStatus = THREAD_STATUS_INITIALIZING;  // under StatusCS
-  // The panel side; cleared by termination (a lone pointer, so atomic).
-  std::atomic<TPanelSide*> FWinControl;
   const win::HWND FCompHandle;
   // Posts and calls towards the panel begun and not yet returned.
   TCallGate FGuardedCalls;
+};
+
+template <typename TPanelSide>
+class TTabWorkerThread : public TTabWorkerThreadBase {
+ protected:
+  // Made on the main thread once the panel's window exists: its handle and its
+  // panel side are taken here and the control is not touched again.
+  explicit TTabWorkerThread(TWinControl* aControl)
+      : TTabWorkerThreadBase(aControl != nullptr ? aControl->Handle() : 0),
+        FWinControl(dynamic_cast<TPanelSide*>(aControl)) {}
+
+  // Drops the panel first, then waits for the call in flight.
+  void BeforeTerminate() override {
+    FWinControl.store(nullptr);
+    TTabWorkerThreadBase::BeforeTerminate();
+  }
+  // aCall on the panel side while there is one and the thread is not terminated.
+  template <typename TCall>
+  void CallPanel(TCall&& aCall) {
+    RunGuarded([&] {
+      if (TPanelSide* const Panel = FWinControl.load()) aCall(*Panel);
+    });
+  }
+
+ private:
+  // The panel side; cleared by termination (a lone pointer, so atomic).
+  std::atomic<TPanelSide*> FWinControl;
 };
