@@ -3,6 +3,15 @@
 #include <QScopeGuard>
 #include <algorithm>
 
+THTTPWV2Thread::~THTTPWV2Thread() {
+  StopAndWait();
+  {
+    const TCSGuard Guard(StatusCS.get());
+    if (Guard) FPendingLst.clear();
+  }
+  StatusCS->MarkDestroyed();
+}
+
 bool THTTPWV2Thread::CopyFromStream(QIODevice* aStream, const QString& aURL, const QString& aCurrentDocURI,
                                     const QString& aInitialDocURI, qint32 aRequestID, qint32 aRequestType,
                                     quint32 aDocID) {

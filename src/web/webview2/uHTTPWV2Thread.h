@@ -39,8 +39,9 @@ class THTTPWV2Thread : public TTabWorkerThread<IHTTPWV2ThreadPanel> {
  public:
   // Suspended, status 1; without a control nothing is posted or called.
   explicit THTTPWV2Thread(TWinControl* aControl) : TTabWorkerThread(aControl) {}
-  // Stops and waits for the thread when the owner has not, then frees the jobs.
-  ~THTTPWV2Thread() override { StopAndWait(); }
+  // Stops and waits for the thread when the owner has not, then frees the jobs
+  // under the lock and refuses it from then on: a late queuer gets false.
+  ~THTTPWV2Thread() override;
 
   // Queues a downloaded icon (type 1 or 2) with a copy of the whole of aStream.
   // False, nothing queued, for a missing or empty stream or a refused lock. Any
