@@ -24,6 +24,7 @@
 // Main thread, except the members marked "any thread".
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <memory>
 
 #include "foundation/uMutexWrapper.h"
@@ -31,6 +32,7 @@
 #include "web/common/uWebPanel.h"
 #include "web/webview2/uHTTPWV2PanelLinks.h"
 
+class IHTTPWV2PanelCalls;
 class TWVBrowser;
 class TWVWindowParent;
 class THTTPWV2Thread;
@@ -41,8 +43,10 @@ class TStatusBarEx;
 constexpr quint32 kWV2LastDocID = 4294967294u;
 // The user agent of a tab that keeps the browser's own.
 constexpr int kWV2DefaultUAImpersonator = 999;
-// The pending-task bits this panel raises itself; the handler of TAB_PENDING_TASK
-// acts on them.
+// To the panel's own window: pending-task bits wait for the main thread, whose
+// handler acts on every bit raised since.
+constexpr win::UINT WV2_TAB_PENDING_TASK = 33254;
+// The pending-task bits this panel raises itself.
 constexpr quint32 kWV2TaskFeeds = 0x10;
 constexpr quint32 kWV2TaskFavIcon = 0x20;
 constexpr quint32 kWV2TaskBigFavIcon = 0x1000000;
@@ -175,7 +179,15 @@ class THTTPWV2Panel : public TWebPanel, public IHTTPWV2ThreadPanel, public IBrow
   bool HasPendingTaskMutex() const { return FPendingTaskMutex != nullptr; }
   bool HasBrowserInfoMutex() const { return FBrowserInfoMutex != nullptr; }
   bool HasFeedLists() const { return FFeedTitles != nullptr && FFeedURIs != nullptr; }
-  static bool IsAboutBlank(const QString& aText);
+
+  // IWebPagePanel: this engine's page opens no delayed address, and private
+  // contexts to share are the Chromium tab's.
+  void OpenDelayedURI() override {}
+  bool InitializedClient() override { return FWebBrowser != nullptr; }
+  bool SharePrivateContext(std::shared_ptr<ICefRequestContextLink>&,
+                           const std::shared_ptr<ICefRequestContextHandlerLink>&) override {
+    return false;
+  }
 
   // IButtonBarHost
   TButtonBarEngine EngineKind() const override { return TButtonBarEngine::WebView2; }
@@ -201,11 +213,17 @@ class THTTPWV2Panel : public TWebPanel, public IHTTPWV2ThreadPanel, public IBrow
   void ThreadReady();
   void LoadInitialPage();
 
+  // The service object's calls; nullptr without it.
+  std::unique_ptr<IHTTPWV2PanelCalls> FCalls;
+
   // --- Controls and objects
   std::unique_ptr<TWVBrowser> FWebBrowser;
   TWVWindowParent* FWebBrowserContainer = nullptr;  // owned as a component
   TStatusBarEx* FStatusBar = nullptr;               // owned as a component
   std::unique_ptr<THTTPWV2Thread> FThread;
+  // The panel's window, which the other threads post to; 0 before CreateObjects
+  // and from DestroyObjects on.
+  std::atomic<win::HWND> FOwnHandle{0};
   // What the worker reads on its own thread, fixed before it starts.
   TDownloadManager* FThreadServiceObject = nullptr;
   bool FThreadPrivateMode = false;
