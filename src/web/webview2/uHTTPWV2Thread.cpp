@@ -3,34 +3,13 @@
 #include <QScopeGuard>
 #include <algorithm>
 
-#include "platform/vcl/Controls.h"
-#include "platform/win/Messages.h"
-#include "web/webview2/uHTTPWV2PanelLinks.h"
-#include "web/webview2/uHTTPWV2PanelLog.h"
-
-THTTPWV2Thread::THTTPWV2Thread(TWinControl* aControl)
-    : TBaseThread(true),
-      StatusCS(std::make_unique<TCriticalSectionWrapper>()),
-      FWinControl(dynamic_cast<IHTTPWV2ThreadPanel*>(aControl)),
-      FCompHandle(aControl != nullptr ? aControl->Handle() : 0) {}
-
 THTTPWV2Thread::~THTTPWV2Thread() {
-  Terminate();
-  if (Started()) {
-    win::PostThreadMessage(ThreadID(), win::WM_QUIT, 0, 0);
-    WaitFor();
+  StopAndWait();
+  {
+    const TCSGuard Guard(StatusCS.get());
+    if (Guard) FPendingLst.clear();
   }
   StatusCS->MarkDestroyed();
-}
-
-int THTTPWV2Thread::Status() const {
-  const TCSGuard Guard(StatusCS.get());
-  return Guard ? FStatus : 0;
-}
-
-void THTTPWV2Thread::SetStatus(int aValue) {
-  const TCSGuard Guard(StatusCS.get());
-  if (Guard) FStatus = aValue;
 }
 
 bool THTTPWV2Thread::CopyFromStream(QIODevice* aStream, const QString& aURL, const QString& aCurrentDocURI,
@@ -113,20 +92,6 @@ void THTTPWV2Thread::DropItem(const TPendingWV2RscItem& aItem) {
   if (Guard) std::erase_if(FPendingLst, [&aItem](const auto& aQueued) { return aQueued.get() == &aItem; });
 }
 
-bool THTTPWV2Thread::SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
-  bool Posted = false;
-  FGuardedCalls.Run(*this, [&] { Posted = FCompHandle != 0 && win::PostMessage(FCompHandle, aMsg, aWParam, aLParam); });
-  return Posted;
-}
-
-void THTTPWV2Thread::BeforeTerminate() {
-  FWinControl.store(nullptr);
-  // On the worker (its body ending) nothing is in flight, so this waits only on the
-  // thread that asked for termination.
-  FGuardedCalls.WaitForCalls();
-  TBaseThread::BeforeTerminate();
-}
-
 void THTTPWV2Thread::ProcessPendingItems() {
   while (TPendingWV2RscItem* const Item = GetNextPendingItem()) {
     switch (Item->RequestType) {
@@ -151,24 +116,10 @@ void THTTPWV2Thread::ProcessPendingItems() {
   }
 }
 
-void THTTPWV2Thread::Execute() {
-  win::MSG Msg;
-  win::PeekMessage(Msg, 0, win::WM_USER, win::WM_USER, win::PM_NOREMOVE);
-  SetStatus(THREAD_STATUS_IDLE);
-  (void)SendCompMessage(THREAD_READY_MSG, 0, 0);
-  while (!Terminated() && win::GetMessage(Msg, 0, 0, 0)) {
-    // A pass that fails ends there; the jobs not yet taken wait for the next one.
-    try {
-      if (Msg.message == WV2_THREAD_PROCESS_ITEMS)
-        ProcessPendingItems();
-      else if (Msg.message == WV2_THREAD_REMOVE_ITEM)
-        RemovePendingItem(static_cast<quint32>(Msg.wParam & 0xFFFFFFFFu),
-                          static_cast<qint32>(static_cast<quint32>(Msg.lParam & 0xFFFFFFFF)));
-      win::DispatchMessage(Msg);
-    } catch (const std::exception& E) {
-      qCWarning(lcWebWebView2, "a job of the tab's worker thread failed: %s", E.what());
-    } catch (...) {
-      qCWarning(lcWebWebView2, "a job of the tab's worker thread failed");
-    }
-  }
+void THTTPWV2Thread::HandleMessage(const win::MSG& aMsg) {
+  if (aMsg.message == WV2_THREAD_PROCESS_ITEMS)
+    ProcessPendingItems();
+  else if (aMsg.message == WV2_THREAD_REMOVE_ITEM)
+    RemovePendingItem(static_cast<quint32>(aMsg.wParam & 0xFFFFFFFFu),
+                      static_cast<qint32>(static_cast<quint32>(aMsg.lParam & 0xFFFFFFFF)));
 }

@@ -18,40 +18,30 @@
 // together with a panel mutex. The URL-request queue calls CopyFromStream inside
 // its own lock: queue lock, then StatusCS.
 #include <QString>
-#include <atomic>
 #include <memory>
 #include <vector>
 
-#include "bookmarks/uCommonBookmarkThread.h"
-#include "foundation/uBaseThread.h"
-#include "foundation/uCallGate.h"
-#include "foundation/uCriticalSectionWrapper.h"
 #include "platform/win/WinTypes.h"
 #include "storage/core/uMessageNumbers.h"
+#include "web/common/uTabWorkerThread.h"
+#include "web/webview2/uHTTPWV2PanelLinks.h"
 #include "web/webview2/uHTTPWV2ThreadItem.h"
 
 class IHTTPWV2ThreadCalls;
-class IHTTPWV2ThreadPanel;
 class QIODevice;
-class TWinControl;
 
 // Panel -> thread (thread messages): work through the jobs not yet taken; drop
 // the newest job of (WPARAM document id, LPARAM request id).
 constexpr win::UINT WV2_THREAD_PROCESS_ITEMS = 33650;
 constexpr win::UINT WV2_THREAD_REMOVE_ITEM = 33654;
 
-class THTTPWV2Thread : public TBaseThread {
+class THTTPWV2Thread : public TTabWorkerThread<IHTTPWV2ThreadPanel> {
  public:
-  // Suspended, status 1. Made on the main thread once the panel's window exists:
-  // its handle and its panel side are taken here; without a control nothing is
-  // posted or called.
-  explicit THTTPWV2Thread(TWinControl* aControl);
-  // Stops and waits for the thread when the owner has not, then frees the jobs.
+  // Suspended, status 1; without a control nothing is posted or called.
+  explicit THTTPWV2Thread(TWinControl* aControl) : TTabWorkerThread(aControl) {}
+  // Stops and waits for the thread when the owner has not, then frees the jobs
+  // under the lock and refuses it from then on: a late queuer gets false.
   ~THTTPWV2Thread() override;
-
-  // 1 until the loop runs, then 0; 0 when the lock is refused.
-  [[nodiscard]] int Status() const;
-  void SetStatus(int aValue);
 
   // Queues a downloaded icon (type 1 or 2) with a copy of the whole of aStream.
   // False, nothing queued, for a missing or empty stream or a refused lock. Any
@@ -72,15 +62,8 @@ class THTTPWV2Thread : public TBaseThread {
   // The jobs queued and not yet dropped (for the tab's tests and descriptions).
   [[nodiscard]] int PendingCount() const;
 
-  // Nothing once terminated; to the panel's window; true when posted.
-  [[nodiscard]] bool SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
-
  protected:
-  void Execute() override;
-  // Drops the panel, then waits until a call towards it that the worker has
-  // begun has returned. So once Terminate returns, nothing reaches the panel any
-  // more. Never call Terminate while holding one of the panel's mutexes.
-  void BeforeTerminate() override;
+  void HandleMessage(const win::MSG& aMsg) override;
 
  private:
   // A job with the fields every type has.
@@ -120,26 +103,7 @@ class THTTPWV2Thread : public TBaseThread {
                                                                   const TPanelFacts& aPanel);
   void ReplyIcon(TPendingWV2RscItem& aItem, std::unique_ptr<TImageResourceElement> aImage);
 
-  // Runs aCall on the panel side while there is one, through FGuardedCalls.
-  template <typename TCall>
-  void CallPanel(TCall&& aCall);
-
-  // Guards FStatus, the membership of FPendingLst, the jobs' Processed and Copied
-  // flags and the hand-over of their images. Made first, torn down first in the
-  // destructor so that racing accessors fall back to their defaults.
-  std::unique_ptr<TCriticalSectionWrapper> StatusCS;
-  int FStatus = THREAD_STATUS_INITIALIZING;                     // under StatusCS
-  std::vector<std::unique_ptr<TPendingWV2RscItem>> FPendingLst;  // under StatusCS, in the order queued
-  // The panel side; cleared by termination (a lone pointer, so atomic).
-  std::atomic<IHTTPWV2ThreadPanel*> FWinControl{nullptr};
-  const win::HWND FCompHandle;
-  // Posts and calls into the panel begun and not yet returned.
-  TCallGate FGuardedCalls;
+  // Under StatusCS (with the jobs' Processed and Copied flags and the hand-over
+  // of their images), in the order queued.
+  std::vector<std::unique_ptr<TPendingWV2RscItem>> FPendingLst;
 };
-
-template <typename TCall>
-void THTTPWV2Thread::CallPanel(TCall&& aCall) {
-  FGuardedCalls.Run(*this, [&] {
-    if (IHTTPWV2ThreadPanel* const Panel = FWinControl.load()) aCall(*Panel);
-  });
-}

@@ -417,10 +417,12 @@ TEST_F(HTTPWV2ThreadTest, AnUndecodableIconOrOneWithoutServiceObjectAnswersError
   Truncated.truncate(40);
   ASSERT_TRUE(QueueIcon(Truncated, WV2_RSC_FAVICON, 1, 3));
   ASSERT_TRUE(QueueIcon("GIF89a\xff\xff", WV2_RSC_BIG_FAVICON, 1, 4));
+  ASSERT_TRUE(QueueIcon(IconBytes("huge.gif"), WV2_RSC_FAVICON, 1, 6));
   ASSERT_TRUE(QueueIcon(IconBytes("favicon.ico"), WV2_RSC_FAVICON, 1, 5));
   Process();
   EXPECT_EQ(AwaitReply(3).Msg, RESOURCE_ERROR_PANEL_MSG);
   EXPECT_EQ(AwaitReply(4).Msg, RESOURCE_ERROR_PANEL_MSG);
+  EXPECT_EQ(AwaitReply(6).Msg, RESOURCE_ERROR_PANEL_MSG) << "a site's icon beyond the decoders' pixel cap";
   EXPECT_EQ(AwaitReply(5).Msg, RESOURCE_COMPLETED_PANEL_MSG) << "an ICO file decodes";
   TPendingWV2RscItem Failed;
   ASSERT_TRUE(fThread->CopyToItem(1, 3, Failed));
