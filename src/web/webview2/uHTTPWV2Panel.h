@@ -9,7 +9,7 @@
 //   1. FBrowserInfoMutex ("_brin_mutex"): the page state (addresses, title, date,
 //      pending address and action, document id, favicon and its addresses, feeds,
 //      user agent, initial address, status, delayed flag, FInitializing).
-//   2. FPendingTaskMutex ("_peta_mutex"): the pending-task mask and the lock flag.
+//   2. FPendingTaskMutex ("_peta_mutex"): the pending-task mask.
 // The worker thread's own lock is never held together with either of them.
 // Without a mutex object (before CreateObjects, after DestroyObjects) the values
 // it guards are read and written unguarded; a mutex that cannot be had leaves
