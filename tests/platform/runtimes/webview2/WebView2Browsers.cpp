@@ -32,17 +32,20 @@ void WebView2Browsers::TearDown() {
   (void)Runtime().servePages(nullptr);
 }
 
-void WebView2Browsers::ServePages(const QJsonArray& aPages) {
-  const QString path = fFolder.filePath(QStringLiteral("scenario.json"));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+bool ServePagesFrom(const QString& aPath, const QJsonArray& aPages) {
+  QFile file(aPath);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   const QJsonObject browser{{QStringLiteral("name"), QStringLiteral("browser")}};
   file.write(QJsonDocument(QJsonObject{{QStringLiteral("browsers"), QJsonArray{browser}},
                                        {QStringLiteral("steps"), QJsonArray()},
                                        {QStringLiteral("pages"), aPages}})
                  .toJson());
   file.close();
-  ASSERT_EQ(Runtime().servePages(Wide(path)), com::S_OK);
+  return Runtime().servePages(Wide(aPath)) == com::S_OK;
+}
+
+void WebView2Browsers::ServePages(const QJsonArray& aPages) {
+  ASSERT_TRUE(ServePagesFrom(fFolder.filePath(QStringLiteral("scenario.json")), aPages));
 }
 
 com::TComPtr<ICoreWebView2Environment> WebView2Browsers::Environment() {

@@ -44,6 +44,10 @@ class WebView2Browsers : public ::testing::Test {
   std::unique_ptr<TPanel> fParent;
 };
 
+// Writes a scenario of one browser serving these pages ({"url", "title", "status",
+// "redirect"}) to aPath and serves it from now on; false when either failed.
+[[nodiscard]] bool ServePagesFrom(const QString& aPath, const QJsonArray& aPages);
+
 // The object as interface I, or empty when it does not answer it.
 template <typename I, typename T>
 [[nodiscard]] com::TComPtr<I> As(const com::TComPtr<T>& aObject) {
