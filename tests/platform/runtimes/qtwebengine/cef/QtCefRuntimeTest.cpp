@@ -553,6 +553,8 @@ TEST_F(QtCefBrowser, TheGlobalContextServesTheEnginesCookiesAndItsPreferencesWit
   netPrefs->base.release(&netPrefs->base);
   all->base.release(&all->base);
   context->base.release(&context->base);
+}
+
 // The engine's questions asked through the runtime's C interface and answered later
 // through the callback the owner was handed: each callback object is given back once
 // (the runtime's ledger of one-shot callbacks returns to where it was). The main
