@@ -45,7 +45,6 @@ class QtClientCertificateTest : public QtBackendTest {
     ASSERT_FALSE(FClientKey.isNull());
   }
   static void TearDownTestSuite() {
-    QWebEngineProfile::defaultProfile()->clientCertificateStore()->clear();
     if (FTls) {
       EXPECT_TRUE(FTls->Stop());
     }
@@ -99,7 +98,8 @@ TEST_F(QtClientCertificateTest, TheOfferedCertificateIsAskedAndTheOneSelectedIsS
     FRuntime->Clear();
     FCertificateAnswer = each.Answer;
     const int id = FBackend->CreateBrowserIn(SiteUrl(site), 0);
-    QWebEngineClientCertificateStore& store = *QWebEngineProfile::defaultProfile()->clientCertificateStore();
+    // The global context's profile holds the store its pages ask.
+    QWebEngineClientCertificateStore& store = *FBackend->ProfileOf(0)->clientCertificateStore();
     if (store.certificates().isEmpty()) store.add(FClient, FClientKey);
     FBackend->BrowserStarted(id);
     ASSERT_TRUE(AwaitLoads(1)) << each.Name;
@@ -117,6 +117,7 @@ TEST_F(QtClientCertificateTest, TheOfferedCertificateIsAskedAndTheOneSelectedIsS
     EXPECT_EQ(ends.first().Arguments.value("httpStatusCode").toInt(), each.Status) << each.Name;
     FBackend->BrowserClosed(id);
   }
+  FBackend->ProfileOf(0)->clientCertificateStore()->clear();
 }
 
 }  // namespace
