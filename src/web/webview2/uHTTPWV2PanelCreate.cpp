@@ -1,7 +1,6 @@
 // What the WebView2 tab builds and frees: its locks, status bar, bar set-up,
 // browser component with its window parent, and the worker thread; the browser
 // window's creation; the settings push.
-#include <exception>
 #include <utility>
 
 #include "bookmarks/ui/uCommonBookmarkExplorer.h"

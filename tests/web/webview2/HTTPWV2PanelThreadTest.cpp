@@ -79,6 +79,9 @@ TEST_F(HTTPWV2PanelThread, TheTeardownStopsTheWorkerBeforeTheLockedStateGoes) {
   EXPECT_FALSE(win::PostThreadMessage(Worker, WV2_THREAD_PROCESS_ITEMS, 0, 0)) << "the worker has ended";
   Pump();
   EXPECT_EQ(Tab.Logged(), Log) << "nothing reaches the panel afterwards";
+  Tab.SetCurrentURI(QStringLiteral("https://after.example.test/"));
+  EXPECT_EQ(Tab.CurrentURI(), QStringLiteral("https://after.example.test/")) << "without its mutex, unguarded";
+  EXPECT_EQ(Tab.UAImpersonator(), 999);
 }
 
 }  // namespace
