@@ -14,9 +14,12 @@
 
 #include "platform/runtimes/engine/uBrowserBackend.h"
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
+#include "platform/runtimes/qtwebengine/uQtDownloads.h"
 #include "platform/runtimes/qtwebengine/uQtKeptAnswers.h"
 #include "platform/runtimes/qtwebengine/uQtPermissionQuestion.h"
+#include "platform/runtimes/qtwebengine/uQtRequestHook.h"
 #include "platform/runtimes/qtwebengine/uQtSignalRelay.h"
+#include "platform/runtimes/qtwebengine/uQtUrlRequests.h"
 
 class QWebEngineNewWindowRequest;
 class QWidget;
@@ -92,6 +95,17 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   // The view's window-layer handle (0 before the view exists or without a resolver).
   [[nodiscard]] quill_window_handle_t ViewHandle(int aBrowser) const;
 
+  // ---- Requests of the pages, downloads, URL requests and host resolution ----
+  // (uQtRequestHook.cpp, uQtDownloads.cpp, uQtUrlRequests.cpp, uQtHostResolution.cpp)
+  // Over Qt Network on a thread of the backend's; context 0 is the global one.
+  [[nodiscard]] std::shared_ptr<engine::IUrlRequestRun> StartUrlRequest(
+      const engine::TUrlRequestStart& aRequest, std::shared_ptr<engine::IUrlRequestSink> aSink) override;
+  bool ResolveHost(const QString& aHost, std::function<void(int, const QStringList&)> aDone) override;
+  bool StartDownload(int aBrowser, const QString& aUrl) override;
+  // What every request of context aContext follows (0: the global one); any thread.
+  [[nodiscard]] TRequestValues RequestValues(int aContext) const;
+  void SetRequestValues(int aContext, const TRequestValues& aValues);
+
   [[nodiscard]] const TSignalRelay& Relay() const { return FRelay; }
   // Main thread only.
   [[nodiscard]] const TPermissionQuestions& Permissions() const { return FPermissions; }
@@ -107,6 +121,8 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   // makes for them, which load nothing of their own.
   void ConnectPopups(int aBrowser, const std::shared_ptr<TQtBrowserWindow>& aShared);
   void OpenPopup(int aOpener, const std::shared_ptr<TQtBrowserWindow>& aWindow, QWebEngineNewWindowRequest& aRequest);
+  // The page's request hook, its downloads and its context's cookies for URL requests.
+  void ConnectRequests(int aBrowser, TQtBrowserWindow& aWindow);
 
   engine::TBrowserTable FBrowsers;
   TSignalRelay FRelay;
@@ -122,6 +138,11 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   QHash<int, bool> FMutedEarly;  // what the owner asked before the browser's page existed
   mutable std::mutex FHandlesLock;  // guards FViewHandles
   QHash<int, quill_window_handle_t> FViewHandles;
+  mutable std::mutex FRequestValuesLock;  // guards FRequestValues
+  QHash<int, TRequestValues> FRequestValues;
+  TQtDownloads FDownloads{FRelay, FAnswers};  // main thread only
+  // Last: its running requests end before anything they report to goes.
+  TQtUrlRequests FUrlRequests;
 };
 
 }  // namespace qtengine

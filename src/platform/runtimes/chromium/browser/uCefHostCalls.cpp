@@ -219,6 +219,12 @@ TAnswer DownloadImage(TCall& aCall) {
   return {};
 }
 
+// An engine that downloads for real asks the browser's download handler.
+TAnswer StartDownload(TCall& aCall) {
+  (void)Backend()->StartDownload(aCall.Browser, aCall.Text(0));
+  return {};
+}
+
 TAnswer RunFileDialog(TCall& aCall) {
   std::shared_ptr<cef_run_file_dialog_callback_t> callback = aCall.Kept<cef_run_file_dialog_callback_t>(4);
   const QJsonArray paths = aCall.Answer.value(QLatin1String("paths")).toArray();
@@ -350,6 +356,7 @@ TBehaviour BehaviourOf(const char* aMember) {
       {QStringLiteral("set_audio_muted"), &SetAudioMuted},
       {QStringLiteral("is_audio_muted"), &IsAudioMuted},
       {QStringLiteral("download_image"), &DownloadImage},
+      {QStringLiteral("start_download"), &StartDownload},
       {QStringLiteral("run_file_dialog"), &RunFileDialog},
       {QStringLiteral("was_resized"), &WasResized},
       {QStringLiteral("invalidate"), &Invalidate},
