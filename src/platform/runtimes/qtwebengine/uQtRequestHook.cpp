@@ -19,7 +19,7 @@ namespace {
 constexpr int CCancel = 0;
 constexpr int CContinueLater = 2;
 // The runtime's referrer policy that sends none.
-constexpr int CNoReferrer = 8;
+constexpr int CNoReferrer = 7;
 
 // The engine takes an empty Referer as "send none".
 void RemoveReferrer(QWebEngineUrlRequestInfo& aInfo) { aInfo.setHttpHeader("Referer", QByteArray()); }
@@ -124,7 +124,8 @@ void TQtWebEngineBackend::ConnectRequests(int aBrowser, TQtBrowserWindow& aWindo
       std::make_unique<TQtRequestHook>(aBrowser, FRelay, FAnswers, values, &page).release());  // owned by the page
   FDownloads.Watch(aBrowser, page);
   const std::optional<engine::TBrowserData> data = FBrowsers.Find(aBrowser);
-  FUrlRequests.ShareCookies(data ? data->RequestContext : 0, *page.profile()->cookieStore());
+  FUrlRequests.ShareCookies(data ? data->RequestContext : 0, *page.profile()->cookieStore(),
+                            page.profile() == QWebEngineProfile::defaultProfile());
 }
 
 }  // namespace qtengine

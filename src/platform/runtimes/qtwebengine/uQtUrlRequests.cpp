@@ -56,13 +56,14 @@ int ErrorOf(QNetworkReply::NetworkError aError) {
   }
 }
 
-// A context's cookies on the requests' thread; what a request saves goes on to the
-// engine's store on the main thread.
+// A cookie store's cookies on the requests' thread; what a request saves goes on to
+// the store on the main thread.
 class TContextCookies final : public QNetworkCookieJar {
  public:
-  explicit TContextCookies(QObject* aParent) : QNetworkCookieJar(aParent) {}
-  // Set and read on the requests' thread; the store itself is used on the main thread.
-  QPointer<QWebEngineCookieStore> Store;
+  TContextCookies(QPointer<QWebEngineCookieStore> aStore, QObject* aParent)
+      : QNetworkCookieJar(aParent), Store(std::move(aStore)) {}
+  // Used on the main thread only.
+  const QPointer<QWebEngineCookieStore> Store;
 
   bool setCookiesFromUrl(const QList<QNetworkCookie>& aCookies, const QUrl& aUrl) override {
     const bool set = QNetworkCookieJar::setCookiesFromUrl(aCookies, aUrl);
@@ -86,19 +87,26 @@ class TUrlRequestWorker final : public QObject {
 
   void Begin(const std::shared_ptr<TRun>& aRun);
   void Abort(const std::shared_ptr<TRun>& aRun);
-  TContextCookies& CookiesOf(int aContext);
+  // The cookies of aStore (null: a context without a store keeps no cookies).
+  TContextCookies& CookiesOf(const QWebEngineCookieStore* aStore);
+  // Context aContext works with aStore's cookies; aDefault: so does every context
+  // without a store of its own.
+  void UseStore(int aContext, const QPointer<QWebEngineCookieStore>& aStore, bool aDefault);
   // The backend goes: logins waited for end unanswered, and no new one is asked.
   void Stop();
 
  private:
-  QNetworkAccessManager& ManagerOf(int aContext);
+  // The manager of a cookie store: contexts sharing a store share their cookies.
+  QNetworkAccessManager& ManagerOf(const QPointer<QWebEngineCookieStore>& aStore);
   void Login(QNetworkReply* aReply, QAuthenticator* aAuthenticator);
   void Respond(TRun& aRun);
   // The reply's bytes so far, with the figures after them.
   void HandOn(TRun& aRun);
   void Finished(QNetworkReply* aReply);
 
-  QHash<int, QNetworkAccessManager*> FManagers;  // children of the worker
+  QHash<const QWebEngineCookieStore*, QNetworkAccessManager*> FManagers;  // children of the worker
+  QHash<int, QPointer<QWebEngineCookieStore>> FStores;  // by context
+  QPointer<QWebEngineCookieStore> FDefaultStore;
   QHash<QNetworkReply*, std::shared_ptr<TRun>> FRuns;
   QList<std::shared_ptr<TNestedAnswer>> FLogins;  // the logins waited for
   bool FStopping = false;
@@ -144,19 +152,24 @@ TUrlRequestWorker::~TUrlRequestWorker() {
   }
 }
 
-QNetworkAccessManager& TUrlRequestWorker::ManagerOf(int aContext) {
-  QNetworkAccessManager*& manager = FManagers[aContext];
+QNetworkAccessManager& TUrlRequestWorker::ManagerOf(const QPointer<QWebEngineCookieStore>& aStore) {
+  QNetworkAccessManager*& manager = FManagers[aStore.data()];
   if (manager == nullptr) {
-    manager = new QNetworkAccessManager(this);            // owned by the worker
-    manager->setCookieJar(new TContextCookies(manager));  // owned by the manager
+    manager = new QNetworkAccessManager(this);                    // owned by the worker
+    manager->setCookieJar(new TContextCookies(aStore, manager));  // owned by the manager
     manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     connect(manager, &QNetworkAccessManager::authenticationRequired, this, &TUrlRequestWorker::Login);
   }
   return *manager;
 }
 
-TContextCookies& TUrlRequestWorker::CookiesOf(int aContext) {
-  return *static_cast<TContextCookies*>(ManagerOf(aContext).cookieJar());
+TContextCookies& TUrlRequestWorker::CookiesOf(const QWebEngineCookieStore* aStore) {
+  return *static_cast<TContextCookies*>(ManagerOf(const_cast<QWebEngineCookieStore*>(aStore)).cookieJar());
+}
+
+void TUrlRequestWorker::UseStore(int aContext, const QPointer<QWebEngineCookieStore>& aStore, bool aDefault) {
+  FStores.insert(aContext, aStore);
+  if (aDefault) FDefaultStore = aStore;
 }
 
 void TUrlRequestWorker::Begin(const std::shared_ptr<TRun>& aRun) {
@@ -180,7 +193,8 @@ void TUrlRequestWorker::Begin(const std::shared_ptr<TRun>& aRun) {
     request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
   }
   const QByteArray method = start.Method.isEmpty() ? QByteArray("GET") : start.Method.toUpper();
-  QNetworkReply* reply = ManagerOf(start.Context).sendCustomRequest(request, method, start.Body);
+  QNetworkReply* reply =
+      ManagerOf(FStores.value(start.Context, FDefaultStore)).sendCustomRequest(request, method, start.Body);
   aRun->Reply = reply;
   FRuns.insert(reply, aRun);
   if (start.ReportUpload)
@@ -245,8 +259,11 @@ void TUrlRequestWorker::Stop() {
 
 // Ends the login's wait unanswered once nobody can answer it any more.
 struct TLoginAnswer {
-  std::shared_ptr<TNestedAnswer> Answer;
+  explicit TLoginAnswer(std::shared_ptr<TNestedAnswer> aAnswer) : Answer(std::move(aAnswer)) {}
   ~TLoginAnswer() { Answer->Cancel(); }
+  TLoginAnswer(const TLoginAnswer&) = delete;
+  TLoginAnswer& operator=(const TLoginAnswer&) = delete;
+  const std::shared_ptr<TNestedAnswer> Answer;
 };
 
 void TUrlRequestWorker::Login(QNetworkReply* aReply, QAuthenticator* aAuthenticator) {
@@ -262,7 +279,7 @@ void TUrlRequestWorker::Login(QNetworkReply* aReply, QAuthenticator* aAuthentica
   login.Scheme = scheme.isEmpty() ? QStringLiteral("basic") : scheme;
   // The owner answers on its thread; this thread serves its other requests meanwhile.
   const auto answer = std::make_shared<TNestedAnswer>();
-  const auto guard = std::make_shared<TLoginAnswer>(TLoginAnswer{answer});
+  const auto guard = std::make_shared<TLoginAnswer>(answer);
   run->Sink()->LoginAsked(login, [guard](std::optional<std::pair<QString, QString>> aLogin) {
     if (aLogin)
       guard->Answer->Answer(QStringList{aLogin->first, aLogin->second});
@@ -311,22 +328,23 @@ std::shared_ptr<engine::IUrlRequestRun> TQtUrlRequests::Start(const engine::TUrl
   return run;
 }
 
-void TQtUrlRequests::ShareCookies(int aContext, QWebEngineCookieStore& aStore) {
-  if (FShared.contains(aContext) || !Started()) return;
-  FShared.insert(aContext, &aStore);
+void TQtUrlRequests::ShareCookies(int aContext, QWebEngineCookieStore& aStore, bool aDefault) {
+  if (!Started()) return;
   TUrlRequestWorker* worker = FWorker.get();
   const QPointer<QWebEngineCookieStore> store = &aStore;
-  QMetaObject::invokeMethod(worker, [worker, aContext, store] { worker->CookiesOf(aContext).Store = store; },
+  QMetaObject::invokeMethod(worker, [worker, aContext, store, aDefault] { worker->UseStore(aContext, store, aDefault); },
                             Qt::QueuedConnection);
-  // The copy follows the store; the worker goes only with the backend, after the store's
-  // signals can no longer reach it (they are queued to its thread).
-  QObject::connect(&aStore, &QWebEngineCookieStore::cookieAdded, worker, [worker, aContext](const QNetworkCookie& aCookie) {
-    (void)worker->CookiesOf(aContext).insertCookie(aCookie);
+  FFollowed.removeAll(nullptr);
+  if (FFollowed.contains(store)) return;
+  FFollowed.append(store);
+  // The copy follows the store; the signals are queued to the worker's thread and
+  // reach nothing once it is gone.
+  const QWebEngineCookieStore* key = &aStore;
+  QObject::connect(&aStore, &QWebEngineCookieStore::cookieAdded, worker, [worker, key](const QNetworkCookie& aCookie) {
+    (void)worker->CookiesOf(key).insertCookie(aCookie);
   });
   QObject::connect(&aStore, &QWebEngineCookieStore::cookieRemoved, worker,
-                   [worker, aContext](const QNetworkCookie& aCookie) {
-                     (void)worker->CookiesOf(aContext).deleteCookie(aCookie);
-                   });
+                   [worker, key](const QNetworkCookie& aCookie) { (void)worker->CookiesOf(key).deleteCookie(aCookie); });
   aStore.loadAllCookies();
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // URL requests outside any page, over Qt Network on a thread of their own (one
-// network manager per request context there). A request sends stored logins and its
+// network manager per cookie store there). A request sends stored logins and its
 // context's cookies, saves the cookies it is answered with and asks the owner for a
 // login only when its credentials flag allows; without it the server's 401 is the
 // answer. Reports go to the request's sink from that thread, which the runtime moves
 // to the thread the request was made on.
 // The context's cookies are those of its engine profile: a copy on the thread is kept
-// from the profile's cookie store, and cookies a request saves go into the store.
-#include <QHash>
+// from the profile's cookie store, and cookies a request saves go into the store. A
+// context no page has shown yet works with the default profile's.
+#include <QList>
+#include <QPointer>
+#include <QWebEngineCookieStore>
 #include <QString>
 #include <memory>
 #include <mutex>
@@ -15,7 +18,6 @@
 #include "platform/runtimes/engine/uBrowserBackend.h"
 
 class QThread;
-class QWebEngineCookieStore;
 
 namespace qtengine {
 
@@ -35,9 +37,9 @@ class TQtUrlRequests {
   // Any thread; null once the requests' thread cannot start.
   [[nodiscard]] std::shared_ptr<engine::IUrlRequestRun> Start(const engine::TUrlRequestStart& aRequest,
                                                               std::shared_ptr<engine::IUrlRequestSink> aSink);
-  // Main thread: context aContext (0: the global one) uses aStore's cookies from now
-  // on (a second call for the same context changes nothing).
-  void ShareCookies(int aContext, QWebEngineCookieStore& aStore);
+  // Main thread: context aContext uses aStore's cookies from now on; aDefault: so
+  // does every context without a store of its own.
+  void ShareCookies(int aContext, QWebEngineCookieStore& aStore, bool aDefault);
 
  private:
   [[nodiscard]] bool Started();
@@ -45,7 +47,7 @@ class TQtUrlRequests {
   std::mutex FLock;  // guards FThread and FWorker while they are made
   std::unique_ptr<QThread> FThread;
   std::unique_ptr<TUrlRequestWorker> FWorker;  // lives on FThread; deleted once it ended
-  QHash<int, QWebEngineCookieStore*> FShared;  // main thread only: the stores shared so far
+  QList<QPointer<QWebEngineCookieStore>> FFollowed;  // main thread only: the stores followed so far
 };
 
 }  // namespace qtengine

@@ -12,7 +12,7 @@ namespace {
 // The runtime's answers and its referrer policy that sends none.
 constexpr int CCancel = 0;
 constexpr int CContinue = 1;
-constexpr int CNoReferrer = 8;
+constexpr int CNoReferrer = 7;
 
 class QtRequestHookTest : public QtBackendTest {
  protected:

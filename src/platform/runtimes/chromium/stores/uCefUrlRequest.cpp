@@ -357,7 +357,7 @@ bool StartOnEngine(const TShared& aRequest) {
   cef_request_t* request = self.FRequest;
   const int flags = request->get_flags(request);
   engine::TUrlRequestStart start;
-  start.Context = self.FContext == GlobalContextId() ? 0 : self.FContext;
+  start.Context = self.FContext;
   start.Url = TakeText(request->get_url(request));
   start.Method = TakeText(request->get_method(request)).toLatin1();
   start.Referrer = TakeText(request->get_referrer_url(request));
