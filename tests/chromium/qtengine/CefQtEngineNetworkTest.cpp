@@ -2,7 +2,8 @@
 // against loopback nginx: the component's custom header and no referrer on every
 // request of a page, and the URL-request component fetching outside the page, with
 // its data, progress and completion on the runtime's UI thread, a Basic login asked
-// and given, and the context's cookies only with the credentials flag.
+// and given, and the context's cookies only with the credentials flag; host
+// resolution.
 #include <QFile>
 #include <QStringList>
 #include <mutex>
@@ -172,6 +173,26 @@ TEST_F(CefQtEngineNetworkTest, TheContextsCookiesGoOnlyWithTheCredentialsFlag) {
   ASSERT_TRUE(fetch.AwaitComplete());
   EXPECT_EQ(fetch.Data(), "cookie=fetched=1");
   fetch.Forget();
+}
+
+TEST_F(CefQtEngineNetworkTest, HostsResolveThroughTheSystemsResolver) {
+  ASSERT_TRUE(OpenAndWait(Url("/one.html")));
+  TChromium& chromium = *FForm->Chromium();
+  std::mutex lock;  // guards results
+  QStringList results;
+  chromium.OnResolvedHostAvailable = [&](TChromiumCore&, int aResult, const QStringList& aAddresses) {
+    const std::lock_guard guard(lock);
+    results << QString::number(aResult) + u' ' + aAddresses.join(u',');
+  };
+  chromium.ResolveHost(Url("/one.html"));
+  // The machine's own name comes from its hosts file: nothing leaves it.
+  chromium.ResolveHost(QStringLiteral("http://localhost/"));
+  ASSERT_TRUE(ServeUntil([&] {
+    const std::lock_guard guard(lock);
+    return results.size() == 2;
+  }));
+  EXPECT_EQ(results.first(), "0 127.0.0.1");
+  EXPECT_TRUE(results.last().startsWith("0 ") && results.last().contains("127.0.0.1")) << results.last().toStdString();
 }
 
 }  // namespace

@@ -300,12 +300,12 @@ TQtUrlRequests::TQtUrlRequests() = default;
 TQtUrlRequests::~TQtUrlRequests() {
   const std::lock_guard lock(FLock);
   if (!FThread) return;
-  // Quitting ends a login's nested wait too; the worker goes once its thread has ended.
-  QMetaObject::invokeMethod(FWorker.get(), [worker = FWorker.get(), thread = FThread.get()] {
-    worker->Stop();
-    thread->quit();
-  }, Qt::QueuedConnection);
+  // No new login is asked; quitting ends the thread's loops, a login's nested wait
+  // among them, even at the process's end when no event reaches the thread any more.
+  QMetaObject::invokeMethod(FWorker.get(), [worker = FWorker.get()] { worker->Stop(); }, Qt::QueuedConnection);
+  FThread->quit();
   FThread->wait();
+  // The thread has ended: the worker and its requests go here.
   FWorker.reset();
 }
 
