@@ -2,8 +2,8 @@
 // against loopback nginx: the component's custom header and no referrer on every
 // request of a page, and the URL-request component fetching outside the page, with
 // its data, progress and completion on the runtime's UI thread, a Basic login asked
-// and given, and the context's cookies only with the credentials flag; host
-// resolution.
+// and given, and the context's cookies only with the credentials flag; an image
+// download; host resolution.
 #include <QFile>
 #include <QStringList>
 #include <mutex>
@@ -13,6 +13,7 @@
 #include "chromium/component/uCEFUrlRequestClientComponent.h"
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/wrappers/uCEFAuthCallback.h"
+#include "chromium/wrappers/uCEFImage.h"
 #include "chromium/wrappers/uCEFRequest.h"
 #include "chromium/wrappers/uCEFResponse.h"
 #include "chromium/wrappers/uCEFUrlRequest.h"
@@ -173,6 +174,30 @@ TEST_F(CefQtEngineNetworkTest, TheContextsCookiesGoOnlyWithTheCredentialsFlag) {
   ASSERT_TRUE(fetch.AwaitComplete());
   EXPECT_EQ(fetch.Data(), "cookie=fetched=1");
   fetch.Forget();
+}
+
+TEST_F(CefQtEngineNetworkTest, AnImageDownloadIsFetchedDecodedAndScaledToTheSizeAsked) {
+  ASSERT_TRUE(OpenAndWait(Url("/one.html")));
+  TChromium& chromium = *FForm->Chromium();
+  std::mutex lock;  // guards results
+  QStringList results;
+  chromium.OnDownloadImageFinished = [&](TChromiumCore&, const QString& aUrl, int aStatus,
+                                         const TRefPtr<ICefImage>& aImage) {
+    const std::lock_guard guard(lock);
+    results << QStringLiteral("%1 %2 %3x%4")
+                   .arg(aUrl)
+                   .arg(aStatus)
+                   .arg(aImage ? aImage->GetWidth() : 0)
+                   .arg(aImage ? aImage->GetHeight() : 0);
+  };
+  chromium.DownloadImage(Url("/dot.png"), false, 16, false);  // 32 pixels square
+  chromium.DownloadImage(Url("/missing.png"), false, 16, false);
+  ASSERT_TRUE(ServeUntil([&] {
+    const std::lock_guard guard(lock);
+    return results.size() == 2;
+  }));
+  results.sort();
+  EXPECT_EQ(results, QStringList({Url("/dot.png") + " 200 16x16", Url("/missing.png") + " 404 0x0"}));
 }
 
 TEST_F(CefQtEngineNetworkTest, HostsResolveThroughTheSystemsResolver) {
