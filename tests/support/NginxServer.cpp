@@ -37,6 +37,8 @@ QByteArray Locations(const QString& aFolder, int aHttpPort) {
     location = /broken-gzip { default_type text/plain; add_header Content-Encoding $quill_broken_encoding;
                               return 200 "this body is not gzip at all"; }
     location = /set-cookie { default_type text/plain; add_header Set-Cookie "fetched=1; Path=/"; return 200 "set"; }
+    location = /cookie-page { default_type text/html; add_header Set-Cookie "session=s1; Path=/; Max-Age=3600; HttpOnly";
+                              return 200 "<title>cookies</title><script>document.cookie='visible=v1; Path=/; Max-Age=3600';document.title='set';</script>"; }
     location = /cookie { default_type text/plain; return 200 "cookie=$http_cookie"; }
     location = /set-cookies { default_type text/plain; add_header Set-Cookie "b=2; Path=/; Max-Age=86400";
                               add_header Set-Cookie "a=1; Path=/; Max-Age=86400";

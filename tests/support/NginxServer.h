@@ -30,6 +30,8 @@
 //                       header it got
 //   /set-cookies        sets the persistent (one day) cookies b=2 and a=1 for / and c=3
 //                       and a=4 for /docs
+//   /cookie-page        sets the HTTP-only cookie session=s1 for an hour; its page's
+//                       script sets visible=v1 for an hour and the title "set"
 //   /ip.php             the client's address as text
 //   /lookup             a safe-browsing look-up by its "url" query: 204 (text/plain) for
 //                       an address holding "safe", 200 text/plain for one holding "threat", else

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/runtimes/engine/uBrowserData.h"
+#include "platform/runtimes/engine/uContextBackend.h"
 #include "platform/runtimes/engine/uScenario.h"
 #include "platform/runtimes/engine/uWindowResolver.h"
 
@@ -200,6 +201,11 @@ class IBrowserBackend {
                           std::function<void(bool aWritten)> /*aDone*/) {
     return false;
   }
+
+  // Request contexts, their cookies and preferences: null when the runtime keeps them
+  // on its own (the scripted pages).
+  [[nodiscard]] virtual IContextBackend* Contexts() { return nullptr; }
+
   // ---- Network work outside a page: URL requests, downloads, host resolution ----
   // Each answers false (null) when the engine does not serve it: the runtime then
   // answers it on its own, as the scripted stores want.

@@ -24,6 +24,7 @@ class TQtBrowserPage final : public QWebEnginePage {
                                                              const QStringList& aAcceptedMimeTypes)>;
 
   explicit TQtBrowserPage(QObject* aParent) : QWebEnginePage(aParent) {}
+  TQtBrowserPage(QWebEngineProfile* aProfile, QObject* aParent) : QWebEnginePage(aProfile, aParent) {}
 
   TNavigationHook OnNavigation;
   TConsoleHook OnConsole;

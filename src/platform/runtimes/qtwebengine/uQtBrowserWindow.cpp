@@ -29,7 +29,7 @@ QWidget* HostWidget(const quill_window_resolver_t& aResolver, quill_window_handl
 }  // namespace
 
 TQtBrowserWindow::TQtBrowserWindow(const quill_window_resolver_t& aResolver, quill_window_handle_t aParent,
-                                   const QRect& aBounds, bool aShown)
+                                   const QRect& aBounds, bool aShown, QWebEngineProfile* aProfile)
     : FResolver(aResolver) {
   QWidget* parent = HostWidget(FResolver, aParent);
   // Deleted by the destructor, or by the parent when the host lets its window go first.
@@ -44,7 +44,7 @@ TQtBrowserWindow::TQtBrowserWindow(const quill_window_resolver_t& aResolver, qui
   auto* layout = new QVBoxLayout(FContainer);  // owned by the container
   layout->setContentsMargins(0, 0, 0, 0);
   FView = new QWebEngineView(FContainer);
-  FPage = new TQtBrowserPage(FView);
+  FPage = aProfile != nullptr ? new TQtBrowserPage(aProfile, FView) : new TQtBrowserPage(FView);
   FView->setPage(FPage);
   layout->addWidget(FView);
   FContainer->setFocusProxy(FView);

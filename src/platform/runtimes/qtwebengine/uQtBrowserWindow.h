@@ -7,11 +7,13 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 #include <memory>
 
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
 
+class QWebEngineProfile;
 class QWebEngineView;
 
 namespace qtengine {
@@ -22,9 +24,10 @@ class TNestedAnswer;
 class TQtBrowserWindow {
  public:
   // Under the host window aParent's widget (none: a window of its own), in the
-  // parent's layout when it has one; hidden unless aShown.
+  // parent's layout when it has one; hidden unless aShown. The page lives on aProfile
+  // (null: the engine's default profile), which outlives it.
   TQtBrowserWindow(const quill_window_resolver_t& aResolver, quill_window_handle_t aParent, const QRect& aBounds,
-                   bool aShown = true);
+                   bool aShown = true, QWebEngineProfile* aProfile = nullptr);
   ~TQtBrowserWindow();
   TQtBrowserWindow(const TQtBrowserWindow&) = delete;
   TQtBrowserWindow& operator=(const TQtBrowserWindow&) = delete;
@@ -44,6 +47,9 @@ class TQtBrowserWindow {
   bool Started = false;
   // The runtime's transition type of the navigation the engine asked about last.
   int LastTransition = 0;
+  // The address of the main frame's latest navigation (certificate errors of any other
+  // address are a sub-resource's or a sub-frame's).
+  QUrl MainNavigation;
   // The navigation question the main thread waits on for this browser, or null.
   std::shared_ptr<TNestedAnswer> PendingAnswer;
 

@@ -6,6 +6,7 @@
 
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
+#include "platform/runtimes/qtwebengine/uQtCertificateExceptions.h"
 #include "platform/runtimes/qtwebengine/uQtKeptAnswers.h"
 
 namespace qtengine {
@@ -42,26 +43,41 @@ QJsonObject SslInfoOf(const QWebEngineCertificateError& aError) {
 }
 
 void ConnectCertificateErrors(int aBrowser, const std::shared_ptr<TQtBrowserWindow>& aWindow, TSignalRelay& aRelay,
-                              TKeptAnswers& aAnswers) {
+                              TKeptAnswers& aAnswers, TQtCertificateExceptions& aExceptions) {
   TQtBrowserPage& page = aWindow->Page();
   QObject::connect(&page, &QWebEnginePage::certificateError, &page,
-                   [&aRelay, &aAnswers, aBrowser, weak = std::weak_ptr(aWindow)](QWebEngineCertificateError aError) {
+                   [&aRelay, &aAnswers, &aExceptions, aBrowser,
+                    weak = std::weak_ptr(aWindow)](QWebEngineCertificateError aError) {
                      // What cannot be overridden the engine refuses on its own.
                      if (!aError.isOverridable()) return;
+                     const auto window = weak.lock();
+                     if (!window || !IsMainFrameError(aError.url(), window->MainNavigation)) {
+                       aError.rejectCertificate();
+                       return;
+                     }
+                     const QString host = aError.url().host();
+                     const QList<QSslCertificate> chain = aError.certificateChain();
+                     const QByteArray leaf = chain.isEmpty() ? QByteArray() : chain.first().toDer();
+                     if (aExceptions.Allowed(host, leaf)) {
+                       aError.acceptCertificate();
+                       return;
+                     }
                      aError.defer();
                      AskOwnerLater(aRelay, aAnswers, aBrowser, QStringLiteral("request"),
                                    QStringLiteral("on_certificate_error"),
                                    {{"cert_error", static_cast<int>(aError.type())},
                                     {"request_url", aError.url().toString()},
                                     {"ssl_info", SslInfoOf(aError)}},
-                                   [weak, aError](const TOwnerAnswer& aAnswer) mutable {
+                                   [weak, aError, &aExceptions, host, leaf](const TOwnerAnswer& aAnswer) mutable {
                                      // A closed browser's page has gone with its question.
                                      if (weak.expired()) return;
                                      if (aAnswer.End == TOwnerAnswer::TEnd::Called &&
-                                         aAnswer.Call.value(QLatin1String("call")).toString() == "cont")
+                                         aAnswer.Call.value(QLatin1String("call")).toString() == "cont") {
+                                       aExceptions.Allow(host, leaf);
                                        aError.acceptCertificate();
-                                     else
+                                     } else {
                                        aError.rejectCertificate();
+                                     }
                                    });
                    });
 }

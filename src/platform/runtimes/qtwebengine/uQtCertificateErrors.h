@@ -2,7 +2,10 @@
 // A certificate the engine finds fault with is held (deferred) while the owner's
 // certificate-error handler decides: its continue loads the page, anything else (a
 // cancel, a refusal, a close) rejects it and the load fails. The server's chain goes
-// along as DER, read by the runtime into its certificate objects.
+// along as DER, read by the runtime into its certificate objects. A continue is kept
+// as a certificate exception (uQtCertificateExceptions.h), which answers the same
+// certificate of that host's next main-frame navigation without a question; the error
+// of anything but the main frame is refused without one.
 #include <QJsonObject>
 #include <memory>
 
@@ -11,6 +14,7 @@ class QWebEngineCertificateError;
 namespace qtengine {
 
 class TKeptAnswers;
+class TQtCertificateExceptions;
 class TQtBrowserWindow;
 class TSignalRelay;
 
@@ -19,6 +23,6 @@ class TSignalRelay;
 [[nodiscard]] QJsonObject SslInfoOf(const QWebEngineCertificateError& aError);
 
 void ConnectCertificateErrors(int aBrowser, const std::shared_ptr<TQtBrowserWindow>& aWindow, TSignalRelay& aRelay,
-                              TKeptAnswers& aAnswers);
+                              TKeptAnswers& aAnswers, TQtCertificateExceptions& aExceptions);
 
 }  // namespace qtengine

@@ -2,8 +2,6 @@
 
 #include <QJsonObject>
 #include <QUrl>
-#include <QWebEngineCookieStore>
-#include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInfo>
 #include <memory>
 
@@ -103,16 +101,6 @@ void TQtRequestHook::interceptRequest(QWebEngineUrlRequestInfo& aInfo) {
 }
 
 
-TRequestValues TQtWebEngineBackend::RequestValues(int aContext) const {
-  const std::lock_guard lock(FRequestValuesLock);
-  return FRequestValues.value(aContext);
-}
-
-void TQtWebEngineBackend::SetRequestValues(int aContext, const TRequestValues& aValues) {
-  const std::lock_guard lock(FRequestValuesLock);
-  FRequestValues.insert(aContext, aValues);
-}
-
 void TQtWebEngineBackend::ConnectRequests(int aBrowser, TQtBrowserWindow& aWindow) {
   TQtBrowserPage& page = aWindow.Page();
   // The context is read for each request: the owner may move the browser's data on.
@@ -123,9 +111,6 @@ void TQtWebEngineBackend::ConnectRequests(int aBrowser, TQtBrowserWindow& aWindo
   page.setUrlRequestInterceptor(
       std::make_unique<TQtRequestHook>(aBrowser, FRelay, FAnswers, values, &page).release());  // owned by the page
   FDownloads.Watch(aBrowser, page);
-  const std::optional<engine::TBrowserData> data = FBrowsers.Find(aBrowser);
-  FUrlRequests.ShareCookies(data ? data->RequestContext : 0, *page.profile()->cookieStore(),
-                            page.profile() == QWebEngineProfile::defaultProfile());
 }
 
 }  // namespace qtengine

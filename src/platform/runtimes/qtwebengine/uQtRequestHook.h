@@ -12,16 +12,10 @@
 #include <functional>
 
 #include "platform/runtimes/qtwebengine/uQtKeptAnswers.h"
+#include "platform/runtimes/qtwebengine/uQtRequestContextValues.h"
 #include "platform/runtimes/qtwebengine/uQtSignalRelay.h"
 
 namespace qtengine {
-
-// What every request of a context follows: set by its preferences and DevTools methods.
-struct TRequestValues {
-  bool DoNotTrack = false;   // "DNT: 1" goes with each request
-  bool SendReferrer = true;  // false: no request carries a referrer
-  bool Offline = false;      // every request is blocked
-};
 
 class TQtRequestHook final : public QWebEngineUrlRequestInterceptor {
  public:

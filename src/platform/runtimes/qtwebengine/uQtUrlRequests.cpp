@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
 #include <atomic>
 
 #include "platform/runtimes/qtwebengine/uQtNestedWait.h"
@@ -87,11 +88,8 @@ class TUrlRequestWorker final : public QObject {
 
   void Begin(const std::shared_ptr<TRun>& aRun);
   void Abort(const std::shared_ptr<TRun>& aRun);
-  // The cookies of aStore (null: a context without a store keeps no cookies).
+  // The cookies of aStore (null: a request without a store keeps no cookies).
   TContextCookies& CookiesOf(const QWebEngineCookieStore* aStore);
-  // Context aContext works with aStore's cookies; aDefault: so does every context
-  // without a store of its own.
-  void UseStore(int aContext, const QPointer<QWebEngineCookieStore>& aStore, bool aDefault);
   // The backend goes: logins waited for end unanswered, and no new one is asked.
   void Stop();
 
@@ -105,8 +103,6 @@ class TUrlRequestWorker final : public QObject {
   void Finished(QNetworkReply* aReply);
 
   QHash<const QWebEngineCookieStore*, QNetworkAccessManager*> FManagers;  // children of the worker
-  QHash<int, QPointer<QWebEngineCookieStore>> FStores;  // by context
-  QPointer<QWebEngineCookieStore> FDefaultStore;
   QHash<QNetworkReply*, std::shared_ptr<TRun>> FRuns;
   QList<std::shared_ptr<TNestedAnswer>> FLogins;  // the logins waited for
   bool FStopping = false;
@@ -135,6 +131,8 @@ class TRun final : public engine::IUrlRequestRun, public std::enable_shared_from
   }
 
   const engine::TUrlRequestStart Request;
+  // The context's cookie store, set on the main thread before the request begins.
+  QPointer<QWebEngineCookieStore> Store;
   QPointer<QNetworkReply> Reply;
   bool Responded = false;
   qint64 Received = 0;
@@ -167,11 +165,6 @@ TContextCookies& TUrlRequestWorker::CookiesOf(const QWebEngineCookieStore* aStor
   return *static_cast<TContextCookies*>(ManagerOf(const_cast<QWebEngineCookieStore*>(aStore)).cookieJar());
 }
 
-void TUrlRequestWorker::UseStore(int aContext, const QPointer<QWebEngineCookieStore>& aStore, bool aDefault) {
-  FStores.insert(aContext, aStore);
-  if (aDefault) FDefaultStore = aStore;
-}
-
 void TUrlRequestWorker::Begin(const std::shared_ptr<TRun>& aRun) {
   if (aRun->Cancelled.load()) {
     aRun->Finish(CAborted);
@@ -194,7 +187,7 @@ void TUrlRequestWorker::Begin(const std::shared_ptr<TRun>& aRun) {
   }
   const QByteArray method = start.Method.isEmpty() ? QByteArray("GET") : start.Method.toUpper();
   QNetworkReply* reply =
-      ManagerOf(FStores.value(start.Context, FDefaultStore)).sendCustomRequest(request, method, start.Body);
+      ManagerOf(aRun->Store).sendCustomRequest(request, method, start.Body);
   aRun->Reply = reply;
   FRuns.insert(reply, aRun);
   if (start.ReportUpload)
@@ -320,25 +313,28 @@ bool TQtUrlRequests::Started() {
   return FThread->isRunning();
 }
 
-std::shared_ptr<engine::IUrlRequestRun> TQtUrlRequests::Start(const engine::TUrlRequestStart& aRequest,
-                                                              std::shared_ptr<engine::IUrlRequestSink> aSink) {
+std::shared_ptr<engine::IUrlRequestRun> TQtUrlRequests::Prepare(const engine::TUrlRequestStart& aRequest,
+                                                                std::shared_ptr<engine::IUrlRequestSink> aSink) {
   if (!Started()) return nullptr;
-  auto run = std::make_shared<TRun>(aRequest, std::move(aSink), *FWorker);
-  QMetaObject::invokeMethod(FWorker.get(), [worker = FWorker.get(), run] { worker->Begin(run); }, Qt::QueuedConnection);
-  return run;
+  return std::make_shared<TRun>(aRequest, std::move(aSink), *FWorker);
 }
 
-void TQtUrlRequests::ShareCookies(int aContext, QWebEngineCookieStore& aStore, bool aDefault) {
-  if (!Started()) return;
+void TQtUrlRequests::Begin(const std::shared_ptr<engine::IUrlRequestRun>& aRun, QWebEngineCookieStore* aStore) {
+  const auto run = std::static_pointer_cast<TRun>(aRun);
   TUrlRequestWorker* worker = FWorker.get();
+  if (aStore != nullptr) Follow(*aStore);
+  run->Store = aStore;
+  QMetaObject::invokeMethod(worker, [worker, run] { worker->Begin(run); }, Qt::QueuedConnection);
+}
+
+void TQtUrlRequests::Follow(QWebEngineCookieStore& aStore) {
   const QPointer<QWebEngineCookieStore> store = &aStore;
-  QMetaObject::invokeMethod(worker, [worker, aContext, store, aDefault] { worker->UseStore(aContext, store, aDefault); },
-                            Qt::QueuedConnection);
   FFollowed.removeAll(nullptr);
   if (FFollowed.contains(store)) return;
   FFollowed.append(store);
   // The copy follows the store; the signals are queued to the worker's thread and
   // reach nothing once it is gone.
+  TUrlRequestWorker* worker = FWorker.get();
   const QWebEngineCookieStore* key = &aStore;
   QObject::connect(&aStore, &QWebEngineCookieStore::cookieAdded, worker, [worker, key](const QNetworkCookie& aCookie) {
     (void)worker->CookiesOf(key).insertCookie(aCookie);
@@ -350,7 +346,15 @@ void TQtUrlRequests::ShareCookies(int aContext, QWebEngineCookieStore& aStore, b
 
 std::shared_ptr<engine::IUrlRequestRun> TQtWebEngineBackend::StartUrlRequest(
     const engine::TUrlRequestStart& aRequest, std::shared_ptr<engine::IUrlRequestSink> aSink) {
-  return FUrlRequests.Start(aRequest, std::move(aSink));
+  std::shared_ptr<engine::IUrlRequestRun> run = FUrlRequests.Prepare(aRequest, std::move(aSink));
+  if (!run) return nullptr;
+  // The context's profile is the main thread's: the request begins once its cookies
+  // are known there.
+  OnMain([run, context = aRequest.Context](TQtWebEngineBackend& aSelf) {
+    QWebEngineProfile* profile = aSelf.ProfileOf(context);
+    aSelf.FUrlRequests.Begin(run, profile != nullptr ? profile->cookieStore() : nullptr);
+  });
+  return run;
 }
 
 }  // namespace qtengine

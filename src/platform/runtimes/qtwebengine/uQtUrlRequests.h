@@ -6,8 +6,7 @@
 // answer. Reports go to the request's sink from that thread, which the runtime moves
 // to the thread the request was made on.
 // The context's cookies are those of its engine profile: a copy on the thread is kept
-// from the profile's cookie store, and cookies a request saves go into the store. A
-// context no page has shown yet works with the default profile's.
+// from the profile's cookie store, and cookies a request saves go into the store.
 #include <QList>
 #include <QPointer>
 #include <QWebEngineCookieStore>
@@ -34,15 +33,16 @@ class TQtUrlRequests {
   TQtUrlRequests(const TQtUrlRequests&) = delete;
   TQtUrlRequests& operator=(const TQtUrlRequests&) = delete;
 
-  // Any thread; null once the requests' thread cannot start.
-  [[nodiscard]] std::shared_ptr<engine::IUrlRequestRun> Start(const engine::TUrlRequestStart& aRequest,
-                                                              std::shared_ptr<engine::IUrlRequestSink> aSink);
-  // Main thread: context aContext uses aStore's cookies from now on; aDefault: so
-  // does every context without a store of its own.
-  void ShareCookies(int aContext, QWebEngineCookieStore& aStore, bool aDefault);
+  // Any thread: the request, to begin; null once the requests' thread cannot start.
+  [[nodiscard]] std::shared_ptr<engine::IUrlRequestRun> Prepare(const engine::TUrlRequestStart& aRequest,
+                                                                std::shared_ptr<engine::IUrlRequestSink> aSink);
+  // Main thread: a prepared request begins with aStore's cookies (null: none).
+  void Begin(const std::shared_ptr<engine::IUrlRequestRun>& aRun, QWebEngineCookieStore* aStore);
 
  private:
   [[nodiscard]] bool Started();
+  // The thread's copy of the store's cookies follows it from now on.
+  void Follow(QWebEngineCookieStore& aStore);
 
   std::mutex FLock;  // guards FThread and FWorker while they are made
   std::unique_ptr<QThread> FThread;

@@ -20,6 +20,7 @@
 #include "platform/runtimes/qtwebengine/uQtCertificateErrors.h"
 #include "platform/runtimes/qtwebengine/uQtLogins.h"
 #include "platform/runtimes/qtwebengine/uQtProtocols.h"
+#include "platform/runtimes/qtwebengine/uQtRequestContext.h"
 #include "platform/runtimes/qtwebengine/uQtNestedWait.h"
 #include "platform/runtimes/qtwebengine/uQtReady.h"
 #include "platform/runtimes/qtwebengine/uQtScriptDialogs.h"
@@ -64,9 +65,11 @@ TQtWebEngineBackend::TQtWebEngineBackend(engine::IStepReceiver& aReceiver, engin
     : FRelay(aReceiver, aThreads),
       FResolver(aResolver),
       FNoSandboxAsked(aNoSandboxAsked),
-      FPermissions(aAutomaticMediaGrant) {}
+      FPermissions(aAutomaticMediaGrant),
+      FContexts(std::make_shared<TQtRequestContexts>(FBrowsers, FRelay, aNoSandboxAsked)) {}
 
-TQtWebEngineBackend::~TQtWebEngineBackend() = default;
+// The pages go before their profiles.
+TQtWebEngineBackend::~TQtWebEngineBackend() { FWindows.clear(); }
 
 void TQtWebEngineBackend::OnMain(std::function<void(TQtWebEngineBackend&)> aWork) {
   QCoreApplication* application = QCoreApplication::instance();
@@ -105,6 +108,7 @@ void TQtWebEngineBackend::RuntimeStopped() {
       if (window->PendingAnswer) window->PendingAnswer->Cancel();
     aSelf.FWindows.clear();
     aSelf.FMutedEarly.clear();
+    aSelf.FContexts->DropProfiles();
   });
 }
 
@@ -115,7 +119,7 @@ void TQtWebEngineBackend::MakeWindow(int aBrowser, quill_window_handle_t aParent
   if (!data || FWindows.contains(aBrowser)) return;  // closed before, or made already
   // The first view of the process starts the engine: the switches are collected by then.
   (void)PrepareEngine(geteuid(), FNoSandboxAsked);
-  auto window = std::make_shared<TQtBrowserWindow>(FResolver.Get(), aParent, aBounds, aShown);
+  auto window = std::make_shared<TQtBrowserWindow>(FResolver.Get(), aParent, aBounds, aShown, PageProfile(*data));
   {
     const std::lock_guard lock(FHandlesLock);
     FViewHandles.insert(aBrowser, window->ViewHandle());
@@ -411,7 +415,7 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
                      raise("display", "on_fullscreen_mode_change", {{"fullscreen", aRequest.toggleOn()}});
                    });
   ConnectDialogs(aBrowser, aShared, FRelay, FAnswers);
-  ConnectCertificateErrors(aBrowser, aShared, FRelay, FAnswers);
+  ConnectCertificateErrors(aBrowser, aShared, FRelay, FAnswers, FContexts->CertificateExceptions());
   ConnectLogins(aBrowser, aShared, FRelay, FAnswers);
   ConnectPopups(aBrowser, aShared);
   ConnectRequests(aBrowser, browserWindow);
@@ -432,6 +436,7 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
     }
     if (!aMainFrame || !window) return true;
     window->LastTransition = TransitionOf(aType);
+    window->MainNavigation = aUrl;
     const auto answer = std::make_shared<TNestedAnswer>();
     const bool posted = relay.Raise(
         aBrowser, TStepThread::UI, QStringLiteral("request"), QStringLiteral("on_before_browse"),
@@ -454,6 +459,26 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
     // A runtime that does not answer in time lets the navigation go on, as no handler would.
     return end != TNestedAnswer::TEnd::Answered || !answer->Value().toBool();
   };
+}
+
+}  // namespace qtengine
+
+namespace qtengine {
+
+engine::IContextBackend* TQtWebEngineBackend::Contexts() { return FContexts.get(); }
+
+TRequestValues TQtWebEngineBackend::RequestValues(int aContext) const { return FContexts->RequestValues(aContext); }
+
+void TQtWebEngineBackend::SetRequestValues(int aContext, const TRequestValues& aValues) {
+  FContexts->SetRequestValues(aContext, aValues);
+}
+
+QWebEngineProfile* TQtWebEngineBackend::ProfileOf(int aContext) { return FContexts->ProfileOf(aContext); }
+
+QWebEngineProfile* TQtWebEngineBackend::PageProfile(const engine::TBrowserData& aData) {
+  if (aData.OpenerId == 0) return ProfileOf(aData.RequestContext);
+  const auto opener = FBrowsers.Find(aData.OpenerId);
+  return ProfileOf(opener ? opener->RequestContext : aData.RequestContext);
 }
 
 }  // namespace qtengine

@@ -17,16 +17,19 @@
 #include "platform/runtimes/qtwebengine/uQtDownloads.h"
 #include "platform/runtimes/qtwebengine/uQtKeptAnswers.h"
 #include "platform/runtimes/qtwebengine/uQtPermissionQuestion.h"
+#include "platform/runtimes/qtwebengine/uQtRequestContextValues.h"
 #include "platform/runtimes/qtwebengine/uQtRequestHook.h"
 #include "platform/runtimes/qtwebengine/uQtSignalRelay.h"
 #include "platform/runtimes/qtwebengine/uQtUrlRequests.h"
 
 class QWebEngineNewWindowRequest;
+class QWebEngineProfile;
 class QWidget;
 
 namespace qtengine {
 
 class TQtBrowserWindow;
+class TQtRequestContexts;
 
 using engine::TEditCommand;
 using engine::TPageCall;
@@ -97,14 +100,11 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
 
   // ---- Requests of the pages, downloads, URL requests and host resolution ----
   // (uQtRequestHook.cpp, uQtDownloads.cpp, uQtUrlRequests.cpp, uQtHostResolution.cpp)
-  // Over Qt Network on a thread of the backend's; context 0 is the global one.
+  // Over Qt Network on a thread of the backend's.
   [[nodiscard]] std::shared_ptr<engine::IUrlRequestRun> StartUrlRequest(
       const engine::TUrlRequestStart& aRequest, std::shared_ptr<engine::IUrlRequestSink> aSink) override;
   bool ResolveHost(const QString& aHost, std::function<void(int, const QStringList&)> aDone) override;
   bool StartDownload(int aBrowser, const QString& aUrl) override;
-  // What every request of context aContext follows (0: the global one); any thread.
-  [[nodiscard]] TRequestValues RequestValues(int aContext) const;
-  void SetRequestValues(int aContext, const TRequestValues& aValues);
 
   [[nodiscard]] const TSignalRelay& Relay() const { return FRelay; }
   // Main thread only.
@@ -121,7 +121,7 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   // makes for them, which load nothing of their own.
   void ConnectPopups(int aBrowser, const std::shared_ptr<TQtBrowserWindow>& aShared);
   void OpenPopup(int aOpener, const std::shared_ptr<TQtBrowserWindow>& aWindow, QWebEngineNewWindowRequest& aRequest);
-  // The page's request hook, its downloads and its context's cookies for URL requests.
+  // The page's request hook and its downloads.
   void ConnectRequests(int aBrowser, TQtBrowserWindow& aWindow);
 
   engine::TBrowserTable FBrowsers;
@@ -138,8 +138,22 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   QHash<int, bool> FMutedEarly;  // what the owner asked before the browser's page existed
   mutable std::mutex FHandlesLock;  // guards FViewHandles
   QHash<int, quill_window_handle_t> FViewHandles;
-  mutable std::mutex FRequestValuesLock;  // guards FRequestValues
-  QHash<int, TRequestValues> FRequestValues;
+
+  // ---- Request contexts (uQtRequestContext.h): each storage an engine profile, with
+  // its preferences, cookies, DevTools methods and certificate exceptions.
+ public:
+  [[nodiscard]] engine::IContextBackend* Contexts() override;
+  // Any thread: what the request hook follows for every request of the context (0: the
+  // global one).
+  [[nodiscard]] TRequestValues RequestValues(int aContext) const;
+  void SetRequestValues(int aContext, const TRequestValues& aValues);
+  // Main thread: the context's profile (0: the global one), made on first use.
+  [[nodiscard]] QWebEngineProfile* ProfileOf(int aContext);
+
+ private:
+  // The page's profile: its context's, a popup's its opener's.
+  [[nodiscard]] QWebEngineProfile* PageProfile(const engine::TBrowserData& aData);
+  const std::shared_ptr<TQtRequestContexts> FContexts;
   TQtDownloads FDownloads{FRelay, FAnswers};  // main thread only
   // Last: its running requests end before anything they report to goes.
   TQtUrlRequests FUrlRequests;

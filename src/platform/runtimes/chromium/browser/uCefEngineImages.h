@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/runtimes/chromium/capi/cef_browser.h"
+#include "platform/runtimes/chromium/capi/cef_resource.h"
 
 namespace cef {
 

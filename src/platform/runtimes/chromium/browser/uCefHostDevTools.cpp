@@ -112,10 +112,9 @@ void Offer(cef_dev_tools_message_observer_t* aObserver, int aBrowser, const QByt
 }
 
 // On the UI thread: the agent answers one method call, then sends its events.
-void Answer(int aBrowser, int aMessageId, const QString& aMethod) {
+void Answer(int aBrowser, int aMessageId, const engine::TDevToolsAnswer& answer) {
   if (!IsLive(aBrowser)) return;
   if (SetAttached(aBrowser, true)) TellAttachment(aBrowser, true);
-  const engine::TDevToolsAnswer answer = StoreScript().AnswerFor(aMethod);
   const QByteArray result = answer.RawResult.value_or(QJsonDocument(answer.Result).toJson(QJsonDocument::Compact));
   const QByteArray rawMessage = MessageBytes({{QStringLiteral("id"), aMessageId}},
                                              answer.Success ? "result" : "error", answer.Result, answer.RawResult);
@@ -151,9 +150,20 @@ int MessageIdFor(int aBrowser, int aMessageId) {
   return aMessageId;
 }
 
-bool Send(int aBrowser, int aMessageId, const QString& aMethod) {
+// An engine that serves DevTools methods itself answers with their real results; the
+// scripted pages with the scenario's canned ones.
+bool Send(int aBrowser, int aMessageId, const QString& aMethod, const QJsonObject& aParams) {
   if (!IsLive(aBrowser) || aMethod.isEmpty()) return false;
-  return PostToThread(TID_UI, [aBrowser, aMessageId, aMethod] { Answer(aBrowser, aMessageId, aMethod); });
+  if (engine::IContextBackend* contexts = Backend()->Contexts()) {
+    contexts->CallDevToolsMethod(aBrowser, aMethod, aParams,
+                                 [aBrowser, aMessageId](bool aSuccess, const QJsonObject& aResult) {
+                                   Answer(aBrowser, aMessageId, engine::TDevToolsAnswer{aSuccess, aResult, {}, {}});
+                                 });
+    return true;
+  }
+  return PostToThread(TID_UI, [aBrowser, aMessageId, aMethod] {
+    Answer(aBrowser, aMessageId, StoreScript().AnswerFor(aMethod));
+  });
 }
 
 struct TRegistrationObject : TRefCounted<TRegistrationObject, TLedgerType::Registration> {
@@ -253,7 +263,9 @@ int CEF_CALLBACK SendDevToolsMessage(cef_browser_host_t* aSelf, const void* aMes
   const QString method = message.value(QLatin1String("method")).toString();
   if (!id.isDouble() || id.toInt() <= 0) return 0;
   const int browser = BrowserIdOf(aSelf);
-  return Send(browser, MessageIdFor(browser, id.toInt()), method) ? 1 : 0;
+  return Send(browser, MessageIdFor(browser, id.toInt()), method, message.value(QLatin1String("params")).toObject())
+             ? 1
+             : 0;
 }
 
 // The parameters of a method call as JSON (the reference taken over; none: null).
@@ -270,13 +282,14 @@ int CEF_CALLBACK ExecuteDevToolsMethod(cef_browser_host_t* aSelf, int aMessageId
                                        cef_dictionary_value_t* aParams) {
   const int browser = BrowserIdOf(aSelf);
   const QString method = ToQString(aMethod);
-  // The agent received the call as the program made it; its canned answer does not
-  // depend on the parameters.
+  const QJsonValue params = ParamsJson(aParams);
+  // The agent received the call as the program made it (the scripted pages' canned
+  // answer does not depend on the parameters).
   RecordCall(QJsonObject{{"object", "cef_browser_host_t"}, {"id", browser}, {"member", "execute_dev_tools_method"},
-                         {"arguments", QJsonArray{aMessageId, method, ParamsJson(aParams)}}});
+                         {"arguments", QJsonArray{aMessageId, method, params}}});
   if (aMessageId < 0) return 0;
   const int id = MessageIdFor(browser, aMessageId);
-  return Send(browser, id, method) ? id : 0;
+  return Send(browser, id, method, params.toObject()) ? id : 0;
 }
 
 cef_registration_t* CEF_CALLBACK AddObserver(cef_browser_host_t* aSelf, cef_dev_tools_message_observer_t* aObserver) {

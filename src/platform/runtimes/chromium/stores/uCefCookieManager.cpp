@@ -1,5 +1,6 @@
 // Cookie managers: each works in its context's storage, so contexts sharing storage
-// see each other's cookies. Every call answers at once whether it could start; the
+// see each other's cookies; an engine that keeps its own cookie store serves them from
+// there. Every call answers at once whether it could start; the
 // work itself is done on the UI thread in the order of the calls, and the visitor and
 // the completion callbacks are called there, each once.
 #include <QJsonArray>
@@ -7,6 +8,7 @@
 #include <QTimeZone>
 #include <QUrl>
 
+#include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
 #include "platform/runtimes/chromium/browser/uCefCallRecord.h"
 #include "platform/runtimes/chromium/capi/cef_exports.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
@@ -88,7 +90,12 @@ struct TCookieManagerObject : TRefCounted<TCookieManagerObject, TLedgerType::Coo
   }
 
   int VisitAll(cef_cookie_visitor_t* aVisitor) {
-    return Visit(aVisitor, [](const engine::TStorage& aStorage) { return aStorage.Cookies.All(); });
+    return Visit(aVisitor, [context = FContext] {
+      if (engine::IContextBackend* contexts = Backend()->Contexts()) return contexts->Cookies(context);
+      QList<engine::TCookieData> cookies;
+      (void)Storages().WithStorage(context, [&](engine::TStorage& aStorage, const auto&) { cookies = aStorage.Cookies.All(); });
+      return cookies;
+    });
   }
   int VisitUrl(const cef_string_t* aUrl, int aIncludeHttpOnly, cef_cookie_visitor_t* aVisitor) {
     const QUrl url(ToQString(aUrl));
@@ -96,22 +103,26 @@ struct TCookieManagerObject : TRefCounted<TCookieManagerObject, TLedgerType::Coo
       GiveBack(aVisitor);
       return 0;
     }
-    return Visit(aVisitor, [url, httpOnly = aIncludeHttpOnly != 0](const engine::TStorage& aStorage) {
-      return aStorage.Cookies.SentTo(url, httpOnly);
+    return Visit(aVisitor, [context = FContext, url, httpOnly = aIncludeHttpOnly != 0] {
+      if (engine::IContextBackend* contexts = Backend()->Contexts()) return contexts->CookiesSentTo(context, url, httpOnly);
+      QList<engine::TCookieData> cookies;
+      (void)Storages().WithStorage(context, [&](engine::TStorage& aStorage, const auto&) {
+        cookies = aStorage.Cookies.SentTo(url, httpOnly);
+      });
+      return cookies;
     });
   }
 
   // On the UI thread, after the calls made before: reads the cookies and shows them to
   // the visitor one after another until it answers 0; each it marks for deletion goes.
-  int Visit(cef_cookie_visitor_t* aVisitor, std::function<QList<engine::TCookieData>(const engine::TStorage&)> aRead) {
+  int Visit(cef_cookie_visitor_t* aVisitor, std::function<QList<engine::TCookieData>()> aRead) {
     if (aVisitor == nullptr) return 0;
     if (!Storages().Find(FContext)) {
       GiveBack(aVisitor);
       return 0;
     }
     CallLater<cef_cookie_visitor_t>(aVisitor, [context = FContext, read = std::move(aRead)](cef_cookie_visitor_t* aHeld) {
-      QList<engine::TCookieData> cookies;
-      (void)Storages().WithStorage(context, [&](engine::TStorage& aStorage, const auto&) { cookies = read(aStorage); });
+      const QList<engine::TCookieData> cookies = read();
       const int total = int(cookies.size());
       for (int i = 0; i < total && aHeld->visit != nullptr; ++i) {
         cef_cookie_t cookie = ToCookie(cookies.at(i));
@@ -120,9 +131,13 @@ struct TCookieManagerObject : TRefCounted<TCookieManagerObject, TLedgerType::Coo
         const int goOn = aHeld->visit(aHeld, &cookie, i, total, &deleteCookie);
         ClearCookie(cookie);
         if (deleteCookie != 0) {
-          (void)Storages().WithStorage(context, [&](engine::TStorage& aStorage, const auto&) {
-            (void)aStorage.Cookies.Remove(cookies.at(i));
-          });
+          if (engine::IContextBackend* contexts = Backend()->Contexts()) {
+            contexts->RemoveCookie(context, cookies.at(i));
+          } else {
+            (void)Storages().WithStorage(context, [&](engine::TStorage& aStorage, const auto&) {
+              (void)aStorage.Cookies.Remove(cookies.at(i));
+            });
+          }
         }
         if (goOn == 0) break;
       }
@@ -132,13 +147,19 @@ struct TCookieManagerObject : TRefCounted<TCookieManagerObject, TLedgerType::Coo
 
   // On the UI thread, after the calls made before: the change, then the callback (taken
   // over, may be null) with its result.
+  // An engine keeping its own store gets aInEngine instead.
   template <class TCallback>
   void ChangeLater(TCallback* aCallback, std::function<int(engine::TStorage&)> aChange,
-                   void (*aTell)(TCallback*, int)) {
+                   std::function<int(engine::IContextBackend&, int)> aInEngine, void (*aTell)(TCallback*, int)) {
     const auto held = SharedReference(aCallback);
-    PostCall([context = FContext, held, change = std::move(aChange), aTell] {
+    PostCall([context = FContext, held, change = std::move(aChange), inEngine = std::move(aInEngine), aTell] {
       int result = 0;
-      (void)Storages().WithStorage(context, [&](engine::TStorage& aStorage, const auto&) { result = change(aStorage); });
+      if (engine::IContextBackend* contexts = Backend()->Contexts()) {
+        result = inEngine(*contexts, context);
+      } else {
+        (void)Storages().WithStorage(context,
+                                     [&](engine::TStorage& aStorage, const auto&) { result = change(aStorage); });
+      }
       if (held) aTell(held.get(), result);
     });
   }
@@ -153,6 +174,9 @@ struct TCookieManagerObject : TRefCounted<TCookieManagerObject, TLedgerType::Coo
         aCallback,
         [url, cookie = FromCookie(*aCookie)](engine::TStorage& aStorage) {
           return aStorage.Cookies.Set(url, cookie, QDateTime::currentDateTimeUtc()) ? 1 : 0;
+        },
+        [url, cookie = FromCookie(*aCookie)](engine::IContextBackend& aContexts, int aContext) {
+          return aContexts.SetCookie(aContext, url, cookie) ? 1 : 0;
         },
         [](cef_set_cookie_callback_t* aHeld, int aSet) {
           engine::NoteCallbackFired("cef_set_cookie_callback_t", "on_complete");
@@ -171,6 +195,9 @@ struct TCookieManagerObject : TRefCounted<TCookieManagerObject, TLedgerType::Coo
     ChangeLater<cef_delete_cookies_callback_t>(
         aCallback,
         [url, name = ToQString(aName)](engine::TStorage& aStorage) { return aStorage.Cookies.Delete(url, name); },
+        [url, name = ToQString(aName)](engine::IContextBackend& aContexts, int aContext) {
+          return aContexts.DeleteCookies(aContext, url, name);
+        },
         [](cef_delete_cookies_callback_t* aHeld, int aDeleted) {
           engine::NoteCallbackFired("cef_delete_cookies_callback_t", "on_complete");
           if (aHeld->on_complete != nullptr) aHeld->on_complete(aHeld, aDeleted);

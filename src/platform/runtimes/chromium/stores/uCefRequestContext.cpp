@@ -118,7 +118,23 @@ struct TRequestContextObject : TRefCounted<TRequestContextObject, TLedgerType::R
     (void)Storages().WithStorage(FId, [&](engine::TStorage& aStorage, const QHash<QString, QString>& aRefusals) {
       can = aStorage.Preferences.CanSet(name, aRefusals);
     });
+    // An engine keeping its own storage says which preferences it applies while it runs.
+    if (engine::IContextBackend* contexts = Backend()->Contexts(); contexts != nullptr && can)
+      can = contexts->CanApplyPreference(name);
     return can ? 1 : 0;
+  }
+
+  // What the engine makes of the value the storage would hold after the set (a null
+  // value: the default); false with the reason, the storage unchanged.
+  bool ApplyInEngine(const QString& aName, const QJsonValue& aJson, QString& aError) {
+    engine::IContextBackend* contexts = Backend()->Contexts();
+    if (contexts == nullptr) return true;
+    std::optional<QJsonValue> resolved;
+    (void)Storages().WithStorage(FId, [&](engine::TStorage& aStorage, const QHash<QString, QString>& aRefusals) {
+      engine::TPreferenceStore probe = aStorage.Preferences;
+      if (probe.Set(aName, aJson, aRefusals, aError)) resolved = probe.Get(aName);
+    });
+    return resolved && contexts->ApplyPreference(FId, aName, *resolved, aError);
   }
   int SetPreference(const cef_string_t* aName, cef_value_t* aValue, cef_string_t* aError) {
     TAdopted value(aValue);
@@ -128,7 +144,7 @@ struct TRequestContextObject : TRefCounted<TRequestContextObject, TLedgerType::R
     QString error = QStringLiteral("The request context is gone");
     if (aValue != nullptr && json.isUndefined()) {
       error = QStringLiteral("A preference cannot hold a binary value");
-    } else {
+    } else if (ApplyInEngine(name, json, error)) {
       (void)Storages().WithStorage(FId, [&](engine::TStorage& aStorage, const QHash<QString, QString>& aRefusals) {
         set = aStorage.Preferences.Set(name, json, aRefusals, error);
       });
@@ -145,12 +161,33 @@ struct TRequestContextObject : TRefCounted<TRequestContextObject, TLedgerType::R
     CompleteLater(aCallback);
   }
   void ClearCertificateExceptions(cef_completion_callback_t* aCallback) {
-    CompleteAtOnce("clear_certificate_exceptions", aCallback);
+    engine::IContextBackend* contexts = Backend()->Contexts();
+    if (contexts == nullptr) {
+      CompleteAtOnce("clear_certificate_exceptions", aCallback);
+      return;
+    }
+    const auto held = SharedReference(aCallback);
+    contexts->ClearCertificateExceptions([held] {
+      if (!held) return;
+      engine::NoteCallbackFired("cef_completion_callback_t", "on_complete");
+      if (held->on_complete != nullptr) held->on_complete(held.get());
+    });
   }
+  // The engine has no call to forget its logins or close its connections: the
+  // completion comes all the same, and the gap is logged once.
   void ClearHttpAuthCredentials(cef_completion_callback_t* aCallback) {
+    NoteEngineGap(GAuthGapLogged, "the engine cannot be told to forget its HTTP logins");
     CompleteAtOnce("clear_http_auth_credentials", aCallback);
   }
-  void CloseAllConnections(cef_completion_callback_t* aCallback) { CompleteAtOnce("close_all_connections", aCallback); }
+  void CloseAllConnections(cef_completion_callback_t* aCallback) {
+    NoteEngineGap(GConnectionsGapLogged, "the engine cannot be told to close its connections");
+    CompleteAtOnce("close_all_connections", aCallback);
+  }
+  static inline std::atomic<bool> GAuthGapLogged{false};
+  static inline std::atomic<bool> GConnectionsGapLogged{false};
+  static void NoteEngineGap(std::atomic<bool>& aLogged, const char* aGap) {
+    if (Backend()->Contexts() != nullptr && !aLogged.exchange(true)) qCInfo(lcRuntimeChromium) << aGap;
+  }
 
   void ResolveHost(const cef_string_t* aOrigin, cef_resolve_callback_t* aCallback) {
     const QString origin = ToQString(aOrigin);
@@ -199,6 +236,14 @@ cef_request_context_t* Keep(int aContext, cef_request_context_handler_t* aHandle
   if (!kept) {  // another thread kept the global context first
     GiveBack(context);
     return RequestContextOf(aContext);
+  }
+  if (engine::IContextBackend* contexts = Backend()->Contexts()) {
+    if (const auto data = Storages().Find(aContext)) {
+      const TRecordedSettings settings = CurrentSettings();
+      contexts->ContextMade({aContext, data->Storage, data->Global, data->CachePath,
+                             data->Global ? settings.RootCachePath : QString(),
+                             data->Global ? settings.UserDataPath : QString()});
+    }
   }
   if (aHandler != nullptr) {
     CallLater<cef_request_context_handler_t>(WithReference(aHandler), [aContext](cef_request_context_handler_t* aHeld) {

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <list>
 #include <memory>
 
 #include "chromium/wrappers/uCEFLibFunctions.h"
@@ -471,4 +472,77 @@ TEST_F(QtCefBrowser, HostAndFrameCallsReachTheEnginesPage) {
   EXPECT_TRUE(quill_test_client_all_on_ui(FClient.get()));
   host->base.release(&host->base);
   frame->base.release(&frame->base);
+}
+
+namespace {
+
+// A cookie visitor that keeps "name domain path http-only has-expires" of each cookie.
+struct TCookieVisitor {
+  cef_cookie_visitor_t Visitor{};
+  std::mutex Lock;  // guards Seen
+  QStringList Seen;
+
+  TCookieVisitor() {
+    TTestApp::Uncounted(Visitor.base, sizeof Visitor);
+    Visitor.visit = [](cef_cookie_visitor_t* aSelf, const cef_cookie_t* aCookie, int, int, int*) {
+      auto* self = reinterpret_cast<TCookieVisitor*>(aSelf);
+      const auto text = [](const cef_string_t& aText) { return QString::fromUtf16(aText.str, qsizetype(aText.length)); };
+      const std::lock_guard lock(self->Lock);
+      self->Seen.append(QStringLiteral("%1 %2 %3 %4 %5")
+                            .arg(text(aCookie->name), text(aCookie->domain), text(aCookie->path))
+                            .arg(aCookie->httponly)
+                            .arg(aCookie->has_expires));
+      return 1;
+    };
+  }
+  [[nodiscard]] QStringList Cookies() {
+    const std::lock_guard lock(Lock);
+    QStringList seen = Seen;
+    seen.sort();
+    return seen;
+  }
+};
+
+}  // namespace
+
+TEST_F(QtCefBrowser, TheGlobalContextServesTheEnginesCookiesAndItsPreferencesWithDefaults) {
+  Open("/cookie-page");
+  cef_cookie_manager_t* manager = GCefExports.cef_cookie_manager_get_global_manager(nullptr);
+  ASSERT_NE(manager, nullptr);
+  // The engine reports the page's cookies a little after the load: visits until both
+  // are there (the visitors live to the program's end, which a visit may outlast).
+  static std::list<TCookieVisitor> visitors;
+  const QStringList expected{"session 127.0.0.1 / 1 1", "visible 127.0.0.1 / 0 1"};
+  int round = 0;
+  EXPECT_TRUE(ServeUntil([&] {
+    if (!visitors.empty() && visitors.back().Cookies() == expected) return true;
+    // A new visit every tenth round of events, so that the visits do not pile up.
+    if (round++ % 10 != 0) return false;
+    visitors.emplace_back();
+    EXPECT_EQ(manager->visit_all_cookies(manager, &visitors.back().Visitor), 1);
+    return false;
+  })) << visitors.back().Cookies().join(" | ").toStdString();
+  manager->base.release(&manager->base);
+
+  cef_request_context_t* context = GCefExports.cef_request_context_get_global_context();
+  ASSERT_NE(context, nullptr);
+  const cef_string_t quic = View(u"net.quic_allowed");
+  EXPECT_EQ(context->can_set_preference(context, &quic), 0);
+  cef_value_t* off = GCefExports.cef_value_create();
+  off->set_bool(off, 0);
+  cef_string_t error{};
+  EXPECT_EQ(context->set_preference(context, &quic, off, &error), 0);
+  EXPECT_TRUE(QString::fromUtf16(error.str, qsizetype(error.length)).contains("net.quic_allowed"));
+  GCefExports.cef_string_utf16_clear(&error);
+  // Every preference reads back, defaults included: QUIC still allowed.
+  cef_dictionary_value_t* all = context->get_all_preferences(context, 1);
+  ASSERT_NE(all, nullptr);
+  const cef_string_t net = View(u"net");
+  const cef_string_t allowed = View(u"quic_allowed");
+  cef_dictionary_value_t* netPrefs = all->get_dictionary(all, &net);
+  ASSERT_NE(netPrefs, nullptr);
+  EXPECT_EQ(netPrefs->get_bool(netPrefs, &allowed), 1);
+  netPrefs->base.release(&netPrefs->base);
+  all->base.release(&all->base);
+  context->base.release(&context->base);
 }

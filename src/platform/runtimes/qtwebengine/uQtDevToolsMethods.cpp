@@ -1,0 +1,62 @@
+// The DevTools methods the browser component sends, answered without a debugging
+// port: the HTTP cache of the browser's profile cleared, the network taken offline
+// (the request hook blocks every request while the flag holds), the user agent of the
+// profile, the cookies of an origin cleared. Any other method answers the protocol's
+// "not found" error.
+#include <QJsonObject>
+#include <QUrl>
+
+#include "platform/runtimes/engine/uEngineLog.h"
+#include "platform/runtimes/qtwebengine/uQtRequestContext.h"
+
+namespace qtengine {
+namespace {
+
+QJsonObject ErrorOf(int aCode, const QString& aMessage) { return {{"code", aCode}, {"message", aMessage}}; }
+
+}  // namespace
+
+void TQtRequestContexts::CallDevToolsMethod(int aBrowser, const QString& aMethod, const QJsonObject& aParams,
+                                            std::function<void(bool, const QJsonObject&)> aDone) {
+  const auto browser = FBrowsers.Find(aBrowser);
+  if (!browser) {
+    OnUi([done = std::move(aDone)] { done(false, ErrorOf(-32000, QStringLiteral("No browser of that id"))); });
+    return;
+  }
+  const int context = browser->RequestContext;
+  const auto succeed = [this](std::function<void(bool, const QJsonObject&)> aThen) {
+    OnUi([then = std::move(aThen)] { then(true, QJsonObject()); });
+  };
+  if (aMethod == QLatin1String("Network.clearBrowserCache")) {
+    WithProfile(context, [](QWebEngineProfile& aProfile) { aProfile.clearHttpCache(); });
+    succeed(std::move(aDone));
+  } else if (aMethod == QLatin1String("Network.emulateNetworkConditions")) {
+    TRequestValues values = RequestValues(context);
+    values.Offline = aParams.value(QLatin1String("offline")).toBool();
+    SetRequestValues(context, values);
+    succeed(std::move(aDone));
+  } else if (aMethod == QLatin1String("Emulation.setUserAgentOverride")) {
+    const QString agent = aParams.value(QLatin1String("userAgent")).toString();
+    if (agent.isEmpty()) {
+      OnUi([done = std::move(aDone)] { done(false, ErrorOf(-32602, QStringLiteral("Invalid parameters"))); });
+      return;
+    }
+    WithProfile(context, [agent](QWebEngineProfile& aProfile) { aProfile.setHttpUserAgent(agent); });
+    succeed(std::move(aDone));
+  } else if (aMethod == QLatin1String("Storage.clearDataForOrigin")) {
+    // Only the origin's cookies: the engine clears no other storage of one origin.
+    const QUrl origin(aParams.value(QLatin1String("origin")).toString());
+    if (!origin.isValid() || origin.host().isEmpty()) {
+      OnUi([done = std::move(aDone)] { done(false, ErrorOf(-32602, QStringLiteral("Invalid origin"))); });
+      return;
+    }
+    (void)DeleteCookies(context, origin, QString());
+    succeed(std::move(aDone));
+  } else {
+    OnUi([done = std::move(aDone), aMethod] {
+      done(false, ErrorOf(-32601, QStringLiteral("'%1' wasn't found").arg(aMethod)));
+    });
+  }
+}
+
+}  // namespace qtengine
