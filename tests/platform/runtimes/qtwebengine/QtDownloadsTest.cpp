@@ -109,7 +109,7 @@ TEST_F(QtDownloadsTest, APausedDownloadResumesAndFinishesIntact) {
   // The engine's own item tells whether it is paused (the runtime's item does not).
   QPointer<QWebEngineDownloadRequest> engineItem;
   QObject watcher;
-  QObject::connect(QWebEngineProfile::defaultProfile(), &QWebEngineProfile::downloadRequested, &watcher,
+  QObject::connect(FBackend->ProfileOf(0), &QWebEngineProfile::downloadRequested, &watcher,
                    [&](QWebEngineDownloadRequest* aDownload) { engineItem = aDownload; });
   std::atomic<bool> paused{false};
   std::atomic<qsizetype> index{-1};
