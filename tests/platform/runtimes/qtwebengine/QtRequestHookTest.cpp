@@ -12,6 +12,7 @@ namespace {
 // The runtime's answers and its referrer policy that sends none.
 constexpr int CCancel = 0;
 constexpr int CContinue = 1;
+constexpr int CContinueLater = 2;
 constexpr int CNoReferrer = 7;
 
 class QtRequestHookTest : public QtBackendTest {
@@ -87,6 +88,24 @@ TEST_F(QtRequestHookTest, ACancelBlocksTheLoadAndANewAddressIsLoadedInstead) {
   ASSERT_TRUE(AwaitLoads(2));
   EXPECT_EQ(FRuntime->CallsOf("load.on_load_error").size(), 1);
   EXPECT_TRUE(FServer->AccessLogLines().filter("/blocked.html").isEmpty());
+}
+
+TEST_F(QtRequestHookTest, AnAnswerGivenLaterThroughTheCallbackContinuesOrCancels) {
+  // The owner answers "later" and continues the page but cancels its image.
+  FRuntime->OnDeliver("resource_request.on_before_resource_load",
+                      [this](const engine::TScenarioStep& aStep, engine::TStepRecord& aRecord) {
+                        const QString url = aStep.Arguments.value("request").toObject().value("url").toString();
+                        aRecord.Answer = CContinueLater;
+                        FBackend->NoteLaterCall(aRecord.Index, {{"callback", "callback"},
+                                                               {"call", url.endsWith(".png") ? "cancel" : "cont"}});
+                      });
+  const qsizetype images = FServer->AccessLogLines().filter("/dot.png").size();
+  const int id = FBackend->CreateBrowserIn(Url("/block.html"), 0);
+  FBackend->BrowserStarted(id);
+  ASSERT_TRUE(AwaitLoads(1));
+  EXPECT_EQ(FRuntime->CallsOf("load.on_load_end").size(), 1);
+  EXPECT_TRUE(ServeUntil([&] { return TitleOf(id) == "Quill Block"; }));
+  EXPECT_EQ(FServer->AccessLogLines().filter("/dot.png").size(), images);
 }
 
 TEST_F(QtRequestHookTest, AnOfflineContextFailsTheNextLoadAndLoadsAgainOnceOnline) {
