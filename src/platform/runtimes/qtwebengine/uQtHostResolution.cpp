@@ -4,7 +4,6 @@
 #include <QHostAddress>
 #include <QHostInfo>
 
-#include "platform/runtimes/qtwebengine/uQtSignalRelay.h"
 #include "platform/runtimes/qtwebengine/uQtWebEngineBackend.h"
 
 namespace qtengine {

@@ -89,20 +89,21 @@ class TUrlRequestWorker final : public QObject {
   void Begin(const std::shared_ptr<TRun>& aRun);
   void Abort(const std::shared_ptr<TRun>& aRun);
   // The cookies of aStore (null: a request without a store keeps no cookies).
-  TContextCookies& CookiesOf(const QWebEngineCookieStore* aStore);
+  TContextCookies& CookiesOf(QWebEngineCookieStore* aStore);
   // The backend goes: logins waited for end unanswered, and no new one is asked.
   void Stop();
 
  private:
   // The manager of a cookie store: contexts sharing a store share their cookies.
-  QNetworkAccessManager& ManagerOf(const QPointer<QWebEngineCookieStore>& aStore);
+  QNetworkAccessManager& ManagerOf(QWebEngineCookieStore* aStore);
   void Login(QNetworkReply* aReply, QAuthenticator* aAuthenticator);
   void Respond(TRun& aRun);
   // The reply's bytes so far, with the figures after them.
   void HandOn(TRun& aRun);
   void Finished(QNetworkReply* aReply);
 
-  QHash<const QWebEngineCookieStore*, QNetworkAccessManager*> FManagers;  // children of the worker
+  // By store; the store itself is used on the main thread only.
+  QHash<QWebEngineCookieStore*, QNetworkAccessManager*> FManagers;  // children of the worker
   QHash<QNetworkReply*, std::shared_ptr<TRun>> FRuns;
   QList<std::shared_ptr<TNestedAnswer>> FLogins;  // the logins waited for
   bool FStopping = false;
@@ -150,8 +151,13 @@ TUrlRequestWorker::~TUrlRequestWorker() {
   }
 }
 
-QNetworkAccessManager& TUrlRequestWorker::ManagerOf(const QPointer<QWebEngineCookieStore>& aStore) {
-  QNetworkAccessManager*& manager = FManagers[aStore.data()];
+QNetworkAccessManager& TUrlRequestWorker::ManagerOf(QWebEngineCookieStore* aStore) {
+  QNetworkAccessManager*& manager = FManagers[aStore];
+  // A store gone and another made at its address: the new one gets a manager of its
+  // own, so that no cookie of the one gone reaches it (the old manager stays with the
+  // worker for the replies it may still run).
+  if (manager != nullptr && aStore != nullptr && static_cast<TContextCookies*>(manager->cookieJar())->Store.isNull())
+    manager = nullptr;
   if (manager == nullptr) {
     manager = new QNetworkAccessManager(this);                    // owned by the worker
     manager->setCookieJar(new TContextCookies(aStore, manager));  // owned by the manager
@@ -161,8 +167,8 @@ QNetworkAccessManager& TUrlRequestWorker::ManagerOf(const QPointer<QWebEngineCoo
   return *manager;
 }
 
-TContextCookies& TUrlRequestWorker::CookiesOf(const QWebEngineCookieStore* aStore) {
-  return *static_cast<TContextCookies*>(ManagerOf(const_cast<QWebEngineCookieStore*>(aStore)).cookieJar());
+TContextCookies& TUrlRequestWorker::CookiesOf(QWebEngineCookieStore* aStore) {
+  return *static_cast<TContextCookies*>(ManagerOf(aStore).cookieJar());
 }
 
 void TUrlRequestWorker::Begin(const std::shared_ptr<TRun>& aRun) {
@@ -187,7 +193,7 @@ void TUrlRequestWorker::Begin(const std::shared_ptr<TRun>& aRun) {
   }
   const QByteArray method = start.Method.isEmpty() ? QByteArray("GET") : start.Method.toUpper();
   QNetworkReply* reply =
-      ManagerOf(aRun->Store).sendCustomRequest(request, method, start.Body);
+      ManagerOf(aRun->Store.data()).sendCustomRequest(request, method, start.Body);
   aRun->Reply = reply;
   FRuns.insert(reply, aRun);
   if (start.ReportUpload)
@@ -335,7 +341,7 @@ void TQtUrlRequests::Follow(QWebEngineCookieStore& aStore) {
   // The copy follows the store; the signals are queued to the worker's thread and
   // reach nothing once it is gone.
   TUrlRequestWorker* worker = FWorker.get();
-  const QWebEngineCookieStore* key = &aStore;
+  QWebEngineCookieStore* key = &aStore;
   QObject::connect(&aStore, &QWebEngineCookieStore::cookieAdded, worker, [worker, key](const QNetworkCookie& aCookie) {
     (void)worker->CookiesOf(key).insertCookie(aCookie);
   });
