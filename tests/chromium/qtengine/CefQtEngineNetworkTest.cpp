@@ -1,10 +1,11 @@
 // The network work of the program's copy of the runtime library on the web engine,
 // against loopback nginx: the component's custom header and no referrer on every
-// request of a page, and the URL-request component fetching outside the page, with
+// request of a page, downloads saved where the tab says and cancelled midway, and the URL-request component fetching outside the page, with
 // its data, progress and completion on the runtime's UI thread, a Basic login asked
 // and given, and the context's cookies only with the credentials flag; an image
 // download; host resolution.
 #include <QFile>
+#include <QRandomGenerator>
 #include <QStringList>
 #include <mutex>
 
@@ -13,6 +14,8 @@
 #include "chromium/component/uCEFUrlRequestClientComponent.h"
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/wrappers/uCEFAuthCallback.h"
+#include "chromium/wrappers/uCEFDownloadCallbacks.h"
+#include "chromium/wrappers/uCEFDownloadItem.h"
 #include "chromium/wrappers/uCEFImage.h"
 #include "chromium/wrappers/uCEFRequest.h"
 #include "chromium/wrappers/uCEFResponse.h"
@@ -29,7 +32,49 @@ class CefQtEngineNetworkTest : public CefQtEngineTest {
     FServer->EnableAccessLog();
     ASSERT_TRUE(FServer->Start()) << FServer->Error().toStdString();
     ASSERT_TRUE(WriteEngineTestPages(FServer->DocumentRoot(), {"one", "two"}));
+    QByteArray bytes(1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator generator(144);
+    for (char& each : bytes) each = char(generator.generate() & 0xff);
+    ASSERT_TRUE(WriteEngineTestFile(FServer->DocumentRoot() + "/big.bin", bytes));
   }
+
+  // The tab's download handlers: every download goes on, saved to aPath; each update
+  // is noted ("<percent> <received> complete|cancelled|running"), and the first one with
+  // bytes received is cancelled when aCancel says so.
+  void SaveDownloadsTo(const QString& aPath, bool aCancel) {
+    TChromium& chromium = *FForm->Chromium();
+    chromium.OnCanDownload = [](TChromiumCore&, TCefBrowserArg, const QString&, const QString&, bool& aResult) {
+      aResult = true;
+    };
+    chromium.OnBeforeDownload = [aPath](TChromiumCore&, TCefBrowserArg, const TRefPtr<ICefDownloadItem>&,
+                                        const QString&, const TRefPtr<ICefBeforeDownloadCallback>& aCallback) {
+      aCallback->Cont(aPath, false);
+    };
+    chromium.OnDownloadUpdated = [this, aCancel](TChromiumCore&, TCefBrowserArg, const TRefPtr<ICefDownloadItem>& aItem,
+                                                 const std::shared_ptr<ICefDownloadItemCallback>& aCallback) {
+      const QString state = aItem->IsComplete() ? "complete" : aItem->IsCanceled() ? "cancelled" : "running";
+      const std::lock_guard lock(FDownloadLock);
+      FUpdates << QStringLiteral("%1 %2 %3").arg(aItem->GetPercentComplete()).arg(aItem->GetReceivedBytes()).arg(state);
+      if (aCancel && aItem->GetReceivedBytes() > 0 && !FCancelled) {
+        FCancelled = true;
+        aCallback->Cancel();
+      }
+    };
+  }
+  [[nodiscard]] bool AwaitDownload(const QString& aState) {
+    return ServeUntil([&] {
+      const std::lock_guard lock(FDownloadLock);
+      return !FUpdates.isEmpty() && FUpdates.last().endsWith(aState);
+    }, 30000);
+  }
+  [[nodiscard]] QString LastUpdate() {
+    const std::lock_guard lock(FDownloadLock);
+    return FUpdates.last();
+  }
+
+  std::mutex FDownloadLock;  // guards FUpdates and FCancelled (written on the runtime's UI thread)
+  QStringList FUpdates;
+  bool FCancelled = false;
 };
 
 // What the owner of a URL-request component saw, each line with whether it came on
@@ -133,6 +178,21 @@ TEST_F(CefQtEngineNetworkTest, EveryRequestOfThePageCarriesTheCustomHeaderAndNoR
   EXPECT_EQ(FServer->CustomHeaders("/block.html"), QStringList{"quill"});
   EXPECT_EQ(FServer->CustomHeaders("/dot.png"), QStringList{"quill"});
   EXPECT_EQ(FServer->Referers("/dot.png"), QStringList{"-"});
+}
+
+TEST_F(CefQtEngineNetworkTest, ADownloadIsSavedWhereContinueSaysAndASlowOneIsCancelledMidway) {
+  const QString saved = FFolder->path() + "/saved.bin";
+  SaveDownloadsTo(saved, false);
+  ASSERT_TRUE(OpenAndWait(Url("/one.html")));
+  FForm->Chromium()->StartDownload(Url("/big.bin"));
+  ASSERT_TRUE(AwaitDownload("complete"));
+  EXPECT_EQ(LastUpdate(), "100 1048576 complete");
+  EXPECT_EQ(FileOf(saved), FileOf(FServer->DocumentRoot() + "/big.bin"));
+  // nginx sends this one at 256 KiB a second: the first update with bytes cancels it.
+  SaveDownloadsTo(FFolder->path() + "/cancelled.bin", true);
+  FForm->Chromium()->StartDownload(Url("/slow/big.bin"));
+  ASSERT_TRUE(AwaitDownload("cancelled"));
+  EXPECT_FALSE(LastUpdate().startsWith("100 "));
 }
 
 TEST_F(CefQtEngineNetworkTest, AUrlRequestReportsItsDataProgressAndSuccessOnTheRuntimesThread) {
