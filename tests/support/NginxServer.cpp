@@ -89,6 +89,10 @@ bool TNginxServer::Start() {
                      "  access_log " + Folder + "/referer.log quillreferer;\n"
                      "  log_format quilltype '$uri $request_method $content_type';\n"
                      "  access_log " + Folder + "/type.log quilltype;\n"
+                     "  log_format quillcustom '$uri $http_x_quill_custom';\n"
+                     "  access_log " + Folder + "/custom.log quillcustom;\n"
+                     "  log_format quillcookie '$uri $http_cookie';\n"
+                     "  access_log " + Folder + "/cookie.log quillcookie;\n"
                    : QByteArray("  access_log off;\n");
     const QByteArray Sites = Locations(FFolder, aPorts[0]);
     QByteArray Servers = "  server {\n    listen 127.0.0.1:" + QByteArray::number(aPorts[0]) + ";\n" + Sites + "  }\n";
@@ -172,6 +176,14 @@ QStringList TNginxServer::Referers(const QString& aPath) const {
 
 QStringList TNginxServer::RequestContentTypes(const QString& aPath) const {
   return ValuesFor(FFolder + QStringLiteral("/type.log"), aPath);
+}
+
+QStringList TNginxServer::CustomHeaders(const QString& aPath) const {
+  return ValuesFor(FFolder + QStringLiteral("/custom.log"), aPath);
+}
+
+QStringList TNginxServer::CookieHeaders(const QString& aPath) const {
+  return ValuesFor(FFolder + QStringLiteral("/cookie.log"), aPath);
 }
 
 QList<qint64> TNginxServer::BodyBytesSent(const QString& aPath) const {

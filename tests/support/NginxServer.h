@@ -81,6 +81,13 @@ class TNginxServer : public TLoopbackServer {
   // With the access log: "<method> <Content-Type header>" of each request for
   // aPath, in order ("-" for no header).
   QStringList RequestContentTypes(const QString& aPath) const;
+  // With the access log: the X-Quill-Custom header of each request for aPath, in order
+  // ("-" for none).
+  static QString CustomHeaderName() { return QStringLiteral("X-Quill-Custom"); }
+  QStringList CustomHeaders(const QString& aPath) const;
+  // With the access log: the Cookie header of each request for aPath, in order ("-"
+  // for none).
+  QStringList CookieHeaders(const QString& aPath) const;
 
   bool Start();
   int HttpPort() const { return Ports().value(0); }

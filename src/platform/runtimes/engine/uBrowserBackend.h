@@ -8,9 +8,12 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/runtimes/engine/uBrowserData.h"
 #include "platform/runtimes/engine/uContextBackend.h"
@@ -94,6 +97,58 @@ class IRenderFeed {
   virtual void PageEvent(int aBrowser, const QJsonObject& aEvent) = 0;
 };
 
+// ---- What the engine's network work outside a page exchanges with the runtime ----
+// A URL request the runtime hands to an engine that fetches for real.
+struct TUrlRequestStart {
+  int Context = 0;  // the storage context it runs in
+  QString Url;
+  QByteArray Method;  // "GET" when empty
+  QList<std::pair<QByteArray, QByteArray>> Headers;
+  QByteArray Body;
+  QString Referrer;
+  // Stored logins and the context's cookies may be sent, cookies saved, and a login
+  // asked of the owner.
+  bool Credentials = false;
+  bool ReportUpload = false;
+};
+// What answered a URL request.
+struct TUrlResponse {
+  int Status = 0;
+  QString StatusText;
+  QString MimeType;
+  QString Url;  // the address that answered, after redirects
+  QList<std::pair<QString, QString>> Headers;
+};
+// A login a URL request's server or proxy asks for.
+struct TUrlLogin {
+  bool Proxy = false;
+  QString Host;
+  int Port = 0;
+  QString Realm;
+  QString Scheme;  // "basic", "digest", ...
+};
+// Where a running URL request reports, from a thread of the engine's: the runtime
+// moves each report to the request's own thread.
+class IUrlRequestSink {
+ public:
+  virtual ~IUrlRequestSink() = default;
+  virtual void UploadProgress(qint64 aSent, qint64 aTotal) = 0;
+  // aAnswer (once, from any thread) with the user and password, or nothing to refuse.
+  virtual void LoginAsked(const TUrlLogin& aLogin,
+                          std::function<void(std::optional<std::pair<QString, QString>>)> aAnswer) = 0;
+  virtual void Responded(const TUrlResponse& aResponse) = 0;
+  virtual void Data(const QByteArray& aChunk, qint64 aReceived, qint64 aTotal) = 0;
+  // The last report: 0 for a request that got its answer, else the runtime's error
+  // code (-3 for a cancelled one).
+  virtual void Finished(int aError) = 0;
+};
+// A running URL request: Cancel ends it with -3 unless it has finished.
+class IUrlRequestRun {
+ public:
+  virtual ~IUrlRequestRun() = default;
+  virtual void Cancel() = 0;
+};
+
 class IBrowserBackend {
  public:
   virtual ~IBrowserBackend() = default;
@@ -168,6 +223,23 @@ class IBrowserBackend {
   // browser made after this call a render host (its table's RenderHost) and feeds it
   // through aFeed; a backend whose pages are scripted ignores it.
   virtual void SetRenderFeed(std::shared_ptr<IRenderFeed> /*aFeed*/) {}
+
+  // ---- Network work outside a page: URL requests, downloads, host resolution ----
+  // Each answers false (null) when the engine does not serve it: the runtime then
+  // answers it on its own, as the scripted stores want.
+  // Starts the request; its reports go to aSink.
+  [[nodiscard]] virtual std::shared_ptr<IUrlRequestRun> StartUrlRequest(const TUrlRequestStart& /*aRequest*/,
+                                                                        std::shared_ptr<IUrlRequestSink> /*aSink*/) {
+    return nullptr;
+  }
+  // Resolves aHost; aDone gets 0 and its addresses, or the runtime's error code, on a
+  // runtime thread.
+  virtual bool ResolveHost(const QString& /*aHost*/,
+                           std::function<void(int aError, const QStringList& aAddresses)> /*aDone*/) {
+    return false;
+  }
+  // Downloads aUrl as a download of the browser's page (its handler is asked).
+  virtual bool StartDownload(int /*aBrowser*/, const QString& /*aUrl*/) { return false; }
 };
 
 }  // namespace engine

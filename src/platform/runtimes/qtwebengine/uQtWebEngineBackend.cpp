@@ -170,7 +170,15 @@ void TQtWebEngineBackend::BrowserClosed(int aBrowser) {
   });
 }
 
-void TQtWebEngineBackend::NoteLaterCall(qsizetype aIndex, const QJsonObject& aCall) { FAnswers.Note(aIndex, aCall); }
+void TQtWebEngineBackend::NoteLaterCall(qsizetype aIndex, const QJsonObject& aCall) {
+  // A download's item callback may be called many times; the engine's item is the
+  // main thread's.
+  if (TQtDownloads::Owns(aIndex)) {
+    OnMain([aIndex, aCall](TQtWebEngineBackend& aSelf) { aSelf.FDownloads.Act(aIndex, aCall); });
+    return;
+  }
+  FAnswers.Note(aIndex, aCall);
+}
 
 std::optional<engine::TScenarioPage> TQtWebEngineBackend::Page(const QString&) const { return std::nullopt; }
 
@@ -428,6 +436,7 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
   ConnectCertificateErrors(aBrowser, aShared, FRelay, FAnswers, FContexts->CertificateExceptions());
   ConnectLogins(aBrowser, aShared, FRelay, FAnswers);
   ConnectPopups(aBrowser, aShared);
+  ConnectRequests(aBrowser, browserWindow);
   // The context menu and client certificates.
   ConnectContextMenu(aBrowser, aShared, FRelay, FAnswers);
   ConnectClientCertificates(aBrowser, aShared, FRelay, FAnswers);

@@ -14,11 +14,14 @@
 
 #include "platform/runtimes/engine/uBrowserBackend.h"
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
+#include "platform/runtimes/qtwebengine/uQtDownloads.h"
 #include "platform/runtimes/qtwebengine/uQtKeptAnswers.h"
 #include "platform/runtimes/qtwebengine/uQtPermissionQuestion.h"
 #include "platform/runtimes/qtwebengine/uQtRenderFeed.h"
 #include "platform/runtimes/qtwebengine/uQtRequestContextValues.h"
+#include "platform/runtimes/qtwebengine/uQtRequestHook.h"
 #include "platform/runtimes/qtwebengine/uQtSignalRelay.h"
+#include "platform/runtimes/qtwebengine/uQtUrlRequests.h"
 
 class QWebEngineNewWindowRequest;
 class QWebEngineProfile;
@@ -99,6 +102,13 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   // The render side: each browser made from now on gets a render host fed from its
   // page (uQtRenderFeed).
   void SetRenderFeed(std::shared_ptr<engine::IRenderFeed> aFeed) override;
+  // ---- Requests of the pages, downloads, URL requests and host resolution ----
+  // (uQtRequestHook.cpp, uQtDownloads.cpp, uQtUrlRequests.cpp, uQtHostResolution.cpp)
+  // Over Qt Network on a thread of the backend's.
+  [[nodiscard]] std::shared_ptr<engine::IUrlRequestRun> StartUrlRequest(
+      const engine::TUrlRequestStart& aRequest, std::shared_ptr<engine::IUrlRequestSink> aSink) override;
+  bool ResolveHost(const QString& aHost, std::function<void(int, const QStringList&)> aDone) override;
+  bool StartDownload(int aBrowser, const QString& aUrl) override;
 
   [[nodiscard]] const TSignalRelay& Relay() const { return FRelay; }
   // Main thread only.
@@ -115,6 +125,8 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   // makes for them, which load nothing of their own.
   void ConnectPopups(int aBrowser, const std::shared_ptr<TQtBrowserWindow>& aShared);
   void OpenPopup(int aOpener, const std::shared_ptr<TQtBrowserWindow>& aWindow, QWebEngineNewWindowRequest& aRequest);
+  // The page's request hook and its downloads.
+  void ConnectRequests(int aBrowser, TQtBrowserWindow& aWindow);
 
   engine::TBrowserTable FBrowsers;
   TSignalRelay FRelay;
@@ -147,6 +159,9 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   // The page's profile: its context's, a popup's its opener's.
   [[nodiscard]] QWebEngineProfile* PageProfile(const engine::TBrowserData& aData);
   const std::shared_ptr<TQtRequestContexts> FContexts;
+  TQtDownloads FDownloads{FRelay, FAnswers};  // main thread only
+  // Last: its running requests end before anything they report to goes.
+  TQtUrlRequests FUrlRequests;
 };
 
 }  // namespace qtengine

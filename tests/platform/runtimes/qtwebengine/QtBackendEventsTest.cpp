@@ -31,8 +31,15 @@ TEST_F(QtBackendTest, APageRaisesLoadAndDisplayEventsInOrderOnTheUiThread) {
   // Views share their OpenGL contexts: set before the application object, in force now.
   EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
   const QList<TDeliveredCall> calls = FRuntime->Calls();
-  for (const TDeliveredCall& each : calls) EXPECT_TRUE(each.OnUiThread && !each.OnIoThread) << each.Member.toStdString();
-  const QStringList members = MembersOf(calls);
+  // Only the requests' hook asks on the IO thread.
+  for (const TDeliveredCall& each : calls) {
+    const bool io = each.Member.startsWith("resource_request.");
+    EXPECT_TRUE(each.OnUiThread != io && each.OnIoThread == io) << each.Member.toStdString();
+  }
+  QList<TDeliveredCall> pageCalls;
+  for (const TDeliveredCall& each : calls)
+    if (!each.Member.startsWith("resource_request.")) pageCalls.append(each);
+  const QStringList members = MembersOf(pageCalls);
   const auto at = [&](const char* aMember) { return members.indexOf(QString::fromLatin1(aMember)); };
   ASSERT_GE(at("load.on_loading_state_change"), 0) << members.join(' ').toStdString();
   EXPECT_LT(at("load.on_loading_state_change"), at("load.on_load_start"));

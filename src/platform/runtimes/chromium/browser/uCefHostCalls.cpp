@@ -8,6 +8,7 @@
 
 #include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
 #include "platform/runtimes/chromium/browser/uCefCallRecord.h"
+#include "platform/runtimes/chromium/browser/uCefEngineImages.h"
 #include "platform/runtimes/chromium/browser/uCefRecorder.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/process/uCefThreads.h"
@@ -208,6 +209,7 @@ TAnswer DownloadImage(TCall& aCall) {
   const QString url = aCall.Text(0);
   const auto maxSize = static_cast<uint32_t>(aCall.Arguments.at(2).Json.toInteger());
   std::shared_ptr<cef_download_image_callback_t> callback = aCall.Kept<cef_download_image_callback_t>(4);
+  if (DownloadImageOnEngine(aCall.Browser, url, maxSize, callback)) return {};
   const int status = aCall.Answer.value(QLatin1String("status")).toInt(404);
   Later([url, maxSize, callback, status, answer = aCall.Answer] {
     if (callback == nullptr || callback->on_download_image_finished == nullptr) return;
@@ -216,6 +218,12 @@ TAnswer DownloadImage(TCall& aCall) {
     callback->on_download_image_finished(callback.get(), &view, status,
                                          status == 200 ? ScriptedImage(answer, maxSize) : nullptr);
   });
+  return {};
+}
+
+// An engine that downloads for real asks the browser's download handler.
+TAnswer StartDownload(TCall& aCall) {
+  (void)Backend()->StartDownload(aCall.Browser, aCall.Text(0));
   return {};
 }
 
@@ -350,6 +358,7 @@ TBehaviour BehaviourOf(const char* aMember) {
       {QStringLiteral("set_audio_muted"), &SetAudioMuted},
       {QStringLiteral("is_audio_muted"), &IsAudioMuted},
       {QStringLiteral("download_image"), &DownloadImage},
+      {QStringLiteral("start_download"), &StartDownload},
       {QStringLiteral("run_file_dialog"), &RunFileDialog},
       {QStringLiteral("was_resized"), &WasResized},
       {QStringLiteral("invalidate"), &Invalidate},

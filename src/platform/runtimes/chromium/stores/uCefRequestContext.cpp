@@ -1,8 +1,9 @@
 // Request contexts: the global one, new ones from a settings record, ones sharing
 // another's storage; each with the handler it was made with (told on the UI thread
 // that the context is ready) and a cookie manager over its storage; preferences with
-// the refusal injector; host resolution with the scenario's addresses. The runtime
-// keeps one structure per context, so a context is the same structure each time.
+// the refusal injector; host resolution by the engine, else with the scenario's
+// addresses. The runtime keeps one structure per context, so a context is the same
+// structure each time.
 #include <QJsonArray>
 #include <QUrl>
 #include <map>
@@ -192,17 +193,30 @@ struct TRequestContextObject : TRefCounted<TRequestContextObject, TLedgerType::R
     const QString origin = ToQString(aOrigin);
     const QUrl url(origin);
     const QString host = (url.host().isEmpty() ? origin : url.host()).toLower();
-    const QStringList addresses = StoreScript().Hosts.value(host);
-    CallLater<cef_resolve_callback_t>(aCallback, [addresses](cef_resolve_callback_t* aHeld) {
+    const auto resolved = [](cef_resolve_callback_t* aHeld, int aError, const QStringList& aAddresses) {
       cef_string_list_t list = cef_string_list_alloc();
-      for (const QString& address : addresses) {
+      for (const QString& address : aAddresses) {
         const cef_string_t view = ViewOf(address);
         cef_string_list_append(list, &view);
       }
       engine::NoteCallbackFired("cef_resolve_callback_t", "on_resolve_completed");
       if (aHeld->on_resolve_completed != nullptr)
-        aHeld->on_resolve_completed(aHeld, addresses.isEmpty() ? CNameNotResolved : 0, list);
+        aHeld->on_resolve_completed(aHeld, static_cast<cef_errorcode_t>(aError), list);
       cef_string_list_free(list);
+    };
+    // An engine that resolves for real answers on a thread of the runtime's.
+    if (const std::shared_ptr<engine::IBrowserBackend> backend = Backend(); backend && aCallback != nullptr) {
+      const std::shared_ptr<cef_resolve_callback_t> held = SharedReference(WithReference(aCallback));
+      if (backend->ResolveHost(host, [held, resolved](int aError, const QStringList& aAddresses) {
+            resolved(held.get(), aError, aAddresses);
+          })) {
+        GiveBack(aCallback);
+        return;
+      }
+    }
+    const QStringList addresses = StoreScript().Hosts.value(host);
+    CallLater<cef_resolve_callback_t>(aCallback, [addresses, resolved](cef_resolve_callback_t* aHeld) {
+      resolved(aHeld, addresses.isEmpty() ? CNameNotResolved : 0, addresses);
     });
   }
 };
