@@ -13,7 +13,9 @@
 #include <QWebEngineProfile>
 #include <atomic>
 
+#include "platform/runtimes/qtwebengine/uQtCookies.h"
 #include "platform/runtimes/qtwebengine/uQtNestedWait.h"
+#include "platform/runtimes/qtwebengine/uQtRequestContext.h"
 #include "platform/runtimes/qtwebengine/uQtWebEngineBackend.h"
 
 namespace qtengine {
@@ -325,15 +327,16 @@ std::shared_ptr<engine::IUrlRequestRun> TQtUrlRequests::Prepare(const engine::TU
   return std::make_shared<TRun>(aRequest, std::move(aSink), *FWorker);
 }
 
-void TQtUrlRequests::Begin(const std::shared_ptr<engine::IUrlRequestRun>& aRun, QWebEngineCookieStore* aStore) {
+void TQtUrlRequests::Begin(const std::shared_ptr<engine::IUrlRequestRun>& aRun, QWebEngineCookieStore* aStore,
+                           const QList<QNetworkCookie>& aKnown) {
   const auto run = std::static_pointer_cast<TRun>(aRun);
   TUrlRequestWorker* worker = FWorker.get();
-  if (aStore != nullptr) Follow(*aStore);
+  if (aStore != nullptr) Follow(*aStore, aKnown);
   run->Store = aStore;
   QMetaObject::invokeMethod(worker, [worker, run] { worker->Begin(run); }, Qt::QueuedConnection);
 }
 
-void TQtUrlRequests::Follow(QWebEngineCookieStore& aStore) {
+void TQtUrlRequests::Follow(QWebEngineCookieStore& aStore, const QList<QNetworkCookie>& aKnown) {
   const QPointer<QWebEngineCookieStore> store = &aStore;
   FFollowed.removeAll(nullptr);
   if (FFollowed.contains(store)) return;
@@ -342,6 +345,13 @@ void TQtUrlRequests::Follow(QWebEngineCookieStore& aStore) {
   // reach nothing once it is gone.
   TUrlRequestWorker* worker = FWorker.get();
   QWebEngineCookieStore* key = &aStore;
+  // Queued before any request of the store, so the first one already sends them.
+  QMetaObject::invokeMethod(
+      worker,
+      [worker, key, aKnown] {
+        for (const QNetworkCookie& cookie : aKnown) (void)worker->CookiesOf(key).insertCookie(cookie);
+      },
+      Qt::QueuedConnection);
   QObject::connect(&aStore, &QWebEngineCookieStore::cookieAdded, worker, [worker, key](const QNetworkCookie& aCookie) {
     (void)worker->CookiesOf(key).insertCookie(aCookie);
   });
@@ -358,7 +368,14 @@ std::shared_ptr<engine::IUrlRequestRun> TQtWebEngineBackend::StartUrlRequest(
   // are known there.
   OnMain([run, context = aRequest.Context](TQtWebEngineBackend& aSelf) {
     QWebEngineProfile* profile = aSelf.ProfileOf(context);
-    aSelf.FUrlRequests.Begin(run, profile != nullptr ? profile->cookieStore() : nullptr);
+    QList<QNetworkCookie> known;
+    for (const engine::TCookieData& data : aSelf.FContexts->Cookies(context)) {
+      // The jar matches by domain: a host's own cookie names its host there.
+      QNetworkCookie cookie = NetworkCookieOf(data);
+      cookie.setDomain(data.Domain);
+      known << cookie;
+    }
+    aSelf.FUrlRequests.Begin(run, profile != nullptr ? profile->cookieStore() : nullptr, known);
   });
   return run;
 }

@@ -18,6 +18,8 @@
 
 class QThread;
 
+class QNetworkCookie;
+
 namespace qtengine {
 
 class TUrlRequestWorker;
@@ -37,12 +39,15 @@ class TQtUrlRequests {
   [[nodiscard]] std::shared_ptr<engine::IUrlRequestRun> Prepare(const engine::TUrlRequestStart& aRequest,
                                                                 std::shared_ptr<engine::IUrlRequestSink> aSink);
   // Main thread: a prepared request begins with aStore's cookies (null: none).
-  void Begin(const std::shared_ptr<engine::IUrlRequestRun>& aRun, QWebEngineCookieStore* aStore);
+  // aKnown are the cookies the store already holds: the store tells of each cookie
+  // once, so a store another reader loaded before tells of none of them again.
+  void Begin(const std::shared_ptr<engine::IUrlRequestRun>& aRun, QWebEngineCookieStore* aStore,
+             const QList<QNetworkCookie>& aKnown);
 
  private:
   [[nodiscard]] bool Started();
   // The thread's copy of the store's cookies follows it from now on.
-  void Follow(QWebEngineCookieStore& aStore);
+  void Follow(QWebEngineCookieStore& aStore, const QList<QNetworkCookie>& aKnown);
 
   std::mutex FLock;  // guards FThread and FWorker while they are made
   std::unique_ptr<QThread> FThread;
