@@ -138,6 +138,7 @@ class TBrowserTabHeader : public TTabHeader, public IBrowserTabHeader {
   bool RequestNewTab_Web(int aPageType, const QString& aURI, const QString& aReferer, const QString& aFrameName,
                          bool aBkgTab, bool aAsk, bool aDelayed, int aShowPageID) override;
   bool RequestNewTab_Web_IE(const QString& aURI, bool aBkgTab, bool aPrivateMode);
+  bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab, bool aPrivateMode) override;
   // A Chromium popup window (the main data module's); false without it.
   bool RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer, const QString& aWindowName,
                                TPopUpInfo& aPopUpInfo);

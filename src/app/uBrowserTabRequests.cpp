@@ -201,6 +201,21 @@ bool TBrowserTabHeader::RequestNewTab_Web_IE(const QString& aURI, bool aBkgTab, 
   return Result;
 }
 
+bool TBrowserTabHeader::RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab,
+                                             bool aPrivateMode) {
+  int PageID = -1;
+  int PageIndex = -1;
+  const int Type = aPrivateMode ? kPageTypeIEWebPrivate : kPageTypeIEWeb;
+  if (!AddPageType(Type, !aBkgTab, PageID, PageIndex, QString(), 1, false)) return false;
+  ScrollToPageIndex(PageIndex);
+  bool Result = false;
+  // The new tab's control receives the window; the opener's engine loads its page there.
+  if (auto* Page = dynamic_cast<THTTPIETabPage*>(FindPage(PageID))) Result = Page->OpenDispatch(ppDisp);
+  RefreshTabs(false);
+  ResetBrowserStatus();
+  return Result;
+}
+
 bool TBrowserTabHeader::OpenAddressTab(int aPageType, const QString& aURI) {
   // The page of the type is the page class of the type.
   TBrowserTabPage* Page = AddSwitchedPage(aPageType);

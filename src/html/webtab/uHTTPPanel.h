@@ -16,6 +16,7 @@
 
 #include "html/panel/uDocPanelLinks.h"
 #include "ui/pages/uPagePanelLinks.h"
+#include "web/common/uWebPageFileNames.h"
 #include "web/common/uWebPanel.h"
 
 class TBrowserTabPage;
@@ -27,15 +28,6 @@ class THTMLDocPanel;
 // To the panel itself: the address in BlockedURI() was refused; wParam the
 // warning kind (1 the phishing list, 2 the second list).
 constexpr win::UINT WEB_URI_BLOCKED_MSG = 0x8341;
-
-// The name a page saved with the web-page filter gets: ".htm" added unless it
-// already ends in ".htm" or ".html" (in any case).
-QString WebPageFileName(const QString& aFileName);
-// The same for the shortcut filter and ".url".
-QString ShortcutFileName(const QString& aFileName);
-// The file name proposed for a page's picture: its title (or "Document") with
-// ".png", cleaned of the characters no file name may hold.
-QString PagePictureFileName(const QString& aTitle);
 
 class THTTPPanel : public TWebPanel, public IMultiPageWebPanel, public IDocPanelHost {
  public:

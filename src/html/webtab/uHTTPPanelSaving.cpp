@@ -28,19 +28,11 @@ namespace {
 constexpr int kSlotPrivateData = 35;        // "Private data"
 constexpr int kSlotPrivDataCleared = 36;    // "Private data cleared successfully."
 constexpr int kSlotPrivDataError = 37;      // "There was an error clearing the Private data."
-constexpr int kSlotDocument = 204;          // "Document"
 constexpr int kSlotSavingImage = 398;       // "Saving image file"
 constexpr int kSlotImageFileExists = 399;        // "There is a file with that name."
 constexpr int kSlotReplaceQuestion = 400;   // "Are you sure you want to replace it?"
 constexpr int kSlotPNGFiles = 696;          // "PNG files"
 const QString kCRLF = QStringLiteral("\r\n");
-
-bool HasExtension(const QString& aFileName, std::initializer_list<const char*> aExtensions) {
-  const QString Suffix = QFileInfo(aFileName).suffix().toLower();
-  for (const char* Extension : aExtensions)
-    if (Suffix == QLatin1StringView(Extension)) return true;
-  return false;
-}
 
 // The deletion kinds of the replies the panel's window gets.
 int PrivDataKind(win::UINT aMsg) {
@@ -53,18 +45,6 @@ int PrivDataKind(win::UINT aMsg) {
   }
 }
 }  // namespace
-
-QString WebPageFileName(const QString& aFileName) {
-  return HasExtension(aFileName, {"htm", "html"}) ? aFileName : aFileName + QStringLiteral(".htm");
-}
-
-QString ShortcutFileName(const QString& aFileName) {
-  return HasExtension(aFileName, {"url"}) ? aFileName : aFileName + QStringLiteral(".url");
-}
-
-QString PagePictureFileName(const QString& aTitle) {
-  return SanitizeFileName((aTitle.isEmpty() ? Tr(kSlotDocument) : aTitle) + QStringLiteral(".png"));
-}
 
 // --- Saving -----------------------------------------------------------------------------------------
 

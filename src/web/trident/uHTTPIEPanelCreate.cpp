@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/uDisplayMetrics.h"
+#include "html/document/uImageResourceElement.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uHTTPIEPanelCalls.h"
 #include "service/manager/uManagerSettings.h"
@@ -38,6 +39,8 @@ THTTPIEPanel::~THTTPIEPanel() {
   BeforeDestruction();
   DestroyObjects();
 }
+
+IResourceTabPanel* THTTPIEPanel::ResourceOwner() const { return FResourceLink.get(); }
 
 void THTTPIEPanel::LoadConnectionInfo() {
   if (FIECalls && FResourceLink) (void)FIECalls->ExternalIP_LoadResource(FResourceLink.get(), PageID());
@@ -124,6 +127,7 @@ void THTTPIEPanel::CreateWebBrowser() {
   ApplyEngineSettings();
   ApplyProxy(false);
   AssignBrowserEvents();
+  AssignMenuEvents();
   // The features need the control's window.
   (void)FWebBrowser->Handle();
   FWebBrowser->SetDefaultFeatures();

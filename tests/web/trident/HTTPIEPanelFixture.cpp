@@ -38,7 +38,7 @@ void HTTPIEPanelFixture::SetUp() {
   ResetUrlLayer();
   ClearCallLog();
   // The bar checks each address against the real bookmarks.db.
-  StartManager(true);
+  StartManager(true, PrepareManager);
   TRecordingSpeedDial::Install();
   ModuleForm = TComponent::Create<TPageModuleForm>();
   ModuleForm->Manager = Manager();

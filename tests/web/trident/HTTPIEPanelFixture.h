@@ -36,6 +36,8 @@ class HTTPIEPanelFixture : public ButtonBarFixture {
   [[nodiscard]] static QList<QJsonObject> Calls(const QString& aObject, const QString& aMember);
   static void ClearCallLog();
 
+  // Set before SetUp: what the service object gets before its threads start.
+  std::function<void(TManagerFixture&)> PrepareManager;
   std::unique_ptr<TPageModuleForm> ModuleForm;
   THTTPIETabPage* TabPage = nullptr;
   THTTPIEPanel* Panel = nullptr;
