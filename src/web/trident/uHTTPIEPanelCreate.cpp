@@ -5,6 +5,7 @@
 #include "foundation/uDisplayMetrics.h"
 #include "html/document/uImageResourceElement.h"
 #include "platform/win/Messages.h"
+#include "service/manager/uDownloadListCalls.h"
 #include "service/manager/uHTTPIEPanelCalls.h"
 #include "service/manager/uManagerSettings.h"
 #include "web/common/uButtonBar.h"
@@ -122,6 +123,8 @@ void THTTPIEPanel::CreateWebBrowser() {
   FWebBrowser->SetIsChildForm(false);
   FWebBrowser->SetUseCustomizedHome(true);
   FWebBrowser->SetPrivateMode(PrivateMode());
+  // What the page saves and downloads goes through the program's download list.
+  FWebBrowser->SetDownloadList(DownloadListCalls(DownloadManager()));
   FWebBrowser->SetUAStyle(kUAStyle);
   FWebBrowser->SetAllowPrivateMode(false);
   ApplyEngineSettings();

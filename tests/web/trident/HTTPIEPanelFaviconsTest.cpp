@@ -87,6 +87,10 @@ class HTTPIEPanelFaviconsTest : public HTTPIEPanelFixture {
   QString Sql(const QString& aSQL) {
     return QString::fromUtf8(SQLiteCli(Folders->DataFolder() + QStringLiteral("bookmarks.db"), aSQL)).trimmed();
   }
+  // The size of the icon the speed-dial cell keeps; empty without one.
+  QString CellIcon(int aPosition) {
+    return Sql(QStringLiteral("SELECT length(spd_favicon) FROM speeddial WHERE spd_position=%1;").arg(aPosition));
+  }
   QString IconHashOf(const QString& aURI) {
     return Sql(QStringLiteral("SELECT bk_icon_hash FROM bookmarks WHERE bk_uri='%1';").arg(aURI));
   }
@@ -127,6 +131,11 @@ TEST_F(HTTPIEPanelFaviconsTest, APagesIconIsFetchedDrawnInItsTabAndStoredOnTheBo
   ASSERT_TRUE(PumpUntil([&] { return IconHashOf(Address) == Hash && IconHashOf(Typed) == Hash; }))
       << IconHashOf(Address).toStdString();
   EXPECT_NE(IconHashOf(QStringLiteral("http://other.test/")), Hash);
+  // Put into a cell, the page takes its favicon along (no large icon here).
+  ASSERT_TRUE(P.UpdateSpeedDialItem(8));
+  ASSERT_TRUE(PumpUntil([&] { return !CellIcon(8).isEmpty(); }));
+  EXPECT_GE(CellIcon(8).toInt(), 16 * 16 * 4);
+  EXPECT_LT(CellIcon(8).toInt(), 64 * 64 * 4);
 }
 
 TEST_F(HTTPIEPanelFaviconsTest, AnIconThatCompletesAfterTheTabBeganAnotherDocumentIsIgnored) {
@@ -159,6 +168,9 @@ TEST_F(HTTPIEPanelFaviconsTest, ASpeedDialPagesLargeIconGoesIntoItsCell) {
     return Sql(QStringLiteral("SELECT length(spd_favicon) FROM speeddial WHERE spd_uri='%1';").arg(Address))
                .toInt() >= 64 * 64 * 4;
   }));
+  // Put into another cell, the page takes its large icon rather than its favicon.
+  ASSERT_TRUE(P.UpdateSpeedDialItem(9));
+  ASSERT_TRUE(PumpUntil([&] { return CellIcon(9).toInt() >= 64 * 64 * 4; })) << CellIcon(9).toStdString();
 }
 
 TEST_F(HTTPIEPanelFaviconsTest, APhishingAddressIsCancelledWithTheWarningAtTheTopAndSilentlyInAFrame) {
