@@ -24,6 +24,7 @@
 #include "support/manager/ManagerFixture.h"
 #include "ui/pages/uPageTypes.h"
 #include "web/common/uButtonBar.h"
+#include "web/common/uQRCodeGenFrm.h"
 #include "web/trident/HTTPIEPanelFixture.h"
 #include "web/trident/WebBrowserEx2PageFixture.h"
 #include "web/trident/uHTTPIEPanelTasks.h"
@@ -303,6 +304,23 @@ TEST_F(HTTPIEPanelCommandsTest, TheSettingsCommandsOpenTheDialogAtTheirPages) {
   EXPECT_EQ(Opened[0].first, 1) << "Network";
   EXPECT_EQ(Opened[1].first, 5) << "Speed dial";
   EXPECT_EQ(Opened[2].first, 0) << "General";
+  EXPECT_EQ(ModuleForm->UpdateAllCfgCalls, 0) << "cancelled";
+}
+
+TEST_F(HTTPIEPanelCommandsTest, AConfirmedDialogReappliesTheConfigurationAndTheQRCodeGetsTheAddress) {
+  THTTPIEPanel& P = Shown();
+  QString Symbol;
+  const TRunnerScope Runner([&](TCustomForm& aForm) {
+    if (auto* Dialog = dynamic_cast<TTridentConfigDlg*>(&aForm)) Dialog->OKBtn->PerformClick();
+    if (auto* QR = dynamic_cast<TQRCodeGenFrm*>(&aForm)) {
+      Symbol = QR->Text();
+      aForm.SetModalResult(mrCancel);
+    }
+  });
+  P.ButtonBarAdvSettings(nullptr);
+  EXPECT_EQ(ModuleForm->UpdateAllCfgCalls, 1);
+  P.ButtonBarQRCodeGenerator(nullptr);
+  EXPECT_EQ(Symbol, kPage);
 }
 
 TEST_F(HTTPIEPanelCommandsTest, APagesNewWindowOpensInABackgroundLegacyTabThatShowsItsPage) {
