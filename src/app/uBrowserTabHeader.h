@@ -11,6 +11,7 @@
 // from a runtime thread and it comes here through the main thread.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "app/uBrowserTabLinks.h"
@@ -24,6 +25,7 @@ class TBrowserTabBody;
 class TBrowserTabPage;
 class TEmailConfig;
 class TEventThread;
+class THTTPIETabPage;
 class TMainDataModule;
 class TTabPage;
 struct TPopUpInfo;
@@ -211,6 +213,8 @@ class TBrowserTabHeader : public TTabHeader, public IBrowserTabHeader {
   TBrowserTabPage* AddSwitchedPage(int aPageType);
   // A switched-to page of the type handed the address; the page's answer.
   bool OpenAddressTab(int aPageType, const QString& aURI);
+  // A new legacy page (private, in front or not) that aOpen gives its contents.
+  bool OpenLegacyTab(bool aBkgTab, bool aPrivateMode, const std::function<bool(THTTPIETabPage&)>& aOpen);
   // The page AddClick made; nullptr when none.
   TBrowserTabPage* AddClickPage(int aType);
   bool CanDrop(const QMimeData* aData) const;

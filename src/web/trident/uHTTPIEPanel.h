@@ -305,6 +305,8 @@ class THTTPIEPanel : public TWebPanel, public IHTTPIEThreadPanel, public ILegacy
                            com::TComPtr<webbrowser::IDispatch>& ppDisp);
   // The large icon as a new 32-bit bitmap of its size; nullptr without one.
   std::unique_ptr<TBitmap> CopyBigFavIconBitmap();
+  // Either icon queued; its id and its copy replaced.
+  void LoadIcon(const QString& aURI, bool aBig);
   // The default icon from the addresses the worker may read.
   QString WorkerDefaultFaviconURI();
   // What the icons' and the connection lookup's downloads report to.

@@ -89,30 +89,20 @@ void THTTPIEPanel::ForgetFavIcons() {
   FBigFavIcon.reset();
 }
 
-void THTTPIEPanel::LoadFavIcon(const QString& aURI) {
-  qint32 ID = 0;
-  const bool Queued = !aURI.isEmpty() && FIECalls &&
-                      FIECalls->LoadPanelImage(aURI, ResourceOwner(), kIconPriority, ID, !PrivateMode());
-  {
-    const TCSGuard Guard(StatusCS.get());
-    if (Guard) {
-      FFavIconID = Queued ? ID : 0;
-      FFavIconAsked = aURI;
-      FFavIcon.reset();
-    }
-  }
-  RequestTabsRedraw();
-}
+void THTTPIEPanel::LoadFavIcon(const QString& aURI) { LoadIcon(aURI, false); }
 
-void THTTPIEPanel::LoadBigFavIcon(const QString& aURI) {
+void THTTPIEPanel::LoadBigFavIcon(const QString& aURI) { LoadIcon(aURI, true); }
+
+void THTTPIEPanel::LoadIcon(const QString& aURI, bool aBig) {
   qint32 ID = 0;
   const bool Queued = !aURI.isEmpty() && FIECalls &&
                       FIECalls->LoadPanelImage(aURI, ResourceOwner(), kIconPriority, ID, !PrivateMode());
   {
     const TCSGuard Guard(StatusCS.get());
     if (Guard) {
-      FBigFavIconID = Queued ? ID : 0;
-      FBigFavIcon.reset();
+      (aBig ? FBigFavIconID : FFavIconID) = Queued ? ID : 0;
+      (aBig ? FBigFavIcon : FFavIcon).reset();
+      if (!aBig) FFavIconAsked = aURI;
     }
   }
   RequestTabsRedraw();
