@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "foundation/TestDialogService.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "i18n/uTranslations.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/VclTestSupport.h"
@@ -24,6 +26,8 @@
 #include "support/manager/ManagerFixture.h"
 #include "ui/pages/uPageTypes.h"
 #include "web/common/uButtonBar.h"
+#include "web/common/uPopUpModuleLinks.h"
+#include "web/common/uPopupFormLinks.h"
 #include "web/common/uQRCodeGenFrm.h"
 #include "web/trident/HTTPIEPanelFixture.h"
 #include "web/trident/WebBrowserEx2PageFixture.h"
@@ -361,4 +365,57 @@ TEST_F(HTTPIEPanelCommandsTest, APagesNewWindowOpensInABackgroundLegacyTabThatSh
   EXPECT_TRUE(Windows[0].value(QStringLiteral("handedOver")).toBool());
   EXPECT_FALSE(Windows[0].value(QStringLiteral("cancelled")).toBool());
   (void)Form->FreeComponent(Second);
+}
+
+namespace {
+// The main data module of the panel's tests that also makes popups: it records
+// the legacy popups asked of it and has no window to give.
+class TPopupPageModuleForm final : public TPageModuleForm, public IPopupModule {
+ public:
+  using TPageModuleForm::TPageModuleForm;
+  std::vector<bool> LegacyPopups;  // private mode of each
+
+  bool EndingSession() const override { return false; }
+  void SetLastFormID(int) override {}
+  quint32 NextWebBrowserID() const override { return 9; }
+  TGestureManager* GestureManager() const override { return nullptr; }
+  win::HWND ModuleHandle() const override { return 0; }
+  quint32 AllowedURI(const QString&) override { return 0; }
+  bool AddAllowedURI(const QString&) override { return false; }
+  bool SendPopupDestroyed() override { return false; }
+  bool SendDestroyForm(int) override { return false; }
+  bool SendOpenNewTab(int, bool) override { return false; }
+  void ReopenClosedTab() override {}
+  bool RequestNewTab_URL(const QString&) override { return false; }
+  bool RequestNewTab_Whois(const QString&) override { return false; }
+  bool RequestNewTab_DNS(const QString&) override { return false; }
+  bool RequestNewTab_EmailMessageEditor(const QString&, bool) override { return false; }
+  bool RequestNewTab_Web(int, const QString&, const QString&, const QString&, bool, bool, bool, int) override {
+    return false;
+  }
+  bool RequestNewTab_Text(const QStringList&, const QString&) override { return false; }
+  bool RequestNewPopup_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>&, bool aPrivateMode) override {
+    LegacyPopups.push_back(aPrivateMode);
+    return false;
+  }
+  bool RequestNewPopup_Web_CEF(const QString&, const QString&, const QString&, TPopUpInfo&) override { return false; }
+};
+}  // namespace
+
+TEST_F(HTTPIEPanelCommandsTest, AnAllowedWindowAsksTheMainModuleForAPopupAndStaysClosedWithoutOne) {
+  auto Module = TComponent::Create<TPopupPageModuleForm>();
+  Module->Manager = Manager();
+  Application()->SetMainForm(Module.get());
+  const auto Restore = qScopeGuard([&] { Application()->SetMainForm(ModuleForm.get()); });
+  for (const int Type : {kPageTypeIEWeb, kPageTypeIEWebPrivate}) {
+    THTTPIEPanel& P = Shown({}, Type);
+    P.SetPopUpBlocker(1);
+    com::TComPtr<webbrowser::IDispatch> Disp;
+    bool Cancel = false;
+    P.WebBrowser()->OnNewWindow3(nullptr, Disp, Cancel, 0x10000, kPage, QStringLiteral("http://popup.test/"));
+    EXPECT_TRUE(Cancel) << "nothing received the window";
+    EXPECT_TRUE(Body->LegacyTabs.empty());
+    FreePage();
+  }
+  EXPECT_EQ(Module->LegacyPopups, (std::vector<bool>{false, true}));
 }
