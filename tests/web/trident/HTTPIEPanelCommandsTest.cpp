@@ -9,6 +9,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include "bookmarks/uBookmark.h"
+#include "bookmarks/ui/uBookmarkFolderSelectorForm.h"
 #include "foundation/TestDialogService.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "i18n/uTranslations.h"
@@ -418,4 +420,22 @@ TEST_F(HTTPIEPanelCommandsTest, AnAllowedWindowAsksTheMainModuleForAPopupAndStay
     FreePage();
   }
   EXPECT_EQ(Module->LegacyPopups, (std::vector<bool>{false, true}));
+}
+
+TEST_F(HTTPIEPanelCommandsTest, AddBookmarkHandsTheAddressTitleAndFaviconHashToTheFolderSelector) {
+  THTTPIEPanel& P = Shown();
+  TBookmark Offered;
+  bool Asked = false;
+  const TRunnerScope Runner([&](TCustomForm& aForm) {
+    if (auto* Selector = dynamic_cast<TBookmarkFolderSelectorForm*>(&aForm)) {
+      Asked = Selector->CopyItem(Offered);
+      aForm.SetModalResult(mrCancel);
+    }
+  });
+  P.ButtonBarAddBookmark(nullptr);
+  ASSERT_TRUE(Asked);
+  EXPECT_EQ(Offered.URI(), kPage);
+  EXPECT_EQ(Offered.Name(), QStringLiteral("Page"));
+  EXPECT_EQ(Offered.IconHash(), P.ResFavIconURIHash());
+  EXPECT_EQ(P.ResFavIconURI(), QStringLiteral("http://menu.test/favicon.ico")) << "no icon loaded: the site's default";
 }
