@@ -25,6 +25,7 @@
 #include "service/settings/uDMSettings.h"
 #include "storage/core/StorageTestSupport.h"
 #include "support/FakeClipboard.h"
+#include "support/web/ExplorerClicks.h"
 #include "support/manager/ManagerFixture.h"
 #include "ui/pages/uPageTypes.h"
 #include "web/common/uButtonBar.h"
@@ -438,4 +439,25 @@ TEST_F(HTTPIEPanelCommandsTest, AddBookmarkHandsTheAddressTitleAndFaviconHashToT
   EXPECT_EQ(Offered.Name(), QStringLiteral("Page"));
   EXPECT_EQ(Offered.IconHash(), P.ResFavIconURIHash());
   EXPECT_EQ(P.ResFavIconURI(), QStringLiteral("http://menu.test/favicon.ico")) << "no icon loaded: the site's default";
+}
+
+TEST_F(HTTPIEPanelCommandsTest, APlainClickOnABookmarkLoadsItHereAndCtrlClickOpensABackgroundTab) {
+  const QString Marked = QStringLiteral("http://marked.test/");
+  AddBookmark(QStringLiteral("Marked"), Marked);
+  ServePages(QJsonArray{Page(kPage, MenuDocument({})), Page(Marked), Page(QStringLiteral("about:blank"))});
+  THTTPIEPanel& P = MakePanel();
+  ASSERT_TRUE(WaitReady());
+  ASSERT_TRUE(P.NavigateTo(kPage));
+  ASSERT_TRUE(PumpUntil([&] { return P.DocumentURL() == kPage && P.PendingTaskMask() == 0; }));
+  const auto Pump = [](const std::function<bool()>& aDone) { return PumpUntil(aDone); };
+  ClickExplorerBookmark(P, Marked, Qt::ControlModifier, Pump);
+  ASSERT_TRUE(PumpUntil([&] { return !Body->NewTabs.empty(); }));
+  ASSERT_EQ(Body->NewTabs.size(), 1u);
+  EXPECT_EQ(Body->NewTabs[0].PageType, kPageTypeIEWeb);
+  EXPECT_EQ(Body->NewTabs[0].URI, Marked);
+  EXPECT_TRUE(Body->NewTabs[0].BkgTab);
+  EXPECT_EQ(P.CurrentURI(), kPage) << "this tab stays";
+  ClickExplorerBookmark(P, Marked, Qt::NoModifier, Pump);
+  EXPECT_TRUE(PumpUntil([&] { return P.DocumentURL() == Marked; })) << P.CurrentURI().toStdString();
+  EXPECT_EQ(Body->NewTabs.size(), 1u);
 }
