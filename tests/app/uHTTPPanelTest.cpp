@@ -29,6 +29,7 @@
 #include "html/document/uHtmlResourceKinds.h"
 #include "html/panel/uHTMLDocPanel.h"
 #include "html/webtab/uHTTPPanel.h"
+#include "web/common/uPageFiles.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/VclTestSupport.h"

@@ -16,7 +16,6 @@
 
 #include "html/panel/uDocPanelLinks.h"
 #include "ui/pages/uPagePanelLinks.h"
-#include "web/common/uWebPageFileNames.h"
 #include "web/common/uWebPanel.h"
 
 class TBrowserTabPage;
@@ -28,6 +27,7 @@ class THTMLDocPanel;
 // To the panel itself: the address in BlockedURI() was refused; wParam the
 // warning kind (1 the phishing list, 2 the second list).
 constexpr win::UINT WEB_URI_BLOCKED_MSG = 0x8341;
+
 
 class THTTPPanel : public TWebPanel, public IMultiPageWebPanel, public IDocPanelHost {
  public:

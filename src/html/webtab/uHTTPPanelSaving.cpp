@@ -1,7 +1,5 @@
 // The own-engine tab's saving of pages (web page, shortcut, picture), the
 // private-data run, the blocked-address warning and the print-job boxes.
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
 #include <cstring>
@@ -23,16 +21,12 @@
 #include "storage/core/uCacheDBThread.h"
 #include "storage/core/uMessageNumbers.h"
 #include "web/common/uButtonBar.h"
+#include "web/common/uPageFiles.h"
 
 namespace {
 constexpr int kSlotPrivateData = 35;        // "Private data"
 constexpr int kSlotPrivDataCleared = 36;    // "Private data cleared successfully."
 constexpr int kSlotPrivDataError = 37;      // "There was an error clearing the Private data."
-constexpr int kSlotSavingImage = 398;       // "Saving image file"
-constexpr int kSlotImageFileExists = 399;        // "There is a file with that name."
-constexpr int kSlotReplaceQuestion = 400;   // "Are you sure you want to replace it?"
-constexpr int kSlotPNGFiles = 696;          // "PNG files"
-const QString kCRLF = QStringLiteral("\r\n");
 
 // The deletion kinds of the replies the panel's window gets.
 int PrivDataKind(win::UINT aMsg) {
@@ -64,27 +58,14 @@ void THTTPPanel::ButtonBarSaveFile(TObject*, const QString& aFileName, int aFilt
 
 void THTTPPanel::SavePageAsImage() {
   if (FHTMLDocPanel == nullptr) return;
-  const auto Screen = DialogService();
-  if (!Screen) return;
-  TFileDialogOptions Options;
-  Options.Filter = Tr(kSlotPNGFiles) + QStringLiteral("|*.png");
-  Options.DefaultExt = QStringLiteral("png");
-  Options.FileName = PagePictureFileName(FHTMLDocPanel->Document_Title());
-  Options.InitialDir = win::SystemFolders()->DownloadsFolder();
   TCustomForm* Form = GetParentForm(this);
-  QString Chosen;
-  if (!Screen->ExecuteFileDialog(Form != nullptr ? Form->Handle() : win::HWND{}, TFileDialogKind::Save, Options,
-                                 Chosen) ||
-      Chosen.isEmpty())
-    return;
-  // The name the user typed keeps to the folder chosen, without characters no
-  // file name may hold.
-  const QFileInfo Info(Chosen);
-  const QString Name = SanitizeFileName(Info.fileName());
-  if (Name.isEmpty()) return;
-  const QString Path = QDir(Info.absolutePath()).filePath(Name);
-  if (QFileInfo::exists(Path) &&
-      !ShowQuestionMsg(Tr(kSlotSavingImage), Tr(kSlotImageFileExists) + kCRLF + kCRLF + Tr(kSlotReplaceQuestion)))
+  QString Path;
+  if (!ChoosePagePicturePath(Form != nullptr ? Form->Handle() : win::HWND{}, FHTMLDocPanel->Document_Title(),
+                             win::SystemFolders()->DownloadsFolder(),
+                             [this](const QString& aCaption, const QString& aText) {
+                               return ShowQuestionMsg(aCaption, aText);
+                             },
+                             Path))
     return;
   if (!SaveSnapshotToPNG(Path)) qCWarning(lcWebTab).noquote() << "the page's picture was not saved to" << Path;
 }

@@ -7,24 +7,13 @@
 #include <QSaveFile>
 #include <QTextStream>
 
-#include "foundation/uFileNames.h"
 #include "foundation/uURI.h"
-#include "i18n/uTranslations.h"
 #include "platform/vcl/Forms.h"
-#include "platform/win/DialogService.h"
 #include "service/manager/uManagerSettings.h"
 #include "ui/pages/uPageTabBody.h"
-#include "web/common/uWebPageFileNames.h"
+#include "web/common/uPageFiles.h"
 #include "web/trident/uHTTPIEPanel.h"
 #include "web/trident/uTridentLog.h"
-
-namespace {
-constexpr int kSlotSavingImage = 398;       // "Saving image file"
-constexpr int kSlotImageFileExists = 399;   // "There is a file with that name."
-constexpr int kSlotReplaceQuestion = 400;   // "Are you sure you want to replace it?"
-constexpr int kSlotPNGFiles = 696;          // "PNG files"
-const QString kCRLF = QStringLiteral("\r\n");
-}  // namespace
 
 // --- Saving and loading ---------------------------------------------------------------------------
 
@@ -107,19 +96,12 @@ void THTTPIEPanel::ButtonBarSaveAsImage(TObject*) { SaveAsImage(); }
 
 void THTTPIEPanel::SaveAsImage() {
   if (FWebBrowser == nullptr) return;
-  const std::shared_ptr<IDialogService> Screen = DialogService();
-  if (!Screen) return;
-  TFileDialogOptions Options;
-  Options.Filter = Tr(kSlotPNGFiles) + QStringLiteral("|*.png");
-  Options.DefaultExt = QStringLiteral("png");
-  Options.FileName = PagePictureFileName(DocumentTitle());
-  if (TDMSettings* Settings = ManagerSettings(DownloadManager())) Options.InitialDir = Settings->DownloadsDir();
-  QString Chosen;
-  if (!Screen->ExecuteFileDialog(ParentFormHandle(), TFileDialogKind::Save, Options, Chosen) || Chosen.isEmpty())
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  QString Path;
+  if (!ChoosePagePicturePath(
+          ParentFormHandle(), DocumentTitle(), Settings != nullptr ? Settings->DownloadsDir() : QString(),
+          [this](const QString& aCaption, const QString& aText) { return ShowQuestionMsg(aCaption, aText); }, Path))
     return;
-  if (QFileInfo::exists(Chosen) &&
-      !ShowQuestionMsg(Tr(kSlotSavingImage), Tr(kSlotImageFileExists) + kCRLF + kCRLF + Tr(kSlotReplaceQuestion)))
-    return;
-  if (!FWebBrowser->SaveAsPNG(Chosen))
-    qCWarning(trident::lcTrident).noquote() << "the page's picture was not saved to" << Chosen;
+  if (!FWebBrowser->SaveAsPNG(Path))
+    qCWarning(trident::lcTrident).noquote() << "the page's picture was not saved to" << Path;
 }

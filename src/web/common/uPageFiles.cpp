@@ -1,0 +1,63 @@
+#include "web/common/uPageFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <initializer_list>
+
+#include "foundation/uFileNames.h"
+#include "i18n/uTranslations.h"
+#include "platform/win/DialogService.h"
+
+namespace {
+constexpr int kSlotDocument = 204;         // "Document"
+constexpr int kSlotSavingImage = 398;      // "Saving image file"
+constexpr int kSlotImageFileExists = 399;  // "There is a file with that name."
+constexpr int kSlotReplaceQuestion = 400;  // "Are you sure you want to replace it?"
+constexpr int kSlotPNGFiles = 696;         // "PNG files"
+const QString kCRLF = QStringLiteral("\r\n");
+
+bool HasExtension(const QString& aFileName, std::initializer_list<const char*> aExtensions) {
+  const QString Suffix = QFileInfo(aFileName).suffix().toLower();
+  for (const char* Extension : aExtensions)
+    if (Suffix == QLatin1StringView(Extension)) return true;
+  return false;
+}
+}  // namespace
+
+QString WebPageFileName(const QString& aFileName) {
+  return HasExtension(aFileName, {"htm", "html"}) ? aFileName : aFileName + QStringLiteral(".htm");
+}
+
+QString ShortcutFileName(const QString& aFileName) {
+  return HasExtension(aFileName, {"url"}) ? aFileName : aFileName + QStringLiteral(".url");
+}
+
+QString PagePictureFileName(const QString& aTitle) {
+  return SanitizeFileName((aTitle.isEmpty() ? Tr(kSlotDocument) : aTitle) + QStringLiteral(".png"));
+}
+
+bool ChoosePagePicturePath(win::HWND aOwner, const QString& aTitle, const QString& aInitialDir,
+                           const TConfirmReplace& aConfirmReplace, QString& aPath) {
+  aPath.clear();
+  const std::shared_ptr<IDialogService> Screen = DialogService();
+  if (!Screen) return false;
+  TFileDialogOptions Options;
+  Options.Filter = Tr(kSlotPNGFiles) + QStringLiteral("|*.png");
+  Options.DefaultExt = QStringLiteral("png");
+  Options.FileName = PagePictureFileName(aTitle);
+  Options.InitialDir = aInitialDir;
+  QString Chosen;
+  if (!Screen->ExecuteFileDialog(aOwner, TFileDialogKind::Save, Options, Chosen) || Chosen.isEmpty()) return false;
+  // The name the user typed keeps to the folder chosen, without characters no
+  // file name may hold.
+  const QFileInfo Info(Chosen);
+  const QString Name = SanitizeFileName(Info.fileName());
+  if (Name.isEmpty()) return false;
+  const QString Path = QDir(Info.absolutePath()).filePath(Name);
+  if (QFileInfo::exists(Path) &&
+      (!aConfirmReplace ||
+       !aConfirmReplace(Tr(kSlotSavingImage), Tr(kSlotImageFileExists) + kCRLF + kCRLF + Tr(kSlotReplaceQuestion))))
+    return false;
+  aPath = Path;
+  return true;
+}
