@@ -461,3 +461,23 @@ TEST_F(HTTPIEPanelCommandsTest, APlainClickOnABookmarkLoadsItHereAndCtrlClickOpe
   EXPECT_TRUE(PumpUntil([&] { return P.DocumentURL() == Marked; })) << P.CurrentURI().toStdString();
   EXPECT_EQ(Body->NewTabs.size(), 1u);
 }
+
+TEST(HTTPIEPanelCommandsAlone, WithoutABrowserTheEngineOptionsAreUncheckedAndTheCommandsDoNothing) {
+  // A panel never set up has no browser (nor bar, thread or service object).
+  auto P = TComponent::Create<THTTPIEPanel>();
+  for (int Tag = 1; Tag <= 10; ++Tag) {
+    bool Mark = true;
+    P->ButtonBarGetMIBooleanValue(nullptr, Tag, Mark);
+    EXPECT_FALSE(Mark) << "tag " << Tag;
+  }
+  QString Source = QStringLiteral("kept");
+  EXPECT_FALSE(P->SaveToString(Source));
+  EXPECT_EQ(Source, QStringLiteral("kept"));
+  EXPECT_FALSE(P->LoadFromString(QStringLiteral("<p>x</p>")));
+  EXPECT_FALSE(P->UpdateSpeedDialItem(1));
+  EXPECT_TRUE(P->DefaultFaviconURI().isEmpty());
+  P->ViewSource();
+  P->SaveAsImage();
+  P->ButtonBarSearch(nullptr);
+  P->ButtonBarPrint(nullptr);
+}
