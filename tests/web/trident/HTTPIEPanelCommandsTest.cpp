@@ -249,7 +249,6 @@ TEST_F(HTTPIEPanelCommandsTest, SaveAsImageProposesAFileNameAndNoToReplacingStop
   EXPECT_EQ(Dialogs->FileDialogs[0].Options.DefaultExt, QStringLiteral("png"));
   EXPECT_EQ(Dialogs->FileDialogs[0].Options.InitialDir, Settings().DownloadsDir());
   ASSERT_TRUE(QFileInfo::exists(Target));
-  const QDateTime Written = QFileInfo(Target).lastModified();
   // A second save over it: "no" keeps the file as it was.
   QFile(Target).resize(1);
   Dialogs->FileAnswers = {Target};
@@ -259,7 +258,6 @@ TEST_F(HTTPIEPanelCommandsTest, SaveAsImageProposesAFileNameAndNoToReplacingStop
   ASSERT_EQ(Dialogs->Boxes.size(), 1u);
   EXPECT_EQ(Dialogs->Boxes[0].Title, Tr(398));
   EXPECT_EQ(QFileInfo(Target).size(), 1);
-  (void)Written;
 }
 
 TEST_F(HTTPIEPanelCommandsTest, PageFilesLoadFromAFileOrAStreamAndRefuseWhatIsNotThere) {
