@@ -322,8 +322,14 @@ TEST_F(HTTPIEPanelCommandsTest, AConfirmedDialogReappliesTheConfigurationAndTheQ
       aForm.SetModalResult(mrCancel);
     }
   });
+  // A tile written behind the service object's back shows once the speed dial is read again.
+  (void)Sql(QStringLiteral("INSERT INTO speeddial (spd_uri, spd_title, spd_position, spd_usedimg) "
+                           "VALUES ('http://written.test/', 'Written', 12, 0);"));
+  QString URI, Title;
+  ASSERT_FALSE(Manager()->GetSpeedDialInfo(12, URI, Title));
   P.ButtonBarAdvSettings(nullptr);
   EXPECT_EQ(ModuleForm->UpdateAllCfgCalls, 1);
+  EXPECT_TRUE(PumpUntil([&] { return Manager()->GetSpeedDialInfo(12, URI, Title) && Title == QStringLiteral("Written"); }));
   P.ButtonBarQRCodeGenerator(nullptr);
   EXPECT_EQ(Symbol, kPage);
 }
