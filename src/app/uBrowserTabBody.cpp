@@ -293,6 +293,12 @@ bool TBrowserTabBody::RequestNewTab_DNS(const QString& aDomain) {
   return Header != nullptr && Header->RequestNewTab_DNS(aDomain);
 }
 
+bool TBrowserTabBody::RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab,
+                                           bool aPrivateMode) {
+  IBrowserTabHeader* Header = Strip();
+  return Header != nullptr && Header->RequestNewTab_Web_IE(ppDisp, aBkgTab, aPrivateMode);
+}
+
 bool TBrowserTabBody::RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption) {
   IBrowserTabHeader* Header = Strip();
   return Header != nullptr && Header->RequestNewTab_Text(aStrings, aTabCaption);

@@ -80,6 +80,8 @@ class TBrowserTabBody : public TPageTabBody, public IBrowserTabBody {
   bool RequestNewTab_Whois(const QString& aDomain) override;
   bool RequestNewTab_DNS(const QString& aDomain) override;
   bool RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption) override;
+  bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab,
+                            bool aPrivateMode) override;
   bool SendOpenNewTab(int aType, bool aClosePresentTab) override;
   void ReopenClosedTab() override;
   void AddClosedPage(int aPageType, const QString& aURI, TColor aColor, int aFormID) override;

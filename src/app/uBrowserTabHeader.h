@@ -11,6 +11,7 @@
 // from a runtime thread and it comes here through the main thread.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "app/uBrowserTabLinks.h"
@@ -24,6 +25,7 @@ class TBrowserTabBody;
 class TBrowserTabPage;
 class TEmailConfig;
 class TEventThread;
+class THTTPIETabPage;
 class TMainDataModule;
 class TTabPage;
 struct TPopUpInfo;
@@ -138,6 +140,7 @@ class TBrowserTabHeader : public TTabHeader, public IBrowserTabHeader {
   bool RequestNewTab_Web(int aPageType, const QString& aURI, const QString& aReferer, const QString& aFrameName,
                          bool aBkgTab, bool aAsk, bool aDelayed, int aShowPageID) override;
   bool RequestNewTab_Web_IE(const QString& aURI, bool aBkgTab, bool aPrivateMode);
+  bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab, bool aPrivateMode) override;
   // A Chromium popup window (the main data module's); false without it.
   bool RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer, const QString& aWindowName,
                                TPopUpInfo& aPopUpInfo);
@@ -210,6 +213,8 @@ class TBrowserTabHeader : public TTabHeader, public IBrowserTabHeader {
   TBrowserTabPage* AddSwitchedPage(int aPageType);
   // A switched-to page of the type handed the address; the page's answer.
   bool OpenAddressTab(int aPageType, const QString& aURI);
+  // A new legacy page (private, in front or not) that aOpen gives its contents.
+  bool OpenLegacyTab(bool aBkgTab, bool aPrivateMode, const std::function<bool(THTTPIETabPage&)>& aOpen);
   // The page AddClick made; nullptr when none.
   TBrowserTabPage* AddClickPage(int aType);
   bool CanDrop(const QMimeData* aData) const;

@@ -75,12 +75,8 @@ class IBrowserTabHeader {
   virtual bool RequestNewTab_URL(const QString& aURL) = 0;
   virtual bool RequestNewTab_EmailMessageEditor(const QString& aURI, bool aAsk) = 0;
   virtual bool RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption) = 0;
-  // A new legacy tab in which the asking engine opens its new window: ppDisp gets the
-  // tab's control. A strip without legacy tabs opens none.
-  virtual bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab, bool aPrivateMode) {
-    (void)ppDisp, (void)aBkgTab, (void)aPrivateMode;
-    return false;
-  }
+  // A new legacy tab whose control the caller's engine opens its new window into (ppDisp gets it).
+  virtual bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab, bool aPrivateMode) = 0;
 };
 
 class IBrowserTabBody {

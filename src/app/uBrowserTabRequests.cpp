@@ -188,17 +188,28 @@ bool TBrowserTabHeader::RequestNewPopup_Web_CEF(const QString& aURI, const QStri
   return Owner != nullptr && Owner->RequestNewPopup_Web_CEF(aURI, aReferer, aWindowName, aPopUpInfo);
 }
 
-bool TBrowserTabHeader::RequestNewTab_Web_IE(const QString& aURI, bool aBkgTab, bool aPrivateMode) {
+bool TBrowserTabHeader::OpenLegacyTab(bool aBkgTab, bool aPrivateMode,
+                                      const std::function<bool(THTTPIETabPage&)>& aOpen) {
   int PageID = -1;
   int PageIndex = -1;
   const int Type = aPrivateMode ? kPageTypeIEWebPrivate : kPageTypeIEWeb;
   if (!AddPageType(Type, !aBkgTab, PageID, PageIndex, QString(), 1, false)) return false;
   ScrollToPageIndex(PageIndex);
   bool Result = false;
-  if (auto* Page = dynamic_cast<THTTPIETabPage*>(FindPage(PageID))) Result = Page->OpenURI(aURI);
+  if (auto* Page = dynamic_cast<THTTPIETabPage*>(FindPage(PageID))) Result = aOpen(*Page);
   RefreshTabs(false);
   ResetBrowserStatus();
   return Result;
+}
+
+bool TBrowserTabHeader::RequestNewTab_Web_IE(const QString& aURI, bool aBkgTab, bool aPrivateMode) {
+  return OpenLegacyTab(aBkgTab, aPrivateMode, [&](THTTPIETabPage& aPage) { return aPage.OpenURI(aURI); });
+}
+
+bool TBrowserTabHeader::RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab,
+                                             bool aPrivateMode) {
+  // The new tab's control receives the window; the opener's engine loads its page there.
+  return OpenLegacyTab(aBkgTab, aPrivateMode, [&](THTTPIETabPage& aPage) { return aPage.OpenDispatch(ppDisp); });
 }
 
 bool TBrowserTabHeader::OpenAddressTab(int aPageType, const QString& aURI) {

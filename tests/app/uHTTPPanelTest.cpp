@@ -42,6 +42,7 @@
 #include "storage/core/uMessageNumbers.h"
 #include "support/NginxServer.h"
 #include "support/html/DocPdfPrintService.h"
+#include "support/web/ExplorerClicks.h"
 #include "support/web/PageModuleForm.h"
 #include "support/web/RecordingSpeedDial.h"
 #include "ui/controls/uWarningPanel.h"
@@ -167,34 +168,8 @@ class HTTPPanelBookmarksTest : public HTTPPanelTest {
     Row.SetParentID(Bookmarks->Bookmark_RootBookmarkID());
     ASSERT_TRUE(Bookmarks->Bookmark_InsertBookmark(Row));
   }
-  // Shows the panel's floating explorer, moves the mouse down its rows (turning
-  // the wheel where the shown rows end) until the one of that address lies under
-  // it, and clicks it with those keys held.
   static void ClickBookmark(THTTPPanel& aPanel, const QString& aURI, Qt::KeyboardModifiers aKeys) {
-    TBookmarkExplorer* Explorer = aPanel.BookmarkExplorer();
-    ASSERT_NE(Explorer, nullptr);
-    aPanel.ShowBookmarkExplorer(10, 40);
-    ASSERT_TRUE(PumpUntil([&] { return Explorer->Initialized() && !Explorer->Waiting() && Explorer->Visible(); }));
-    QWidget* Surface = Explorer->Widget();
-    ASSERT_NE(Surface, nullptr);
-    const TExplorerLayout Layout = Explorer->Layout();
-    const int Left = Layout.Items.Left + 5;
-    for (int Turns = 0; Turns <= Explorer->ChildCount(); ++Turns) {
-      for (int Y = Layout.Items.Top + 2; Y < Layout.Items.Bottom; Y += Explorer->ItemHeight() / 2) {
-        const QPoint Row(Left, Y);
-        QTest::mouseMove(Surface, Row);
-        if (Explorer->SelectedBookmarkURI() != aURI) continue;
-        QTest::mouseClick(Surface, Qt::LeftButton, aKeys, Row);
-        return;
-      }
-      const int Before = Explorer->ScrollPos();
-      const QPoint At(Left, Layout.Items.Bottom - 2);
-      QWheelEvent Notch(At, Surface->mapToGlobal(At), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                        Qt::NoScrollPhase, false);
-      QApplication::sendEvent(Surface, &Notch);
-      if (Explorer->ScrollPos() == Before) break;
-    }
-    FAIL() << "no row of the explorer holds " << aURI.toStdString();
+    ClickExplorerBookmark(aPanel, aURI, aKeys, [](const std::function<bool()>& aDone) { return PumpUntil(aDone); });
   }
 
   TNginxServer Server{Folder.path()};

@@ -21,6 +21,8 @@
 #include "support/web/PageModuleForm.h"
 #include "support/web/RecordingSpeedDial.h"
 #include "support/web/RecordingWebPanel.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "web/common/uPopupFormLinks.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/pages/uPageTypes.h"
 #include "web/common/uButtonBar.h"
@@ -239,6 +241,39 @@ TEST_F(WebPanelBookmarkTabs, OpeningAFolderOfSevenAsksFirstAndOfSixDoesNot) {
     EXPECT_EQ(Screen->Boxes.size(), Case.Boxes);
     EXPECT_EQ(Body->Asked.size(), Case.Opened);
   }
+}
+
+// A page's new window handed to the strip: a legacy tab of the opener's private
+// mode opens behind the shown one and its panel hands back its control's object.
+TEST_F(WebPanelTabs, TheStripOpensALegacyTabThatReceivesAPagesNewWindow) {
+  class TDispatch final : public IWebBrowserDispatchLink {};
+  class TLegacyPanel final : public TRecordingWebPanel, public ILegacyWebPanel {
+   public:
+    using TRecordingWebPanel::TRecordingWebPanel;
+    int ActiveFileDownloads() override { return 0; }
+    bool OpenDispatch(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp) override {
+      ppDisp = std::make_shared<TDispatch>();
+      return true;
+    }
+  };
+  std::vector<int> Made;
+  for (const int Type : {kPageTypeIEWeb, kPageTypeIEWebPrivate})
+    RegisterTabPanelFactory(Type, [this, &Made, Type](TBrowserTabPage& aPage) -> TTabContentsPanel* {
+      auto* Panel = TComponent::CreateOwned<TLegacyPanel>(aPage);
+      Panel->SetDownloadManager(Service->Get());
+      Made.push_back(Type);
+      return Panel;
+    });
+  const TWebTab Shown = AddTab();
+  ASSERT_NE(Shown.Panel, nullptr);
+  const int Selected = Strip->SelectedPageID();
+  for (const bool Private : {false, true}) {
+    std::shared_ptr<IWebBrowserDispatchLink> Window;
+    ASSERT_TRUE(Strip->RequestNewTab_Web_IE(Window, true, Private));
+    EXPECT_NE(dynamic_cast<TDispatch*>(Window.get()), nullptr);
+    EXPECT_EQ(Strip->SelectedPageID(), Selected) << "behind the shown tab";
+  }
+  EXPECT_EQ(Made, (std::vector<int>{kPageTypeIEWeb, kPageTypeIEWebPrivate}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 class ICefRequestContextLink;
 class ICefRequestContextHandlerLink;
+class IWebBrowserDispatchLink;
 class TMemo;
 
 // What the mail, news and feed panels do when a check found new items for one
@@ -264,6 +265,10 @@ class THTTPIETabPage final : public TWebTabPage {
   void OpenDelayedURI() override;
   // The file downloads the panel counts; 0 without one.
   int ActiveFileDownloads();
+  // A new legacy tab of the tab body, receiving a page's new window into ppDisp.
+  bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab, bool aPrivateMode);
+  // This page's control receives the window: ppDisp gets its automation object.
+  bool OpenDispatch(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp);
   // The panel may take over the page's end (it unloads its document first).
   bool RemovePageID(int aPageID) override;
   bool CanClosePageID(int aPageID, bool aMustClose) override;

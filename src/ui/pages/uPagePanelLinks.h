@@ -12,6 +12,7 @@
 
 class ICefRequestContextLink;
 class ICefRequestContextHandlerLink;
+class IWebBrowserDispatchLink;
 
 // A panel that shows an address of its own (newsgroup reader, FTP, Telnet,
 // media player, chat).
@@ -55,11 +56,15 @@ class IWebPagePanel {
                                    const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) = 0;
 };
 
-// The legacy engine's panel: the file downloads it counts for its tab.
+// The legacy engine's panel: the file downloads it counts for its tab, and the
+// hand-over of a page's new window into its control.
 class ILegacyWebPanel {
  public:
   virtual ~ILegacyWebPanel() = default;
   virtual int ActiveFileDownloads() = 0;
+  // ppDisp gets the control's automation object, into which the opener's engine
+  // opens the new window; false without a control.
+  virtual bool OpenDispatch(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp) = 0;
 };
 
 // The own engine's panel, which keeps several tabs (page ids) in one page.

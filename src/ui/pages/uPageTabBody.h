@@ -8,10 +8,12 @@
 // Main thread only.
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "platform/win/UITypes.h"
 #include "ui/tabs/uTabBody.h"
 
+class IWebBrowserDispatchLink;
 class TArticle;
 class TEmailConfig;
 
@@ -49,6 +51,13 @@ class TPageTabBody : public TTabBody {
   virtual bool RequestNewTab_DNS(const QString& aDomain) = 0;
   // A read-only text tab with the lines (a page's source) under the caption.
   virtual bool RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption) = 0;
+  // A new legacy tab that receives a page's new window into ppDisp; a body
+  // without legacy tabs answers false.
+  virtual bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab,
+                                    bool aPrivateMode) {
+    (void)ppDisp, (void)aBkgTab, (void)aPrivateMode;
+    return false;
+  }
   virtual bool SendOpenNewTab(int aType, bool aClosePresentTab) = 0;
   virtual void ReopenClosedTab() = 0;
   // One tab of a page that keeps several goes to the strip's closed-tab list.

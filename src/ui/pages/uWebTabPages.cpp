@@ -83,6 +83,17 @@ int THTTPIETabPage::ActiveFileDownloads() {
   return Legacy != nullptr ? Legacy->ActiveFileDownloads() : 0;
 }
 
+bool THTTPIETabPage::RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab,
+                                          bool aPrivateMode) {
+  TPageTabBody* Owner = Body();
+  return Owner != nullptr && Owner->RequestNewTab_Web_IE(ppDisp, aBkgTab, aPrivateMode);
+}
+
+bool THTTPIETabPage::OpenDispatch(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp) {
+  auto* Legacy = dynamic_cast<ILegacyWebPanel*>(Panel());
+  return Legacy != nullptr && Legacy->OpenDispatch(ppDisp);
+}
+
 void THTTPIETabPage::OpenDelayedURI() {
   if (IWebPagePanel* Web = WebPanel()) Web->OpenDelayedURI();
 }

@@ -286,15 +286,19 @@ bool THTTPIEPanel::SetFavIconInfo(const QString& aURI, quint32 aDocID) {
     if (!Guard || aDocID != FDocID) return false;
     FFavIconURI = aURI;
   }
-  // The tab strip is redrawn on the main thread; a worker that waited for it
-  // would hang a main thread that waits for the worker while the tab closes.
-  if (const win::HWND Own = FOwnHandle.load()) (void)win::PostMessage(Own, DOC_RESOURCE_REFRESHED_MSG, 0, 0);
+  // Queued outside the lock; the strip's redraw is posted, so the worker never
+  // waits for a main thread that may be waiting for it while the tab closes.
+  LoadFavIcon(aURI.isEmpty() ? WorkerDefaultFaviconURI() : aURI);
   return true;
 }
 
-bool THTTPIEPanel::SetBigFavIconInfo(const QString&, quint32 aDocID) {
-  const TCSGuard Guard(BrowserInfoCS.get());
-  return Guard && aDocID == FDocID;
+bool THTTPIEPanel::SetBigFavIconInfo(const QString& aURI, quint32 aDocID) {
+  {
+    const TCSGuard Guard(BrowserInfoCS.get());
+    if (!Guard || aDocID != FDocID) return false;
+  }
+  LoadBigFavIcon(aURI.isEmpty() ? WorkerDefaultFaviconURI() : aURI);
+  return true;
 }
 
 bool THTTPIEPanel::SpeedDialURIExists(const QString& aURI) { return FIECalls && FIECalls->SpeedDial_URIExists(aURI); }
@@ -307,6 +311,8 @@ void THTTPIEPanel::WndProc(TMessage& aMessage) {
       case THREAD_READY_MSG: ThreadReady(); return;
       case WEB_PENDING_ACTION: OpenPendingURI(); return;
       case WEB_PREPARE_DESTRUCTION: PrepareDestruction(); return;
+      case RESOURCE_COMPLETED_PANEL_MSG: FavIconCompleted(static_cast<qint32>(aMessage.WParam)); return;
+      case RESOURCE_ERROR_PANEL_MSG: return;
       case IE_TAB_PENDING_TASK: HandlePendingTasks(); return;
       case IE_WEB_BLOCKED_URI: ShowBlockedURI(static_cast<int>(aMessage.WParam)); return;
       case IETHREAD_CACHE_CLEARED_MSG: PrivDataDeleted(6, aMessage.WParam != 0); return;

@@ -11,7 +11,10 @@
 // the base's operations; uHTTPIEPanelCreate.cpp object creation, configuration
 // and teardown; uHTTPIEPanelNavigate.cpp opening, navigating and the start task;
 // uHTTPIEPanelStatus.cpp status, the status bar and its parts, full screen and
-// the mouse wheel.
+// the mouse wheel; uHTTPIEPanelTasks.cpp and uHTTPIEPanelEvents.cpp the pending
+// tasks and the browser's events; uHTTPIEPanelFavicons.cpp the page's icons;
+// uHTTPIEPanelMenu.cpp the context menu and keys; uHTTPIEPanelCommands.cpp the
+// bar's, explorer's and speed dial's commands; uHTTPIEPanelFiles.cpp page files.
 //
 // Main thread, except the worker's calls (SetFeedInfo, SetFavIconInfo,
 // SetBigFavIconInfo, SpeedDialURIExists) and the readers marked as locked.
@@ -27,7 +30,11 @@
 #include "web/trident/uWebBrowserEx2.h"
 
 class IHTTPIEPanelCalls;
+class IResourceTabPanel;
+class IWebBrowserDispatchLink;
+class QIODevice;
 class TBrowserTabPage;
+class TImageResourceElement;
 class THTTPIEStatusBar;
 class TStatusBarEx;
 
@@ -119,6 +126,7 @@ class THTTPIEPanel : public TWebPanel, public IHTTPIEThreadPanel, public ILegacy
   bool OpenURI(int aPageID, const QString& aURI, const QString& aReferer, bool aBkgTab, bool aDelayed) override;
   // For a tab made for a page's new window: the control's application object.
   bool OpenURI(com::TComPtr<webbrowser::IDispatch>& ppDisp);
+  bool OpenDispatch(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp) override;
   QString GetTabCaption(int aPageID) override;
 
   // --- The web panel's operations
@@ -199,6 +207,70 @@ class THTTPIEPanel : public TWebPanel, public IHTTPIEThreadPanel, public ILegacy
   void DocumentComplete(webbrowser::IDispatch* pDisp);
   // The phishing or malware page in the base's blocked address (the blocked-page message).
   void ShowBlockedURI(int aKind);
+  // A new background or front legacy tab (in this panel's private mode) that
+  // receives the page's new window into ppDisp; nothing while the tab waits
+  // for its end.
+  void RequestNewTab_Web_IE(com::TComPtr<webbrowser::IDispatch>& ppDisp, bool aBkgTab);
+  // A popup window of the legacy engine receives it; false without the main module.
+  bool RequestNewPopup_Web_IE(com::TComPtr<webbrowser::IDispatch>& ppDisp);
+
+  // --- The page's icons (uHTTPIEPanelFavicons.cpp)
+  // The site's "favicon.ico" beside the page's address; empty without a bar.
+  QString DefaultFaviconURI();
+  // The loaded favicon's address, else the default one, and its hash.
+  QString ResFavIconURI();
+  quint64 ResFavIconURIHash();
+  bool HasFavIcon();     // StatusCS
+  bool HasBigFavIcon();  // StatusCS
+  qint32 FavIconID();     // StatusCS
+  qint32 BigFavIconID();  // StatusCS
+  // Any thread: queued for the panel, its id kept (cleared when none was queued).
+  void LoadFavIcon(const QString& aURI);
+  void LoadBigFavIcon(const QString& aURI);
+  // A queued icon finished (the resource-completed message).
+  void FavIconCompleted(qint32 aID);
+  bool DrawIcon(gfx::HDC DestDC, int aPageID, const TRect& aRect, const TRect& aClipRect) override;
+
+  // --- Page files (uHTTPIEPanelFiles.cpp)
+  [[nodiscard]] bool SaveToStream(QIODevice& aStream);
+  [[nodiscard]] bool SaveToString(QString& aString);
+  [[nodiscard]] bool SaveToFile(const QString& aFileName);
+  [[nodiscard]] bool LoadFromStream(QIODevice& aStream);
+  [[nodiscard]] bool LoadFromString(const QString& aString);
+  bool LoadFromFile(const QString& aFileName) override;
+  // A text tab of the enclosing tab body; false without one.
+  bool RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption);
+  void ViewSource();
+  void SaveAsImage();
+  void ButtonBarSaveFile(TObject* Sender, const QString& aFileName, int aFilterIndex) override;
+  void ButtonBarSaveAsImage(TObject* Sender) override;
+
+  // --- Commands (uHTTPIEPanelCommands.cpp)
+  void ButtonBarAddBookmark(TObject* Sender) override;
+  void ButtonBarSearch(TObject* Sender) override;
+  void ButtonBarServerInfo(TObject* Sender) override;
+  void ButtonBarFeed(TObject* Sender) override;
+  void ButtonBarPrint(TObject* Sender) override;
+  void ButtonBarPrintPreview(TObject* Sender) override;
+  void ButtonBarIntSettings(TObject* Sender) override;
+  void ButtonBarAdvSettings(TObject* Sender) override;
+  void ButtonBarQRCodeGenerator(TObject* Sender) override;
+  void BookmarkExplorerItemClick(TObject* Sender, TShiftState aShift) override;
+  void BookmarkExplorerOpenBookmark(TObject* Sender) override;
+  void BookmarkExplorerOpenBookmarkBkg(TObject* Sender) override;
+  void SpeedDialConfiguration(TObject* Sender) override;
+  void InsertPageBookmark() override;
+  bool UpdateSpeedDialItem(int aPosition) override;
+  void ShowConfigDialog(int aDefaultPage, int aTabIdx) override;
+
+  // --- The context menu (uHTTPIEPanelMenu.cpp)
+  // The page type of this panel's engine: 23 private, else 22.
+  int SameEnginePageType();
+  void OpenLinkInNewTab(bool aBkgTab);
+  // The selected text as an http address, decoded; as a mail address.
+  static QString FixSelectionURI(const QString& aText);
+  static QString FixSelectionMailTo(const QString& aText);
+  const TPoint& MousePoint() const { return FMousePoint; }
 
  protected:
   void CreateObjects() override;
@@ -225,6 +297,25 @@ class THTTPIEPanel : public TWebPanel, public IHTTPIEThreadPanel, public ILegacy
   int Scaled(int aValue) const;
   void RaisePendingTask(quint32 aBit, const std::function<void()>& aStore);
   void AssignBrowserEvents();
+  void AssignMenuEvents();
+  // The top-level document's source goes to the worker, which reads its head.
+  void QueueHeadRead();
+  // The hand-over into a new window's receiver: the link's object into ppDisp.
+  static bool TakeDispatch(const std::shared_ptr<IWebBrowserDispatchLink>& aLink,
+                           com::TComPtr<webbrowser::IDispatch>& ppDisp);
+  // The large icon as a new 32-bit bitmap of its size; nullptr without one.
+  std::unique_ptr<TBitmap> CopyBigFavIconBitmap();
+  // Either icon queued; its id and its copy replaced.
+  void LoadIcon(const QString& aURI, bool aBig);
+  // The default icon from the addresses the worker may read.
+  QString WorkerDefaultFaviconURI();
+  // What the icons' and the connection lookup's downloads report to.
+  IResourceTabPanel* ResourceOwner() const;
+  // Posts the strip's redraw (the worker may ask).
+  void RequestTabsRedraw();
+  bool BookmarksAllowed();
+  void OpenBookmarkHere();
+  void OpenBookmarkInBackground();
   // Actions 4 to 6 of an address the navigation decision sends away from the tab.
   void OpenOutside(int aAction, const QString& aURI, const QString& aPath, bool aByUser);
 
@@ -234,16 +325,20 @@ class THTTPIEPanel : public TWebPanel, public IHTTPIEThreadPanel, public ILegacy
   std::unique_ptr<TResourceLink> FResourceLink;
   // The service object's calls; nullptr without it. Kept until the worker has stopped.
   std::unique_ptr<IHTTPIEPanelCalls> FIECalls;
-  // The favicon elements are loaded with the page's events; until then only the ids are kept.
+  // The ids of the queued icons (0: none) and copies of them once they finished:
+  // the service object owns and may free its elements, so the panel draws its own.
   qint32 FFavIconID = 0;
   qint32 FBigFavIconID = 0;
+  QString FFavIconAsked;
+  std::unique_ptr<TImageResourceElement> FFavIcon;
+  std::unique_ptr<TImageResourceElement> FBigFavIcon;
   QStringList FFeedTitles;
   QStringList FFeedURIs;
   // Lock order when nested: PendingTaskCS, then StatusCS, then BrowserInfoCS; the
   // base's status lock and the worker's own lock are taken last, inside StatusCS.
   // Guards FPendingTask, FStatusText, FSecureLockIcon and the base's FPendingNewTabURL.
   std::unique_ptr<TCriticalSectionWrapper> PendingTaskCS;
-  // Guards FPendingURI, FPendingAction and the favicon ids.
+  // Guards FPendingURI, FPendingAction, the icon ids and their copies.
   std::unique_ptr<TCriticalSectionWrapper> StatusCS;
   // Guards the feed lists, FCurrentURI with FCurrentURIDate, FFavIconURI, FDocID
   // (read by the worker), FActiveFileDownloads and the base's initial address.

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "foundation/uDisplayMetrics.h"
+#include "html/document/uImageResourceElement.h"
 #include "platform/win/Messages.h"
+#include "service/manager/uDownloadListCalls.h"
 #include "service/manager/uHTTPIEPanelCalls.h"
 #include "service/manager/uManagerSettings.h"
 #include "web/common/uButtonBar.h"
@@ -38,6 +40,8 @@ THTTPIEPanel::~THTTPIEPanel() {
   BeforeDestruction();
   DestroyObjects();
 }
+
+IResourceTabPanel* THTTPIEPanel::ResourceOwner() const { return FResourceLink.get(); }
 
 void THTTPIEPanel::LoadConnectionInfo() {
   if (FIECalls && FResourceLink) (void)FIECalls->ExternalIP_LoadResource(FResourceLink.get(), PageID());
@@ -119,11 +123,14 @@ void THTTPIEPanel::CreateWebBrowser() {
   FWebBrowser->SetIsChildForm(false);
   FWebBrowser->SetUseCustomizedHome(true);
   FWebBrowser->SetPrivateMode(PrivateMode());
+  // What the page saves and downloads goes through the program's download list.
+  FWebBrowser->SetDownloadList(DownloadListCalls(DownloadManager()));
   FWebBrowser->SetUAStyle(kUAStyle);
   FWebBrowser->SetAllowPrivateMode(false);
   ApplyEngineSettings();
   ApplyProxy(false);
   AssignBrowserEvents();
+  AssignMenuEvents();
   // The features need the control's window.
   (void)FWebBrowser->Handle();
   FWebBrowser->SetDefaultFeatures();

@@ -12,12 +12,15 @@
 #include "platform/win/Messages.h"
 #include "platform/win/Shell.h"
 #include "service/manager/uHTTPIEPanelCalls.h"
+#include "ui/pages/uBrowserTabPages.h"
 #include "ui/pages/uPageModuleLinks.h"
 #include "ui/tabs/uTabPage.h"
 #include "web/common/uButtonBar.h"
+#include "web/common/uPopUpModuleLinks.h"
 #include "web/trident/uHTTPIEPanel.h"
 #include "web/trident/uHTTPIEPanelTasks.h"
 #include "web/trident/uTridentLog.h"
+#include "web/trident/uWebBrowserDispatchLink.h"
 
 namespace {
 constexpr int kSlotDocumentError = 39;   // "Document error."
@@ -186,10 +189,11 @@ void THTTPIEPanel::AssignBrowserEvents() {
                                const TVariant& aTarget, const TVariant&, const TVariant&, bool& aCancel) {
     BeforeNavigate(pDisp, TextOf(aURL), static_cast<quint32>(IntOf(aFlags)), TextOf(aTarget), aCancel);
   };
-  B.OnNewWindow2 = [](TObject*, com::TComPtr<IDispatch>&, bool& aCancel) {
-    // The window goes to a new legacy tab with the hand-over the popup window brings;
-    // until then the page's window is not opened outside the tab.
-    aCancel = true;
+  B.OnNewWindow2 = [this](TObject*, com::TComPtr<IDispatch>&, bool& aCancel) {
+    const TTabPage* Page = ParentPage();
+    // The control asks again with the window's flags and address, which the
+    // pop-up blocker's decision needs: the window is opened there, once.
+    aCancel = FStopping || WaitingDestruction() || (Page != nullptr && Page->DestroyingTabs());
   };
   B.OnNavigateComplete2 = [this](TObject*, IDispatch*, const TVariant&) {
     if (!WaitingDestruction()) PendingTaskStatus();
@@ -345,7 +349,7 @@ void THTTPIEPanel::NavigateError(const QString& aURL, qint64 aStatusCode, bool& 
     PendingTaskStatusBar(Tr(kSlotDocumentError) + QStringLiteral(" : ") + aURL);
 }
 
-void THTTPIEPanel::NewWindow(com::TComPtr<webbrowser::IDispatch>&, bool& aCancel, quint32 aFlags,
+void THTTPIEPanel::NewWindow(com::TComPtr<webbrowser::IDispatch>& ppDisp, bool& aCancel, quint32 aFlags,
                              const QString& aURL) {
   aCancel = true;
   const TTabPage* Page = ParentPage();
@@ -355,12 +359,42 @@ void THTTPIEPanel::NewWindow(com::TComPtr<webbrowser::IDispatch>&, bool& aCancel
       PendingTaskStatusBar(Tr(kSlotBlockedPopup) + QStringLiteral(" : ") + aURL);
       return;
     case TIENewWindow::Tab:
+      aCancel = false;
+      RequestNewTab_Web_IE(ppDisp, true);
+      break;
     case TIENewWindow::Popup:
-      // The window goes to a new legacy tab or popup with the hand-over the popup
-      // window brings; until then it stays cancelled rather than open unowned.
+      aCancel = false;
+      if (PopUpsAsTabs())
+        RequestNewTab_Web_IE(ppDisp, true);
+      else
+        (void)RequestNewPopup_Web_IE(ppDisp);
+      break;
     case TIENewWindow::Cancel:
       return;
   }
+  // Nothing received the window: the control must not open one of its own.
+  if (!ppDisp) aCancel = true;
+}
+
+bool THTTPIEPanel::TakeDispatch(const std::shared_ptr<IWebBrowserDispatchLink>& aLink,
+                                com::TComPtr<webbrowser::IDispatch>& ppDisp) {
+  ppDisp = WebBrowserDispatchOf(aLink);
+  return static_cast<bool>(ppDisp);
+}
+
+void THTTPIEPanel::RequestNewTab_Web_IE(com::TComPtr<webbrowser::IDispatch>& ppDisp, bool aBkgTab) {
+  if (WaitingDestruction()) return;
+  std::shared_ptr<IWebBrowserDispatchLink> Link;
+  if (auto* Page = dynamic_cast<THTTPIETabPage*>(ParentPage());
+      Page != nullptr && Page->RequestNewTab_Web_IE(Link, aBkgTab, PrivateMode()))
+    (void)TakeDispatch(Link, ppDisp);
+  RefreshTabs();
+}
+
+bool THTTPIEPanel::RequestNewPopup_Web_IE(com::TComPtr<webbrowser::IDispatch>& ppDisp) {
+  auto* Module = dynamic_cast<IPopupModule*>(MainDataModule());
+  std::shared_ptr<IWebBrowserDispatchLink> Link;
+  return Module != nullptr && Module->RequestNewPopup_Web_IE(Link, PrivateMode()) && TakeDispatch(Link, ppDisp);
 }
 
 void THTTPIEPanel::DocumentComplete(webbrowser::IDispatch* pDisp) {
@@ -377,10 +411,21 @@ void THTTPIEPanel::DocumentComplete(webbrowser::IDispatch* pDisp) {
       (void)InsertHistoryItem(Document, AvailableTitle());
       if (UpdateAddressBarURI(Document)) CheckBookmarkedURI(Document);
     }
-    // The head read waits for the page source the page-file commands bring.
-    FFirstCompleted = false;
+    if (FFirstCompleted) {
+      const TTabPage* Page = ParentPage();
+      if (Page == nullptr || !Page->DestroyingTabs()) QueueHeadRead();
+      FFirstCompleted = false;
+    }
   }
   PendingTaskStatus();
+}
+
+void THTTPIEPanel::QueueHeadRead() {
+  QString Source;
+  if (!FThread || !SaveToString(Source) || Source.isEmpty()) return;
+  const quint32 Document = DocID();
+  if (FThread->AddTaskInfo(Document, CurrentURI(), GetInitialURI(), Source))
+    (void)SendPanelThreadMessage(IETHREAD_PARSE_HEAD_MSG, static_cast<win::WPARAM>(Document), 0);
 }
 
 void THTTPIEPanel::ShowBlockedURI(int aKind) {

@@ -4,15 +4,11 @@
 #include "service/manager/uManagerSettings.h"
 #include "web/common/uButtonBar.h"
 #include "web/trident/uHTTPIEPanel.h"
+#include "web/trident/uWebBrowserDispatchLink.h"
 
 namespace {
 const QString kBlank = QStringLiteral("about:blank");
 }  // namespace
-
-void THTTPIEPanel::ForgetFavIcons() {
-  FFavIconID = 0;
-  FBigFavIconID = 0;
-}
 
 bool THTTPIEPanel::OpenURI(const QString& aURI, bool) {
   if (SpeedDialVisible()) {
@@ -44,6 +40,13 @@ bool THTTPIEPanel::OpenURI(com::TComPtr<webbrowser::IDispatch>& ppDisp) {
   }
   if (FWebBrowser == nullptr) return false;
   ppDisp = FWebBrowser->Application();
+  return true;
+}
+
+bool THTTPIEPanel::OpenDispatch(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp) {
+  com::TComPtr<webbrowser::IDispatch> Dispatch;
+  if (!OpenURI(Dispatch) || !Dispatch) return false;
+  ppDisp = std::make_shared<TWebBrowserDispatchLink>(std::move(Dispatch));
   return true;
 }
 

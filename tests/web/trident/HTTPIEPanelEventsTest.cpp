@@ -195,16 +195,26 @@ TEST_F(HTTPIEPanelEventsTest, ExternalProgramsStartOnlyForAClickedLinkAndOnYes) 
 }
 
 TEST_F(HTTPIEPanelEventsTest, AFramesDocumentCompleteLeavesTheAddressAndTheTopLevelOneTakesIt) {
-  THTTPIEPanel& P = ReadyAt(kFirst);
+  const QString Source = QStringLiteral("<html><head><title>F</title></head><body>f</body></html>");
+  ServePages(QJsonArray{Page(kFirst, QJsonObject{{QStringLiteral("source"), Source}}),
+                        Page(QStringLiteral("about:blank"))});
+  THTTPIEPanel& P = ReadyAt(kFirst, false);
   ASSERT_TRUE(P.BeginDocument(kSecond, true, false));
   EXPECT_TRUE(P.FirstCompleted());
+  QString Current, Initial, HTML;
   P.WebBrowser()->OnDocumentComplete(nullptr, Frame(P), TVariant::Text(kFirst));
   EXPECT_EQ(P.CurrentURI(), kSecond);
   EXPECT_TRUE(P.FirstCompleted());
+  EXPECT_FALSE(P.Thread()->CopyTaskInfo(P.DocID(), Current, Initial, HTML)) << "no head read for a frame";
   P.WebBrowser()->OnDocumentComplete(nullptr, Own(P), TVariant::Text(kFirst));
   EXPECT_EQ(P.CurrentURI(), kFirst);
   EXPECT_FALSE(P.FirstCompleted());
   EXPECT_EQ(P.ButtonBar()->URIEdit()->Text(), kFirst);
+  // The head read of this document, with the page's source and both addresses.
+  ASSERT_TRUE(P.Thread()->CopyTaskInfo(P.DocID(), Current, Initial, HTML));
+  EXPECT_EQ(Current, kFirst);
+  EXPECT_EQ(Initial, kSecond);
+  EXPECT_EQ(HTML, Source);
 }
 
 TEST_F(HTTPIEPanelEventsTest, APagesAlertShowsWithTheProgramsNameAndItsAnswerGoesBack) {

@@ -38,7 +38,7 @@ void HTTPIEPanelFixture::SetUp() {
   ResetUrlLayer();
   ClearCallLog();
   // The bar checks each address against the real bookmarks.db.
-  StartManager(true);
+  StartManager(true, PrepareManager);
   TRecordingSpeedDial::Install();
   ModuleForm = TComponent::Create<TPageModuleForm>();
   ModuleForm->Manager = Manager();
@@ -63,9 +63,16 @@ THTTPIEPanel& HTTPIEPanelFixture::MakePanel(int aPixelsPerInch,
   Dialogs->PixelsPerInch = aPixelsPerInch;
   Form = TComponent::Create<TCustomForm>();
   Form->SetBounds(0, 0, 800, 500);
+  TWinControl* Holder = Form.get();
+  if (WithBody) {
+    Body = TComponent::CreateOwned<TRecordingIETabBody>(*Form);
+    Body->SetParent(Form.get());
+    Body->SetBounds(0, 0, 800, 500);
+    Holder = Body;
+  }
   TabPage = TComponent::CreateOwned<THTTPIETabPage>(*Form);
   if (aPageType == kPageTypeIEWebPrivate) TabPage->SetPrivateMode(true);
-  TabPage->SetParent(Form.get());
+  TabPage->SetParent(Holder);
   TabPage->SetBounds(0, 0, 800, 500);
   TabPage->SetDownloadManager(Manager());
   TabPage->SetDefaultTask(1);
@@ -79,6 +86,7 @@ THTTPIEPanel& HTTPIEPanelFixture::MakePanel(int aPixelsPerInch,
 
 void HTTPIEPanelFixture::FreePage() {
   Panel = nullptr;
+  Body = nullptr;
   if (TabPage != nullptr && Form) (void)Form->FreeComponent(std::exchange(TabPage, nullptr));
   TabPage = nullptr;
 }

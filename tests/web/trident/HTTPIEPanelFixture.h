@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "support/web/PageModuleForm.h"
+#include "support/web/RecordingIETabBody.h"
 #include "ui/pages/uBrowserTabPages.h"
 #include "web/common/ButtonBarFixture.h"
 #include "web/trident/uHTTPIEPanel.h"
@@ -36,7 +37,12 @@ class HTTPIEPanelFixture : public ButtonBarFixture {
   [[nodiscard]] static QList<QJsonObject> Calls(const QString& aObject, const QString& aMember);
   static void ClearCallLog();
 
+  // Set before SetUp: the page lies in a recording tab body (else in the bare form).
+  bool WithBody = false;
+  // Set before SetUp: what the service object gets before its threads start.
+  std::function<void(TManagerFixture&)> PrepareManager;
   std::unique_ptr<TPageModuleForm> ModuleForm;
   THTTPIETabPage* TabPage = nullptr;
+  TRecordingIETabBody* Body = nullptr;
   THTTPIEPanel* Panel = nullptr;
 };
