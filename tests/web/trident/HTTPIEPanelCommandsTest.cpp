@@ -401,6 +401,7 @@ class TPopupPageModuleForm final : public TPageModuleForm, public IPopupModule {
     return false;
   }
   bool RequestNewTab_Text(const QStringList&, const QString&) override { return false; }
+  bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>&, bool, bool) override { return false; }
   bool RequestNewPopup_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>&, bool aPrivateMode) override {
     LegacyPopups.push_back(aPrivateMode);
     return false;
@@ -468,6 +469,7 @@ TEST_F(HTTPIEPanelCommandsTest, APlainClickOnABookmarkLoadsItHereAndCtrlClickOpe
 
 TEST(HTTPIEPanelCommandsAlone, WithoutABrowserTheEngineOptionsAreUncheckedAndTheCommandsDoNothing) {
   // A panel never set up has no browser (nor bar, thread or service object).
+  (void)EnsureApplication();  // run alone, no fixture has made it
   auto P = TComponent::Create<THTTPIEPanel>();
   for (int Tag = 1; Tag <= 10; ++Tag) {
     bool Mark = true;
