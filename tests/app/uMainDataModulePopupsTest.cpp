@@ -221,6 +221,7 @@ class TRegisteredIEPopup final : public TQuietPopupForm<IIEPopupBrowserForm> {
 };
 
 TEST(RegisteredPopupForms, TheEnginesDefaultFactoryMakesWhatTheEnginesRegistered) {
+  (void)EnsureApplication();  // the popup is a window: run alone, no fixture has made the application
   const std::shared_ptr<IBrowserEngines> Engines = MakeWebView2Engines(nullptr);
   IPopupFormFactory* Factory = Engines->PopupForms();
   ASSERT_EQ(Factory, &RegisteredPopupForms());
