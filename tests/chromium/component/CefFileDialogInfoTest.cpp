@@ -5,6 +5,7 @@
 #include "chromium/component/CefComponentFixture.h"
 #include "chromium/component/uCEFFileDialogInfo.h"
 #include "chromium/wrappers/uCEFEncoders.h"
+#include "chromium/wrappers/uCEFLibFunctions.h"
 
 namespace {
 
@@ -26,8 +27,6 @@ TEST(CefFileDialogInfo, AcceptFiltersBecomeTheDialogsFilterText) {
       {{"Images|.png", "Docs|png"}, "Images|*.png|Docs|png|All files|*.*"},
       {{""}, "All files|*.*"},
       {{"", ""}, "||All files|*.*"},
-      // Without the runtime a media type has no extensions.
-      {{"image/png"}, "Image files|*.*|All files|*.*"},
       {{"application/x-quill"}, "Unknown files|*.*|All files|*.*"},
   };
   TCEFFileDialogInfo info;
@@ -41,6 +40,17 @@ TEST(CefFileDialogInfo, AcceptFiltersBecomeTheDialogsFilterText) {
   info.DefaultAllFileDesc = QStringLiteral("Alle Dateien");
   info.Clear();
   EXPECT_EQ(info.DialogFilter(), "Alle Dateien|*.*") << "Clear empties the filters and keeps the descriptions";
+}
+
+TEST(CefFileDialogInfo, AMediaTypeTakesItsExtensionsFromTheRuntimeWhenOneIsLoaded) {
+  // Whether an earlier test of this program loaded the runtime decides the answer.
+  TCEFFileDialogInfo info;
+  const QStringList filters{QStringLiteral("image/png")};
+  info.SetAcceptFilters(&filters);
+  if (CefLibLoaded())
+    EXPECT_TRUE(info.DialogFilter().contains(QStringLiteral("*.png"))) << info.DialogFilter().toStdString();
+  else
+    EXPECT_EQ(info.DialogFilter(), "Image files|*.*|All files|*.*") << "without the runtime no extensions";
 }
 
 TEST(CefFileDialogInfo, TheDefaultDescriptionGoesByTheStartOfTheMediaType) {
