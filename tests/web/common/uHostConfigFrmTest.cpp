@@ -231,6 +231,8 @@ TEST_F(HostConfig, AFailedDeletionShowsAnErrorAndReturnsToIdle) {
 }
 
 TEST_F(HostConfig, TheHoveredRowsDeleteIconDeletesAndTheRestOfTheRowSelects) {
+  // A library an earlier test of the program left holds no icons of this package.
+  DestroyGlobalImgLibrary();
   SetResourceReader(&BuiltInIconPackage);
   CreateGlobalImgLibrary();
   AddLogin(QStringLiteral("a.example.test"), 443, 0, 1, QStringLiteral("ada"), QStringLiteral("x"));
