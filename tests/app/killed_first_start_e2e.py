@@ -3,8 +3,8 @@
 a log-out) while it makes its databases: on an X server of the test's own, an
 undisturbed first start on a fresh profile tells (through its creation log) in which
 order it begins and ends the new database files; a handful of first starts are then
-killed the moment they tell of chosen steps of that order (a file begun, early, in
-the middle and late; the last one made), and after each kill the program is started
+killed the moment they tell of chosen steps of that order (the first, middle and
+last file begun, and made), and after each kill the program is started
 twice more: each of those starts must reach the tabbed window and end with code 0
 once it is closed. A file that had to be moved aside (as the unfinished files of an
 earlier release are) lies beside the new one of its name.
@@ -26,9 +26,9 @@ from program_e2e import (START_TIMEOUT, WINDOW_NAME, processes_of, profile_envir
                          xdotool)
 from x_connection_lost_e2e import start_x_server  # noqa: E402
 
-# How many of the files begun are kill points (spread over their order), besides the
-# moment the last one is made.
-BEGUN_POINTS = 5
+# Kill points per kind of line (a file begun, a file made), spread over their order:
+# first, middle, last. The moments a file's tables are made stand between the two.
+POINTS_PER_KIND = 3
 CREATION_LOG = "quill.storage.creation.debug=true"
 # Lines as Qt's default message pattern writes them: "<category>: <message>".
 BEGUN = re.compile(r"^quill\.storage\.creation: (\S+\.db) is new: making its tables$")
@@ -106,11 +106,11 @@ def creation_order(executable, root):
 
 
 def kill_points(files):
-    """(what a killed start waits for, how many of it): the files begun spread over
-    their order, then the last one made."""
+    """(what a killed start waits for, how many of it): the first, middle and last of
+    the files begun, then of the files made."""
     count = len(files)
-    begun = sorted({round(i * (count - 1) / (BEGUN_POINTS - 1)) + 1 for i in range(BEGUN_POINTS)})
-    return [(BEGUN, n) for n in begun] + [(MADE, count)]
+    spread = sorted({round(i * (count - 1) / (POINTS_PER_KIND - 1)) + 1 for i in range(POINTS_PER_KIND)})
+    return [(BEGUN, n) for n in spread] + [(MADE, n) for n in spread]
 
 
 def killed_start(executable, root, point):
