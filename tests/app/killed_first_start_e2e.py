@@ -1,19 +1,24 @@
 #!/usr/bin/env python3
 """The built program when its first start is killed (SIGKILL: a crash, a power cut,
-a log-out) while it makes its databases: on an X server of the test's own, a fresh
-profile's first start is killed at evenly spread points of the time in which an
-undisturbed first start makes its database files; the program is then started
-twice more, and each of those starts must reach the tabbed window and end with
-code 0 once it is closed. A file that had to be moved aside (as the unfinished files
-of an earlier release are) lies beside the new one of its name.
+a log-out) while it makes its databases: on an X server of the test's own, an
+undisturbed first start on a fresh profile tells (through its creation log) in which
+order it begins and ends the new database files; a handful of first starts are then
+killed the moment they tell of chosen steps of that order (the first, middle and
+last file begun, and made), and after each kill the program is started
+twice more: each of those starts must reach the tabbed window and end with code 0
+once it is closed. A file that had to be moved aside (as the unfinished files of an
+earlier release are) lies beside the new one of its name.
 
   killed_first_start_e2e.py <quillmere executable>
 """
 import os
+import queue
+import re
 import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -21,7 +26,13 @@ from program_e2e import (START_TIMEOUT, WINDOW_NAME, processes_of, profile_envir
                          xdotool)
 from x_connection_lost_e2e import start_x_server  # noqa: E402
 
-POINTS = 20
+# Kill points per kind of line (a file begun, a file made), spread over their order:
+# first, middle, last. The moments a file's tables are made stand between the two.
+POINTS_PER_KIND = 3
+CREATION_LOG = "quill.storage.creation.debug=true"
+# Lines as Qt's default message pattern writes them: "<category>: <message>".
+BEGUN = re.compile(r"^quill\.storage\.creation: (\S+\.db) is new: making its tables$")
+MADE = re.compile(r"^quill\.storage\.creation: (\S+\.db) made$")
 
 
 def scope():
@@ -30,65 +41,102 @@ def scope():
     return "e2e%d" % os.getpid()
 
 
-def database_state(root):
-    """The profile's database files and journals with their sizes and times."""
-    state = {}
-    for folder, _, names in os.walk(root):
-        for name in names:
-            if ".db" in name:
-                try:
-                    info = os.stat(os.path.join(folder, name))
-                except OSError:
-                    continue  # a journal removed meanwhile
-                state[os.path.join(folder, name)] = (info.st_size, info.st_mtime_ns)
-    return state
+class LoggedStart:
+    """A first start on a fresh profile with its creation log on; its log lines come
+    through a queue as they are written."""
+
+    def __init__(self, executable, root):
+        env = profile_environment(root, scope())
+        env["QT_LOGGING_RULES"] = CREATION_LOG
+        self.program = subprocess.Popen([executable], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                        text=True, errors="replace")
+        self.lines = queue.Queue()
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        for line in self.program.stderr:
+            self.lines.put(line.strip())
+        self.lines.put(None)
+
+    def next_line(self, deadline):
+        """The next log line, or None once the program ended; fails past the deadline."""
+        left = deadline - time.monotonic()
+        if left <= 0:
+            raise SystemExit("the first start took too long")
+        try:
+            return self.lines.get(timeout=min(left, 0.05))
+        except queue.Empty:
+            return ""
+
+    def kill(self):
+        """SIGKILL for the program and whatever it started, as a power cut ends them."""
+        self.program.send_signal(signal.SIGKILL)
+        self.program.wait()
+        for pid in processes_of(scope()):
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        self.reader.join(timeout=10)
 
 
-def creation_span(executable, root):
-    """When, in seconds after its start, an undisturbed first start on a fresh profile
-    makes its first database file and when it last changes one, by the time its
-    window shows and a second after."""
-    env = profile_environment(root, scope())
-    started = time.monotonic()
-    program = subprocess.Popen([executable], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+def creation_order(executable, root):
+    """How many database files an undisturbed first start begins and makes before its
+    window shows (and a second after), with the names in the order it began them."""
+    start = LoggedStart(executable, root)
     try:
-        first = last = shown = None
-        state = {}
+        deadline = time.monotonic() + START_TIMEOUT
+        begun, made, shown = [], [], None
         while shown is None or time.monotonic() < shown + 1:
-            if time.monotonic() - started > START_TIMEOUT:
-                raise SystemExit("the undisturbed first start showed no tabbed window")
-            now = database_state(root)
-            if now != state:
-                last = time.monotonic() - started
-                if first is None:
-                    first = last
-                state = now
+            line = start.next_line(deadline)
+            if line is None:
+                raise SystemExit("the undisturbed first start ended by itself")
+            if BEGUN.match(line):
+                begun.append(BEGUN.match(line).group(1))
+            elif MADE.match(line):
+                made.append(MADE.match(line).group(1))
             if shown is None and xdotool("search", "--onlyvisible", "--name", WINDOW_NAME):
                 shown = time.monotonic()
-            time.sleep(0.01)
-        if first is None:
-            raise SystemExit("the undisturbed first start made no database")
-        return first, last
+        if not begun or sorted(begun) != sorted(made):
+            raise SystemExit(f"the undisturbed first start began {begun} and made {made}")
+        return begun
     finally:
-        kill_all(program)
+        start.kill()
 
 
-def kill_all(program):
-    """SIGKILL for the program and whatever it started, as a power cut ends them."""
-    program.send_signal(signal.SIGKILL)
-    program.wait()
-    for pid in processes_of(scope()):
-        try:
-            os.kill(pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
+def kill_points(files):
+    """(what a killed start waits for, how many of it): the first, middle and last of
+    the files begun, then of the files made."""
+    count = len(files)
+    spread = sorted({round(i * (count - 1) / (POINTS_PER_KIND - 1)) + 1 for i in range(POINTS_PER_KIND)})
+    return [(BEGUN, n) for n in spread] + [(MADE, n) for n in spread]
 
 
-def killed_start(executable, root, after):
-    env = profile_environment(root, scope())
-    program = subprocess.Popen([executable], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(after)
-    kill_all(program)
+def killed_start(executable, root, point):
+    """A first start killed the moment it logs the point's line; the file that line
+    names."""
+    pattern, count = point
+    start = LoggedStart(executable, root)
+    try:
+        deadline = time.monotonic() + START_TIMEOUT
+        seen = 0
+        while True:
+            line = start.next_line(deadline)
+            if line is None:
+                raise SystemExit(f"the first start ended before its log line {count} of {pattern.pattern}")
+            if line and pattern.match(line):
+                seen += 1
+                if seen == count:
+                    start.kill()
+                    return pattern.match(line).group(1)
+    finally:
+        start.kill()
+
+
+def unfinished_files(root):
+    """Journals a kill left in the profile: the transactions it cut short."""
+    return sorted(name for name in profile_files(root) if name.endswith("-journal"))
 
 
 def profile_files(root):
@@ -145,23 +193,27 @@ def main():
     server, display = start_x_server()
     # run_once and xdotool take the display from this process's environment.
     os.environ["DISPLAY"] = display
+    began = time.monotonic()
     try:
         with tempfile.TemporaryDirectory(prefix="quill-killed-") as root:
-            first, last = creation_span(executable, os.path.join(root, "timing"))
-            # A little before the first file and after the last change: the starts differ.
-            begin, end = 0.8 * first, 1.2 * last
-            moved_aside = 0
-            for point in range(POINTS):
-                profile = os.path.join(root, "point%d" % point)
-                after = begin + (end - begin) * point / (POINTS - 1)
-                killed_start(executable, profile, after)
-                run_once(executable, profile, f"{point}.1 (killed after {after:.2f} s)")
-                run_once(executable, profile, f"{point}.2")
-                moved_aside += check_damaged_beside_new(profile, point)
+            files = creation_order(executable, os.path.join(root, "order"))
+            moved_aside = cut_short = 0
+            for number, point in enumerate(kill_points(files)):
+                profile = os.path.join(root, "point%d" % number)
+                what = "begun" if point[0] is BEGUN else "made"
+                named = killed_start(executable, profile, point)
+                journals = unfinished_files(profile)
+                cut_short += len(journals)
+                print(f"point {number}: killed as file {point[1]} of {len(files)} ({named}) was {what}; "
+                      f"transactions cut short: {', '.join(journals) or 'none'}")
+                run_once(executable, profile, f"{number}.1")
+                run_once(executable, profile, f"{number}.2")
+                moved_aside += check_damaged_beside_new(profile, number)
             moved_aside += unfinished_by_an_earlier_release(executable, os.path.join(root, "unfinished"))
-            print(f"{POINTS} first starts killed from {begin:.2f} to {end:.2f} s (the databases made from "
-                  f"{first:.2f} to {last:.2f} s): every later start showed its window "
-                  f"and ended with code 0; {moved_aside} files moved aside, each beside its new one")
+            print(f"{len(kill_points(files))} first starts killed at steps of making {len(files)} database files "
+                  f"({cut_short} transactions cut short): every later start showed its window and ended with "
+                  f"code 0; {moved_aside} files moved aside, each beside its new one "
+                  f"({time.monotonic() - began:.0f} s)")
     finally:
         remove_stale_locks()
         server.kill()

@@ -239,6 +239,8 @@ bool TDatabaseThread::CreateOrCheckSchema(bool aCheckIntegrity) {
   // The schema, what the checks change and the stamp are one transaction: a kill part
   // way leaves the file as it was, never tables without a stamp. The units of work
   // the checks run inside it become savepoints.
+  const bool fresh = lcStorageCreation().isDebugEnabled() && !TableExists(QStringLiteral("dbversion"));
+  if (fresh) qCDebug(lcStorageCreation).noquote() << FileName() << "is new: making its tables";
   if (ExecuteSQL(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION;")) != SQLITE_DONE) return false;
   FSchemaTransaction = true;
   const bool built = CheckTables() && (!aCheckIntegrity || IntegrityCheck(DB_INTEGRITY_CHECK_MAX_ERRORS)) &&
@@ -246,7 +248,10 @@ bool TDatabaseThread::CreateOrCheckSchema(bool aCheckIntegrity) {
   FSchemaTransaction = false;
   FInTransaction = false;
   if (TransactionEndedByLibrary()) return false;
-  if (built && ExecuteSQL(QStringLiteral("COMMIT;")) == SQLITE_DONE) return true;
+  if (built && ExecuteSQL(QStringLiteral("COMMIT;")) == SQLITE_DONE) {
+    if (fresh) qCDebug(lcStorageCreation).noquote() << FileName() << "made";
+    return true;
+  }
   if (!TransactionEndedByLibrary()) static_cast<void>(ExecuteSQL(QStringLiteral("ROLLBACK;")));
   return false;
 }
