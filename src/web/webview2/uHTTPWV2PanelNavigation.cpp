@@ -111,7 +111,7 @@ bool THTTPWV2Panel::BeginDocument(const QString& aURI, bool aInitial, bool aLock
     std::optional<TWV2PanelLock> Lock;
     if (aLock) Lock.emplace(FBrowserInfoMutex);
     if (Lock && !*Lock) return false;
-    FDocID = FDocID + 1 >= kWV2LastDocID ? 0 : FDocID + 1;
+    FDocID = FDocID >= kWV2LastDocID ? 0 : FDocID + 1;
     {
       TWV2PanelLock Tasks(FPendingTaskMutex);
       FPendingErrorTitle.clear();

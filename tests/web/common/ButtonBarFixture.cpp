@@ -34,7 +34,7 @@ void ButtonBarFixture::TearDown() {
   SetDialogService(nullptr);
 }
 
-void ButtonBarFixture::StartManager(bool aDatabases) {
+void ButtonBarFixture::StartManager(bool aDatabases, bool aSettingsDatabase) {
   Folders = std::make_unique<TPrivateDataFolders>();
   Service = std::make_unique<TManagerFixture>(&Owner);
   UseTestThreads(*Service->Get(), Threads);
@@ -44,6 +44,7 @@ void ButtonBarFixture::StartManager(bool aDatabases) {
     });
     Service->SetThreadFactory(TManagedThread::CacheDB, {});
   }
+  if (aSettingsDatabase) Service->SetThreadFactory(TManagedThread::SettingsDB, {});
   Service->AfterCreation();
   ReportMainModuleBits(*Service->Get());
   ASSERT_TRUE(win::RunUntil([&] { return Service->Status() == 0; }, kPatience));
