@@ -12,9 +12,12 @@
 #include "platform/runtimes/webview2/WebView2EventArgs.h"
 #include "platform/win/Registry.h"
 #include "platform/win/Shell.h"
+#include "foundation/uBrowserRecords.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerSettings.h"
+#include "storage/core/uCacheDBThread.h"
 #include "storage/settings/uProtocolList.h"
+#include "support/ReplyWindow.h"
 #include "support/DesktopAssociations.h"
 #include "web/common/uButtonBar.h"
 #include "web/webview2/FakeWV2EventArgs.h"
@@ -51,6 +54,15 @@ class HTTPWV2PanelTasks : public HTTPWV2PanelFixture {
     Pump();
     Dialogs->Boxes.clear();
     return Tab;
+  }
+  // The addresses cache.db holds, read through its thread after what was queued before.
+  QStringList StoredHistory() {
+    TReplyWindow Reply;
+    EXPECT_TRUE(Manager()->History_SelectAllHistory(Reply.Handle()));
+    (void)Reply.Await(DB_HISTORY_SELECTED_MSG);
+    THistoryData Data;
+    (void)Manager()->History_CopyToData(Data);
+    return Data.URISL;
   }
   // A navigation's start as the runtime raises it; whether it was cancelled.
   bool Start(THTTPWV2Panel& aTab, const QString& aURI, bool aByUser, bool aRedirected = false, std::uint64_t aID = 7) {
@@ -357,6 +369,27 @@ TEST_F(HTTPWV2PanelTasks, AdBlockingCancelsFramesAndAnswersBlockedResourcesWithA
   Settings().SetAdBlockerType(TAdBlockerType::Disabled);
   EXPECT_FALSE(Frame(Listed));
   EXPECT_FALSE(Resource(Listed, kImage));
+}
+
+TEST_F(HTTPWV2PanelTasks, ATitledWebPageEntersTheHistoryAndPrivateBlankAndLocalPagesDoNot) {
+  THTTPWV2Panel& Tab = Browsing();
+  for (const QString& Other : {QStringLiteral("about:blank"), QStringLiteral("file:///tmp/page.html")}) {
+    Tab.SetCurrentURI(Other);
+    Tab.WebBrowser()->OnDocumentTitleChanged(*Tab.WebBrowser());
+  }
+  EXPECT_EQ(StoredHistory(), QStringList{kFirst}) << "the web page's title change wrote its row";
+  FreePage();
+  THTTPWV2Panel& Private = Browsing(kPageTypeWebView2WebPrivate);
+  Private.SetCurrentURI(kSecond);
+  Private.WebBrowser()->OnDocumentTitleChanged(*Private.WebBrowser());
+  EXPECT_EQ(StoredHistory(), QStringList{kFirst});
+}
+
+TEST_F(HTTPWV2PanelTasks, TheSecondIconFollowsTheAudioState) {
+  THTTPWV2Panel& Tab = Browsing();
+  Tab.SetHasSecondaryIcon(true);
+  Tab.WebBrowser()->OnIsDocumentPlayingAudioChanged(*Tab.WebBrowser(), nullptr);
+  EXPECT_FALSE(Tab.HasSecondaryIcon()) << "the page plays nothing";
 }
 
 }  // namespace
