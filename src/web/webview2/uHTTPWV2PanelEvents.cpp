@@ -18,6 +18,7 @@
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/tabs/uTabPage.h"
 #include "web/common/uButtonBar.h"
+#include "web/common/uExternalProtocol.h"
 #include "web/common/uOutsideLaunch.h"
 #include "web/webview2/uHTTPWV2Panel.h"
 #include "web/webview2/uHTTPWV2PanelLog.h"
@@ -36,22 +37,6 @@ constexpr int kSlotLoading = 2027;         // "Loading..."
 constexpr int kSlotProcessFailure = 2034;  // "Browser process failure"
 constexpr int kSlotProcessFailed = 2035;   // "One of the browser processes has failed."
 constexpr TWVWebResourceContext kAllContexts{0};
-
-// The program's own clients take these schemes.
-bool HandledByThisProgram(qint32 aScheme) {
-  switch (aScheme) {
-    case kSchemeDns:
-    case kSchemeFtp:
-    case kSchemeIrc:
-    case kSchemeIrcs:
-    case kSchemeMailTo:
-    case kSchemeNntp:
-    case kSchemePop:
-    case kSchemeTelnet:
-    case kSchemeWhois: return true;
-    default: return false;
-  }
-}
 
 bool SecureAddress(const QString& aURI) { return aURI.left(5).compare(QLatin1String("https"), Qt::CaseInsensitive) == 0; }
 
@@ -154,7 +139,7 @@ int THTTPWV2Panel::GetExternalProtocolAction(const QString& aURI, QString& aPath
     if (Action == kProtocolActionSystemDefault) return kWV2DefaultApp;
     if (Action == kProtocolActionProgram) return kWV2OpenTabbedForm;
     if (!aPath.isEmpty()) return kWV2RuleProgram;
-  } else if (Scheme != kSchemeUnknown && HandledByThisProgram(Scheme)) {
+  } else if (Scheme != kSchemeUnknown && SchemeOfThisProgram(Scheme)) {
     return kWV2OpenTabbedForm;
   }
   return IsURLProtocolHandled(URI.SchemeStr()) ? kWV2DefaultApp : kWV2DoNotLoad;

@@ -3,7 +3,6 @@
 // navigation bar, the bookmark explorer, the speed dial, the file-open command
 // and the command line.
 #include <QFileInfo>
-#include <exception>
 #include <optional>
 
 #include "bookmarks/ui/uBookmarkExplorer.h"
@@ -46,35 +45,30 @@ QString FileAddress(const QString& aPath) {
 // --- Asking for an address -----------------------------------------------------------------------------
 
 bool THTTPWV2Panel::OpenURI(const QString& aURI, bool aLoadInitByUser) {
-  try {
-    if (!FWebBrowser) return false;
-    if (SpeedDialVisible()) {
-      HideSpeedDial();
-      ShowWebBrowser();
-    }
-    if (!FWebBrowser->Initialized()) {
-      FWebBrowser->DefaultURL = aURI;
-      CreateBrowser();
+  if (!FWebBrowser) return false;
+  if (SpeedDialVisible()) {
+    HideSpeedDial();
+    ShowWebBrowser();
+  }
+  if (!FWebBrowser->Initialized()) {
+    FWebBrowser->DefaultURL = aURI;
+    CreateBrowser();
+    return true;
+  }
+  {
+    TWV2PanelLock Lock(FBrowserInfoMutex);
+    if (!Lock) return false;
+    FFavIcon.reset();
+    TWebPanel::SetInitialURI(QString());
+    FPendingURI = aURI;
+    SetLoadInitByUser(aLoadInitByUser);
+    // Loaded once the browser exists, or once the tab is no longer delayed.
+    if (FInitializing || FDelayed) {
+      FPendingAction = 2;
       return true;
     }
-    {
-      TWV2PanelLock Lock(FBrowserInfoMutex);
-      if (!Lock) return false;
-      FFavIcon.reset();
-      TWebPanel::SetInitialURI(QString());
-      FPendingURI = aURI;
-      SetLoadInitByUser(aLoadInitByUser);
-      // Loaded once the browser exists, or once the tab is no longer delayed.
-      if (FInitializing || FDelayed) {
-        FPendingAction = 2;
-        return true;
-      }
-    }
-    return win::PostMessage(Handle(), WV2_WEB_PENDING_ACTION, 0, 0);
-  } catch (const std::exception& E) {
-    qCWarning(lcWebWebView2) << "opening an address failed:" << E.what();
-    return false;
   }
+  return win::PostMessage(Handle(), WV2_WEB_PENDING_ACTION, 0, 0);
 }
 
 bool THTTPWV2Panel::OpenURI(int, const QString& aURI, const QString&, bool, bool aDelayed) {
