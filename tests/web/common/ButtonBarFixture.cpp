@@ -34,7 +34,7 @@ void ButtonBarFixture::TearDown() {
   SetDialogService(nullptr);
 }
 
-void ButtonBarFixture::StartManager(bool aDatabases, bool aSettingsDatabase) {
+void ButtonBarFixture::StartManager(bool aDatabases, bool aPolicyDatabases) {
   Folders = std::make_unique<TPrivateDataFolders>();
   Service = std::make_unique<TManagerFixture>(&Owner);
   UseTestThreads(*Service->Get(), Threads);
@@ -44,7 +44,9 @@ void ButtonBarFixture::StartManager(bool aDatabases, bool aSettingsDatabase) {
     });
     Service->SetThreadFactory(TManagedThread::CacheDB, {});
   }
-  if (aSettingsDatabase) Service->SetThreadFactory(TManagedThread::SettingsDB, {});
+  if (aPolicyDatabases)
+    for (const TManagedThread Thread : {TManagedThread::SettingsDB, TManagedThread::PhishTankDB})
+      Service->SetThreadFactory(Thread, {});
   Service->AfterCreation();
   ReportMainModuleBits(*Service->Get());
   ASSERT_TRUE(win::RunUntil([&] { return Service->Status() == 0; }, kPatience));

@@ -25,9 +25,9 @@ class ButtonBarFixture : public testing::Test {
   void TearDown() override;
 
   // The service object through its start-up; aDatabases adds bookmarks.db and
-  // cache.db with their real threads, aSettingsDatabase the settings database's
-  // thread (the protocol rules and the ad-block hosts are stored through it).
-  void StartManager(bool aDatabases = false, bool aSettingsDatabase = false);
+  // cache.db with their real threads, aPolicyDatabases the settings and phishing
+  // databases' threads (the protocol rules and the phishing list go through them).
+  void StartManager(bool aDatabases = false, bool aPolicyDatabases = false);
   // A bar 800 pixels wide in a shown form; the manager (when started) and the
   // host are set before AfterCreation, as the web panel sets them.
   TButtonBar& MakeBar(TButtonBarEngine aEngine = TButtonBarEngine::Chromium, int aPixelsPerInch = 96,

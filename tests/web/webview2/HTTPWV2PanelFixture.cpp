@@ -29,7 +29,7 @@ void HTTPWV2PanelFixture::SetUp() {
   ClearCallLog();
   Loader = std::make_unique<webview2test::TStartedLoader>(Data.path());
   ASSERT_TRUE(Loader->Start(true)) << Loader->ErrorMessage().toStdString();
-  StartManager(true, SettingsDatabase);
+  StartManager(true, PolicyDatabases);
   TRecordingSpeedDial::Install();
   for (const int Type : {kPageTypeWebView2Web, kPageTypeWebView2WebPrivate})
     RegisterTabPanelFactory(Type, &CreateHTTPWV2Panel);

@@ -45,8 +45,8 @@ class HTTPWV2PanelFixture : public ButtonBarFixture {
   QTemporaryDir Data;
   std::unique_ptr<webview2test::TStartedLoader> Loader;
   std::unique_ptr<TPageModuleForm> ModuleForm;
-  // Set before SetUp: the service object runs its settings database thread.
-  bool SettingsDatabase = false;
+  // Set before SetUp: the service object runs its settings and phishing databases' threads.
+  bool PolicyDatabases = false;
   // With UseBody set before MakePanel, the page lies in a recording tab body.
   bool UseBody = false;
   TRecordingCEFTabBody* Body = nullptr;

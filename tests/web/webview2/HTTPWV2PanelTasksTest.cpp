@@ -34,7 +34,7 @@ const QString kSecond = QStringLiteral("http://second.example.test/");
 class HTTPWV2PanelTasks : public HTTPWV2PanelFixture {
  protected:
   void SetUp() override {
-    SettingsDatabase = true;
+    PolicyDatabases = true;
     HTTPWV2PanelFixture::SetUp();
     ASSERT_TRUE(ServePages(QJsonArray{
         QJsonObject{{"url", kFirst}, {"title", "First"}, {"status", 200}},
@@ -390,6 +390,19 @@ TEST_F(HTTPWV2PanelTasks, TheSecondIconFollowsTheAudioState) {
   Tab.SetHasSecondaryIcon(true);
   Tab.WebBrowser()->OnIsDocumentPlayingAudioChanged(*Tab.WebBrowser(), nullptr);
   EXPECT_FALSE(Tab.HasSecondaryIcon()) << "the page plays nothing";
+}
+
+TEST_F(HTTPWV2PanelTasks, APhishingListedAddressIsCancelledAndShowsTheWarningInsteadOfThePage) {
+  const QString Listed = QStringLiteral("http://127.0.0.1/verify.php?id=7");
+  Settings().SetUsePhishTank(true);
+  ASSERT_TRUE(Manager()->PhishTank_UpdateURIs(QStringList{Listed}));
+  ASSERT_TRUE(PumpUntil([&] { return Manager()->HTTP_AllowedURI(Listed); }));
+  THTTPWV2Panel& Tab = Browsing();
+  ASSERT_FALSE(Tab.WarningVisible());
+  EXPECT_TRUE(Start(Tab, Listed, true));
+  ASSERT_TRUE(PumpUntil([&] { return Tab.WarningVisible(); }));
+  EXPECT_EQ(Tab.CurrentURI(), kFirst) << "the address stays the shown page's";
+  EXPECT_TRUE(Tab.PendingURI().isEmpty());
 }
 
 }  // namespace
