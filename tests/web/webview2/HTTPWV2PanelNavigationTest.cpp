@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bookmarks/ui/uBookmarkExplorer.h"
+#include "platform/vcl/VclTypes.h"
+#include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerSettings.h"
 #include "ui/pages/uPageTypes.h"
@@ -263,6 +266,57 @@ TEST_F(HTTPWV2PanelNavigation, TheCommandLinesLastParameterBecomesTheFirstPage) 
     EXPECT_TRUE(ModuleForm->Used);
     FreePage();
   }
+}
+
+TEST_F(HTTPWV2PanelNavigation, TheBookmarkExplorersCommandsOpenHereOrInBackgroundTabsOnlyWithTheBarShown) {
+  UseBody = true;
+  THTTPWV2Panel& Tab = Ready();
+  ASSERT_TRUE(Tab.OpenURI(kFirst, true));
+  ASSERT_TRUE(Shows(Tab, kFirst));
+  TBookmarkExplorer* Explorer = Tab.BookmarkExplorer();
+  ASSERT_NE(Explorer, nullptr);
+  Explorer->SetAnimateItems(false);
+  Explorer->SetAnimationSpeed(0);
+  // A click on the first bookmark row of the profile's bookmarks, as the window
+  // messages bring it; the address it holds.
+  QString Target;
+  const auto Click = [&](win::WPARAM aKeys) {
+    Explorer->ShowPanel(10, 10);
+    ASSERT_TRUE(PumpUntil([&] { return !Explorer->Waiting() && Explorer->ChildCount() > 0; }));
+    const TExplorerLayout L = Explorer->Layout();
+    win::LPARAM Row = 0;
+    for (int Y = L.Items.Top + 2; Y < L.Items.Bottom; Y += Explorer->ItemHeight()) {
+      Row = static_cast<win::LPARAM>((Y << 16) | (L.Items.Left + 5));
+      (void)win::SendMessage(Explorer->Handle(), win::WM_MOUSEMOVE, aKeys, Row);
+      Target = Explorer->SelectedBookmarkURI();
+      if (!Target.isEmpty()) break;
+    }
+    ASSERT_FALSE(Target.isEmpty()) << "a bookmark row in sight";
+    (void)win::SendMessage(Explorer->Handle(), win::WM_LBUTTONDOWN, aKeys | win::MK_LBUTTON, Row);
+    (void)win::SendMessage(Explorer->Handle(), win::WM_LBUTTONUP, aKeys, Row);
+    Pump();
+  };
+  Click(win::MK_CONTROL);
+  ASSERT_EQ(Body->NewTabs.size(), 1u);
+  EXPECT_EQ(Body->NewTabs[0].PageType, kPageTypeWebView2Web);
+  EXPECT_EQ(Body->NewTabs[0].URI, Target);
+  EXPECT_TRUE(Body->NewTabs[0].BkgTab);
+  EXPECT_TRUE(Body->NewTabs[0].Referer.isEmpty());
+  EXPECT_EQ(Tab.CurrentURI(), kFirst);
+  Explorer->OnOpenBookmarkIncognito(Explorer);
+  ASSERT_EQ(Body->NewTabs.size(), 2u);
+  EXPECT_EQ(Body->NewTabs[1].PageType, kPageTypeWebView2WebPrivate);
+  EXPECT_EQ(Body->NewTabs[1].URI, Target);
+  Tab.SetVisibleButtons(false);
+  Explorer->OnOpenBookmarkBkg(Explorer);
+  Explorer->OnOpenBookmark(Explorer);
+  Pump();
+  EXPECT_EQ(Body->NewTabs.size(), 2u) << "nothing without the bar or full screen";
+  EXPECT_EQ(Tab.CurrentURI(), kFirst);
+  Tab.SetVisibleButtons(true);
+  Click(0);
+  EXPECT_EQ(Tab.CurrentURI(), Target) << "a plain click opens it here";
+  EXPECT_EQ(Body->NewTabs.size(), 2u);
 }
 
 }  // namespace
