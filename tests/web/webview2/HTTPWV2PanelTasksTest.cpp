@@ -139,6 +139,25 @@ TEST_F(HTTPWV2PanelTasks, BitsRaisedWhileNoPostCanBeMadeAreServedByTheNextRaises
   EXPECT_EQ(Tab.StatusBarText(), QStringLiteral("waiting"));
 }
 
+TEST_F(HTTPWV2PanelTasks, APageWaitingForItsDestructionKeepsItsBitsAndPostsNoMore) {
+  TRecordingWV2Panel::Install();
+  auto& Tab = dynamic_cast<TRecordingWV2Panel&>(MakePanel());
+  ASSERT_TRUE(WaitReady());
+  Pump();
+  TabPage->SetDelayedDestruction(true);
+  (void)TabPage->RemovePageID(0);
+  ASSERT_TRUE(TabPage->WaitingDestruction());
+  Tab.Posts = 0;
+  Tab.PendingTaskLock(true);
+  Pump();
+  EXPECT_EQ(Tab.PendingTaskMask(), kWV2TaskLock);
+  EXPECT_FALSE(Tab.ButtonBar()->ShowLock());
+  Tab.PendingTaskStatusBar(QStringLiteral("late"));
+  EXPECT_EQ(Tab.Posts.load(), 1) << "its message still counts as in flight";
+  Pump();
+  EXPECT_EQ(Tab.PendingTaskMask(), kWV2TaskLock | kWV2TaskStatusBar);
+}
+
 TEST_F(HTTPWV2PanelTasks, TheSchemeOfAnAddressDecidesWhereItOpens) {
   QTemporaryDir Registry;
   ASSERT_TRUE(Registry.isValid());
