@@ -10,6 +10,25 @@ class THTTPWV2PanelCalls final : public IHTTPWV2PanelCalls {
   void CopyWV2WebBrowserConfig(IWebView2BrowserConfig* aBrowser) override {
     FManager.CopyWV2WebBrowserConfig(aBrowser);
   }
+  bool SearchProtocolScheme(const QString& aSchemeStr, QString& aPath, int& aAction) override {
+    qint32 Scheme = 0;
+    return FManager.SearchProtocolScheme(aSchemeStr, aPath, Scheme, aAction);
+  }
+  bool SearchProtocolScheme(qint32 aScheme, QString& aPath, int& aAction) override {
+    QString SchemeStr;
+    return FManager.SearchProtocolScheme(aScheme, aPath, SchemeStr, aAction);
+  }
+  bool CheckAdBlocker(const QString& aURI) override { return FManager.CheckAdBlocker(aURI); }
+  bool CheckAdBlocker(const QString& aURI, TWVWebResourceContext aContext) override {
+    return FManager.CheckAdBlocker(aURI, aContext);
+  }
+  bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, TDateTime aVisitDate,
+                                 TDateTime aTabDate, TDateTime aURIDate) override {
+    return FManager.History_InsertHistoryItem(aURI, aTitle, aVisitDate, aTabDate, aURIDate);
+  }
+  bool GetSpeedDialInfo(qint32 aPosition, QString& aURI, QString& aTitle) override {
+    return FManager.GetSpeedDialInfo(aPosition, aURI, aTitle);
+  }
 
  private:
   TDownloadManager& FManager;

@@ -1,7 +1,13 @@
 #pragma once
 // What the WebView2 web tab's panel asks of the central service object beyond the
-// web panel base's calls (main thread): the settings push onto its browser.
+// web panel base's calls (main thread, the ad-block checks on any thread): the
+// settings push onto its browser, the protocol rules that classify an address's
+// scheme, the ad-block verdicts and the history rows.
+#include <QString>
 #include <memory>
+
+#include "foundation/uRecordTypes.h"
+#include "foundation/uEngineSettingTypes.h"
 
 class IWebView2BrowserConfig;
 class TDownloadManager;
@@ -11,6 +17,18 @@ class IHTTPWV2PanelCalls {
   virtual ~IHTTPWV2PanelCalls() = default;
   // The script switch, password autosave, general autofill and user agent.
   virtual void CopyWV2WebBrowserConfig(IWebView2BrowserConfig* aBrowser) = 0;
+  // The rule of a scheme named by text: its application path and action.
+  virtual bool SearchProtocolScheme(const QString& aSchemeStr, QString& aPath, int& aAction) = 0;
+  // The rule of a scheme of the table: its application path and action.
+  virtual bool SearchProtocolScheme(qint32 aScheme, QString& aPath, int& aAction) = 0;
+  // True when the address may load: a frame's, and a resource's of that context as
+  // the ad-block mode asks.
+  virtual bool CheckAdBlocker(const QString& aURI) = 0;
+  virtual bool CheckAdBlocker(const QString& aURI, TWVWebResourceContext aContext) = 0;
+  virtual bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, TDateTime aVisitDate,
+                                         TDateTime aTabDate, TDateTime aURIDate) = 0;
+  // The speed dial's cell: its address and title.
+  virtual bool GetSpeedDialInfo(qint32 aPosition, QString& aURI, QString& aTitle) = 0;
 };
 
 // The service object's calls; nullptr for a null manager.

@@ -26,6 +26,7 @@
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 #include "web/common/uButtonBar.h"
+#include "web/common/uExternalProtocol.h"
 #include "web/common/uKeyMouseGestureEngine.h"
 #include "web/common/uPopUpModuleLinks.h"
 
@@ -40,25 +41,6 @@ constexpr int kProxyTypeTor = 100;
 // Schemes of the scheme table the foundation has no name for.
 constexpr qint32 kSchemeChromeExtension = 15;
 constexpr qint32 kSchemeEdge = 28;
-
-// The program's own clients take these schemes (the other members of the set,
-// web and local addresses, were decided before).
-bool HandledByThisProgram(qint32 aScheme) {
-  switch (aScheme) {
-    case kSchemeDns:
-    case kSchemeFtp:
-    case kSchemeIrc:
-    case kSchemeIrcs:
-    case kSchemeMailTo:
-    case kSchemeNntp:
-    case kSchemePop:
-    case kSchemeTelnet:
-    case kSchemeWhois:
-      return true;
-    default:
-      return false;
-  }
-}
 
 }  // namespace
 
@@ -339,6 +321,6 @@ int THTTPCEFPanel::GetExternalProtocolAction(const QString& aURI, QString& aPath
     if (!aPath.isEmpty()) return 6;
     return IsURLProtocolHandled(URI.SchemeStr()) ? 5 : 1;
   }
-  if (Scheme != kSchemeUnknown && HandledByThisProgram(Scheme)) return 4;
+  if (Scheme != kSchemeUnknown && SchemeOfThisProgram(Scheme)) return 4;
   return IsURLProtocolHandled(URI.SchemeStr()) ? 5 : 1;
 }

@@ -15,3 +15,18 @@ TExternalProtocolAnswer ExternalProtocolAnswer(const QString& aURI, bool aStarte
     return TExternalProtocolAnswer::OpenInNewTab;
   return TExternalProtocolAnswer::OtherProgram;
 }
+
+bool SchemeOfThisProgram(qint32 aScheme) {
+  switch (aScheme) {
+    case kSchemeDns:
+    case kSchemeFtp:
+    case kSchemeIrc:
+    case kSchemeIrcs:
+    case kSchemeMailTo:
+    case kSchemeNntp:
+    case kSchemePop:
+    case kSchemeTelnet:
+    case kSchemeWhois: return true;
+    default: return false;
+  }
+}

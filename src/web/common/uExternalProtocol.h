@@ -16,3 +16,8 @@ enum class TExternalProtocolAnswer {
 // so it opens in a tab instead of starting ourselves again.
 TExternalProtocolAnswer ExternalProtocolAnswer(const QString& aURI, bool aStartedWithParameters,
                                                const QString& aOwnProgramPath);
+
+// Schemes this program's own clients take (name look-up, file transfer, chat,
+// mail, news, terminal, domain records): a web tab opens them in a new tabbed
+// window. aScheme is a scheme id of the foundation's table.
+[[nodiscard]] bool SchemeOfThisProgram(qint32 aScheme);

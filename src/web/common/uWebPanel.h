@@ -396,6 +396,10 @@ class TWebPanel : public TTabContentsPanel,
   void LoadStatusImages() override;
   void WndProc(TMessage& aMessage) override;
 
+  void HideAllDropDowns();
+  // Inside a browser tab, with the bar shown or the window in full screen.
+  bool BarShownOrFullScreen();
+
   QString FPendingNewTabURL;
   bool FFirstPopupNavigation = false;
 
@@ -413,13 +417,11 @@ class TWebPanel : public TTabContentsPanel,
   void ShowDropDown(TWebDropDown aList, const TRect& aRect);
   void HideDropDown(TWebDropDown aList, bool aClearItems);
   bool DropDownFocused(TWebDropDown aList);
-  void HideAllDropDowns();
   void StopTimers();
   void TranslateWarningPanel();
   // The pointer left the open list for 750 ms; or the list timer's check.
   void TimerTick(quint32 aThreadID);
   bool ListTakesWheel(TWebDropDown aList, const TPoint& aPoint, int aDelta);
-  bool BarShownOrFullScreen();
   void DrawDropDownRow(TWebDropDown aList, int aIndex, const TRect& aRect);
   // The bar shows the list row's address and goes there.
   void GoToListAddress(const QString& aURI);

@@ -8,14 +8,13 @@
 #include "foundation/uURI.h"
 #include "foundation/uURLProtocols.h"
 #include "i18n/uTranslations.h"
-#include "platform/win/DialogService.h"
 #include "platform/win/Messages.h"
-#include "platform/win/Shell.h"
 #include "service/manager/uHTTPIEPanelCalls.h"
 #include "ui/pages/uBrowserTabPages.h"
 #include "ui/pages/uPageModuleLinks.h"
 #include "ui/tabs/uTabPage.h"
 #include "web/common/uButtonBar.h"
+#include "web/common/uOutsideLaunch.h"
 #include "web/common/uPopUpModuleLinks.h"
 #include "web/trident/uHTTPIEPanel.h"
 #include "web/trident/uHTTPIEPanelTasks.h"
@@ -25,9 +24,6 @@
 namespace {
 constexpr int kSlotDocumentError = 39;   // "Document error."
 constexpr int kSlotBlockedPopup = 1574;  // "Blocked popup window"
-constexpr int kSlotScheme = 1103;        // "Scheme"
-constexpr int kSlotApplication = 537;    // "Application"
-constexpr int kSlotOpenURI = 198;        // "Open URI"
 const QString kAppName = QStringLiteral("Quillmere");
 
 
@@ -321,23 +317,7 @@ void THTTPIEPanel::OpenOutside(int aAction, const QString& aURI, const QString& 
     if (IPageModule* Module = MainDataModule()) (void)Module->RequestNewTabbedForm_URL(aURI, false);
     return;
   }
-  QStringList Opener = win::ShellOpener();
-  const QString Program = aAction == 6 ? aPath : (Opener.isEmpty() ? QString() : Opener.first());
-  const std::shared_ptr<IDialogService> Service = DialogService();
-  if (Program.isEmpty() || !Service) return;
-  const QString Text = QStringLiteral("%1: %2\n%3: %4\n%5")
-                           .arg(Tr(kSlotScheme), URI.SchemeStr(), Tr(kSlotApplication), Program, aURI);
-  if (Service->MessageBox(ParentFormHandle(), Tr(kSlotOpenURI), Text, TMessageBoxIcon::Question,
-                          TMessageBoxButtons::YesNo) != TMessageBoxResult::Yes)
-    return;
-  QStringList Arguments;
-  if (aAction == 6) {
-    Arguments << aURI;
-  } else {
-    Opener.removeFirst();
-    Arguments = Opener << aURI;
-  }
-  if (!win::SpawnDetached(Program, Arguments)) qCWarning(trident::lcTrident) << "could not start" << Program;
+  (void)LaunchOutside(aAction, aURI, aPath, ParentFormHandle());
 }
 
 void THTTPIEPanel::NavigateError(const QString& aURL, qint64 aStatusCode, bool& aCancel) {

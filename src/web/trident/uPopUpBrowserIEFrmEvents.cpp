@@ -14,8 +14,8 @@
 #include "ui/controls/uPanelEx.h"
 #include "ui/dialogs/uMainDataModuleLink.h"
 #include "ui/pages/uPageModuleLinks.h"
+#include "web/common/uOutsideLaunch.h"
 #include "web/trident/uHTTPIEPanelTasks.h"
-#include "web/trident/uIEOutsideLaunch.h"
 #include "web/trident/uPopUpBrowserIEFrm.h"
 #include "web/trident/uWebBrowserDispatchLink.h"
 #include "web/trident/uWebBrowserEventArgs.h"
@@ -148,7 +148,7 @@ void TPopUpBrowserIEFrm::BeforeNavigate(webbrowser::IDispatch* pDisp, const QStr
       return;
     }
     default:
-      if (ByUser) (void)IELaunchOutside(Action, Address, Path, Handle());
+      if (ByUser) (void)LaunchOutside(Action, Address, Path, Handle());
       return;
   }
   QStringList Hashes;

@@ -68,12 +68,17 @@ bool THTTPWV2Panel::CloseQuery(bool aMustClose) {
 // --- Messages and the first page -------------------------------------------------------------------------
 
 void THTTPWV2Panel::WndProc(TMessage& aMessage) {
-  if (aMessage.Msg == THREAD_READY_MSG) {
-    try {
-      ThreadReady();
-    } catch (const std::exception& E) {
-      qCWarning(lcWebWebView2) << "the tab's first page failed:" << E.what();
+  try {
+    switch (aMessage.Msg) {
+      case THREAD_READY_MSG: ThreadReady(); return;
+      case WV2_TAB_PENDING_TASK: HandlePendingTasks(); return;
+      case WV2_WEB_URI_BLOCKED_WARNING: ShowBlockedWarning(static_cast<int>(aMessage.WParam)); return;
+      case WV2_WEB_PENDING_ACTION: (void)LoadPendingURI(PendingURI(), LoadInitByUser()); return;
+      case WV2_WEB_BROWSER_CREATED: BrowserCreated(); return;
+      default: break;
     }
+  } catch (const std::exception& E) {
+    qCWarning(lcWebWebView2) << "the tab's message" << aMessage.Msg << "failed:" << E.what();
     return;
   }
   TWebPanel::WndProc(aMessage);

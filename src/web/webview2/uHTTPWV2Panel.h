@@ -19,18 +19,25 @@
 // page, focus and visibility; uHTTPWV2PanelCreate.cpp what CreateObjects builds
 // and DestroyObjects frees, the browser's creation and the worker thread;
 // uHTTPWV2PanelState.cpp the page state, caption, status and icon, and the
-// setters the worker calls.
+// setters the worker calls; uHTTPWV2PanelTasks.cpp the pending-task raisers and
+// their handler; uHTTPWV2PanelEvents.cpp the browser's events and the decisions
+// taken while it navigates; uHTTPWV2PanelNavigation.cpp how addresses are opened
+// and the bar's, the bookmark explorer's and the command line's commands.
 //
 // Main thread, except the members marked "any thread".
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "foundation/uMutexWrapper.h"
+#include "platform/runtimes/webview2/api/uWebView2CoreWebViewEvents.h"
 #include "ui/pages/uTabPageLinks.h"
 #include "web/common/uWebPanel.h"
 #include "web/webview2/uHTTPWV2PanelLinks.h"
+#include "web/webview2/uHTTPWV2PanelTasks.h"
 
 class IHTTPWV2PanelCalls;
 class TWVBrowser;
@@ -162,14 +169,54 @@ class THTTPWV2Panel : public TWebPanel, public IHTTPWV2ThreadPanel, public IBrow
   TDownloadManager* ThreadServiceObject() const override { return FThreadServiceObject; }
   bool ThreadPrivateMode() const override { return FThreadPrivateMode; }
 
-  // --- The pending-task mask; any thread
-  // Ors aBits into the mask under FPendingTaskMutex; the raise that finds the mask
-  // at 0 posts TAB_PENDING_TASK to the panel's window.
-  void RaisePendingTask(quint32 aBits);
+  // --- The pending-task mask (uHTTPWV2PanelTasks.cpp); any thread
+  // Ors aBits into the mask under FPendingTaskMutex, aStore storing their data
+  // there first. Unless a message is in flight one is posted to the panel's window;
+  // a post that fails (no window yet) leaves none in flight, so the next raise
+  // posts and one run serves every bit.
+  void RaisePendingTask(quint32 aBits, const std::function<void()>& aStore = {});
   void PendingTaskFeeds() { RaisePendingTask(kWV2TaskFeeds); }
   void PendingTaskFavIcon() { RaisePendingTask(kWV2TaskFavIcon); }
   void PendingTaskBigFavIcon() { RaisePendingTask(kWV2TaskBigFavIcon); }
+  void PendingTaskStatus() { RaisePendingTask(kWV2TaskStatus); }
+  void PendingTaskURI() { RaisePendingTask(kWV2TaskURI); }
+  void PendingTaskCheckBookmarkURI() { RaisePendingTask(kWV2TaskCheckBookmarkURI); }
+  void PendingTaskIncZoom() { RaisePendingTask(kWV2TaskIncZoom); }
+  void PendingTaskDecZoom() { RaisePendingTask(kWV2TaskDecZoom); }
+  void PendingTaskResetZoom() { RaisePendingTask(kWV2TaskResetZoom); }
+  void PendingTaskFullScreen() { RaisePendingTask(kWV2TaskFullScreen); }
+  void PendingTaskSaveAsImage() { RaisePendingTask(kWV2TaskSaveAsImage); }
+  void PendingTaskLock(bool aLock);
+  void PendingTaskStatusBar(const QString& aText);
+  void PendingTaskOpenURI(const QString& aURI, TWV2Disposition aDisposition, int aShowPageID);
+  void PendingTaskErrorMsg(const QString& aTitle, const QString& aText, const QString& aFailedURL);
+  void PendingTaskSendEmail(const QString& aEmail);
+  void PendingTaskNewTab(const QString& aURL);
+  void PendingTaskOpenDefaultApp(const QString& aURI);
   quint32 PendingTaskMask();
+  // Main thread: the first status-bar panel's text.
+  void SetStatusBarText(const QString& aValue);
+  QString StatusBarText() const;
+
+  // --- Navigation decisions (uHTTPWV2PanelEvents.cpp)
+  int GetExternalProtocolAction(const QString& aURI, QString& aPath) override;
+
+  // --- Opening addresses and the bars' commands (uHTTPWV2PanelNavigation.cpp)
+  bool OpenURI(const QString& aURI, bool aLoadInitByUser) override;
+  bool OpenURI(int aPageID, const QString& aURI, const QString& aReferer, bool aBkgTab, bool aDelayed) override;
+  void OpenSpeedDialURI(int aPosition) override;
+  bool LoadFromFile(const QString& aFileName) override;
+  void CheckParameters() override;
+  void BrowserRefresh(bool aIgnoreCache) override;
+  void ReloadSelectedDoc(bool aMustLoadExternalLinks);
+  // A new document state; with aLock under the browser-information mutex.
+  bool BeginDocument(const QString& aURI, bool aInitial, bool aLock);
+  bool LoadPendingURI(const QString& aURI, bool aByUser);
+  void OpenPendingURI(const QString& aURI, const QString& aFrameName, TWV2Disposition aDisposition, int aShowPageID);
+  void StopLoading();
+  void GoHome();
+  bool FirstCompleted();
+  quint64 NavigationID();
 
   // --- Parts
   TWVBrowser* WebBrowser() const { return FWebBrowser.get(); }
@@ -196,6 +243,19 @@ class THTTPWV2Panel : public TWebPanel, public IHTTPWV2ThreadPanel, public IBrow
   void CreateObjects() override;
   void DestroyObjects() override;
   void WndProc(TMessage& aMessage) override;
+  // The pending-task message to the panel's window; false when it was not posted.
+  [[nodiscard]] virtual bool PostPendingTask();
+  // The bar's and the bookmark explorer's events.
+  void ButtonBarStop(TObject* Sender) override;
+  void ButtonBarBack(TObject* Sender) override;
+  void ButtonBarBackHist(TObject* Sender) override;
+  void ButtonBarForward(TObject* Sender) override;
+  void ButtonBarReload(TObject* Sender) override;
+  void ButtonBarHome(TObject* Sender) override;
+  void BookmarkExplorerItemClick(TObject* Sender, TShiftState aShift) override;
+  void BookmarkExplorerOpenBookmark(TObject* Sender) override;
+  void BookmarkExplorerOpenBookmarkBkg(TObject* Sender) override;
+  void BookmarkExplorerOpenBookmarkIncognito(TObject* Sender) override;
   // Tests replace the named mutexes with ones that refuse.
   [[nodiscard]] virtual std::unique_ptr<TMutexWrapper> MakeMutex(const QString& aName);
 
@@ -212,6 +272,33 @@ class THTTPWV2Panel : public TWebPanel, public IHTTPWV2ThreadPanel, public IBrow
   // THREAD_READY_MSG: the first page, by the parent page's default task.
   void ThreadReady();
   void LoadInitialPage();
+  // The handler of TAB_PENDING_TASK and what it copies (uHTTPWV2PanelTasks.cpp).
+  void HandlePendingTasks();
+  void CopyPendingTasks(TWV2PendingTaskCopy& aCopy);
+  // The browser's events (uHTTPWV2PanelEvents.cpp).
+  void WireBrowserEvents();
+  void NavigationStarting(webview2::ICoreWebView2NavigationStartingEventArgs* aArgs);
+  void SourceChanged();
+  void NavigationCompleted(webview2::ICoreWebView2NavigationCompletedEventArgs* aArgs);
+  void DocumentTitleChanged();
+  void ProcessFailed();
+  void FrameNavigationStarting(webview2::ICoreWebView2NavigationStartingEventArgs* aArgs);
+  void WebResourceRequested(webview2::ICoreWebView2WebResourceRequestedEventArgs* aArgs);
+  void AfterCreated();
+  void NavigationHistoryReceived(webview2::HRESULT aResult, const QString& aJSON, std::int32_t aID);
+  void ShowBlockedWarning(int aType);
+  void BrowserCreated();
+  void UpdateNavigationButtonsFromBrowser();
+  // The browser's events are ignored while the page goes.
+  bool Leaving();
+  // The address handed outside by action 4, 5 or 6.
+  void OpenOutside(int aAction, const QString& aURI, const QString& aPath, bool aByUser);
+  // Navigation (uHTTPWV2PanelNavigation.cpp).
+  bool NavigateTo(const QString& aURI, bool aByUser);
+  bool OpenInNewTabbedForm(const QString& aURI);
+  bool LoadURLFile(const QString& aPath);
+  void OpenBookmarkInBackground(int aPageType);
+  bool BookmarkCommandsUsable();
 
   // The service object's calls; nullptr without it.
   std::unique_ptr<IHTTPWV2PanelCalls> FCalls;
@@ -250,8 +337,27 @@ class THTTPWV2Panel : public TWebPanel, public IHTTPWV2ThreadPanel, public IBrow
   int FStatus = kPanelStatusInitialising;
   bool FDelayed = false;
 
-  // --- Guarded by FPendingTaskMutex
+  QString FBlockedURI;
+  quint64 FNavigationID = 0;
+  bool FFirstCompleted = false;
+  bool FGetRootNodeID = false;
+
+  // --- Guarded by FPendingTaskMutex: the mask, whether its message is in flight,
+  // and the data of the bits.
   quint32 FPendingTask = 0;
+  bool FTaskPosted = false;
+  bool FSecureLockIcon = false;
+  QString FStatusText;
+  QString FPendingOpenURI;
+  QString FPendingFrameName;
+  TWV2Disposition FDisposition = TWV2Disposition::Unknown;
+  int FShowPageID = -1;
+  QString FPendingErrorTitle;
+  QString FPendingErrorMsg;
+  QString FFailedURL;
+  QString FPendingEmail;
+  // and the base's FPendingNewTabURL
+  QString FOpenDefAppURI;
 
   // --- Main thread only
   bool FVisibleStatusBar = true;

@@ -105,7 +105,10 @@ void THTTPWV2Panel::SetUpButtonBar() {
 }
 
 void THTTPWV2Panel::CreateWebBrowser() {
-  if (!FWebBrowser) FWebBrowser = std::make_unique<TWVBrowser>();
+  if (!FWebBrowser) {
+    FWebBrowser = std::make_unique<TWVBrowser>();
+    WireBrowserEvents();
+  }
   if (FWebBrowserContainer != nullptr) return;
   FWebBrowserContainer = TComponent::CreateOwned<TWVWindowParent>(*this);
   FWebBrowserContainer->SetParent(this);

@@ -169,8 +169,17 @@ bool THTTPWV2Panel::Delayed() {
 }
 
 void THTTPWV2Panel::SetDelayed(bool aValue) {
-  TWV2PanelLock Lock(FBrowserInfoMutex);
-  if (Lock) FDelayed = aValue;
+  bool LoadNow = false;
+  {
+    TWV2PanelLock Lock(FBrowserInfoMutex);
+    if (!Lock) return;
+    // The address asked for while the tab waited loads once it no longer waits.
+    LoadNow = FDelayed && !aValue && FPendingAction == 2 && !FInitializing;
+    if (LoadNow) FPendingAction = 0;
+    FDelayed = aValue;
+  }
+  const win::HWND Own = FOwnHandle.load();
+  if (LoadNow && Own != 0) (void)win::PostMessage(Own, WV2_WEB_PENDING_ACTION, 0, 0);
 }
 
 QString THTTPWV2Panel::GetInitialURI() {
@@ -389,18 +398,6 @@ bool THTTPWV2Panel::SetBigFavIconInfo(const QString& aURI, quint32 aDocID) {
 }
 
 // --- The pending-task mask ----------------------------------------------------------------------------
-
-void THTTPWV2Panel::RaisePendingTask(quint32 aBits) {
-  bool First = false;
-  {
-    TWV2PanelLock Lock(FPendingTaskMutex);
-    if (!Lock) return;
-    First = FPendingTask == 0;
-    FPendingTask |= aBits;
-  }
-  const win::HWND Own = FOwnHandle.load();
-  if (First && Own != 0) (void)win::PostMessage(Own, WV2_TAB_PENDING_TASK, 0, 0);
-}
 
 quint32 THTTPWV2Panel::PendingTaskMask() {
   TWV2PanelLock Lock(FPendingTaskMutex);

@@ -1,6 +1,7 @@
 #pragma once
 // A stand-in for the main data module's form in the web panels' tests.
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "platform/vcl/Forms.h"
@@ -22,7 +23,10 @@ class TPageModuleForm : public TCustomForm,
   int ParameterCount() const override { return static_cast<int>(Arguments.size()); }
   bool UsedParameters() const override { return Used; }
   void SetUsedParameters(bool aValue) override { Used = aValue; }
-  bool RequestNewTabbedForm_URL(const QString&, bool) override { return false; }
+  bool RequestNewTabbedForm_URL(const QString& aURL, bool aPrivateMode) override {
+    TabbedForms.emplace_back(aURL, aPrivateMode);
+    return true;
+  }
   void UpdateAllCfg() override { ++UpdateAllCfgCalls; }
   bool SendCompMessage(win::UINT aMsg, win::WPARAM, win::LPARAM) override {
     Posted.push_back(aMsg);
@@ -34,4 +38,6 @@ class TPageModuleForm : public TCustomForm,
   bool Used = false;
   int UpdateAllCfgCalls = 0;
   std::vector<win::UINT> Posted;
+  // The new tabbed windows asked for: address and private mode.
+  std::vector<std::pair<QString, bool>> TabbedForms;
 };

@@ -7,6 +7,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/Messages.h"
+#include "service/manager/uThreadFactories.h"
 #include "support/CallLogFilter.h"
 #include "support/web/RecordingSpeedDial.h"
 #include "support/windows/TestWindowResolver.h"
@@ -29,7 +30,13 @@ void HTTPWV2PanelFixture::SetUp() {
   ClearCallLog();
   Loader = std::make_unique<webview2test::TStartedLoader>(Data.path());
   ASSERT_TRUE(Loader->Start(true)) << Loader->ErrorMessage().toStdString();
-  StartManager(true);
+  StartManager(true, [this](TManagerFixture& aService) {
+    // The protocol rules and the phishing list go through the settings and phishing
+    // databases' threads.
+    if (PolicyDatabases)
+      for (const TManagedThread Thread : {TManagedThread::SettingsDB, TManagedThread::PhishTankDB})
+        aService.SetThreadFactory(Thread, {});
+  });
   TRecordingSpeedDial::Install();
   for (const int Type : {kPageTypeWebView2Web, kPageTypeWebView2WebPrivate})
     RegisterTabPanelFactory(Type, &CreateHTTPWV2Panel);
@@ -62,9 +69,16 @@ THTTPWV2Panel& HTTPWV2PanelFixture::MakePanel(int aPixelsPerInch,
   Dialogs->PixelsPerInch = aPixelsPerInch;
   Form = TComponent::Create<TCustomForm>();
   Form->SetBounds(0, 0, 800, 500);
-  TabPage = TComponent::CreateOwned<THTTPWV2TabPage>(*Form);
+  TWinControl* Holder = Form.get();
+  if (UseBody) {
+    Body = TComponent::CreateOwned<TRecordingCEFTabBody>(*Form);
+    Body->SetParent(Form.get());
+    Body->SetBounds(0, 0, 800, 500);
+    Holder = Body;
+  }
+  TabPage = TComponent::CreateOwned<THTTPWV2TabPage>(*Holder);
   if (aPageType == kPageTypeWebView2WebPrivate) TabPage->SetPrivateMode(true);
-  TabPage->SetParent(Form.get());
+  TabPage->SetParent(Holder);
   TabPage->SetBounds(0, 0, 800, 500);
   TabPage->SetDownloadManager(Manager());
   TabPage->SetDefaultTask(1);
@@ -78,8 +92,12 @@ THTTPWV2Panel& HTTPWV2PanelFixture::MakePanel(int aPixelsPerInch,
 
 void HTTPWV2PanelFixture::FreePage() {
   Panel = nullptr;
-  if (TabPage != nullptr && Form) (void)Form->FreeComponent(std::exchange(TabPage, nullptr));
+  if (TabPage != nullptr && Form) {
+    TComponent* Owner = Body != nullptr ? static_cast<TComponent*>(Body) : Form.get();
+    (void)Owner->FreeComponent(std::exchange(TabPage, nullptr));
+  }
   TabPage = nullptr;
+  if (Body != nullptr && Form) (void)Form->FreeComponent(std::exchange(Body, nullptr));
 }
 
 bool HTTPWV2PanelFixture::PumpUntil(const std::function<bool()>& aDone) { return win::RunUntil(aDone, kPatience); }

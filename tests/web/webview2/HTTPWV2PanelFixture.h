@@ -13,6 +13,7 @@
 #include "support/comhost/ComTestLoops.h"
 #include "support/web/PageModuleForm.h"
 #include "ui/pages/uBrowserTabPages.h"
+#include "web/chromium/panel/RecordingCEFTabBody.h"
 #include "web/common/ButtonBarFixture.h"
 #include "web/webview2/uHTTPWV2Panel.h"
 #include "webview2/WVStartedLoader.h"
@@ -44,6 +45,11 @@ class HTTPWV2PanelFixture : public ButtonBarFixture {
   QTemporaryDir Data;
   std::unique_ptr<webview2test::TStartedLoader> Loader;
   std::unique_ptr<TPageModuleForm> ModuleForm;
+  // Set before SetUp: the service object runs its settings and phishing databases' threads.
+  bool PolicyDatabases = false;
+  // With UseBody set before MakePanel, the page lies in a recording tab body.
+  bool UseBody = false;
+  TRecordingCEFTabBody* Body = nullptr;
   THTTPWV2TabPage* TabPage = nullptr;
   THTTPWV2Panel* Panel = nullptr;
 };

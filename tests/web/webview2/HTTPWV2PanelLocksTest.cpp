@@ -51,7 +51,7 @@ TEST_F(HTTPWV2PanelLocks, TheWorkersSettersAndTheMainThreadShareThePageState) {
   EXPECT_GT(Stored.load(), 0);
   EXPECT_EQ(Tab.FeedItemsCount(), 1);
   EXPECT_EQ(Tab.GetTabCaption(0), QStringLiteral("Page %1").arg(Round - 1));
-  EXPECT_EQ(Tab.PendingTaskMask(), kWV2TaskFeeds | kWV2TaskFavIcon | kWV2TaskBigFavIcon);
+  EXPECT_EQ(Tab.PendingTaskMask(), 0u) << "the handler served every bit";
 }
 
 }  // namespace

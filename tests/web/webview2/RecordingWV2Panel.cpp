@@ -66,6 +66,11 @@ std::unique_ptr<TMutexWrapper> TRecordingWV2Panel::MakeMutex(const QString& aNam
   });
 }
 
+bool TRecordingWV2Panel::PostPendingTask() {
+  ++Posts;
+  return !RefusePosts.load() && THTTPWV2Panel::PostPendingTask();
+}
+
 void TRecordingWV2Panel::CheckParameters() { Log << QStringLiteral("CheckParameters"); }
 
 void TRecordingWV2Panel::Record(const QString& aLine) {

@@ -4,6 +4,7 @@
 // command-line read, and every call of its worker-thread side. Install registers
 // it as the panel of both WebView2 page types.
 #include <QStringList>
+#include <atomic>
 #include <mutex>
 
 #include "web/webview2/uHTTPWV2Panel.h"
@@ -35,9 +36,13 @@ class TRecordingWV2Panel final : public THTTPWV2Panel {
   [[nodiscard]] QStringList Logged() const;
 
   QStringList Log;  // main thread's entries
+  // Pending-task posts tried, and whether they fail as they do without a window.
+  std::atomic<int> Posts{0};
+  std::atomic<bool> RefusePosts{false};
 
  protected:
   std::unique_ptr<TMutexWrapper> MakeMutex(const QString& aName) override;
+  bool PostPendingTask() override;
 
  private:
   void Record(const QString& aLine);

@@ -1,4 +1,4 @@
-#include "web/trident/uIEOutsideLaunch.h"
+#include "web/common/uOutsideLaunch.h"
 
 #include <QStringList>
 
@@ -6,7 +6,7 @@
 #include "i18n/uTranslations.h"
 #include "platform/win/DialogService.h"
 #include "platform/win/Shell.h"
-#include "web/trident/uTridentLog.h"
+#include "web/common/uWebCommonLog.h"
 
 namespace {
 constexpr int kSlotScheme = 1103;       // "Scheme"
@@ -14,7 +14,7 @@ constexpr int kSlotApplication = 537;   // "Application"
 constexpr int kSlotOpenURI = 198;       // "Open URI"
 }  // namespace
 
-bool IELaunchOutside(int aAction, const QString& aURI, const QString& aProgram, win::HWND aOwner) {
+bool LaunchOutside(int aAction, const QString& aURI, const QString& aProgram, win::HWND aOwner) {
   TURI URI;
   URI.SetURI(aURI);
   const QString Scheme = URI.SchemeStr().toLower();
@@ -30,6 +30,6 @@ bool IELaunchOutside(int aAction, const QString& aURI, const QString& aProgram, 
       TMessageBoxResult::Yes)
     return false;
   if (win::SpawnDetached(Program, Command << aURI)) return true;
-  qCWarning(trident::lcTrident) << "could not start" << Program;
+  qCWarning(lcWebCommon) << "could not start" << Program;
   return false;
 }

@@ -1,0 +1,381 @@
+// The WebView2 tab's browser events: the decisions taken while the browser
+// navigates (schemes handed outside, the phishing check, ad blocking), the page
+// state that follows each navigation, and the steps once the browser exists.
+// Every handler catches at its boundary: the browser calls in from the runtime.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <exception>
+
+#include "foundation/uDateTime.h"
+#include "foundation/uURI.h"
+#include "foundation/uURLProtocols.h"
+#include "i18n/uTranslations.h"
+#include "platform/win/Messages.h"
+#include "service/manager/uHTTPWV2PanelCalls.h"
+#include "service/manager/uManagerSettings.h"
+#include "storage/settings/uProtocolList.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/tabs/uTabPage.h"
+#include "web/common/uButtonBar.h"
+#include "web/common/uExternalProtocol.h"
+#include "web/common/uOutsideLaunch.h"
+#include "web/webview2/uHTTPWV2Panel.h"
+#include "web/webview2/uHTTPWV2PanelLog.h"
+#include "webview2/uWVBrowser.h"
+#include "webview2/uWVCoreWebView2Args.h"
+#include "webview2/uWVCoreWebView2Environment.h"
+#include "webview2/uWVCoreWebView2WebResourceRequest.h"
+#include "webview2/ui/uWVWindowParent.h"
+
+namespace {
+
+// Schemes of the scheme table the foundation has no name for: the runtime's own pages.
+constexpr qint32 kSchemeChromeExtension = 15;
+constexpr qint32 kSchemeEdge = 28;
+constexpr int kSlotLoading = 2027;         // "Loading..."
+constexpr int kSlotProcessFailure = 2034;  // "Browser process failure"
+constexpr int kSlotProcessFailed = 2035;   // "One of the browser processes has failed."
+constexpr TWVWebResourceContext kAllContexts{0};
+
+bool SecureAddress(const QString& aURI) { return aURI.left(5).compare(QLatin1String("https"), Qt::CaseInsensitive) == 0; }
+
+// Addresses the browser shows itself although no rule names their scheme.
+bool ShownByTheBrowser(const QString& aURI) {
+  return aURI.startsWith(QLatin1String("blob:"), Qt::CaseInsensitive) ||
+         aURI.startsWith(QLatin1String("view-source:"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+// --- Wiring --------------------------------------------------------------------------------------------
+
+void THTTPWV2Panel::WireBrowserEvents() {
+  TWVBrowser& B = *FWebBrowser;
+  const auto Guarded = [](const char* aWhat, auto&& aBody) {
+    try {
+      aBody();
+    } catch (const std::exception& E) {
+      qCWarning(lcWebWebView2) << aWhat << "failed:" << E.what();
+    }
+  };
+  B.OnNavigationStarting = [this, Guarded](TWVBrowserBase&, webview2::ICoreWebView2*,
+                                           webview2::ICoreWebView2NavigationStartingEventArgs* aArgs) {
+    Guarded("a navigation's start", [&] { NavigationStarting(aArgs); });
+  };
+  B.OnSourceChanged = [this, Guarded](TWVBrowserBase&, webview2::ICoreWebView2*,
+                                      webview2::ICoreWebView2SourceChangedEventArgs*) {
+    Guarded("a source change", [&] { SourceChanged(); });
+  };
+  B.OnNavigationCompleted = [this, Guarded](TWVBrowserBase&, webview2::ICoreWebView2*,
+                                            webview2::ICoreWebView2NavigationCompletedEventArgs* aArgs) {
+    Guarded("a navigation's end", [&] { NavigationCompleted(aArgs); });
+  };
+  B.OnDocumentTitleChanged = [this, Guarded](TWVBrowserBase&) {
+    Guarded("a title change", [&] { DocumentTitleChanged(); });
+  };
+  B.OnHistoryChanged = [this, Guarded](TWVBrowserBase&) {
+    Guarded("a history change", [&] {
+      if (!Leaving()) UpdateNavigationButtonsFromBrowser();
+    });
+  };
+  B.OnIsDocumentPlayingAudioChanged = [this, Guarded](TWVBrowserBase&, webview2::ICoreWebView2*) {
+    Guarded("an audio change", [&] {
+      if (!Leaving() && FWebBrowser) SetHasSecondaryIcon(FWebBrowser->IsDocumentPlayingAudio());
+    });
+  };
+  B.OnProcessFailed = [this, Guarded](TWVBrowserBase&, webview2::ICoreWebView2*,
+                                      webview2::ICoreWebView2ProcessFailedEventArgs*) {
+    Guarded("a process failure", [&] { ProcessFailed(); });
+  };
+  B.OnFrameNavigationStarting = [this, Guarded](TWVBrowserBase&, webview2::ICoreWebView2*,
+                                                webview2::ICoreWebView2NavigationStartingEventArgs* aArgs) {
+    Guarded("a frame's navigation", [&] { FrameNavigationStarting(aArgs); });
+  };
+  B.OnWebResourceRequested = [this, Guarded](TWVBrowserBase&, webview2::ICoreWebView2*,
+                                             webview2::ICoreWebView2WebResourceRequestedEventArgs* aArgs) {
+    Guarded("a resource request", [&] { WebResourceRequested(aArgs); });
+  };
+  B.OnAfterCreated = [this, Guarded](TWVBrowserBase&) { Guarded("the browser's creation", [&] { AfterCreated(); }); };
+  B.OnCallDevToolsProtocolMethodCompleted = [this, Guarded](TWVBrowserBase&, webview2::HRESULT aResult,
+                                                            const wvstring& aJSON, std::int32_t aID) {
+    Guarded("a DevTools answer", [&] { NavigationHistoryReceived(aResult, aJSON, aID); });
+  };
+}
+
+bool THTTPWV2Panel::Leaving() {
+  const TTabPage* Page = ParentPage();
+  return WaitingDestruction() || (Page != nullptr && Page->DestroyingTabs());
+}
+
+void THTTPWV2Panel::UpdateNavigationButtonsFromBrowser() {
+  if (FWebBrowser) UpdateNavigationButtons(FWebBrowser->CanGoBack(), FWebBrowser->CanGoForward());
+}
+
+// --- Schemes -------------------------------------------------------------------------------------------
+
+int THTTPWV2Panel::GetExternalProtocolAction(const QString& aURI, QString& aPath) {
+  aPath.clear();
+  if (aURI.isEmpty() || !FCalls) return kWV2DoNotLoad;
+  TURI URI;
+  URI.SetURI(aURI);
+  const qint32 Scheme = URI.Scheme();
+  switch (Scheme) {
+    case kSchemeHttp:
+    case kSchemeHttps: return kWV2LoadChecked;
+    case kSchemeAbout:
+    case kSchemeCid:
+    case kSchemeData:
+    case kSchemeFile: return kWV2LoadLocal;
+    case kSchemeChrome:
+    case kSchemeChromeExtension:
+    case kSchemeEdge: return kWV2LoadInternal;
+    default: break;
+  }
+  int Action = kProtocolActionSystemDefault;
+  const bool Found = Scheme == kSchemeUnknown ? FCalls->SearchProtocolScheme(URI.SchemeStr(), aPath, Action)
+                                              : FCalls->SearchProtocolScheme(Scheme, aPath, Action);
+  if (Found) {
+    if (Action == kProtocolActionSystemDefault) return kWV2DefaultApp;
+    if (Action == kProtocolActionProgram) return kWV2OpenTabbedForm;
+    if (!aPath.isEmpty()) return kWV2RuleProgram;
+  } else if (Scheme != kSchemeUnknown && SchemeOfThisProgram(Scheme)) {
+    return kWV2OpenTabbedForm;
+  }
+  return IsURLProtocolHandled(URI.SchemeStr()) ? kWV2DefaultApp : kWV2DoNotLoad;
+}
+
+// --- Navigations ---------------------------------------------------------------------------------------
+
+void THTTPWV2Panel::NavigationStarting(webview2::ICoreWebView2NavigationStartingEventArgs* aArgs) {
+  if (Leaving()) return;
+  bool Allowed = false;
+  bool Secure = false;
+  bool URIChanged = false;
+  int BlockedType = 0;
+  if (!Initializing() && aArgs != nullptr) {
+    TCoreWebView2NavigationStartingEventArgs Args(aArgs);
+    const QString Address = Args.URI().trimmed();
+    const bool ByUser = Args.IsUserInitiated();
+    QString Path;
+    const int Action = GetExternalProtocolAction(Address, Path);
+    switch (Action) {
+      case kWV2LoadLocal:
+      case kWV2LoadInternal: Allowed = true; break;
+      case kWV2LoadChecked: {
+        const int Kind = IsAllowedURI(Address, SuspiciousHashes());
+        Allowed = Kind != 1 && Kind != 2;
+        TWV2PanelLock Lock(FBrowserInfoMutex);
+        FBlockedURI = Allowed ? QString() : Address;
+        if (!Allowed) BlockedType = Kind;
+        break;
+      }
+      default: OpenOutside(Action, Address, Path, ByUser); break;
+    }
+    // What is not loaded here is stopped, so no page that was refused or handed
+    // outside loads behind the program's own handling.
+    if (!Allowed && !(Action == kWV2DoNotLoad && ShownByTheBrowser(Address))) Args.SetCancel(true);
+    if (BlockedType != 0) (void)win::PostMessage(Handle(), WV2_WEB_URI_BLOCKED_WARNING, BlockedType, 0);
+    if (Allowed) {
+      TWV2PanelLock Lock(FBrowserInfoMutex);
+      FGetRootNodeID = true;
+      FNavigationID = Args.NavigationID();
+      SetLoadInitByUser(ByUser || LoadInitByUser());
+      FPendingURI.clear();
+      Secure = SecureAddress(Address);
+      if (MustSwitch())
+        if (TTabPage* Page = ParentPage()) (void)win::PostMessage(Page->Handle(), WV2_TAB_SWITCH_TO_THIS_PAGE, 0, 0);
+      if (Address != FCurrentURI) {
+        (void)BeginDocument(Address, !Args.IsRedirected(), false);
+        URIChanged = true;
+      }
+    }
+  }
+  UpdateNavigationButtonsFromBrowser();
+  if (!Allowed) return;
+  PendingTaskCheckBookmarkURI();
+  PendingTaskLock(Secure);
+  PendingTaskStatusBar(Tr(kSlotLoading));
+  if (URIChanged)
+    PendingTaskURI();
+  else
+    PendingTaskStatus();
+}
+
+void THTTPWV2Panel::OpenOutside(int aAction, const QString& aURI, const QString& aPath, bool aByUser) {
+  // A page opens nothing outside the tab on its own: only a navigation the user
+  // started does, and the user is asked before another program gets it.
+  switch (aAction) {
+    case kWV2OpenTabbedForm:
+      if (aByUser) PendingTaskOpenURI(aURI, TWV2Disposition::NewWindow, -1);
+      break;
+    case kWV2DefaultApp:
+      if (aByUser) PendingTaskOpenDefaultApp(aURI);
+      break;
+    case kWV2RuleProgram:
+      if (aByUser) (void)LaunchOutside(kWV2RuleProgram, aURI, aPath, ParentFormHandle());
+      break;
+    default: break;
+  }
+}
+
+void THTTPWV2Panel::ShowBlockedWarning(int aType) {
+  StopLoading();
+  SetPendingURI(QString());
+  PendingTaskStatusBar(QString());
+  const QString Document = DocumentURL();
+  if (!Document.isEmpty() && Document != CurrentURI()) {
+    SetCurrentURI(Document);
+    PendingTaskURI();
+  }
+  if (const TTabPage* Page = ParentPage(); Page != nullptr && Page->SelectedPage()) SetScreenCursor();
+  QString Blocked;
+  {
+    TWV2PanelLock Lock(FBrowserInfoMutex);
+    Blocked = FBlockedURI;
+  }
+  ShowWarning(Blocked, aType);
+}
+
+void THTTPWV2Panel::SourceChanged() {
+  if (Leaving() || !FWebBrowser) return;
+  const QString Source = FWebBrowser->Source();
+  bool Changed = false;
+  {
+    TWV2PanelLock Lock(FBrowserInfoMutex);
+    if (Lock && Source != FCurrentURI) {
+      FCurrentURI = Source;
+      FCurrentURIDate = NowUTC();
+      Changed = true;
+    }
+  }
+  if (!Changed) return;
+  PendingTaskURI();
+  PendingTaskLock(SecureAddress(Source));
+}
+
+void THTTPWV2Panel::NavigationCompleted(webview2::ICoreWebView2NavigationCompletedEventArgs* aArgs) {
+  if (Leaving()) return;
+  if (aArgs != nullptr) {
+    const TCoreWebView2NavigationCompletedEventArgs Args(aArgs);
+    TWV2PanelLock Lock(FBrowserInfoMutex);
+    if (Lock && FFirstCompleted && Args.NavigationID() == FNavigationID) FFirstCompleted = false;
+  }
+  UpdateNavigationButtonsFromBrowser();
+  SetStatus(PendingURI().isEmpty() ? kPanelStatusIdle : kPanelStatusBusy);
+  PendingTaskStatusBar(QString());
+  PendingTaskStatus();
+}
+
+void THTTPWV2Panel::DocumentTitleChanged() {
+  if (Leaving() || !FWebBrowser) return;
+  const QString Title = FWebBrowser->DocumentTitle();
+  QString URI;
+  TDateTime URIDate = 0;
+  {
+    TWV2PanelLock Lock(FBrowserInfoMutex);
+    if (!Lock) return;
+    if (Title != FCurrentTitle) FCurrentTitle = Title;
+    URI = FCurrentURI;
+    URIDate = FCurrentURIDate;
+  }
+  if (PrivateMode() || !FCalls || URI.isEmpty() || Title.isEmpty() || URI == QLatin1String("about:blank")) return;
+  TURI Parsed;
+  Parsed.SetURI(URI);
+  if (Parsed.Scheme() != kSchemeHttp && Parsed.Scheme() != kSchemeHttps) return;
+  const TBrowserTabPage* Page = ParentBrowserPage();
+  (void)FCalls->History_InsertHistoryItem(URI, Title, NowUTC(), Page != nullptr ? Page->CreationDate() : 0, URIDate);
+}
+
+void THTTPWV2Panel::ProcessFailed() {
+  if (Leaving()) return;
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  if (Settings == nullptr) return;
+  switch (Settings->WV2WBProcessFailedAction()) {
+    case TBrowserErrorAction::beShowWarning: {
+      QString Failed;
+      {
+        TWV2PanelLock Lock(FBrowserInfoMutex);
+        if (!FInitializing) FPendingURI.clear();
+        Failed = FCurrentURI;
+      }
+      PendingTaskErrorMsg(Tr(kSlotProcessFailure), Tr(kSlotProcessFailed), Failed);
+      break;
+    }
+    case TBrowserErrorAction::beRefresh:
+      PendingTaskStatusBar(Tr(kSlotProcessFailure) + QStringLiteral(". ") + Tr(kSlotProcessFailed));
+      RequestForcedRefresh();
+      break;
+    case TBrowserErrorAction::beIgnore: break;
+  }
+}
+
+// --- Ad blocking ---------------------------------------------------------------------------------------
+
+void THTTPWV2Panel::FrameNavigationStarting(webview2::ICoreWebView2NavigationStartingEventArgs* aArgs) {
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  if (aArgs == nullptr || !FCalls || Settings == nullptr || Settings->AdBlockerType() != TAdBlockerType::All) return;
+  TCoreWebView2NavigationStartingEventArgs Args(aArgs);
+  if (!FCalls->CheckAdBlocker(Args.URI())) Args.SetCancel(true);
+}
+
+void THTTPWV2Panel::WebResourceRequested(webview2::ICoreWebView2WebResourceRequestedEventArgs* aArgs) {
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  if (aArgs == nullptr || !FCalls || !FWebBrowser || Settings == nullptr || !Settings->UseAdBlocker()) return;
+  TCoreWebView2WebResourceRequestedEventArgs Args(aArgs);
+  const TCoreWebView2WebResourceRequestRef Request(Args.Request().Get());
+  if (FCalls->CheckAdBlocker(Request.URI(), Args.ResourceContext())) return;
+  TCoreWebView2Environment* Environment = FWebBrowser->CoreWebView2Environment();
+  com::TComPtr<webview2::ICoreWebView2WebResourceResponse> Response;
+  if (Environment != nullptr &&
+      Environment->CreateWebResourceResponse(nullptr, 404, QStringLiteral("Not found"), QString(), Response))
+    Args.SetResponse(Response.Get());
+}
+
+// --- Creation ------------------------------------------------------------------------------------------
+
+void THTTPWV2Panel::AfterCreated() {
+  {
+    TWV2PanelLock Lock(FBrowserInfoMutex);
+    FInitializing = false;
+  }
+  // New windows' hand-over (their arguments and deferral) belongs to the new-window requests.
+  if (TDMSettings* Settings = ManagerSettings(DownloadManager()); Settings != nullptr && FWebBrowser)
+    Settings->SetWV2WBOrigUserAgent(FWebBrowser->UserAgent());
+  ApplyBrowserConfig();
+  if (FWebBrowser && !FWebBrowser->AddWebResourceRequestedFilter(QStringLiteral("*"), kAllContexts))
+    qCWarning(lcWebWebView2) << "the runtime took no resource filter";
+  (void)win::PostMessage(Handle(), WV2_WEB_BROWSER_CREATED, 0, 0);
+}
+
+void THTTPWV2Panel::BrowserCreated() {
+  if (FWebBrowserContainer != nullptr) FWebBrowserContainer->UpdateSize();
+  if (TTabPage* Page = ParentPage()) Page->CheckSwitchToThisPage();
+  // An address asked for while the browser was being made loads now.
+  // A delayed tab keeps it until it is no longer delayed (SetDelayed).
+  QString Pending;
+  {
+    TWV2PanelLock Lock(FBrowserInfoMutex);
+    if (!Lock || FPendingAction != 2 || FDelayed) return;
+    Pending = FPendingURI;
+    FPendingAction = 0;
+  }
+  (void)LoadPendingURI(Pending, LoadInitByUser());
+}
+
+// --- The back history ----------------------------------------------------------------------------------
+
+void THTTPWV2Panel::NavigationHistoryReceived(webview2::HRESULT aResult, const QString& aJSON, std::int32_t aID) {
+  if (aID != kWV2NavigationHistoryID || aResult < 0) return;
+  const QJsonDocument Document = QJsonDocument::fromJson(aJSON.toUtf8());
+  if (!Document.isObject()) return;
+  const QJsonArray Entries = Document.object().value(QLatin1String("entries")).toArray();
+  bool Added = false;
+  for (qsizetype I = Entries.size() - 1; I >= 0; --I) {
+    const QJsonObject Entry = Entries.at(I).toObject();
+    if (AddLocalHistoryItem(Entry.value(QLatin1String("url")).toString(),
+                            Entry.value(QLatin1String("title")).toString(), 0))
+      Added = true;
+  }
+  if (Added) RequestShowLocalHistory();
+}
