@@ -144,12 +144,15 @@ LIBRARIES = (
     # and the legacy tab's panel on the web panel base.
     Library("web_trident", ("web/trident",), ("platform_vcl", "runtime_webbrowser", "html", "ui_controls",
                                               "runtime_host", "bookmarks", "web_common"), "Widgets"),
+    # The WebView2 web tab: its panel over the binding's browser and window parent, its worker
+    # thread over the engine's parser and the bookmarks.
+    Library("web_webview2", ("web/webview2",), ("web_common", "webview2_ui", "bookmarks", "html"), "Widgets"),
     # The program's top, with its table of every area's tab panels.
     Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
                               "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui",
                               "bookmarks_html", "feeds", "mail", "html_forms_ui", "ui_pages", "mail_ui", "news_ui",
                               "ftp_ui", "irc_ui", "editors_composers", "nettools_ui", "media_ui", "web_common",
-                              "html_webtab", "webview2", "webview2_ui"),
+                              "html_webtab", "webview2", "webview2_ui", "web_webview2"),
             "Widgets", central=True),
     # The directory explorers (the local one's listing thread lives in ftp) and the
     # Telnet tab's panel and dialogs, on the tab pages' panel base.

@@ -23,6 +23,7 @@
 #include "news/ui/uNNTPPanel.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/pages/uPageTypes.h"
+#include "web/webview2/uHTTPWV2PanelFactory.h"
 
 namespace {
 // Own-engine pages: a message's body page shows the message, every other one is
@@ -33,9 +34,9 @@ TTabContentsPanel* CreateOwnEnginePanel(TBrowserTabPage& aPage) {
   return CreateHTTPPanel(aPage);
 }
 
-// The other web engines' pages (22 to 27) get their panels with the engines;
+// The other web engines' pages (22 to 25) get their panels with the engines;
 // the selector and text pages make their own.
-constexpr std::array<TTabPanelFactoryRow, 19> kFactories{{
+constexpr std::array<TTabPanelFactoryRow, 21> kFactories{{
     {kPageTypeOwnEngineWeb, &CreateOwnEnginePanel},
     {kPageTypeEmail, &CreateEmailPanel},
     {kPageTypeNNTP, &CreateNNTPPanel},
@@ -55,6 +56,8 @@ constexpr std::array<TTabPanelFactoryRow, 19> kFactories{{
     {kPageTypeChatServer, &CreateChatServerPanel},
     {kPageTypeChatChannel, &CreateChatChannelPanel},
     {kPageTypeChatPrivChannel, &CreateChatPrivChannelPanel},
+    {kPageTypeWebView2Web, &CreateHTTPWV2Panel},
+    {kPageTypeWebView2WebPrivate, &CreateHTTPWV2Panel},
 }};
 }  // namespace
 

@@ -11,11 +11,13 @@
 
 namespace {
 
-// The other web engines' pages get their panels with the engines' runtimes; the
-// selector and text pages make their own.
+// The legacy and Chromium pages get their panels with the engines' runtimes; the
+// selector and text pages make their own. The WebView2 pages' panel is the
+// WebView2 tab's row.
 bool PanelNotAnAreas(int aType) {
-  return (IsWebPageType(aType) && aType != kPageTypeOwnEngineWeb) || aType == kPageTypeSelector ||
-         aType == kPageTypeText;
+  const bool OtherEngine = IsWebPageType(aType) && aType != kPageTypeOwnEngineWeb &&
+                           aType != kPageTypeWebView2Web && aType != kPageTypeWebView2WebPrivate;
+  return OtherEngine || aType == kPageTypeSelector || aType == kPageTypeText;
 }
 
 TEST(TabPanelFactories, EveryPageTypeWithAnAreasPanelHasOneRow) {

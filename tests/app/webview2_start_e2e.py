@@ -4,7 +4,8 @@ started, each run on a temporary profile of its own:
 - with the runtime recorded in the profile's machine hive (as `make run` records
   the built one), the loader gets its environment and the start-up completes
   (the tabbed window shows: every ready bit came, both WebView2 ones included,
-  reported by the hidden WebView2 browsers);
+  reported by the hidden WebView2 browsers), and a WebView2 request then opens
+  a WebView2 tab (page type 26) that closes with its window;
 - with an empty hive the program still starts, shows no message box, logs the
   loader's error text, and a WebView2 tab (the default engine set to WebView2)
   opens as a page of the fallback engine instead.
@@ -77,12 +78,24 @@ def with_runtime(executable, recorder, root):
         wait_for(lambda: all(line in log_text(log_path) for line in CREATED), 5,
                  "both hidden WebView2 browsers' creation")
         close_single(program, window, log_path)
+        # The next start asks for a WebView2 page: with the runtime there it is the
+        # WebView2 tab itself, and it closes with the window.
+        store_integer_setting(env, "DefaultWebBrowserEngine", WEBVIEW2_ENGINE)
+        env["QT_LOGGING_RULES"] = "quill.app.tabs.debug=true"
+        log_path = os.path.join(root, "second.log")
+        program, window = start(executable, env, log_path, "https://example.test/start")
+        wait_for(lambda: OPENED.search(log_text(log_path)), START_TIMEOUT, "the requested tab")
+        decline_bookmark_import(wait=5, required=False)
+        types = [int(t) for t in OPENED.findall(log_text(log_path))]
+        if WEBVIEW2_PAGE not in types:
+            raise SystemExit(f"the WebView2 request opened {types}\n{log_text(log_path)}")
+        close_single(program, window, log_path)
     finally:
         if program.poll() is None:
             program.kill()
             program.wait()
     print("runtime recorded: the environment came, both hidden WebView2 browsers were created and reported, "
-          "and the start-up completed")
+          "the start-up completed, and a WebView2 request opened the WebView2 tab")
 
 
 def without_runtime(executable, root):

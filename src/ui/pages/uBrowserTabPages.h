@@ -289,9 +289,14 @@ class THTTPCEFTabPage final : public TWebTabPage {
   // The panel asks for the switch once its browser exists.
   void AfterShow() override;
 };
-class THTTPWV2TabPage final : public TWebTabPage {
+// The WebView2 page is the IWV2TabPage: its web-page side is TWebTabPage's, its
+// browser-window side forwards to the panel, whose browser window is lent to the
+// new tabbed window while the page moves there.
+class THTTPWV2TabPage final : public TWebTabPage, public IBrowserWindowParent {
  public:
   explicit THTTPWV2TabPage(TComponent* AOwner) : TWebTabPage(AOwner, 26) {}
+  void SetNewBrowserParent(win::HWND aNewParent) override;
+  void RestoreBrowserParent() override;
   QString URI() override;
   void SetPrivateMode(bool aValue) override;
   bool CanShowDevTools() override { return true; }

@@ -176,6 +176,14 @@ bool THTTPCEFTabPage::SharePrivateContext(std::shared_ptr<ICefRequestContextLink
 
 QString THTTPWV2TabPage::URI() { return PanelURI(WebPanel()); }
 
+void THTTPWV2TabPage::SetNewBrowserParent(win::HWND aNewParent) {
+  if (auto* Browser = dynamic_cast<IBrowserWindowParent*>(Panel())) Browser->SetNewBrowserParent(aNewParent);
+}
+
+void THTTPWV2TabPage::RestoreBrowserParent() {
+  if (auto* Browser = dynamic_cast<IBrowserWindowParent*>(Panel())) Browser->RestoreBrowserParent();
+}
+
 void THTTPWV2TabPage::SetPrivateMode(bool aValue) {
   TWebTabPage::SetPrivateMode(aValue);
   if (IWebPagePanel* Web = WebPanel()) Web->SetPrivateMode(aValue);

@@ -18,25 +18,20 @@
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/tabs/uTabPage.h"
 #include "web/chromium/uCEFConfigLog.h"
+#include "web/common/uBrowserTabTexts.h"
 #include "web/common/uButtonBar.h"
 #include "web/common/uButtonBarTables.h"
 #include "web/common/uKeyMouseGestureEngine.h"
 
 namespace {
 
-// The texts of the file dialogs' default filters and the bar's file filters.
+// The texts of the file dialogs' default filters.
 constexpr int kSlotAudioFiles = 1757;
 constexpr int kSlotVideoFiles = 1758;
 constexpr int kSlotTextFilesDesc = 1759;
 constexpr int kSlotImageFilesDesc = 1760;
 constexpr int kSlotAllFilesDesc = 580;
 constexpr int kSlotUnknownFiles = 2018;
-constexpr int kSlotHTMLFilesFilter = 645;
-constexpr int kSlotInternetShortcutsFilter = 1621;
-constexpr int kSlotPDFFiles = 1376;
-constexpr int kSlotImageFilesFilter = 1302;
-constexpr int kSlotMHTMLFiles = 1993;
-constexpr int kSlotTextFilesFilter = 1261;
 
 }  // namespace
 
@@ -88,16 +83,7 @@ void THTTPCEFPanel::TranslateDialogInfos() {
 }
 
 void THTTPCEFPanel::TranslateButtonBarFilters() {
-  TButtonBar* Bar = ButtonBar();
-  if (Bar == nullptr) return;
-  const QString Html = Tr(kSlotHTMLFilesFilter) + QStringLiteral("|*.htm;*.html|");
-  const QString Shortcuts = Tr(kSlotInternetShortcutsFilter) + QStringLiteral("|*.url|");
-  const QString Mhtml = Tr(kSlotMHTMLFiles) + QStringLiteral("|*.mht|");
-  const QString Text = Tr(kSlotTextFilesFilter) + QStringLiteral("|*.txt");
-  Bar->SetOpenFileFilter(Html + Shortcuts + Tr(kSlotPDFFiles) + QStringLiteral("|*.pdf|") +
-                         Tr(kSlotImageFilesFilter) + QStringLiteral("|*.jpg;*.jpeg;*.png;*.gif;*.bmp;*.ico;*.svg|") +
-                         Mhtml + Text + QStringLiteral("|") + Tr(kSlotAllFilesDesc) + QStringLiteral("|*.*"));
-  Bar->SetSaveFileFilter(Html + Shortcuts + Mhtml + Text);
+  if (TButtonBar* Bar = ButtonBar()) SetBrowserTabFileFilters(*Bar);
 }
 
 // --- Messages ---------------------------------------------------------------------------------------

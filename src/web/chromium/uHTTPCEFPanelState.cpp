@@ -26,6 +26,7 @@
 #include "ui/controls/uStatusBarEx.h"
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uHTTPCEFPanel.h"
+#include "web/common/uBrowserTabTexts.h"
 #include "web/common/uButtonBar.h"
 #include "web/common/uButtonBarTables.h"
 
@@ -56,18 +57,10 @@ QString ImpersonatedUserAgent(int aValue) {
 // --- Caption ----------------------------------------------------------------------------------------
 
 QString THTTPCEFPanel::GetTabCaption(int) {
-  QString Caption = PendingURI();
-  if (!Caption.isEmpty()) return IsAboutBlank(Caption) ? QString() : Caption;
-  const QString Title = CurrentTitle();
-  if (!Title.isEmpty())
-    return PrivateMode() ? Title + QStringLiteral(" - ") + Tr(kSlotPrivateMode) : Title;
-  Caption = CurrentURI();
-  return IsAboutBlank(Caption) ? QString() : Caption;
+  return BrowserTabCaption(PendingURI(), CurrentTitle(), CurrentURI(), PrivateMode());
 }
 
-bool THTTPCEFPanel::IsAboutBlank(const QString& aText) {
-  return aText.trimmed().compare(QLatin1String("about:blank"), Qt::CaseInsensitive) == 0;
-}
+bool THTTPCEFPanel::IsAboutBlank(const QString& aText) { return IsAboutBlankURI(aText); }
 
 QString THTTPCEFPanel::InternalPageHost() { return QStringLiteral("quillmere.internal"); }
 

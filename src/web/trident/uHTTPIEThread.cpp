@@ -2,34 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/vcl/Controls.h"
-#include "platform/win/Messages.h"
-#include "web/trident/uTridentLog.h"
-
-THTTPIEThread::THTTPIEThread(TWinControl* aControl)
-    : TBaseThread(true),
-      StatusCS(std::make_unique<TCriticalSectionWrapper>()),
-      FWinControl(dynamic_cast<IHTTPIEThreadPanel*>(aControl)),
-      FCompHandle(aControl != nullptr ? aControl->Handle() : 0) {}
-
-THTTPIEThread::~THTTPIEThread() {
-  Terminate();
-  if (Started()) {
-    win::PostThreadMessage(ThreadID(), win::WM_QUIT, 0, 0);
-    WaitFor();
-  }
-  StatusCS->MarkDestroyed();
-}
-
-int THTTPIEThread::Status() const {
-  TCSGuard Guard(StatusCS.get());
-  return Guard ? FStatus : 0;
-}
-
-void THTTPIEThread::SetStatus(int aValue) {
-  TCSGuard Guard(StatusCS.get());
-  if (Guard) FStatus = aValue;
-}
 
 bool THTTPIEThread::AddTaskInfo(quint32 aDocID, const QString& aCurrentURI, const QString& aInitialURI,
                                 const QString& aHTML) {
@@ -61,48 +33,6 @@ bool THTTPIEThread::CopyTaskInfo(quint32 aDocID, QString& aCurrentURI, QString& 
   return CopyTaskInfo(aDocID, aCurrentURI, aInitialURI, HTML);
 }
 
-bool THTTPIEThread::SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
-  return PostGuarded(FCompHandle, aMsg, aWParam, aLParam);
-}
-
-bool THTTPIEThread::PostGuarded(win::HWND aWindow, win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
-  bool Posted = false;
-  Guarded([&] { Posted = aWindow != 0 && win::PostMessage(aWindow, aMsg, aWParam, aLParam); });
-  return Posted;
-}
-
-void THTTPIEThread::BeforeTerminate() {
-  FWinControl.store(nullptr);
-  // On the worker (its body ending) nothing is in flight, so this waits only on the
-  // thread that asked for termination.
-  while (FGuardedCalls.load() != 0) (void)FGuardedCallsDone.WaitFor(win::INFINITE);
-  TBaseThread::BeforeTerminate();
-}
-
-template <typename TCall>
-void THTTPIEThread::Guarded(TCall&& aCall) {
-  // Counted before termination is checked, and termination is set before the count
-  // is read: so either Terminate waits for this call or this call sees Terminate.
-  // A failure goes on to the job's boundary in Execute; the count is given back on the
-  // way, so Terminate never waits for a call that ended.
-  struct TCallCount {
-    THTTPIEThread& Thread;
-    explicit TCallCount(THTTPIEThread& aThread) : Thread(aThread) { Thread.FGuardedCalls.fetch_add(1); }
-    ~TCallCount() {
-      if (Thread.FGuardedCalls.fetch_sub(1) == 1) Thread.FGuardedCallsDone.SetEvent();
-    }
-  };
-  const TCallCount Count(*this);
-  if (!Terminated()) aCall();
-}
-
-template <typename TCall>
-void THTTPIEThread::CallPanel(TCall&& aCall) {
-  Guarded([&] {
-    if (IHTTPIEThreadPanel* const Panel = FWinControl.load()) aCall(*Panel);
-  });
-}
-
 void THTTPIEThread::SendFeedInfo(const QStringList& aTitles, const QStringList& aURIs, quint32 aDocID) {
   CallPanel([&](IHTTPIEThreadPanel& aPanel) { (void)aPanel.SetFeedInfo(aTitles, aURIs, aDocID); });
 }
@@ -121,23 +51,9 @@ bool THTTPIEThread::SpeedDialURIExists(const QString& aURI) {
   return Exists;
 }
 
-void THTTPIEThread::Execute() {
-  win::MSG Msg;
-  win::PeekMessage(Msg, 0, win::WM_USER, win::WM_USER, win::PM_NOREMOVE);
-  SetStatus(THREAD_STATUS_IDLE);
-  (void)SendCompMessage(THREAD_READY_MSG, 0, 0);
-  while (!Terminated() && win::GetMessage(Msg, 0, 0, 0)) {
-    // A job that fails is dropped; the thread takes the next one.
-    try {
-      if (Msg.message == IETHREAD_PARSE_HEAD_MSG)
-        ParseDocumentHead(static_cast<quint32>(Msg.wParam & 0xFFFFFFFFu));
-      else if (Msg.message == IETHREAD_CLEAR_CACHE_MSG)
-        ClearCache(static_cast<win::HWND>(Msg.wParam));
-      win::DispatchMessage(Msg);
-    } catch (const std::exception& E) {
-      qCWarning(trident::lcTrident, "a job of the tab's worker thread failed: %s", E.what());
-    } catch (...) {
-      qCWarning(trident::lcTrident, "a job of the tab's worker thread failed");
-    }
-  }
+void THTTPIEThread::HandleMessage(const win::MSG& aMsg) {
+  if (aMsg.message == IETHREAD_PARSE_HEAD_MSG)
+    ParseDocumentHead(static_cast<quint32>(aMsg.wParam & 0xFFFFFFFFu));
+  else if (aMsg.message == IETHREAD_CLEAR_CACHE_MSG)
+    ClearCache(static_cast<win::HWND>(aMsg.wParam));
 }

@@ -12,17 +12,11 @@
 // The worker holds no lock of its own while it calls into the panel.
 #include <QString>
 #include <QStringList>
-#include <atomic>
 #include <memory>
 #include <vector>
 
-#include "bookmarks/uCommonBookmarkThread.h"
-#include "foundation/uBaseThread.h"
-#include "foundation/uCriticalSectionWrapper.h"
-#include "platform/win/Waitable.h"
 #include "platform/win/WinTypes.h"
-
-class TWinControl;
+#include "web/common/uTabWorkerThread.h"
 
 // Panel -> thread (thread messages). Parse: WPARAM the document number. Clear:
 // WPARAM the window that gets IETHREAD_CACHE_CLEARED_MSG.
@@ -57,32 +51,12 @@ class TIEDocTaskItem {
   QString FHTML;        // the source as the control gave it
 };
 
-// The icons a head offers, as indexes into its candidate list (-1: none).
-struct TIEHeadIcons {
-  qsizetype Small = -1;
-  qsizetype Large = -1;
-};
-// The small icon is the first candidate sized exactly 16x16, else the first one;
-// the large one the largest readable size (the earlier of equal areas), else the
-// first touch or tile icon (aFirstAppleIdx), else the first one. Both -1 without
-// candidates.
-[[nodiscard]] TIEHeadIcons ChooseHeadIcons(const QStringList& aSizes, qsizetype aCount, qint32 aFirstAppleIdx);
-// The source up to its body (found in any letter case), closed by an empty body;
-// a source without a body tag whole.
-[[nodiscard]] QString HeadOfSource(const QString& aHTML);
-
-class THTTPIEThread : public TBaseThread {
+class THTTPIEThread : public TTabWorkerThread<IHTTPIEThreadPanel> {
  public:
-  // Suspended, status 1. Made on the main thread after the panel's window exists:
-  // its handle and its panel side are taken here and the control is not touched
-  // again; without a control nothing is posted or called.
-  explicit THTTPIEThread(TWinControl* aControl);
+  // Suspended, status 1; without a control nothing is posted or called.
+  explicit THTTPIEThread(TWinControl* aControl) : TTabWorkerThread(aControl) {}
   // Stops and waits for the thread when the owner has not, then frees the tasks.
-  ~THTTPIEThread() override;
-
-  // 1 until the loop runs, then 0; 0 when the lock is refused.
-  [[nodiscard]] int Status() const;
-  void SetStatus(int aValue);
+  ~THTTPIEThread() override { StopAndWait(); }
 
   // Appends a task; the tasks of other document numbers go (a new document makes
   // them useless, and each holds a whole page). False when the lock is refused.
@@ -94,27 +68,10 @@ class THTTPIEThread : public TBaseThread {
   // Nothing to stop: a head read is short and the cache walk checks termination.
   void StopProcessing() {}
 
-  // Nothing once terminated; to the panel's window; true when posted.
-  [[nodiscard]] bool SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
-
  protected:
-  void Execute() override;
-  // Drops the panel, then waits until a call into it that the worker has already
-  // begun has returned (a wait on the main thread serves marshalled calls). So once
-  // Terminate returns, nothing reaches the panel any more. Never call Terminate
-  // while holding one of the panel's locks: such a call may be waiting for it.
-  void BeforeTerminate() override;
+  void HandleMessage(const win::MSG& aMsg) override;
 
  private:
-  // Runs aCall unless the thread is terminated, counted so that BeforeTerminate can
-  // wait for it; CallPanel the same on the panel side while there is one.
-  template <typename TCall>
-  void Guarded(TCall&& aCall);
-  template <typename TCall>
-  void CallPanel(TCall&& aCall);
-  // A message to aWindow, guarded the same way; true when posted.
-  [[nodiscard]] bool PostGuarded(win::HWND aWindow, win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
-
   void ParseDocumentHead(quint32 aDocID);
   void ClearCache(win::HWND aReplyWindow);
   void SendFeedInfo(const QStringList& aTitles, const QStringList& aURIs, quint32 aDocID);
@@ -122,16 +79,5 @@ class THTTPIEThread : public TBaseThread {
   void SendBigFavIconInfo(const QString& aURI, quint32 aDocID);
   [[nodiscard]] bool SpeedDialURIExists(const QString& aURI);
 
-  // Guards FStatus and FTaskList; made first, torn down first in the destructor so
-  // that racing accessors fall back to their defaults.
-  std::unique_ptr<TCriticalSectionWrapper> StatusCS;
-  int FStatus = THREAD_STATUS_INITIALIZING;              // under StatusCS
   std::vector<std::unique_ptr<TIEDocTaskItem>> FTaskList;  // under StatusCS, oldest first
-  // The panel side; cleared by termination (a lone pointer, so atomic).
-  std::atomic<IHTTPIEThreadPanel*> FWinControl{nullptr};
-  const win::HWND FCompHandle;
-  // Posts and calls into the panel begun and not yet returned, and the signal of
-  // their end (auto-reset: the waiter checks the count again).
-  std::atomic<int> FGuardedCalls{0};
-  win::TEventObject FGuardedCallsDone{false, false};
 };

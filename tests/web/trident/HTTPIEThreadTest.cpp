@@ -10,9 +10,11 @@
 #include <thread>
 
 #include "foundation/uGlobalVarInitialization.h"
+#include "html/document/uPageHeadReader.h"
 #include "platform/runtimes/webbrowser/api/uUrlLayer.h"
 #include "platform/win/Messages.h"
 #include "support/ReplyWindow.h"
+#include "support/web/RecordedPanelCall.h"
 #include "web/trident/TridentFixture.h"
 #include "web/trident/uHTTPIEThread.h"
 #include "web/trident/uWebBrowserRuntime.h"
@@ -23,18 +25,6 @@ using namespace tridenttest;
 using namespace Qt::StringLiterals;
 
 constexpr win::DWORD kTimeoutMs = 10000;
-
-// One call the worker made into the panel.
-struct TPanelCall {
-  QString Member;
-  QStringList Values;  // the address, or the titles then the addresses
-  quint32 DocID;
-  bool operator==(const TPanelCall&) const = default;
-};
-
-void PrintTo(const TPanelCall& aCall, std::ostream* aOut) {
-  *aOut << aCall.Member.toStdString() << "(" << aCall.Values.join(u", ").toStdString() << "; " << aCall.DocID << ")";
-}
 
 // The panel side: records the worker's calls (on the worker) and the messages
 // posted to its window (on the main thread).
@@ -180,14 +170,14 @@ TEST(HTTPIEThreadHead, IconChoiceTable) {
       {{u"32x32"_s}, -1, 0, 0, "one candidate is both"},
   };
   for (const auto& Row : kRows) {
-    const TIEHeadIcons Icons = ChooseHeadIcons(Row.Sizes, Row.Sizes.size(), Row.FirstApple);
+    const TPageHeadIcons Icons = ChooseHeadIcons(Row.Sizes, Row.Sizes.size(), Row.FirstApple);
     EXPECT_EQ(Icons.Small, Row.Small) << Row.Why;
     EXPECT_EQ(Icons.Large, Row.Large) << Row.Why;
   }
-  const TIEHeadIcons None = ChooseHeadIcons({}, 0, -1);
+  const TPageHeadIcons None = ChooseHeadIcons({}, 0, -1);
   EXPECT_EQ(None.Small, -1);
   EXPECT_EQ(None.Large, -1);
-  const TIEHeadIcons Short = ChooseHeadIcons({u"32x32"_s}, 3, -1);
+  const TPageHeadIcons Short = ChooseHeadIcons({u"32x32"_s}, 3, -1);
   EXPECT_EQ(Short.Small, 0) << "candidates without a size text";
   EXPECT_EQ(Short.Large, 0);
 }

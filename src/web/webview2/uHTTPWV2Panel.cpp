@@ -1,0 +1,217 @@
+#include "web/webview2/uHTTPWV2Panel.h"
+
+#include <QWidget>
+#include <exception>
+
+#include "bookmarks/uCommonBookmarkThread.h"
+#include "foundation/uDateTime.h"
+#include "html/document/uImageResourceElement.h"
+#include "service/manager/uHTTPWV2PanelCalls.h"
+#include "service/manager/uManagerSettings.h"
+#include "ui/controls/uStatusBarEx.h"
+#include "ui/tabs/uTabPage.h"
+#include "web/common/uBrowserTabTexts.h"
+#include "web/common/uButtonBar.h"
+#include "ui/controls/uWarningPanel.h"
+#include "web/webview2/uHTTPWV2PanelLog.h"
+#include "web/webview2/uHTTPWV2Thread.h"
+#include "webview2/uWVBrowser.h"
+#include "webview2/ui/uWVWindowParent.h"
+
+namespace {
+
+// What the parent page's default task asks of the first page.
+constexpr int kDefaultTaskInitialPage = 0;
+constexpr int kDefaultTaskParameters = 2;
+// The NewBrowserTab setting: the home page, or the speed dial.
+constexpr int kNewTabHomePage = 0;
+constexpr int kNewTabSpeedDial = 1;
+
+}  // namespace
+
+THTTPWV2Panel::THTTPWV2Panel(TComponent* AOwner) : TWebPanel(AOwner) {
+  FCurrentURIDate = NowUTC();
+  SetLocalHistoryColCount(2);
+  SetShowAdvancedCfg(false);
+  SetColor(clWhite);
+}
+
+THTTPWV2Panel::~THTTPWV2Panel() {
+  SetBrowserEnabled(false);
+  SetBrowserVisible(false);
+  DestroyObjects();
+}
+
+// --- Texts and settings ---------------------------------------------------------------------------------
+
+void THTTPWV2Panel::UpdateTranslation() {
+  TWebPanel::UpdateTranslation();
+  TranslateButtonBarFilters();
+}
+
+void THTTPWV2Panel::TranslateButtonBarFilters() {
+  if (TButtonBar* Bar = ButtonBar()) SetBrowserTabFileFilters(*Bar);
+}
+
+void THTTPWV2Panel::UpdateCfg() {
+  TWebPanel::UpdateCfg();
+  ApplyBrowserConfig();
+  if (FStatusBar != nullptr && FStatusBar->Visible()) FStatusBar->Repaint();
+}
+
+bool THTTPWV2Panel::CloseQuery(bool aMustClose) {
+  const bool Result = TWebPanel::CloseQuery(aMustClose);
+  FCanUnload = true;
+  return Result;
+}
+
+// --- Messages and the first page -------------------------------------------------------------------------
+
+void THTTPWV2Panel::WndProc(TMessage& aMessage) {
+  if (aMessage.Msg == THREAD_READY_MSG) {
+    try {
+      ThreadReady();
+    } catch (const std::exception& E) {
+      qCWarning(lcWebWebView2) << "the tab's first page failed:" << E.what();
+    }
+    return;
+  }
+  TWebPanel::WndProc(aMessage);
+}
+
+void THTTPWV2Panel::ThreadReady() {
+  switch (DefaultTask()) {
+    case kDefaultTaskInitialPage: LoadInitialPage(); break;
+    case kDefaultTaskParameters: CheckParameters(); break;
+    // The page opens its address itself.
+    default: break;
+  }
+  ResetStatus(true);
+  if (TButtonBar* Bar = ButtonBar()) Bar->SetEnabledComp(true);
+}
+
+void THTTPWV2Panel::LoadInitialPage() {
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  if (Settings == nullptr) {
+    CreateBrowser();
+    return;
+  }
+  switch (Settings->NewBrowserTab()) {
+    case kNewTabHomePage:
+      HideAllPanels();
+      if (FWebBrowser) FWebBrowser->DefaultURL = Settings->HomePage();
+      CreateBrowser();
+      break;
+    case kNewTabSpeedDial:
+      // No browser window until the first address is opened.
+      ShowSpeedDial();
+      HideWebBrowser();
+      if (TTabPage* Page = ParentPage()) Page->CheckSwitchToThisPage();
+      break;
+    default:
+      if (SpeedDialVisible()) {
+        HideSpeedDial();
+        ShowWebBrowser();
+      }
+      CreateBrowser();
+      break;
+  }
+}
+
+// --- Focus and visibility ------------------------------------------------------------------------------
+
+void THTTPWV2Panel::SetFocusedComponent() {
+  TButtonBar* Bar = ButtonBar();
+  if (WarningVisible()) {
+    if (WarningPanel() != nullptr) WarningPanel()->SetFocusedComponent();
+  } else if (Showing()) {
+    if (FWebBrowserContainer != nullptr && FWebBrowserContainer->CanFocus()) FWebBrowserContainer->SetFocus();
+  } else if (VisibleButtons() && Bar != nullptr && Bar->CanFocus()) {
+    Bar->SetFocusedComponent();
+  }
+}
+
+void THTTPWV2Panel::SetNextCompFocused() {
+  TButtonBar* Bar = ButtonBar();
+  if (TTabContentsPanel* Holder = TabContentsParent()) {
+    Holder->SetNextCompFocused();
+  } else if (WarningVisible()) {
+    if (WarningPanel() != nullptr) WarningPanel()->SetFocusedComponent();
+  } else if (VisibleButtons() && Bar != nullptr && Bar->CanFocus()) {
+    Bar->SetFocusedComponent();
+  }
+}
+
+void THTTPWV2Panel::UnFocus() {
+  if (!InitializedBrowser()) {
+    HideAllPanels();
+    return;
+  }
+  if (FWebBrowserContainer != nullptr && FWebBrowserContainer->Align() == alClient) {
+    // The browser's window shrinks away instead of being hidden, so the page keeps
+    // its state while another tab is shown.
+    FWebBrowserContainer->SetAlign(alNone);
+    FWebBrowserContainer->SetWidth(0);
+    FWebBrowserContainer->SetHeight(0);
+  }
+  TWebPanel::UnFocus();
+}
+
+bool THTTPWV2Panel::ShowPageID(int) {
+  if (FWebBrowserContainer != nullptr && FWebBrowserContainer->Align() != alClient)
+    FWebBrowserContainer->SetAlign(alClient);
+  return true;
+}
+
+void THTTPWV2Panel::HideWebBrowser() {
+  if (FWebBrowserContainer != nullptr) FWebBrowserContainer->Widget()->lower();
+  if (FStatusBar != nullptr) {
+    FStatusBar->SetVisible(FVisibleStatusBar);
+    FStatusBar->Widget()->lower();
+  }
+}
+
+void THTTPWV2Panel::ShowWebBrowser() {
+  if (FStatusBar != nullptr) {
+    FStatusBar->SetVisible(FVisibleStatusBar);
+    FStatusBar->Widget()->raise();
+  }
+  if (FWebBrowserContainer != nullptr) {
+    FWebBrowserContainer->SetVisible(true);
+    FWebBrowserContainer->Widget()->raise();
+  }
+}
+
+void THTTPWV2Panel::SetVisibleStatusBar(bool aValue) {
+  FVisibleStatusBar = aValue;
+  if (FStatusBar == nullptr) return;
+  FStatusBar->SetEnabled(aValue);
+  FStatusBar->SetVisible(aValue);
+}
+
+void THTTPWV2Panel::SetBrowserEnabled(bool aValue) {
+  if (FWebBrowserContainer != nullptr) FWebBrowserContainer->SetEnabled(aValue);
+}
+
+void THTTPWV2Panel::SetBrowserVisible(bool aValue) {
+  if (FWebBrowserContainer == nullptr) return;
+  FWebBrowserContainer->SetVisible(aValue);
+  // The panel paints its own background while the browser is hidden.
+  SetEraseBkg(!aValue);
+}
+
+bool THTTPWV2Panel::GetBrowserEnabled() { return FWebBrowserContainer != nullptr && FWebBrowserContainer->Enabled(); }
+
+bool THTTPWV2Panel::GetBrowserVisible() { return FWebBrowserContainer != nullptr && FWebBrowserContainer->Visible(); }
+
+void THTTPWV2Panel::SetNewBrowserParent(win::HWND aNewParent) {
+  if (FWebBrowser) FWebBrowser->SetParentWindow(aNewParent);
+}
+
+void THTTPWV2Panel::RestoreBrowserParent() {
+  if (FWebBrowser && FWebBrowserContainer != nullptr) FWebBrowser->SetParentWindow(FWebBrowserContainer->Handle());
+}
+
+void THTTPWV2Panel::NotifyMoveOrResizeStarted() {
+  if (FWebBrowser) (void)FWebBrowser->NotifyParentWindowPositionChanged();
+}
