@@ -27,7 +27,7 @@
 #include "web/webview2/uHTTPWV2PanelLinks.h"
 #include "web/webview2/uHTTPWV2ThreadItem.h"
 
-class IHTTPWV2ThreadCalls;
+class ITabWorkerThreadCalls;
 class QIODevice;
 
 // Panel -> thread (thread messages): work through the jobs not yet taken; drop
@@ -82,19 +82,19 @@ class THTTPWV2Thread : public TTabWorkerThread<IHTTPWV2ThreadPanel> {
   // (unless the tab is private or the thread terminated) and answers: a favicon
   // goes to the bookmarks' favicon cache with its hash on the bookmarks of both
   // addresses, a large icon to the speed-dial cells of either address.
-  using TStoreIcon = void (*)(IHTTPWV2ThreadCalls& aCalls, const TPendingWV2RscItem& aItem,
+  using TStoreIcon = void (*)(ITabWorkerThreadCalls& aCalls, const TPendingWV2RscItem& aItem,
                               TImageResourceElement& aImage);
   void ProcessIcon(TPendingWV2RscItem& aItem, TStoreIcon aStore);
-  static void StoreFavIcon(IHTTPWV2ThreadCalls& aCalls, const TPendingWV2RscItem& aItem,
+  static void StoreFavIcon(ITabWorkerThreadCalls& aCalls, const TPendingWV2RscItem& aItem,
                            TImageResourceElement& aImage);
-  static void StoreBigFavIcon(IHTTPWV2ThreadCalls& aCalls, const TPendingWV2RscItem& aItem,
+  static void StoreBigFavIcon(ITabWorkerThreadCalls& aCalls, const TPendingWV2RscItem& aItem,
                               TImageResourceElement& aImage);
   void ProcessPageHead(const TPendingWV2RscItem& aItem);
   // What an icon job asks of the panel: its service object's calls (nullptr
   // without a panel or a service object, or once terminated) and whether the tab
   // is private.
   struct TPanelFacts {
-    std::unique_ptr<IHTTPWV2ThreadCalls> Calls;
+    std::unique_ptr<ITabWorkerThreadCalls> Calls;
     bool Private = false;
   };
   [[nodiscard]] TPanelFacts AskPanel();

@@ -1,0 +1,83 @@
+#pragma once
+// The Chromium tab's worker thread: it decodes the favicon and the large icon
+// that the tab's URL-request queue downloaded, away from the main thread, and
+// stores them for the bookmarks and the speed dial.
+//
+// The queue hands a finished download over with CopyFromStream (on the runtime's
+// thread, inside the queue's lock); the tab then posts
+// PROCESS_RESOURCES_THREAD_MSG. Each resource is answered with
+// RESOURCE_COMPLETED_PANEL_MSG or RESOURCE_ERROR_PANEL_MSG (WPARAM document id,
+// LPARAM request id); the tab copies the decoded image out (CopyToItem) and posts
+// REMOVE_RESOURCE_THREAD_MSG for the same pair, which drops the resource.
+//
+// Lock: StatusCS guards the list and the items' flags and images; it is held only
+// for list changes, never while a resource is decoded or stored, nor while the
+// panel is asked. Order: the URL-request queue's lock, then StatusCS.
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "platform/win/WinTypes.h"
+#include "storage/core/uMessageNumbers.h"
+#include "web/chromium/uHTTPCEFThreadItem.h"
+#include "web/chromium/uPendingURLRequestManager.h"
+#include "web/common/uTabWorkerThread.h"
+
+class ITabWorkerThreadCalls;
+class TDownloadManager;
+
+// Tab -> thread (thread messages): work through the resources not yet taken;
+// drop the newest resource of (WPARAM document id, LPARAM request id).
+constexpr win::UINT PROCESS_RESOURCES_THREAD_MSG = 0x8372;
+constexpr win::UINT REMOVE_RESOURCE_THREAD_MSG = 0x8376;
+
+// What the worker asks of its tab, on the worker thread. Both values are fixed
+// before the thread starts.
+class IHTTPCEFThreadPanel {
+ public:
+  // The central service object; nullptr without one.
+  virtual TDownloadManager* ThreadServiceObject() const = 0;
+  // A private tab: its icons are decoded for the tab itself but never stored.
+  virtual bool ThreadPrivateMode() const = 0;
+
+ protected:
+  ~IHTTPCEFThreadPanel() = default;
+};
+
+class THTTPCEFThread final : public TTabWorkerThread<IHTTPCEFThreadPanel>, public IPendingResourceConsumer {
+ public:
+  // Suspended, status 1; without a control nothing is posted or asked.
+  explicit THTTPCEFThread(TWinControl* aControl) : TTabWorkerThread(aControl) {}
+  // Stops and waits for the thread when the owner has not, then frees the
+  // resources under the lock and refuses it from then on.
+  ~THTTPCEFThread() override;
+
+  // Queues a copy of a finished download; false, nothing queued, for empty bytes
+  // or a refused lock. Any thread.
+  [[nodiscard]] bool CopyFromStream(const QByteArray& aStream, const QString& aURL, const QString& aCurrentDocURI,
+                                    const QString& aInitialDocURI, qint32 aRequestID, qint32 aRequestType,
+                                    qint32 aDocID) override;
+  // Copies the newest resource of that pair into aItem; false when none was
+  // copied or the thread is terminating. Only after the resource's answer came.
+  [[nodiscard]] bool CopyToItem(qint32 aDocID, qint32 aRequestID, TPendingCEFRscItem& aItem);
+  // Returns once no list operation holds the lock.
+  void StopProcessing();
+  // The resources queued and not yet dropped.
+  [[nodiscard]] int PendingCount() const;
+
+ protected:
+  void HandleMessage(const win::MSG& aMsg) override;
+
+ private:
+  // The first resource not yet taken, marked taken; nullptr when none (or terminated).
+  TPendingCEFRscItem* GetNextPendingItem();
+  void ProcessPendingItems();
+  void RemovePendingItem(qint32 aDocID, qint32 aRequestID);
+  // Decodes, stores (unless the tab is private or the thread is terminating) and
+  // answers. Without a tab or a service object the answer is an error.
+  void ProcessIcon(TPendingCEFRscItem& aItem);
+  void ReplyIcon(TPendingCEFRscItem& aItem, std::unique_ptr<TImageResourceElement> aImage);
+
+  // Under StatusCS, in the order queued.
+  std::vector<std::unique_ptr<TPendingCEFRscItem>> FPendingLst;
+};
