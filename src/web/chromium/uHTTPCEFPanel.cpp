@@ -55,6 +55,9 @@ void THTTPCEFPanel::DisableWebBrowser() {
 
 void THTTPCEFPanel::CloseBrowser(bool aForceClose) {
   if (FWebBrowser == nullptr) return;
+  // The tab's own fetches end with its browser.
+  FClosingCEFBrowser.store(true);
+  (void)CancelURLRequests();
   FWebBrowser->CloseBrowser(aForceClose);
   TDMSettings* Settings = ManagerSettings(DownloadManager());
   if (aForceClose && Settings != nullptr && Settings->CEFWBChromeRuntime()) {
@@ -96,6 +99,17 @@ void THTTPCEFPanel::WndProc(TMessage& aMessage) {
         return;
       case TAB_PENDING_TASK:
         HandlePendingTasks();
+        return;
+      case THREAD_READY_MSG:
+        ThreadReadyMsg();
+        return;
+      case RESOURCE_COMPLETED_PANEL_MSG:
+      case RESOURCE_ERROR_PANEL_MSG:
+        ResourceMsg(aMessage.Msg == RESOURCE_COMPLETED_PANEL_MSG, static_cast<qint32>(aMessage.WParam & 0xFFFFFFFFu),
+                    static_cast<qint32>(aMessage.LParam & 0xFFFFFFFF));
+        return;
+      case CREATE_URL_REQUESTS_PANEL_MSG:
+        CreateURLRequestsMsg();
         return;
       default:
         break;

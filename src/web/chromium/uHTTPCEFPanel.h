@@ -28,6 +28,7 @@
 #include <QStringList>
 #include <atomic>
 #include <climits>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -36,6 +37,7 @@
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
 #include "web/chromium/uHTTPCEFPanelTasks.h"
+#include "web/chromium/uHTTPCEFThread.h"
 #include "service/manager/uNamedMutexGuard.h"
 #include "web/common/uPopupFormLinks.h"
 #include "web/common/uWebPanel.h"
@@ -55,11 +57,15 @@ class TImageResourceElement;
 class TKeyMouseGestureEngine;
 class TMutexWrapper;
 class TSpeedButton;
+class TPendingURLRequestManager;
 class TStatusBarEx;
 struct TGestureEventInfo;
 
 // To the panel's own window: the runtime created the browser.
 constexpr win::UINT CEF_BROWSER_CREATED = 0x8367;
+// To the panel's own window: a fetch completed that matched no queued item;
+// start what still waits.
+constexpr win::UINT CREATE_URL_REQUESTS_PANEL_MSG = 0x8371;
 // The developer-tools layout while the tools are hidden.
 constexpr int kDevToolsHidden = INT_MAX;
 // The code of the error text a private tab shows when it cannot have the
@@ -111,7 +117,7 @@ class TPanelMutexLock {
 
 class IHTTPCEFPanelCalls;
 
-class THTTPCEFPanel : public TWebPanel {
+class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel {
  public:
   explicit THTTPCEFPanel(TComponent* AOwner);
   ~THTTPCEFPanel() override;
@@ -134,6 +140,28 @@ class THTTPCEFPanel : public TWebPanel {
   void WebBrowserContainerGesture(TObject* Sender, const TGestureEventInfo& aEventInfo, bool& aHandled);
   // The runtime reports the browser created (the runtime's UI thread).
   void WebBrowserAfterCreated(const TRefPtr<ICefBrowser>& aBrowser);
+
+  // --- The tab's own fetches and its worker thread (uHTTPCEFPanelResources.cpp)
+  // Queues the favicon (or the large icon) of the current document and asks the
+  // URL-request component for a request; nothing without the queue, the
+  // component or an address.
+  void QueueFavIconRequest(const QString& aURI);
+  void QueueBigFavIconRequest(const QString& aURI);
+  // Cancels the running fetches (the browser is closing); true when one was.
+  bool CancelURLRequests();
+  // The worker's result of that pair copied into aItem; false without a worker or a result.
+  bool CopyThreadItem(qint32 aDocID, qint32 aRequestID, TPendingCEFRscItem& aItem);
+  // Drops the finished fetch of that pair from the queue.
+  void RemoveURLRequest(qint32 aDocID, qint32 aRequestID);
+  // Busy or idle by the worker and the browser: idle when the worker runs idle
+  // and the browser loads nothing, else busy with aBusyIfWorking.
+  void ResetStatus(bool aBusyIfWorking);
+  void ResetStatus() override { ResetStatus(false); }
+  // IHTTPCEFThreadPanel: fixed before the worker starts.
+  TDownloadManager* ThreadServiceObject() const override { return FThreadServiceObject; }
+  bool ThreadPrivateMode() const override { return FThreadPrivateMode; }
+  TPendingURLRequestManager* URLRequestManager() const { return FURLRequestManager.get(); }
+  THTTPCEFThread* Thread() const { return FThread.get(); }
 
   // --- The pending-task mask (uHTTPCEFPanelTasks.cpp); any thread
   // Stores the bits' data with aStore and ors aBits into the mask, both under
@@ -347,6 +375,21 @@ class THTTPCEFPanel : public TWebPanel {
   void CreateStatusBar();
   void SetUpButtonBar();
   void CreateURLRequestClient();
+  void CreateThread();
+  void DestroyThread();
+  // The URL-request component's events, on the runtime's UI thread.
+  void URLReqClientCreateURLRequest();
+  void URLReqClientDownloadData(const TRefPtr<ICefUrlRequest>& aRequest, const void* aData, std::uint64_t aLength);
+  void URLReqClientRequestComplete(const TRefPtr<ICefUrlRequest>& aRequest);
+  void QueueURLRequest(const QString& aURI, qint32 aRequestType);
+  // RESOURCE_COMPLETED_PANEL_MSG (aCompleted) and RESOURCE_ERROR_PANEL_MSG.
+  void ResourceMsg(bool aCompleted, qint32 aDocID, qint32 aRequestID);
+  // CREATE_URL_REQUESTS_PANEL_MSG: a completion found no item; start what waits.
+  void CreateURLRequestsMsg();
+  // THREAD_READY_MSG: the tab starts working.
+  void ThreadReadyMsg();
+  // What a new tab shows by the NewBrowserTab setting.
+  void LoadDefaultPage();
   void CreateWebBrowser();
   bool InstallGestureEngine();
   void InitGestureManager();
@@ -378,6 +421,13 @@ class THTTPCEFPanel : public TWebPanel {
   TPanel* FSearchPnl = nullptr;
   TStatusBarEx* FStatusBar = nullptr;
   std::unique_ptr<TCEFUrlRequestClientComponent> FURLReqClient;
+  // Made after the component, freed before it.
+  std::unique_ptr<TPendingURLRequestManager> FURLRequestManager;
+  std::unique_ptr<THTTPCEFThread> FThread;
+  TDownloadManager* FThreadServiceObject = nullptr;
+  bool FThreadPrivateMode = false;
+  // Set when the browser is asked to close: no more fetches are started (any thread).
+  std::atomic<bool> FClosingCEFBrowser{false};
   // Absent when its installation failed.
   std::unique_ptr<TKeyMouseGestureEngine> FGestureEngine;
 

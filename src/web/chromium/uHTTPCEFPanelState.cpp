@@ -210,14 +210,13 @@ bool THTTPCEFPanel::CopyFavIconFromImage(TImageResourceElement* aImage) {
   return Copied;
 }
 
-void THTTPCEFPanel::FetchFavIcon(const QString&) {
-  // The favicon request goes out through the tab's request queue, which comes
-  // with that queue; the old picture goes now.
+void THTTPCEFPanel::FetchFavIcon(const QString& aURI) {
   FreeFavIcon(true);
+  QueueFavIconRequest(aURI);
   RefreshTabs();
 }
 
-void THTTPCEFPanel::FetchBigFavIcon(const QString&) {}
+void THTTPCEFPanel::FetchBigFavIcon(const QString& aURI) { QueueBigFavIconRequest(aURI); }
 
 bool THTTPCEFPanel::DrawFavIcon(gfx::HDC DestDC, const TRect& aRect, const TRect& aClipRect) {
   TPanelMutexLock Lock(FBrowserInfoMutex);

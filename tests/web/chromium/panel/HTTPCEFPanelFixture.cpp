@@ -102,12 +102,21 @@ THTTPCEFPanel& HTTPCEFPanelFixture::MakePanel(bool aPrivate,
   Page->SetAlign(alClient);
   Page->SetDownloadManager(Service->Get());
   if (aPrivate) Page->SetPrivateMode(true);
+  // The tests open their pages themselves; one that wants the tab's own start sets
+  // the default task in aBeforeCreation.
+  Page->SetDefaultTask(1);
   if (aBeforeCreation) aBeforeCreation(*Page);
   Page->AfterCreation();
   Form->Show();
   Pump();
   Panel = dynamic_cast<THTTPCEFPanel*>(Page->Panel());
   EXPECT_NE(Panel, nullptr) << "the page made its panel through the factory";
+  // The tab starts working once its worker reports ready: the tests begin after
+  // that (a tab whose building stopped has no worker).
+  if (Panel != nullptr && Panel->HasBrowserInfoMutex()) {
+    EXPECT_TRUE(PumpUntil([&] { return Panel->Thread() != nullptr && Panel->Thread()->Status() == THREAD_STATUS_IDLE; }));
+    Pump();
+  }
   return *Panel;
 }
 

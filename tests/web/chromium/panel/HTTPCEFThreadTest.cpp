@@ -213,12 +213,11 @@ TEST_F(HTTPCEFThreadTest, APairNamesAResourceAndRemovingAnAbsentPairChangesNothi
   EXPECT_EQ(One.URL, u"http://a.test/one.ico"_s);
   EXPECT_EQ(Two.Stream(), QByteArray("second"));
 
+  // The worker takes its messages in order: the absent pairs are done before the last.
   ASSERT_TRUE(win::PostThreadMessage(fThread->ThreadID(), REMOVE_RESOURCE_THREAD_MSG, 3, 9));
   ASSERT_TRUE(win::PostThreadMessage(fThread->ThreadID(), REMOVE_RESOURCE_THREAD_MSG, 1, 8));
-  Fence();
-  EXPECT_EQ(fThread->PendingCount(), 3) << "both resources and the fence's";
   ASSERT_TRUE(win::PostThreadMessage(fThread->ThreadID(), REMOVE_RESOURCE_THREAD_MSG, 1, 9));
-  Fence();
+  ASSERT_TRUE(win::RunUntil([&] { return fThread->PendingCount() == 1; }, kPatience)) << fThread->PendingCount();
   EXPECT_FALSE(fThread->CopyToItem(1, 9, One));
   EXPECT_TRUE(fThread->CopyToItem(2, 9, Two)) << "the other document's resource stays";
 }
@@ -267,7 +266,8 @@ TEST_F(HTTPCEFThreadTest, AfterTheTabStoppedTheThreadALateDownloadIsNeverReporte
   StartManager();
   Start();
   fThread->Terminate();
-  ASSERT_TRUE(win::PostThreadMessage(fThread->ThreadID(), win::WM_QUIT, 0, 0));
+  // As the tab stops it (the loop may have ended at the termination already).
+  (void)win::PostThreadMessage(fThread->ThreadID(), win::WM_QUIT, 0, 0);
   fThread->StopProcessing();
   (void)fThread->WaitFor();
   // The queue's completion can still arrive on the runtime's thread.
