@@ -17,6 +17,7 @@
 #include "app/uMainDataModule.h"
 #include "app/uTabbedForm.h"
 #include "app/uWindowPlacement.h"
+#include "web/common/uPopupFormLinks.h"
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
 #include "storage/core/uMessageNumbers.h"
@@ -257,6 +258,27 @@ bool TBrowserTabBody::RequestNewTab_Web(int aPageType, const QString& aURI, cons
   IBrowserTabHeader* Header = Strip();
   return Header != nullptr &&
          Header->RequestNewTab_Web(aPageType, aURI, aReferer, aFrameName, aBkgTab, aAsk, aDelayed, aShowPageID);
+}
+
+bool TBrowserTabBody::RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer,
+                                              const QString& aWindowName, const TCustomPopupFeatures& aPopUpInfo) {
+  TMainDataModule* Owner = Module();
+  if (Owner == nullptr) return false;
+  TPopUpInfo Info;
+  TCefPopupFeaturesLink& Features = Info.Features;
+  Features.X = aPopUpInfo.x;
+  Features.Y = aPopUpInfo.y;
+  Features.Width = aPopUpInfo.width;
+  Features.Height = aPopUpInfo.height;
+  Features.XSet = aPopUpInfo.xSet != 0;
+  Features.YSet = aPopUpInfo.ySet != 0;
+  Features.WidthSet = aPopUpInfo.widthSet != 0;
+  Features.HeightSet = aPopUpInfo.heightSet != 0;
+  Features.MenuBarVisible = aPopUpInfo.menuBarVisible != 0;
+  Features.StatusBarVisible = aPopUpInfo.statusBarVisible != 0;
+  Features.ToolBarVisible = aPopUpInfo.toolBarVisible != 0;
+  Features.ScrollbarsVisible = aPopUpInfo.scrollbarsVisible != 0;
+  return Owner->RequestNewPopup_Web_CEF(aURI, aReferer, aWindowName, Info);
 }
 
 bool TBrowserTabBody::RequestNewTab_EmailMessageEditor(const QString& aURI, bool aAsk) {

@@ -39,6 +39,7 @@
 #include "ui/dialogs/uMainDataModuleLink.h"
 #include "ui/pages/uPageModuleLinks.h"
 #include "platform/vcl/Gestures.h"
+#include "web/chromium/uHTTPCEFPanelLinks.h"
 #include "web/common/uCookieViewerJobs.h"
 #include "web/common/uPopUpModuleLinks.h"
 
@@ -83,6 +84,7 @@ class TMainDataModule final : public TWinControlEx,
                               public IMainModuleLink,
                               public IMainDataModule,
                               public IPageModule,
+                              public ICEFPanelModule,
                               public IMainMenuOwner,
                               public ICookieViewerJobs,
                               public IPopupModule {
@@ -281,7 +283,7 @@ class TMainDataModule final : public TWinControlEx,
   // The private request context all private Chromium tabs and popups share:
   // an open one of any window, else a new one.
   bool CreateSharedPrvCtxt(std::shared_ptr<ICefRequestContextLink>& aContext,
-                           const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler);
+                           const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) override;
   bool SharePopupPrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
                                 const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler);
   bool ShareTabbedFormPrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,

@@ -36,6 +36,7 @@
 #include "chromium/wrappers/uCEFInterfaces.h"
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
+#include "web/chromium/uHTTPCEFPanelLinks.h"
 #include "web/chromium/uHTTPCEFPanelTasks.h"
 #include "web/chromium/uHTTPCEFThread.h"
 #include "service/manager/uNamedMutexGuard.h"
@@ -73,19 +74,6 @@ constexpr int kDevToolsHidden = INT_MAX;
 constexpr int kNoPrivateContextError = 1;
 // The last document id; the next one is 0 again.
 constexpr quint32 kLastDocID = 4294967294u;
-
-// What the panel asks of the main data module for a private tab; the module
-// implements it beside IPageModule. Without it a private tab gets no browser.
-class ICEFPanelModule {
- public:
-  // The request context every private Chromium tab and popup shares, served
-  // by aHandler; false when there is none to give.
-  virtual bool CreateSharedPrvCtxt(std::shared_ptr<ICefRequestContextLink>& aContext,
-                                   const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) = 0;
-
- protected:
-  ~ICEFPanelModule() = default;
-};
 
 // The runtime's request context and its handler as the pages and the main data
 // module pass them on.
