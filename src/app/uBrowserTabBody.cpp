@@ -265,19 +265,7 @@ bool TBrowserTabBody::RequestNewPopup_Web_CEF(const QString& aURI, const QString
   TMainDataModule* Owner = Module();
   if (Owner == nullptr) return false;
   TPopUpInfo Info;
-  TCefPopupFeaturesLink& Features = Info.Features;
-  Features.X = aPopUpInfo.x;
-  Features.Y = aPopUpInfo.y;
-  Features.Width = aPopUpInfo.width;
-  Features.Height = aPopUpInfo.height;
-  Features.XSet = aPopUpInfo.xSet != 0;
-  Features.YSet = aPopUpInfo.ySet != 0;
-  Features.WidthSet = aPopUpInfo.widthSet != 0;
-  Features.HeightSet = aPopUpInfo.heightSet != 0;
-  Features.MenuBarVisible = aPopUpInfo.menuBarVisible != 0;
-  Features.StatusBarVisible = aPopUpInfo.statusBarVisible != 0;
-  Features.ToolBarVisible = aPopUpInfo.toolBarVisible != 0;
-  Features.ScrollbarsVisible = aPopUpInfo.scrollbarsVisible != 0;
+  Info.Features = PopupFeaturesLink(aPopUpInfo);
   return Owner->RequestNewPopup_Web_CEF(aURI, aReferer, aWindowName, Info);
 }
 

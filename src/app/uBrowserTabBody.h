@@ -119,7 +119,8 @@ class TBrowserTabBody : public TPageTabBody, public IBrowserTabBody, public ICEF
   // within kCEFTabParamsTimeoutMs. The pages are only ever walked on the main
   // thread.
   bool RequestCEFTabParams(const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
-                           std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType, bool aPrivateMode);
+                           std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType,
+                           bool aPrivateMode) override;
 
   // --- State readers (false, 0 or nothing without the object asked)
   quint32 NextWebBrowserID() const override;

@@ -271,7 +271,7 @@ class TMainDataModule final : public TWinControlEx,
   bool RequestCEFPopupParams(const QString& aTargetUrl, const QString& aTargetFrameName, int aTargetDisposition,
                              const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
                              std::shared_ptr<ICefClientLink>& aClient, ICefBrowserSettingsLink& aSettings,
-                             bool aPrivateMode);
+                             bool aPrivateMode) override;
   // The spare shows itself (opening aURI itself when the runtime did not take
   // it) and a new spare is made; aReferer and aWindowName are not used.
   bool RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer, const QString& aWindowName,

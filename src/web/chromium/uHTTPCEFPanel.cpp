@@ -100,6 +100,9 @@ void THTTPCEFPanel::WndProc(TMessage& aMessage) {
       case TAB_PENDING_TASK:
         HandlePendingTasks();
         return;
+      case WEB_PENDING_ACTION:
+        PendingActionMsg();
+        return;
       case THREAD_READY_MSG:
         ThreadReadyMsg();
         return;
@@ -124,13 +127,19 @@ void THTTPCEFPanel::WndProc(TMessage& aMessage) {
 void THTTPCEFPanel::BrowserCreatedMsg() {
   if (FWebBrowserContainer != nullptr) FWebBrowserContainer->UpdateSize();
   if (TTabPage* Page = ParentPage()) Page->CheckSwitchToThisPage();
+  // An address opened while the browser was being made loads now.
+  PostPendingURIIfReady();
 }
 
 // --- What the tab page asks -------------------------------------------------------------------------
 
 bool THTTPCEFPanel::ShowPageID(int) { return true; }
 
-void THTTPCEFPanel::OpenDelayedURI() {}
+void THTTPCEFPanel::OpenDelayedURI() {
+  // The tab is shown: an address opened while it was delayed loads now.
+  SetDelayed(false);
+  PostPendingURIIfReady();
+}
 
 bool THTTPCEFPanel::RemovePageID(int) {
   DisableWebBrowser();

@@ -40,11 +40,13 @@
 #include "web/chromium/uHTTPCEFPanelTasks.h"
 #include "web/chromium/uHTTPCEFThread.h"
 #include "service/manager/uNamedMutexGuard.h"
+#include "ui/pages/uNewTabPageLinks.h"
 #include "web/common/uPopupFormLinks.h"
 #include "web/common/uWebPanel.h"
 
 class ICefBeforeDownloadCallback;
 class ICefBrowser;
+class ICefClient;
 class ICefRequestContext;
 class ICefRequestContextHandler;
 class TCEFCertSelectionInfo;
@@ -64,6 +66,9 @@ struct TGestureEventInfo;
 
 // To the panel's own window: the runtime created the browser.
 constexpr win::UINT CEF_BROWSER_CREATED = 0x8367;
+// To the panel's own window: the pending address loads (the number the popup
+// window's and the legacy tab's headers give it too).
+constexpr win::UINT WEB_PENDING_ACTION = 33569;
 // To the panel's own window: a fetch completed that matched no queued item;
 // start what still waits.
 constexpr win::UINT CREATE_URL_REQUESTS_PANEL_MSG = 0x8371;
@@ -103,9 +108,21 @@ class TPanelMutexLock {
   bool FUsable;
 };
 
+// The window information and client handler of a popup's new browser as the
+// pages, the tab body and the main data module pass them on.
+class TCefWindowInfoLinkValue final : public ICefWindowInfoLink {
+ public:
+  TCefWindowInfo Info{};
+};
+class TCefClientLinkValue final : public ICefClientLink {
+ public:
+  explicit TCefClientLinkValue(TRefPtr<ICefClient> aClient) : Client(std::move(aClient)) {}
+  TRefPtr<ICefClient> Client;
+};
+
 class IHTTPCEFPanelCalls;
 
-class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel {
+class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFPopupHostPage {
  public:
   explicit THTTPCEFPanel(TComponent* AOwner);
   ~THTTPCEFPanel() override;
@@ -128,6 +145,33 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel {
   void WebBrowserContainerGesture(TObject* Sender, const TGestureEventInfo& aEventInfo, bool& aHandled);
   // The runtime reports the browser created (the runtime's UI thread).
   void WebBrowserAfterCreated(const TRefPtr<ICefBrowser>& aBrowser);
+
+  // --- Opening addresses and a page's new browsers (uHTTPCEFPanelOpen.cpp)
+  // The first address creates the runtime browser with it; later ones become the
+  // pending address, loaded through WEB_PENDING_ACTION (at once, or once the
+  // browser exists and the tab is no longer delayed). False without a component.
+  bool OpenURI(const QString& aURI, bool aLoadInitByUser) override;
+  bool OpenURI(int aPageID, const QString& aURI, const QString& aReferer, bool aBkgTab, bool aDelayed) override;
+  // An existing local file's address; false for an empty name or a missing file.
+  bool LoadFromFile(const QString& aFileName) override;
+  // Without a browser a speed-dial cell's address becomes the first page; an
+  // empty cell does nothing.
+  void OpenSpeedDialURI(int aPosition) override;
+  void SetScreenCursor() override;
+  // Runtime thread: the main data module's spare popup window or a hidden tab
+  // page of this tab's type takes the page's new browser.
+  bool RequestCEFPopupParams(const QString& aTargetUrl, const QString& aTargetFrameName,
+                             TCefWindowOpenDisposition aTargetDisposition, const TCustomPopupFeatures& aFeatures,
+                             ICefWindowInfoLink& aWindowInfo, std::shared_ptr<ICefClientLink>& aClient,
+                             ICefBrowserSettingsLink& aSettings);
+  bool RequestCEFTabParams(const TCustomPopupFeatures& aFeatures, ICefWindowInfoLink& aWindowInfo,
+                           std::shared_ptr<ICefClientLink>& aClient, int& aPageID);
+  // ICEFPopupHostPage, for a hidden tab page: neither a client handler nor a
+  // browser yet; the popup's browser as a child of the container, (0, 0, aWidth,
+  // aHeight), its first navigation kept in this tab.
+  bool ReadyForPopup() const override;
+  bool CreateClientHandler(ICefWindowInfoLink& aWindowInfo, std::shared_ptr<ICefClientLink>& aClient, int aWidth,
+                           int aHeight, bool aPrivateMode) override;
 
   // --- The tab's own fetches and its worker thread (uHTTPCEFPanelResources.cpp)
   // Queues the favicon (or the large icon) of the current document and asks the
@@ -374,6 +418,14 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel {
   void ResourceMsg(bool aCompleted, qint32 aDocID, qint32 aRequestID);
   // CREATE_URL_REQUESTS_PANEL_MSG: a completion found no item; start what waits.
   void CreateURLRequestsMsg();
+  // WEB_PENDING_ACTION: the pending address loads (unless the page waits for its end).
+  void PendingActionMsg();
+  // The new document's state and its load: the pending address in the browser,
+  // or as the first page of a browser still to be made.
+  void LoadNewURI(const QString& aURI, bool aLoadInitByUser);
+  // The pending address waits for the browser or for the tab to be shown; once
+  // neither holds it is posted.
+  void PostPendingURIIfReady();
   // THREAD_READY_MSG: the tab starts working.
   void ThreadReadyMsg();
   // What a new tab shows by the NewBrowserTab setting.
