@@ -111,13 +111,15 @@ THTTPCEFPanel& HTTPCEFPanelFixture::MakePanel(bool aPrivate,
   Pump();
   Panel = dynamic_cast<THTTPCEFPanel*>(Page->Panel());
   EXPECT_NE(Panel, nullptr) << "the page made its panel through the factory";
-  // The tab starts working once its worker reports ready: the tests begin after
-  // that (a tab whose building stopped has no worker).
-  if (Panel != nullptr && Panel->HasBrowserInfoMutex()) {
-    EXPECT_TRUE(PumpUntil([&] { return Panel->Thread() != nullptr && Panel->Thread()->Status() == THREAD_STATUS_IDLE; }));
-    Pump();
-  }
+  if (Panel != nullptr) AwaitWorkerReady(*Panel);
   return *Panel;
+}
+
+void HTTPCEFPanelFixture::AwaitWorkerReady(THTTPCEFPanel& aPanel) {
+  // A tab whose building stopped has no worker.
+  if (!aPanel.HasBrowserInfoMutex()) return;
+  EXPECT_TRUE(PumpUntil([&] { return aPanel.Thread() != nullptr && aPanel.Thread()->Status() == THREAD_STATUS_IDLE; }));
+  Pump();
 }
 
 bool HTTPCEFPanelFixture::CreateBrowserAndWait(THTTPCEFPanel& aPanel) {

@@ -85,6 +85,9 @@ class HTTPCEFPanelFixture : public TCefComponentFixture {
   // TWatchedCEFPanel, or with RealFactory the program's panel.
   THTTPCEFPanel& MakePanel(bool aPrivate = false,
                            const std::function<void(THTTPCEFTabPage&)>& aBeforeCreation = {});
+  // The tab starts working once its worker reports ready: the tests begin after
+  // its ready message was served.
+  void AwaitWorkerReady(THTTPCEFPanel& aPanel);
   // CreateBrowserIfNeeded, then the after-created message served; false when it
   // did not come within fifteen seconds.
   [[nodiscard]] bool CreateBrowserAndWait(THTTPCEFPanel& aPanel);

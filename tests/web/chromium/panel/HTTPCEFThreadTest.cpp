@@ -185,7 +185,8 @@ TEST_F(HTTPCEFThreadTest, AnIcoAndAPngAreDecodedAndStoredAsFavicons) {
     EXPECT_TRUE(QueryBecomes(u"SELECT group_concat(bk_icon_hash) FROM bookmarks WHERE bk_uri IN ('"_s + kCurrent +
                                  u"','"_s + kInitial + u"');"_s,
                              Hash + u","_s + Hash))
-        << Row.File;
+        << Row.File << " " << Hash.toStdString() << " "
+        << Query(u"SELECT bk_uri, bk_icon_hash FROM bookmarks;"_s).toStdString();
   }
 }
 

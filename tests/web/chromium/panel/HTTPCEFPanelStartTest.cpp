@@ -1,0 +1,88 @@
+// The Chromium tab's start once its worker reports ready (the default task and
+// the new-tab setting), and the worker's answers for the tab's own fetches: a
+// favicon shows only for the current document, and every answer drops its
+// resource from the worker.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QScopeGuard>
+
+#include "chromium/component/ui/uCEFChromium.h"
+#include "service/manager/uManagerSettings.h"
+#include "support/web/RecordingSpeedDial.h"
+#include "ui/pages/uBrowserTabPages.h"
+#include "web/chromium/panel/HTTPCEFPanelFixture.h"
+#include "web/chromium/uPendingURLRequestManager.h"
+#include "web/common/uButtonBar.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class HTTPCEFPanelStart : public HTTPCEFPanelFixture {};
+
+QByteArray PngBytes() {
+  QImage Picture(16, 16, QImage::Format_ARGB32);
+  Picture.fill(Qt::red);
+  QByteArray Png;
+  QBuffer Stream(&Png);
+  (void)Stream.open(QIODevice::WriteOnly);
+  (void)Picture.save(&Stream, "PNG");
+  return Png;
+}
+
+}  // namespace
+
+TEST_F(HTTPCEFPanelStart, TheFirstPageFollowsTheDefaultTaskAndTheNewTabSetting) {
+  struct TRow {
+    int DefaultTask;
+    int NewBrowserTab;
+    bool Browser;  // a runtime browser is made
+    QString FirstPage;
+    bool SpeedDial;
+  };
+  const QString Home = u"https://home.example.test/"_s;
+  TRecordingSpeedDial::Install();
+  const auto Uninstall = qScopeGuard([] { TRecordingSpeedDial::Uninstall(); });
+  for (const TRow& Row : {TRow{0, 0, true, Home, false}, TRow{0, 1, false, {}, true}, TRow{0, 7, true, {}, false},
+                          TRow{1, 0, false, {}, false}}) {
+    SCOPED_TRACE(testing::Message() << "task " << Row.DefaultTask << ", setting " << Row.NewBrowserTab);
+    Settings().SetNewBrowserTab(Row.NewBrowserTab);
+    Settings().SetHomePage(Home);
+    THTTPCEFPanel& Tab = MakePanel(false, [&](THTTPCEFTabPage& aPage) { aPage.SetDefaultTask(Row.DefaultTask); });
+    if (Row.Browser) {
+      ASSERT_TRUE(PumpUntil([&] { return Tab.InitializedBrowser() && !Tab.Initializing(); }));
+      if (!Row.FirstPage.isEmpty()) EXPECT_TRUE(PumpUntil([&] { return Tab.DocumentURL() == Row.FirstPage; }));
+    } else {
+      PumpFor(std::chrono::milliseconds(200));
+    }
+    EXPECT_EQ(Tab.WebBrowser()->BrowserCount(), Row.Browser ? 1 : 0);
+    EXPECT_EQ(Tab.SpeedDialVisible(), Row.SpeedDial);
+    EXPECT_TRUE(Tab.ButtonBar()->EnabledComp());
+    EXPECT_NE(Tab.Status(), kPanelStatusInitialising) << "the status was reset";
+  }
+}
+
+TEST_F(HTTPCEFPanelStart, AFaviconShowsOnlyForTheCurrentDocumentAndEveryAnswerDropsItsResource) {
+  THTTPCEFPanel& Tab = MakePanel();
+  ASSERT_NE(Tab.Thread(), nullptr);
+  const qint32 Current = static_cast<qint32>(Tab.DocID());
+  const QByteArray Icon = PngBytes();
+  // A favicon of an older document, one of the current one, and bytes that are no picture.
+  ASSERT_TRUE(Tab.Thread()->CopyFromStream(Icon, u"https://a.example.test/old.png"_s, {}, {}, 1,
+                                           PENDING_REQUEST_FAVICON, Current + 1));
+  ASSERT_TRUE(Tab.Thread()->CopyFromStream("junk", u"https://a.example.test/junk.png"_s, {}, {}, 2,
+                                           PENDING_REQUEST_FAVICON, Current));
+  ASSERT_TRUE(Tab.SendPanelThreadMessage(PROCESS_RESOURCES_THREAD_MSG, 0, 0));
+  ASSERT_TRUE(PumpUntil([&] { return Tab.Thread()->PendingCount() == 0; }));
+  EXPECT_EQ(Watched->Served(RESOURCE_COMPLETED_PANEL_MSG), 1);
+  EXPECT_EQ(Watched->Served(RESOURCE_ERROR_PANEL_MSG), 1);
+  EXPECT_FALSE(Tab.HasFavIcon()) << "the older document's icon is not shown";
+
+  ASSERT_TRUE(Tab.Thread()->CopyFromStream(Icon, u"https://a.example.test/new.png"_s, {}, {}, 3,
+                                           PENDING_REQUEST_FAVICON, Current));
+  ASSERT_TRUE(Tab.SendPanelThreadMessage(PROCESS_RESOURCES_THREAD_MSG, 0, 0));
+  ASSERT_TRUE(PumpUntil([&] { return Tab.HasFavIcon(); }));
+  EXPECT_TRUE(PumpUntil([&] { return Tab.Thread()->PendingCount() == 0; }));
+}
