@@ -158,6 +158,12 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   // empty cell does nothing.
   void OpenSpeedDialURI(int aPosition) override;
   void SetScreenCursor() override;
+  // The program's first tab: the last command-line argument becomes the first page
+  // (a web or file address, a shortcut's address, or a file's own address), then
+  // the browser is made.
+  void CheckParameters() override;
+  // A shortcut file's web or file address as the first page, else the file's own.
+  void OpenURLFileParameter(const QString& aFileName);
   // Runtime thread: the main data module's spare popup window or a hidden tab
   // page of this tab's type takes the page's new browser.
   bool RequestCEFPopupParams(const QString& aTargetUrl, const QString& aTargetFrameName,

@@ -8,6 +8,7 @@
 #include "chromium/component/ui/uCEFLinkedWindowParent.h"
 #include "chromium/wrappers/uCEFClientInterfaces.h"
 #include "chromium/wrappers/uCEFWindowInfo.h"
+#include "foundation/uTextHelpers.h"
 #include "foundation/uURI.h"
 #include "platform/vcl/Forms.h"
 #include "service/manager/uSpeedDialCalls.h"
@@ -15,6 +16,20 @@
 #include "ui/pages/uPageTabBody.h"
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uHTTPCEFPanel.h"
+
+namespace {
+
+bool BrowsableScheme(qint32 aScheme) {
+  return aScheme == kSchemeFile || aScheme == kSchemeHttp || aScheme == kSchemeHttps;
+}
+
+QString FileAddress(const QString& aFileName) {
+  TURI URI;
+  URI.SetFilePath(aFileName);
+  return URI.URI();
+}
+
+}  // namespace
 
 // --- Addresses ---------------------------------------------------------------------------------------
 
@@ -51,9 +66,7 @@ bool THTTPCEFPanel::OpenURI(int, const QString& aURI, const QString&, bool, bool
 
 bool THTTPCEFPanel::LoadFromFile(const QString& aFileName) {
   if (aFileName.isEmpty() || !QFileInfo(aFileName).isFile()) return false;
-  TURI URI;
-  URI.SetFilePath(aFileName);
-  return OpenURI(URI.URI(), true);
+  return OpenURI(FileAddress(aFileName), true);
 }
 
 void THTTPCEFPanel::OpenSpeedDialURI(int aPosition) {
@@ -69,6 +82,35 @@ void THTTPCEFPanel::OpenSpeedDialURI(int aPosition) {
   ShowWebBrowser();
   FWebBrowser->SetDefaultUrl(URI);
   CreateBrowserIfNeeded();
+}
+
+// --- The command line -------------------------------------------------------------------------------
+
+void THTTPCEFPanel::CheckParameters() {
+  // The program's first tab takes the last argument once; it is untrusted text, so
+  // it becomes a web or file address, or the address of a file of that name.
+  if (!UsedParameters() && !WaitingDestruction() && ParameterCount() > 0 && FWebBrowser != nullptr) {
+    const QString Parameter = RemoveQuotes(Parameters(ParameterCount() - 1));
+    TURI URI;
+    URI.SetURI(Parameter);
+    if (BrowsableScheme(URI.Scheme()))
+      FWebBrowser->SetDefaultUrl(URI.URI());
+    else if (QFileInfo(Parameter).suffix().toLower() == QLatin1StringView("url"))
+      OpenURLFileParameter(Parameter);
+    else
+      FWebBrowser->SetDefaultUrl(FileAddress(Parameter));
+    SetUsedParameters(true);
+  }
+  CreateBrowserIfNeeded();
+}
+
+void THTTPCEFPanel::OpenURLFileParameter(const QString& aFileName) {
+  if (aFileName.isEmpty() || FWebBrowser == nullptr) return;
+  // A shortcut to anything but a web or file address opens as the shortcut file itself.
+  QString Address;
+  TURI URI;
+  if (ReadURLFile(aFileName, Address)) URI.SetURI(Address);
+  FWebBrowser->SetDefaultUrl(!Address.isEmpty() && BrowsableScheme(URI.Scheme()) ? URI.URI() : FileAddress(aFileName));
 }
 
 void THTTPCEFPanel::SetScreenCursor() { ::SetScreenCursor(Status() == kPanelStatusBusy ? crAppStart : crDefault); }

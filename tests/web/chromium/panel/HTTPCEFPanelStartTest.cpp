@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QScopeGuard>
 
 #include "chromium/component/ui/uCEFChromium.h"
+#include "foundation/uURI.h"
 #include "service/manager/uManagerSettings.h"
 #include "support/web/RecordingSpeedDial.h"
 #include "ui/pages/uBrowserTabPages.h"
@@ -30,6 +33,12 @@ QByteArray PngBytes() {
   (void)Stream.open(QIODevice::WriteOnly);
   (void)Picture.save(&Stream, "PNG");
   return Png;
+}
+
+QString FileAddressOf(const QString& aFileName) {
+  TURI URI;
+  URI.SetFilePath(aFileName);
+  return URI.URI();
 }
 
 }  // namespace
@@ -85,4 +94,44 @@ TEST_F(HTTPCEFPanelStart, AFaviconShowsOnlyForTheCurrentDocumentAndEveryAnswerDr
   ASSERT_TRUE(Tab.SendPanelThreadMessage(PROCESS_RESOURCES_THREAD_MSG, 0, 0));
   ASSERT_TRUE(PumpUntil([&] { return Tab.HasFavIcon(); }));
   EXPECT_TRUE(PumpUntil([&] { return Tab.Thread()->PendingCount() == 0; }));
+}
+
+TEST_F(HTTPCEFPanelStart, TheCommandLinesLastArgumentIsTheFirstTabsFirstPage) {
+  QTemporaryDir Folder;
+  ASSERT_TRUE(Folder.isValid());
+  const auto Shortcut = [&](const QString& aName, const QString& aURL) {
+    QFile File(Folder.filePath(aName));
+    EXPECT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write("[InternetShortcut]\r\nURL=" + aURL.toUtf8() + "\r\n");
+    return File.fileName();
+  };
+  const QString FtpShortcut = Shortcut(u"files.url"_s, u"ftp://files.example.test/pub/"_s);
+  const QString WebShortcut = Shortcut(u"site.URL"_s, u"https://site.example.test/start"_s);
+  const struct {
+    QStringList Arguments;
+    QString FirstPage;
+    const char* Why;
+  } kRows[] = {
+      {{u"quillmere"_s, u"\"https://quoted.example.test/a b\""_s}, u"https://quoted.example.test/a%20b"_s,
+       "a quoted web address, without its quotes"},
+      {{u"quillmere"_s, FtpShortcut}, FileAddressOf(FtpShortcut), "a shortcut to ftp opens as its own file"},
+      {{u"quillmere"_s, WebShortcut}, u"https://site.example.test/start"_s, "a shortcut to a web address"},
+      {{u"quillmere"_s, Folder.filePath(u"page.html"_s)}, FileAddressOf(Folder.filePath(u"page.html"_s)),
+       "anything else is a file's address"},
+      {{u"quillmere"_s, u"javascript:alert(1)"_s}, FileAddressOf(u"javascript:alert(1)"_s),
+       "a script address is never the page"},
+  };
+  for (const auto& Row : kRows) {
+    SCOPED_TRACE(Row.Why);
+    Module->Arguments = Row.Arguments;
+    Module->Used = false;
+    THTTPCEFPanel& Tab = MakePanel(false, [](THTTPCEFTabPage& aPage) { aPage.SetDefaultTask(2); });
+    EXPECT_EQ(Tab.WebBrowser()->DefaultUrl(), Row.FirstPage);
+    EXPECT_TRUE(Module->Used);
+    EXPECT_TRUE(PumpUntil([&] { return Tab.InitializedBrowser() && !Tab.Initializing(); })) << "the browser is made";
+  }
+  // A second tab leaves the arguments alone, and still makes its browser.
+  THTTPCEFPanel& Second = MakePanel(false, [](THTTPCEFTabPage& aPage) { aPage.SetDefaultTask(2); });
+  EXPECT_NE(Second.WebBrowser()->DefaultUrl(), kRows[0].FirstPage);
+  EXPECT_TRUE(PumpUntil([&] { return Second.InitializedBrowser() && !Second.Initializing(); }));
 }
