@@ -127,7 +127,12 @@ void THTTPCEFPanel::WndProc(TMessage& aMessage) {
 void THTTPCEFPanel::BrowserCreatedMsg() {
   if (FWebBrowserContainer != nullptr) FWebBrowserContainer->UpdateSize();
   if (TTabPage* Page = ParentPage()) Page->CheckSwitchToThisPage();
-  // An address opened while the browser was being made loads now.
+  // A close asked while the browser was being made runs now; else an address
+  // opened meanwhile loads.
+  if (FDeferredClose != TDeferredClose::None) {
+    RunDeferredClose();
+    return;
+  }
   PostPendingURIIfReady();
 }
 

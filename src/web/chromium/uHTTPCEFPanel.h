@@ -47,6 +47,7 @@
 class ICefBeforeDownloadCallback;
 class ICefBrowser;
 class ICefClient;
+class ICefRequest;
 class ICefRequestContext;
 class ICefRequestContextHandler;
 class TCEFCertSelectionInfo;
@@ -178,6 +179,19 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   bool ReadyForPopup() const override;
   bool CreateClientHandler(ICefWindowInfoLink& aWindowInfo, std::shared_ptr<ICefClientLink>& aClient, int aWidth,
                            int aHeight, bool aPrivateMode) override;
+
+  // --- Closing, Tor and request headers (uHTTPCEFPanelClose.cpp)
+  // True at once when there is nothing to unload; else the browser is asked to
+  // close (forced with aMustClose) and the answer is false. A close asked while
+  // the runtime is making the browser waits until the browser exists.
+  bool CloseQuery(bool aMustClose) override;
+  void RefreshTorBootstrapProgress(int aProgress) override;
+  // Any thread: the tab's user agent (impersonated, or the per-domain rule) on aRequest.
+  void ApplyUserAgentHeader(const TRefPtr<ICefRequest>& aRequest);
+  // Every header named aName in any case gets aValue in its place; without one it
+  // is appended. False for an empty name or value or a map the runtime refused.
+  static bool ReplaceRequestHeader(const TRefPtr<ICefRequest>& aRequest, const QString& aName,
+                                   const QString& aValue);
 
   // --- The tab's own fetches and its worker thread (uHTTPCEFPanelResources.cpp)
   // Queues the favicon (or the large icon) of the current document and asks the
@@ -434,6 +448,8 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   void PostPendingURIIfReady();
   // THREAD_READY_MSG: the tab starts working.
   void ThreadReadyMsg();
+  // The close asked while the browser was being made, now that it exists.
+  void RunDeferredClose();
   // What a new tab shows by the NewBrowserTab setting.
   void LoadDefaultPage();
   void CreateWebBrowser();
@@ -548,6 +564,8 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   int FDevToolsLayout = kDevToolsHidden;
   bool FResettingLayout = false;
   bool FCanUnload = false;
+  enum class TDeferredClose { None, Asked, Forced };
+  TDeferredClose FDeferredClose = TDeferredClose::None;
   bool FSavingHTML = false, FSavingText = false, FSavingMHTML = false, FSavingPNG = false;
   QString FLastSearch;
   TCEFJSDialogInfo FJSDialogInfo;
