@@ -16,13 +16,13 @@ bool THTTPCEFThread::CopyFromStream(const QByteArray& aStream, const QString& aU
                                     const QString& aInitialDocURI, qint32 aRequestID, qint32 aRequestType,
                                     qint32 aDocID) {
   auto Item = std::make_unique<TPendingCEFRscItem>();
-  if (!Item->CopyFromStream(aStream)) return false;
+  if (!Item->CopyFromBytes(aStream)) return false;
   Item->URL = aURL;
   Item->CurrentDocURI = aCurrentDocURI;
   Item->InitialDocURI = aInitialDocURI;
   Item->RequestID = aRequestID;
   Item->RequestType = aRequestType;
-  Item->DocID = aDocID;
+  Item->DocID = static_cast<quint32>(aDocID);
   const TCSGuard Guard(StatusCS.get());
   if (!Guard) return false;
   FPendingLst.push_back(std::move(Item));
@@ -33,7 +33,8 @@ bool THTTPCEFThread::CopyToItem(qint32 aDocID, qint32 aRequestID, TPendingCEFRsc
   const TCSGuard Guard(StatusCS.get());
   if (!Guard) return false;
   for (auto It = FPendingLst.rbegin(); It != FPendingLst.rend() && !Terminated(); ++It)
-    if ((*It)->DocID == aDocID && (*It)->RequestID == aRequestID) return (*It)->CopyToItem(aItem);
+    if ((*It)->DocID == static_cast<quint32>(aDocID) && (*It)->RequestID == aRequestID)
+      return (*It)->CopyToItem(aItem);
   return false;
 }
 
@@ -60,7 +61,7 @@ void THTTPCEFThread::RemovePendingItem(qint32 aDocID, qint32 aRequestID) {
   const TCSGuard Guard(StatusCS.get());
   if (!Guard) return;
   for (auto It = FPendingLst.rbegin(); It != FPendingLst.rend(); ++It) {
-    if ((*It)->DocID != aDocID || (*It)->RequestID != aRequestID) continue;
+    if ((*It)->DocID != static_cast<quint32>(aDocID) || (*It)->RequestID != aRequestID) continue;
     FPendingLst.erase(std::next(It).base());
     return;
   }
@@ -102,8 +103,7 @@ void THTTPCEFThread::ReplyIcon(TPendingCEFRscItem& aItem, std::unique_ptr<TImage
     const TCSGuard Guard(StatusCS.get());
     if (Guard && Succeeded) aItem.SetImage(std::move(aImage));
   }
-  (void)SendCompMessage(Succeeded ? RESOURCE_COMPLETED_PANEL_MSG : RESOURCE_ERROR_PANEL_MSG,
-                        static_cast<win::WPARAM>(static_cast<quint32>(aItem.DocID)),
+  (void)SendCompMessage(Succeeded ? RESOURCE_COMPLETED_PANEL_MSG : RESOURCE_ERROR_PANEL_MSG, aItem.DocID,
                         static_cast<win::LPARAM>(static_cast<quint32>(aItem.RequestID)));
 }
 

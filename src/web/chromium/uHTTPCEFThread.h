@@ -19,12 +19,15 @@
 
 #include "platform/win/WinTypes.h"
 #include "storage/core/uMessageNumbers.h"
-#include "web/chromium/uHTTPCEFThreadItem.h"
 #include "web/chromium/uPendingURLRequestManager.h"
+#include "web/common/uTabIconResource.h"
 #include "web/common/uTabWorkerThread.h"
 
 class ITabWorkerThreadCalls;
 class TDownloadManager;
+
+// One downloaded icon of the tab, named by (DocID, RequestID).
+using TPendingCEFRscItem = TTabIconResource;
 
 // Tab -> thread (thread messages): work through the resources not yet taken;
 // drop the newest resource of (WPARAM document id, LPARAM request id).

@@ -1,18 +1,18 @@
-#include "web/chromium/uHTTPCEFThreadItem.h"
+#include "web/common/uTabIconResource.h"
 
 #include "web/common/uTabIconJob.h"
 
-bool TPendingCEFRscItem::CopyFromStream(const QByteArray& aStream) {
-  if (aStream.isEmpty()) return false;
-  FStream = aStream;
+bool TTabIconResource::CopyFromBytes(const QByteArray& aBytes) {
+  if (aBytes.isEmpty()) return false;
+  FStream = aBytes;
   return true;
 }
 
-std::unique_ptr<TImageResourceElement> TPendingCEFRscItem::DecodeImage(bool aUseGDI) const {
+std::unique_ptr<TImageResourceElement> TTabIconResource::DecodeImage(bool aUseGDI) const {
   return DecodeTabIcon(FStream, URL, RequestID, aUseGDI);
 }
 
-bool TPendingCEFRscItem::CopyToItem(TPendingCEFRscItem& aItem) {
+bool TTabIconResource::CopyToItem(TTabIconResource& aItem) {
   if (&aItem == this) return false;
   aItem.FStream = FStream;
   aItem.FImage.reset();
