@@ -118,7 +118,7 @@ void THTTPCEFPanel::URLReqClientRequestComplete(const TRefPtr<ICefUrlRequest>& a
 // --- The worker's answers and the queue's leftovers (main thread) ------------------------------------
 
 bool THTTPCEFPanel::CopyThreadItem(qint32 aDocID, qint32 aRequestID, TPendingCEFRscItem& aItem) {
-  return FThread && FThread->CopyToItem(aDocID, aRequestID, aItem);
+  return FThread && FThread->CopyToItem(static_cast<quint32>(aDocID), aRequestID, aItem);
 }
 
 void THTTPCEFPanel::RemoveURLRequest(qint32 aDocID, qint32 aRequestID) {

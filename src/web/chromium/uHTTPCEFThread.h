@@ -10,9 +10,8 @@
 // LPARAM request id); the tab copies the decoded image out (CopyToItem) and posts
 // REMOVE_RESOURCE_THREAD_MSG for the same pair, which drops the resource.
 //
-// Lock: StatusCS guards the list and the items' flags and images; it is held only
-// for list changes, never while a resource is decoded or stored, nor while the
-// panel is asked. Order: the URL-request queue's lock, then StatusCS.
+// Lock: StatusCS (see TTabIconWorkerThread), never held while the panel is
+// asked. Order: the URL-request queue's lock, then StatusCS.
 #include <QString>
 #include <memory>
 #include <vector>
@@ -20,8 +19,7 @@
 #include "platform/win/WinTypes.h"
 #include "storage/core/uMessageNumbers.h"
 #include "web/chromium/uPendingURLRequestManager.h"
-#include "web/common/uTabIconResource.h"
-#include "web/common/uTabWorkerThread.h"
+#include "web/common/uTabIconWorkerThread.h"
 
 class ITabWorkerThreadCalls;
 class TDownloadManager;
@@ -47,40 +45,26 @@ class IHTTPCEFThreadPanel {
   ~IHTTPCEFThreadPanel() = default;
 };
 
-class THTTPCEFThread final : public TTabWorkerThread<IHTTPCEFThreadPanel>, public IPendingResourceConsumer {
+class THTTPCEFThread final : public TTabIconWorkerThread<IHTTPCEFThreadPanel, TPendingCEFRscItem>,
+                             public IPendingResourceConsumer {
  public:
   // Suspended, status 1; without a control nothing is posted or asked.
-  explicit THTTPCEFThread(TWinControl* aControl) : TTabWorkerThread(aControl) {}
-  // Stops and waits for the thread when the owner has not, then frees the
-  // resources under the lock and refuses it from then on.
-  ~THTTPCEFThread() override;
+  explicit THTTPCEFThread(TWinControl* aControl) : TTabIconWorkerThread(aControl) {}
+  // Stops and waits for the thread when the owner has not.
+  ~THTTPCEFThread() override { StopAndWait(); }
 
   // Queues a copy of a finished download; false, nothing queued, for empty bytes
   // or a refused lock. Any thread.
   [[nodiscard]] bool CopyFromStream(const QByteArray& aStream, const QString& aURL, const QString& aCurrentDocURI,
                                     const QString& aInitialDocURI, qint32 aRequestID, qint32 aRequestType,
                                     qint32 aDocID) override;
-  // Copies the newest resource of that pair into aItem; false when none was
-  // copied or the thread is terminating. Only after the resource's answer came.
-  [[nodiscard]] bool CopyToItem(qint32 aDocID, qint32 aRequestID, TPendingCEFRscItem& aItem);
-  // Returns once no list operation holds the lock.
-  void StopProcessing();
-  // The resources queued and not yet dropped.
-  [[nodiscard]] int PendingCount() const;
 
  protected:
   void HandleMessage(const win::MSG& aMsg) override;
 
  private:
-  // The first resource not yet taken, marked taken; nullptr when none (or terminated).
-  TPendingCEFRscItem* GetNextPendingItem();
   void ProcessPendingItems();
-  void RemovePendingItem(qint32 aDocID, qint32 aRequestID);
   // Decodes, stores (unless the tab is private or the thread is terminating) and
   // answers. Without a tab or a service object the answer is an error.
   void ProcessIcon(TPendingCEFRscItem& aItem);
-  void ReplyIcon(TPendingCEFRscItem& aItem, std::unique_ptr<TImageResourceElement> aImage);
-
-  // Under StatusCS, in the order queued.
-  std::vector<std::unique_ptr<TPendingCEFRscItem>> FPendingLst;
 };

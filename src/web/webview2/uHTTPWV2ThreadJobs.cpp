@@ -22,17 +22,6 @@ std::unique_ptr<TImageResourceElement> THTTPWV2Thread::DecodeIcon(const TPending
   return aItem.DecodeImage(aPanel.Calls->UseGDIPlus());
 }
 
-void THTTPWV2Thread::ReplyIcon(TPendingWV2RscItem& aItem, std::unique_ptr<TImageResourceElement> aImage) {
-  const bool Succeeded = aImage != nullptr;
-  {
-    // The panel copies the image out once the answer has come, on another thread.
-    const TCSGuard Guard(StatusCS.get());
-    if (Guard && Succeeded) aItem.SetImage(std::move(aImage));
-  }
-  (void)SendCompMessage(Succeeded ? RESOURCE_COMPLETED_PANEL_MSG : RESOURCE_ERROR_PANEL_MSG, aItem.DocID,
-                        static_cast<win::LPARAM>(static_cast<quint32>(aItem.RequestID)));
-}
-
 void THTTPWV2Thread::ProcessIcon(TPendingWV2RscItem& aItem, TStoreIcon aStore) {
   std::unique_ptr<TImageResourceElement> Image;
   {
