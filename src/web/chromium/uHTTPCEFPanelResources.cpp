@@ -57,15 +57,9 @@ void THTTPCEFPanel::CreateThread() {
 }
 
 void THTTPCEFPanel::DestroyThread() {
-  std::unique_ptr<THTTPCEFThread> Stopping = std::move(FThread);
-  if (!Stopping) return;
-  // No lock of the panel is held here: the worker's calls into the panel take none,
-  // but a call in flight is waited for.
-  Stopping->Terminate();
-  (void)win::PostThreadMessage(Stopping->ThreadID(), win::WM_QUIT, 0, 0);
-  Stopping->StopProcessing();
+  // The thread id goes first: nothing is posted to a thread that is ending.
   FThreadID = 0;
-  (void)Stopping->WaitFor();
+  if (const std::unique_ptr<THTTPCEFThread> Stopping = std::move(FThread)) Stopping->Stop();
 }
 
 // --- Queueing ----------------------------------------------------------------------------------------

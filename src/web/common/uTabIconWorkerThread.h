@@ -31,6 +31,15 @@ class TTabIconWorkerThread : public TTabWorkerThread<TPanelSide> {
   }
   // Returns once no list operation holds the lock.
   void StopProcessing() { const TCSGuard Guard(this->StatusCS.get()); }
+  // How the panel ends its worker: terminated (nothing reaches the panel any
+  // more), its loop told to quit, the list left alone, then waited for. Never
+  // with a lock of the panel held: the call in flight may need it.
+  void Stop() {
+    this->Terminate();
+    (void)win::PostThreadMessage(this->ThreadID(), win::WM_QUIT, 0, 0);
+    StopProcessing();
+    (void)this->WaitFor();
+  }
   // The resources queued and not yet dropped.
   [[nodiscard]] int PendingCount() const {
     const TCSGuard Guard(this->StatusCS.get());

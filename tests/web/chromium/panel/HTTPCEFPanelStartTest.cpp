@@ -62,7 +62,9 @@ TEST_F(HTTPCEFPanelStart, TheFirstPageFollowsTheDefaultTaskAndTheNewTabSetting) 
     THTTPCEFPanel& Tab = MakePanel(false, [&](THTTPCEFTabPage& aPage) { aPage.SetDefaultTask(Row.DefaultTask); });
     if (Row.Browser) {
       ASSERT_TRUE(PumpUntil([&] { return Tab.InitializedBrowser() && !Tab.Initializing(); }));
-      if (!Row.FirstPage.isEmpty()) EXPECT_TRUE(PumpUntil([&] { return Tab.DocumentURL() == Row.FirstPage; }));
+      if (!Row.FirstPage.isEmpty()) {
+        EXPECT_TRUE(PumpUntil([&] { return Tab.DocumentURL() == Row.FirstPage; }));
+      }
     } else {
       PumpFor(std::chrono::milliseconds(200));
     }
