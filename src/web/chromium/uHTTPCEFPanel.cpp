@@ -127,6 +127,7 @@ void THTTPCEFPanel::WndProc(TMessage& aMessage) {
 void THTTPCEFPanel::BrowserCreatedMsg() {
   if (FWebBrowserContainer != nullptr) FWebBrowserContainer->UpdateSize();
   if (TTabPage* Page = ParentPage()) Page->CheckSwitchToThisPage();
+  ApplyGestureSettings();
   // A close asked while the browser was being made runs now; else an address
   // opened meanwhile loads.
   if (FDeferredClose != TDeferredClose::None) {

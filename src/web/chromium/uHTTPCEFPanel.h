@@ -186,6 +186,13 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   // the runtime is making the browser waits until the browser exists.
   bool CloseQuery(bool aMustClose) override;
   void RefreshTorBootstrapProgress(int aProgress) override;
+  // The changed settings into the running tab: the browser's, the gestures', the
+  // Tor button's.
+  void UpdateCfg() override;
+  // The gesture engine's key and activity, the program's gesture sensitivity and
+  // the container's recognised gestures, from the settings.
+  void ApplyGestureSettings();
+  bool UseGestures() const { return FUseGestures; }
   // Any thread: the tab's user agent (impersonated, or the per-domain rule) on aRequest.
   void ApplyUserAgentHeader(const TRefPtr<ICefRequest>& aRequest);
   // Every header named aName in any case gets aValue in its place; without one it
@@ -566,6 +573,7 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   bool FCanUnload = false;
   enum class TDeferredClose { None, Asked, Forced };
   TDeferredClose FDeferredClose = TDeferredClose::None;
+  bool FUseGestures = false;
   bool FSavingHTML = false, FSavingText = false, FSavingMHTML = false, FSavingPNG = false;
   QString FLastSearch;
   TCEFJSDialogInfo FJSDialogInfo;

@@ -1,9 +1,13 @@
-// The Chromium tab's closing question, its Tor status text, and the user agent
-// its page requests carry.
+// The Chromium tab's closing question, its settings refresh and gesture
+// settings, its Tor status text, and the user agent its page requests carry.
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/component/uCEFStringMultimap.h"
 #include "chromium/wrappers/uCEFRequestInterfaces.h"
+#include "chromium/component/ui/uCEFLinkedWindowParent.h"
 #include "i18n/uTranslations.h"
+#include "platform/vcl/Gestures.h"
+#include "service/manager/uManagerSettings.h"
+#include "web/common/uKeyMouseGestureEngine.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
 #include "ui/controls/uStatusBarEx.h"
 #include "web/chromium/uHTTPCEFPanel.h"
@@ -14,6 +18,8 @@ namespace {
 constexpr int kSlotTorConnecting = 1773;
 constexpr int kSlotTorConnected = 1774;
 constexpr int kTorBootstrapDone = 100;
+// The CEFWBProxyType of the Tor network.
+constexpr int kProxyTypeTorNetwork = 100;
 
 }  // namespace
 
@@ -39,6 +45,42 @@ bool THTTPCEFPanel::CloseQuery(bool aMustClose) {
 void THTTPCEFPanel::RunDeferredClose() {
   const TDeferredClose Close = std::exchange(FDeferredClose, TDeferredClose::None);
   if (Close != TDeferredClose::None) CloseBrowser(Close == TDeferredClose::Forced);
+}
+
+// --- Settings ----------------------------------------------------------------------------------------
+
+void THTTPCEFPanel::UpdateCfg() {
+  TWebPanel::UpdateCfg();
+  ApplyBrowserConfig(true);
+  ApplyGestureSettings();
+  if (TDMSettings* Settings = ManagerSettings(DownloadManager())) {
+    FUseGestures = FGestureEngine && Settings->UseGestures();
+    if (TButtonBar* Bar = ButtonBar()) {
+      Bar->SetShowTor(Settings->CEFWBProxyType() == kProxyTypeTorNetwork);
+      Bar->SetTorEnabled(TorConnected());
+    }
+  }
+  if (FStatusBar != nullptr && FStatusBar->Visible()) FStatusBar->Repaint();
+}
+
+void THTTPCEFPanel::ApplyGestureSettings() {
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  if (Settings == nullptr) return;
+  if (FGestureEngine) {
+    FUseGestures = Settings->UseGestures();
+    FGestureEngine->SetKey(Settings->GestureKey());
+    // The recogniser's threshold is one value for the whole program.
+    SetGestureSensitivity(Settings->GestureSensitivity());
+    FGestureEngine->SetActive(FUseGestures);
+  }
+  TGestureManager* Manager = GestureManager();
+  if (FWebBrowserContainer != nullptr && Manager != nullptr) {
+    const TStandardGestures Recognized = Settings->RecognizedGestures();
+    std::vector<int> Gestures;
+    for (std::size_t Gesture = 1; Gesture < Recognized.size(); ++Gesture)
+      if (Recognized.test(Gesture)) Gestures.push_back(static_cast<int>(Gesture));
+    Manager->SetStandardGestures(FWebBrowserContainer, Gestures);
+  }
 }
 
 // --- Tor ---------------------------------------------------------------------------------------------

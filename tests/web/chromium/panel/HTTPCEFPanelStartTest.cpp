@@ -17,7 +17,9 @@
 #include "ui/pages/uBrowserTabPages.h"
 #include "web/chromium/panel/HTTPCEFPanelFixture.h"
 #include "web/chromium/uPendingURLRequestManager.h"
+#include "platform/vcl/Gestures.h"
 #include "web/common/uButtonBar.h"
+#include "web/common/uKeyMouseGestureEngine.h"
 
 namespace {
 
@@ -136,4 +138,38 @@ TEST_F(HTTPCEFPanelStart, TheCommandLinesLastArgumentIsTheFirstTabsFirstPage) {
   THTTPCEFPanel& Second = MakePanel(false, [](THTTPCEFTabPage& aPage) { aPage.SetDefaultTask(2); });
   EXPECT_NE(Second.WebBrowser()->DefaultUrl(), kRows[0].FirstPage);
   EXPECT_TRUE(PumpUntil([&] { return Second.InitializedBrowser() && !Second.Initializing(); }));
+}
+
+TEST_F(HTTPCEFPanelStart, TheGestureSettingsReachTheEngineAndTheProgramsSensitivity) {
+  THTTPCEFPanel& Tab = MakePanel();
+  ASSERT_NE(Tab.GestureEngine(), nullptr);
+  Settings().SetUseGestures(true);
+  Settings().SetGestureKey(1);
+  Settings().SetGestureSensitivity(37);
+  Tab.UpdateCfg();
+  EXPECT_TRUE(Tab.UseGestures());
+  EXPECT_TRUE(Tab.GestureEngine()->Active());
+  EXPECT_EQ(Tab.GestureEngine()->Key(), 1);
+  EXPECT_EQ(GestureSensitivity(), 37);
+  Settings().SetUseGestures(false);
+  Tab.UpdateCfg();
+  EXPECT_FALSE(Tab.UseGestures());
+  EXPECT_FALSE(Tab.GestureEngine()->Active());
+  SetGestureSensitivity(80);
+}
+
+TEST_F(HTTPCEFPanelStart, TheTabsOwnFetchGoesThroughItsQueueAndWorkerAndLeavesNothingBehind) {
+  // The scripted runtime answers this address with text: no picture.
+  ASSERT_TRUE(LoadScenario(QUILL_SCENARIO_DIR "/stores.json"));
+  THTTPCEFPanel& Tab = MakePanel();
+  Tab.WebBrowser()->SetDefaultUrl(u"https://www.example.test/"_s);
+  ASSERT_TRUE(CreateBrowserAndWait(Tab));
+  ASSERT_NE(Tab.URLRequestManager(), nullptr);
+  Tab.FetchFavIcon(u"file:///etc/passwd"_s);
+  EXPECT_EQ(Tab.URLRequestManager()->Count(), 0) << "a file address is never fetched";
+  Tab.FetchFavIcon(u"https://www.example.test/data.txt"_s);
+  EXPECT_EQ(Tab.URLRequestManager()->Count(), 1);
+  ASSERT_TRUE(PumpUntil([&] { return Watched->Served(RESOURCE_ERROR_PANEL_MSG) == 1; }));
+  EXPECT_TRUE(PumpUntil([&] { return Tab.URLRequestManager()->Count() == 0 && Tab.Thread()->PendingCount() == 0; }));
+  EXPECT_FALSE(Tab.HasFavIcon());
 }
