@@ -1,6 +1,8 @@
 #include "web/chromium/uHTTPCEFPanel.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/component/ui/uCEFLinkedWindowParent.h"
@@ -92,36 +94,35 @@ void THTTPCEFPanel::TranslateButtonBarFilters() {
 // --- Messages ---------------------------------------------------------------------------------------
 
 void THTTPCEFPanel::WndProc(TMessage& aMessage) {
-  try {
-    switch (aMessage.Msg) {
-      case CEF_BROWSER_CREATED:
-        BrowserCreatedMsg();
-        return;
-      case TAB_PENDING_TASK:
-        HandlePendingTasks();
-        return;
-      case WEB_PENDING_ACTION:
-        PendingActionMsg();
-        return;
-      case THREAD_READY_MSG:
-        ThreadReadyMsg();
-        return;
-      case RESOURCE_COMPLETED_PANEL_MSG:
-      case RESOURCE_ERROR_PANEL_MSG:
-        ResourceMsg(aMessage.Msg == RESOURCE_COMPLETED_PANEL_MSG, static_cast<qint32>(aMessage.WParam & 0xFFFFFFFFu),
-                    static_cast<qint32>(aMessage.LParam & 0xFFFFFFFF));
-        return;
-      case CREATE_URL_REQUESTS_PANEL_MSG:
-        CreateURLRequestsMsg();
-        return;
-      default:
-        break;
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "a tab message failed:" << E.what();
+  using THandler = void (*)(THTTPCEFPanel&, const TMessage&);
+  struct TRow {
+    win::UINT Msg;
+    THandler Handler;
+  };
+  // The tab's own messages, one row each; a message of no row goes to the web
+  // panel base.
+  static constexpr TRow kRows[] = {
+      {THREAD_READY_MSG, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.ThreadReadyMsg(); }},
+      {RESOURCE_COMPLETED_PANEL_MSG,
+       [](THTTPCEFPanel& aPanel, const TMessage& aMsg) { aPanel.ResourceMsg(true, aMsg); }},
+      {RESOURCE_ERROR_PANEL_MSG,
+       [](THTTPCEFPanel& aPanel, const TMessage& aMsg) { aPanel.ResourceMsg(false, aMsg); }},
+      {TAB_PENDING_TASK, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.HandlePendingTasks(); }},
+      {WEB_PENDING_ACTION, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.PendingActionMsg(); }},
+      {CEF_BROWSER_CREATED, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.BrowserCreatedMsg(); }},
+      {CREATE_URL_REQUESTS_PANEL_MSG, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.CreateURLRequestsMsg(); }},
+  };
+  const auto* const Row = std::find_if(std::begin(kRows), std::end(kRows),
+                                       [&](const TRow& aRow) { return aRow.Msg == aMessage.Msg; });
+  if (Row == std::end(kRows)) {
+    TWebPanel::WndProc(aMessage);
     return;
   }
-  TWebPanel::WndProc(aMessage);
+  try {
+    Row->Handler(*this, aMessage);
+  } catch (const std::exception& E) {
+    qCWarning(lcWebChromium) << "a tab message failed:" << E.what();
+  }
 }
 
 void THTTPCEFPanel::BrowserCreatedMsg() {

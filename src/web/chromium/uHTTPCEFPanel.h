@@ -441,8 +441,9 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   void URLReqClientDownloadData(const TRefPtr<ICefUrlRequest>& aRequest, const void* aData, std::uint64_t aLength);
   void URLReqClientRequestComplete(const TRefPtr<ICefUrlRequest>& aRequest);
   void QueueURLRequest(const QString& aURI, qint32 aRequestType);
-  // RESOURCE_COMPLETED_PANEL_MSG (aCompleted) and RESOURCE_ERROR_PANEL_MSG.
-  void ResourceMsg(bool aCompleted, qint32 aDocID, qint32 aRequestID);
+  // RESOURCE_COMPLETED_PANEL_MSG (aCompleted) and RESOURCE_ERROR_PANEL_MSG:
+  // WPARAM document id, LPARAM request id.
+  void ResourceMsg(bool aCompleted, const TMessage& aMessage);
   // CREATE_URL_REQUESTS_PANEL_MSG: a completion found no item; start what waits.
   void CreateURLRequestsMsg();
   // WEB_PENDING_ACTION: the pending address loads (unless the page waits for its end).

@@ -119,11 +119,13 @@ void THTTPCEFPanel::RemoveURLRequest(qint32 aDocID, qint32 aRequestID) {
   if (FURLRequestManager) FURLRequestManager->RemoveItem(aDocID, aRequestID);
 }
 
-void THTTPCEFPanel::ResourceMsg(bool aCompleted, qint32 aDocID, qint32 aRequestID) {
+void THTTPCEFPanel::ResourceMsg(bool aCompleted, const TMessage& aMessage) {
+  const auto ResourceDocID = static_cast<qint32>(aMessage.WParam & 0xFFFFFFFFu);
+  const auto ResourceRequestID = static_cast<qint32>(aMessage.LParam & 0xFFFFFFFF);
   TPendingCEFRscItem Item;
-  if (aCompleted && CopyThreadItem(aDocID, aRequestID, Item)) {
+  if (aCompleted && CopyThreadItem(ResourceDocID, ResourceRequestID, Item)) {
     // A favicon of a page the tab has left is not shown.
-    if (Item.RequestType == PENDING_REQUEST_FAVICON && static_cast<quint32>(aDocID) == DocID()) {
+    if (Item.RequestType == PENDING_REQUEST_FAVICON && static_cast<quint32>(ResourceDocID) == DocID()) {
       (void)CopyFavIconFromImage(Item.Image());
       RefreshTabs();
     } else if (Item.RequestType == PENDING_REQUEST_BIG_FAVICON && FCalls) {
@@ -131,9 +133,10 @@ void THTTPCEFPanel::ResourceMsg(bool aCompleted, qint32 aDocID, qint32 aRequestI
     }
   }
   // Whatever came of it, the worker and the queue drop the pair.
-  (void)SendPanelThreadMessage(REMOVE_RESOURCE_THREAD_MSG, static_cast<win::WPARAM>(static_cast<quint32>(aDocID)),
-                               static_cast<win::LPARAM>(static_cast<quint32>(aRequestID)));
-  RemoveURLRequest(aDocID, aRequestID);
+  (void)SendPanelThreadMessage(REMOVE_RESOURCE_THREAD_MSG,
+                               static_cast<win::WPARAM>(static_cast<quint32>(ResourceDocID)),
+                               static_cast<win::LPARAM>(static_cast<quint32>(ResourceRequestID)));
+  RemoveURLRequest(ResourceDocID, ResourceRequestID);
 }
 
 void THTTPCEFPanel::CreateURLRequestsMsg() {

@@ -53,7 +53,8 @@ TEST_F(HTTPCEFPanelClose, ACloseAskedWhileTheBrowserIsBeingMadeWaitsForItThenRun
   Release.store(true);
   ASSERT_TRUE(PumpUntil([&] { return !Tab.Initializing(); }));
   // Once made, the browser is closed as asked.
-  EXPECT_TRUE(PumpUntil([&] { return Tab.WebBrowser()->BrowserCount() == 0 && Watched->Served(CEF_BROWSER_CREATED) > 0; }));
+  EXPECT_TRUE(PumpUntil(
+      [&] { return Tab.WebBrowser()->BrowserCount() == 0 && Watched->Served(CEF_BROWSER_CREATED) > 0; }));
 }
 
 TEST_F(HTTPCEFPanelClose, TheTorProgressShowsItsTextAndTheButtonOnlyConnectedAtAHundred) {
@@ -77,7 +78,8 @@ TEST_F(HTTPCEFPanelClose, EverySpellingOfAHeaderIsReplacedInPlaceAndAMissingOneA
   ASSERT_TRUE(Map->Append(u"user-agent"_s, u"two"_s));
   Request->SetHeaderMap(*Map);
   EXPECT_TRUE(THTTPCEFPanel::ReplaceRequestHeader(Request, u"User-Agent"_s, u"Quill/1"_s));
-  EXPECT_EQ(Headers(Request), QStringList({u"User-Agent: Quill/1"_s, u"Accept: text/html"_s, u"User-Agent: Quill/1"_s}));
+  EXPECT_EQ(Headers(Request),
+            QStringList({u"User-Agent: Quill/1"_s, u"Accept: text/html"_s, u"User-Agent: Quill/1"_s}));
 
   const TRefPtr<ICefRequest> Bare = TCefRequestRef::New();
   EXPECT_TRUE(THTTPCEFPanel::ReplaceRequestHeader(Bare, u"User-Agent"_s, u"Quill/1"_s));

@@ -110,7 +110,11 @@ class TRecordingCEFTabBody final : public TPageTabBody, public ICEFPopupRequests
   bool RequestCEFTabParams(const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink&,
                            std::shared_ptr<ICefClientLink>&, int& aPageID, int aPageType,
                            bool aPrivateMode) override {
-    Calls << QStringLiteral("tabparams %1 %2 %3x%4").arg(aPageType).arg(aPrivateMode).arg(aFeatures.Width).arg(aFeatures.Height);
+    Calls << QStringLiteral("tabparams %1 %2 %3x%4")
+                 .arg(aPageType)
+                 .arg(aPrivateMode)
+                 .arg(aFeatures.Width)
+                 .arg(aFeatures.Height);
     if (TabParamsPage < 0) return false;
     aPageID = TabParamsPage;
     return true;
