@@ -53,6 +53,7 @@ class ICefRequestContextHandler;
 class TCEFCertSelectionInfo;
 class TCEFFileDialogInfo;
 class TCEFLinkedWindowParent;
+class TCEFWindowParent;
 class TCEFUrlRequestClientComponent;
 class TChromium;
 class TCriticalSectionWrapper;
@@ -414,6 +415,9 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   bool HasBrowserInfoMutex() const { return FBrowserInfoMutex != nullptr; }
   bool HasFeedLists() const { return FFeedTitles != nullptr && FFeedURIs != nullptr; }
   bool SearchPnlVisible() const;
+  TPanelEx* DevPanel() const { return FDevPanel; }
+  // The developer tools' layout button of aLayout (0 left, 1 right, 2 bottom), else nullptr.
+  TSpeedButton* LayoutButton(int aLayout) const;
   int SearchBarLayout();
   void SetSearchBarLayout(int aValue);
 
@@ -471,6 +475,14 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   void WebBrowserContainerResize(TObject* Sender);
   // CEF_BROWSER_CREATED.
   void BrowserCreatedMsg();
+  // The developer-tools panel as built (uHTTPCEFPanelDevTools.cpp): hidden, its
+  // layout button of FDevToolsLayout down.
+  void CreateDevToolsPanel();
+  TSpeedButton* CreateDevToolsButton(int aTag, int aHintSlot, TNotifyEvent aOnClick);
+  void LayoutBtnClick(TObject* aSender);
+  void DevButtonPanelResize();
+  // The panel and the web panel's splitter by the layout: a third of the width at
+  // the left (0) or right (1), half the height at the bottom (2), else both hidden.
   void UpdateDevToolsLayout();
 
   // The page-state reset's steps, under the caller's hold of FBrowserInfoMutex.
@@ -488,6 +500,9 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   TSpeedButton* FLayoutBottomBtn = nullptr;
   TSpeedButton* FLayoutLeftBtn = nullptr;
   TSpeedButton* FLayoutRightBtn = nullptr;
+  TSpeedButton* FDevCloseBtn = nullptr;
+  TPanel* FDevButtonPanel = nullptr;
+  TCEFWindowParent* FDevTools = nullptr;
   TPanel* FSearchPnl = nullptr;
   TStatusBarEx* FStatusBar = nullptr;
   std::unique_ptr<TCEFUrlRequestClientComponent> FURLReqClient;

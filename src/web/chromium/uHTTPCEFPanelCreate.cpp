@@ -75,6 +75,7 @@ void THTTPCEFPanel::CreateObjects() {
   if (ButtonBar() != nullptr) SetUpButtonBar();
   CreateURLRequestClient();
   CreateWebBrowser();
+  CreateDevToolsPanel();
   if (TBookmarkExplorer* Explorer = BookmarkExplorer()) Explorer->SetIncognitoModeAvailable(true);
   // The worker posts its answers to the panel's window, so only a panel that has
   // one gets its thread.
