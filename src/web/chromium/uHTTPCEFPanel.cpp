@@ -75,6 +75,7 @@ void THTTPCEFPanel::UpdateTranslation() {
   TWebPanel::UpdateTranslation();
   TranslateDialogInfos();
   TranslateButtonBarFilters();
+  TranslateStatusMenus();
 }
 
 void THTTPCEFPanel::TranslateDialogInfos() {

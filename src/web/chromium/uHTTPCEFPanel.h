@@ -63,6 +63,7 @@ class TKeyMouseGestureEngine;
 class TMutexWrapper;
 class TSpeedButton;
 class TPendingURLRequestManager;
+class TPopupMenuEx;
 class TStatusBarEx;
 struct TGestureEventInfo;
 
@@ -416,6 +417,9 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   bool HasFeedLists() const { return FFeedTitles != nullptr && FFeedURIs != nullptr; }
   bool SearchPnlVisible() const;
   TPanelEx* DevPanel() const { return FDevPanel; }
+  // The status bar's menus (uHTTPCEFPanelMenus.cpp): 0 proxy, 1 ad blocker, 2 popup
+  // blocker, 3 the tab's user agent; nullptr before they are built.
+  TPopupMenuEx* StatusMenu(int aMenu) const;
   // The developer tools' layout button of aLayout (0 left, 1 right, 2 bottom), else nullptr.
   TSpeedButton* LayoutButton(int aLayout) const;
   int SearchBarLayout();
@@ -475,6 +479,8 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   void WebBrowserContainerResize(TObject* Sender);
   // CEF_BROWSER_CREATED.
   void BrowserCreatedMsg();
+  void CreateStatusMenus();
+  void TranslateStatusMenus();
   // The developer-tools panel as built (uHTTPCEFPanelDevTools.cpp): hidden, its
   // layout button of FDevToolsLayout down.
   void CreateDevToolsPanel();
@@ -501,6 +507,10 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   TSpeedButton* FLayoutLeftBtn = nullptr;
   TSpeedButton* FLayoutRightBtn = nullptr;
   TSpeedButton* FDevCloseBtn = nullptr;
+  TPopupMenuEx* FProxyMenu = nullptr;
+  TPopupMenuEx* FAdBlockerMenu = nullptr;
+  TPopupMenuEx* FPopupBlockerMenu = nullptr;
+  TPopupMenuEx* FDynamicUAMenu = nullptr;
   TPanel* FDevButtonPanel = nullptr;
   TCEFWindowParent* FDevTools = nullptr;
   TPanel* FSearchPnl = nullptr;

@@ -72,6 +72,7 @@ void THTTPCEFPanel::CreateObjects() {
   InitFeedLists();
   CreateDialogInfos();
   CreateStatusBar();
+  CreateStatusMenus();
   if (ButtonBar() != nullptr) SetUpButtonBar();
   CreateURLRequestClient();
   CreateWebBrowser();

@@ -1,11 +1,12 @@
-// The Chromium tab's developer-tools panel as built: its layouts beside the page
-// with the web panel's splitter, and its layout buttons.
+// The Chromium tab's developer-tools panel as built (its layouts beside the page
+// with the web panel's splitter, and its layout buttons) and its status menus.
 #include <gtest/gtest.h>
 
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Buttons.h"
 #include "ui/controls/uGripSplitter.h"
 #include "ui/controls/uPanelEx.h"
+#include "ui/controls/uPopupMenuEx.h"
 #include "web/chromium/panel/HTTPCEFPanelFixture.h"
 
 namespace {
@@ -59,4 +60,23 @@ TEST_F(HTTPCEFPanelDevTools, AClickedLayoutButtonSetsItsLayout) {
   Left->Click();
   EXPECT_EQ(Tab.DevToolsLayout(), 0);
   EXPECT_FALSE(Tab.LayoutButton(2)->Down());
+}
+
+TEST_F(HTTPCEFPanelDevTools, TheUserAgentMenuCarriesTheTabsUserAgentValuesAndNoOne) {
+  THTTPCEFPanel& Tab = MakePanel();
+  TPopupMenuEx* Menu = Tab.StatusMenu(3);
+  ASSERT_NE(Menu, nullptr);
+  QList<int> RadioTags;
+  QStringList Captions;
+  for (int I = 0; I < Menu->Items().Count(); ++I) {
+    const TMenuItem* Item = Menu->Items().Items(I);
+    if (Item->RadioItem()) RadioTags << static_cast<int>(Item->Tag());
+    Captions << Item->Caption();
+  }
+  EXPECT_EQ(RadioTags, QList<int>({999, 0, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(Captions.value(0), GlobalTranslations().GetItem(1934));
+  EXPECT_EQ(Captions.value(7), QStringLiteral("-"));
+  EXPECT_EQ(Captions.size(), 11);
+  for (int M = 0; M < 3; ++M) EXPECT_NE(Tab.StatusMenu(M), nullptr);
+  EXPECT_EQ(Tab.StatusMenu(0)->Items().Items(4)->Tag(), 100) << "the proxy menu's Tor item";
 }
