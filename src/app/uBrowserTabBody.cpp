@@ -17,6 +17,7 @@
 #include "app/uMainDataModule.h"
 #include "app/uTabbedForm.h"
 #include "app/uWindowPlacement.h"
+#include "web/common/uPopupFormLinks.h"
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
 #include "storage/core/uMessageNumbers.h"
@@ -257,6 +258,15 @@ bool TBrowserTabBody::RequestNewTab_Web(int aPageType, const QString& aURI, cons
   IBrowserTabHeader* Header = Strip();
   return Header != nullptr &&
          Header->RequestNewTab_Web(aPageType, aURI, aReferer, aFrameName, aBkgTab, aAsk, aDelayed, aShowPageID);
+}
+
+bool TBrowserTabBody::RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer,
+                                              const QString& aWindowName, const TCustomPopupFeatures& aPopUpInfo) {
+  TMainDataModule* Owner = Module();
+  if (Owner == nullptr) return false;
+  TPopUpInfo Info;
+  Info.Features = PopupFeaturesLink(aPopUpInfo);
+  return Owner->RequestNewPopup_Web_CEF(aURI, aReferer, aWindowName, Info);
 }
 
 bool TBrowserTabBody::RequestNewTab_EmailMessageEditor(const QString& aURI, bool aAsk) {

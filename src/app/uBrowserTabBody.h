@@ -12,6 +12,7 @@
 
 #include "app/uBrowserTabLinks.h"
 #include "ui/pages/uPageTabBody.h"
+#include "web/chromium/uHTTPCEFPanelTasks.h"
 
 class ICefClientLink;
 class TArticle;
@@ -27,7 +28,7 @@ struct TCefPopupFeaturesLink;
 // How long a runtime thread waits for the main thread to pick a hidden page.
 constexpr unsigned kCEFTabParamsTimeoutMs = 5000;
 
-class TBrowserTabBody : public TPageTabBody, public IBrowserTabBody {
+class TBrowserTabBody : public TPageTabBody, public IBrowserTabBody, public ICEFPopupRequests {
  public:
   explicit TBrowserTabBody(TComponent* AOwner);
   ~TBrowserTabBody() override;
@@ -69,6 +70,10 @@ class TBrowserTabBody : public TPageTabBody, public IBrowserTabBody {
   bool RequestNewTab_Web(int aPageType, const QString& aURI, const QString& aReferer, const QString& aFrameName,
                          bool aBkgTab, bool aAsk, bool aDelayed, int aShowPageID) override;
   bool RequestNewTab_EmailMessageEditor(const QString& aURI, bool aAsk) override;
+  // ICEFPopupRequests: the main data module's spare popup window shows the page's
+  // popup (the spare's own position and size hold, not the page's).
+  bool RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer, const QString& aWindowName,
+                               const TCustomPopupFeatures& aPopUpInfo) override;
   bool RequestNewTab_EmailMessageEditor(const TEmailConfig* aConfig, const TArticle* aMessage, int aMessageID,
                                         int aSignatureID, int aVCardID, int aEditorAction,
                                         const QStringList& aStrings) override;
@@ -116,7 +121,8 @@ class TBrowserTabBody : public TPageTabBody, public IBrowserTabBody {
   // within kCEFTabParamsTimeoutMs. The pages are only ever walked on the main
   // thread.
   bool RequestCEFTabParams(const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
-                           std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType, bool aPrivateMode);
+                           std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType,
+                           bool aPrivateMode) override;
 
   // --- State readers (false, 0 or nothing without the object asked)
   quint32 NextWebBrowserID() const override;

@@ -39,6 +39,7 @@
 #include "ui/dialogs/uMainDataModuleLink.h"
 #include "ui/pages/uPageModuleLinks.h"
 #include "platform/vcl/Gestures.h"
+#include "web/chromium/uHTTPCEFPanelLinks.h"
 #include "web/common/uCookieViewerJobs.h"
 #include "web/common/uPopUpModuleLinks.h"
 
@@ -83,6 +84,7 @@ class TMainDataModule final : public TWinControlEx,
                               public IMainModuleLink,
                               public IMainDataModule,
                               public IPageModule,
+                              public ICEFPanelModule,
                               public IMainMenuOwner,
                               public ICookieViewerJobs,
                               public IPopupModule {
@@ -269,7 +271,7 @@ class TMainDataModule final : public TWinControlEx,
   bool RequestCEFPopupParams(const QString& aTargetUrl, const QString& aTargetFrameName, int aTargetDisposition,
                              const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
                              std::shared_ptr<ICefClientLink>& aClient, ICefBrowserSettingsLink& aSettings,
-                             bool aPrivateMode);
+                             bool aPrivateMode) override;
   // The spare shows itself (opening aURI itself when the runtime did not take
   // it) and a new spare is made; aReferer and aWindowName are not used.
   bool RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer, const QString& aWindowName,
@@ -281,7 +283,7 @@ class TMainDataModule final : public TWinControlEx,
   // The private request context all private Chromium tabs and popups share:
   // an open one of any window, else a new one.
   bool CreateSharedPrvCtxt(std::shared_ptr<ICefRequestContextLink>& aContext,
-                           const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler);
+                           const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) override;
   bool SharePopupPrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
                                 const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler);
   bool ShareTabbedFormPrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,

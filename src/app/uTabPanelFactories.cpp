@@ -23,6 +23,7 @@
 #include "news/ui/uNNTPPanel.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/pages/uPageTypes.h"
+#include "web/chromium/uHTTPCEFPanelFactory.h"
 #include "web/webview2/uHTTPWV2PanelFactory.h"
 
 namespace {
@@ -34,9 +35,9 @@ TTabContentsPanel* CreateOwnEnginePanel(TBrowserTabPage& aPage) {
   return CreateHTTPPanel(aPage);
 }
 
-// The other web engines' pages (22 to 25) get their panels with the engines;
-// the selector and text pages make their own.
-constexpr std::array<TTabPanelFactoryRow, 21> kFactories{{
+// The legacy engine's pages (22 and 23) get their panel with that engine; the
+// selector and text pages make their own.
+constexpr std::array<TTabPanelFactoryRow, 23> kFactories{{
     {kPageTypeOwnEngineWeb, &CreateOwnEnginePanel},
     {kPageTypeEmail, &CreateEmailPanel},
     {kPageTypeNNTP, &CreateNNTPPanel},
@@ -56,6 +57,8 @@ constexpr std::array<TTabPanelFactoryRow, 21> kFactories{{
     {kPageTypeChatServer, &CreateChatServerPanel},
     {kPageTypeChatChannel, &CreateChatChannelPanel},
     {kPageTypeChatPrivChannel, &CreateChatPrivChannelPanel},
+    {kPageTypeChromiumWeb, &CreateHTTPCEFPanel},
+    {kPageTypeChromiumWebPrivate, &CreateHTTPCEFPanel},
     {kPageTypeWebView2Web, &CreateHTTPWV2Panel},
     {kPageTypeWebView2WebPrivate, &CreateHTTPWV2Panel},
 }};

@@ -11,11 +11,12 @@
 
 namespace {
 
-// The legacy and Chromium pages get their panels with the engines' runtimes; the
-// selector and text pages make their own. The WebView2 pages' panel is the
-// WebView2 tab's row.
+// The legacy pages get their panel with that engine's runtime; the selector and
+// text pages make their own. The Chromium and WebView2 pages' panels are their
+// tabs' rows.
 bool PanelNotAnAreas(int aType) {
   const bool OtherEngine = IsWebPageType(aType) && aType != kPageTypeOwnEngineWeb &&
+                           aType != kPageTypeChromiumWeb && aType != kPageTypeChromiumWebPrivate &&
                            aType != kPageTypeWebView2Web && aType != kPageTypeWebView2WebPrivate;
   return OtherEngine || aType == kPageTypeSelector || aType == kPageTypeText;
 }

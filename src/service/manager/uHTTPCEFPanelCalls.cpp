@@ -1,6 +1,7 @@
 #include "service/manager/uHTTPCEFPanelCalls.h"
 
 #include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 
 namespace {
 
@@ -16,6 +17,14 @@ class THTTPCEFPanelCalls final : public IHTTPCEFPanelCalls {
   void CopyCEFWebBrowserConfig(IChromiumBrowserConfig* aWebBrowserObj, bool aUpdate) override {
     FManager.CopyCEFWebBrowserConfig(aWebBrowserObj, aUpdate);
   }
+  QString DynamicUserAgent(const QString& aURI) override {
+    TDMSettings* Settings = ManagerSettings(&FManager);
+    if (Settings == nullptr || !Settings->UseDynamicUA()) return {};
+    int Type = 0;
+    QString Text;
+    return FManager.CheckUserAgentDomain(aURI, Type, Text) ? Text : QString();
+  }
+  void RefreshSpeedDialInfo() override { FManager.RefreshSpeedDialInfo(); }
 
  private:
   TDownloadManager& FManager;

@@ -1,7 +1,8 @@
 #pragma once
 // What the Chromium web tab asks of the central service object beyond the web
 // panel base's calls: the protocol rules that classify an address's scheme and
-// the Chromium settings copied into its browser component. Main thread.
+// the Chromium settings copied into its browser component, the per-domain user
+// agent of its own fetches and the speed dial's refresh. Main thread.
 #include <QString>
 #include <memory>
 
@@ -17,6 +18,10 @@ class IHTTPCEFPanelCalls {
   virtual bool SearchProtocolScheme(qint32 aScheme, QString& aPath, QString& aSchemeStr, int& aAction) = 0;
   // The Chromium settings into the component; with aUpdate its live browser too.
   virtual void CopyCEFWebBrowserConfig(IChromiumBrowserConfig* aWebBrowserObj, bool aUpdate) = 0;
+  // The user agent the per-domain rules give aURI; empty without dynamic user agents.
+  virtual QString DynamicUserAgent(const QString& aURI) = 0;
+  // The speed dial shows its stored pictures again (a large icon came).
+  virtual void RefreshSpeedDialInfo() = 0;
 };
 
 // The service object's calls; nullptr for a null manager.

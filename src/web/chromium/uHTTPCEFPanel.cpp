@@ -1,6 +1,8 @@
 #include "web/chromium/uHTTPCEFPanel.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/component/ui/uCEFLinkedWindowParent.h"
@@ -55,6 +57,9 @@ void THTTPCEFPanel::DisableWebBrowser() {
 
 void THTTPCEFPanel::CloseBrowser(bool aForceClose) {
   if (FWebBrowser == nullptr) return;
+  // The tab's own fetches end with its browser.
+  FClosingCEFBrowser.store(true);
+  (void)CancelURLRequests();
   FWebBrowser->CloseBrowser(aForceClose);
   TDMSettings* Settings = ManagerSettings(DownloadManager());
   if (aForceClose && Settings != nullptr && Settings->CEFWBChromeRuntime()) {
@@ -70,6 +75,7 @@ void THTTPCEFPanel::UpdateTranslation() {
   TWebPanel::UpdateTranslation();
   TranslateDialogInfos();
   TranslateButtonBarFilters();
+  TranslateStatusMenus();
 }
 
 void THTTPCEFPanel::TranslateDialogInfos() {
@@ -89,34 +95,59 @@ void THTTPCEFPanel::TranslateButtonBarFilters() {
 // --- Messages ---------------------------------------------------------------------------------------
 
 void THTTPCEFPanel::WndProc(TMessage& aMessage) {
-  try {
-    switch (aMessage.Msg) {
-      case CEF_BROWSER_CREATED:
-        BrowserCreatedMsg();
-        return;
-      case TAB_PENDING_TASK:
-        HandlePendingTasks();
-        return;
-      default:
-        break;
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "a tab message failed:" << E.what();
+  using THandler = void (*)(THTTPCEFPanel&, const TMessage&);
+  struct TRow {
+    win::UINT Msg;
+    THandler Handler;
+  };
+  // The tab's own messages, one row each; a message of no row goes to the web
+  // panel base.
+  static constexpr TRow kRows[] = {
+      {THREAD_READY_MSG, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.ThreadReadyMsg(); }},
+      {RESOURCE_COMPLETED_PANEL_MSG,
+       [](THTTPCEFPanel& aPanel, const TMessage& aMsg) { aPanel.ResourceMsg(true, aMsg); }},
+      {RESOURCE_ERROR_PANEL_MSG,
+       [](THTTPCEFPanel& aPanel, const TMessage& aMsg) { aPanel.ResourceMsg(false, aMsg); }},
+      {TAB_PENDING_TASK, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.HandlePendingTasks(); }},
+      {WEB_PENDING_ACTION, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.PendingActionMsg(); }},
+      {CEF_BROWSER_CREATED, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.BrowserCreatedMsg(); }},
+      {CREATE_URL_REQUESTS_PANEL_MSG, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.CreateURLRequestsMsg(); }},
+  };
+  const auto* const Row = std::find_if(std::begin(kRows), std::end(kRows),
+                                       [&](const TRow& aRow) { return aRow.Msg == aMessage.Msg; });
+  if (Row == std::end(kRows)) {
+    TWebPanel::WndProc(aMessage);
     return;
   }
-  TWebPanel::WndProc(aMessage);
+  try {
+    Row->Handler(*this, aMessage);
+  } catch (const std::exception& E) {
+    qCWarning(lcWebChromium) << "a tab message failed:" << E.what();
+  }
 }
 
 void THTTPCEFPanel::BrowserCreatedMsg() {
   if (FWebBrowserContainer != nullptr) FWebBrowserContainer->UpdateSize();
   if (TTabPage* Page = ParentPage()) Page->CheckSwitchToThisPage();
+  ApplyGestureSettings();
+  // A close asked while the browser was being made runs now; else an address
+  // opened meanwhile loads.
+  if (FDeferredClose != TDeferredClose::None) {
+    RunDeferredClose();
+    return;
+  }
+  PostPendingURIIfReady();
 }
 
 // --- What the tab page asks -------------------------------------------------------------------------
 
 bool THTTPCEFPanel::ShowPageID(int) { return true; }
 
-void THTTPCEFPanel::OpenDelayedURI() {}
+void THTTPCEFPanel::OpenDelayedURI() {
+  // The tab is shown: an address opened while it was delayed loads now.
+  SetDelayed(false);
+  PostPendingURIIfReady();
+}
 
 bool THTTPCEFPanel::RemovePageID(int) {
   DisableWebBrowser();

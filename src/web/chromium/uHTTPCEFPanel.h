@@ -28,6 +28,7 @@
 #include <QStringList>
 #include <atomic>
 #include <climits>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -35,18 +36,24 @@
 #include "chromium/wrappers/uCEFInterfaces.h"
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
+#include "web/chromium/uHTTPCEFPanelLinks.h"
 #include "web/chromium/uHTTPCEFPanelTasks.h"
+#include "web/chromium/uHTTPCEFThread.h"
 #include "service/manager/uNamedMutexGuard.h"
+#include "ui/pages/uNewTabPageLinks.h"
 #include "web/common/uPopupFormLinks.h"
 #include "web/common/uWebPanel.h"
 
 class ICefBeforeDownloadCallback;
 class ICefBrowser;
+class ICefClient;
+class ICefRequest;
 class ICefRequestContext;
 class ICefRequestContextHandler;
 class TCEFCertSelectionInfo;
 class TCEFFileDialogInfo;
 class TCEFLinkedWindowParent;
+class TCEFWindowParent;
 class TCEFUrlRequestClientComponent;
 class TChromium;
 class TCriticalSectionWrapper;
@@ -55,11 +62,19 @@ class TImageResourceElement;
 class TKeyMouseGestureEngine;
 class TMutexWrapper;
 class TSpeedButton;
+class TPendingURLRequestManager;
+class TPopupMenuEx;
 class TStatusBarEx;
 struct TGestureEventInfo;
 
 // To the panel's own window: the runtime created the browser.
 constexpr win::UINT CEF_BROWSER_CREATED = 0x8367;
+// To the panel's own window: the pending address loads (the number the popup
+// window's and the legacy tab's headers give it too).
+constexpr win::UINT WEB_PENDING_ACTION = 33569;
+// To the panel's own window: a fetch completed that matched no queued item;
+// start what still waits.
+constexpr win::UINT CREATE_URL_REQUESTS_PANEL_MSG = 0x8371;
 // The developer-tools layout while the tools are hidden.
 constexpr int kDevToolsHidden = INT_MAX;
 // The code of the error text a private tab shows when it cannot have the
@@ -67,19 +82,6 @@ constexpr int kDevToolsHidden = INT_MAX;
 constexpr int kNoPrivateContextError = 1;
 // The last document id; the next one is 0 again.
 constexpr quint32 kLastDocID = 4294967294u;
-
-// What the panel asks of the main data module for a private tab; the module
-// implements it beside IPageModule. Without it a private tab gets no browser.
-class ICEFPanelModule {
- public:
-  // The request context every private Chromium tab and popup shares, served
-  // by aHandler; false when there is none to give.
-  virtual bool CreateSharedPrvCtxt(std::shared_ptr<ICefRequestContextLink>& aContext,
-                                   const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) = 0;
-
- protected:
-  ~ICEFPanelModule() = default;
-};
 
 // The runtime's request context and its handler as the pages and the main data
 // module pass them on.
@@ -109,9 +111,21 @@ class TPanelMutexLock {
   bool FUsable;
 };
 
+// The window information and client handler of a popup's new browser as the
+// pages, the tab body and the main data module pass them on.
+class TCefWindowInfoLinkValue final : public ICefWindowInfoLink {
+ public:
+  TCefWindowInfo Info{};
+};
+class TCefClientLinkValue final : public ICefClientLink {
+ public:
+  explicit TCefClientLinkValue(TRefPtr<ICefClient> aClient) : Client(std::move(aClient)) {}
+  TRefPtr<ICefClient> Client;
+};
+
 class IHTTPCEFPanelCalls;
 
-class THTTPCEFPanel : public TWebPanel {
+class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFPopupHostPage {
  public:
   explicit THTTPCEFPanel(TComponent* AOwner);
   ~THTTPCEFPanel() override;
@@ -134,6 +148,81 @@ class THTTPCEFPanel : public TWebPanel {
   void WebBrowserContainerGesture(TObject* Sender, const TGestureEventInfo& aEventInfo, bool& aHandled);
   // The runtime reports the browser created (the runtime's UI thread).
   void WebBrowserAfterCreated(const TRefPtr<ICefBrowser>& aBrowser);
+
+  // --- Opening addresses and a page's new browsers (uHTTPCEFPanelOpen.cpp)
+  // The first address creates the runtime browser with it; later ones become the
+  // pending address, loaded through WEB_PENDING_ACTION (at once, or once the
+  // browser exists and the tab is no longer delayed). False without a component.
+  bool OpenURI(const QString& aURI, bool aLoadInitByUser) override;
+  bool OpenURI(int aPageID, const QString& aURI, const QString& aReferer, bool aBkgTab, bool aDelayed) override;
+  // An existing local file's address; false for an empty name or a missing file.
+  bool LoadFromFile(const QString& aFileName) override;
+  // Without a browser a speed-dial cell's address becomes the first page; an
+  // empty cell does nothing.
+  void OpenSpeedDialURI(int aPosition) override;
+  void SetScreenCursor() override;
+  // The program's first tab: the last command-line argument becomes the first page
+  // (a web or file address, a shortcut's address, or a file's own address), then
+  // the browser is made.
+  void CheckParameters() override;
+  // A shortcut file's web or file address as the first page, else the file's own.
+  void OpenURLFileParameter(const QString& aFileName);
+  // Runtime thread: the main data module's spare popup window or a hidden tab
+  // page of this tab's type takes the page's new browser.
+  bool RequestCEFPopupParams(const QString& aTargetUrl, const QString& aTargetFrameName,
+                             TCefWindowOpenDisposition aTargetDisposition, const TCustomPopupFeatures& aFeatures,
+                             ICefWindowInfoLink& aWindowInfo, std::shared_ptr<ICefClientLink>& aClient,
+                             ICefBrowserSettingsLink& aSettings);
+  bool RequestCEFTabParams(const TCustomPopupFeatures& aFeatures, ICefWindowInfoLink& aWindowInfo,
+                           std::shared_ptr<ICefClientLink>& aClient, int& aPageID);
+  // ICEFPopupHostPage, for a hidden tab page: neither a client handler nor a
+  // browser yet; the popup's browser as a child of the container, (0, 0, aWidth,
+  // aHeight), its first navigation kept in this tab.
+  bool ReadyForPopup() const override;
+  bool CreateClientHandler(ICefWindowInfoLink& aWindowInfo, std::shared_ptr<ICefClientLink>& aClient, int aWidth,
+                           int aHeight, bool aPrivateMode) override;
+
+  // --- Closing, Tor and request headers (uHTTPCEFPanelClose.cpp)
+  // True at once when there is nothing to unload; else the browser is asked to
+  // close (forced with aMustClose) and the answer is false. A close asked while
+  // the runtime is making the browser waits until the browser exists.
+  bool CloseQuery(bool aMustClose) override;
+  void RefreshTorBootstrapProgress(int aProgress) override;
+  // The changed settings into the running tab: the browser's, the gestures', the
+  // Tor button's.
+  void UpdateCfg() override;
+  // The gesture engine's key and activity, the program's gesture sensitivity and
+  // the container's recognised gestures, from the settings.
+  void ApplyGestureSettings();
+  bool UseGestures() const { return FUseGestures; }
+  // Any thread: the tab's user agent (impersonated, or the per-domain rule) on aRequest.
+  void ApplyUserAgentHeader(const TRefPtr<ICefRequest>& aRequest);
+  // Every header named aName in any case gets aValue in its place; without one it
+  // is appended. False for an empty name or value or a map the runtime refused.
+  static bool ReplaceRequestHeader(const TRefPtr<ICefRequest>& aRequest, const QString& aName,
+                                   const QString& aValue);
+
+  // --- The tab's own fetches and its worker thread (uHTTPCEFPanelResources.cpp)
+  // Queues the favicon (or the large icon) of the current document and asks the
+  // URL-request component for a request; nothing without the queue, the
+  // component or an address.
+  void QueueFavIconRequest(const QString& aURI);
+  void QueueBigFavIconRequest(const QString& aURI);
+  // Cancels the running fetches (the browser is closing); true when one was.
+  bool CancelURLRequests();
+  // The worker's result of that pair copied into aItem; false without a worker or a result.
+  bool CopyThreadItem(qint32 aDocID, qint32 aRequestID, TPendingCEFRscItem& aItem);
+  // Drops the finished fetch of that pair from the queue.
+  void RemoveURLRequest(qint32 aDocID, qint32 aRequestID);
+  // Busy or idle by the worker and the browser: idle when the worker runs idle
+  // and the browser loads nothing, else busy with aBusyIfWorking.
+  void ResetStatus(bool aBusyIfWorking);
+  void ResetStatus() override { ResetStatus(false); }
+  // IHTTPCEFThreadPanel: fixed before the worker starts.
+  TDownloadManager* ThreadServiceObject() const override { return FThreadServiceObject; }
+  bool ThreadPrivateMode() const override { return FThreadPrivateMode; }
+  TPendingURLRequestManager* URLRequestManager() const { return FURLRequestManager.get(); }
+  THTTPCEFThread* Thread() const { return FThread.get(); }
 
   // --- The pending-task mask (uHTTPCEFPanelTasks.cpp); any thread
   // Stores the bits' data with aStore and ors aBits into the mask, both under
@@ -327,6 +416,12 @@ class THTTPCEFPanel : public TWebPanel {
   bool HasBrowserInfoMutex() const { return FBrowserInfoMutex != nullptr; }
   bool HasFeedLists() const { return FFeedTitles != nullptr && FFeedURIs != nullptr; }
   bool SearchPnlVisible() const;
+  TPanelEx* DevPanel() const { return FDevPanel; }
+  // The status bar's menus (uHTTPCEFPanelMenus.cpp): 0 proxy, 1 ad blocker, 2 popup
+  // blocker, 3 the tab's user agent; nullptr before they are built.
+  TPopupMenuEx* StatusMenu(int aMenu) const;
+  // The developer tools' layout button of aLayout (0 left, 1 right, 2 bottom), else nullptr.
+  TSpeedButton* LayoutButton(int aLayout) const;
   int SearchBarLayout();
   void SetSearchBarLayout(int aValue);
 
@@ -347,6 +442,32 @@ class THTTPCEFPanel : public TWebPanel {
   void CreateStatusBar();
   void SetUpButtonBar();
   void CreateURLRequestClient();
+  void CreateThread();
+  void DestroyThread();
+  // The URL-request component's events, on the runtime's UI thread.
+  void URLReqClientCreateURLRequest();
+  void URLReqClientDownloadData(const TRefPtr<ICefUrlRequest>& aRequest, const void* aData, std::uint64_t aLength);
+  void URLReqClientRequestComplete(const TRefPtr<ICefUrlRequest>& aRequest);
+  void QueueURLRequest(const QString& aURI, qint32 aRequestType);
+  // RESOURCE_COMPLETED_PANEL_MSG (aCompleted) and RESOURCE_ERROR_PANEL_MSG:
+  // WPARAM document id, LPARAM request id.
+  void ResourceMsg(bool aCompleted, const TMessage& aMessage);
+  // CREATE_URL_REQUESTS_PANEL_MSG: a completion found no item; start what waits.
+  void CreateURLRequestsMsg();
+  // WEB_PENDING_ACTION: the pending address loads (unless the page waits for its end).
+  void PendingActionMsg();
+  // The new document's state and its load: the pending address in the browser,
+  // or as the first page of a browser still to be made.
+  void LoadNewURI(const QString& aURI, bool aLoadInitByUser);
+  // The pending address waits for the browser or for the tab to be shown; once
+  // neither holds it is posted.
+  void PostPendingURIIfReady();
+  // THREAD_READY_MSG: the tab starts working.
+  void ThreadReadyMsg();
+  // The close asked while the browser was being made, now that it exists.
+  void RunDeferredClose();
+  // What a new tab shows by the NewBrowserTab setting.
+  void LoadDefaultPage();
   void CreateWebBrowser();
   bool InstallGestureEngine();
   void InitGestureManager();
@@ -358,6 +479,16 @@ class THTTPCEFPanel : public TWebPanel {
   void WebBrowserContainerResize(TObject* Sender);
   // CEF_BROWSER_CREATED.
   void BrowserCreatedMsg();
+  void CreateStatusMenus();
+  void TranslateStatusMenus();
+  // The developer-tools panel as built (uHTTPCEFPanelDevTools.cpp): hidden, its
+  // layout button of FDevToolsLayout down.
+  void CreateDevToolsPanel();
+  TSpeedButton* CreateDevToolsButton(int aTag, int aHintSlot, TNotifyEvent aOnClick);
+  void LayoutBtnClick(TObject* aSender);
+  void DevButtonPanelResize();
+  // The panel and the web panel's splitter by the layout: a third of the width at
+  // the left (0) or right (1), half the height at the bottom (2), else both hidden.
   void UpdateDevToolsLayout();
 
   // The page-state reset's steps, under the caller's hold of FBrowserInfoMutex.
@@ -375,9 +506,23 @@ class THTTPCEFPanel : public TWebPanel {
   TSpeedButton* FLayoutBottomBtn = nullptr;
   TSpeedButton* FLayoutLeftBtn = nullptr;
   TSpeedButton* FLayoutRightBtn = nullptr;
+  TSpeedButton* FDevCloseBtn = nullptr;
+  TPopupMenuEx* FProxyMenu = nullptr;
+  TPopupMenuEx* FAdBlockerMenu = nullptr;
+  TPopupMenuEx* FPopupBlockerMenu = nullptr;
+  TPopupMenuEx* FDynamicUAMenu = nullptr;
+  TPanel* FDevButtonPanel = nullptr;
+  TCEFWindowParent* FDevTools = nullptr;
   TPanel* FSearchPnl = nullptr;
   TStatusBarEx* FStatusBar = nullptr;
   std::unique_ptr<TCEFUrlRequestClientComponent> FURLReqClient;
+  // Made after the component, freed before it.
+  std::unique_ptr<TPendingURLRequestManager> FURLRequestManager;
+  std::unique_ptr<THTTPCEFThread> FThread;
+  TDownloadManager* FThreadServiceObject = nullptr;
+  bool FThreadPrivateMode = false;
+  // Set when the browser is asked to close: no more fetches are started (any thread).
+  std::atomic<bool> FClosingCEFBrowser{false};
   // Absent when its installation failed.
   std::unique_ptr<TKeyMouseGestureEngine> FGestureEngine;
 
@@ -452,6 +597,9 @@ class THTTPCEFPanel : public TWebPanel {
   int FDevToolsLayout = kDevToolsHidden;
   bool FResettingLayout = false;
   bool FCanUnload = false;
+  enum class TDeferredClose { None, Asked, Forced };
+  TDeferredClose FDeferredClose = TDeferredClose::None;
+  bool FUseGestures = false;
   bool FSavingHTML = false, FSavingText = false, FSavingMHTML = false, FSavingPNG = false;
   QString FLastSearch;
   TCEFJSDialogInfo FJSDialogInfo;

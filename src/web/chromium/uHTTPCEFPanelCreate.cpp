@@ -54,10 +54,15 @@ void THTTPCEFPanel::CreateObjects() {
   InitFeedLists();
   CreateDialogInfos();
   CreateStatusBar();
+  CreateStatusMenus();
   if (ButtonBar() != nullptr) SetUpButtonBar();
   CreateURLRequestClient();
   CreateWebBrowser();
+  CreateDevToolsPanel();
   if (TBookmarkExplorer* Explorer = BookmarkExplorer()) Explorer->SetIncognitoModeAvailable(true);
+  // The worker posts its answers to the panel's window, so only a panel that has
+  // one gets its thread.
+  if (HandleAllocated()) CreateThread();
 }
 
 bool THTTPCEFPanel::CreateLocks() {
@@ -107,12 +112,6 @@ void THTTPCEFPanel::SetUpButtonBar() {
   Bar.SetTorEnabled(TorConnected());
 }
 
-void THTTPCEFPanel::CreateURLRequestClient() {
-  if (FURLReqClient) return;
-  FURLReqClient = std::make_unique<TCEFUrlRequestClientComponent>();
-  // Requests are made on the runtime's UI thread.
-  FURLReqClient->SetThreadID(TID_UI);
-}
 
 void THTTPCEFPanel::CreateWebBrowser() {
   if (FWebBrowser != nullptr || FWebBrowserContainer != nullptr || FGestureEngine) return;
@@ -192,7 +191,12 @@ void THTTPCEFPanel::DestroyObjects() {
       for (QBuffer* Stream : std::exchange(FCertErrorInfo.CertChain, {})) delete Stream;
       FBlobDownloadCallback = nullptr;
     }
+    // No fetch starts or ends from here on; the worker goes after the component
+    // whose completions reach it.
+    FClosingCEFBrowser.store(true);
     FURLReqClient.reset();
+    FURLRequestManager.reset();
+    DestroyThread();
     // Each field is empty before its lock goes, so a late reader runs unguarded
     // instead of reaching a freed lock.
     FPendingTaskMutex.reset();

@@ -210,14 +210,13 @@ bool THTTPCEFPanel::CopyFavIconFromImage(TImageResourceElement* aImage) {
   return Copied;
 }
 
-void THTTPCEFPanel::FetchFavIcon(const QString&) {
-  // The favicon request goes out through the tab's request queue, which comes
-  // with that queue; the old picture goes now.
+void THTTPCEFPanel::FetchFavIcon(const QString& aURI) {
   FreeFavIcon(true);
+  QueueFavIconRequest(aURI);
   RefreshTabs();
 }
 
-void THTTPCEFPanel::FetchBigFavIcon(const QString&) {}
+void THTTPCEFPanel::FetchBigFavIcon(const QString& aURI) { QueueBigFavIconRequest(aURI); }
 
 bool THTTPCEFPanel::DrawFavIcon(gfx::HDC DestDC, const TRect& aRect, const TRect& aClipRect) {
   TPanelMutexLock Lock(FBrowserInfoMutex);
@@ -694,21 +693,9 @@ void THTTPCEFPanel::SetDevToolsLayout(int aValue) {
   if (aValue != kDevToolsHidden) FLastDevToolsLayout = aValue;
   FDevToolsLayout = aValue;
   // Pressing a layout button by code must not set the layout again from its click.
-  TSpeedButton* Button = nullptr;
-  if (aValue == 0) Button = FLayoutLeftBtn;
-  if (aValue == 1) Button = FLayoutRightBtn;
-  if (aValue == 2) Button = FLayoutBottomBtn;
   FResettingLayout = true;
-  if (Button != nullptr) Button->SetDown(true);
+  if (TSpeedButton* Button = LayoutButton(aValue)) Button->SetDown(true);
   FResettingLayout = false;
   UpdateDevToolsLayout();
 }
 
-void THTTPCEFPanel::UpdateDevToolsLayout() {
-  // The docked tools' panel comes with the developer tools; any value but the
-  // three layouts keeps it hidden.
-  if (FDevPanel == nullptr) return;
-  const bool Shown = FDevToolsLayout >= 0 && FDevToolsLayout <= 2;
-  FDevPanel->SetVisible(Shown);
-  if (Shown) FDevPanel->SetAlign(FDevToolsLayout == 0 ? alLeft : FDevToolsLayout == 1 ? alRight : alBottom);
-}

@@ -7,11 +7,13 @@
 // The panel keeps the data under its FPendingTaskMutex (uHTTPCEFPanel.h).
 #include <QString>
 #include <deque>
+#include <memory>
 
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
 #include "platform/win/Types.h"
 #include "platform/win/WinTypes.h"
+#include "web/common/uPopupFormLinks.h"
 
 // To the tab's own window: run the bits of the mask. The popup window's base
 // receives the same number; its header cannot sit beside the web panel's.
@@ -77,13 +79,24 @@ struct TCEFPendingTaskCopy {
 };
 
 // What a Chromium tab asks of the tab body above it for a page's popup: the
-// spare popup window shown with the features. The main window's tab body
-// implements it; without one the request answers false.
+// spare popup window shown with the features, or a hidden tab page of the tab's
+// page type for a popup that opens as a tab. The main window's tab body
+// implements it; without one the requests answer false.
 class ICEFPopupRequests {
  public:
+  // Runtime thread: the last ready hidden page of aPageType prepares the popup's
+  // client and window information (at least 100 x 100); true with its id in
+  // aPageID, false with -1 when that failed, false with aPageID untouched when no
+  // page qualifies.
+  virtual bool RequestCEFTabParams(const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
+                                   std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType,
+                                   bool aPrivateMode) = 0;
   virtual bool RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer, const QString& aWindowName,
                                        const TCustomPopupFeatures& aPopUpInfo) = 0;
 
  protected:
   ~ICEFPopupRequests() = default;
 };
+
+// The page's requested features as the runtime's popup features.
+[[nodiscard]] TCefPopupFeaturesLink PopupFeaturesLink(const TCustomPopupFeatures& aFeatures);

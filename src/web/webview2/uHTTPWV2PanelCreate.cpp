@@ -154,14 +154,9 @@ void THTTPWV2Panel::ApplyBrowserConfig() {
 // --- Freeing ----------------------------------------------------------------------------------------
 
 void THTTPWV2Panel::DestroyThread() {
-  std::unique_ptr<THTTPWV2Thread> Stopping = std::move(FThread);
-  if (!Stopping) return;
-  // No lock of the panel is held here: the worker's calls into the panel take them.
-  Stopping->Terminate();
-  (void)win::PostThreadMessage(Stopping->ThreadID(), win::WM_QUIT, 0, 0);
-  Stopping->StopProcessing();
+  // The thread id goes first: nothing is posted to a thread that is ending.
   FThreadID = 0;
-  (void)Stopping->WaitFor();
+  if (const std::unique_ptr<THTTPWV2Thread> Stopping = std::move(FThread)) Stopping->Stop();
 }
 
 void THTTPWV2Panel::DestroyObjects() {

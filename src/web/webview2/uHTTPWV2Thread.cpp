@@ -3,15 +3,6 @@
 #include <QScopeGuard>
 #include <algorithm>
 
-THTTPWV2Thread::~THTTPWV2Thread() {
-  StopAndWait();
-  {
-    const TCSGuard Guard(StatusCS.get());
-    if (Guard) FPendingLst.clear();
-  }
-  StatusCS->MarkDestroyed();
-}
-
 bool THTTPWV2Thread::CopyFromStream(QIODevice* aStream, const QString& aURL, const QString& aCurrentDocURI,
                                     const QString& aInitialDocURI, qint32 aRequestID, qint32 aRequestType,
                                     quint32 aDocID) {
@@ -41,55 +32,6 @@ std::unique_ptr<TPendingWV2RscItem> THTTPWV2Thread::NewItem(const QString& aCurr
   Item->DocID = aDocID;
   Item->RequestType = aRequestType;
   return Item;
-}
-
-bool THTTPWV2Thread::Queue(std::unique_ptr<TPendingWV2RscItem> aItem) {
-  const TCSGuard Guard(StatusCS.get());
-  if (!Guard) return false;
-  FPendingLst.push_back(std::move(aItem));
-  return true;
-}
-
-bool THTTPWV2Thread::CopyToItem(quint32 aDocID, qint32 aRequestID, TPendingWV2RscItem& aItem) {
-  const TCSGuard Guard(StatusCS.get());
-  if (!Guard) return false;
-  for (auto It = FPendingLst.rbegin(); It != FPendingLst.rend() && !Terminated(); ++It)
-    if ((*It)->DocID == aDocID && (*It)->RequestID == aRequestID && (*It)->CopyToItem(aItem)) return true;
-  return false;
-}
-
-void THTTPWV2Thread::StopProcessing() { const TCSGuard Guard(StatusCS.get()); }
-
-int THTTPWV2Thread::PendingCount() const {
-  const TCSGuard Guard(StatusCS.get());
-  return Guard ? static_cast<int>(FPendingLst.size()) : 0;
-}
-
-TPendingWV2RscItem* THTTPWV2Thread::GetNextPendingItem() {
-  const TCSGuard Guard(StatusCS.get());
-  if (!Guard) return nullptr;
-  for (const auto& Item : FPendingLst) {
-    if (Terminated()) return nullptr;
-    if (Item->Processed) continue;
-    Item->Processed = true;
-    return Item.get();
-  }
-  return nullptr;
-}
-
-void THTTPWV2Thread::RemovePendingItem(quint32 aDocID, qint32 aRequestID) {
-  const TCSGuard Guard(StatusCS.get());
-  if (!Guard) return;
-  for (auto It = FPendingLst.rbegin(); It != FPendingLst.rend() && !Terminated(); ++It) {
-    if ((*It)->DocID != aDocID || (*It)->RequestID != aRequestID) continue;
-    FPendingLst.erase(std::next(It).base());
-    return;
-  }
-}
-
-void THTTPWV2Thread::DropItem(const TPendingWV2RscItem& aItem) {
-  const TCSGuard Guard(StatusCS.get());
-  if (Guard) std::erase_if(FPendingLst, [&aItem](const auto& aQueued) { return aQueued.get() == &aItem; });
 }
 
 void THTTPWV2Thread::ProcessPendingItems() {

@@ -23,11 +23,11 @@
 
 #include "platform/win/WinTypes.h"
 #include "storage/core/uMessageNumbers.h"
-#include "web/common/uTabWorkerThread.h"
+#include "web/common/uTabIconWorkerThread.h"
 #include "web/webview2/uHTTPWV2PanelLinks.h"
 #include "web/webview2/uHTTPWV2ThreadItem.h"
 
-class IHTTPWV2ThreadCalls;
+class ITabWorkerThreadCalls;
 class QIODevice;
 
 // Panel -> thread (thread messages): work through the jobs not yet taken; drop
@@ -35,13 +35,13 @@ class QIODevice;
 constexpr win::UINT WV2_THREAD_PROCESS_ITEMS = 33650;
 constexpr win::UINT WV2_THREAD_REMOVE_ITEM = 33654;
 
-class THTTPWV2Thread : public TTabWorkerThread<IHTTPWV2ThreadPanel> {
+class THTTPWV2Thread : public TTabIconWorkerThread<IHTTPWV2ThreadPanel, TPendingWV2RscItem> {
  public:
   // Suspended, status 1; without a control nothing is posted or called.
-  explicit THTTPWV2Thread(TWinControl* aControl) : TTabWorkerThread(aControl) {}
-  // Stops and waits for the thread when the owner has not, then frees the jobs
-  // under the lock and refuses it from then on: a late queuer gets false.
-  ~THTTPWV2Thread() override;
+  explicit THTTPWV2Thread(TWinControl* aControl) : TTabIconWorkerThread(aControl) {}
+  // Stops and waits for the thread when the owner has not; the jobs then go
+  // under the lock, refused from then on: a late queuer gets false.
+  ~THTTPWV2Thread() override { StopAndWait(); }
 
   // Queues a downloaded icon (type 1 or 2) with a copy of the whole of aStream.
   // False, nothing queued, for a missing or empty stream or a refused lock. Any
@@ -54,13 +54,6 @@ class THTTPWV2Thread : public TTabWorkerThread<IHTTPWV2ThreadPanel> {
   [[nodiscard]] bool CopyFromString(const QString& aHTML, const QString& aCurrentDocURI,
                                     const QString& aInitialDocURI, quint32 aDocID, quint64 aNavigationID,
                                     qint32 aRequestType);
-  // Copies the newest job of that pair into aItem (an earlier match when a copy
-  // fails); false when none was copied. Only after the job's answer has come.
-  [[nodiscard]] bool CopyToItem(quint32 aDocID, qint32 aRequestID, TPendingWV2RscItem& aItem);
-  // Returns once no queue operation holds the lock.
-  void StopProcessing();
-  // The jobs queued and not yet dropped (for the tab's tests and descriptions).
-  [[nodiscard]] int PendingCount() const;
 
  protected:
   void HandleMessage(const win::MSG& aMsg) override;
@@ -70,40 +63,29 @@ class THTTPWV2Thread : public TTabWorkerThread<IHTTPWV2ThreadPanel> {
   [[nodiscard]] static std::unique_ptr<TPendingWV2RscItem> NewItem(const QString& aCurrentDocURI,
                                                                    const QString& aInitialDocURI, quint32 aDocID,
                                                                    qint32 aRequestType);
-  [[nodiscard]] bool Queue(std::unique_ptr<TPendingWV2RscItem> aItem);
-  // The first job not yet taken, marked taken; nullptr when none (or terminated).
-  TPendingWV2RscItem* GetNextPendingItem();
   void ProcessPendingItems();
-  void RemovePendingItem(quint32 aDocID, qint32 aRequestID);
-  // Under StatusCS: a job that gets no answer leaves the queue once done.
-  void DropItem(const TPendingWV2RscItem& aItem);
 
   // The jobs (uHTTPWV2ThreadJobs.cpp). An icon job decodes, stores through aStore
   // (unless the tab is private or the thread terminated) and answers: a favicon
   // goes to the bookmarks' favicon cache with its hash on the bookmarks of both
   // addresses, a large icon to the speed-dial cells of either address.
-  using TStoreIcon = void (*)(IHTTPWV2ThreadCalls& aCalls, const TPendingWV2RscItem& aItem,
+  using TStoreIcon = void (*)(ITabWorkerThreadCalls& aCalls, const TPendingWV2RscItem& aItem,
                               TImageResourceElement& aImage);
   void ProcessIcon(TPendingWV2RscItem& aItem, TStoreIcon aStore);
-  static void StoreFavIcon(IHTTPWV2ThreadCalls& aCalls, const TPendingWV2RscItem& aItem,
+  static void StoreFavIcon(ITabWorkerThreadCalls& aCalls, const TPendingWV2RscItem& aItem,
                            TImageResourceElement& aImage);
-  static void StoreBigFavIcon(IHTTPWV2ThreadCalls& aCalls, const TPendingWV2RscItem& aItem,
+  static void StoreBigFavIcon(ITabWorkerThreadCalls& aCalls, const TPendingWV2RscItem& aItem,
                               TImageResourceElement& aImage);
   void ProcessPageHead(const TPendingWV2RscItem& aItem);
   // What an icon job asks of the panel: its service object's calls (nullptr
   // without a panel or a service object, or once terminated) and whether the tab
   // is private.
   struct TPanelFacts {
-    std::unique_ptr<IHTTPWV2ThreadCalls> Calls;
+    std::unique_ptr<ITabWorkerThreadCalls> Calls;
     bool Private = false;
   };
   [[nodiscard]] TPanelFacts AskPanel();
   // The job's bytes decoded as an icon, or nullptr; the answer follows in ReplyIcon.
   [[nodiscard]] std::unique_ptr<TImageResourceElement> DecodeIcon(const TPendingWV2RscItem& aItem,
                                                                   const TPanelFacts& aPanel);
-  void ReplyIcon(TPendingWV2RscItem& aItem, std::unique_ptr<TImageResourceElement> aImage);
-
-  // Under StatusCS (with the jobs' Processed and Copied flags and the hand-over
-  // of their images), in the order queued.
-  std::vector<std::unique_ptr<TPendingWV2RscItem>> FPendingLst;
 };

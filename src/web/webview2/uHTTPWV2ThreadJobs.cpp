@@ -1,38 +1,16 @@
 // The worker's three jobs: a downloaded favicon decoded and stored for the
 // bookmarks, a downloaded large icon decoded and stored for the speed dial, and a
 // page's head read for its feeds and icons.
-#include <cstdint>
-
-#include "foundation/uURI.h"
-#include "foundation/uWindowsVersion.h"
 #include "html/document/uPageHeadReader.h"
-#include "html/document/uSpeedDialPictures.h"
-#include "service/manager/uHTTPWV2ThreadCalls.h"
+#include "service/manager/uTabWorkerThreadCalls.h"
+#include "web/common/uTabIconJob.h"
 #include "web/webview2/uHTTPWV2PanelLinks.h"
 #include "web/webview2/uHTTPWV2Thread.h"
-
-namespace {
-
-// The drawing library started for one job's decoding and storing and shut down
-// at their end, whatever happens (before the answer, so that the panel never
-// sees the library up for a job it has heard of).
-class TDrawingLibraryJob {
- public:
-  TDrawingLibraryJob() : FToken(StartGDIPlus()) {}
-  ~TDrawingLibraryJob() { StopGDIPlus(FToken); }
-  TDrawingLibraryJob(const TDrawingLibraryJob&) = delete;
-  TDrawingLibraryJob& operator=(const TDrawingLibraryJob&) = delete;
-
- private:
-  const std::uintptr_t FToken;
-};
-
-}  // namespace
 
 THTTPWV2Thread::TPanelFacts THTTPWV2Thread::AskPanel() {
   TPanelFacts Facts;
   CallPanel([&](IHTTPWV2ThreadPanel& aPanel) {
-    Facts.Calls = CreateHTTPWV2ThreadCalls(aPanel.ThreadServiceObject());
+    Facts.Calls = CreateTabWorkerThreadCalls(aPanel.ThreadServiceObject());
     Facts.Private = aPanel.ThreadPrivateMode();
   });
   return Facts;
@@ -42,17 +20,6 @@ std::unique_ptr<TImageResourceElement> THTTPWV2Thread::DecodeIcon(const TPending
                                                                   const TPanelFacts& aPanel) {
   if (!aPanel.Calls) return nullptr;
   return aItem.DecodeImage(aPanel.Calls->UseGDIPlus());
-}
-
-void THTTPWV2Thread::ReplyIcon(TPendingWV2RscItem& aItem, std::unique_ptr<TImageResourceElement> aImage) {
-  const bool Succeeded = aImage != nullptr;
-  {
-    // The panel copies the image out once the answer has come, on another thread.
-    const TCSGuard Guard(StatusCS.get());
-    if (Guard && Succeeded) aItem.SetImage(std::move(aImage));
-  }
-  (void)SendCompMessage(Succeeded ? RESOURCE_COMPLETED_PANEL_MSG : RESOURCE_ERROR_PANEL_MSG, aItem.DocID,
-                        static_cast<win::LPARAM>(static_cast<quint32>(aItem.RequestID)));
 }
 
 void THTTPWV2Thread::ProcessIcon(TPendingWV2RscItem& aItem, TStoreIcon aStore) {
@@ -67,18 +34,14 @@ void THTTPWV2Thread::ProcessIcon(TPendingWV2RscItem& aItem, TStoreIcon aStore) {
   ReplyIcon(aItem, std::move(Image));
 }
 
-void THTTPWV2Thread::StoreFavIcon(IHTTPWV2ThreadCalls& aCalls, const TPendingWV2RscItem& aItem,
+void THTTPWV2Thread::StoreFavIcon(ITabWorkerThreadCalls& aCalls, const TPendingWV2RscItem& aItem,
                                   TImageResourceElement& aImage) {
-  aCalls.Bookmark_StoreFavIcon(&aImage);
-  const quint64 Hash = aImage.URI() != nullptr ? aImage.URI()->Hash() : 0;
-  if (!aItem.CurrentDocURI.isEmpty()) aCalls.Bookmark_UpdateFavIconHash(aItem.CurrentDocURI, Hash);
-  if (!aItem.InitialDocURI.isEmpty()) aCalls.Bookmark_UpdateFavIconHash(aItem.InitialDocURI, Hash);
+  StoreTabFavIcon(aCalls, aItem.CurrentDocURI, aItem.InitialDocURI, aImage);
 }
 
-void THTTPWV2Thread::StoreBigFavIcon(IHTTPWV2ThreadCalls& aCalls, const TPendingWV2RscItem& aItem,
+void THTTPWV2Thread::StoreBigFavIcon(ITabWorkerThreadCalls& aCalls, const TPendingWV2RscItem& aItem,
                                      TImageResourceElement& aImage) {
-  const TSpeedDialElementPicture Picture(aImage);
-  aCalls.SpeedDial_UpdateFavIcon(aItem.CurrentDocURI, aItem.InitialDocURI, &Picture);
+  StoreTabBigFavIcon(aCalls, aItem.CurrentDocURI, aItem.InitialDocURI, aImage);
 }
 
 void THTTPWV2Thread::ProcessPageHead(const TPendingWV2RscItem& aItem) {

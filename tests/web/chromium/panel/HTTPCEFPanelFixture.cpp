@@ -102,13 +102,24 @@ THTTPCEFPanel& HTTPCEFPanelFixture::MakePanel(bool aPrivate,
   Page->SetAlign(alClient);
   Page->SetDownloadManager(Service->Get());
   if (aPrivate) Page->SetPrivateMode(true);
+  // The tests open their pages themselves; one that wants the tab's own start sets
+  // the default task in aBeforeCreation.
+  Page->SetDefaultTask(1);
   if (aBeforeCreation) aBeforeCreation(*Page);
   Page->AfterCreation();
   Form->Show();
   Pump();
   Panel = dynamic_cast<THTTPCEFPanel*>(Page->Panel());
   EXPECT_NE(Panel, nullptr) << "the page made its panel through the factory";
+  if (Panel != nullptr) AwaitWorkerReady(*Panel);
   return *Panel;
+}
+
+void HTTPCEFPanelFixture::AwaitWorkerReady(THTTPCEFPanel& aPanel) {
+  // A tab whose building stopped has no worker.
+  if (!aPanel.HasBrowserInfoMutex()) return;
+  EXPECT_TRUE(PumpUntil([&] { return aPanel.Thread() != nullptr && aPanel.Thread()->Status() == THREAD_STATUS_IDLE; }));
+  Pump();
 }
 
 bool HTTPCEFPanelFixture::CreateBrowserAndWait(THTTPCEFPanel& aPanel) {

@@ -35,8 +35,23 @@ class TCEFModuleForm final : public TPageModuleForm, public ICEFPanelModule {
   bool CreateSharedPrvCtxt(std::shared_ptr<ICefRequestContextLink>& aContext,
                            const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) override;
 
+  // Records "address frame disposition width x height private" and answers PopupAccepted.
+  bool RequestCEFPopupParams(const QString& aTargetUrl, const QString& aTargetFrameName, int aTargetDisposition,
+                             const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink&,
+                             std::shared_ptr<ICefClientLink>&, ICefBrowserSettingsLink&, bool aPrivateMode) override {
+    PopupRequests << QStringLiteral("%1 %2 %3 %4x%5 %6")
+                         .arg(aTargetUrl, aTargetFrameName)
+                         .arg(aTargetDisposition)
+                         .arg(aFeatures.Width)
+                         .arg(aFeatures.Height)
+                         .arg(aPrivateMode);
+    return PopupAccepted;
+  }
+
   QStringList NewWindows;
   bool NewWindowAccepted = true;
+  QStringList PopupRequests;
+  bool PopupAccepted = false;
   TRefPtr<ICefRequestContext> PrivateContext;
   int ContextRequests = 0;
   // Whether the last request carried the handler of the asking browser.
@@ -70,6 +85,9 @@ class HTTPCEFPanelFixture : public TCefComponentFixture {
   // TWatchedCEFPanel, or with RealFactory the program's panel.
   THTTPCEFPanel& MakePanel(bool aPrivate = false,
                            const std::function<void(THTTPCEFTabPage&)>& aBeforeCreation = {});
+  // The tab starts working once its worker reports ready: the tests begin after
+  // its ready message was served.
+  void AwaitWorkerReady(THTTPCEFPanel& aPanel);
   // CreateBrowserIfNeeded, then the after-created message served; false when it
   // did not come within fifteen seconds.
   [[nodiscard]] bool CreateBrowserAndWait(THTTPCEFPanel& aPanel);

@@ -39,9 +39,12 @@ TTaskPanel& HTTPCEFPanelTasksFixture::MakeTaskPanel(bool aPrivate) {
   Page->SetAlign(alClient);
   Page->SetDownloadManager(Service->Get());
   if (aPrivate) Page->SetPrivateMode(true);
+  // The tests open their pages themselves.
+  Page->SetDefaultTask(1);
   Page->AfterCreation();
   Form->Show();
   Pump();
+  if (Tasks != nullptr) AwaitWorkerReady(*Tasks);
   // A new profile's web tab suggests importing bookmarks: not what the tests ask.
   Dialogs->Boxes.clear();
   Panel = Tasks;

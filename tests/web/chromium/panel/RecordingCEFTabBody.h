@@ -106,4 +106,18 @@ class TRecordingCEFTabBody final : public TPageTabBody, public ICEFPopupRequests
     Popups.push_back({aURI, aReferer, aWindowName, aPopUpInfo});
     return true;
   }
+  // Records "type private width x height" and answers TabParamsPage (-1: false).
+  bool RequestCEFTabParams(const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink&,
+                           std::shared_ptr<ICefClientLink>&, int& aPageID, int aPageType,
+                           bool aPrivateMode) override {
+    Calls << QStringLiteral("tabparams %1 %2 %3x%4")
+                 .arg(aPageType)
+                 .arg(aPrivateMode)
+                 .arg(aFeatures.Width)
+                 .arg(aFeatures.Height);
+    if (TabParamsPage < 0) return false;
+    aPageID = TabParamsPage;
+    return true;
+  }
+  int TabParamsPage = -1;
 };

@@ -1,8 +1,9 @@
 #pragma once
-// What the WebView2 tab's worker thread asks of the central service object, on
-// its own thread: where a decoded favicon goes (the bookmarks' favicon cache and
-// the icon hash of the bookmarks of a page), where a page's large icon goes (its
-// speed-dial cells), whether an address is a cell, and the decoding setting.
+// What the worker threads of the WebView2 and Chromium tabs ask of the central
+// service object, on their own thread: where a decoded favicon goes (the
+// bookmarks' favicon cache and the icon hash of the bookmarks of a page), where a
+// page's large icon goes (its speed-dial cells), whether an address is a cell,
+// and the decoding setting.
 #include <QString>
 #include <memory>
 
@@ -10,9 +11,9 @@ class ISpeedDialImage;
 class TDownloadManager;
 class TResourceElement;
 
-class IHTTPWV2ThreadCalls {
+class ITabWorkerThreadCalls {
  public:
-  virtual ~IHTTPWV2ThreadCalls() = default;
+  virtual ~ITabWorkerThreadCalls() = default;
   virtual void Bookmark_StoreFavIcon(TResourceElement* aElement) = 0;
   virtual void Bookmark_UpdateFavIconHash(const QString& aURI, quint64 aFavIconHash) = 0;
   virtual void SpeedDial_UpdateFavIcon(const QString& aCurrentURI, const QString& aInitialURI,
@@ -23,4 +24,4 @@ class IHTTPWV2ThreadCalls {
 };
 
 // The service object's calls; nullptr for a null manager.
-std::unique_ptr<IHTTPWV2ThreadCalls> CreateHTTPWV2ThreadCalls(TDownloadManager* aManager);
+std::unique_ptr<ITabWorkerThreadCalls> CreateTabWorkerThreadCalls(TDownloadManager* aManager);

@@ -1,12 +1,12 @@
-#include "service/manager/uHTTPWV2ThreadCalls.h"
+#include "service/manager/uTabWorkerThreadCalls.h"
 
 #include "service/manager/uDownloadManager.h"
 
 namespace {
 
-class THTTPWV2ThreadCalls final : public IHTTPWV2ThreadCalls {
+class TTabWorkerThreadCalls final : public ITabWorkerThreadCalls {
  public:
-  explicit THTTPWV2ThreadCalls(TDownloadManager& aManager) : FManager(aManager) {}
+  explicit TTabWorkerThreadCalls(TDownloadManager& aManager) : FManager(aManager) {}
   void Bookmark_StoreFavIcon(TResourceElement* aElement) override { FManager.Bookmark_StoreFavIcon(aElement); }
   void Bookmark_UpdateFavIconHash(const QString& aURI, quint64 aFavIconHash) override {
     FManager.Bookmark_UpdateFavIconHash(aURI, aFavIconHash);
@@ -24,7 +24,7 @@ class THTTPWV2ThreadCalls final : public IHTTPWV2ThreadCalls {
 
 }  // namespace
 
-std::unique_ptr<IHTTPWV2ThreadCalls> CreateHTTPWV2ThreadCalls(TDownloadManager* aManager) {
+std::unique_ptr<ITabWorkerThreadCalls> CreateTabWorkerThreadCalls(TDownloadManager* aManager) {
   if (aManager == nullptr) return nullptr;
-  return std::make_unique<THTTPWV2ThreadCalls>(*aManager);
+  return std::make_unique<TTabWorkerThreadCalls>(*aManager);
 }

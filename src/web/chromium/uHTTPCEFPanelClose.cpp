@@ -1,0 +1,131 @@
+// The Chromium tab's closing question, its settings refresh and gesture
+// settings, its Tor status text, and the user agent its page requests carry.
+#include "chromium/component/ui/uCEFChromium.h"
+#include "chromium/component/uCEFStringMultimap.h"
+#include "chromium/wrappers/uCEFRequestInterfaces.h"
+#include "chromium/component/ui/uCEFLinkedWindowParent.h"
+#include "i18n/uTranslations.h"
+#include "platform/vcl/Gestures.h"
+#include "service/manager/uManagerSettings.h"
+#include "web/common/uKeyMouseGestureEngine.h"
+#include "service/manager/uHTTPCEFPanelCalls.h"
+#include "ui/controls/uStatusBarEx.h"
+#include "web/chromium/uHTTPCEFPanel.h"
+#include "web/common/uButtonBar.h"
+
+namespace {
+
+constexpr int kSlotTorConnecting = 1773;
+constexpr int kSlotTorConnected = 1774;
+constexpr int kTorBootstrapDone = 100;
+// The CEFWBProxyType of the Tor network.
+constexpr int kProxyTypeTorNetwork = 100;
+
+}  // namespace
+
+// --- Closing ---------------------------------------------------------------------------------------
+
+bool THTTPCEFPanel::CloseQuery(bool aMustClose) {
+  (void)TWebPanel::CloseQuery(aMustClose);
+  if (FWebBrowser != nullptr && Initializing() && FWebBrowser->HasClientHandler()) {
+    // The runtime is making the browser: freeing the tab now would pull the panel
+    // and the container from under it. The close runs once the browser exists.
+    FDeferredClose = aMustClose ? TDeferredClose::Forced : TDeferredClose::Asked;
+    return false;
+  }
+  if (CanUnload()) {
+    FCanUnload = true;
+    return true;
+  }
+  // The tab goes once the runtime reports the browser closed.
+  CloseBrowser(aMustClose);
+  return false;
+}
+
+void THTTPCEFPanel::RunDeferredClose() {
+  const TDeferredClose Close = std::exchange(FDeferredClose, TDeferredClose::None);
+  if (Close != TDeferredClose::None) CloseBrowser(Close == TDeferredClose::Forced);
+}
+
+// --- Settings ----------------------------------------------------------------------------------------
+
+void THTTPCEFPanel::UpdateCfg() {
+  TWebPanel::UpdateCfg();
+  ApplyBrowserConfig(true);
+  ApplyGestureSettings();
+  if (TDMSettings* Settings = ManagerSettings(DownloadManager())) {
+    FUseGestures = FGestureEngine && Settings->UseGestures();
+    if (TButtonBar* Bar = ButtonBar()) {
+      Bar->SetShowTor(Settings->CEFWBProxyType() == kProxyTypeTorNetwork);
+      Bar->SetTorEnabled(TorConnected());
+    }
+  }
+  if (FStatusBar != nullptr && FStatusBar->Visible()) FStatusBar->Repaint();
+}
+
+void THTTPCEFPanel::ApplyGestureSettings() {
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  if (Settings == nullptr) return;
+  if (FGestureEngine) {
+    FUseGestures = Settings->UseGestures();
+    FGestureEngine->SetKey(Settings->GestureKey());
+    // The recogniser's threshold is one value for the whole program.
+    SetGestureSensitivity(Settings->GestureSensitivity());
+    FGestureEngine->SetActive(FUseGestures);
+  }
+  TGestureManager* Manager = GestureManager();
+  if (FWebBrowserContainer != nullptr && Manager != nullptr) {
+    const TStandardGestures Recognized = Settings->RecognizedGestures();
+    std::vector<int> Gestures;
+    for (std::size_t Gesture = 1; Gesture < Recognized.size(); ++Gesture)
+      if (Recognized.test(Gesture)) Gestures.push_back(static_cast<int>(Gesture));
+    Manager->SetStandardGestures(FWebBrowserContainer, Gestures);
+  }
+}
+
+// --- Tor ---------------------------------------------------------------------------------------------
+
+void THTTPCEFPanel::RefreshTorBootstrapProgress(int aProgress) {
+  SetStatusBarText(aProgress >= kTorBootstrapDone ? Tr(kSlotTorConnected)
+                                                  : Tr(kSlotTorConnecting) + QStringLiteral(" %1%").arg(aProgress));
+  if (TButtonBar* Bar = ButtonBar()) {
+    Bar->SetShowTor(true);
+    Bar->SetTorEnabled(aProgress == kTorBootstrapDone && TorConnected());
+  }
+  if (FStatusBar != nullptr && FStatusBar->Visible()) FStatusBar->Repaint();
+}
+
+// --- Request headers (any thread) -------------------------------------------------------------------
+
+void THTTPCEFPanel::ApplyUserAgentHeader(const TRefPtr<ICefRequest>& aRequest) {
+  if (!aRequest) return;
+  if (UAImpersonator() != 999) {
+    (void)ReplaceRequestHeader(aRequest, QStringLiteral("User-Agent"), UAImpersonatorText());
+    return;
+  }
+  // The per-domain rules, when dynamic user agents are on; else the runtime's own.
+  const QString Rule = FCalls ? FCalls->DynamicUserAgent(aRequest->GetUrl()) : QString();
+  if (!Rule.isEmpty()) (void)ReplaceRequestHeader(aRequest, QStringLiteral("User-Agent"), Rule);
+}
+
+bool THTTPCEFPanel::ReplaceRequestHeader(const TRefPtr<ICefRequest>& aRequest, const QString& aName,
+                                         const QString& aValue) {
+  if (!aRequest || aName.isEmpty() || aValue.isEmpty()) return false;
+  const auto Old = MakeCounted<TCefStringMultimapOwn>();
+  const auto New = MakeCounted<TCefStringMultimapOwn>();
+  if (Old->GetHandle() == nullptr || New->GetHandle() == nullptr) return false;
+  aRequest->GetHeaderMap(*Old);
+  bool Replaced = false;
+  bool Written = true;
+  for (std::size_t I = 0; I < Old->GetSize(); ++I) {
+    const QString Key = Old->GetKey(I);
+    // Every spelling of the name takes the new value, in its place.
+    const bool Match = Key.compare(aName, Qt::CaseInsensitive) == 0;
+    Written = (Match ? New->Append(aName, aValue) : New->Append(Key, Old->GetValue(I))) && Written;
+    Replaced = Replaced || Match;
+  }
+  if (!Replaced) Written = New->Append(aName, aValue) && Written;
+  if (!Written) return false;
+  aRequest->SetHeaderMap(*New);
+  return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What the Chromium tab asks of the main data module, which implements it beside
+// IPageModule (the tab finds it with a dynamic_cast and the program's module
+// header need not include the panel's).
+#include <QString>
+#include <memory>
+
+class ICefBrowserSettingsLink;
+class ICefClientLink;
+class ICefRequestContextLink;
+class ICefRequestContextHandlerLink;
+class ICefWindowInfoLink;
+struct TCefPopupFeaturesLink;
+
+// Without it a private tab gets no browser and a page's popup window is refused.
+class ICEFPanelModule {
+ public:
+  // Runtime thread: the spare popup window takes the page's new browser; false
+  // without a spare or when one already took a request.
+  virtual bool RequestCEFPopupParams(const QString& aTargetUrl, const QString& aTargetFrameName,
+                                     int aTargetDisposition, const TCefPopupFeaturesLink& aFeatures,
+                                     ICefWindowInfoLink& aWindowInfo, std::shared_ptr<ICefClientLink>& aClient,
+                                     ICefBrowserSettingsLink& aSettings, bool aPrivateMode) = 0;
+  // The request context every private Chromium tab and popup shares, served
+  // by aHandler; false when there is none to give.
+  virtual bool CreateSharedPrvCtxt(std::shared_ptr<ICefRequestContextLink>& aContext,
+                                   const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) = 0;
+
+ protected:
+  ~ICEFPanelModule() = default;
+};
