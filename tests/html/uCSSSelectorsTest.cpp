@@ -256,6 +256,20 @@ TEST(CSSSelectors, ClassListsCompareByHash) {
     note.AddStrings(u"note"_s);
     EXPECT_EQ(p->SelectionInfo->ClassList->IsSuperSetOf(note), loose);
   }
+  // A run of white space is one cut, as one CR is; runs at the ends leave empty names.
+  const struct {
+    const char16_t* Spaced;
+    const char16_t* Cut;
+  } cuts[] = {{u"a", u"a"}, {u"a  b", u"a\rb"}, {u" a", u"\ra"}, {u"a \t\n", u"a\r"}, {u"   ", u"\r"},
+              {u"b\fa\r\nc", u"b\ra\rc"}};
+  for (const auto& cut : cuts) {
+    TMyHashedStringList spaced;
+    spaced.AddSpaceSeparated(QString::fromUtf16(cut.Spaced));
+    TMyHashedStringList byCR;
+    byCR.AddStrings(QString::fromUtf16(cut.Cut));
+    ASSERT_EQ(spaced.Count(), byCR.Count()) << QString::fromUtf16(cut.Spaced).toStdString();
+    for (int i = 0; i < spaced.Count(); ++i) EXPECT_EQ(spaced[i]->StringValue(), byCR[i]->StringValue());
+  }
 }
 
 }  // namespace

@@ -554,3 +554,37 @@ TEST(ElementUARules, ThousandsOfDistinctValuesSelectAsOnTheirOwn) {
     EXPECT_EQ(SelectedRuleTexts(page, id), SelectedRuleTexts(alone, id)) << sample;
   }
 }
+
+// Cells, tables and fonts repeating their attribute values register each rule once;
+// every element still selects what it selects on a page of its own, and a value
+// written otherwise (a leading space) or on another tag is a rule of its own.
+TEST(ElementUARules, RepeatedAttributeValuesShareOneRule) {
+  const QString cell = u"<td id=%1 bgcolor=%2 valign=top width=10 height=5><font id=f%1 size=3 color=red face=Arial>x</font>"_s;
+  const QString table = u"<table id=t%1 border=%2 cellspacing=2 bgcolor=red><tr>"_s;
+  const QStringList cells = {cell.arg(u"a"_s, u"red"_s), cell.arg(u"b"_s, u"red"_s), cell.arg(u"c"_s, u"\" red\""_s)};
+  for (const bool loose : {false, true}) {
+    const QString text = u"<body>"_s + table.arg(u"1"_s, u"1"_s) + cells.join(QString()) + u"</table>"_s +
+                         table.arg(u"2"_s, u"\"\""_s) + cells[0] + u"</table></body>"_s;
+    const TStyledPage page = StylePage(text, loose);
+    QStringList texts;
+    for (const TUARule& rule : UARules(*page.Document)) texts << rule.Text;
+    for (const QString& once : {u"td[bgcolor='red'] (initial)"_s, u"td[bgcolor=' red'] (initial)"_s,
+                                u"table[bgcolor='red'] (initial)"_s, u"td[valign='top'] (initial)"_s,
+                                u"td[width='10'] (initial)"_s, u"td[height='5'] (initial)"_s,
+                                u"font[size='3'] (initial)"_s, u"font[color='red'] (initial)"_s,
+                                u"font[face='Arial'] (initial)"_s, u"table[border='1'] (initial)"_s,
+                                u"table[border=''] (initial)"_s, u"table[cellspacing='2'] (initial)"_s})
+      EXPECT_EQ(texts.count(once), 1) << once.toStdString() << (loose ? " loose" : " strict");
+    for (const char16_t* id : {u"a", u"b", u"c", u"fa", u"fb", u"fc", u"t1", u"t2"}) {
+      const QString name = QString::fromUtf16(id);
+      const QString alone = name.startsWith(u't') ? table.arg(name.mid(1), name == u"t1"_s ? u"1"_s : u"\"\""_s) +
+                                                        cells[0] + u"</table>"_s
+                                                  : table.arg(u"1"_s, u"1"_s) + cells[name.back().unicode() - u'a'] +
+                                                        u"</table>"_s;
+      const TStyledPage own = StylePage(u"<body>"_s + alone + u"</body>"_s, loose);
+      EXPECT_EQ(SelectedRuleTexts(page, name), SelectedRuleTexts(own, name)) << name.toStdString();
+      EXPECT_EQ(page.Computed(name).background_color.Value, own.Computed(name).background_color.Value)
+          << name.toStdString();
+    }
+  }
+}

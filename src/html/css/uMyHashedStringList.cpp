@@ -2,22 +2,36 @@
 
 #include <QStringList>
 
-void TMyHashedStringList::AddStrings(const QString& aText) {
+namespace {
+bool IsCR(char16_t aUnit) { return aUnit == 13; }
+
+bool IsHtmlSpace(char16_t aUnit) {
+  return aUnit == u' ' || aUnit == u'\t' || aUnit == u'\n' || aUnit == u'\f' || aUnit == u'\r';
+}
+}  // namespace
+
+void TMyHashedStringList::AddPieces(const QString& aText, bool (*aIsCut)(char16_t), bool aRunsCutOnce) {
   // Cut by hand: a single name (the common class attribute) shares aText's buffer.
+  const QChar* const units = aText.constData();
+  const qsizetype size = aText.size();
   qsizetype start = 0;
-  for (;;) {
-    const qsizetype cut = aText.indexOf(QChar(13), start);
-    if (cut < 0) {
-      Add(new TMyHashedString(start == 0 ? aText : aText.mid(start)));
-      break;
+  for (qsizetype i = 0; i < size; ++i) {
+    if (!aIsCut(units[i].unicode())) continue;
+    Add(new TMyHashedString(aText.mid(start, i - start)));
+    if (aRunsCutOnce) {
+      while (i + 1 < size && aIsCut(units[i + 1].unicode())) ++i;
     }
-    Add(new TMyHashedString(aText.mid(start, cut - start)));
-    start = cut + 1;
+    start = i + 1;
   }
+  Add(new TMyHashedString(start == 0 ? aText : aText.mid(start)));
   Sort([](const TMyHashedString* a, const TMyHashedString* b) {
     return a->Hash() < b->Hash() ? -1 : (a->Hash() > b->Hash() ? 1 : 0);
   });
 }
+
+void TMyHashedStringList::AddStrings(const QString& aText) { AddPieces(aText, IsCR, false); }
+
+void TMyHashedStringList::AddSpaceSeparated(const QString& aText) { AddPieces(aText, IsHtmlSpace, true); }
 
 bool TMyHashedStringList::IsSuperSetOf(const TMyHashedStringList& aOther) const {
   const int n = Count();

@@ -136,6 +136,20 @@ bool TRuleSearchManager::NoteContextUARule(const QString& aKey) {
   return FContextUARules.size() != before;
 }
 
+size_t qHash(const TAttributeUARuleKey& aKey, size_t aSeed) noexcept {
+  return qHashMulti(aSeed, aKey.Maker, aKey.TagNumber, aKey.Loose, aKey.Value);
+}
+
+qint32 TRuleSearchManager::NotedAttributeUARule(const TAttributeUARuleKey& aKey) const {
+  const TCSGuard guard(&FTreeCS);
+  return FAttributeUARules.value(aKey, -1);
+}
+
+void TRuleSearchManager::NoteAttributeUARule(const TAttributeUARuleKey& aKey, qint32 aIndex) {
+  const TCSGuard guard(&FTreeCS);
+  FAttributeUARules.insert(aKey, aIndex);
+}
+
 qint32 TRuleSearchManager::AddUARule(std::unique_ptr<TCSSRule> aRule, qint32 aRuleType) {
   const TCSGuard guard(&FTreeCS);
   const quint64 hash = RuleContentHash(*aRule);

@@ -16,6 +16,12 @@ TRuleSearchManager* ManagerOf(const TElement& aElement) {
   TDocument* const document = aElement.OwnerDoc();
   return document != nullptr ? document->RuleSearchManager() : nullptr;
 }
+
+TAttributeUARuleKey AttributeRuleKey(const TElement& aElement, TElement::TAttributeRuleMaker aMaker,
+                                     const QString& aValue) {
+  const TDocument* const document = aElement.OwnerDoc();
+  return {static_cast<quint8>(aMaker), aElement.TagNumber(), document != nullptr && document->IsDocModeLoose(), aValue};
+}
 }  // namespace
 
 void TElement::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) {
@@ -87,6 +93,16 @@ qint32 TElement::SelectCustomUARule(TFastList<TSelectedRule>& SelectedRulesList,
   const qint32 index = RegisterCustomUARule(std::move(aRule));
   if (index >= 0) AddSelectedUARule(SelectedRulesList, index);
   return index;
+}
+
+qint32 TElement::NotedAttributeUARule(TAttributeRuleMaker aMaker, const QString& aValue) const {
+  const TRuleSearchManager* const manager = ManagerOf(*this);
+  return manager != nullptr ? manager->NotedAttributeUARule(AttributeRuleKey(*this, aMaker, aValue)) : -1;
+}
+
+void TElement::NoteAttributeUARule(TAttributeRuleMaker aMaker, const QString& aValue, qint32 aIndex) {
+  TRuleSearchManager* const manager = ManagerOf(*this);
+  if (manager != nullptr && aIndex >= 0) manager->NoteAttributeUARule(AttributeRuleKey(*this, aMaker, aValue), aIndex);
 }
 
 void TElement::ReadDirectionRule(TFastList<TSelectedRule>& SelectedRulesList) {

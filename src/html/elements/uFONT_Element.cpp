@@ -37,26 +37,33 @@ qint32 FontSizeCodePixels(quint8 aCode) {
 
 void ReadFontAttributeRules(TElement& aElement, TFastList<TSelectedRule>& SelectedRulesList) {
   const QString size = TrimmedAttribute(aElement, kAttrSIZE);
+  using TMaker = TElement::TAttributeRuleMaker;
   if (const quint8 code = ParseFontSizeAttribute(size); code != 0) {
-    std::unique_ptr<TCSSRule> rule = ConditionedRule(aElement, QStringLiteral("size"), size);
-    rule->Properties.AddFontSize(0, code, false);
-    aElement.SelectCustomUARule(SelectedRulesList, std::move(rule));
+    aElement.SelectAttributeUARule(SelectedRulesList, TMaker::FontSize, size, [&] {
+      std::unique_ptr<TCSSRule> rule = ConditionedRule(aElement, QStringLiteral("size"), size);
+      rule->Properties.AddFontSize(0, code, false);
+      return rule;
+    });
   }
   const QString color = TrimmedAttribute(aElement, kAttrCOLOR);
   const TColor value = ColorOfAttribute(aElement, color);
   if (value != kColorNone && value != kColorTransparent && value != kColorInvert) {
-    std::unique_ptr<TCSSRule> rule = ConditionedRule(aElement, QStringLiteral("color"), color);
-    rule->Properties.AddColor(value, false);
-    aElement.SelectCustomUARule(SelectedRulesList, std::move(rule));
+    aElement.SelectAttributeUARule(SelectedRulesList, TMaker::FontColor, color, [&] {
+      std::unique_ptr<TCSSRule> rule = ConditionedRule(aElement, QStringLiteral("color"), color);
+      rule->Properties.AddColor(value, false);
+      return rule;
+    });
   }
   if (!aElement.AttributeExistsByTagNumber(kAttrFACE)) return;
   const QString face = RawAttribute(aElement, kAttrFACE);
   qint32 index = -1;
   if (!FontOfFace(aElement, face, index)) return;
   // The condition keeps the value as written, leading spaces included.
-  std::unique_ptr<TCSSRule> rule = ConditionedRule(aElement, QStringLiteral("face"), face);
-  rule->Properties.AddFontFamily(index + 1, false);
-  aElement.SelectCustomUARule(SelectedRulesList, std::move(rule));
+  aElement.SelectAttributeUARule(SelectedRulesList, TMaker::FontFace, face, [&] {
+    std::unique_ptr<TCSSRule> rule = ConditionedRule(aElement, QStringLiteral("face"), face);
+    rule->Properties.AddFontFamily(index + 1, false);
+    return rule;
+  });
 }
 
 bool TFONT_Element::UpdateTextDecorationColor() const {

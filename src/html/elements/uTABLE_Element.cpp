@@ -51,6 +51,26 @@ bool FrameSides(quint8 aFrame, TFrameSides& aSides) {
 
 quint8 SideStyle(bool aSolid) { return aSolid ? kBorderStyleSolid : kBorderStyleHidden; }
 
+// The frame the border attribute asks for: light top and left, dark bottom and right,
+// aWidth pixels on every side.
+std::unique_ptr<TCSSRule> BorderAttributeRule(const TElement& aElement, qint32 aWidth) {
+  std::unique_ptr<TCSSRule> rule = TableAttributeRule(aElement, "border", kAttrBORDER);
+  TCSSStylePropertiesManager& p = rule->Properties;
+  p.AddBorderColorTop(0xC0C0C0, false);
+  p.AddBorderColorLeft(0xC0C0C0, false);
+  p.AddBorderColorBottom(0x8D8D8D, false);
+  p.AddBorderColorRight(0x8D8D8D, false);
+  p.AddBorderStyleTop(kBorderStyleSolid, false);
+  p.AddBorderStyleRight(kBorderStyleSolid, false);
+  p.AddBorderStyleBottom(kBorderStyleSolid, false);
+  p.AddBorderStyleLeft(kBorderStyleSolid, false);
+  const float n = static_cast<float>(aWidth);
+  p.AddBorderTopWidth(n, kValueTypePx, false);
+  p.AddBorderRightWidth(n, kValueTypePx, false);
+  p.AddBorderBottomWidth(n, kValueTypePx, false);
+  p.AddBorderLeftWidth(n, kValueTypePx, false);
+  return rule;
+}
 }  // namespace
 
 void TTABLE_Element::GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const {
@@ -129,22 +149,8 @@ void TTABLE_Element::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList)
   if (border.isEmpty() && HasAttribute(*this, kAttrBORDER)) width = 1;
   if ((width > 0 || TryDigitsToInt(border, width)) && width > 0) {
     FHasBorderAttr = true;
-    std::unique_ptr<TCSSRule> rule = TableAttributeRule(*this, "border", kAttrBORDER);
-    TCSSStylePropertiesManager& p = rule->Properties;
-    p.AddBorderColorTop(0xC0C0C0, false);
-    p.AddBorderColorLeft(0xC0C0C0, false);
-    p.AddBorderColorBottom(0x8D8D8D, false);
-    p.AddBorderColorRight(0x8D8D8D, false);
-    p.AddBorderStyleTop(kBorderStyleSolid, false);
-    p.AddBorderStyleRight(kBorderStyleSolid, false);
-    p.AddBorderStyleBottom(kBorderStyleSolid, false);
-    p.AddBorderStyleLeft(kBorderStyleSolid, false);
-    const float n = static_cast<float>(width);
-    p.AddBorderTopWidth(n, kValueTypePx, false);
-    p.AddBorderRightWidth(n, kValueTypePx, false);
-    p.AddBorderBottomWidth(n, kValueTypePx, false);
-    p.AddBorderLeftWidth(n, kValueTypePx, false);
-    (void)SelectCustomUARule(SelectedRulesList, std::move(rule));
+    (void)SelectAttributeUARule(SelectedRulesList, TAttributeRuleMaker::TableBorder, RawAttribute(*this, kAttrBORDER),
+                                [&] { return BorderAttributeRule(*this, width); });
   }
 
   const QString frame = TrimmedAttribute(*this, kAttrFRAME);
@@ -164,9 +170,13 @@ void TTABLE_Element::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList)
 
   const QString spacing = TrimmedAttribute(*this, kAttrCELLSPACING);
   if (ParseTableLength(spacing, number, type) && AtLeast(number, 0.0f)) {
-    std::unique_ptr<TCSSRule> rule = TableAttributeRule(*this, "cellspacing", kAttrCELLSPACING);
-    rule->Properties.AddBorderSpacing(number, number, type, type, false);
-    (void)SelectCustomUARule(SelectedRulesList, std::move(rule));
+    (void)SelectAttributeUARule(SelectedRulesList, TAttributeRuleMaker::CellSpacing,
+                                RawAttribute(*this, kAttrCELLSPACING), [&] {
+                                  std::unique_ptr<TCSSRule> rule =
+                                      TableAttributeRule(*this, "cellspacing", kAttrCELLSPACING);
+                                  rule->Properties.AddBorderSpacing(number, number, type, type, false);
+                                  return rule;
+                                });
   }
 
   SelectBgColorRule(*this, SelectedRulesList);

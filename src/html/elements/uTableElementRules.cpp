@@ -22,9 +22,13 @@ void SelectVAlignRule(TElement& aElement, TFastList<TSelectedRule>& SelectedRule
   const QString valign = TrimmedAttribute(aElement, kAttrVALIGN);
   const quint8 code = ParseVAlignAttribute(valign);
   if (code == 0) return;
-  std::unique_ptr<TCSSRule> rule = TableAttributeRule(aElement, "valign", kAttrVALIGN);
-  rule->Properties.AddVerticalAlign(0.0f, code, false);
-  (void)aElement.SelectCustomUARule(SelectedRulesList, std::move(rule));
+  (void)aElement.SelectAttributeUARule(SelectedRulesList, TElement::TAttributeRuleMaker::VAlign,
+                                       RawAttribute(aElement, kAttrVALIGN), [&] {
+                                         std::unique_ptr<TCSSRule> rule =
+                                             TableAttributeRule(aElement, "valign", kAttrVALIGN);
+                                         rule->Properties.AddVerticalAlign(0.0f, code, false);
+                                         return rule;
+                                       });
 }
 
 void SelectBgColorRule(TElement& aElement, TFastList<TSelectedRule>& SelectedRulesList) {
@@ -33,9 +37,13 @@ void SelectBgColorRule(TElement& aElement, TFastList<TSelectedRule>& SelectedRul
   if (bgcolor.isEmpty() || document == nullptr) return;
   const TColor color = document->StrToColor(bgcolor);
   if (color == kColorNone || color == kColorInvert) return;
-  std::unique_ptr<TCSSRule> rule = TableAttributeRule(aElement, "bgcolor", kAttrBGCOLOR);
-  rule->Properties.AddBackgroundColor(color, false);
-  (void)aElement.SelectCustomUARule(SelectedRulesList, std::move(rule));
+  (void)aElement.SelectAttributeUARule(SelectedRulesList, TElement::TAttributeRuleMaker::BgColor,
+                                       RawAttribute(aElement, kAttrBGCOLOR), [&] {
+                                         std::unique_ptr<TCSSRule> rule =
+                                             TableAttributeRule(aElement, "bgcolor", kAttrBGCOLOR);
+                                         rule->Properties.AddBackgroundColor(color, false);
+                                         return rule;
+                                       });
 }
 
 void SelectBackgroundRule(TElement& aElement, TFastList<TSelectedRule>& SelectedRulesList) {
@@ -63,11 +71,14 @@ void SelectSizeRule(TElement& aElement, TFastList<TSelectedRule>& SelectedRulesL
   quint8 type = kValueTypeInvalid;
   if (!ParseTableLength(value, number, type) || !AtLeast(number, aMinimum)) return;
   const bool height = aAttribute == kAttrHEIGHT;
-  std::unique_ptr<TCSSRule> rule = TableAttributeRule(aElement, height ? "height" : "width", aAttribute);
-  if (height) {
-    rule->Properties.AddHeight(number, type, false);
-  } else {
-    rule->Properties.AddWidth(number, type, false);
-  }
-  (void)aElement.SelectCustomUARule(SelectedRulesList, std::move(rule));
+  const auto maker = height ? TElement::TAttributeRuleMaker::Height : TElement::TAttributeRuleMaker::Width;
+  (void)aElement.SelectAttributeUARule(SelectedRulesList, maker, RawAttribute(aElement, aAttribute), [&] {
+    std::unique_ptr<TCSSRule> rule = TableAttributeRule(aElement, height ? "height" : "width", aAttribute);
+    if (height) {
+      rule->Properties.AddHeight(number, type, false);
+    } else {
+      rule->Properties.AddWidth(number, type, false);
+    }
+    return rule;
+  });
 }

@@ -1,6 +1,5 @@
 #include "html/layout/uElement.h"
 
-#include <algorithm>
 
 #include "foundation/uEntitiesList.h"
 #include "foundation/uGlobalVarInitialization.h"
@@ -159,32 +158,10 @@ void TElement::ReadInlineStyle() {
 
 void TElement::CreateClassList(const QString& aClass) {
   const TDocumentProcessor* const document = NodeAs<const TDocument>(ownerDocument());
-  const QString source = document != nullptr && document->IsDocModeLoose() ? aClass.toLower() : aClass;
-  // Each run of white space becomes one CR, the cut between two names; a run at either
-  // end leaves an empty name there. One pass, and none for a single name: an element's
-  // class list is made as the parse reads the attribute.
-  const auto isSpace = [](QChar aChar) {
-    const char16_t unit = aChar.unicode();
-    return unit == u' ' || unit == u'\t' || unit == u'\n' || unit == u'\f' || unit == u'\r';
-  };
-  QString text;
-  if (std::none_of(source.cbegin(), source.cend(), isSpace)) {
-    text = source;
-  } else {
-    text.reserve(source.size());
-    bool previousWasSpace = false;
-    for (const QChar c : source) {
-      const bool space = isSpace(c);
-      if (!space) {
-        text.append(c);
-      } else if (!previousWasSpace) {
-        text.append(QChar(13));
-      }
-      previousWasSpace = space;
-    }
-  }
+  // Each run of white space is one cut between two names; a run at either end leaves
+  // an empty name there. The list is made as the parse reads the attribute.
   auto list = std::make_unique<TMyHashedStringList>();
-  list->AddStrings(text);
+  list->AddSpaceSeparated(document != nullptr && document->IsDocModeLoose() ? aClass.toLower() : aClass);
   SelectionInfo->ClassList = std::move(list);
 }
 

@@ -140,6 +140,35 @@ class TElement : public TNodeExt {
   // (aRule is freed), else aRule is registered with rule type 0; then selected.
   qint32 SelectCustomUARule(TFastList<TSelectedRule>& SelectedRulesList, std::unique_ptr<TCSSRule> aRule);
   qint32 RegisterCustomUARule(std::unique_ptr<TCSSRule> aRule);
+  // The readings of presentational attributes whose rule is made from the tag, the
+  // document mode and the attribute's value alone.
+  enum class TAttributeRuleMaker : quint8 {
+    BgColor = 1,
+    VAlign,
+    Width,
+    Height,
+    FontSize,
+    FontColor,
+    FontFace,
+    TableBorder,
+    CellSpacing,
+  };
+  // SelectCustomUARule for such a rule: the document registers it once per maker,
+  // tag, mode and value, and later elements select it without aMake building it
+  // again (a table-heavy page repeats the same few values on thousands of cells).
+  // aMake answers the rule.
+  template <class TMake>
+  qint32 SelectAttributeUARule(TFastList<TSelectedRule>& SelectedRulesList, TAttributeRuleMaker aMaker,
+                               const QString& aValue, TMake&& aMake) {
+    const qint32 noted = NotedAttributeUARule(aMaker, aValue);
+    if (noted >= 0) {
+      AddSelectedUARule(SelectedRulesList, noted);
+      return noted;
+    }
+    const qint32 index = SelectCustomUARule(SelectedRulesList, std::forward<TMake>(aMake)());
+    NoteAttributeUARule(aMaker, aValue, index);
+    return index;
+  }
   // The dir attribute's rule: for "ltr" or "rtl" (any letter case) the custom rule
   // tag[dir="value as written"] { direction: ltr | rtl }; nothing for other values.
   void ReadDirectionRule(TFastList<TSelectedRule>& SelectedRulesList);
@@ -677,6 +706,10 @@ class TElement : public TNodeExt {
   quint8 FTagNumber = kTagUnknown;
 
  private:
+  // The rule index the document noted for this element's tag and mode with aMaker
+  // and aValue; -1 when none (or without a document). A negative aIndex is not noted.
+  qint32 NotedAttributeUARule(TAttributeRuleMaker aMaker, const QString& aValue) const;
+  void NoteAttributeUARule(TAttributeRuleMaker aMaker, const QString& aValue, qint32 aIndex);
   // A drag on this element's bars ends: the engine thread's mouse status goes back
   // to idle when the element is its scrolling node or its control.
   void EndScrollBarDrag() const;
