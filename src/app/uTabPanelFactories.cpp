@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/uChromiumRuntimeLink.h"
 #include "app/uWebView2Link.h"
 #include "editors/composers/uEmailMsgEditorPanel.h"
 #include "editors/composers/uNNTPMsgEditorPanel.h"
@@ -64,4 +65,7 @@ void RegisterTabPanelFactories() {
   for (const TTabPanelFactoryRow& Row : kFactories) RegisterTabPanelFactory(Row.PageType, Row.Create);
 }
 
-void RegisterBrowserEngineBindings() { RegisterWebView2Binding(); }
+void RegisterBrowserEngineBindings() {
+  RegisterChromiumRuntime();
+  RegisterWebView2Binding();
+}
