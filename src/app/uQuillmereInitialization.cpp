@@ -165,7 +165,8 @@ void EndSessionAfterModalLoops(TQuillmereMainFrm* aForm, int aRound = 0) {
 // come up. The application object is made for the message box alone; nothing else
 // of the program (no main form, no main module) starts.
 void ReportRuntimeFailure(int argc, char* argv[], const QString& aWhy) {
-  std::fprintf(stderr, "Quillmere: the browser runtime could not be started. %s\n", qUtf8Printable(aWhy));
+  std::fprintf(stderr, "Quillmere: the browser runtime could not be started. %s\n",
+               qUtf8Printable(QString(aWhy).replace(QLatin1String("\r\n"), QLatin1String("\n"))));
   win::InitMainThread();
   TApplication App(argc, argv);
   if (const std::shared_ptr<IDialogService> Dialogs = DialogService())
