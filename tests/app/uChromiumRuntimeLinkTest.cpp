@@ -10,10 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <map>
-#include <mutex>
 
 #include "AppTestSupport.h"
 #include "app/uChromiumRuntimeLink.h"
@@ -34,7 +30,7 @@
 #include "platform/runtimes/chromium/capi/cef_test.h"
 #include "platform/vcl/VclTypes.h"
 #include "support/TestChild.h"
-#include "support/chromium/RecordingChromiumEvents.h"
+#include "support/chromium/MessageKeepingEvents.h"
 
 namespace {
 
@@ -98,34 +94,6 @@ int RunProgramRenderer(int, char**) {
   return 0;
 }
 const TRegisterSubProcessEntry GEntry(&RunProgramRenderer);
-
-// The browser component: the arguments of each message by name.
-class TMessageKeepingEvents : public TRecordingChromiumEvents {
- public:
-  bool DoProcessMessageReceived(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
-                                TCefProcessId aSourceProcess, const TRefPtr<ICefProcessMessage>& aMessage) override {
-    if (aMessage) {
-      QStringList values;
-      const TRefPtr<ICefListValue> arguments = aMessage->GetArgumentList();
-      for (std::size_t i = 0; i < arguments->GetSize(); ++i) values << arguments->GetString(i);
-      const std::lock_guard lock(FLock);
-      FMessages[aMessage->GetName()] = values;
-      FArrived.notify_all();
-    }
-    return TRecordingChromiumEvents::DoProcessMessageReceived(aBrowser, aFrame, aSourceProcess, aMessage);
-  }
-  // The arguments of the message aName; empty when it did not come in time.
-  [[nodiscard]] QStringList Wait(const QString& aName) {
-    std::unique_lock lock(FLock);
-    (void)FArrived.wait_for(lock, std::chrono::seconds(15), [&] { return FMessages.count(aName) != 0; });
-    return FMessages[aName];
-  }
-
- private:
-  std::mutex FLock;  // guards FMessages
-  std::condition_variable FArrived;
-  std::map<QString, QStringList> FMessages;
-};
 
 bool SendScript(int aHost, const QString& aJson) {
   auto* script = reinterpret_cast<decltype(&quill_cef_render_host_send_script)>(
@@ -193,9 +161,7 @@ TEST_F(ChromiumRuntimeLink, TheRunningRuntimeHearsTheMenuLoopGivesItsVersionAndR
   EXPECT_EQ(GetDefaultChromeVersion(), facts->ChromeVersion);
 
   // The window's own menu loop reaches the runtime; a shortcut menu's does not.
-  TMainDataModule& module = MakeModule(TestServices());
-  ASSERT_TRUE(StartModule(module));
-  TTabbedForm* window = TabbedForms(module)[0];
+  const auto window = TComponent::Create<TTabbedForm>();
   (void)window->Perform(win::WM_ENTERMENULOOP, 0, 0);
   EXPECT_EQ(RecordedState("osmodal_loop"), 1);
   (void)window->Perform(win::WM_EXITMENULOOP, 0, 0);
@@ -221,13 +187,13 @@ TEST_F(ChromiumRuntimeLink, TheRunningRuntimeHearsTheMenuLoopGivesItsVersionAndR
                {"type": "element", "tag": "input", "attributes": {"id": "query"}}]}]}]}})"));
     EXPECT_TRUE(snapshot(host, &page));
     EXPECT_TRUE(SendScript(host, QStringLiteral(R"({"event": "focused_node", "id": "query"})")));
-    EXPECT_EQ(component.Wait(QStringLiteral("focused")), QStringList({"INPUT", "after the load"}));
+    EXPECT_EQ(component.Wait(QStringLiteral("focused")), QStringList({"string INPUT", "string after the load"}));
     EXPECT_TRUE(SendScript(host, QStringLiteral(R"({"event": "uncaught_exception", "message": "Uncaught q",
         "source_line": "q();", "script": "https://page.test/a.js", "line": 1, "column": 1, "frames": []})")));
-    EXPECT_EQ(component.Wait(QStringLiteral("uncaught")), QStringList{"Uncaught q"});
+    EXPECT_EQ(component.Wait(QStringLiteral("uncaught")), QStringList{"string Uncaught q"});
     const TRefPtr<ICefProcessMessage> search = TCefProcessMessageRef::New(QStringLiteral("searchlinkscefmsg"));
     EXPECT_TRUE(send(host, reinterpret_cast<cef_process_message_t*>(search->Wrap())));
-    EXPECT_EQ(component.Wait(QStringLiteral("answer")), QStringList{"searchlinkscefmsg"});
+    EXPECT_EQ(component.Wait(QStringLiteral("answer")), QStringList{"string searchlinkscefmsg"});
   }
   SetRuntimeFacts(nullptr);
   SetBrowserRuntime(nullptr);
