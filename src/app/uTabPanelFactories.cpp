@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/uChromiumEngines.h"
+#include "app/uChromiumRuntimeLink.h"
 #include "app/uWebView2Link.h"
 #include "editors/composers/uEmailMsgEditorPanel.h"
 #include "editors/composers/uNNTPMsgEditorPanel.h"
@@ -66,6 +67,7 @@ void RegisterTabPanelFactories() {
 }
 
 void RegisterBrowserEngineBindings() {
+  RegisterChromiumRuntime();
   RegisterWebView2Binding();
   // Over the WebView2 binding's engines: the main module takes one object.
   RegisterChromiumEngines();
