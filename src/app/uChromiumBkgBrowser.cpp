@@ -85,13 +85,23 @@ TCEFBkgBrowser::~TCEFBkgBrowser() { FContainer.reset(); }
 
 QString TCEFBkgBrowser::Name() const { return FChromium->Name(); }
 
-void TCEFBkgBrowser::DestroyContainer() { FContainer.reset(); }
+void TCEFBkgBrowser::DestroyContainer() {
+  FContainer.reset();
+  // The window the runtime closes with is gone: a close the module delayed in
+  // CEFClose ends here, as the window's end ends it where the runtime owns it.
+  // (The component counts a closing browser as gone, so the close goes to the
+  // runtime's browser directly.)
+  if (FCloseAsked.load()) FChromium->CloseAllBrowsers();
+}
 
 bool TCEFBkgBrowser::Initialized() const { return FChromium->Initialized(); }
 
 bool TCEFBkgBrowser::CreateBrowser() { return FContainer && FChromium->CreateBrowser(FContainer.get(), Name()); }
 
-void TCEFBkgBrowser::CloseBrowser(bool aForceClose) { FChromium->CloseBrowser(aForceClose); }
+void TCEFBkgBrowser::CloseBrowser(bool aForceClose) {
+  FCloseAsked.store(true);
+  FChromium->CloseBrowser(aForceClose);
+}
 
 void TCEFBkgBrowser::StartDownload(const QString& aURL) {
   if (NetworkClosed()) {

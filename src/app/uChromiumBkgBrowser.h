@@ -75,4 +75,5 @@ class TCEFBkgBrowser final : public ICEFBkgBrowser {
   std::unique_ptr<TCEFLinkedWindowParent> FContainer;
   std::atomic<bool> FNetworkClosed{false};
   std::atomic<bool> FBlankPageAsked{false};
+  std::atomic<bool> FCloseAsked{false};
 };
