@@ -90,6 +90,34 @@ TEST_F(AppChromium, TheRuntimeMakesTheHiddenBrowserAndItsFirstPageLoadsIt) {
   EXPECT_FALSE(Browser->NetworkClosed());
 }
 
+TEST_F(AppChromium, TheExternalAddressRequestGoesThroughTheRuntimeWithoutCookiesOrCredentials) {
+  TMainDataModule& Module = ChromiumModule();
+  ASSERT_TRUE(StartModule(Module));
+  ASSERT_TRUE(PumpUntil([&] { return Module.BrowserStatus() == TBkgBrowserStatus::bsLoaded; }, 20000));
+  ASSERT_NE(Module.URLReqClient(), nullptr);
+  auto* Browser = dynamic_cast<TCEFBkgBrowser*>(Module.CEFWebBrowser());
+  ASSERT_NE(Browser, nullptr);
+  // The runtime's store holds a cookie for the server.
+  Browser->Chromium().LoadURL(Server->Url(QStringLiteral("/jar.html")));
+  ASSERT_TRUE(PumpUntil([&] { return VisitedCookies(Module).contains(QStringLiteral("jar")); }, 20000));
+
+  // Page 0: the answer stays with the module instead of going to a page.
+  const auto Fetch = [&](const QString& aPath) {
+    QString Text;
+    int PageID = -1;
+    EXPECT_TRUE(Module.RequestURL(Server->Url(aPath), 0));
+    EXPECT_TRUE(PumpUntil([&] { return Module.URLRequestStatus() == 0 && Module.GetURLRequestResult(Text, PageID); },
+                          20000))
+        << aPath.toStdString();
+    return Text;
+  };
+  EXPECT_EQ(Fetch(QStringLiteral("/ip.php")), QStringLiteral("127.0.0.1"));
+  const QString Headers = Fetch(QStringLiteral("/headers"));
+  EXPECT_TRUE(Headers.startsWith(QStringLiteral("GET /headers"))) << Headers.toStdString();
+  EXPECT_FALSE(Headers.contains(QStringLiteral("Cookie:"), Qt::CaseInsensitive)) << Headers.toStdString();
+  EXPECT_FALSE(Headers.contains(QStringLiteral("Authorization:"), Qt::CaseInsensitive)) << Headers.toStdString();
+}
+
 TEST_F(AppChromium, AtCloseTheCookieJobVisitsAndDeletesThePagesCookieAndTheProgramEndsBeforeTheWatchdog) {
   // Filtering: every cookie of a domain that is not allowed goes; none is.
   StoreSetting(QStringLiteral("CEFFilterCookies"), 2);
