@@ -88,6 +88,11 @@ TEST_F(AppChromium, TheRuntimeMakesTheHiddenBrowserAndItsFirstPageLoadsIt) {
   // and no proxy is configured, so nothing is closed.
   ASSERT_TRUE(PumpUntil([&] { return Module.BrowserStatus() == TBkgBrowserStatus::bsLoaded; }, 20000));
   EXPECT_FALSE(Browser->NetworkClosed());
+  // The close lets the runtime's browser go.
+  EXPECT_FALSE(Module.CloseQuery(false));
+  ASSERT_TRUE(PumpUntil([&] { return MainForm->Closes() == 1; }, kWatchdogMs + 4000));
+  EXPECT_EQ(Module.BrowserStatus(), TBkgBrowserStatus::bsDestroyed);
+  EXPECT_FALSE(Module.MustTerminateChildProcs());
 }
 
 TEST_F(AppChromium, TheExternalAddressRequestGoesThroughTheRuntimeWithoutCookiesOrCredentials) {
