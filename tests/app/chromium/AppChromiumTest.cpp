@@ -1,9 +1,8 @@
 // The main module over the program's copy of the Chromium runtime (the Qt
 // WebEngine backend), with the program's own Chromium engines: its hidden
 // browser made, initialized and loaded by the runtime's events, and the cookie
-// jobs of the close on a cookie a loopback page set.
+// jobs of the close on a cookie a loopback server set.
 #include <QElapsedTimer>
-#include <QFile>
 
 #include "AppTestSupport.h"
 #include "app/uChromiumBkgBrowser.h"
@@ -43,10 +42,6 @@ class AppChromium : public TAppTest {
     ASSERT_TRUE(Folder.isValid());
     Server = std::make_unique<TNginxServer>(Folder.path());
     ASSERT_TRUE(Server->Start()) << Server->Error().toStdString();
-    QFile Page(Server->DocumentRoot() + QStringLiteral("/jar.html"));
-    ASSERT_TRUE(Page.open(QIODevice::WriteOnly));
-    Page.write("<!DOCTYPE html><title>Jar</title><script>document.cookie='jar=1; max-age=3600; path=/';"
-               "</script>");
   }
   void TearDown() override {
     if (Server) {
@@ -103,8 +98,8 @@ TEST_F(AppChromium, TheExternalAddressRequestGoesThroughTheRuntimeWithoutCookies
   auto* Browser = dynamic_cast<TCEFBkgBrowser*>(Module.CEFWebBrowser());
   ASSERT_NE(Browser, nullptr);
   // The runtime's store holds a cookie for the server.
-  Browser->Chromium().LoadURL(Server->Url(QStringLiteral("/jar.html")));
-  ASSERT_TRUE(PumpUntil([&] { return VisitedCookies(Module).contains(QStringLiteral("jar")); }, 20000));
+  Browser->Chromium().LoadURL(Server->Url(QStringLiteral("/set-cookie")));
+  ASSERT_TRUE(PumpUntil([&] { return VisitedCookies(Module).contains(QStringLiteral("fetched")); }, 20000));
 
   // Page 0: the answer stays with the module instead of going to a page.
   const auto Fetch = [&](const QString& aPath) {
@@ -123,7 +118,7 @@ TEST_F(AppChromium, TheExternalAddressRequestGoesThroughTheRuntimeWithoutCookies
   EXPECT_FALSE(Headers.contains(QStringLiteral("Authorization:"), Qt::CaseInsensitive)) << Headers.toStdString();
 }
 
-TEST_F(AppChromium, AtCloseTheCookieJobVisitsAndDeletesThePagesCookieAndTheProgramEndsBeforeTheWatchdog) {
+TEST_F(AppChromium, AtCloseTheCookieJobVisitsAndDeletesTheServersCookieAndTheProgramEndsBeforeTheWatchdog) {
   // Filtering: every cookie of a domain that is not allowed goes; none is.
   StoreSetting(QStringLiteral("CEFFilterCookies"), 2);
   TMainDataModule& Module = ChromiumModule();
@@ -131,10 +126,10 @@ TEST_F(AppChromium, AtCloseTheCookieJobVisitsAndDeletesThePagesCookieAndTheProgr
   ASSERT_TRUE(PumpUntil([&] { return Module.BrowserStatus() == TBkgBrowserStatus::bsLoaded; }, 20000));
   auto* Browser = dynamic_cast<TCEFBkgBrowser*>(Module.CEFWebBrowser());
   ASSERT_NE(Browser, nullptr);
-  Browser->Chromium().LoadURL(Server->Url(QStringLiteral("/jar.html")));
+  Browser->Chromium().LoadURL(Server->Url(QStringLiteral("/set-cookie")));
   QStringList Names;
   // The engine tells of a page's cookie a little after its load.
-  ASSERT_TRUE(PumpUntil([&] { return (Names = VisitedCookies(Module)).contains(QStringLiteral("jar")); }, 20000))
+  ASSERT_TRUE(PumpUntil([&] { return (Names = VisitedCookies(Module)).contains(QStringLiteral("fetched")); }, 20000))
       << Names.join(QLatin1Char(' ')).toStdString();
 
   QElapsedTimer Closing;
@@ -146,14 +141,14 @@ TEST_F(AppChromium, AtCloseTheCookieJobVisitsAndDeletesThePagesCookieAndTheProgr
   EXPECT_FALSE(Module.MustTerminateChildProcs());
   EXPECT_EQ(Module.BrowserStatus(), TBkgBrowserStatus::bsDestroyed);
 
-  // The jar is empty for the next browser of the same store.
+  // The store is empty for the next browser of the same context.
   TChromium Next(nullptr);
   ASSERT_TRUE(Next.CreateBrowser(static_cast<TWinControl*>(nullptr)));
   ASSERT_TRUE(PumpUntil([&] { return Next.Initialized(); }, 20000));
   std::atomic<bool> Ended{false};
   std::atomic<int> Found{0};
   Next.OnCookiesVisited = [&](TChromiumCore&, const TCookie& aCookie, int, int, int, bool&, bool& aResult) {
-    if (aCookie.name == QLatin1String("jar")) ++Found;
+    if (aCookie.name == QLatin1String("fetched")) ++Found;
     aResult = true;
   };
   Next.OnCookieVisitorDestroyed = [&](TChromiumCore&, int) { Ended = true; };
