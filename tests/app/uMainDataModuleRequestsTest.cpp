@@ -51,7 +51,7 @@ TEST_F(MainDataModuleRequests, OnlyTheNewestOfThreeRequestsIsFetched) {
   EXPECT_EQ(Log.size(), 2);
 }
 
-TEST_F(MainDataModuleRequests, WithTheConfiguredProxyRefusedNoRequestOrDownloadGoesOut) {
+TEST_F(MainDataModuleRequests, WithTheConfiguredProxyRefusedNoURLRequestGoesOut) {
   QStringList& Log = *Engines->URLRequests;
   auto* Browser = dynamic_cast<TBkgBrowserDouble*>(Module->CEFWebBrowser());
   ASSERT_NE(Browser, nullptr);

@@ -90,6 +90,19 @@ TEST_F(AppChromium, TheRuntimeMakesTheHiddenBrowserAndItsFirstPageLoadsIt) {
   EXPECT_FALSE(Module.MustTerminateChildProcs());
 }
 
+TEST_F(AppChromium, ARefusedConfiguredProxyClosesTheRuntimesNetworkButTheBlankPageStillLoads) {
+  // Through Tor: a SOCKS proxy, which this engine refuses while it runs.
+  StoreSetting(QStringLiteral("CEFProxyType"), 100);
+  TMainDataModule& Module = ChromiumModule();
+  ASSERT_TRUE(StartModule(Module));
+  ASSERT_TRUE(PumpUntil([&] { return Module.BrowserStatus() == TBkgBrowserStatus::bsLoaded; }, 20000));
+  auto* Browser = dynamic_cast<TCEFBkgBrowser*>(Module.CEFWebBrowser());
+  ASSERT_NE(Browser, nullptr);
+  EXPECT_TRUE(Browser->NetworkClosed());
+  EXPECT_TRUE(Module.RequestURL(Server->Url(QStringLiteral("/ip.php")), 0));
+  EXPECT_EQ(Module.URLRequestStatus(), 0);
+}
+
 TEST_F(AppChromium, TheExternalAddressRequestGoesThroughTheRuntimeWithoutCookiesOrCredentials) {
   TMainDataModule& Module = ChromiumModule();
   ASSERT_TRUE(StartModule(Module));
