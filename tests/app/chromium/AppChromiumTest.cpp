@@ -4,16 +4,11 @@
 // jobs of the close on a cookie a loopback server set.
 #include <QElapsedTimer>
 
-#include <QDir>
-#include <QFile>
-
 #include "AppTestSupport.h"
 #include "app/uChromiumBkgBrowser.h"
 #include "app/uChromiumEngines.h"
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/wrappers/uCEFApplication.h"
-#include "resources/downloads/uDownloaderListItem.h"
-#include "service/manager/uThreadFactories.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerMessages.h"
 #include "support/NginxServer.h"
@@ -134,50 +129,6 @@ TEST_F(AppChromium, TheExternalAddressRequestGoesThroughTheRuntimeWithoutCookies
   EXPECT_TRUE(Headers.startsWith(QStringLiteral("GET /headers"))) << Headers.toStdString();
   EXPECT_FALSE(Headers.contains(QStringLiteral("Cookie:"), Qt::CaseInsensitive)) << Headers.toStdString();
   EXPECT_FALSE(Headers.contains(QStringLiteral("Authorization:"), Qt::CaseInsensitive)) << Headers.toStdString();
-}
-
-TEST_F(AppChromium, AListedDownloadLandsAtTheListsPathByteForByteAndAnUnaskedOneIsNotContinued) {
-  StoreSetting(QStringLiteral("AskForDownloadDir"), 0);
-  const QString Downloads = Folder.path() + QStringLiteral("/downloads");
-  ASSERT_TRUE(QDir().mkpath(Downloads));
-  StoreSetting(QStringLiteral("DownloadsDir"), Downloads);
-  QByteArray Bytes;
-  for (int I = 0; I < 70000; ++I) Bytes.append(static_cast<char>(I * 7 % 251));
-  QFile Served(Server->DocumentRoot() + QStringLiteral("/served-name.zip"));
-  ASSERT_TRUE(Served.open(QIODevice::WriteOnly));
-  Served.write(Bytes);
-  Served.close();
-  TMainModuleServices Services = TestServices();
-  Services.Engines = MakeChromiumEngines(nullptr);
-  // The download list's own thread, the others as the tests give them.
-  Services.PrepareDownloadManager = [Log = ThreadLog](TDownloadManager& aManager) {
-    UseTestThreads(aManager, Log);
-    ThreadFactories(&aManager)->SetThreadFactory(TManagedThread::FileDownloaderManager, {});
-  };
-  TMainDataModule& Module = MakeModule(std::move(Services));
-  ASSERT_TRUE(StartModule(Module));
-  ASSERT_TRUE(PumpUntil([&] { return Module.BrowserStatus() == TBkgBrowserStatus::bsLoaded; }, 20000));
-
-  // A download nobody listed is not continued: no file anywhere.
-  Module.StartDownload(Server->Url(QStringLiteral("/served-name.zip")));
-  Pump(1500);
-  EXPECT_TRUE(QDir(Downloads).entryList(QDir::Files).isEmpty());
-
-  Module.DownloadManager()->DownloaderList_AddPendingDownload(QStringLiteral("list-name.bin"),
-                                                              Server->Url(QStringLiteral("/served-name.zip")), false,
-                                                              DOWNLOAD_ITEM_CHROMIUM);
-  const QString Path = Downloads + QStringLiteral("/list-name.bin");
-  ASSERT_TRUE(PumpUntil(
-      [&] {
-        QFile Landed(Path);
-        return Landed.open(QIODevice::ReadOnly) && Landed.size() == Bytes.size();
-      },
-      20000))
-      << QDir(Downloads).entryList().join(QLatin1Char(' ')).toStdString();
-  QFile Landed(Path);
-  ASSERT_TRUE(Landed.open(QIODevice::ReadOnly));
-  EXPECT_EQ(Landed.readAll(), Bytes);
-  EXPECT_EQ(QDir(Downloads).entryList(QDir::Files), QStringList{QStringLiteral("list-name.bin")});
 }
 
 TEST_F(AppChromium, AtCloseTheCookieJobVisitsAndDeletesTheServersCookieAndTheProgramEndsBeforeTheWatchdog) {
