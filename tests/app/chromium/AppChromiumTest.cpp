@@ -66,6 +66,19 @@ class AppChromium : public TAppTest {
     return Names;
   }
 
+  // Loads the server's cookie page in the hidden browser until its visit finds
+  // the cookie: the browser's own first page may still replace a load asked
+  // for right after its start.
+  bool SetServerCookie(TMainDataModule& aModule, TCEFBkgBrowser& aBrowser) {
+    return PumpUntil(
+        [&] {
+          aBrowser.Chromium().LoadURL(Server->Url(QStringLiteral("/set-cookie")));
+          Pump(100);
+          return VisitedCookies(aModule).contains(QStringLiteral("fetched"));
+        },
+        20000);
+  }
+
   QTemporaryDir Folder;
   std::unique_ptr<TNginxServer> Server;
 };
@@ -111,8 +124,7 @@ TEST_F(AppChromium, TheExternalAddressRequestGoesThroughTheRuntimeWithoutCookies
   auto* Browser = dynamic_cast<TCEFBkgBrowser*>(Module.CEFWebBrowser());
   ASSERT_NE(Browser, nullptr);
   // The runtime's store holds a cookie for the server.
-  Browser->Chromium().LoadURL(Server->Url(QStringLiteral("/set-cookie")));
-  ASSERT_TRUE(PumpUntil([&] { return VisitedCookies(Module).contains(QStringLiteral("fetched")); }, 20000));
+  ASSERT_TRUE(SetServerCookie(Module, *Browser));
 
   // Page 0: the answer stays with the module instead of going to a page.
   const auto Fetch = [&](const QString& aPath) {
@@ -139,11 +151,7 @@ TEST_F(AppChromium, AtCloseTheCookieJobVisitsAndDeletesTheServersCookieAndThePro
   ASSERT_TRUE(PumpUntil([&] { return Module.BrowserStatus() == TBkgBrowserStatus::bsLoaded; }, 20000));
   auto* Browser = dynamic_cast<TCEFBkgBrowser*>(Module.CEFWebBrowser());
   ASSERT_NE(Browser, nullptr);
-  Browser->Chromium().LoadURL(Server->Url(QStringLiteral("/set-cookie")));
-  QStringList Names;
-  // The engine tells of a page's cookie a little after its load.
-  ASSERT_TRUE(PumpUntil([&] { return (Names = VisitedCookies(Module)).contains(QStringLiteral("fetched")); }, 20000))
-      << Names.join(QLatin1Char(' ')).toStdString();
+  ASSERT_TRUE(SetServerCookie(Module, *Browser));
 
   QElapsedTimer Closing;
   Closing.start();
