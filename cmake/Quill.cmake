@@ -116,7 +116,7 @@ endfunction()
 # One GoogleTest executable per area. The tests are listed when ctest runs (not at
 # build time), so a build never starts a test binary.
 function(quill_test name)
-  cmake_parse_arguments(QT "MOC;QT_THREADS" "LABEL" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(QT "MOC;QT_THREADS" "LABEL;LOCK" "DIRS;DEPS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS QT_DIRS)
     file(GLOB found CONFIGURE_DEPENDS
@@ -137,6 +137,10 @@ function(quill_test name)
   set(properties TIMEOUT 300)
   if(QT_LABEL)
     list(APPEND properties LABELS ${QT_LABEL})
+  endif()
+  # LOCK: the program's tests never run beside another holding the same lock.
+  if(QT_LOCK)
+    list(APPEND properties RESOURCE_LOCK ${QT_LOCK})
   endif()
   # A program that paints with Qt, or runs another thread of Qt's own (QT_THREADS:
   # its D-Bus connection), has the thread sanitizer read the suppressions of Qt's

@@ -152,7 +152,8 @@ LIBRARIES = (
                               "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui",
                               "bookmarks_html", "feeds", "mail", "html_forms_ui", "ui_pages", "mail_ui", "news_ui",
                               "ftp_ui", "irc_ui", "editors_composers", "nettools_ui", "media_ui", "web_common",
-                              "html_webtab", "webview2", "webview2_ui", "web_webview2", "web_chromium"),
+                              "html_webtab", "webview2", "webview2_ui", "web_webview2", "web_chromium",
+                              "chromium_wrappers", "chromium_component", "chromium_component_ui"),
             "Widgets", central=True),
     # The directory explorers (the local one's listing thread lives in ftp) and the
     # Telnet tab's panel and dialogs, on the tab pages' panel base.

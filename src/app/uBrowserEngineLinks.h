@@ -1,8 +1,7 @@
 #pragma once
 // What the main module asks of the browser engines' bindings (Chromium and
-// WebView2) for its hidden browsers. The bindings come in a later wave and
-// implement this; until then the module has none and runs in its no-runtime
-// mode (see TMainDataModule).
+// WebView2) for its hidden browsers. The program's bindings implement it
+// (uChromiumEngines.h, uWebView2Link.h); tests give doubles.
 #include <QString>
 #include <memory>
 #include <utility>
@@ -54,6 +53,9 @@ class ICEFBkgBrowser : public IBkgBrowser {
   virtual bool DeleteCookies(const QString& aURL, const QString& aName) = 0;
   // Immediately: no completion; otherwise CEFCookiesFlushed follows.
   virtual bool FlushCookieStore(bool aFlushImmediately) = 0;
+  // The runtime refused the proxy the user configured: nothing may go to the
+  // network through the runtime (URL requests, downloads) until it takes one.
+  virtual bool NetworkClosed() const { return false; }
 };
 
 // A cookie of a WebView2 browser's list, by its domain.
@@ -145,8 +147,12 @@ class IBrowserEngines {
   virtual void CopyWebView2Config(TDownloadManager& aManager, IBkgBrowser& aBrowser) = 0;
   // The Chromium runtime's running sub-processes; 0 without the runtime.
   virtual int ChromiumChildProcessCount() const = 0;
-  // The module's URL-request client; nullptr without the runtime.
-  virtual std::unique_ptr<IURLRequestClient> CreateURLRequestClient() { return nullptr; }
+  // The URL-request client of aOwner (the module, whose events it raises);
+  // nullptr without the runtime.
+  virtual std::unique_ptr<IURLRequestClient> CreateURLRequestClient(TWinControl& aOwner) {
+    (void)aOwner;
+    return nullptr;
+  }
   // The maker of the engines' popup windows: by default the ones each engine's
   // module registered.
   virtual IPopupFormFactory* PopupForms() { return &RegisteredPopupForms(); }

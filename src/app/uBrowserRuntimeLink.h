@@ -1,9 +1,9 @@
 #pragma once
 // What the process entry asks of the browser-engine runtimes: the Chromium
 // runtime's global application object and the WebView2 loader. The runtime
-// bindings implement the interfaces and register them; until one is registered
-// the program runs without that runtime. The start-up fills the settings
-// records from the start-up readers; the runtime applies them as they stand.
+// bindings implement the interfaces and the program registers them from its one
+// table of engine bindings. The start-up fills the settings records from the
+// start-up readers; the runtime applies them as they stand.
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -46,6 +46,9 @@ class IBrowserRuntime {
   virtual QString LastErrorMessage() const = 0;
   // In the main process this shuts the runtime down.
   virtual void DestroyGlobalCEFApp() = 0;
+  // Tells the running runtime that a modal loop of the program starts (true) or
+  // ended (false); nothing while there is no running runtime.
+  virtual void SetOsmodalLoop(bool aLoop) = 0;
 };
 
 // The WebView2 loader's side, registered on its own: it starts whether or not a
@@ -60,7 +63,7 @@ class IWebView2Runtime {
   virtual void DestroyGlobalWebView2Loader() = 0;
 };
 
-// The runtime the process entry uses; nullptr (the default) runs without one.
+// The runtime the process entry uses; nullptr until the program registers one.
 void SetBrowserRuntime(std::shared_ptr<IBrowserRuntime> aRuntime);
 std::shared_ptr<IBrowserRuntime> BrowserRuntime();
 // The WebView2 loader's side; nullptr (the default) runs without it.

@@ -252,7 +252,7 @@ void TMainDataModule::CreateBkgBrowsers() {
   CreateBkgCEFBrowser();
   CreateBkgWV2Browser();
   CreateBkgWV2PMBrowser();
-  if (FServices.Engines && !FURLReqClient) FURLReqClient = FServices.Engines->CreateURLRequestClient();
+  if (FServices.Engines && !FURLReqClient) FURLReqClient = FServices.Engines->CreateURLRequestClient(*this);
   UpdateCfg(false);
   // The runtime browsers need a running message loop for their windows.
   SendCompMessage(MDM_CREATE_BKG_CEF_BROWSER, 0, 0);
@@ -262,15 +262,12 @@ void TMainDataModule::CreateBkgBrowsers() {
 
 void TMainDataModule::CreateBkgCEFBrowser() {
   if (FCEFWebBrowser) return;
-  if (NoRuntimeMode()) {
-    // Stand-in until the Chromium binding lands: the hidden browser counts as
-    // made, and its ready bit comes at once.
-    if (BrowserStatus() == TBkgBrowserStatus::bsUninitialized) SetBrowserStatus(TBkgBrowserStatus::bsInitialized);
-    ReportReadyBit(DM_STATUS_CEF_BROWSER_READY, true);
-    return;
-  }
-  FCEFWebBrowser = FServices.Engines->CreateChromiumBrowser(
-      QStringLiteral("WebBrowser") + QString::number(NextWebBrowserID()), *this);
+  if (FServices.Engines)
+    FCEFWebBrowser = FServices.Engines->CreateChromiumBrowser(
+        QStringLiteral("WebBrowser") + QString::number(NextWebBrowserID()), *this);
+  // The program cannot run without its hidden browser: the start-up fails as
+  // when the runtime never makes it.
+  if (!FCEFWebBrowser) SendCompMessage(DM_INIT_FAILED_MSG, DM_STATUS_CEF_BROWSER_READY, 0);
 }
 
 void TMainDataModule::CreateBkgWV2Browser() {
@@ -336,8 +333,6 @@ void TMainDataModule::ResetBrowserStatus() {
   // A close that was given up never ends the program later.
   if (GivenUp) DestroyCloseTimer();
 }
-
-bool TMainDataModule::NoRuntimeMode() const { return !ChromiumAvailable(); }
 
 bool TMainDataModule::ChromiumAvailable() const { return FServices.Engines && FServices.Engines->ChromiumAvailable(); }
 
@@ -412,8 +407,7 @@ bool TMainDataModule::WVSupportsControllerOptions() const {
 // --- What the service object asks
 
 void TMainDataModule::StartDownload(const QString& aURL) {
-  // The hidden Chromium browser downloads the address; the no-runtime mode has
-  // none, and then the request does nothing.
+  // The hidden Chromium browser downloads the address.
   if (FCEFWebBrowser) Guarded("a download", [&] { FCEFWebBrowser->StartDownload(aURL); });
 }
 

@@ -9,12 +9,9 @@
 // (TParameterList), and reaches the collaborators that later work builds
 // through their interfaces (TMainModuleServices).
 //
-// No-runtime mode. The Chromium runtime is not built yet. Without it the module
-// creates no hidden Chromium browser, reports the browser's ready bit at once,
-// counts that browser as existing (bsInitialized) from the start-up and as
-// loaded (bsLoaded) at DM_READY_MSG, so that hand-overs, close queries and the
-// closing take their normal paths. Without a WebView2 loader the module counts
-// WebView2 as failed to load, whose path reports both WebView2 bits at once.
+// The hidden Chromium browser comes from the engines' bindings; without it the
+// start-up fails. Without a WebView2 loader the module counts WebView2 as failed
+// to load, whose path reports both WebView2 bits at once.
 //
 // Main thread only, except the lookups of the registry, BrowserStatus and the
 // parameters, which any thread may call.
@@ -155,8 +152,6 @@ class TMainDataModule final : public TWinControlEx,
   // bsClosingTabs goes back to bsLoaded, so that closing starts afresh.
   void ResetBrowserStatus();
   bool GetBkgBrowserLoaded() const { return BrowserStatus() == TBkgBrowserStatus::bsLoaded; }
-  // The no-runtime mode is in effect (see above).
-  bool NoRuntimeMode() const;
   // The Chromium runtime is loaded in this process.
   bool ChromiumAvailable() const;
   quint32 NextWebBrowserID() const override;
@@ -327,6 +322,9 @@ class TMainDataModule final : public TWinControlEx,
   void URLRequestComplete(bool aSuccess);
   IURLRequestClient* URLReqClient() const { return FURLReqClient.get(); }
   void DestroyURLRequest();
+  // The hidden browser's runtime refused the configured proxy: no request goes
+  // out through it (logged).
+  bool RuntimeNetworkClosed() const;
 
   // --- Menu commands and new-tab requests (uMainDataModuleCommands.cpp)
   bool ShowDownloadsFolder();
@@ -503,9 +501,6 @@ class TMainDataModule final : public TWinControlEx,
   // A creation attempt of a hidden browser's runtime browser, retried 100 ms
   // later up to 30 times; the last failure reports the bit as failed.
   void CreateRuntimeBrowser(IBkgBrowser* aBrowser, int& aCounter, win::UINT aMessage, unsigned aBit);
-  // The no-runtime mode's Chromium step: no browser to close, so closing goes
-  // on as when the browser had gone.
-  void NoRuntimeBrowserClosed();
   // The owner of the windows the module makes: the application's main form,
   // or the module itself where there is none.
   TComponent& WindowOwner();

@@ -62,6 +62,7 @@ bool TMainDataModule::CacheClearingDue(int aFrequency, double aLastClearing, dou
 void TMainDataModule::CEFAfterCreated() {
   SetBrowserStatus(TBkgBrowserStatus::bsInitialized);
   ReportReadyBit(DM_STATUS_CEF_BROWSER_READY, true);
+  win::PostMessage(Handle(), MDM_CEF_BROWSER_CREATED, 0, 0);
 }
 
 void TMainDataModule::CEFLoadEnd() {

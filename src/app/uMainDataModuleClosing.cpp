@@ -192,17 +192,9 @@ bool TMainDataModule::CloseWebBrowser() {
 bool TMainDataModule::BeginBkgBrowserClosing() {
   const TCSGuard Guard(FBrowserStatusCS.get());
   if (!Guard) return false;
-  if (!CloseWebBrowser()) {
-    if (NoRuntimeMode()) NoRuntimeBrowserClosed();
-    return false;
-  }
+  if (!CloseWebBrowser()) return false;
   FBrowserStatus = TBkgBrowserStatus::bsClosing;
   return true;
-}
-
-void TMainDataModule::NoRuntimeBrowserClosed() {
-  FBrowserStatus = TBkgBrowserStatus::bsClosing;
-  SendCompMessage(MDM_BKG_BROWSER_DESTROYED, 0, 0);
 }
 
 void TMainDataModule::FreeBkgCEFBrowser() {

@@ -9,6 +9,7 @@
 
 #include "app/uAppLog.h"
 #include "app/uBrowserEngineLinks.h"
+#include "app/uGuardedSteps.h"
 #include "app/uLoaderForm.h"
 #include "app/uMainDataModule.h"
 #include "app/uModuleCollaborators.h"
@@ -23,6 +24,7 @@
 
 namespace {
 
+constexpr TGuardedSteps Guarded{"main module"};
 constexpr int kSlotUpgradingDatabase = 1388;
 constexpr int kSlotCreatingDatabase = 1662;
 // The wait for the Chromium runtime's child processes while closing: a first
@@ -96,6 +98,12 @@ void TMainDataModule::WndProc(TMessage& aMessage) {
         return;
       case MDM_CREATE_BKG_CEF_BROWSER:
         CreateRuntimeBrowser(FCEFWebBrowser.get(), FCEFBrowserTimerCnt, aMessage.Msg, DM_STATUS_CEF_BROWSER_READY);
+        return;
+      case MDM_CEF_BROWSER_CREATED:
+        // The browser loads its blank page once these are written.
+        if (FDownloadManager && FServices.Engines && FCEFWebBrowser)
+          Guarded("the hidden browser's settings",
+                  [this] { FServices.Engines->CopyChromiumConfig(*FDownloadManager, *FCEFWebBrowser, true); });
         return;
       case MDM_CREATE_BKG_WV2_BROWSER:
         CreateRuntimeBrowser(FWV2WebBrowser.get(), FWV2BrowserTimerCnt, aMessage.Msg, DM_STATUS_WV2_BROWSER_READY);
@@ -179,9 +187,6 @@ void TMainDataModule::InitFailed(unsigned aBit) {
 }
 
 void TMainDataModule::DMReady() {
-  // Stand-in until the Chromium binding lands: the no-runtime mode's hidden
-  // browser counts as loaded once the program is ready.
-  if (NoRuntimeMode() && BrowserStatus() == TBkgBrowserStatus::bsInitialized) SetBrowserStatus(TBkgBrowserStatus::bsLoaded);
   // A missing dictionary is fetched in the background; a failure only means the
   // next start asks again.
   if (FDownloadManager) FDownloadManager->CheckInstalledDictionaries();
@@ -214,7 +219,7 @@ void TMainDataModule::ShowExternalIP() {
 void TMainDataModule::NextURLRequest() {
   const TCSGuard Guard(FURLRequestCS.get());
   if (!Guard || FPendingRequest.isEmpty()) return;
-  if (FURLRequestStatus == 0 && FURLReqClient) {
+  if (FURLRequestStatus == 0 && FURLReqClient && !RuntimeNetworkClosed()) {
     FURLRequestStatus = 1;
     FURLReqClient->AddURLRequest();
   } else if (FURLRequestStatus == 2) {

@@ -141,6 +141,12 @@ bool TMainDataModule::ReplaceRequestHeader(IRequestHeaders* aRequest, const QStr
 
 // --- Background URL requests
 
+bool TMainDataModule::RuntimeNetworkClosed() const {
+  if (!FCEFWebBrowser || !FCEFWebBrowser->NetworkClosed()) return false;
+  qCWarning(lcApp, "URL request: not sent: the runtime refused the configured proxy");
+  return true;
+}
+
 bool TMainDataModule::RequestURL(const QString& aURL, int aPageID) {
   if (aURL.isEmpty()) return false;
   const TCSGuard Guard(FURLRequestCS.get());
@@ -149,7 +155,7 @@ bool TMainDataModule::RequestURL(const QString& aURL, int aPageID) {
     case 0:
       FPendingRequest = aURL;
       FURLRequestPageID = aPageID;
-      if (FURLReqClient) {
+      if (FURLReqClient && !RuntimeNetworkClosed()) {
         FURLRequestStatus = 1;
         FURLReqClient->AddURLRequest();
       }

@@ -41,6 +41,9 @@ constexpr win::UINT MDM_SHOW_WV2_POPUP = 33699;
 // A download of the hidden browser finished while the downloads window shows:
 // it flashes (on the main thread, where windows live) unless it is in front.
 constexpr win::UINT MDM_FLASH_DOWNLOAD_FORM = 33700;
+// The hidden Chromium browser exists: its settings (the proxy first) are
+// written from the main thread, and its first page loads after them.
+constexpr win::UINT MDM_CEF_BROWSER_CREATED = 33703;
 // To the cookie viewer that asked: its visit, or its deletion pass, has ended
 // (both parameters 0).
 constexpr win::UINT COOKIE_VIEWER_VISITED_MSG = 33904;

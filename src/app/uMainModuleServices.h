@@ -19,7 +19,8 @@ struct TMainModuleServices {
   std::function<bool()> LoadWebPLibrary;
   std::function<bool()> LoadSQLiteLibrary;
 
-  // The engines' bindings; null: the no-runtime mode.
+  // The engines' bindings; null: no engine, and the start-up fails at the
+  // hidden Chromium browser.
   std::shared_ptr<IBrowserEngines> Engines;
   std::function<std::unique_ptr<ITorControl>(TMainDataModule&)> CreateTorControl;
   std::function<std::unique_ptr<IMainMenuManager>(TMainDataModule&)> CreateMainMenuManager;

@@ -35,6 +35,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StyleManager.h"
+#include "platform/win/DialogService.h"
 #include "platform/win/HandOver.h"
 #include "platform/win/Messages.h"
 #include "platform/win/SessionEnd.h"
@@ -93,12 +94,9 @@ QString MakePrivateUserDataFolder() {
   return QFile::decodeName(Template);
 }
 
+// Runs the runtime's sub-process of this process type to its end.
 int RunChromiumSubProcess(const QStringList& aParameters) {
   TQuillmereProcess Process(BrowserRuntime());
-  if (!Process.Runtime()) {
-    std::fputs("Quillmere: started as a browser-runtime sub-process, but no browser runtime is built in.\n", stderr);
-    return kExitNoRuntime;
-  }
   const TCefProcessType Type = ProcessTypeOfArguments(aParameters);
   if (Process.CreateGlobalCEFApp(Type)) {
     // In a sub-process it runs until the sub-process's work ends.
@@ -163,6 +161,18 @@ void EndSessionAfterModalLoops(TQuillmereMainFrm* aForm, int aRound = 0) {
   (void)aForm->Perform(WM_QUERYENDSESSION, 0, 0);
 }
 
+// Not a silent exit: the user started the program and must learn why it did not
+// come up. The application object is made for the message box alone; nothing else
+// of the program (no main form, no main module) starts.
+void ReportRuntimeFailure(int argc, char* argv[], const QString& aWhy) {
+  std::fprintf(stderr, "Quillmere: the browser runtime could not be started. %s\n",
+               qUtf8Printable(QString(aWhy).replace(QLatin1String("\r\n"), QLatin1String("\n"))));
+  win::InitMainThread();
+  TApplication App(argc, argv);
+  if (const std::shared_ptr<IDialogService> Dialogs = DialogService())
+    (void)Dialogs->MessageBox(0, QStringLiteral("Error"), aWhy, TMessageBoxIcon::Error, TMessageBoxButtons::Ok);
+}
+
 void RestartIfRequested() {
   if (MustRestart()) QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("/w")});
 }
@@ -224,21 +234,19 @@ int RunMainInstance(int argc, char* argv[], const QStringList& aParameters) {
   // Every tab page finds its panel's factory, and the areas their windows,
   // before the first window opens.
   RegisterTabPanelFactories();
-  RegisterBrowserEngineBindings();
   RegisterWebSpeedDial();
   InstallAreaHooks();
 
   TQuillmereProcess Process(BrowserRuntime());
-  if (Process.Runtime()) {
-    if (!Process.CreateGlobalCEFApp(TCefProcessType::ptBrowser) || !Process.Runtime()->StartMainProcess()) {
-      // Not a silent exit: the user started the program and must learn why it did not come up.
-      std::fprintf(stderr, "Quillmere: the browser runtime could not be started. %s\n",
-                   qUtf8Printable(Process.Runtime()->LastErrorMessage()));
-      return kExitRuntimeFailed;
-    }
-  } else {
-    std::fputs("Quillmere: no browser runtime is built in; the program runs without it.\n", stderr);
-    Process.PrepareFolders(TCefProcessType::ptBrowser);
+  if (!Process.CreateGlobalCEFApp(TCefProcessType::ptBrowser) || !Process.Runtime()->StartMainProcess()) {
+    const QString Why = Process.Runtime() ? Process.Runtime()->LastErrorMessage()
+                                          : QStringLiteral("No browser runtime is registered.");
+    Process.FinalizeGlobalObjects();
+    // A start while the box shows is a start of its own, not a hand-over to nobody.
+    Instance.HandOver.reset();
+    Instance.Lock.reset();
+    ReportRuntimeFailure(argc, argv, Why);
+    return kExitRuntimeFailed;
   }
   (void)TerminateOrphanProcesses(QFileInfo(QFile::decodeName(argv[0])).fileName());
   const QString TempCache = Process.Folders().TempCache;
@@ -317,6 +325,8 @@ void TQuillmereProcess::FinalizeGlobalObjects() {
 int RunQuillmere(int argc, char* argv[]) {
   InitializeProcessFlags();
   const QStringList Parameters = ParametersOf(argc, argv);
+  // Every process runs on the same engines, its path starting from them.
+  RegisterBrowserEngineBindings();
   if (IsChromiumSubProcess(Parameters)) return RunChromiumSubProcess(Parameters);
   return RunMainInstance(argc, argv, Parameters);
 }

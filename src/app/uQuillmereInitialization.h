@@ -15,7 +15,6 @@
 // Exit codes besides 0.
 constexpr int kExitNoDisplay = 2;
 constexpr int kExitThreadsLeft = 3;
-constexpr int kExitNoRuntime = 4;
 constexpr int kExitRuntimeFailed = 5;
 
 // Early initialisation, once, before anything else: portable mode and the

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/uChromiumEngines.h"
+#include "app/uChromiumRuntimeLink.h"
 #include "app/uWebView2Link.h"
 #include "editors/composers/uEmailMsgEditorPanel.h"
 #include "editors/composers/uNNTPMsgEditorPanel.h"
@@ -70,4 +72,9 @@ void RegisterTabPanelFactories() {
   for (const TTabPanelFactoryRow& Row : kFactories) RegisterTabPanelFactory(Row.PageType, Row.Create);
 }
 
-void RegisterBrowserEngineBindings() { RegisterWebView2Binding(); }
+void RegisterBrowserEngineBindings() {
+  RegisterChromiumRuntime();
+  RegisterWebView2Binding();
+  // Over the WebView2 binding's engines: the main module takes one object.
+  RegisterChromiumEngines();
+}

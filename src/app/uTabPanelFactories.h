@@ -19,5 +19,6 @@ std::span<const TTabPanelFactoryRow> TabPanelFactories();
 // Each row becomes the tab pages' factory of its page type.
 void RegisterTabPanelFactories();
 // The browser engines' bindings the program is built with, registered with the
-// process entry and the main module's defaults.
+// process entry and the main module's defaults; every process, sub-processes
+// too, registers them before its path begins.
 void RegisterBrowserEngineBindings();

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/uAppLog.h"
+#include "app/uBrowserRuntimeLink.h"
 #include "app/uBrowserTabLinks.h"
 #include "app/uControlDragObject.h"
 #include "app/uGuardedSteps.h"
@@ -456,6 +457,15 @@ void TTabbedForm::WndProc(TMessage& aMessage) {
       TCustomForm::WndProc(aMessage);
       StorePlacement();
       return;
+    case win::WM_ENTERMENULOOP:
+    case win::WM_EXITMENULOOP:
+      // The window's own menu (not a shortcut menu) runs a modal loop the runtime
+      // must know of.
+      if (aMessage.WParam == 0) {
+        if (const std::shared_ptr<IBrowserRuntime> Runtime = BrowserRuntime())
+          Runtime->SetOsmodalLoop(aMessage.Msg == win::WM_ENTERMENULOOP);
+      }
+      break;
     case win::WM_WINDOWPOSCHANGED: {
       const auto* Place = reinterpret_cast<const win::WINDOWPOS*>(aMessage.LParam);
       if (Place != nullptr && (Place->flags & win::SWP_STATECHANGED) != 0) UpdateCornerPreference();

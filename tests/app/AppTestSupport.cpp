@@ -13,9 +13,22 @@
 
 // --- Engines
 
-std::unique_ptr<ICEFBkgBrowser> TEnginesDouble::CreateChromiumBrowser(const QString& aName, TWinControl&) {
+std::unique_ptr<ICEFBkgBrowser> TEnginesDouble::CreateChromiumBrowser(const QString& aName, TWinControl& aParent) {
   Log << QStringLiteral("cef ") + aName;
-  return std::make_unique<TBkgBrowserDouble>(aName);
+  auto Browser = std::make_unique<TBkgBrowserDouble>(aName);
+  Module = dynamic_cast<TMainDataModule*>(&aParent);
+  Browser->Creates = BrowsersCreate;
+  // Its runtime browser exists only once made.
+  if (RaisesEvents || !BrowsersCreate) Browser->IsInitialized = false;
+  if (Module != nullptr && RaisesEvents) {
+    TMainDataModule* const Made = Module;
+    Browser->Events.AfterCreated = [Made] { Made->CEFAfterCreated(); };
+    Browser->Events.BeforeClose = [Made] { Made->CEFBeforeClose(); };
+    Browser->Events.CookieVisitorDestroyed = [Made] { Made->CEFCookieVisitorDestroyed(); };
+    Browser->Events.CookiesDeleted = [Made] { Made->CEFCookiesDeleted(); };
+    Browser->Events.CookiesFlushed = [Made] { Made->CEFCookiesFlushed(); };
+  }
+  return Browser;
 }
 
 std::unique_ptr<IWV2BkgBrowser> TEnginesDouble::CreateWebView2Browser(const QString& aName, bool aPrivateMode,
@@ -27,6 +40,8 @@ std::unique_ptr<IWV2BkgBrowser> TEnginesDouble::CreateWebView2Browser(const QStr
 
 void TEnginesDouble::CopyChromiumConfig(TDownloadManager&, IBkgBrowser& aBrowser, bool aUpdate) {
   Log << QStringLiteral("cef config %1 %2").arg(aBrowser.Name()).arg(aUpdate);
+  // The settings written into the made browser: its blank page loads.
+  if (aUpdate && RaisesEvents && Module != nullptr && aBrowser.Initialized()) Module->CEFLoadEnd();
 }
 
 void TEnginesDouble::CopyWebView2Config(TDownloadManager&, IBkgBrowser& aBrowser) {
@@ -79,6 +94,9 @@ void TAppTest::TearDown() {
 
 TMainModuleServices TAppTest::TestServices() {
   TMainModuleServices Services;
+  auto Engines = std::make_shared<TEnginesDouble>();
+  Engines->RaisesEvents = true;
+  Services.Engines = std::move(Engines);
   Services.LoadHunspellLibrary = [] { return true; };
   Services.LoadWebPLibrary = [] { return true; };
   Services.LoadSQLiteLibrary = [] { return true; };

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QObject>
+#include <QTimer>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -36,24 +38,43 @@ class TBkgBrowserDouble final : public ICEFBkgBrowser {
   QString Name() const override { return FName; }
   void DestroyContainer() override { ++ContainersDestroyed; }
   bool Initialized() const override { return IsInitialized; }
+  // With events (set by the engines for their module), a browser made raises
+  // the runtime's after-created at once, and the cookie jobs and the close end
+  // with the runtime's events from the loop, as the runtime's browser would
+  // with no cookies.
   bool CreateBrowser() override {
     ++CreateAttempts;
+    if (Creates && Events.AfterCreated) {
+      IsInitialized = true;
+      Events.AfterCreated();
+    }
     return Creates;
   }
-  void CloseBrowser(bool aForceClose) override { Calls << QStringLiteral("close %1").arg(aForceClose); }
+  bool NetworkClosed() const override { return IsNetworkClosed; }
+  void CloseBrowser(bool aForceClose) override {
+    Calls << QStringLiteral("close %1").arg(aForceClose);
+    Later(Events.BeforeClose);
+  }
   void StartDownload(const QString& aURL) override { Calls << QStringLiteral("download ") + aURL; }
   bool VisitAllCookies(int aID) override {
     Calls << QStringLiteral("visit %1").arg(aID);
+    if (Visits) Later(Events.CookieVisitorDestroyed);
     return Visits;
   }
   bool DeleteCookies(const QString& aURL, const QString& aName) override {
     Calls << QStringLiteral("delete [%1] [%2]").arg(aURL, aName);
+    if (Deletes) Later(Events.CookiesDeleted);
     return Deletes;
   }
   bool FlushCookieStore(bool aFlushImmediately) override {
     Calls << QStringLiteral("flush %1").arg(aFlushImmediately);
+    if (!aFlushImmediately) Later(Events.CookiesFlushed);
     return true;
   }
+  struct TEvents {
+    std::function<void()> AfterCreated, BeforeClose, CookieVisitorDestroyed, CookiesDeleted, CookiesFlushed;
+  } Events;
+  bool IsNetworkClosed = false;
   int ContainersDestroyed = 0;
   int CreateAttempts = 0;
   bool IsInitialized = true;
@@ -63,7 +84,12 @@ class TBkgBrowserDouble final : public ICEFBkgBrowser {
   QStringList Calls;
 
  private:
+  // From the loop, never after the browser went.
+  void Later(const std::function<void()>& aEvent) {
+    if (aEvent) QTimer::singleShot(0, &FContext, aEvent);
+  }
   QString FName;
+  QObject FContext;
 };
 
 // A hidden WebView2 browser, recording as above.
@@ -149,13 +175,15 @@ class TWebView2LoaderDouble final : public IWebView2Loader {
 class TEnginesDouble final : public IBrowserEngines {
  public:
   bool ChromiumAvailable() const override { return Chromium; }
-  std::unique_ptr<ICEFBkgBrowser> CreateChromiumBrowser(const QString& aName, TWinControl&) override;
+  // The browser reports its creation to the module that asks (and, once its
+  // settings are written, its first load), as the runtime's would.
+  std::unique_ptr<ICEFBkgBrowser> CreateChromiumBrowser(const QString& aName, TWinControl& aParent) override;
   std::unique_ptr<IWV2BkgBrowser> CreateWebView2Browser(const QString& aName, bool aPrivateMode, TWinControl&) override;
   const IWebView2Loader* WebView2Loader() const override { return HasWebView2 ? &Loader : nullptr; }
   void CopyChromiumConfig(TDownloadManager&, IBkgBrowser& aBrowser, bool aUpdate) override;
   void CopyWebView2Config(TDownloadManager&, IBkgBrowser& aBrowser) override;
   int ChromiumChildProcessCount() const override { return ChildProcesses; }
-  std::unique_ptr<IURLRequestClient> CreateURLRequestClient() override {
+  std::unique_ptr<IURLRequestClient> CreateURLRequestClient(TWinControl&) override {
     return Chromium ? std::make_unique<TURLRequestClientDouble>(URLRequests) : nullptr;
   }
   std::shared_ptr<QStringList> URLRequests = std::make_shared<QStringList>();
@@ -173,7 +201,13 @@ class TEnginesDouble final : public IBrowserEngines {
   std::shared_ptr<IPopupFormFactory> PopupFactory;
   std::vector<TCefRequestContextSettingsLink> NewContexts;
 
-  bool Chromium = false;
+  bool Chromium = true;
+  // The module the hidden browser was made for.
+  TMainDataModule* Module = nullptr;
+  // True: the browser raises the runtime's events (TestServices' engines).
+  bool RaisesEvents = false;
+  // False: the hidden browser's runtime never makes it.
+  bool BrowsersCreate = true;
   bool HasWebView2 = false;
   // False: the bindings make no hidden WebView2 browser (the browser component is not there).
   bool MakesWebView2Browsers = true;

@@ -65,12 +65,25 @@ def wait_for(predicate, timeout, what):
 
 
 def check_sub_process_switch(executable, env):
-    # No display needed: the sub-process path comes before any window.
+    """The sub-process path comes before any window: without a display, "--TYPE=renderer"
+    runs the render host, which ends with code 0 once its channel closes (without one,
+    at once); the main path would end with code 2 for the missing display."""
     bare = {k: v for k, v in env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
     run = subprocess.run([executable, "--TYPE=renderer"], env=bare, capture_output=True, text=True, timeout=30)
-    if run.returncode != 4 or "sub-process" not in run.stderr:
-        raise SystemExit(f"--TYPE=renderer: exit code {run.returncode}, {run.stderr!r}")
-    print("--TYPE=renderer took the sub-process path")
+    if run.returncode != 0:
+        raise SystemExit(f"--TYPE=renderer without a channel: exit code {run.returncode}, {run.stderr!r}")
+    ours, theirs = socket.socketpair()
+    host = subprocess.Popen([executable, "--TYPE=renderer", f"--quill-channel-fd={theirs.fileno()}"], env=bare,
+                            pass_fds=[theirs.fileno()], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    theirs.close()
+    time.sleep(1)
+    if host.poll() is not None:
+        raise SystemExit(f"the render host ended with its channel open: {host.returncode}")
+    ours.close()
+    _, err = host.communicate(timeout=30)
+    if host.returncode != 0:
+        raise SystemExit(f"the render host ended with {host.returncode} once its channel closed: {err!r}")
+    print("--TYPE=renderer took the sub-process path: the render host ran until its channel closed, code 0")
 
 
 def main():

@@ -182,11 +182,11 @@ class BrowserTabHeader : public TAppTest {
         return TComponent::CreateOwned<TParameterPanel>(aPage);
       });
     TMainModuleServices Services = TestServices();
-    if (WithChromium) {
-      Engines = std::make_shared<TEnginesDouble>();
-      Engines->Chromium = true;
-      Services.Engines = Engines;
-    }
+    Engines = std::make_shared<TEnginesDouble>();
+    Engines->Chromium = WithChromium;
+    // Without Chromium pages the hidden browser's runtime still reports it.
+    Engines->RaisesEvents = !WithChromium;
+    Services.Engines = Engines;
     Module = &MakeModule(std::move(Services));
     if (WithChromium) {
       // The window opens once the hidden browser of the runtime was created.

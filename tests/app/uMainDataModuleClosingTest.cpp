@@ -1,6 +1,6 @@
 // The closing sequence of the main module: the close query and its question,
 // the watchdog (only once every window agreed), the cookie jobs of the hidden
-// browsers, and the end of the no-runtime mode's sequence.
+// browsers, and the sequence's end once the hidden browser has gone.
 #include <stdexcept>
 
 #include "AppTestSupport.h"
@@ -40,7 +40,7 @@ class MainDataModuleClosing : public TAppTest {
   int Questions = 0;
 };
 
-TEST_F(MainDataModuleClosing, OneTabClosesWithoutAQuestionAndTheNoRuntimeSequenceEnds) {
+TEST_F(MainDataModuleClosing, OneTabClosesWithoutAQuestionAndTheSequenceEndsOnceTheHiddenBrowserWent) {
   AnswerExitQuestion(false, false);
   TMainDataModule& Module = Started();
   EXPECT_FALSE(Module.CloseQuery(false));
@@ -49,8 +49,9 @@ TEST_F(MainDataModuleClosing, OneTabClosesWithoutAQuestionAndTheNoRuntimeSequenc
   EXPECT_NE(Module.CloseTimer(), nullptr);
   EXPECT_FALSE(Module.TrayIcon()->Visible());
   EXPECT_FALSE(Module.CloseQuery(false));  // asked again meanwhile: not yet
-  // The cookie jobs find no browser; the wait for the runtime's processes ends
-  // at the first pulse and asks the main form to close.
+  // The cookie jobs end with the runtime's events, the hidden browser closes;
+  // the wait for the runtime's processes ends at the first pulse and asks the
+  // main form to close.
   ASSERT_TRUE(PumpUntil([&] { return MainForm->Closes() == 1; }, 3000));
   EXPECT_EQ(Module.BrowserStatus(), TBkgBrowserStatus::bsDestroyed);
   EXPECT_TRUE(Module.CloseQuery(false));

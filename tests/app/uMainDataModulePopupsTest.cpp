@@ -26,6 +26,7 @@ class MainDataModulePopups : public TAppTest {
     TAppTest::SetUp();
     SetBrowserTabFactory(std::make_shared<TRoutingTabFactory>());
     Engines = std::make_shared<TEnginesDouble>();
+    Engines->RaisesEvents = true;
     Engines->PopupFactory = Popups;
     TMainModuleServices Services = TestServices();
     Services.Engines = Engines;

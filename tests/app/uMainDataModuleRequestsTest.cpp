@@ -51,6 +51,21 @@ TEST_F(MainDataModuleRequests, OnlyTheNewestOfThreeRequestsIsFetched) {
   EXPECT_EQ(Log.size(), 2);
 }
 
+TEST_F(MainDataModuleRequests, WithTheConfiguredProxyRefusedNoURLRequestGoesOut) {
+  QStringList& Log = *Engines->URLRequests;
+  auto* Browser = dynamic_cast<TBkgBrowserDouble*>(Module->CEFWebBrowser());
+  ASSERT_NE(Browser, nullptr);
+  Browser->IsNetworkClosed = true;
+  // Kept as the pending address, but not sent past the proxy.
+  EXPECT_TRUE(Module->RequestURL(QStringLiteral("https://one.test/"), 1));
+  EXPECT_TRUE(Log.isEmpty());
+  EXPECT_EQ(Module->URLRequestStatus(), 0);
+  // Once the runtime takes the proxy, the next request goes.
+  Browser->IsNetworkClosed = false;
+  EXPECT_TRUE(Module->RequestURL(QStringLiteral("https://two.test/"), 2));
+  EXPECT_EQ(Log, QStringList{QStringLiteral("add")});
+}
+
 TEST_F(MainDataModuleRequests, ANewerRequestCancelsTheRunningOneAndStartsAfterIt) {
   QStringList& Log = *Engines->URLRequests;
   ASSERT_TRUE(Module->RequestURL(QStringLiteral("https://old.test/"), 1));

@@ -1,5 +1,6 @@
 // The main module's start-up: the required libraries, the order of the ready
-// bits it reports itself, the no-runtime mode, Tor, and its creation steps.
+// bits it reports itself, the hidden Chromium browser's bit and states, Tor,
+// and its creation steps.
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -69,16 +70,16 @@ TEST_F(MainDataModuleStartUp, AMissingLibraryStopsTheStartUpAtTheFirstFailure) {
   EXPECT_TRUE(Module.CloseQuery(false));
 }
 
-TEST_F(MainDataModuleStartUp, WithoutRuntimesTheModuleBitsComeBeforeTheThreadsStartAndTheStartUpCompletes) {
+TEST_F(MainDataModuleStartUp, TheModuleBitsComeBeforeTheThreadsStartAndTheStartUpCompletes) {
   TMainDataModule& Module = MakeModule(ServicesWatchingFirstThread());
   ASSERT_TRUE(StartModule(Module));
 
-  // Both WebView2 bits and the no-runtime Chromium bit were in before the first
-  // thread was made; Tor's comes at the end of the start-up.
-  EXPECT_EQ(MaskAtFirstThread,
-            DM_STATUS_CEF_BROWSER_READY | DM_STATUS_WV2_BROWSER_READY | DM_STATUS_WV2_PRIVATE_BROWSER_READY);
+  // Both WebView2 bits (no WebView2 loader) were in before the first thread
+  // was made; the hidden browser's comes with its runtime's report, Tor's at
+  // the end of the start-up.
+  EXPECT_EQ(MaskAtFirstThread, DM_STATUS_WV2_BROWSER_READY | DM_STATUS_WV2_PRIVATE_BROWSER_READY);
   EXPECT_EQ(Module.DownloadManager()->InitializedThreads(), DM_STATUS_ALL_READY);
-  EXPECT_TRUE(Module.NoRuntimeMode());
+  EXPECT_TRUE(Module.ChromiumAvailable());
   EXPECT_TRUE(Module.WVInitializationError());
   EXPECT_EQ(Module.BrowserStatus(), TBkgBrowserStatus::bsLoaded);
   EXPECT_EQ(Module.LoaderForm(), nullptr);
@@ -89,8 +90,9 @@ TEST_F(MainDataModuleStartUp, WithoutRuntimesTheModuleBitsComeBeforeTheThreadsSt
   EXPECT_EQ(Module.LastFormID(), 1);
 }
 
-TEST_F(MainDataModuleStartUp, TheNoRuntimeBrowserIsInitializedAtOnceAndLoadedOnlyAtReady) {
+TEST_F(MainDataModuleStartUp, TheHiddenBrowserIsInitializedByItsCreationAndLoadedByItsFirstPage) {
   TMainModuleServices Services = TestServices();
+  auto* Engines = static_cast<TEnginesDouble*>(Services.Engines.get());
   // The database thread holds its bit back: the start-up cannot complete.
   Services.PrepareDownloadManager = [this](TDownloadManager& aManager) {
     TTestThreadBehaviour Silent;
@@ -99,16 +101,50 @@ TEST_F(MainDataModuleStartUp, TheNoRuntimeBrowserIsInitializedAtOnceAndLoadedOnl
   };
   TMainDataModule& Module = MakeModule(std::move(Services));
   Module.AfterCreation();
-  Pump(200);
-  EXPECT_EQ(Module.BrowserStatus(), TBkgBrowserStatus::bsInitialized);
+  // The runtime's after-created: initialized, and the bit.
+  ASSERT_TRUE(PumpUntil([&] { return Module.BrowserStatus() != TBkgBrowserStatus::bsUninitialized; }));
+  EXPECT_NE(Module.DownloadManager()->InitializedThreads() & DM_STATUS_CEF_BROWSER_READY, 0u);
+  // Then from the main thread: the settings are written (the proxy with them),
+  // and the blank page's load makes it loaded.
+  const QString Name = Module.CEFWebBrowser()->Name();
+  ASSERT_TRUE(PumpUntil([&] { return Module.BrowserStatus() == TBkgBrowserStatus::bsLoaded; }));
+  EXPECT_EQ(Engines->Log.filter(QStringLiteral("cef config ")).last(), QStringLiteral("cef config %1 1").arg(Name));
+  ASSERT_NE(Module.LoaderForm(), nullptr);
+  // 22 of the 23 bits.
+  EXPECT_TRUE(PumpUntil([&] { return Module.LoaderForm()->SplashPb()->Position() == 96; }));
   EXPECT_EQ(Module.DownloadManager()->InitializedThreads() & kModuleBits, kModuleBits);
   EXPECT_FALSE(Module.Forms().HasOpenTabbedForms());
-  ASSERT_NE(Module.LoaderForm(), nullptr);
-  EXPECT_EQ(Module.LoaderForm()->SplashPb()->Position(), 96);  // 22 of the 23 bits
 
   Module.DownloadManager()->NextStatus(ManagedThreadRow(TManagedThread::CacheDB).ReadyBit, true);
   ASSERT_TRUE(PumpUntil([&] { return Module.Forms().HasOpenTabbedForms(); }));
   EXPECT_EQ(Module.BrowserStatus(), TBkgBrowserStatus::bsLoaded);
+}
+
+TEST_F(MainDataModuleStartUp, AHiddenBrowserTheRuntimeNeverMakesFailsTheStartUpAfterThirtyRetries) {
+  auto Engines = std::make_shared<TEnginesDouble>();
+  Engines->BrowsersCreate = false;
+  TMainModuleServices Services = TestServices();
+  Services.Engines = Engines;
+  TMainDataModule& Module = MakeModule(std::move(Services));
+  Module.AfterCreation();
+  auto* Browser = dynamic_cast<TBkgBrowserDouble*>(Module.CEFWebBrowser());
+  ASSERT_NE(Browser, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return !Screen->Boxes.empty(); }, 8000));
+  EXPECT_EQ(Browser->CreateAttempts, 31);
+  EXPECT_EQ(Screen->Boxes[0].Title, QStringLiteral("Initialization error"));
+  EXPECT_EQ(Module.DownloadManager()->InitializedThreads() & DM_STATUS_CEF_BROWSER_READY, 0u);
+  EXPECT_FALSE(Module.Forms().HasOpenTabbedForms());
+}
+
+TEST_F(MainDataModuleStartUp, WithoutEnginesTheStartUpFailsAtTheHiddenBrowser) {
+  TMainModuleServices Services = TestServices();
+  Services.Engines = nullptr;
+  TMainDataModule& Module = MakeModule(std::move(Services));
+  Module.AfterCreation();
+  ASSERT_TRUE(PumpUntil([&] { return !Screen->Boxes.empty(); }));
+  EXPECT_EQ(Screen->Boxes[0].Title, QStringLiteral("Initialization error"));
+  EXPECT_EQ(Module.CEFWebBrowser(), nullptr);
+  EXPECT_FALSE(Module.Forms().HasOpenTabbedForms());
 }
 
 TEST_F(MainDataModuleStartUp, TheReadyProgramChecksItsDictionaries) {
@@ -159,7 +195,7 @@ TEST_F(MainDataModuleStartUp, EachCreationStepMakesItsObjectOnce) {
   TMainDataModule& Module = MakeModule(std::move(Services));
   Module.AfterCreation();
 
-  EXPECT_FALSE(Module.NoRuntimeMode());
+  EXPECT_TRUE(Module.ChromiumAvailable());
   ASSERT_NE(Module.CEFWebBrowser(), nullptr);
   const QStringList Made = Engines->Log.filter(QRegularExpression(QStringLiteral("^(cef|wv2) (private )?WebBrowser")));
   EXPECT_EQ(Made.size(), 3);
@@ -181,6 +217,7 @@ TEST_F(MainDataModuleStartUp, EachCreationStepMakesItsObjectOnce) {
 
 TEST_F(MainDataModuleStartUp, WebView2BrowsersTheBindingsDoNotMakeReportTheirBitsAndTheStartUpCompletes) {
   auto Engines = std::make_shared<TEnginesDouble>();
+  Engines->RaisesEvents = true;
   Engines->HasWebView2 = true;
   Engines->MakesWebView2Browsers = false;
   TMainModuleServices Services = TestServices();

@@ -140,8 +140,8 @@ TEST_F(HandOver, AHandOverOpensItsLinesInTheLastWindow) {
   TMainDataModule& Module = MakeModule(TestServices());
   ASSERT_TRUE(StartModule(Module));
   EXPECT_TRUE(Send(Module, QStringLiteral("https://a.example\rhttps://b.example")));
-  // One web tab (the own engine's: no Chromium here) takes the lines; without a
-  // panel of its own to read them they count as used.
+  // One web tab takes the lines; without a panel of its own to read them they
+  // count as used.
   ASSERT_TRUE(PumpUntil([&] { return Tabs(Module).size() == 2; }));
   EXPECT_EQ(Tabs(Module), (QStringList{QStringLiteral("1:17/0"), QStringLiteral("1:1/2")}));
   EXPECT_TRUE(Module.UsedParameters());
@@ -178,6 +178,28 @@ TEST_F(HandOver, AHandOverBeforeTheProgramIsReadyIsKeptAndOpenedOnceItIs) {
   ASSERT_TRUE(PumpUntil([&] { return Tabs(Module).size() == 3; }));
   EXPECT_EQ(Tabs(Module),
             (QStringList{QStringLiteral("1:17/0"), QStringLiteral("1:1/2"), QStringLiteral("1:1/2")}));
+}
+
+TEST_F(HandOver, AHandOverWhileTheHiddenBrowserIsBeingCreatedIsOpenedOnceTheProgramIsReady) {
+  auto Engines = std::make_shared<TEnginesDouble>();
+  Engines->RaisesEvents = true;
+  Engines->BrowsersCreate = false;
+  TMainModuleServices Services = TestServices();
+  Services.Engines = Engines;
+  TMainDataModule& Module = MakeModule(std::move(Services));
+  Module.AfterCreation();
+  auto* Browser = dynamic_cast<TBkgBrowserDouble*>(Module.CEFWebBrowser());
+  ASSERT_NE(Browser, nullptr);
+  // The runtime has not made it yet: the module tries again.
+  ASSERT_TRUE(PumpUntil([&] { return Browser->CreateAttempts >= 3; }));
+  EXPECT_TRUE(Send(Module, QStringLiteral("https://early.example")));
+  Pump(100);
+  EXPECT_FALSE(Module.Forms().HasOpenTabbedForms());
+
+  Browser->Creates = true;
+  ASSERT_TRUE(PumpUntil([&] { return Tabs(Module).size() == 2; }));
+  EXPECT_EQ(Tabs(Module), (QStringList{QStringLiteral("1:17/0"), QStringLiteral("1:1/2")}));
+  EXPECT_TRUE(Screen->Boxes.empty());
 }
 
 TEST_F(HandOver, ForeignRecordsAndHandOversWhileClosingAreRefused) {

@@ -35,6 +35,7 @@ class TRuntimeDouble final : public IBrowserRuntime {
   bool StartMainProcess() override { return Starts; }
   QString LastErrorMessage() const override { return QStringLiteral("no runtime here"); }
   void DestroyGlobalCEFApp() override { ++Destroyed; }
+  void SetOsmodalLoop(bool) override {}
 
   TCefProcessType ProcessType = TCefProcessType::ptOther;
   TGlobalCEFAppSettings Settings;

@@ -148,7 +148,7 @@ TEST_F(WVBrowserCreate, EachFailurePointReportsItsCodeAndText) {
   const std::vector<TCase> cases{
       {"own environment refused at the call",
        [](WVBrowserCreate& aTest, TWVBrowser& aBrowser) {
-         aBrowser.BrowserExecPath = aTest.fData.filePath(QStringLiteral("no-runtime"));
+         aBrowser.BrowserExecPath = aTest.fData.filePath(QStringLiteral("missing-runtime"));
        },
        own, false, 0x80070002u,
        CodedText("There was an error creating the browser environment. (2)", 0x80070002u,

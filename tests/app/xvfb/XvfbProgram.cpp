@@ -17,6 +17,7 @@
 #include "foundation/uStartUpFlags.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uDocumentPanelCalls.h"
+#include "support/app/ScriptedChromiumEngines.h"
 
 void XvfbPump(int aMs) {
   QElapsedTimer Timer;
@@ -64,8 +65,14 @@ void InstallXvfbAreaPanels() {
   InstallAreaHooks();
 }
 
+TMainModuleServices XvfbServices() {
+  TMainModuleServices Services = TMainModuleServices::Defaults();
+  Services.Engines = MakeScriptedChromiumEngines(Services.Engines);
+  return Services;
+}
+
 TTabbedForm* StartXvfbProgram(TMainDataModuleForm& aMainForm, TMainDataModule*& aModule) {
-  aMainForm.CreateMainDataModule(TMainModuleServices::Defaults());
+  aMainForm.CreateMainDataModule(XvfbServices());
   aModule = aMainForm.Module();
   TTabbedForm* Window = nullptr;
   QElapsedTimer Waited;

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "app/uMainModuleServices.h"
+
 class QWidget;
 class TDownloadManager;
 class TMainDataModule;
@@ -30,6 +32,9 @@ bool PrepareXvfbProgram(const QTemporaryDir& aRoot);
 // program installs them at start-up; a test whose tabs need no contents (their
 // pages open with the empty panel) leaves them out.
 void InstallXvfbAreaPanels();
+// The program's default services, the Chromium runtime's hidden browser
+// scripted (these programs do not start the runtime).
+TMainModuleServices XvfbServices();
 // Makes the main module under the main form and waits (up to a minute) for
 // its first tabbed window; nullptr when none appeared.
 TTabbedForm* StartXvfbProgram(TMainDataModuleForm& aMainForm, TMainDataModule*& aModule);

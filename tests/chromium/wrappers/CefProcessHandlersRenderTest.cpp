@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
-#include <chrono>
-#include <condition_variable>
-#include <map>
 #include <memory>
 #include <mutex>
 
@@ -23,7 +20,7 @@
 #include "chromium/wrappers/uCEFv8Interfaces.h"
 #include "chromium/wrappers/uCEFv8StackTrace.h"
 #include "platform/runtimes/chromium/capi/cef_test.h"
-#include "support/chromium/RecordingChromiumEvents.h"
+#include "support/chromium/MessageKeepingEvents.h"
 
 namespace {
 
@@ -94,42 +91,6 @@ int RunHandlersRenderer() {
   DestroyGlobalCEFApp();
   return started ? 1 : 0;
 }
-
-// The browser component: besides the recording, the arguments of each message by
-// name.
-class TMessageKeepingEvents : public TRecordingChromiumEvents {
- public:
-  bool DoProcessMessageReceived(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
-                                TCefProcessId aSourceProcess, const TRefPtr<ICefProcessMessage>& aMessage) override {
-    if (aMessage) {
-      QStringList values;
-      const TRefPtr<ICefListValue> arguments = aMessage->GetArgumentList();
-      for (std::size_t i = 0; i < arguments->GetSize(); ++i) {
-        switch (arguments->GetType(i)) {
-          case VTYPE_STRING: values << QStringLiteral("string ") + arguments->GetString(i); break;
-          case VTYPE_INT: values << QStringLiteral("int %1").arg(arguments->GetInt(i)); break;
-          case VTYPE_BOOL: values << QLatin1String(arguments->GetBool(i) ? "bool true" : "bool false"); break;
-          default: values << QStringLiteral("type %1").arg(int(arguments->GetType(i))); break;
-        }
-      }
-      const std::lock_guard lock(FLock);
-      FMessages[aMessage->GetName()] = values;
-      FArrived.notify_all();
-    }
-    return TRecordingChromiumEvents::DoProcessMessageReceived(aBrowser, aFrame, aSourceProcess, aMessage);
-  }
-  // The arguments of the message aName; empty when it did not come in time.
-  [[nodiscard]] QStringList Wait(const QString& aName) {
-    std::unique_lock lock(FLock);
-    (void)FArrived.wait_for(lock, std::chrono::seconds(15), [&] { return FMessages.count(aName) != 0; });
-    return FMessages[aName];
-  }
-
- private:
-  std::mutex FLock;  // guards FMessages
-  std::condition_variable FArrived;
-  std::map<QString, QStringList> FMessages;
-};
 
 class CefProcessHandlersRender : public TCefApplicationFixture {};
 

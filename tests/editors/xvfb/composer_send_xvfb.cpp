@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
   // The main module does not give the service object the message model yet,
   // without which email.db stores no message; the program's start-up hook
   // supplies it here.
-  TMainModuleServices Services = TMainModuleServices::Defaults();
+  TMainModuleServices Services = XvfbServices();
   Services.PrepareDownloadManager = [](TDownloadManager& aManager) {
     SetMessageModel(aManager, std::make_shared<TArticleModel>());
   };

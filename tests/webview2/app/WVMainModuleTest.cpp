@@ -2,6 +2,7 @@
 // its two hidden browsers are the binding's components, their start-up bits come
 // from their own creation, the service object's settings reach them, and the
 // cookie job of the close runs on them.
+#include "support/app/ScriptedChromiumEngines.h"
 #include "ManagerTestDoubles.h"
 #include "app/uBrowserEngineLinks.h"
 #include "app/uMainDataModule.h"
@@ -79,7 +80,8 @@ class WVMainModule : public WVBrowserFixture {
     services.LoadWebPLibrary = [] { return true; };
     services.LoadSQLiteLibrary = [] { return true; };
     services.PrepareDownloadManager = [log = fThreadLog](TDownloadManager& aManager) { UseTestThreads(aManager, log); };
-    services.Engines = fEngines;
+    // The Chromium runtime's hidden browser is scripted: only WebView2 is here.
+    services.Engines = MakeScriptedChromiumEngines(fEngines);
     auto* module = TComponent::CreateOwned<TMainDataModule>(*fMainForm, std::move(services));
     module->SetParent(fMainForm.get());
     return *module;
