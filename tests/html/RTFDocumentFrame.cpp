@@ -1,9 +1,9 @@
 #include "RTFDocumentFrame.h"
 
-#include <QProcess>
 #include <QTemporaryFile>
 
 #include "html/document/uDocumentRTF.h"
+#include "support/TestChild.h"
 
 QString WrapRTFDocument(const TRTFConversionInfo& aInfo) {
   const QStringList fonts = aInfo.FontNames != nullptr ? *aInfo.FontNames : QStringList();
@@ -16,12 +16,13 @@ QString UnrtfText(const QString& aRTF) {
   if (!file.open()) return QStringLiteral("unrtf failed: no temporary file");
   file.write(aRTF.toLatin1());
   file.flush();
-  QProcess unrtf;
-  unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), file.fileName()});
-  if (!unrtf.waitForFinished(10000) || unrtf.exitCode() != 0)
-    return QStringLiteral("unrtf failed: ") + QString::fromLocal8Bit(unrtf.readAllStandardError());
+  QByteArray output;
+  QByteArray errors;
+  if (!RunChildToEnd(QStringLiteral("/usr/bin/unrtf"), {QStringLiteral("--text"), file.fileName()}, output, 10000,
+                     &errors))
+    return QStringLiteral("unrtf failed: ") + QString::fromLocal8Bit(errors);
   QStringList lines;
-  for (const QString& line : QString::fromLocal8Bit(unrtf.readAllStandardOutput()).split(u'\n')) {
+  for (const QString& line : QString::fromLocal8Bit(output).split(u'\n')) {
     if (line.startsWith(u"###") || line.startsWith(u"-----")) continue;
     lines << line;
   }

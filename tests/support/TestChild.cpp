@@ -267,3 +267,14 @@ int TChildProcess::Wait(int timeoutMs) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 }
+
+bool RunChildToEnd(const QString& program, const QStringList& args, QByteArray& output, int timeoutMs,
+                   QByteArray* errors) {
+  TChildProcess child;
+  TChildOptions options;
+  options.CaptureErrors = errors != nullptr;
+  if (!child.Start(program, args, options)) return false;
+  QByteArray ignored;
+  if (!child.ReadToEnd(output, errors != nullptr ? *errors : ignored, timeoutMs)) return false;
+  return child.Wait(timeoutMs) == 0;
+}

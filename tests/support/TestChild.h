@@ -89,3 +89,8 @@ class TChildProcess {
   QByteArray FBuffer;
   QByteArray FErrors;
 };
+
+// Runs a tool to its end with our standard input and reads its output (and its
+// errors, when asked for); false when it did not start, end in time or exit with 0.
+[[nodiscard]] bool RunChildToEnd(const QString& program, const QStringList& args, QByteArray& output,
+                                 int timeoutMs, QByteArray* errors = nullptr);

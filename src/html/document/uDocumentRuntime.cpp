@@ -120,6 +120,9 @@ TDocument::TDocument(const TDocParameters& aParameters, IDocumentCentral* aCentr
 
 TDocument::~TDocument() {
   ReleaseRuntime();
+  // The frames' engine threads repaint their frame elements in this tree and ask
+  // this document's kind for that: they end while it is still a document.
+  FSubDocumentsRelease.Release();
   MarkKind(kKind, false);
 }
 

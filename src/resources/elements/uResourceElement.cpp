@@ -330,11 +330,22 @@ bool TResourceElement::MustRevalidate() const {
 }
 
 bool TResourceElement::IsCacheableOnRAM() const {
+  const TCSGuard Guard(&StatusCS);
+  if (!Guard) return false;
   return !(FCacheControl->cc_No_Store() || HTTPMethod == kHTTPMethodPost || ThreadStatus == kThreadStatusBodyNotRead);
 }
 
 bool TResourceElement::IsCacheableOnDisk() const {
+  const TCSGuard Guard(&StatusCS);
+  if (!Guard) return false;
   return !(FCacheControl->cc_Private() || FCacheControl->cc_No_Store() ||
            ((SecureProtocol || AuthRequired) && !FCacheControl->cc_Public()) || HTTPMethod == kHTTPMethodPost ||
            ThreadStatus == kThreadStatusBodyNotRead);
+}
+
+void TResourceElement::SetResponseCaching(const QString& aCacheControl, quint32 aThreadStatus) {
+  const TCSGuard Guard(&StatusCS);
+  if (!Guard) return;
+  FCacheControl->SetRawValue(aCacheControl);
+  ThreadStatus = aThreadStatus;
 }

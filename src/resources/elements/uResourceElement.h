@@ -260,8 +260,12 @@ class TResourceElement {
   quint32 FreshnessLifetime() const;
   bool ResponseIsFresh() const;
   bool MustRevalidate() const;
+  // Under the status lock: documents ask while the fetch thread hands the response
+  // over (SetResponseCaching).
   bool IsCacheableOnRAM() const;
   bool IsCacheableOnDisk() const;
+  // The hand-over's response facts that those answers read, under the status lock.
+  void SetResponseCaching(const QString& aCacheControl, quint32 aThreadStatus);
 
   // The clock the freshness reads (UTC day count); tests fix it.
   void SetNowProvider(TDateTime (*aNow)()) { FNow = aNow; }
@@ -310,8 +314,10 @@ class TResourceElement {
   // the source's raw-data lock comes before the copy's (CopyStreamToResource) and
   // this element's owner lock before the other's (AddDocumentsFromResource).
   //
-  // Guards FStatus, whose checks change it in the same step.
-  TCriticalSectionWrapper StatusCS;
+  // Guards FStatus, whose checks change it in the same step, and, once the element
+  // is listed, the cache control and ThreadStatus that a hand-over writes while
+  // other documents ask whether they may share it.
+  mutable TCriticalSectionWrapper StatusCS;
   // Guards RawDataStream.
   TCriticalSectionWrapper RawDataStreamCS;
   // Guards OwnerInfoList and the owners in it.

@@ -234,11 +234,10 @@ void TResourceListItem::ApplyHTTPMetadata(const THTTPResourceInfo& aInfo) {
   E->OrigContentType = aInfo.ContentType;
   E->SetCharSet(aInfo.CharSet);
   E->Expires = aInfo.Expires;
-  E->CacheControl()->SetRawValue(aInfo.CacheControl);
   E->Age = aInfo.Age;
   E->Date = aInfo.Date;
   E->SetStatus(RES_STATUS_PROCESSING);
-  E->ThreadStatus = aInfo.ThreadStatus;
+  E->SetResponseCaching(aInfo.CacheControl, aInfo.ThreadStatus);
 }
 
 // ---- request getters ------------------------------------------------------------

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "DocPanelTestSupport.h"
@@ -28,6 +27,7 @@
 #include "service/manager/uDocumentPanelCalls.h"
 #include "service/settings/uHTTPConfigInfo.h"
 #include "support/NginxServer.h"
+#include "support/TestChild.h"
 #include "support/html/DocPdfPrintService.h"
 
 using namespace Qt::StringLiterals;
@@ -103,10 +103,9 @@ class DocumentPrinting : public testing::Test, protected TLiveDocPanel {
   // The pages of the job's file, rendered at the printer's resolution.
   QList<QImage> PdfPages() const { return Service.PdfPages(Folder.path()); }
   QString PdfTitle() {
-    QProcess pdfinfo;
-    pdfinfo.start(u"pdfinfo"_s, {Service.FileName});
-    if (!pdfinfo.waitForFinished(30000)) return {};
-    for (const QString& line : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split(u'\n'))
+    QByteArray output;
+    if (!RunChildToEnd(u"/usr/bin/pdfinfo"_s, {Service.FileName}, output, 30000)) return {};
+    for (const QString& line : QString::fromUtf8(output).split(u'\n'))
       if (line.startsWith(u"Title:"_s)) return line.mid(6).trimmed();
     return {};
   }

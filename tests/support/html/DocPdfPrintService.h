@@ -7,12 +7,12 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
 #include <QStringList>
 #include <memory>
 
 #include "html/panel/uDocPrintService.h"
 #include "html/panel/uDocumentQtPrinter.h"
+#include "support/TestChild.h"
 
 class TDocPdfPrintService final : public IDocPrintService {
  public:
@@ -42,10 +42,11 @@ class TDocPdfPrintService final : public IDocPrintService {
   // The pages of the job's file at the printer's resolution, rendered into aFolder.
   [[nodiscard]] QList<QImage> PdfPages(const QString& aFolder) const {
     const QString prefix = QDir(aFolder).filePath(QStringLiteral("page"));
-    QProcess pdftoppm;
-    pdftoppm.start(QStringLiteral("pdftoppm"),
-                   {QStringLiteral("-r"), QString::number(kResolution), QStringLiteral("-png"), FileName, prefix});
-    if (!pdftoppm.waitForFinished(30000) || pdftoppm.exitCode() != 0) return {};
+    QByteArray output;
+    if (!RunChildToEnd(QStringLiteral("/usr/bin/pdftoppm"),
+                       {QStringLiteral("-r"), QString::number(kResolution), QStringLiteral("-png"), FileName, prefix},
+                       output, 30000))
+      return {};
     QList<QImage> pages;
     const QStringList names = QDir(aFolder).entryList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name);
     for (const QString& name : names) pages << QImage(QDir(aFolder).filePath(name));
