@@ -25,7 +25,6 @@
 #include "news/ui/uNNTPPanel.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/pages/uPageTypes.h"
-#include "web/chromium/uHTTPCEFPanelFactory.h"
 #include "web/webview2/uHTTPWV2PanelFactory.h"
 
 namespace {
@@ -39,7 +38,7 @@ TTabContentsPanel* CreateOwnEnginePanel(TBrowserTabPage& aPage) {
 
 // The legacy engine's pages (22 and 23) get their panel with that engine; the
 // selector and text pages make their own.
-constexpr std::array<TTabPanelFactoryRow, 23> kFactories{{
+constexpr std::array<TTabPanelFactoryRow, 21> kFactories{{
     {kPageTypeOwnEngineWeb, &CreateOwnEnginePanel},
     {kPageTypeEmail, &CreateEmailPanel},
     {kPageTypeNNTP, &CreateNNTPPanel},
@@ -59,8 +58,6 @@ constexpr std::array<TTabPanelFactoryRow, 23> kFactories{{
     {kPageTypeChatServer, &CreateChatServerPanel},
     {kPageTypeChatChannel, &CreateChatChannelPanel},
     {kPageTypeChatPrivChannel, &CreateChatPrivChannelPanel},
-    {kPageTypeChromiumWeb, &CreateHTTPCEFPanel},
-    {kPageTypeChromiumWebPrivate, &CreateHTTPCEFPanel},
     {kPageTypeWebView2Web, &CreateHTTPWV2Panel},
     {kPageTypeWebView2WebPrivate, &CreateHTTPWV2Panel},
 }};

@@ -111,10 +111,12 @@ def check_start_and_session_end(executable, root):
     began = time.monotonic()
     program = start(executable, env)
     renderers = its_renderers(program, executable)
-    marker = environment_of(program.pid).get("QUILLMERE_RUN")
-    for pid in renderers:
-        if not marker or environment_of(pid).get("QUILLMERE_RUN") != marker:
-            raise SystemExit(f"the render host {pid} does not carry the run's marker {marker}")
+    # The program sets its marker once it runs, which its own /proc environment (the
+    # one it was started with) does not show; the render hosts it started inherit it.
+    markers = {environment_of(pid).get("QUILLMERE_RUN") for pid in renderers}
+    marker = next(iter(markers))
+    if len(markers) != 1 or not marker or marker == env.get("QUILLMERE_RUN"):
+        raise SystemExit(f"the render hosts {renderers} do not carry one marker of this run: {markers}")
     print(f"started in {time.monotonic() - began:.1f} s: render hosts {renderers} of our executable under "
           f"{program.pid}, with the run's marker")
     program.send_signal(signal.SIGTERM)
