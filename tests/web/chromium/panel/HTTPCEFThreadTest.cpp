@@ -98,10 +98,11 @@ class HTTPCEFThreadTest : public testing::Test {
     fPanel->Manager = fManager->Get();
   }
   void AddBookmark(const QString& aURI) {
-    BookmarkDatabaseCalls(fManager->Get())->Bookmark_Insert(aURI, u"page"_s, BOOKMARK_TYPE_BOOKMARK, -1, 0, 0, 0.0);
-    ASSERT_TRUE(win::RunUntil(
-        [&] { return Query(u"SELECT count(*) FROM bookmarks WHERE bk_uri='"_s + aURI + u"';"_s) == u"1"_s; },
-        kPatience));
+    IBookmarkDatabaseCalls* Bookmarks = BookmarkDatabaseCalls(fManager->Get());
+    Bookmarks->Bookmark_Insert(aURI, u"page"_s, BOOKMARK_TYPE_BOOKMARK, -1, 0, 0, 0.0);
+    // Asked through the database's own thread: a reader of the file from outside
+    // would hold a lock the insert's commit may meet.
+    ASSERT_TRUE(win::RunUntil([&] { return Bookmarks->Bookmark_CheckURI(aURI); }, kPatience));
   }
   // The speed dial holds this one cell.
   void SetSpeedDialCell(const QString& aURI) {
