@@ -6,15 +6,9 @@
 // taken, never the reverse. The handler reads the page state (which takes the
 // browser-info mutex) before it takes FPendingTaskMutex, holds it only to copy
 // and clear, and touches no control until it has released it again.
-#include <QStringList>
 #include <exception>
 #include <utility>
 
-#include "foundation/uURI.h"
-#include "foundation/uURLProtocols.h"
-#include "i18n/uTranslations.h"
-#include "platform/win/DialogService.h"
-#include "platform/win/Shell.h"
 #include "service/manager/uDownloadListCalls.h"
 #include "service/manager/uNamedMutexGuard.h"
 #include "ui/controls/uStatusBarEx.h"
@@ -25,19 +19,7 @@
 #include "ui/tabs/uTabPage.h"
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uHTTPCEFPanel.h"
-
-namespace {
-
-// Schemes never handed to another program: they name this machine's files or
-// run code, whatever program the desktop associates with them.
-bool RefusedForOtherPrograms(const TURI& aURI, const QString& aText) {
-  if (!aURI.HasScheme() || aText.startsWith(u'-')) return true;
-  const QString Scheme = aURI.SchemeStr().toLower();
-  return Scheme == QLatin1String("file") || Scheme == QLatin1String("data") ||
-         Scheme == QLatin1String("javascript");
-}
-
-}  // namespace
+#include "web/common/uOutsideLaunch.h"
 
 // --- Raising
 
@@ -346,32 +328,8 @@ bool THTTPCEFPanel::RequestNewPopup_Web_CEF(const QString& aURI, const QString& 
 }
 
 bool THTTPCEFPanel::OpenInDefaultApp(const QString& aURI) {
-  // The page chose the address: the user sees scheme, program and address and
-  // decides; the address goes whole as one argument of the desktop's opener.
-  TURI Parsed;
-  Parsed.SetURI(aURI);
-  if (RefusedForOtherPrograms(Parsed, aURI)) {
-    qCWarning(lcWebChromium) << "refused to hand a local or script address to another program";
-    return false;
-  }
-  const std::shared_ptr<IDialogService> Service = DialogService();
-  if (!Service) return false;
-  QStringList Opener = win::ShellOpener();
-  if (Opener.isEmpty()) return false;
-  QString Program;
-  if (!GetURLProtocolCommand(Parsed.SchemeStr(), Program) || Program.isEmpty()) Program = Opener.first();
-  // "Scheme", "Application", "Open URI".
-  const QString Text = QStringLiteral("%1: %2\n%3: %4\n%5")
-                           .arg(GlobalTranslations().GetItem(1103), Parsed.SchemeStr(),
-                                GlobalTranslations().GetItem(537), Program, aURI);
-  if (Service->MessageBox(ParentFormHandle(), GlobalTranslations().GetItem(198), Text, TMessageBoxIcon::Question,
-                          TMessageBoxButtons::YesNo) != TMessageBoxResult::Yes)
-    return false;
-  const QString Executable = Opener.takeFirst();
-  Opener << aURI;
-  if (win::SpawnDetached(Executable, Opener)) return true;
-  qCWarning(lcWebChromium) << "could not start" << Executable;
-  return false;
+  // The page chose the address: the user sees scheme, program and address and decides.
+  return LaunchOutside(5, aURI, QString(), ParentFormHandle());
 }
 
 void THTTPCEFPanel::InvalidateStatusBar() {
