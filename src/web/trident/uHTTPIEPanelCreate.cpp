@@ -229,6 +229,9 @@ void THTTPIEPanel::DestroyObjects() {
   } catch (const std::exception& E) {
     qCWarning(trident::lcTrident) << "legacy tab: its objects could not all be freed:" << E.what();
   }
+  // The fetches' threads read their owners until the panel has left them. It leaves
+  // once the worker, which can still ask for icons, has ended, and before the link goes.
+  UnregisterFromResources();
   FResourceLink.reset();
   FIECalls.reset();
   TWebPanel::DestroyObjects();

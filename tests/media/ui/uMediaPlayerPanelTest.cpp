@@ -176,15 +176,17 @@ TEST_F(MediaPlayerPanelTest, ARemotePlaylistIsFetchedThroughTheServiceObject) {
   TTempSystemFolders SystemFolders;
   TNginxServer Server(Folder.path());
   ASSERT_TRUE(QDir().mkpath(Server.DocumentRoot()));
-  ASSERT_TRUE(MakeTone(Server.DocumentRoot() + QStringLiteral("/tone.ogg"), 1.0, 440));
+  // WAV rather than Ogg: GStreamer's Ogg demuxer, reading over HTTP, can stay
+  // waiting inside the pipeline's tear-down, and the player's destruction with it.
+  ASSERT_TRUE(MakeTone(Server.DocumentRoot() + QStringLiteral("/tone.wav"), 1.0, 440));
   ASSERT_TRUE(Server.Start());
-  const QByteArray Tone = Server.Url(QStringLiteral("/tone.ogg")).toUtf8();
+  const QByteArray Tone = Server.Url(QStringLiteral("/tone.wav")).toUtf8();
   ASSERT_TRUE(WriteFile(Server.DocumentRoot() + QStringLiteral("/list.m3u"),
-                        "#EXTM3U\n#EXTINF:1,First tone\ntone.ogg\nfile:///etc/passwd\n" + Tone + "\n"));
+                        "#EXTM3U\n#EXTINF:1,First tone\ntone.wav\nfile:///etc/passwd\n" + Tone + "\n"));
   ASSERT_TRUE(WriteFile(Server.DocumentRoot() + QStringLiteral("/list.pls"),
                         "[playlist]\nNumberOfEntries=1\nFile1=" + Tone + "\nTitle1=Radio tone\nVersion=2\n"));
   ASSERT_TRUE(WriteFile(Server.DocumentRoot() + QStringLiteral("/live.m3u8"),
-                        "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\ntone.ogg\n#EXT-X-ENDLIST\n"));
+                        "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\ntone.wav\n#EXT-X-ENDLIST\n"));
   TFetchManagerHarness Harness;
   TDownloadManager& Manager = Harness.Start(false, false, true);
   ASSERT_EQ(Harness.Fixture().Status(), 0);

@@ -1,5 +1,7 @@
 #include "storage/core/StorageTestSupport.h"
 
+#include <QThread>
+#include <QUrl>
 #include <QUuid>
 
 #include "platform/win/Messages.h"
@@ -16,7 +18,19 @@ bool EnsureSQLite() {
 }
 
 QByteArray SQLiteCli(const QString& aFile, const QString& aSQL) {
-  return RunTool(QStringLiteral("/usr/bin/sqlite3"), {aFile, aSQL}).output;
+  if (!aSQL.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+    return RunTool(QStringLiteral("/usr/bin/sqlite3"), {aFile, aSQL}).output;
+  // The program's databases give up at once when another connection holds a lock,
+  // so a test reading while the program writes would make the program's write fail.
+  // Reads take no lock: a read that met a half-written file fails and is repeated.
+  const QString Snapshot = QUrl::fromLocalFile(aFile).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1");
+  TToolResult Result;
+  for (int Attempt = 0; Attempt < 20; ++Attempt) {
+    Result = RunTool(QStringLiteral("/usr/bin/sqlite3"), {QStringLiteral("-readonly"), Snapshot, aSQL});
+    if (Result.finished && Result.exitCode == 0 && Result.errors.isEmpty()) break;
+    QThread::msleep(20);
+  }
+  return Result.output;
 }
 
 QString UniqueMutexName() {

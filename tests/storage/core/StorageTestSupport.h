@@ -14,7 +14,8 @@
 // Loads and initialises the library on first use; true when it is usable.
 bool EnsureSQLite();
 
-// Runs `sqlite3 <file> <sql>` and gives its standard output.
+// Runs `sqlite3 <file> <sql>` and gives its standard output. A SELECT reads the file
+// without taking a lock, so the program's own writes never meet the test's read.
 QByteArray SQLiteCli(const QString& aFile, const QString& aSQL);
 
 // A name no other test uses, for the named mutexes of test threads.

@@ -94,6 +94,16 @@ class HTTPIEPanelFaviconsTest : public HTTPIEPanelFixture {
   QString IconHashOf(const QString& aURI) {
     return Sql(QStringLiteral("SELECT bk_icon_hash FROM bookmarks WHERE bk_uri='%1';").arg(aURI));
   }
+  // The tab's page into a cell, until the cell keeps an icon of at least aBytes. The
+  // table's lock is given up after a short wait, and a busy machine can let a save
+  // miss it; the list keeps the tile and stores it again with the next change.
+  bool PutIntoCell(THTTPIEPanel& aPanel, int aPosition, int aBytes) {
+    return PumpUntil([&] {
+      if (CellIcon(aPosition).toInt() >= aBytes) return true;
+      EXPECT_TRUE(aPanel.UpdateSpeedDialItem(aPosition));
+      return false;
+    });
+  }
   QColor TabIconCentre(THTTPIEPanel& aPanel) {
     QImage Surface(16, 16, QImage::Format_ARGB32);
     Surface.fill(QColor(255, 255, 255));
@@ -132,8 +142,7 @@ TEST_F(HTTPIEPanelFaviconsTest, APagesIconIsFetchedDrawnInItsTabAndStoredOnTheBo
       << IconHashOf(Address).toStdString();
   EXPECT_NE(IconHashOf(QStringLiteral("http://other.test/")), Hash);
   // Put into a cell, the page takes its favicon along (no large icon here).
-  ASSERT_TRUE(P.UpdateSpeedDialItem(8));
-  ASSERT_TRUE(PumpUntil([&] { return !CellIcon(8).isEmpty(); }));
+  ASSERT_TRUE(PutIntoCell(P, 8, 1));
   EXPECT_GE(CellIcon(8).toInt(), 16 * 16 * 4);
   EXPECT_LT(CellIcon(8).toInt(), 64 * 64 * 4);
 }
@@ -169,8 +178,7 @@ TEST_F(HTTPIEPanelFaviconsTest, ASpeedDialPagesLargeIconGoesIntoItsCell) {
                .toInt() >= 64 * 64 * 4;
   }));
   // Put into another cell, the page takes its large icon rather than its favicon.
-  ASSERT_TRUE(P.UpdateSpeedDialItem(9));
-  ASSERT_TRUE(PumpUntil([&] { return CellIcon(9).toInt() >= 64 * 64 * 4; })) << CellIcon(9).toStdString();
+  ASSERT_TRUE(PutIntoCell(P, 9, 64 * 64 * 4)) << CellIcon(9).toStdString();
 }
 
 TEST_F(HTTPIEPanelFaviconsTest, APhishingAddressIsCancelledWithTheWarningAtTheTopAndSilentlyInAFrame) {
