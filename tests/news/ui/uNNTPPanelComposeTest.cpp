@@ -171,8 +171,11 @@ TEST_F(NNTPPanelCompose, AnAnswerIsPostedShowsInSentAndOpensThereForEditing) {
   ASSERT_TRUE(Idle());
   ASSERT_EQ(News->MessageEnumerator()->ListCount(), 0);
   Composer->FromCb()->SetText(QStringLiteral("Poster <poster@test.invalid>"));
+  // The group list comes from the database thread; sent before it, the answer lacks its group.
+  ASSERT_TRUE(RunQtUntil([&] { return Composer->NewsgroupCb()->ItemIndex() == 0; }, kPatienceMs));
   Composer->SubmitMessage();
-  ASSERT_TRUE(RunQtUntil([&] { return ComposerPages().empty(); }, kPatienceMs));
+  ASSERT_TRUE(RunQtUntil([&] { return ComposerPages().empty(); }, kPatienceMs))
+      << (Service->Boxes.empty() ? std::string("no box") : Service->Boxes[0].Text.toStdString());
   ASSERT_EQ(Service->Boxes.size(), 1u);
   EXPECT_EQ(Service->Boxes[0].Text, QStringLiteral("Article sent successfully."));
   ASSERT_TRUE(RunQtUntil([&] { return News->MessageEnumerator()->ListCount() == 1 && News->Model().Tasks() == 0; },
