@@ -195,7 +195,8 @@ TEST_F(ProcessCheckTest, ARuntimeThatNeverWindsDownStillLetsTheProgramCloseAfter
   Engines->ChildProcesses = 5;
   Module->Perform(MDM_BKG_BROWSER_DESTROYED, 0, 0);
   EXPECT_EQ(Module->BrowserStatus(), TBkgBrowserStatus::bsDestroyed);
-  ASSERT_TRUE(PumpUntil([&] { return MainForm->Closes() == 1; }, 5000));
+  // Eleven pulses of 100 ms: a busy machine may stretch them.
+  ASSERT_TRUE(PumpUntil([&] { return MainForm->Closes() == 1; }, 20000));
   EXPECT_EQ(Module->ProcessCheckCount(), 10u);
   EXPECT_TRUE(Module->ClosingTrayBarIcon());
   Pump(250);

@@ -74,7 +74,8 @@ class AppChromium : public TAppTest {
   bool SetServerCookie(TMainDataModule& aModule, TCEFBkgBrowser& aBrowser) {
     QElapsedTimer SinceLoad;
     qint64 Allowed = 2000;
-    return PumpUntil(
+    QStringList Found;
+    const bool Set = PumpUntil(
         [&] {
           if (!SinceLoad.isValid() || SinceLoad.hasExpired(Allowed)) {
             aBrowser.Chromium().LoadURL(Server->Url(QStringLiteral("/set-cookie")));
@@ -82,9 +83,12 @@ class AppChromium : public TAppTest {
             Allowed *= 2;
           }
           Pump(100);
-          return VisitedCookies(aModule).contains(QStringLiteral("fetched"));
+          Found = VisitedCookies(aModule);
+          return Found.contains(QStringLiteral("fetched"));
         },
         60000);
+    EXPECT_TRUE(Set) << "the visit found: " << Found.join(u',').toStdString();
+    return Set;
   }
 
   QTemporaryDir Folder;

@@ -447,7 +447,8 @@ TEST_F(BookmarkManager, OkStoresTheTreeAndTheTilesAndAFailedStoreKeepsTheEdits) 
     // A drop while storing changes nothing.
     Select(Form, Root(Form)->Item(0));
     Form.DropNode(Root(Form)->Item(1));
-    EXPECT_TRUE(RunQtUntil([&] { return Form.ModalResult() == mrOk; }, kPatience));
+    EXPECT_TRUE(RunQtUntil([&] { return Form.ModalResult() == mrOk; }, kPatience))
+        << (*Dialogs)->Boxes.size() << " boxes, the last: " << (*Dialogs)->Boxes.back().Text.toStdString();
   });
   EXPECT_EQ(CliInt(QStringLiteral("SELECT count(*) FROM bookmarks;")), RowsBefore + 1 + 100 + 9900 + 1);
   EXPECT_EQ(CliInt(QStringLiteral("SELECT count(*) FROM bookmarks b JOIN bookmarks f ON b.bk_parent_id=f.id "
