@@ -23,6 +23,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "foundation/uCriticalSectionWrapper.h"
 #include "web/common/uWebPanel.h"
@@ -227,6 +228,9 @@ class THTTPIEPanel : public TWebPanel, public IHTTPIEThreadPanel, public ILegacy
   // Any thread: queued for the panel, its id kept (cleared when none was queued).
   void LoadFavIcon(const QString& aURI);
   void LoadBigFavIcon(const QString& aURI);
+  // Any thread: the service object queued the icon under aID (0: not queued); a
+  // completion of that id that came first is handled again.
+  void IconQueued(qint32 aID, bool aBig, const QString& aURI);
   // A queued icon finished (the resource-completed message).
   void FavIconCompleted(qint32 aID);
   bool DrawIcon(gfx::HDC DestDC, int aPageID, const TRect& aRect, const TRect& aClipRect) override;
@@ -330,6 +334,8 @@ class THTTPIEPanel : public TWebPanel, public IHTTPIEThreadPanel, public ILegacy
   qint32 FFavIconID = 0;
   qint32 FBigFavIconID = 0;
   QString FFavIconAsked;
+  // Completions of ids that were not the icons' when they came, oldest first.
+  std::vector<qint32> FUnclaimedIconIDs;
   std::unique_ptr<TImageResourceElement> FFavIcon;
   std::unique_ptr<TImageResourceElement> FBigFavIcon;
   QStringList FFeedTitles;
@@ -338,7 +344,7 @@ class THTTPIEPanel : public TWebPanel, public IHTTPIEThreadPanel, public ILegacy
   // base's status lock and the worker's own lock are taken last, inside StatusCS.
   // Guards FPendingTask, FStatusText, FSecureLockIcon and the base's FPendingNewTabURL.
   std::unique_ptr<TCriticalSectionWrapper> PendingTaskCS;
-  // Guards FPendingURI, FPendingAction, the icon ids and their copies.
+  // Guards FPendingURI, FPendingAction, the icon ids, their copies and the unclaimed ids.
   std::unique_ptr<TCriticalSectionWrapper> StatusCS;
   // Guards the feed lists, FCurrentURI with FCurrentURIDate, FFavIconURI, FDocID
   // (read by the worker), FActiveFileDownloads and the base's initial address.

@@ -13,6 +13,7 @@
 #include "web/common/uButtonBar.h"
 #include "web/common/uQRCodeGenFrm.h"
 #include "web/trident/uHTTPIEPanel.h"
+#include "web/trident/uIEPrintPreview.h"
 #include "web/trident/uTridentConfigDlg.h"
 #include "web/trident/uTridentLog.h"
 
@@ -45,7 +46,7 @@ void THTTPIEPanel::ButtonBarPrint(TObject*) {
 }
 
 void THTTPIEPanel::ButtonBarPrintPreview(TObject*) {
-  if (FWebBrowser != nullptr) FWebBrowser->SDV_PrintPreview();
+  if (FWebBrowser != nullptr) (void)ShowPagePrintPreview(*FWebBrowser, ParentFormHandle());
 }
 
 void THTTPIEPanel::ButtonBarIntSettings(TObject* Sender) {

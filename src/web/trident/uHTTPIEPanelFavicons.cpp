@@ -18,6 +18,9 @@
 namespace {
 // Icons wait behind the page's own resources.
 constexpr quint8 kIconPriority = 2;
+// Finished icons the tab did not know: at most its two of the document being
+// queued and a few of the documents it left.
+constexpr std::size_t kUnclaimedIconIDsKept = 8;
 const QString kFavIconName = QStringLiteral("favicon.ico");
 
 bool ShowsPicture(const std::unique_ptr<TImageResourceElement>& aIcon) {
@@ -97,14 +100,24 @@ void THTTPIEPanel::LoadIcon(const QString& aURI, bool aBig) {
   qint32 ID = 0;
   const bool Queued = !aURI.isEmpty() && FIECalls &&
                       FIECalls->LoadPanelImage(aURI, ResourceOwner(), kIconPriority, ID, !PrivateMode());
+  IconQueued(Queued ? ID : 0, aBig, aURI);
+}
+
+void THTTPIEPanel::IconQueued(qint32 aID, bool aBig, const QString& aURI) {
+  bool Finished = false;
   {
     const TCSGuard Guard(StatusCS.get());
     if (Guard) {
-      (aBig ? FBigFavIconID : FFavIconID) = Queued ? ID : 0;
+      (aBig ? FBigFavIconID : FFavIconID) = aID;
       (aBig ? FBigFavIcon : FFavIcon).reset();
       if (!aBig) FFavIconAsked = aURI;
+      // The worker queues the icon while the main thread handles the fetches'
+      // messages: this one's may have come before its id was known here.
+      Finished = aID != 0 && std::erase(FUnclaimedIconIDs, aID) > 0;
     }
   }
+  if (const win::HWND Own = FOwnHandle.load(); Finished && Own != 0)
+    (void)win::PostMessage(Own, RESOURCE_COMPLETED_PANEL_MSG, static_cast<win::WPARAM>(aID), 0);
   RequestTabsRedraw();
 }
 
@@ -123,7 +136,13 @@ void THTTPIEPanel::FavIconCompleted(qint32 aID) {
     // An id of a document the tab has left matches neither.
     Small = aID == FFavIconID;
     Big = !Small && aID == FBigFavIconID;
-    if (!Small && !Big) return;
+    if (!Small && !Big) {
+      // Kept for the icon whose queuing may still be storing this id; the oldest
+      // go, since the icons of left documents are never claimed.
+      if (FUnclaimedIconIDs.size() == kUnclaimedIconIDsKept) FUnclaimedIconIDs.erase(FUnclaimedIconIDs.begin());
+      FUnclaimedIconIDs.push_back(aID);
+      return;
+    }
   }
   auto Copy = std::make_unique<TImageResourceElement>(0u, false);
   const bool Copied = FIECalls->CopyImageResource(aID, *Copy) && ShowsPicture(Copy);

@@ -12,6 +12,7 @@
 #include "service/settings/uDMSettings.h"
 #include "ui/pages/uPageTypes.h"
 #include "web/common/uPageFiles.h"
+#include "web/trident/uIEPrintPreview.h"
 #include "web/trident/uPopUpBrowserIEFrm.h"
 #include "web/trident/uTridentLog.h"
 #include "web/trident/uWebBrowserEx2.h"
@@ -56,7 +57,7 @@ void TPopUpBrowserIEFrm::AssignMenuEvents() {
   B.OnSelectAllTextMIClick = [this](TObject*) { (void)FWebBrowser->SelectAllText(); };
   B.OnSearchMIClick = [this](TObject*) { (void)FWebBrowser->Search(); };
   B.OnPrintMIClick = [this](TObject*) { (void)FWebBrowser->Print(); };
-  B.OnPrintPreviewMIClick = [this](TObject*) { FWebBrowser->SDV_PrintPreview(); };
+  B.OnPrintPreviewMIClick = [this](TObject*) { (void)ShowPagePrintPreview(*FWebBrowser, Handle()); };
   B.OnCopyTextMIClick = [this](TObject*) { FWebBrowser->Keyb_copy(); };
   B.OnCutTextMIClick = [this](TObject*) { FWebBrowser->Keyb_cut(); };
   B.OnPasteTextMIClick = [this](TObject*) { FWebBrowser->Keyb_paste(); };

@@ -26,6 +26,7 @@
 #include "storage/core/StorageTestSupport.h"
 #include "support/FakeClipboard.h"
 #include "support/web/ExplorerClicks.h"
+#include "support/web/PreviewRecordingDialogs.h"
 #include "support/manager/ManagerFixture.h"
 #include "ui/pages/uPageTypes.h"
 #include "web/common/uButtonBar.h"
@@ -213,6 +214,27 @@ TEST_F(HTTPIEPanelCommandsTest, TheMenuShowsTheTabsStatesAndTheSpeedDialCells) {
     QString URI, Title;
     return Manager()->GetSpeedDialInfo(4, URI, Title) && URI == kPage;
   }));
+}
+
+TEST_F(HTTPIEPanelCommandsTest, PrintPreviewShowsThePagesSourceThroughTheDialogService) {
+  THTTPIEPanel& P = Shown();
+  const auto Previews = std::make_shared<TPreviewRecordingDialogs>();
+  SetDialogService(Previews);
+  const auto Restore = qScopeGuard([this] { SetDialogService(Dialogs); });
+  // The bar's command and the page menu's item.
+  P.ButtonBarPrintPreview(nullptr);
+  P.WebBrowser()->OnPrintPreviewMIClick(nullptr);
+  ASSERT_EQ(Previews->Previews.size(), 2u);
+  for (const TPreviewRecordingDialogs::TPreview& Preview : Previews->Previews) {
+    EXPECT_EQ(Preview.Owner, Form->Handle());
+    EXPECT_EQ(Preview.Page.Title, QStringLiteral("Page"));
+    EXPECT_EQ(Preview.Page.URI, kPage);
+    EXPECT_EQ(Preview.Page.Source, kSource);
+  }
+  // A service without a preview shows none, and nothing waits for one.
+  SetDialogService(Dialogs);
+  P.ButtonBarPrintPreview(nullptr);
+  EXPECT_EQ(Previews->Previews.size(), 2u);
 }
 
 TEST_F(HTTPIEPanelCommandsTest, SavingKeepsOrAddsTheExtensionAndTheShortcutHoldsTheAddress) {
@@ -486,4 +508,5 @@ TEST(HTTPIEPanelCommandsAlone, WithoutABrowserTheEngineOptionsAreUncheckedAndThe
   P->SaveAsImage();
   P->ButtonBarSearch(nullptr);
   P->ButtonBarPrint(nullptr);
+  P->ButtonBarPrintPreview(nullptr);
 }

@@ -94,12 +94,15 @@ class HTTPIEPanelFaviconsTest : public HTTPIEPanelFixture {
   QString IconHashOf(const QString& aURI) {
     return Sql(QStringLiteral("SELECT bk_icon_hash FROM bookmarks WHERE bk_uri='%1';").arg(aURI));
   }
-  // The tab's page into a cell, until the cell keeps an icon of at least aBytes. The
-  // table's lock is given up after a short wait, and a busy machine can let a save
-  // miss it; the list keeps the tile and stores it again with the next change.
-  bool PutIntoCell(THTTPIEPanel& aPanel, int aPosition, int aBytes) {
+  // The tab's page into a cell, until the cell keeps an icon of at least aBytes,
+  // whose size is aKept. The table's lock is given up after a short wait, and a busy
+  // machine can let a save miss it; the list keeps the tile and stores it again with
+  // the next change. That store may be under way while the test reads the file
+  // without a lock, so the size is read once and judged as read.
+  bool PutIntoCell(THTTPIEPanel& aPanel, int aPosition, int aBytes, int& aKept) {
     return PumpUntil([&] {
-      if (CellIcon(aPosition).toInt() >= aBytes) return true;
+      aKept = CellIcon(aPosition).toInt();
+      if (aKept >= aBytes) return true;
       EXPECT_TRUE(aPanel.UpdateSpeedDialItem(aPosition));
       return false;
     });
@@ -142,9 +145,9 @@ TEST_F(HTTPIEPanelFaviconsTest, APagesIconIsFetchedDrawnInItsTabAndStoredOnTheBo
       << IconHashOf(Address).toStdString();
   EXPECT_NE(IconHashOf(QStringLiteral("http://other.test/")), Hash);
   // Put into a cell, the page takes its favicon along (no large icon here).
-  ASSERT_TRUE(PutIntoCell(P, 8, 1));
-  EXPECT_GE(CellIcon(8).toInt(), 16 * 16 * 4);
-  EXPECT_LT(CellIcon(8).toInt(), 64 * 64 * 4);
+  int Kept = 0;
+  ASSERT_TRUE(PutIntoCell(P, 8, 16 * 16 * 4, Kept));
+  EXPECT_LT(Kept, 64 * 64 * 4);
 }
 
 TEST_F(HTTPIEPanelFaviconsTest, AnIconThatCompletesAfterTheTabBeganAnotherDocumentIsIgnored) {
@@ -165,6 +168,23 @@ TEST_F(HTTPIEPanelFaviconsTest, AnIconThatCompletesAfterTheTabBeganAnotherDocume
   EXPECT_EQ(IconHashOf(QStringLiteral("http://next.test/")), QStringLiteral("0"));
 }
 
+TEST_F(HTTPIEPanelFaviconsTest, AnIconWhoseFetchFinishedBeforeItsIdWasKnownStillArrives) {
+  // The worker queues the icon while the main thread handles the fetches' messages.
+  // Here that order is played back: the completion is handled first, then the
+  // queuing stores the id.
+  THTTPIEPanel& P = Shown(sServer->Url(QStringLiteral("/page.html")));
+  ASSERT_TRUE(PumpUntil([&] { return P.HasFavIcon(); }));
+  const qint32 ID = P.FavIconID();
+  const QString Icon = P.ResFavIconURI();
+  P.IconQueued(0, false, QString());
+  ASSERT_FALSE(P.HasFavIcon());
+  (void)win::SendMessage(P.Handle(), RESOURCE_COMPLETED_PANEL_MSG, static_cast<win::WPARAM>(ID), 0);
+  EXPECT_FALSE(P.HasFavIcon());
+  P.IconQueued(ID, false, Icon);
+  ASSERT_TRUE(PumpUntil([&] { return P.HasFavIcon(); }));
+  EXPECT_EQ(P.ResFavIconURI(), Icon);
+}
+
 TEST_F(HTTPIEPanelFaviconsTest, ASpeedDialPagesLargeIconGoesIntoItsCell) {
   const QString Address = sServer->Url(QStringLiteral("/dial.html"));
   ASSERT_TRUE(Manager()->AddSpeedDialInfo(7, Address, QStringLiteral("Dial")));
@@ -178,7 +198,8 @@ TEST_F(HTTPIEPanelFaviconsTest, ASpeedDialPagesLargeIconGoesIntoItsCell) {
                .toInt() >= 64 * 64 * 4;
   }));
   // Put into another cell, the page takes its large icon rather than its favicon.
-  ASSERT_TRUE(PutIntoCell(P, 9, 64 * 64 * 4)) << CellIcon(9).toStdString();
+  int Kept = 0;
+  ASSERT_TRUE(PutIntoCell(P, 9, 64 * 64 * 4, Kept)) << Kept;
 }
 
 TEST_F(HTTPIEPanelFaviconsTest, APhishingAddressIsCancelledWithTheWarningAtTheTopAndSilentlyInAFrame) {

@@ -15,6 +15,7 @@
 #include "service/settings/uDMSettings.h"
 #include "support/CallLogFilter.h"
 #include "support/DesktopAssociations.h"
+#include "support/web/PreviewRecordingDialogs.h"
 #include "ui/controls/uPanelEx.h"
 #include "ui/controls/uPopupMenuEx.h"
 #include "ui/pages/uPageTypes.h"
@@ -400,6 +401,15 @@ TEST_F(PopUpBrowserIEFrmTest, TheContextMenuHasNoBarOrTabItemsAndItsCommandsOpen
   EXPECT_EQ(PopupModule->Requests.last(), QStringLiteral("RequestNewTab_Text ") + LinkPage);
   EXPECT_EQ(PopupModule->LastTextTab,
             (QStringList{QStringLiteral("<html>"), QStringLiteral("<a href=/next>x</a>"), QStringLiteral("</html>")}));
+  // Print preview: the page's source in the dialog service's preview over this window.
+  const auto Previews = std::make_shared<TPreviewRecordingDialogs>();
+  SetDialogService(Previews);
+  const auto Restore = qScopeGuard([this] { SetDialogService(Dialogs); });
+  B.OnPrintPreviewMIClick(nullptr);
+  ASSERT_EQ(Previews->Previews.size(), 1u);
+  EXPECT_EQ(Previews->Previews[0].Owner, P.Handle());
+  EXPECT_EQ(Previews->Previews[0].Page.URI, LinkPage);
+  EXPECT_EQ(Previews->Previews[0].Page.Source, QStringLiteral("<html>\n<a href=/next>x</a>\n</html>"));
 }
 
 TEST_F(PopUpBrowserIEFrmTest, SaveAsImageProposesACleanNameAndAsksBeforeReplacing) {
