@@ -273,9 +273,12 @@ class THTTPIETabPage final : public TWebTabPage {
   bool RemovePageID(int aPageID) override;
   bool CanClosePageID(int aPageID, bool aMustClose) override;
 };
-class THTTPCEFTabPage final : public TWebTabPage {
+// The Chromium page: its panel's gesture engine hears the keys that reach it.
+class THTTPCEFTabPage final : public TWebTabPage, public IGestureKeyTarget {
  public:
   explicit THTTPCEFTabPage(TComponent* AOwner) : TWebTabPage(AOwner, 24) {}
+  bool NotifyKeyUp(int aKey) override;
+  bool NotifyKeyDown(int aKey) override;
   QString URI() override;
   void SetPrivateMode(bool aValue) override;
   bool CanShowDevTools() override { return true; }

@@ -85,11 +85,16 @@ class IBrowserWindowParent {
   virtual void RestoreBrowserParent() = 0;
 };
 
-class ICEFTabPage : public IWebTabPage, public IBrowserWindowParent {
+// A page (and its panel) whose gesture engine hears the keys that reach the
+// page; true when the key belongs to a gesture.
+class IGestureKeyTarget {
  public:
+  virtual ~IGestureKeyTarget() = default;
   virtual bool NotifyKeyUp(int aKey) = 0;
   virtual bool NotifyKeyDown(int aKey) = 0;
 };
+
+class ICEFTabPage : public IWebTabPage, public IBrowserWindowParent, public IGestureKeyTarget {};
 
 // The WebView2 page.
 class IWV2TabPage : public IWebTabPage, public IBrowserWindowParent {};

@@ -2,6 +2,7 @@
 // layouts, the page's server, Whois, DNS and ping tools, and close), the window
 // the tools' browser goes into, and the panel's place beside the page with the
 // web panel's splitter.
+#include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/component/ui/uCEFWindowParent.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Buttons.h"
@@ -50,8 +51,7 @@ void THTTPCEFPanel::CreateDevToolsPanel() {
   (void)CreateDevToolsButton(6, 1485, [this](TObject*) {
     if (INetToolsCalls* Calls = NetToolsCalls(DownloadManager())) (void)Calls->Ping_PingDomain(DocumentHost());
   });
-  // Hiding the tools (and closing their browser) comes with the developer tools.
-  FDevCloseBtn = CreateDevToolsButton(kDevCloseTag, 1484, {});
+  FDevCloseBtn = CreateDevToolsButton(kDevCloseTag, 1484, [this](TObject*) { HideDevTools(); });
   DevButtonPanelResize();
   for (TSpeedButton* Button : {FLayoutLeftBtn, FLayoutRightBtn, FLayoutBottomBtn}) {
     Button->SetGroupIndex(kLayoutGroup);
@@ -146,4 +146,18 @@ void THTTPCEFPanel::UpdateDevToolsLayout() {
       Splitter->SetControl(nullptr);
       break;
   }
+}
+
+bool THTTPCEFPanel::DevToolsVisible() const { return FDevPanel != nullptr && FDevPanel->Visible(); }
+
+void THTTPCEFPanel::HideDevTools() {
+  if (FWebBrowser == nullptr || FDevTools == nullptr) return;
+  SetDevToolsLayout(kDevToolsHidden);
+  FWebBrowser->CloseDevTools(FDevTools);
+}
+
+void THTTPCEFPanel::ShowDockedBookmarkExplorer() {
+  // The explorer and the developer tools never show together.
+  HideDevTools();
+  TWebPanel::ShowDockedBookmarkExplorer();
 }

@@ -48,7 +48,13 @@ class TCEFModuleForm final : public TPageModuleForm, public ICEFPanelModule {
     return PopupAccepted;
   }
 
+  void StartTor() override { ModuleCalls << QStringLiteral("StartTor"); }
+  void ShutdownTor() override { ModuleCalls << QStringLiteral("ShutdownTor"); }
+  void RefreshAllBrowsers() override { ModuleCalls << QStringLiteral("RefreshAllBrowsers"); }
+
   QStringList NewWindows;
+  // The Tor switches and refreshes asked, in order.
+  QStringList ModuleCalls;
   bool NewWindowAccepted = true;
   QStringList PopupRequests;
   bool PopupAccepted = false;

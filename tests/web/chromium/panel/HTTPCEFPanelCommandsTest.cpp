@@ -1,0 +1,129 @@
+// What the tab page and the tabbed window ask of the Chromium tab: the wheel's
+// way to the page, the gesture keys through the tab page, the refresh after a
+// posted form, and the developer tools hidden by their close button and by the
+// closing question.
+#include <gtest/gtest.h>
+
+#include "bookmarks/ui/uBookmarkExplorer.h"
+#include "chromium/component/ui/uCEFChromium.h"
+#include "chromium/component/ui/uCEFLinkedWindowParent.h"
+#include "chromium/wrappers/CefScriptedBrowser.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/win/MessageWindow.h"
+#include "platform/win/WindowMessage.h"
+#include "ui/controls/uPanelEx.h"
+#include "ui/pages/uBrowserTabPages.h"
+#include "web/chromium/panel/HTTPCEFPanelFixture.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class HTTPCEFPanelCommands : public HTTPCEFPanelFixture {};
+
+TMessage WheelAt(const TPoint& aScreen, int aDelta) {
+  return TMessage{win::WM_MOUSEWHEEL, static_cast<win::WPARAM>(static_cast<quint16>(aDelta)) << 16,
+                  static_cast<win::LPARAM>((static_cast<quint16>(aScreen.Y) << 16) | static_cast<quint16>(aScreen.X)),
+                  0};
+}
+
+}  // namespace
+
+TEST_F(HTTPCEFPanelCommands, TheWheelOverTheContainerScrollsThePageUnlessTheRuntimesWindowHasIt) {
+  THTTPCEFPanel& Tab = MakePanel();
+  ASSERT_TRUE(CreateBrowserAndWait(Tab));
+  const TRect Area = Tab.WebBrowserContainer()->BoundsRect();
+  const TPoint OnPage = Tab.ClientToScreen(TPoint{Area.Left + 20, Area.Top + 20});
+  const struct {
+    const char* Name;
+    TPoint At;
+    win::HWND Window;
+    bool Scrolls;
+  } kRows[] = {
+      {"from another window", OnPage, Tab.WebBrowserContainer()->Handle(), true},
+      {"the runtime's own window", OnPage, static_cast<win::HWND>(Tab.WebBrowser()->WindowHandle()), false},
+      {"outside the container", Tab.ClientToScreen(TPoint{Area.Left + 5, Area.Bottom + 40}), 0, false},
+  };
+  for (const auto& Row : kRows) {
+    SCOPED_TRACE(Row.Name);
+    ForgetScriptedRecordedCalls();
+    const win::TFilteredMessageWindow Window(Row.Window);
+    TMessage Wheel = WheelAt(Row.At, -120);
+    bool Handled = false;
+    Tab.HandleMouseWheelMsg(Wheel, Handled);
+    EXPECT_EQ(Handled, Row.Scrolls);
+    const QJsonObject Call = ScriptedRecordedCall(u"send_mouse_wheel_event"_s);
+    EXPECT_EQ(!Call.isEmpty(), Row.Scrolls);
+    if (Row.Scrolls) EXPECT_EQ(Call.value("arguments").toArray().last().toInt(), -120);
+  }
+  ASSERT_NE(Tab.WebBrowser()->WindowHandle(), 0u) << "the runtime's window row above had a window to tell";
+
+  // Over the floating bookmark explorer on the page the explorer scrolls itself.
+  Tab.ShowBookmarkExplorer(Area.Left + 10, Area.Top + 10);
+  ASSERT_TRUE(PumpUntil([&] { return Tab.BookmarksExplorerVisible(); }));
+  const TRect Floating = Tab.BookmarkExplorer()->BoundsRect();
+  const TPoint OnExplorer = Tab.BookmarkExplorer()->Parent()->ClientToScreen(
+      TPoint{(Floating.Left + Floating.Right) / 2, (Floating.Top + Floating.Bottom) / 2});
+  ForgetScriptedRecordedCalls();
+  TMessage OverExplorer = WheelAt(OnExplorer, 120);
+  bool Handled = false;
+  Tab.HandleMouseWheelMsg(OverExplorer, Handled);
+  EXPECT_FALSE(Handled);
+  EXPECT_TRUE(ScriptedRecordedCall(u"send_mouse_wheel_event"_s).isEmpty());
+  Tab.HideBookmarkExplorer(true);
+}
+
+TEST_F(HTTPCEFPanelCommands, TheTabPagesKeysReachTheGestureEngine) {
+  THTTPCEFPanel& Tab = MakePanel();
+  ASSERT_NE(Page, nullptr);
+  Settings().SetGestureKey(2);
+  Settings().SetUseGestures(false);
+  Tab.UpdateCfg();
+  auto* Keys = dynamic_cast<IGestureKeyTarget*>(static_cast<TTabPage*>(Page));
+  ASSERT_NE(Keys, nullptr) << "the tabbed window finds the page's keys";
+  EXPECT_FALSE(Keys->NotifyKeyDown(2)) << "gestures off";
+  Settings().SetUseGestures(true);
+  Tab.UpdateCfg();
+  EXPECT_FALSE(Keys->NotifyKeyDown(1)) << "not the gesture key";
+  EXPECT_TRUE(Keys->NotifyKeyDown(2)) << "the gesture starts";
+  EXPECT_FALSE(Keys->NotifyKeyDown(2)) << "and is being drawn";
+  // Released with nothing drawn, the engine lets the gesture go: the key starts a new one.
+  EXPECT_FALSE(Keys->NotifyKeyUp(2));
+  EXPECT_TRUE(Keys->NotifyKeyDown(2));
+  Settings().SetUseGestures(false);
+  Tab.UpdateCfg();
+}
+
+TEST_F(HTTPCEFPanelCommands, ARefreshAfterAPostedFormReloadsByScript) {
+  THTTPCEFPanel& Tab = MakePanel();
+  ASSERT_TRUE(CreateBrowserAndWait(Tab));
+  ForgetScriptedRecordedCalls();
+  Tab.SetLastReqMethodPOST(true);
+  Tab.THTTPCEFPanel::BrowserRefresh(true);
+  const QJsonArray Script = ScriptedRecordedCall(u"execute_java_script"_s).value("arguments").toArray();
+  EXPECT_EQ(Script.at(0).toString(), u"location.reload(true);"_s);
+  EXPECT_EQ(Script.at(1).toString(), u"about:blank"_s);
+  Tab.SetLastReqMethodPOST(false);
+  ForgetScriptedRecordedCalls();
+  Tab.THTTPCEFPanel::BrowserRefresh(true);
+  EXPECT_TRUE(ScriptedRecordedCall(u"execute_java_script"_s).isEmpty()) << "without a posted form the browser reloads";
+}
+
+TEST_F(HTTPCEFPanelCommands, TheCloseButtonAndTheClosingQuestionHideTheDeveloperTools) {
+  THTTPCEFPanel& Tab = MakePanel();
+  ASSERT_TRUE(CreateBrowserAndWait(Tab));
+  Tab.SetDevToolsLayout(1);
+  ASSERT_TRUE(Tab.DevToolsVisible());
+  TSpeedButton* Close = nullptr;
+  for (int I = 0; I < Tab.ComponentCount(); ++I)
+    if (auto* Button = dynamic_cast<TSpeedButton*>(Tab.Components(I)); Button != nullptr && Button->Tag() == 100)
+      Close = Button;
+  ASSERT_NE(Close, nullptr);
+  Close->Click();
+  EXPECT_FALSE(Tab.DevToolsVisible());
+  EXPECT_EQ(Tab.DevToolsLayout(), kDevToolsHidden);
+  EXPECT_EQ(Tab.LastDevToolsLayout(), 1) << "the tools open again where they were";
+  Tab.SetDevToolsLayout(2);
+  EXPECT_FALSE(Tab.CloseQuery(false));
+  EXPECT_FALSE(Tab.DevToolsVisible());
+}
