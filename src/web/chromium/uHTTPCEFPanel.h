@@ -466,6 +466,9 @@ class THTTPCEFPanel : public TWebPanel,
   // splitter hide and the tools' browser closes.
   void HideDevTools();
   bool DevToolsVisible() const;
+  // The "Protocol information" dialog of the page's last response; nothing
+  // without recorded headers.
+  void ShowServerInfo();
   void ShowDockedBookmarkExplorer() override;
 
   // What the tab page and the tabbed window ask (uHTTPCEFPanelCommands.cpp), main thread.

@@ -8,11 +8,18 @@
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/component/ui/uCEFLinkedWindowParent.h"
 #include "chromium/wrappers/CefScriptedBrowser.h"
+#include "i18n/uTranslations.h"
 #include "platform/vcl/Buttons.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Grids.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/win/MessageWindow.h"
+#include "service/manager/uDownloadManager.h"
 #include "platform/win/WindowMessage.h"
 #include "ui/controls/uPanelEx.h"
+#include "ui/controls/uStatusBarEx.h"
 #include "ui/pages/uBrowserTabPages.h"
+#include "web/chromium/uCEFServerInformation.h"
 #include "web/chromium/panel/HTTPCEFPanelFixture.h"
 
 namespace {
@@ -126,4 +133,92 @@ TEST_F(HTTPCEFPanelCommands, TheCloseButtonAndTheClosingQuestionHideTheDeveloper
   Tab.SetDevToolsLayout(2);
   EXPECT_FALSE(Tab.CloseQuery(false));
   EXPECT_FALSE(Tab.DevToolsVisible());
+}
+
+TEST_F(HTTPCEFPanelCommands, TheProtocolButtonListsEveryRecordedPairAndNothingWithoutOne) {
+  THTTPCEFPanel& Tab = MakePanel();
+  TSpeedButton* Protocol = nullptr;
+  for (int I = 0; I < Tab.ComponentCount(); ++I)
+    if (auto* Button = dynamic_cast<TSpeedButton*>(Tab.Components(I)); Button != nullptr && Button->Tag() == 3 &&
+                                                                      Button->Hint() == Tr(1454))
+      Protocol = Button;
+  ASSERT_NE(Protocol, nullptr);
+  QList<QStringList> Shown;
+  SetModalRunner([&](TCustomForm& aForm) {
+    auto* Dialog = dynamic_cast<TCEFServerInfoFrm*>(&aForm);
+    ASSERT_NE(Dialog, nullptr);
+    for (int Row = 0; Row < Dialog->InformationVle->RowCount(); ++Row)
+      Shown << QStringList{Dialog->InformationVle->Cells(0, Row), Dialog->InformationVle->Cells(1, Row)};
+    EXPECT_EQ(Dialog->Owner(), &Tab);
+  });
+  Protocol->Click();
+  EXPECT_TRUE(Shown.isEmpty()) << "no response recorded yet";
+  const QStringList Names{u"URL"_s, u"Set-Cookie"_s, u"Set-Cookie"_s, u"X-Empty"_s};
+  const QStringList Values{u"https://www.example.test/"_s, u"a=1"_s, u"b=2"_s, QString()};
+  ASSERT_TRUE(Tab.StoreServerInfoHeaders(&Names, &Values));
+  const int Components = Tab.ComponentCount();
+  Protocol->Click();
+  SetModalRunner(nullptr);
+  ASSERT_EQ(Shown.size(), 5);
+  EXPECT_EQ(Shown[0], QStringList({Tr(1452), Tr(1453)}));
+  EXPECT_EQ(Shown[2], QStringList({u"Set-Cookie"_s, u"a=1"_s}));
+  EXPECT_EQ(Shown[3], QStringList({u"Set-Cookie"_s, u"b=2"_s})) << "a repeated name keeps its own row";
+  EXPECT_EQ(Shown[4], QStringList({u"X-Empty"_s, QString()}));
+  EXPECT_EQ(Tab.ComponentCount(), Components) << "the dialog went when it closed";
+}
+
+TEST_F(HTTPCEFPanelCommands, FullScreenHidesTheBarsAndTheSpeedDialHidesTheBrowser) {
+  THTTPCEFPanel& Tab = MakePanel();
+  Tab.SwitchToFullScreen(1);
+  EXPECT_FALSE(Tab.VisibleButtons());
+  EXPECT_FALSE(Tab.VisibleStatusBar());
+  Tab.SwitchToFullScreen(2);
+  EXPECT_TRUE(Tab.VisibleButtons());
+  EXPECT_TRUE(Tab.VisibleStatusBar());
+  Tab.HideWebBrowser();
+  EXPECT_FALSE(Tab.WebBrowserContainer()->Visible());
+  EXPECT_TRUE(Tab.StatusBar()->Visible()) << "the status bar stays as set";
+  Tab.ShowWebBrowser();
+  EXPECT_TRUE(Tab.WebBrowserContainer()->Visible());
+}
+
+TEST_F(HTTPCEFPanelCommands, ALoadStartMakesANewDocumentOnlyOnceTheBrowserExists) {
+  THTTPCEFPanel& Tab = MakePanel();
+  Tab.SetPendingURI(u"https://pending.example.test/"_s);
+  Tab.ProcessLoadStart(u"https://www.example.test/a"_s);
+  EXPECT_EQ(Tab.PendingURI(), u"https://pending.example.test/"_s) << "still initialising";
+  ASSERT_TRUE(CreateBrowserAndWait(Tab));
+  Pump();
+  const quint32 Doc = Tab.DocID();
+  Tab.SetPendingURI(u"https://pending.example.test/"_s);
+  Tab.ProcessLoadStart(u"https://www.example.test/a"_s);
+  EXPECT_TRUE(Tab.PendingURI().isEmpty());
+  EXPECT_EQ(Tab.CurrentURI(), u"https://www.example.test/a"_s);
+  EXPECT_EQ(Tab.DocID(), Doc + 1);
+  EXPECT_NE(Tab.PendingTaskMask() & PT_URI, 0u);
+  EXPECT_NE(Tab.PendingTaskMask() & PT_CHECK_BOOKMARK_URI, 0u);
+  Pump();
+  Tab.ProcessLoadStart(u"https://www.example.test/a"_s);
+  EXPECT_EQ(Tab.DocID(), Doc + 1) << "the same address is no new document";
+}
+
+TEST_F(HTTPCEFPanelCommands, AFindResultShowsInTheBar) {
+  THTTPCEFPanel& Tab = MakePanel();
+  ASSERT_NE(Watched, nullptr);
+  Watched->RaiseFindResult(TCefFindResult{1, 12, 3, true});
+  ASSERT_TRUE(PumpUntil([&] { return Tab.SearchInfoLabel()->Caption() == u"3 / 12"_s; }));
+}
+
+TEST_F(HTTPCEFPanelCommands, AFinishedLoginDialogEndsAPendingLoginOnlyWhenCancelledOrGranted) {
+  THTTPCEFPanel& Tab = MakePanel();
+  const QString Page = u"https://www.example.test/private/"_s;
+  const QString Host = u"www.example.test"_s;
+  const QString Realm = u"Members"_s;
+  ASSERT_TRUE(Manager()->LoginManager_Add(Page, Host, Realm, 443));
+  Tab.StoreAuthInfo(Page, Host, Realm, QString(), QString(), true);
+  Tab.ResumeDownloads();
+  EXPECT_TRUE(Tab.AuthPending()) << "its dialog still waits";
+  ASSERT_TRUE(Manager()->LoginManager_SetItemStatus(Page, Host, Realm, 443, 4));
+  Tab.ResumeDownloads();
+  EXPECT_FALSE(Tab.AuthPending()) << "cancelled";
 }

@@ -72,6 +72,10 @@ class TWatchedCEFPanel final : public THTTPCEFPanel {
   void BrowserRefresh(bool aIgnoreCache) override { Log << QStringLiteral("refresh %1").arg(aIgnoreCache); }
   // How often aMsg was served.
   int Served(win::UINT aMsg) const;
+  // The runtime's find result as the browser's find-result event hands it over.
+  void RaiseFindResult(const TCefFindResult& aResult) {
+    RaisePendingTask(PT_FIND_RESULT, [&] { FSearchRslt = aResult; });
+  }
 
   QStringList Log;
   std::vector<win::UINT> Messages;
