@@ -21,7 +21,9 @@
 // closing; uHTTPCEFPanelCreate.cpp what CreateObjects builds and DestroyObjects
 // frees, the runtime browser's creation, the gesture handler and the scheme
 // classification; uHTTPCEFPanelState.cpp the page state, caption and icons;
-// uHTTPCEFPanelTasks.cpp the pending-task mask and its handler.
+// uHTTPCEFPanelTasks.cpp the pending-task mask and its handler;
+// uHTTPCEFPanelFind.cpp the find bar; uHTTPCEFPanelStatusMenus.cpp what the status
+// menus do; uHTTPCEFPanelCommands.cpp the wheel, keys, refresh and load start.
 //
 // Main thread, except the members marked "any thread".
 #include <QString>
@@ -494,6 +496,12 @@ class THTTPCEFPanel : public TWebPanel,
   void ProcessLoadStart(const QString& aURL);
   void InsertPageBookmark() override;
   void SwitchToFullScreen(int aAction) override;
+  // The status bar panel under aX (0 the text, 1 to 5 the icons); -1 beyond
+  // them, or while the bar is hidden, missing or without the service object.
+  int GetStatusPanelAt(int aX);
+  // The status bar's left click: the icons' menus (1 user agent, 2 proxy, 3 ad
+  // blocker, 4 popup blocker) open above their panel.
+  void StatusBarMouseUp(TMouseButton aButton, int aX);
   // --- end of the w09b block
 
  protected:
@@ -578,6 +586,8 @@ class THTTPCEFPanel : public TWebPanel,
   // uHTTPCEFPanelStatusMenus.cpp.
   TNotifyEvent StatusMenuAction(int aAction);
   void AssignStatusMenuPopups();
+  int GetStatusPanelLeft(int aIndex) const;
+  void ShowStatusMenu(TPopupMenuEx* aMenu, int aPanel);
   void ProxyMenuPopup();
   void ProxyItemClick(TObject* aSender);
   void AdBlockerMenuPopup();

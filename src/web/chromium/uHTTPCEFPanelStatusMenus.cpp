@@ -1,5 +1,5 @@
-// What the Chromium tab's four status menus do: each opens with the check marks
-// of the settings as they stand, and a click stores the chosen proxy mode (with
+// What the Chromium tab's four status menus do: each opens above its icon of the
+// status bar with the check marks of the settings as they stand, and a click stores the chosen proxy mode (with
 // Tor started or shut down), ad blocker or popup blocker for every window, the
 // tab's own user agent, or opens the settings or the per-domain agents.
 #include "platform/vcl/Forms.h"
@@ -38,10 +38,59 @@ void CheckTag(TPopupMenuEx* aMenu, int aTag) {
 }  // namespace
 
 void THTTPCEFPanel::AssignStatusMenuPopups() {
+  if (FStatusBar != nullptr)
+    FStatusBar->OnMouseUp = [this](TObject*, TMouseButton aButton, TShiftState, int aX, int) {
+      StatusBarMouseUp(aButton, aX);
+    };
   FProxyMenu->OnPopup = [this](TObject*) { ProxyMenuPopup(); };
   FAdBlockerMenu->OnPopup = [this](TObject*) { AdBlockerMenuPopup(); };
   FPopupBlockerMenu->OnPopup = [this](TObject*) { PopupBlockerMenuPopup(); };
   FDynamicUAMenu->OnPopup = [this](TObject*) { DynamicUAMenuPopup(); };
+}
+
+int THTTPCEFPanel::GetStatusPanelAt(int aX) {
+  if (!FVisibleStatusBar || FStatusBar == nullptr || DownloadManager() == nullptr) return -1;
+  int Right = 0;
+  for (int I = 0; I < static_cast<int>(FStatusBar->Panels().size()); ++I) {
+    Right += FStatusBar->Panels()[I].Width;
+    if (Right > aX) return I;
+  }
+  return -1;
+}
+
+int THTTPCEFPanel::GetStatusPanelLeft(int aIndex) const {
+  int Left = 0;
+  for (int I = 0; I < aIndex && I < static_cast<int>(FStatusBar->Panels().size()); ++I)
+    Left += FStatusBar->Panels()[I].Width;
+  return Left;
+}
+
+void THTTPCEFPanel::StatusBarMouseUp(TMouseButton aButton, int aX) {
+  if (aButton != mbLeft) return;
+  switch (GetStatusPanelAt(aX)) {
+    case 1:
+      ShowStatusMenu(FDynamicUAMenu, 1);
+      break;
+    case 2:
+      ShowStatusMenu(FProxyMenu, 2);
+      break;
+    case 3:
+      ShowStatusMenu(FAdBlockerMenu, 3);
+      break;
+    case 4:
+      ShowStatusMenu(FPopupBlockerMenu, 4);
+      break;
+    default:
+      // The text panel does nothing; the connection panel's external address
+      // comes with the status bar's drawing and hints.
+      break;
+  }
+}
+
+void THTTPCEFPanel::ShowStatusMenu(TPopupMenuEx* aMenu, int aPanel) {
+  if (aMenu == nullptr || FStatusBar == nullptr) return;
+  const TPoint At = FStatusBar->ClientToScreen(TPoint{GetStatusPanelLeft(aPanel), 0});
+  aMenu->PopupEx(At.X, At.Y);
 }
 
 void THTTPCEFPanel::RepaintVisibleStatusBar() {

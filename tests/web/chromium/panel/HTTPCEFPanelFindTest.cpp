@@ -2,8 +2,10 @@
 // runtime's find it drives) and what its status menus do.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include "chromium/wrappers/CefScriptedBrowser.h"
@@ -13,6 +15,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "chromium/component/ui/uCEFLinkedWindowParent.h"
 #include "ui/controls/uPopupMenuEx.h"
+#include "ui/controls/uStatusBarEx.h"
 #include "web/chromium/panel/HTTPCEFPanelFixture.h"
 
 namespace {
@@ -155,4 +158,29 @@ TEST_F(HTTPCEFPanelFind, TheBlockerMenusStoreTheirModeAndTheUserAgentMenuOnlyThe
   EXPECT_EQ(Tab.UAImpersonator(), 3);
   Item(Agents, 8)->Click();
   EXPECT_FALSE(Settings().UseDynamicUA());
+}
+
+TEST_F(HTTPCEFPanelFind, ALeftClickOnAnIconOpensItsMenuAndAnyOtherClickNothing) {
+  THTTPCEFPanel& Tab = MakePanel();
+  const int Text = Tab.StatusBar()->Panels().front().Width;
+  const int Icon = Tab.StatusBar()->Panels().at(1).Width;
+  EXPECT_EQ(Tab.GetStatusPanelAt(2), 0);
+  EXPECT_EQ(Tab.GetStatusPanelAt(Text + Icon + 2), 2);
+  EXPECT_EQ(Tab.GetStatusPanelAt(Text + 5 * Icon + 2), -1) << "beyond the last panel";
+  Settings().SetCEFWBProxyType(3);
+  Settings().SetCEFWBProxyServer(u"127.0.0.1:3128"_s);
+  // The user leaves each menu that opens without choosing.
+  QTimer Leave;
+  QObject::connect(&Leave, &QTimer::timeout, [] {
+    if (QWidget* Shown = QApplication::activePopupWidget()) Shown->close();
+  });
+  Leave.start(20);
+  Tab.StatusBarMouseUp(mbRight, Text + Icon + 2);
+  Tab.StatusBarMouseUp(mbLeft, 2);
+  EXPECT_FALSE(Item(Tab.StatusMenu(0), 3)->Checked()) << "neither the right button nor the text opens it";
+  Tab.StatusBarMouseUp(mbLeft, Text + Icon + 2);
+  EXPECT_TRUE(Item(Tab.StatusMenu(0), 3)->Checked()) << "the proxy menu opened with its mode";
+  Leave.stop();
+  Tab.SetVisibleStatusBar(false);
+  EXPECT_EQ(Tab.GetStatusPanelAt(2), -1);
 }
