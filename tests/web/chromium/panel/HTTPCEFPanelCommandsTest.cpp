@@ -116,7 +116,7 @@ TEST_F(HTTPCEFPanelCommands, ARefreshAfterAPostedFormReloadsByScript) {
   EXPECT_TRUE(ScriptedRecordedCall(u"execute_java_script"_s).isEmpty()) << "without a posted form the browser reloads";
 }
 
-TEST_F(HTTPCEFPanelCommands, TheCloseButtonAndTheClosingQuestionHideTheDeveloperTools) {
+TEST_F(HTTPCEFPanelCommands, TheCloseButtonTheDockedExplorerAndTheClosingQuestionHideTheDeveloperTools) {
   THTTPCEFPanel& Tab = MakePanel();
   ASSERT_TRUE(CreateBrowserAndWait(Tab));
   Tab.SetDevToolsLayout(1);
@@ -130,6 +130,10 @@ TEST_F(HTTPCEFPanelCommands, TheCloseButtonAndTheClosingQuestionHideTheDeveloper
   EXPECT_FALSE(Tab.DevToolsVisible());
   EXPECT_EQ(Tab.DevToolsLayout(), kDevToolsHidden);
   EXPECT_EQ(Tab.LastDevToolsLayout(), 1) << "the tools open again where they were";
+  // The docked bookmark explorer and the tools never show together.
+  Tab.SetDevToolsLayout(0);
+  Tab.ShowDockedBookmarkExplorer();
+  EXPECT_FALSE(Tab.DevToolsVisible());
   Tab.SetDevToolsLayout(2);
   EXPECT_FALSE(Tab.CloseQuery(false));
   EXPECT_FALSE(Tab.DevToolsVisible());
