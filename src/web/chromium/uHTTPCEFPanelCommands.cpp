@@ -124,6 +124,8 @@ void THTTPCEFPanel::ShowWebBrowser() {
 
 void THTTPCEFPanel::ResumeDownloads() {
   if (!FCalls) return;
+  // The login queue's own lock is taken inside the browser-info mutex, never the
+  // reverse: the queue never calls into a tab.
   TPanelMutexLock Lock(FBrowserInfoMutex);
   if (!Lock || !FAuthPending) return;
   // The queue knows a login by its host, realm and port; the port of a page

@@ -130,6 +130,10 @@ TEST_F(HTTPCEFPanelCommands, TheCloseButtonTheDockedExplorerAndTheClosingQuestio
   EXPECT_FALSE(Tab.DevToolsVisible());
   EXPECT_EQ(Tab.DevToolsLayout(), kDevToolsHidden);
   EXPECT_EQ(Tab.LastDevToolsLayout(), 1) << "the tools open again where they were";
+  // The context menu's request through the pending tasks.
+  Tab.SetDevToolsLayout(1);
+  Tab.PendingTaskHideDevTools();
+  EXPECT_TRUE(PumpUntil([&] { return !Tab.DevToolsVisible(); }));
   // The docked bookmark explorer and the tools never show together.
   Tab.SetDevToolsLayout(0);
   Tab.ShowDockedBookmarkExplorer();
