@@ -58,6 +58,9 @@ class IWebPanel : public virtual ITabContentsPanel {
 class ICEFPanel : public IWebPanel {};
 
 // --- Pages
+// A page class derives these interfaces beside its base page class, which
+// derives them too: they are virtual bases, so that a page is each of them once
+// and a cast from the tab strip's page finds it.
 class IBrowserTabPage {
  public:
   virtual ~IBrowserTabPage() = default;
@@ -67,7 +70,7 @@ class IBrowserTabPage {
 };
 
 // The page of one of the four web engines.
-class IWebTabPage : public IBrowserTabPage {
+class IWebTabPage : public virtual IBrowserTabPage {
  public:
   virtual bool CanShowDevTools() = 0;
   virtual bool CanZoom() = 0;
@@ -94,12 +97,12 @@ class IGestureKeyTarget {
   virtual bool NotifyKeyDown(int aKey) = 0;
 };
 
-class ICEFTabPage : public IWebTabPage, public IBrowserWindowParent, public IGestureKeyTarget {};
+class ICEFTabPage : public virtual IWebTabPage, public IBrowserWindowParent, public IGestureKeyTarget {};
 
 // The WebView2 page.
-class IWV2TabPage : public IWebTabPage, public IBrowserWindowParent {};
+class IWV2TabPage : public virtual IWebTabPage, public IBrowserWindowParent {};
 
-class IMediaPlayerTabPage : public IBrowserTabPage {
+class IMediaPlayerTabPage : public virtual IBrowserTabPage {
  public:
   // Opens a media file or a playlist; false when it could not.
   virtual bool OpenAnyFile(const QString& aFileName) = 0;

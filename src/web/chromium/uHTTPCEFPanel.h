@@ -139,7 +139,8 @@ class IHTTPCEFPanelCalls;
 class THTTPCEFPanel : public TWebPanel,
                       public IHTTPCEFThreadPanel,
                       public ICEFPopupHostPage,
-                      public IGestureKeyTarget {
+                      public IGestureKeyTarget,
+                      public IBrowserWindowParent {
  public:
   explicit THTTPCEFPanel(TComponent* AOwner);
   ~THTTPCEFPanel() override;
@@ -496,6 +497,10 @@ class THTTPCEFPanel : public TWebPanel,
   void ProcessLoadStart(const QString& aURL);
   void InsertPageBookmark() override;
   void SwitchToFullScreen(int aAction) override;
+  // While the tab moves to another tabbed window the browser's window goes under
+  // aNewParent, then back under the container.
+  void SetNewBrowserParent(win::HWND aNewParent) override;
+  void RestoreBrowserParent() override;
   // The status bar panel under aX (0 the text, 1 to 5 the icons); -1 beyond
   // them, or while the bar is hidden, missing or without the service object.
   int GetStatusPanelAt(int aX);

@@ -1,7 +1,8 @@
 // What the tab page, the tabbed window and the runtime's load start ask of the
 // Chromium tab: the wheel routed to the page, the gesture keys, the refresh (by
 // script after a posted form), the browser hidden behind the speed dial and
-// shown again, a finished login dialog, a bookmark of the page and full screen.
+// shown again, the browser's window lent while the tab moves to another window,
+// a finished login dialog, a bookmark of the page and full screen.
 #include <QUrl>
 
 #include "bookmarks/ui/uBookmarkExplorer.h"
@@ -118,6 +119,16 @@ void THTTPCEFPanel::ShowWebBrowser() {
     FWebBrowserContainer->SetVisible(true);
     FWebBrowserContainer->Widget()->raise();
   }
+}
+
+void THTTPCEFPanel::SetNewBrowserParent(win::HWND aNewParent) {
+  if (FWebBrowser != nullptr && FWebBrowser->Initialized())
+    (void)FWebBrowser->SetNewBrowserParent(static_cast<TCefWindowHandle>(aNewParent));
+}
+
+void THTTPCEFPanel::RestoreBrowserParent() {
+  if (FWebBrowser != nullptr && FWebBrowser->Initialized() && FWebBrowserContainer != nullptr)
+    (void)FWebBrowser->SetNewBrowserParent(static_cast<TCefWindowHandle>(FWebBrowserContainer->Handle()));
 }
 
 // --- Logins, load start, bookmarks, full screen

@@ -14,6 +14,7 @@
 #include "platform/vcl/Grids.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/MessageWindow.h"
+#include "platform/win/RuntimeWindows.h"
 #include "service/manager/uDownloadManager.h"
 #include "platform/win/WindowMessage.h"
 #include "ui/controls/uPanelEx.h"
@@ -229,4 +230,21 @@ TEST_F(HTTPCEFPanelCommands, AFinishedLoginDialogEndsAPendingLoginOnlyWhenCancel
   ASSERT_TRUE(Manager()->LoginManager_SetItemStatus(Page, Host, Realm, 443, 4));
   Tab.ResumeDownloads();
   EXPECT_FALSE(Tab.AuthPending()) << "cancelled";
+}
+
+TEST_F(HTTPCEFPanelCommands, TheChromiumPageIsEachOfItsPageInterfacesOnceAndLendsItsBrowserWindow) {
+  THTTPCEFPanel& Tab = MakePanel();
+  ASSERT_TRUE(CreateBrowserAndWait(Tab));
+  TTabPage* Strip = Page;
+  // The tab strip's casts: a page that derived an interface twice would answer none.
+  EXPECT_NE(dynamic_cast<IBrowserTabPage*>(Strip), nullptr);
+  EXPECT_NE(dynamic_cast<IWebTabPage*>(Strip), nullptr);
+  auto* Chromium = dynamic_cast<ICEFTabPage*>(Strip);
+  ASSERT_NE(Chromium, nullptr);
+  const win::HWND Browser = static_cast<win::HWND>(Tab.WebBrowser()->WindowHandle());
+  ASSERT_NE(Browser, 0u);
+  Chromium->SetNewBrowserParent(Form->Handle());
+  EXPECT_EQ(win::FirstChildWindow(Form->Handle()), Browser);
+  Chromium->RestoreBrowserParent();
+  EXPECT_EQ(win::FirstChildWindow(Tab.WebBrowserContainer()->Handle()), Browser);
 }
