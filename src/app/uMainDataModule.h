@@ -167,8 +167,8 @@ class TMainDataModule final : public TWinControlEx,
   void SetClosingTrayBarIcon(bool aValue) override { FClosingTrayBarIcon = aValue; }
   bool HasTorConnectionWarnings() const;
   // --- Tor (nothing, or false, without the Tor collaborator)
-  void StartTor();
-  void ShutdownTor();
+  void StartTor() override;
+  void ShutdownTor() override;
   bool ChangeIPTor();
   bool ShowTorConnectionLog();
   bool ShowTorConnectionWarnings();
@@ -247,7 +247,7 @@ class TMainDataModule final : public TWinControlEx,
   void UpdateCfg(bool aUpdate);
   // UpdateCfg(true), then every popup and tabbed window.
   void UpdateAllCfg() override;
-  void RefreshAllBrowsers() { FForms.RefreshAllBrowsers(); }
+  void RefreshAllBrowsers() override { FForms.RefreshAllBrowsers(); }
   void UpdateTranslation();
   void RefreshWebBookmarkExplorers();
   void RefreshSpeedDials();

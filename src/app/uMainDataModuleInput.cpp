@@ -14,6 +14,7 @@
 #include "platform/vcl/Desktop.h"
 #include "platform/vcl/Keyboard.h"
 #include "platform/vcl/ShellApi.h"
+#include "platform/win/MessageWindow.h"
 #include "service/manager/uDownloadManager.h"
 
 namespace {
@@ -289,6 +290,8 @@ void TMainDataModule::HandleDropFiles(TMessage& aMessage, bool& aHandled) {
 // --- The application's filter
 
 void TMainDataModule::ApplicationMessage(win::MSG& aMsg, bool& aHandled) {
+  // The handlers below may ask whose window got the message (a runtime's own or ours).
+  const win::TFilteredMessageWindow Window(aMsg.hwnd);
   TMessage Message{aMsg.message, aMsg.wParam, aMsg.lParam, 0};
   if (IsKeyDownMessage(aMsg.message))
     HandleKeyDownMsg(Message, aHandled);

@@ -175,12 +175,12 @@ void TTabbedForm::HandleMouseWheelMsg(TMessage& aMessage, bool& aHandled) {
 }
 
 bool TTabbedForm::SendBrowserNotifyKeyUp(int aKey) {
-  auto* Page = dynamic_cast<ICEFTabPage*>(SelectedPage());
+  auto* Page = dynamic_cast<IGestureKeyTarget*>(SelectedPage());
   return Page != nullptr && Page->NotifyKeyUp(aKey);
 }
 
 bool TTabbedForm::SendBrowserNotifyKeyDown(int aKey) {
-  auto* Page = dynamic_cast<ICEFTabPage*>(SelectedPage());
+  auto* Page = dynamic_cast<IGestureKeyTarget*>(SelectedPage());
   return Page != nullptr && Page->NotifyKeyDown(aKey);
 }
 

@@ -25,6 +25,13 @@ class THTTPCEFPanelCalls final : public IHTTPCEFPanelCalls {
     return FManager.CheckUserAgentDomain(aURI, Type, Text) ? Text : QString();
   }
   void RefreshSpeedDialInfo() override { FManager.RefreshSpeedDialInfo(); }
+  int LoginStatus(const QString& aURI, const QString& aHost, const QString& aRealm, int aPort) override {
+    return FManager.LoginManager_GetItemStatus(aURI, aHost, aRealm, aPort);
+  }
+  bool StoredLogin(const QString& aURI, const QString& aHost, const QString& aRealm, int aPort, QString& aUsername,
+                   QString& aPassword) override {
+    return FManager.LoginManager_SearchRealm(aURI, aHost, aRealm, aPort, aUsername, aPassword);
+  }
 
  private:
   TDownloadManager& FManager;

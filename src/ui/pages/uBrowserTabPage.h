@@ -59,7 +59,7 @@ void RegisterTabPanelFactory(int aPageType, TTabPanelFactory aFactory);
 // An area registered the panel of the page type.
 bool HasTabPanelFactory(int aPageType);
 
-class TBrowserTabPage : public TTabPage, public IBrowserTabPage {
+class TBrowserTabPage : public TTabPage, public virtual IBrowserTabPage {
  public:
   // The base page, and a page of a family row (aFamilyType).
   explicit TBrowserTabPage(TComponent* AOwner);
@@ -152,7 +152,7 @@ class TBrowserTabPage : public TTabPage, public IBrowserTabPage {
 };
 
 // The web pages' base: button bar and private mode.
-class TWebTabPage : public TBrowserTabPage, public IWebTabPage {
+class TWebTabPage : public TBrowserTabPage, public virtual IWebTabPage {
  public:
   TWebTabPage(TComponent* AOwner, int aFamilyType);
 

@@ -273,9 +273,16 @@ class THTTPIETabPage final : public TWebTabPage {
   bool RemovePageID(int aPageID) override;
   bool CanClosePageID(int aPageID, bool aMustClose) override;
 };
-class THTTPCEFTabPage final : public TWebTabPage {
+// The Chromium page is the ICEFTabPage: its web-page side is TWebTabPage's; its
+// panel's gesture engine hears the keys that reach it, and its browser window is
+// lent to the new tabbed window while the page moves there.
+class THTTPCEFTabPage final : public TWebTabPage, public ICEFTabPage {
  public:
   explicit THTTPCEFTabPage(TComponent* AOwner) : TWebTabPage(AOwner, 24) {}
+  bool NotifyKeyUp(int aKey) override;
+  bool NotifyKeyDown(int aKey) override;
+  void SetNewBrowserParent(win::HWND aNewParent) override;
+  void RestoreBrowserParent() override;
   QString URI() override;
   void SetPrivateMode(bool aValue) override;
   bool CanShowDevTools() override { return true; }

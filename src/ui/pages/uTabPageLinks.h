@@ -58,6 +58,9 @@ class IWebPanel : public virtual ITabContentsPanel {
 class ICEFPanel : public IWebPanel {};
 
 // --- Pages
+// A page class derives these interfaces beside its base page class, which
+// derives them too: they are virtual bases, so that a page is each of them once
+// and a cast from the tab strip's page finds it.
 class IBrowserTabPage {
  public:
   virtual ~IBrowserTabPage() = default;
@@ -67,7 +70,7 @@ class IBrowserTabPage {
 };
 
 // The page of one of the four web engines.
-class IWebTabPage : public IBrowserTabPage {
+class IWebTabPage : public virtual IBrowserTabPage {
  public:
   virtual bool CanShowDevTools() = 0;
   virtual bool CanZoom() = 0;
@@ -85,16 +88,21 @@ class IBrowserWindowParent {
   virtual void RestoreBrowserParent() = 0;
 };
 
-class ICEFTabPage : public IWebTabPage, public IBrowserWindowParent {
+// A page (and its panel) whose gesture engine hears the keys that reach the
+// page; true when the key belongs to a gesture.
+class IGestureKeyTarget {
  public:
+  virtual ~IGestureKeyTarget() = default;
   virtual bool NotifyKeyUp(int aKey) = 0;
   virtual bool NotifyKeyDown(int aKey) = 0;
 };
 
-// The WebView2 page.
-class IWV2TabPage : public IWebTabPage, public IBrowserWindowParent {};
+class ICEFTabPage : public virtual IWebTabPage, public IBrowserWindowParent, public IGestureKeyTarget {};
 
-class IMediaPlayerTabPage : public IBrowserTabPage {
+// The WebView2 page.
+class IWV2TabPage : public virtual IWebTabPage, public IBrowserWindowParent {};
+
+class IMediaPlayerTabPage : public virtual IBrowserTabPage {
  public:
   // Opens a media file or a playlist; false when it could not.
   virtual bool OpenAnyFile(const QString& aFileName) = 0;

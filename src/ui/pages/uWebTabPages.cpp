@@ -178,6 +178,24 @@ bool THTTPCEFTabPage::CanClosePageID(int aPageID, bool aMustClose) {
   return CanCloseBrowserPage(Panel(), First, aMustClose);
 }
 
+void THTTPCEFTabPage::SetNewBrowserParent(win::HWND aNewParent) {
+  if (auto* Browser = dynamic_cast<IBrowserWindowParent*>(Panel())) Browser->SetNewBrowserParent(aNewParent);
+}
+
+void THTTPCEFTabPage::RestoreBrowserParent() {
+  if (auto* Browser = dynamic_cast<IBrowserWindowParent*>(Panel())) Browser->RestoreBrowserParent();
+}
+
+bool THTTPCEFTabPage::NotifyKeyUp(int aKey) {
+  auto* Keys = dynamic_cast<IGestureKeyTarget*>(Panel());
+  return Keys != nullptr && Keys->NotifyKeyUp(aKey);
+}
+
+bool THTTPCEFTabPage::NotifyKeyDown(int aKey) {
+  auto* Keys = dynamic_cast<IGestureKeyTarget*>(Panel());
+  return Keys != nullptr && Keys->NotifyKeyDown(aKey);
+}
+
 bool THTTPCEFTabPage::SharePrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
                                           const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) {
   IWebPagePanel* Web = WebPanel();

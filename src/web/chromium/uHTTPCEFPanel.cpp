@@ -112,6 +112,9 @@ void THTTPCEFPanel::WndProc(TMessage& aMessage) {
       {WEB_PENDING_ACTION, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.PendingActionMsg(); }},
       {CEF_BROWSER_CREATED, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.BrowserCreatedMsg(); }},
       {CREATE_URL_REQUESTS_PANEL_MSG, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.CreateURLRequestsMsg(); }},
+      {WEB_SHOW_FIND_BAR,
+       [](THTTPCEFPanel& aPanel, const TMessage& aMsg) { aPanel.ShowSearchBar(aMsg.WParam != 0); }},
+      {CEF_CLOSE_FIND_BAR, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.CloseSearchBar(); }},
   };
   const auto* const Row = std::find_if(std::begin(kRows), std::end(kRows),
                                        [&](const TRow& aRow) { return aRow.Msg == aMessage.Msg; });

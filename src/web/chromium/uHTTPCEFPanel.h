@@ -21,7 +21,9 @@
 // closing; uHTTPCEFPanelCreate.cpp what CreateObjects builds and DestroyObjects
 // frees, the runtime browser's creation, the gesture handler and the scheme
 // classification; uHTTPCEFPanelState.cpp the page state, caption and icons;
-// uHTTPCEFPanelTasks.cpp the pending-task mask and its handler.
+// uHTTPCEFPanelTasks.cpp the pending-task mask and its handler;
+// uHTTPCEFPanelFind.cpp the find bar; uHTTPCEFPanelStatusMenus.cpp what the status
+// menus do; uHTTPCEFPanelCommands.cpp the wheel, keys, refresh and load start.
 //
 // Main thread, except the members marked "any thread".
 #include <QString>
@@ -36,11 +38,13 @@
 #include "chromium/wrappers/uCEFInterfaces.h"
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
+#include "foundation/uEnums.h"
 #include "web/chromium/uHTTPCEFPanelLinks.h"
 #include "web/chromium/uHTTPCEFPanelTasks.h"
 #include "web/chromium/uHTTPCEFThread.h"
 #include "service/manager/uNamedMutexGuard.h"
 #include "ui/pages/uNewTabPageLinks.h"
+#include "ui/pages/uTabPageLinks.h"
 #include "web/common/uPopupFormLinks.h"
 #include "web/common/uWebPanel.h"
 
@@ -56,10 +60,12 @@ class TCEFLinkedWindowParent;
 class TCEFWindowParent;
 class TCEFUrlRequestClientComponent;
 class TChromium;
+class TComboBox;
 class TCriticalSectionWrapper;
 class TGestureManager;
 class TImageResourceElement;
 class TKeyMouseGestureEngine;
+class TLabel;
 class TMutexWrapper;
 class TSpeedButton;
 class TPendingURLRequestManager;
@@ -72,6 +78,11 @@ constexpr win::UINT CEF_BROWSER_CREATED = 0x8367;
 // To the panel's own window: the pending address loads (the number the popup
 // window's and the legacy tab's headers give it too).
 constexpr win::UINT WEB_PENDING_ACTION = 33569;
+// To the panel's own window: open the find bar (WParam 1: and find the next
+// match of the text, adding it to the history).
+constexpr win::UINT WEB_SHOW_FIND_BAR = 0x832B;
+// To the panel's own window: a main-frame navigation goes ahead; the find bar closes.
+constexpr win::UINT CEF_CLOSE_FIND_BAR = 0x8377;
 // To the panel's own window: a fetch completed that matched no queued item;
 // start what still waits.
 constexpr win::UINT CREATE_URL_REQUESTS_PANEL_MSG = 0x8371;
@@ -125,7 +136,11 @@ class TCefClientLinkValue final : public ICefClientLink {
 
 class IHTTPCEFPanelCalls;
 
-class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFPopupHostPage {
+class THTTPCEFPanel : public TWebPanel,
+                      public IHTTPCEFThreadPanel,
+                      public ICEFPopupHostPage,
+                      public IGestureKeyTarget,
+                      public IBrowserWindowParent {
  public:
   explicit THTTPCEFPanel(TComponent* AOwner);
   ~THTTPCEFPanel() override;
@@ -425,6 +440,75 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   int SearchBarLayout();
   void SetSearchBarLayout(int aValue);
 
+  // --- w09b block: find bar, status-menu handlers, developer tools, wheel, keys, refresh
+  // The find bar (uHTTPCEFPanelFind.cpp), main thread. Opens the bar and finds
+  // the box's text forward.
+  void ShowSearchBar(bool aAddToHistory);
+  // Docks the bar above (SearchBarLayout 0) or below (1) the browser and shows it.
+  void ShowSearchPanel();
+  void HideSearchPanel();
+  // Forgets the search, hides the bar and stops finding.
+  void CloseSearchBar();
+  void FindNext(bool aAddToHistory);
+  void FindPrevious(bool aAddToHistory);
+  // The box's trimmed text joins its list unless a line equals it ignoring case.
+  void AddSearchToHistory();
+  // The browser stops highlighting the matches of a find.
+  void StopShowingSearchResults();
+  void BrowserSearchNext() override;
+  // The navigation bar's find action opens the bar.
+  void ButtonBarSearch(TObject* Sender) override;
+  bool ShowingSearchResults() const { return FShowingSearchResults; }
+  TPanel* SearchPanel() const { return FSearchPnl; }
+  TComboBox* SearchBox() const { return FSearchCb; }
+  TLabel* SearchInfoLabel() const { return FSearchInfoLbl; }
+  // 0 close, 1 top layout, 2 bottom layout, 3 next, 4 previous; else nullptr.
+  TSpeedButton* SearchButton(int aButton) const;
+
+  // The developer tools' hiding (uHTTPCEFPanelDevTools.cpp): the panel and its
+  // splitter hide and the tools' browser closes.
+  void HideDevTools();
+  bool DevToolsVisible() const;
+  // The "Protocol information" dialog of the page's last response; nothing
+  // without recorded headers.
+  void ShowServerInfo();
+  void ShowDockedBookmarkExplorer() override;
+
+  // What the tab page and the tabbed window ask (uHTTPCEFPanelCommands.cpp), main thread.
+  // The wheel over the container scrolls the page unless the runtime's own window
+  // got it or the floating bookmark explorer lies under the mouse.
+  void HandleMouseWheelMsg(TMessage& aMessage, bool& aHandled) override;
+  // True when the key belongs to a gesture of the tab's gesture engine.
+  bool NotifyKeyUp(int aKey) override;
+  bool NotifyKeyDown(int aKey) override;
+  // After a form was posted the reload runs by script, so the form is not sent again.
+  void BrowserRefresh(bool aIgnoreCache) override;
+  void ReloadByScript(bool aIgnoreCache);
+  // Any thread: whether the last main-frame request was a POST (the
+  // before-resource-load event sets it).
+  bool LastReqMethodPOST() const { return FLastReqMethodPOST.load(); }
+  void SetLastReqMethodPOST(bool aValue) { FLastReqMethodPOST.store(aValue); }
+  void HideWebBrowser() override;
+  void ShowWebBrowser() override;
+  // A login dialog ended: a pending authentication takes the stored credentials
+  // (granted) or ends (cancelled).
+  void ResumeDownloads() override;
+  // Runtime thread: a main-frame load starts (the load-start event).
+  void ProcessLoadStart(const QString& aURL);
+  void InsertPageBookmark() override;
+  void SwitchToFullScreen(int aAction) override;
+  // While the tab moves to another tabbed window the browser's window goes under
+  // aNewParent, then back under the container.
+  void SetNewBrowserParent(win::HWND aNewParent) override;
+  void RestoreBrowserParent() override;
+  // The status bar panel under aX (0 the text, 1 to 5 the icons); -1 beyond
+  // them, or while the bar is hidden, missing or without the service object.
+  int GetStatusPanelAt(int aX);
+  // The status bar's left click: the icons' menus (1 user agent, 2 proxy, 3 ad
+  // blocker, 4 popup blocker) open above their panel.
+  void StatusBarMouseUp(TMouseButton aButton, int aX);
+  // --- end of the w09b block
+
  protected:
   void CreateObjects() override;
   void DestroyObjects() override;
@@ -490,6 +574,52 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   // The panel and the web panel's splitter by the layout: a third of the width at
   // the left (0) or right (1), half the height at the bottom (2), else both hidden.
   void UpdateDevToolsLayout();
+
+  // --- w09b block (private): the find bar as built and its handlers (uHTTPCEFPanelFind.cpp)
+  void CreateSearchPanel();
+  void SearchPnlResize();
+  void SearchCbKeyPress(QChar& aKey);
+  void SearchCbKeyUp(int aKey);
+  // The box's text found in aForward's direction: a changed text searches anew.
+  void FindBoxText(bool aAddToHistory, bool aForward);
+  // A new search from the start, or the same one continued, in the direction asked.
+  void FindText(bool aNewSearch, bool aForward);
+  // The find result of PT_FIND_RESULT in the bar's label ("3 / 12").
+  void ShowFindResult(const TCefFindResult& aResult);
+  // The click handler of an item's action (a row of the menus' table in
+  // uHTTPCEFPanelMenus.cpp); the handlers and the menus' OnPopup in
+  // uHTTPCEFPanelStatusMenus.cpp.
+  TNotifyEvent StatusMenuAction(int aAction);
+  void AssignStatusMenuPopups();
+  int GetStatusPanelLeft(int aIndex) const;
+  void ShowStatusMenu(TPopupMenuEx* aMenu, int aPanel);
+  void ProxyMenuPopup();
+  void ProxyItemClick(TObject* aSender);
+  void AdBlockerMenuPopup();
+  void AdBlockerItemClick(TAdBlockerType aType);
+  void PopupBlockerMenuPopup();
+  void PopupBlockerItemClick(TObject* aSender);
+  void DynamicUAMenuPopup();
+  void DynamicUAItemClick(TObject* aSender);
+  void DynamicUAEnabledClick();
+  void ShowNetworkConfig();
+  void ShowAdBlockerConfig();
+  void ShowDynamicUADomainConfig();
+  void RepaintVisibleStatusBar();
+  // Whether the wheel's screen point lies on the floating bookmark explorer.
+  bool OverFloatingExplorer(const TPoint& aScreenPoint);
+
+  TLabel* FSearchLbl = nullptr;
+  TLabel* FSearchInfoLbl = nullptr;
+  TComboBox* FSearchCb = nullptr;
+  TSpeedButton* FSearchCloseBtn = nullptr;
+  TSpeedButton* FSearchLayoutTopBtn = nullptr;
+  TSpeedButton* FSearchLayoutBottomBtn = nullptr;
+  TSpeedButton* FFindNextBtn = nullptr;
+  TSpeedButton* FFindPrevBtn = nullptr;
+  bool FShowingSearchResults = false;
+  std::atomic<bool> FLastReqMethodPOST{false};
+  // --- end of the w09b block
 
   // The page-state reset's steps, under the caller's hold of FBrowserInfoMutex.
   bool ResetPageState(const QString& aURI, bool aSetInitialURI, bool& aChanged);

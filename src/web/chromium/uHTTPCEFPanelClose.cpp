@@ -37,7 +37,8 @@ bool THTTPCEFPanel::CloseQuery(bool aMustClose) {
     FCanUnload = true;
     return true;
   }
-  // The tab goes once the runtime reports the browser closed.
+  // The tab goes once the runtime reports the browser closed; the tools' browser goes first.
+  HideDevTools();
   CloseBrowser(aMustClose);
   return false;
 }

@@ -59,6 +59,7 @@ void THTTPCEFPanel::CreateObjects() {
   CreateURLRequestClient();
   CreateWebBrowser();
   CreateDevToolsPanel();
+  CreateSearchPanel();
   if (TBookmarkExplorer* Explorer = BookmarkExplorer()) Explorer->SetIncognitoModeAvailable(true);
   // The worker posts its answers to the panel's window, so only a panel that has
   // one gets its thread.

@@ -1,15 +1,18 @@
-// The Chromium tab's developer-tools panel as built: its button row (the three
-// layouts, the page's server, Whois, DNS and ping tools, and close), the window
-// the tools' browser goes into, and the panel's place beside the page with the
-// web panel's splitter.
+// The Chromium tab's developer-tools panel: its button row (the three layouts,
+// the page's protocol information, Whois, DNS and ping tools, and close), the
+// window the tools' browser goes into, the panel's place beside the page with
+// the web panel's splitter, and its hiding.
+#include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/component/ui/uCEFWindowParent.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Buttons.h"
+#include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 #include "service/manager/uNetToolsCalls.h"
 #include "ui/controls/uGripSplitter.h"
 #include "ui/controls/uPanelBuilders.h"
 #include "ui/controls/uPanelEx.h"
+#include "web/chromium/uCEFServerInformation.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
 namespace {
@@ -43,15 +46,13 @@ void THTTPCEFPanel::CreateDevToolsPanel() {
   FLayoutLeftBtn = CreateDevToolsButton(0, 1481, Layout);
   FLayoutRightBtn = CreateDevToolsButton(1, 1482, Layout);
   FLayoutBottomBtn = CreateDevToolsButton(2, 1483, Layout);
-  // The page's server information dialog comes with the toolbar's actions.
-  (void)CreateDevToolsButton(3, 1454, {});
+  (void)CreateDevToolsButton(3, 1454, [this](TObject*) { ShowServerInfo(); });
   (void)CreateDevToolsButton(4, 1486, [this](TObject*) { (void)RequestNewTab_Whois(DocumentHost()); });
   (void)CreateDevToolsButton(5, 1487, [this](TObject*) { (void)RequestNewTab_DNS(DocumentHost()); });
   (void)CreateDevToolsButton(6, 1485, [this](TObject*) {
     if (INetToolsCalls* Calls = NetToolsCalls(DownloadManager())) (void)Calls->Ping_PingDomain(DocumentHost());
   });
-  // Hiding the tools (and closing their browser) comes with the developer tools.
-  FDevCloseBtn = CreateDevToolsButton(kDevCloseTag, 1484, {});
+  FDevCloseBtn = CreateDevToolsButton(kDevCloseTag, 1484, [this](TObject*) { HideDevTools(); });
   DevButtonPanelResize();
   for (TSpeedButton* Button : {FLayoutLeftBtn, FLayoutRightBtn, FLayoutBottomBtn}) {
     Button->SetGroupIndex(kLayoutGroup);
@@ -146,4 +147,23 @@ void THTTPCEFPanel::UpdateDevToolsLayout() {
       Splitter->SetControl(nullptr);
       break;
   }
+}
+
+bool THTTPCEFPanel::DevToolsVisible() const { return FDevPanel != nullptr && FDevPanel->Visible(); }
+
+void THTTPCEFPanel::HideDevTools() {
+  if (FWebBrowser == nullptr || FDevTools == nullptr) return;
+  SetDevToolsLayout(kDevToolsHidden);
+  FWebBrowser->CloseDevTools(FDevTools);
+}
+
+void THTTPCEFPanel::ShowDockedBookmarkExplorer() {
+  // The explorer and the developer tools never show together.
+  HideDevTools();
+  TWebPanel::ShowDockedBookmarkExplorer();
+}
+
+void THTTPCEFPanel::ShowServerInfo() {
+  QStringList Names, Values;
+  if (CopyServerInfoHeaders(&Names, &Values)) ShowCEFServerInfo(*this, GetParentForm(this), Names, Values);
 }

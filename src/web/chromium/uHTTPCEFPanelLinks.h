@@ -12,7 +12,8 @@ class ICefRequestContextHandlerLink;
 class ICefWindowInfoLink;
 struct TCefPopupFeaturesLink;
 
-// Without it a private tab gets no browser and a page's popup window is refused.
+// Without it a private tab gets no browser, a page's popup window is refused and
+// the status menus change only the settings.
 class ICEFPanelModule {
  public:
   // Runtime thread: the spare popup window takes the page's new browser; false
@@ -25,6 +26,11 @@ class ICEFPanelModule {
   // by aHandler; false when there is none to give.
   virtual bool CreateSharedPrvCtxt(std::shared_ptr<ICefRequestContextLink>& aContext,
                                    const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) = 0;
+  // The status bar's proxy menu switched to or from the Tor network.
+  virtual void StartTor() = 0;
+  virtual void ShutdownTor() = 0;
+  // Every tabbed window reloads its browser tabs (the ad blocker changed).
+  virtual void RefreshAllBrowsers() = 0;
 
  protected:
   ~ICEFPanelModule() = default;

@@ -138,6 +138,9 @@ void THTTPCEFPanel::PendingActionMsg() {
 
 void THTTPCEFPanel::LoadNewURI(const QString& aURI, bool aLoadInitByUser) {
   SetLoadInitByUser(aLoadInitByUser);
+  if (WaitingDestruction() || aURI.isEmpty()) return;
+  // The old document's resources are no longer this tab's.
+  UnregisterFromResources();
   if (!BeforeNavigation(aURI, true, true)) return;
   if (FWebBrowser->Initialized()) {
     FWebBrowser->LoadURL(aURI);

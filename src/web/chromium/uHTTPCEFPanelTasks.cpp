@@ -270,6 +270,8 @@ void THTTPCEFPanel::HandlePendingTasks() {
   if ((Mask & PT_FLASH_DOWNLOAD_FORM) != 0) FlashDownloadFormIfBackground();
   if ((Mask & PT_OPEN_DEFAULT_APP) != 0 && !Copy.OpenDefAppURI.isEmpty())
     (void)OpenInDefaultApp(Copy.OpenDefAppURI);
+  if ((Mask & PT_HIDE_DEVTOOLS) != 0) HideDevTools();
+  if ((Mask & PT_FIND_RESULT) != 0) ShowFindResult(Copy.SearchRslt);
 }
 
 // --- What the handler calls

@@ -48,7 +48,13 @@ class TCEFModuleForm final : public TPageModuleForm, public ICEFPanelModule {
     return PopupAccepted;
   }
 
+  void StartTor() override { ModuleCalls << QStringLiteral("StartTor"); }
+  void ShutdownTor() override { ModuleCalls << QStringLiteral("ShutdownTor"); }
+  void RefreshAllBrowsers() override { ModuleCalls << QStringLiteral("RefreshAllBrowsers"); }
+
   QStringList NewWindows;
+  // The Tor switches and refreshes asked, in order.
+  QStringList ModuleCalls;
   bool NewWindowAccepted = true;
   QStringList PopupRequests;
   bool PopupAccepted = false;
@@ -66,6 +72,10 @@ class TWatchedCEFPanel final : public THTTPCEFPanel {
   void BrowserRefresh(bool aIgnoreCache) override { Log << QStringLiteral("refresh %1").arg(aIgnoreCache); }
   // How often aMsg was served.
   int Served(win::UINT aMsg) const;
+  // The runtime's find result as the browser's find-result event hands it over.
+  void RaiseFindResult(const TCefFindResult& aResult) {
+    RaisePendingTask(PT_FIND_RESULT, [&] { FSearchRslt = aResult; });
+  }
 
   QStringList Log;
   std::vector<win::UINT> Messages;
