@@ -13,6 +13,7 @@
 #include "platform/win/WinTypes.h"
 
 class IWebBrowserDispatchLink;
+class IWV2NewWindowArgsLink;
 class TGestureManager;
 struct TPopUpInfo;
 
@@ -45,6 +46,12 @@ class IPopupModule {
   virtual bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab,
                                     bool aPrivateMode) = 0;
   virtual bool RequestNewPopup_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aPrivateMode) = 0;
+  // A WebView2 popup that receives a page's new window (the request's arguments).
+  // A module without WebView2 popups answers false.
+  virtual bool RequestNewPopup_Web_WV2(std::shared_ptr<IWV2NewWindowArgsLink> aArgs, bool aPrivateMode) {
+    (void)aArgs, (void)aPrivateMode;
+    return false;
+  }
   virtual bool RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer, const QString& aWindowName,
                                        TPopUpInfo& aPopUpInfo) = 0;
 

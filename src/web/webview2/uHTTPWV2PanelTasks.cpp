@@ -107,6 +107,8 @@ void THTTPWV2Panel::HandlePendingTasks() {
   // Each getter takes the browser-information mutex itself, before FPendingTaskMutex.
   const QString URI = CurrentURI();
   const bool HasFeeds = FeedItemsCount() > 0;
+  const QString FavIcon = FavIconURI();
+  const QString BigFavIcon = BigFavIconURI();
 
   TWV2PendingTaskCopy Copy;
   {
@@ -136,8 +138,8 @@ void THTTPWV2Panel::HandlePendingTasks() {
   if (Has(kWV2TaskResetZoom)) (void)ResetZoomStep();
   if (Has(kWV2TaskFullScreen)) UpdateFullScreenLayout();
   if (Has(kWV2TaskNewTab)) (void)RequestNewTab_URL(Copy.PendingNewTabURL);
-  // The favicon and speed-dial icon bits start downloads of the URL requests (not
-  // built yet); until then the handler takes them with the others.
+  if (Has(kWV2TaskFavIcon)) LoadFavIcon(FavIcon);
+  if (Has(kWV2TaskBigFavIcon)) QueueBigFavIconRequest(BigFavIcon);
   if (CheckBookmark) CheckBookmarkedURI(CurrentURI());
   if (Has(kWV2TaskOpenDefaultApp) && !Copy.OpenDefAppURI.isEmpty())
     (void)LaunchOutside(kWV2DefaultApp, Copy.OpenDefAppURI, QString(), ParentFormHandle());

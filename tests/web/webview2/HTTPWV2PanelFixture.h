@@ -37,6 +37,13 @@ class HTTPWV2PanelFixture : public ButtonBarFixture {
   [[nodiscard]] bool WaitReady();
   // The runtime serves these pages ({"url", "title", "status", "redirect"}).
   [[nodiscard]] bool ServePages(const QJsonArray& aPages);
+  // The browsers made from now on play these steps of one scenario browser
+  // (family, member, arguments), serving aPages; PlaySteps starts them in the
+  // panel's browser.
+  [[nodiscard]] bool UseScenario(const QJsonArray& aSteps, const QJsonArray& aPages);
+  [[nodiscard]] static bool PlaySteps(THTTPWV2Panel& aPanel);
+  // The scenario's records so far.
+  [[nodiscard]] static QJsonArray ScenarioRecord();
   // The runtime's calls to one member of one object, oldest first.
   [[nodiscard]] static QList<QJsonObject> Calls(const QString& aObject, const QString& aMember);
   static void ClearCallLog();
