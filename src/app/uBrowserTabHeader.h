@@ -141,6 +141,9 @@ class TBrowserTabHeader : public TTabHeader, public IBrowserTabHeader {
                          bool aBkgTab, bool aAsk, bool aDelayed, int aShowPageID) override;
   bool RequestNewTab_Web_IE(const QString& aURI, bool aBkgTab, bool aPrivateMode);
   bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab, bool aPrivateMode) override;
+  // A WebView2 tab (private from a private opener) that shows a page's new window.
+  bool RequestNewTab_Web_WV2(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs, bool aBkgTab,
+                             bool aPrivateMode) override;
   // A Chromium popup window (the main data module's); false without it.
   bool RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer, const QString& aWindowName,
                                TPopUpInfo& aPopUpInfo);

@@ -212,6 +212,21 @@ bool TBrowserTabHeader::RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatch
   return OpenLegacyTab(aBkgTab, aPrivateMode, [&](THTTPIETabPage& aPage) { return aPage.OpenDispatch(ppDisp); });
 }
 
+bool TBrowserTabHeader::RequestNewTab_Web_WV2(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs, bool aBkgTab,
+                                              bool aPrivateMode) {
+  int PageID = -1;
+  int PageIndex = -1;
+  // Default task 1: the page opens the new window, no start page of its own.
+  const int Type = aPrivateMode ? kPageTypeWebView2WebPrivate : kPageTypeWebView2Web;
+  if (!AddPageType(Type, !aBkgTab, PageID, PageIndex, QString(), 1, false)) return false;
+  ScrollToPageIndex(PageIndex);
+  bool Result = false;
+  if (auto* Page = dynamic_cast<THTTPWV2TabPage*>(FindPage(PageID))) Result = Page->NavigateWithArgs(aArgs);
+  RefreshTabs(false);
+  ResetBrowserStatus();
+  return Result;
+}
+
 bool TBrowserTabHeader::OpenAddressTab(int aPageType, const QString& aURI) {
   // The page of the type is the page class of the type.
   TBrowserTabPage* Page = AddSwitchedPage(aPageType);

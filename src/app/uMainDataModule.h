@@ -337,6 +337,9 @@ class TMainDataModule final : public TWinControlEx,
   // In the last tabbed window, as a legacy tab that takes the page's new window.
   bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab,
                             bool aPrivateMode) override;
+  // In the last tabbed window, as a WebView2 tab that takes the page's new window.
+  bool RequestNewTab_Web_WV2(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs, bool aBkgTab,
+                             bool aPrivateMode) override;
   bool RequestNewTab_Whois(const QString& aDomain) override;
   bool RequestNewTab_DNS(const QString& aDomain) override;
   bool RequestNewTab_URL(const QString& aURL) override;

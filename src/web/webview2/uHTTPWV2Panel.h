@@ -34,6 +34,7 @@
 
 #include "foundation/uMutexWrapper.h"
 #include "platform/runtimes/webview2/api/uWebView2CoreWebViewEvents.h"
+#include "ui/pages/uPagePanelLinks.h"
 #include "ui/pages/uTabPageLinks.h"
 #include "web/common/uWebPanel.h"
 #include "web/webview2/uHTTPWV2PanelLinks.h"
@@ -88,7 +89,10 @@ class TWV2PanelLock {
   bool FUsable = false;
 };
 
-class THTTPWV2Panel : public TWebPanel, public IHTTPWV2ThreadPanel, public IBrowserWindowParent {
+class THTTPWV2Panel : public TWebPanel,
+                      public IHTTPWV2ThreadPanel,
+                      public IBrowserWindowParent,
+                      public IWV2WebPanel {
  public:
   explicit THTTPWV2Panel(TComponent* AOwner);
   ~THTTPWV2Panel() override;
@@ -251,7 +255,7 @@ class THTTPWV2Panel : public TWebPanel, public IHTTPWV2ThreadPanel, public IBrow
   // This panel receives a page's new window: it keeps the request's deferral
   // until its own browser exists, then hands that browser over.
   void SetArgs(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs);
-  void NavigateWithArgs(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs);
+  void NavigateWithArgs(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs) override;
   bool HasNewWindowArgs() const { return static_cast<bool>(FNewWindowArgs); }
   bool DownloadWaiting() const { return static_cast<bool>(FDownloadArgs); }
 

@@ -134,17 +134,19 @@ bool HTTPWV2PanelFixture::ServePages(const QJsonArray& aPages) {
 
 void HTTPWV2PanelFixture::ClearCallLog() { webview2test::Runtime().clearCallLog(); }
 
-bool HTTPWV2PanelFixture::UseScenario(const QJsonArray& aSteps, const QJsonArray& aPages) {
+bool HTTPWV2PanelFixture::UseScenario(const QJsonArray& aSteps, const QJsonArray& aPages, int aBrowsers) {
   QJsonArray Steps;
   for (const QJsonValue& Step : aSteps) {
     QJsonObject Named = Step.toObject();
-    Named.insert(QStringLiteral("browser"), QStringLiteral("first"));
+    if (!Named.contains(QStringLiteral("browser"))) Named.insert(QStringLiteral("browser"), QStringLiteral("first"));
     Steps.append(Named);
   }
+  QJsonArray Browsers{QJsonObject{{"name", "first"}}};
+  if (aBrowsers > 1) Browsers.append(QJsonObject{{"name", "second"}});
   const QString Path = Data.filePath(QStringLiteral("steps.json"));
   QFile File(Path);
   if (!File.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  File.write(QJsonDocument(QJsonObject{{QStringLiteral("browsers"), QJsonArray{QJsonObject{{"name", "first"}}}},
+  File.write(QJsonDocument(QJsonObject{{QStringLiteral("browsers"), Browsers},
                                        {QStringLiteral("steps"), Steps},
                                        {QStringLiteral("pages"), aPages}})
                  .toJson());

@@ -37,10 +37,11 @@ class HTTPWV2PanelFixture : public ButtonBarFixture {
   [[nodiscard]] bool WaitReady();
   // The runtime serves these pages ({"url", "title", "status", "redirect"}).
   [[nodiscard]] bool ServePages(const QJsonArray& aPages);
-  // The browsers made from now on play these steps of one scenario browser
-  // (family, member, arguments), serving aPages; PlaySteps starts them in the
-  // panel's browser.
-  [[nodiscard]] bool UseScenario(const QJsonArray& aSteps, const QJsonArray& aPages);
+  // The browsers made from now on play these steps (family, member, arguments,
+  // answer; of the browser "first" unless a step names "second"), serving aPages;
+  // the n-th browser made plays the n-th scenario browser. PlaySteps starts a
+  // panel's steps.
+  [[nodiscard]] bool UseScenario(const QJsonArray& aSteps, const QJsonArray& aPages, int aBrowsers = 1);
   [[nodiscard]] static bool PlaySteps(THTTPWV2Panel& aPanel);
   // The scenario's records so far.
   [[nodiscard]] static QJsonArray ScenarioRecord();
