@@ -14,6 +14,8 @@
 #include "service/manager/uManagerSettings.h"
 #include "service/settings/uHTTPConfigInfo.h"
 #include "ui/pages/uPageTabBody.h"
+#include "web/common/uButtonBar.h"
+#include "web/webview2/FakeWV2EventArgs.h"
 #include "web/webview2/HTTPWV2PanelFixture.h"
 #include "webview2/uWVBrowser.h"
 
@@ -291,6 +293,32 @@ TEST_F(HTTPWV2PanelRequests, AskingKeepsTheDeferralUntilTheDialogAnswersAndEvery
   ASSERT_TRUE(PumpUntil([&] { return !Tab.DownloadWaiting(); }));
   EXPECT_EQ(State(Cancelled.Get()), webview2::COREWEBVIEW2_DOWNLOAD_STATE_INTERRUPTED);
   EXPECT_EQ(webview2test::AnswerState(Cancelled.Get()).open, 0) << "the runtime never waits for ever";
+}
+
+TEST_F(HTTPWV2PanelRequests, ADownloadWithoutItsOperationIsLeftToTheRuntimeAndTheNextOneIsHandled) {
+  THTTPWV2Panel& Tab = Opening({});
+  const QString Folder = Data.filePath(QStringLiteral("downloads"));
+  ASSERT_TRUE(QDir().mkpath(Folder));
+  SetDownloads(Folder, false);
+  auto Broken = com::MakeComObject<TFakeDownloadWithoutOperationArgs>();
+  Tab.WebBrowser()->OnDownloadStarting(*Tab.WebBrowser(), nullptr, Broken.Get());
+  EXPECT_EQ(Broken->Writes, 0) << "nothing answered";
+  EXPECT_FALSE(Tab.DownloadWaiting()) << "its arguments are freed";
+  const auto Next = Download(Tab, QStringLiteral("/tmp/next.bin"));
+  ASSERT_TRUE(Next);
+  EXPECT_EQ(ResultPath(Next.Get()), Folder + QStringLiteral("/next.bin"));
+}
+
+TEST_F(HTTPWV2PanelRequests, TheDownloadsButtonOpensTheRuntimesListOnlyWhenItIsClosed) {
+  THTTPWV2Panel& Tab = Opening({});
+  ClearCallLog();
+  Tab.ButtonBar()->OnDownloads(nullptr);
+  Pump();
+  EXPECT_EQ(Calls(QStringLiteral("ICoreWebView2"), QStringLiteral("OpenDefaultDownloadDialog")).size(), 1);
+  ASSERT_TRUE(Tab.WebBrowser()->IsDefaultDownloadDialogOpen());
+  Tab.ButtonBar()->OnDownloads(nullptr);
+  Pump();
+  EXPECT_EQ(Calls(QStringLiteral("ICoreWebView2"), QStringLiteral("OpenDefaultDownloadDialog")).size(), 1);
 }
 
 }  // namespace
