@@ -15,6 +15,7 @@
 #include "uCefViewRuntime.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/Messages.h"
+#include "service/manager/uDownloadManager.h"
 #include "web/chromium/uPendingURLRequestManager.h"
 #include "web/webview2/HTTPWV2PanelFixture.h"
 #include "web/webview2/uHTTPWV2Thread.h"
@@ -64,8 +65,9 @@ class HTTPWV2IconDownload : public HTTPWV2PanelFixture {
     ASSERT_TRUE(FServer->Start()) << FServer->Error().toStdString();
     const QString Root = FServer->DocumentRoot();
     ASSERT_TRUE(QDir().mkpath(Root + QStringLiteral("/pics")));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILL_TEST_DATA_DIR "/web/webview2/icons/icon16.png"),
-                            Root + QStringLiteral("/pics/icon16.png")));
+    for (const char* Name : {"icon16.png", "touch192.png"})
+      ASSERT_TRUE(QFile::copy(QStringLiteral(QUILL_TEST_DATA_DIR "/web/webview2/icons/") + QLatin1String(Name),
+                              Root + QStringLiteral("/pics/") + QLatin1String(Name)));
   }
   static void TearDownTestSuite() {
     if (FServer) EXPECT_TRUE(FServer->Stop());
@@ -73,10 +75,10 @@ class HTTPWV2IconDownload : public HTTPWV2PanelFixture {
     FFolder.reset();
   }
   // A ready panel showing the page whose head names aIcon as its 16 x 16 icon.
-  THTTPWV2Panel& Showing(const QString& aIcon, int aPageType = kPageTypeWebView2Web) {
+  THTTPWV2Panel& Showing(const QString& aIcon, int aPageType = kPageTypeWebView2Web, const QString& aMore = {}) {
     const QString Head = QStringLiteral("<html><head><title>Today</title><link rel=\"icon\" sizes=\"16x16\" href=\"%1\">"
-                                        "</head><body></body></html>")
-                             .arg(aIcon);
+                                        "%2</head><body></body></html>")
+                             .arg(aIcon, aMore);
     EXPECT_TRUE(UseScenario(QJsonArray{Answer("DOM.getDocument", {{"root", QJsonObject{{"nodeId", 5}}}}),
                                        Answer("DOM.getOuterHTML", {{"outerHTML", Head}})},
                             QJsonArray{QJsonObject{{"url", FServer->Url(kPath)}, {"title", "Today"}, {"status", 200}}}));
@@ -115,6 +117,15 @@ TEST_F(HTTPWV2IconDownload, AMissingIconLeavesTheDefaultIconAndNothingQueued) {
   THTTPWV2Panel& Tab = Showing(QStringLiteral("/pics/missing.png"));
   ASSERT_TRUE(ServeUntil([&] { return Settled(Tab); }));
   EXPECT_FALSE(Tab.HasFavIcon());
+}
+
+TEST_F(HTTPWV2IconDownload, ASpeedDialPagesLargeIconIsFetchedForItsCell) {
+  ASSERT_TRUE(Manager()->SetSpeedDialInfo(2, FServer->Url(kPath), QStringLiteral("Today"), {}, {}, {}, 0));
+  THTTPWV2Panel& Tab = Showing(QStringLiteral("/pics/icon16.png"), kPageTypeWebView2Web,
+                               QStringLiteral("<link rel=\"icon\" sizes=\"192x192\" href=\"/pics/touch192.png\">"));
+  ASSERT_TRUE(ServeUntil([&] { return !Tab.BigFavIconURI().isEmpty(); }));
+  EXPECT_EQ(Tab.BigFavIconURI(), FServer->Url(QStringLiteral("/pics/touch192.png")));
+  EXPECT_TRUE(ServeUntil([&] { return Tab.HasFavIcon() && Settled(Tab); })) << "both icons went through";
 }
 
 TEST_F(HTTPWV2IconDownload, APrivateTabFetchesNothing) {
