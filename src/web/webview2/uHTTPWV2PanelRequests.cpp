@@ -53,13 +53,6 @@ QString JoinInside(const QString& aFolder, const QString& aName) {
 
 }  // namespace
 
-TWV2NewWindowArgsLink::TWV2NewWindowArgsLink(std::unique_ptr<TCoreWebView2NewWindowRequestedEventArgs> aArgs)
-    : FArgs(std::move(aArgs)) {}
-
-TWV2NewWindowArgsLink::~TWV2NewWindowArgsLink() = default;
-
-std::unique_ptr<TCoreWebView2NewWindowRequestedEventArgs> TWV2NewWindowArgsLink::Take() { return std::move(FArgs); }
-
 // --- New windows ---------------------------------------------------------------------------------------
 
 void THTTPWV2Panel::NewWindowRequested(webview2::ICoreWebView2NewWindowRequestedEventArgs* aArgs) {

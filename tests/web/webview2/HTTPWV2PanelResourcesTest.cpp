@@ -109,6 +109,22 @@ TEST_F(HTTPWV2PanelResources, AnAnswerOfAnotherShapeOrAFailedCallEndsTheReadSile
   EXPECT_EQ(Tab.Thread()->PendingCount(), Queued) << "no page reached the worker";
 }
 
+TEST_F(HTTPWV2PanelResources, ResultsOfAnOlderDocumentChangeNothingAndEmptyAddressesTakeTheirDefaults) {
+  THTTPWV2Panel& Tab = Showing();
+  const quint32 Doc = Tab.DocID();
+  EXPECT_FALSE(Tab.SetFavIconInfo(QStringLiteral("https://old.example.test/i.png"), Doc - 1));
+  EXPECT_EQ(Tab.FavIconURI(), kIcon);
+  EXPECT_TRUE(Tab.SetFavIconInfo(QString(), Doc));
+  EXPECT_EQ(Tab.FavIconURI(), QStringLiteral("https://news.example.test/favicon.ico"));
+  EXPECT_TRUE(Tab.SetBigFavIconInfo(QString(), Doc));
+  EXPECT_EQ(Tab.BigFavIconURI(), Tab.FavIconURI());
+  // Feeds of a page the tab has left change nothing, yet the feed button is set again.
+  Tab.ButtonBar()->SetShowFeed(false);
+  EXPECT_FALSE(Tab.SetFeedInfo({QStringLiteral("Old")}, {QStringLiteral("https://old.example.test/rss")}, Doc - 1));
+  EXPECT_EQ(Tab.FeedItemsCount(), 2);
+  EXPECT_TRUE(PumpUntil([&] { return Tab.ButtonBar()->ShowFeed(); }));
+}
+
 TEST_F(HTTPWV2PanelResources, ADecodedFaviconShowsForTheCurrentDocumentOnlyAndLeavesNothingBehind) {
   THTTPWV2Panel& Tab = Showing();
   EXPECT_FALSE(Tab.HasFavIcon());
