@@ -216,6 +216,8 @@ class TBrowserTabHeader : public TTabHeader, public IBrowserTabHeader {
   TBrowserTabPage* AddSwitchedPage(int aPageType);
   // A switched-to page of the type handed the address; the page's answer.
   bool OpenAddressTab(int aPageType, const QString& aURI);
+  // A new tab of the type (switched to unless aBkgTab) that aOpen opens.
+  bool OpenEngineTab(int aPageType, bool aBkgTab, const std::function<bool(TTabPage&)>& aOpen);
   // A new legacy page (private, in front or not) that aOpen gives its contents.
   bool OpenLegacyTab(bool aBkgTab, bool aPrivateMode, const std::function<bool(THTTPIETabPage&)>& aOpen);
   // The page AddClick made; nullptr when none.

@@ -4,7 +4,6 @@
 // external download manager, into the downloads folder, or to the file the user
 // picks behind the request's deferral). Main thread.
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "foundation/uFileNames.h"
@@ -15,6 +14,7 @@
 #include "platform/win/Messages.h"
 #include "service/manager/uHTTPWV2PanelCalls.h"
 #include "service/manager/uManagerSettings.h"
+#include "web/common/uPageFiles.h"
 #include "ui/pages/uPageModuleLinks.h"
 #include "ui/pages/uPageTabBody.h"
 #include "web/common/uPopUpModuleLinks.h"
@@ -32,9 +32,6 @@ namespace {
 
 constexpr int kSlotBlockedPopup = 1574;  // "Blocked popup window"
 constexpr int kSlotAllFiles = 580;       // "All files"
-constexpr int kSlotSavingCaption = 398;  // "Saving image file"
-constexpr int kSlotFileExists = 399;     // "There is a file with that name."
-constexpr int kSlotReplace = 400;        // "Are you sure you want to replace it?"
 constexpr int kPopUpBlockerAllowAll = 1;
 constexpr int kPopUpBlockerAllowUser = 2;
 
@@ -145,9 +142,10 @@ void THTTPWV2Panel::AskDownloadPath() {
   Dialog.SetFileName(SuggestedName(FDownloadArgs->ResultFilePath()));
   if (Settings != nullptr) Dialog.SetInitialDir(Settings->DownloadsDir());
   bool Chosen = Dialog.Execute(ParentFormHandle()) && !Dialog.FileName().isEmpty();
-  if (Chosen && QFile::exists(Dialog.FileName()))
-    Chosen = ShowQuestionMsg(Tr(kSlotSavingCaption),
-                             Tr(kSlotFileExists) + QStringLiteral("\r\n\r\n") + Tr(kSlotReplace));
+  if (Chosen)
+    Chosen = MayReplaceFile(Dialog.FileName(), [this](const QString& aCaption, const QString& aText) {
+      return ShowQuestionMsg(aCaption, aText);
+    });
   if (Chosen) {
     FDownloadArgs->SetResultFilePath(Dialog.FileName());
   } else if (Operation.Initialized()) {
