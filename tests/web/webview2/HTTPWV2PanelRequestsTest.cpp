@@ -9,12 +9,15 @@
 #include <QFile>
 
 #include "i18n/uTranslations.h"
+#include "platform/vcl/Application.h"
 #include "platform/runtimes/webview2/WebView2EventArgs.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerSettings.h"
 #include "service/settings/uHTTPConfigInfo.h"
 #include "ui/pages/uPageTabBody.h"
 #include "web/common/uButtonBar.h"
+#include "web/common/uPopUpModuleLinks.h"
+#include "web/common/uPopupFormLinks.h"
 #include "web/webview2/FakeWV2EventArgs.h"
 #include "web/webview2/HTTPWV2PanelFixture.h"
 #include "webview2/uWVBrowser.h"
@@ -35,6 +38,44 @@ struct TWV2Tabs {
   std::vector<TRequest> Requests;
   std::vector<THTTPWV2TabPage*> Pages;  // owned by the body as components
   bool Refuse = false;
+};
+
+// The main data module as a popup asks it: it records the WebView2 popups it is
+// asked for (the popup window itself is made by the program's popup factory) and
+// has nothing else.
+class TPopupModuleForm final : public TPageModuleForm, public IPopupModule {
+ public:
+  using TPageModuleForm::TPageModuleForm;
+  bool RequestNewPopup_Web_WV2(std::shared_ptr<IWV2NewWindowArgsLink> aArgs, bool aPrivateMode) override {
+    Popups.emplace_back(aArgs != nullptr, aPrivateMode);
+    return false;
+  }
+  std::vector<std::pair<bool, bool>> Popups;  // (arguments given, private)
+
+  void SetLastFormID(int) override {}
+  quint32 NextWebBrowserID() const override { return 1; }
+  bool EndingSession() const override { return false; }
+  TGestureManager* GestureManager() const override { return nullptr; }
+  win::HWND ModuleHandle() const override { return 0; }
+  quint32 AllowedURI(const QString&) override { return 0; }
+  bool AddAllowedURI(const QString&) override { return false; }
+  bool SendPopupDestroyed() override { return false; }
+  bool SendDestroyForm(int) override { return false; }
+  bool SendOpenNewTab(int, bool) override { return false; }
+  void ReopenClosedTab() override {}
+  bool RequestNewTab_URL(const QString&) override { return false; }
+  bool RequestNewTab_Whois(const QString&) override { return false; }
+  bool RequestNewTab_DNS(const QString&) override { return false; }
+  bool RequestNewTab_EmailMessageEditor(const QString&, bool) override { return false; }
+  bool RequestNewTab_Web(int, const QString&, const QString&, const QString&, bool, bool, bool, int) override {
+    return false;
+  }
+  bool RequestNewTab_Text(const QStringList&, const QString&) override { return false; }
+  bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>&, bool, bool) override { return false; }
+  bool RequestNewPopup_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>&, bool) override { return false; }
+  bool RequestNewPopup_Web_CEF(const QString&, const QString&, const QString&, TPopUpInfo&) override {
+    return false;
+  }
 };
 
 QJsonObject NewWindowStep(bool aByUser, const QJsonObject& aFeatures = {}) {
@@ -190,22 +231,31 @@ TEST_F(HTTPWV2PanelRequests, APrivateOpenersNewTabIsPrivateAndARefusedOneIsLeftT
 TEST_F(HTTPWV2PanelRequests, WithoutTabsForPopupsAPageGivingASizeOrPositionAsksForAPopup) {
   Settings().SetPopUpBlocker(1);
   Settings().SetPopUpsAsTabs(false);
-  // The module has no popups in this program's tests: the request is left to the
-  // runtime, and no tab is made.
-  THTTPWV2Panel& Tab = Opening(QJsonArray{NewWindowStep(true, {{"width", 300}, {"height", 200}})});
+  auto Module = TComponent::Create<TPopupModuleForm>();
+  Module->Manager = Manager();
+  Application()->SetMainForm(Module.get());
+  THTTPWV2Panel& Tab = Opening(QJsonArray{NewWindowStep(true, {{"width", 300}, {"height", 200}})},
+                               kPageTypeWebView2WebPrivate);
   ASSERT_TRUE(PlaySteps(Tab));
   const QJsonObject Answer = NewWindowAnswer();
-  EXPECT_TRUE(Strip.Requests.empty());
-  EXPECT_FALSE(Answer.value("handled").toBool());
+  EXPECT_TRUE(Strip.Requests.empty()) << "no tab";
+  ASSERT_EQ(Module->Popups.size(), 1u);
+  EXPECT_TRUE(Module->Popups[0].first);
+  EXPECT_TRUE(Module->Popups[0].second) << "the opener's private mode goes with it";
+  EXPECT_FALSE(Answer.value("handled").toBool()) << "a refused popup leaves the window to the runtime";
   FreePage();
   Form.reset();
   Pump();
-  // With tabs for popups the same page opens a tab.
+  // With tabs for popups the same kind of page opens a tab.
   Settings().SetPopUpsAsTabs(true);
   THTTPWV2Panel& Again = Opening(QJsonArray{NewWindowStep(true, {{"left", 5}})});
   ASSERT_TRUE(PlaySteps(Again));
   (void)NewWindowAnswer();
   EXPECT_EQ(Strip.Requests.size(), 1u);
+  EXPECT_EQ(Module->Popups.size(), 1u);
+  FreePage();
+  Form.reset();
+  Application()->SetMainForm(ModuleForm.get());
 }
 
 TEST_F(HTTPWV2PanelRequests, TheExternalDownloadManagerGetsTheAddressAsOneArgument) {

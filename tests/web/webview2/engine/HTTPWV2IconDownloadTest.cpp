@@ -9,8 +9,11 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QImage>
+#include <cstdlib>
 
 #include "chromium/wrappers/uCEFApplication.h"
+#include "platform/gfx/DeviceContext.h"
 #include "support/NginxServer.h"
 #include "uCefViewRuntime.h"
 #include "platform/vcl/VclTestSupport.h"
@@ -105,6 +108,20 @@ TEST_F(HTTPWV2IconDownload, TheHeadsIconIsFetchedFromTheServerAndShownInTheTab) 
   ASSERT_TRUE(ServeUntil([&] { return Tab.HasFavIcon(); }));
   EXPECT_TRUE(ServeUntil([&] { return Settled(Tab); })) << "worker and queue dropped the pair";
   EXPECT_EQ(Tab.ResFavIconURI(), FServer->Url(QStringLiteral("/pics/icon16.png")));
+  // The tab draws the server's picture.
+  const QImage Served(QStringLiteral(QUILL_TEST_DATA_DIR "/web/webview2/icons/icon16.png"));
+  QImage Drawn(16, 16, QImage::Format_ARGB32);
+  Drawn.fill(Qt::black);
+  gfx::TDeviceContext DC(Drawn);
+  ASSERT_TRUE(Tab.DrawIcon(&DC, 0, TRect{0, 0, 16, 16}, TRect{0, 0, 16, 16}));
+  // The decoder's colour rounding differs from Qt's a little on the gradient.
+  const auto Near = [](QRgb aA, QRgb aB) {
+    return std::abs(qRed(aA) - qRed(aB)) <= 24 && std::abs(qGreen(aA) - qGreen(aB)) <= 24 &&
+           std::abs(qBlue(aA) - qBlue(aB)) <= 24;
+  };
+  for (const QPoint At : {QPoint(1, 1), QPoint(8, 8), QPoint(14, 14)})
+    EXPECT_TRUE(Near(Drawn.pixel(At), Served.pixel(At))) << At.x() << "," << At.y();
+  EXPECT_EQ(QColor(Drawn.pixel(8, 8)), QColor(Qt::white));
 }
 
 TEST_F(HTTPWV2IconDownload, ARedirectedIconArrivesAll) {
