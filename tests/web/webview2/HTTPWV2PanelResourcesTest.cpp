@@ -12,6 +12,7 @@
 #include "service/manager/uDownloadManager.h"
 #include "storage/core/uMessageNumbers.h"
 #include "web/chromium/uPendingURLRequestManager.h"
+#include "ui/controls/uListBoxEx.h"
 #include "web/common/uButtonBar.h"
 #include "web/webview2/HTTPWV2PanelFixture.h"
 #include "web/webview2/uHTTPWV2Thread.h"
@@ -166,6 +167,10 @@ TEST_F(HTTPWV2PanelResources, TheFeedListIsSearchedLastFirstAndAnsweredEmptyOuts
     EXPECT_TRUE(URI.isEmpty() && Title.isEmpty()) << Index;
   }
   EXPECT_EQ(Tab.FeedItemsCount(), 3);
+  // The bar's feed button lists them.
+  Tab.ButtonBar()->OnFeed(nullptr);
+  ASSERT_NE(Tab.FeedInfoLbx(), nullptr);
+  EXPECT_EQ(Tab.FeedInfoLbx()->Count(), 3);
 }
 
 TEST_F(HTTPWV2PanelResources, TheSpeedDialCellTakesThePageAndItsFavicon) {

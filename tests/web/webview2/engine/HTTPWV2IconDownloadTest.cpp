@@ -13,7 +13,9 @@
 #include <cstdlib>
 
 #include "chromium/wrappers/uCEFApplication.h"
+#include "foundation/uURI.h"
 #include "platform/gfx/DeviceContext.h"
+#include "storage/core/StorageTestSupport.h"
 #include "support/NginxServer.h"
 #include "uCefViewRuntime.h"
 #include "platform/vcl/VclTestSupport.h"
@@ -102,7 +104,8 @@ class HTTPWV2IconDownload : public HTTPWV2PanelFixture {
 std::unique_ptr<QTemporaryDir> HTTPWV2IconDownload::FFolder;
 std::unique_ptr<TNginxServer> HTTPWV2IconDownload::FServer;
 
-TEST_F(HTTPWV2IconDownload, TheHeadsIconIsFetchedFromTheServerAndShownInTheTab) {
+TEST_F(HTTPWV2IconDownload, TheHeadsIconIsFetchedFromTheServerShownInTheTabAndStoredForItsBookmark) {
+  AddBookmark(QStringLiteral("Today"), FServer->Url(kPath));
   THTTPWV2Panel& Tab = Showing(QStringLiteral("/pics/icon16.png"));
   EXPECT_EQ(Tab.FavIconURI(), FServer->Url(QStringLiteral("/pics/icon16.png")));
   ASSERT_TRUE(ServeUntil([&] { return Tab.HasFavIcon(); }));
@@ -122,6 +125,18 @@ TEST_F(HTTPWV2IconDownload, TheHeadsIconIsFetchedFromTheServerAndShownInTheTab) 
   for (const QPoint At : {QPoint(1, 1), QPoint(8, 8), QPoint(14, 14)})
     EXPECT_TRUE(Near(Drawn.pixel(At), Served.pixel(At))) << At.x() << "," << At.y();
   EXPECT_EQ(QColor(Drawn.pixel(8, 8)), QColor(Qt::white));
+  // The bookmarks' favicon cache has it, and the page's bookmark its hash.
+  TURI Icon;
+  Icon.SetURI(FServer->Url(QStringLiteral("/pics/icon16.png")));
+  const QString Hash = QString::number(static_cast<qint64>(Icon.Hash()));
+  const QString Bookmarks = Folders->DataFolder() + QStringLiteral("bookmarks.db");
+  const auto Query = [&](const QString& aSQL) { return QString::fromUtf8(SQLiteCli(Bookmarks, aSQL)).trimmed(); };
+  EXPECT_TRUE(ServeUntil([&] {
+    return Query(QStringLiteral("SELECT bk_icon_hash FROM bookmarks WHERE bk_uri='%1';").arg(FServer->Url(kPath))) ==
+           Hash;
+  }));
+  EXPECT_TRUE(ServeUntil(
+      [&] { return Query(QStringLiteral("SELECT count(*) FROM cache WHERE rsc_urihash=%1;").arg(Hash)) == "1"; }));
 }
 
 TEST_F(HTTPWV2IconDownload, ARedirectedIconArrivesAll) {
