@@ -3,9 +3,9 @@
 // does the visible work on the main thread.
 //
 // Lock order (uHTTPWV2Panel.h): the browser-information mutex may be held when
-// FPendingTaskMutex is taken, never the reverse. The handler reads the page state
-// first, holds FPendingTaskMutex only to copy and clear, and touches no control
-// until it has released it.
+// FPendingTaskMutex is taken, never the reverse. The handler holds
+// FPendingTaskMutex only to copy and clear, then reads the page state, and touches
+// no control until it has released it.
 #include <exception>
 #include <utility>
 
@@ -104,18 +104,19 @@ void THTTPWV2Panel::HandlePendingTasks() {
   if (WaitingDestruction() || (Page != nullptr && Page->DestroyingTabs()) || EndingSession()) return;
 
   UpdateStatus();
-  // Each getter takes the browser-information mutex itself, before FPendingTaskMutex.
-  const QString URI = CurrentURI();
-  const bool HasFeeds = FeedItemsCount() > 0;
-  const QString FavIcon = FavIconURI();
-  const QString BigFavIcon = BigFavIconURI();
-
   TWV2PendingTaskCopy Copy;
   {
     TWV2PanelLock Lock(FPendingTaskMutex);
     if (!Lock) return;
     CopyPendingTasks(Copy);
   }
+  // Read once the bits are taken: a raiser stores its state before it raises, so
+  // these are at least as new as every bit taken. Each getter takes the
+  // browser-information mutex alone.
+  const QString URI = CurrentURI();
+  const bool HasFeeds = FeedItemsCount() > 0;
+  const QString FavIcon = FavIconURI();
+  const QString BigFavIcon = BigFavIconURI();
   const quint32 Mask = Copy.Mask;
   const auto Has = [Mask](quint32 aBit) { return (Mask & aBit) != 0; };
 

@@ -79,10 +79,10 @@ TEST_F(HTTPWV2PanelResources, TheFirstContentLoadedReadsThePageOnceAndItsHeadGiv
   Tab.GetFeedInfo(1, URI, Title);
   EXPECT_EQ(URI, QStringLiteral("https://news.example.test/feeds/atom.xml"));
   EXPECT_EQ(Title, QStringLiteral("Sport"));
-  EXPECT_TRUE(Tab.ButtonBar()->ShowFeed());
+  EXPECT_TRUE(PumpUntil([&] { return Tab.ButtonBar()->ShowFeed(); }));
   // The favicon's download is queued for the tab's URL requests.
   ASSERT_NE(Tab.URLRequestManager(), nullptr);
-  EXPECT_EQ(Tab.URLRequestManager()->Count(), 1);
+  EXPECT_TRUE(PumpUntil([&] { return Tab.URLRequestManager()->Count() == 1; }));
 
   // A second content-loaded event of the same navigation asks nothing.
   ClearCallLog();
@@ -150,6 +150,7 @@ TEST_F(HTTPWV2PanelResources, APrivateTabQueuesNoIconDownload) {
   THTTPWV2Panel& Tab = Showing(kPageTypeWebView2WebPrivate);
   EXPECT_EQ(Tab.FavIconURI(), kIcon);
   ASSERT_NE(Tab.URLRequestManager(), nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return Tab.PendingTaskMask() == 0; })) << "the favicon's bit was served";
   EXPECT_EQ(Tab.URLRequestManager()->Count(), 0);
 }
 

@@ -162,7 +162,7 @@ TEST_F(HTTPWV2IconDownload, ASpeedDialPagesLargeIconIsFetchedForItsCell) {
 
 TEST_F(HTTPWV2IconDownload, APrivateTabFetchesNothing) {
   THTTPWV2Panel& Tab = Showing(QStringLiteral("/pics/icon16.png"), kPageTypeWebView2WebPrivate);
-  Pump();
+  ASSERT_TRUE(ServeUntil([&] { return Tab.PendingTaskMask() == 0; })) << "the favicon's bit was served";
   EXPECT_EQ(Tab.URLRequestManager()->Count(), 0);
   EXPECT_FALSE(Tab.HasFavIcon());
 }
