@@ -343,6 +343,8 @@ class THTTPWV2Panel : public TWebPanel,
   void DownloadStarting(webview2::ICoreWebView2DownloadStartingEventArgs* aArgs);
   void AskDownloadPath();
   void FreeDownload();
+  // Completes an open deferral, whatever the answer is then, and frees it.
+  static void ReleaseDeferral(std::unique_ptr<TCoreWebView2Deferral>& aDeferral);
   void ShowBlockedWarning(int aType);
   void BrowserCreated();
   void UpdateNavigationButtonsFromBrowser();

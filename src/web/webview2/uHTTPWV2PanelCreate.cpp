@@ -174,8 +174,11 @@ void THTTPWV2Panel::DestroyObjects() {
   FURLReqClient.reset();
   FURLRequestManager.reset();
   DestroyThread();
+  // A request still waiting for this tab is answered as it stands: the runtime
+  // never waits for a tab that has gone.
+  ReleaseDeferral(FDownloadDeferral);
   FreeDownload();
-  FNewWindowDeferral.reset();
+  ReleaseDeferral(FNewWindowDeferral);
   FNewWindowArgs.reset();
   {
     TWV2PanelLock Lock(FBrowserInfoMutex);

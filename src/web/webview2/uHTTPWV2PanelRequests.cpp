@@ -95,13 +95,14 @@ void THTTPWV2Panel::NavigateWithArgs(const std::shared_ptr<IWV2NewWindowArgsLink
 }
 
 void THTTPWV2Panel::CompleteNewWindow() {
-  // Both go, whatever the runtime makes of the answer.
   const std::unique_ptr<TCoreWebView2NewWindowRequestedEventArgs> Args = std::move(FNewWindowArgs);
-  const std::unique_ptr<TCoreWebView2Deferral> Deferral = std::move(FNewWindowDeferral);
-  if (!Args || !Deferral || !FWebBrowser || FWebBrowser->CoreWebView2() == nullptr) return;
-  Args->SetNewWindow(FWebBrowser->CoreWebView2()->BaseIntf());
-  Args->SetHandled(true);
-  if (!Deferral->Complete()) qCWarning(lcWebWebView2) << "the runtime did not take the new window";
+  TCoreWebView2* View = FWebBrowser ? FWebBrowser->CoreWebView2() : nullptr;
+  if (Args && FNewWindowDeferral && View != nullptr) {
+    Args->SetNewWindow(View->BaseIntf());
+    Args->SetHandled(true);
+  }
+  // Arguments and deferral go, whatever the runtime makes of the answer.
+  ReleaseDeferral(FNewWindowDeferral);
 }
 
 // --- Downloads -----------------------------------------------------------------------------------------
@@ -121,7 +122,8 @@ void THTTPWV2Panel::DownloadStarting(webview2::ICoreWebView2DownloadStartingEven
     } else if (FCalls->AskForDownloadDir()) {
       FDownloadDeferral = std::make_unique<TCoreWebView2Deferral>(FDownloadArgs->Deferral().Get());
       Finished = !win::PostMessage(Handle(), WV2_WEB_DOWNLOAD_ASK_PATH, 0, 0);
-      if (Finished) FDownloadDeferral.reset();
+      // Without the question the runtime keeps its own path, and is told so at once.
+      if (Finished) ReleaseDeferral(FDownloadDeferral);
     } else {
       const QString Path = JoinInside(Settings->DownloadsDir(), SuggestedName(FDownloadArgs->ResultFilePath()));
       if (!Path.isEmpty()) FDownloadArgs->SetResultFilePath(Path);
@@ -152,13 +154,18 @@ void THTTPWV2Panel::AskDownloadPath() {
     (void)Operation.Cancel();
   }
   // Cancelled or not, the runtime is told the answer is final, so it never waits for ever.
-  if (!FDownloadDeferral->Complete()) qCWarning(lcWebWebView2) << "the runtime did not take the download's answer";
+  ReleaseDeferral(FDownloadDeferral);
   FreeDownload();
 }
 
 void THTTPWV2Panel::FreeDownload() {
   FDownloadDeferral.reset();
   FDownloadArgs.reset();
+}
+
+void THTTPWV2Panel::ReleaseDeferral(std::unique_ptr<TCoreWebView2Deferral>& aDeferral) {
+  if (const std::unique_ptr<TCoreWebView2Deferral> Open = std::move(aDeferral); Open && !Open->Complete())
+    qCWarning(lcWebWebView2) << "the runtime did not take a request's answer";
 }
 
 void THTTPWV2Panel::ButtonBarDownloads(TObject*) {

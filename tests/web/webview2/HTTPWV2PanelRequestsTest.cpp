@@ -11,6 +11,7 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
 #include "platform/runtimes/webview2/WebView2EventArgs.h"
+#include "platform/runtimes/webview2/api/uWebView2Test.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerSettings.h"
 #include "service/settings/uHTTPConfigInfo.h"
@@ -214,6 +215,29 @@ TEST_F(HTTPWV2PanelRequests, ANewTabTakesTheRequestAndShowsTheNewWindowsPageInIt
   ASSERT_NE(Opened, nullptr);
   EXPECT_TRUE(PumpUntil([&] { return Opened->CurrentURI() == kOpened; }));
   EXPECT_FALSE(Opened->HasNewWindowArgs()) << "arguments and deferral are gone";
+}
+
+TEST_F(HTTPWV2PanelRequests, ATabThatGoesBeforeItsBrowserExistsStillAnswersTheRequest) {
+  Settings().SetPopUpBlocker(1);
+  THTTPWV2Panel& Tab = Opening(QJsonArray{NewWindowStep(true)});
+  // The new tab's browser is never made.
+  const auto Inject = webview2test::RuntimeExport<webview2::TQuillWebView2TestInjectFailure>(
+      webview2::kQuillWebView2TestInjectFailureName);
+  ASSERT_NE(Inject, nullptr);
+  ASSERT_EQ(Inject(static_cast<std::int32_t>(webview2::TFailureSite::Controller), com::E_FAIL), com::S_OK);
+  ASSERT_TRUE(PlaySteps(Tab));
+  ASSERT_TRUE(PumpUntil([&] { return Strip.Pages.size() == 1u; }));
+  Pump();
+  auto* Waiting = dynamic_cast<THTTPWV2Panel*>(Strip.Pages[0]->Panel());
+  ASSERT_NE(Waiting, nullptr);
+  EXPECT_TRUE(Waiting->HasNewWindowArgs()) << "the request waits for the tab's browser";
+  ASSERT_TRUE(Body->FreeComponent(Strip.Pages[0]));
+  Strip.Pages.clear();
+  const QJsonObject Answer = NewWindowAnswer();
+  EXPECT_FALSE(Answer.value("handled").toBool()) << "answered as it stood";
+  const auto Forget = webview2test::RuntimeExport<webview2::TQuillWebView2TestForgetFailures>(
+      webview2::kQuillWebView2TestForgetFailuresName);
+  if (Forget != nullptr) Forget();
 }
 
 TEST_F(HTTPWV2PanelRequests, APrivateOpenersNewTabIsPrivateAndARefusedOneIsLeftToTheRuntime) {
