@@ -371,6 +371,8 @@ class THTTPWV2Panel : public TWebPanel,
   // Chromium runtime's thread.
   std::unique_ptr<TPendingURLRequestManager> FURLRequestManager;
   std::unique_ptr<TCEFUrlRequestClientComponent> FURLReqClient;
+  // The browser exists: read by the component's events on the runtime's thread.
+  std::atomic<bool> FBrowserMade{false};
   // The panel's window, which the other threads post to; 0 before CreateObjects
   // and from DestroyObjects on.
   std::atomic<win::HWND> FOwnHandle{0};

@@ -167,6 +167,7 @@ void THTTPWV2Panel::DestroyThread() {
 void THTTPWV2Panel::DestroyObjects() {
   // Nothing of the other threads reaches the window from here on.
   FOwnHandle.store(0);
+  FBrowserMade.store(false);
   if (TBookmarkExplorer* Explorer = BookmarkExplorer()) Explorer->FinalizeDragAndDrop();
   if (TButtonBar* Bar = ButtonBar()) Bar->FinalizeDragAndDrop();
   // The component first (it waits for a call on the runtime's thread), then the

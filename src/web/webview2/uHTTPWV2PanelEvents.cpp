@@ -351,6 +351,7 @@ void THTTPWV2Panel::AfterCreated() {
     TWV2PanelLock Lock(FBrowserInfoMutex);
     FInitializing = false;
   }
+  FBrowserMade.store(true);
   // A page's new window shows in this browser from now on.
   CompleteNewWindow();
   if (TDMSettings* Settings = ManagerSettings(DownloadManager()); Settings != nullptr && FWebBrowser)

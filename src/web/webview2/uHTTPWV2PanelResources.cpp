@@ -108,7 +108,7 @@ void THTTPWV2Panel::CreateURLRequestClient() {
   FURLReqClient = std::make_unique<TCEFUrlRequestClientComponent>();
   FURLReqClient->SetThreadID(TID_UI);
   FURLReqClient->OnCreateURLRequest = [this](TCEFUrlRequestClientComponent& aSender) {
-    if (FURLRequestManager && FWebBrowser && FWebBrowser->Initialized())
+    if (FURLRequestManager && FBrowserMade.load())
       FURLRequestManager->CreateAllPendingRequests(aSender.Client(), nullptr);
   };
   FURLReqClient->OnDownloadData = [this](TCEFUrlRequestClientComponent&, const TRefPtr<ICefUrlRequest>& aRequest,
