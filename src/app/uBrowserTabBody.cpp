@@ -309,6 +309,12 @@ bool TBrowserTabBody::RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLi
   return Header != nullptr && Header->RequestNewTab_Web_IE(ppDisp, aBkgTab, aPrivateMode);
 }
 
+bool TBrowserTabBody::RequestNewTab_Web_WV2(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs, bool aBkgTab,
+                                            bool aPrivateMode) {
+  IBrowserTabHeader* Header = Strip();
+  return Header != nullptr && Header->RequestNewTab_Web_WV2(aArgs, aBkgTab, aPrivateMode);
+}
+
 bool TBrowserTabBody::RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption) {
   IBrowserTabHeader* Header = Strip();
   return Header != nullptr && Header->RequestNewTab_Text(aStrings, aTabCaption);

@@ -87,6 +87,8 @@ class TBrowserTabBody : public TPageTabBody, public IBrowserTabBody, public ICEF
   bool RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption) override;
   bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab,
                             bool aPrivateMode) override;
+  bool RequestNewTab_Web_WV2(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs, bool aBkgTab,
+                             bool aPrivateMode) override;
   bool SendOpenNewTab(int aType, bool aClosePresentTab) override;
   void ReopenClosedTab() override;
   void AddClosedPage(int aPageType, const QString& aURI, TColor aColor, int aFormID) override;

@@ -223,6 +223,13 @@ bool THTTPWV2TabPage::ShowPageID(int aPageID) {
   return TWebTabPage::ShowPageID(aPageID);
 }
 
+bool THTTPWV2TabPage::NavigateWithArgs(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs) {
+  auto* WebView2 = dynamic_cast<IWV2WebPanel*>(Panel());
+  if (WebView2 == nullptr || !aArgs) return false;
+  WebView2->NavigateWithArgs(aArgs);
+  return true;
+}
+
 bool THTTPWV2TabPage::CanClosePageID(int aPageID, bool aMustClose) {
   const bool First = TWebTabPage::CanClosePageID(aPageID, aMustClose);
   return CanCloseBrowserPage(Panel(), First, aMustClose);
