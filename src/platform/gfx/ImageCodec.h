@@ -6,8 +6,8 @@
 // The second half is the picture decoder the image elements were designed around
 // (the Windows one): a picture of one or more frames, each handed out in the
 // picture's own pixel format, with its palette and the frames' delays. GIF goes
-// through giflib, which gives each frame with its place on the screen, so that the
-// elements composite animations themselves; PNG, BMP, ICO and JPEG through Qt's
+// through a decoder of our own, which gives each frame with its place on the
+// screen, so that the elements composite animations themselves; PNG, BMP, ICO and JPEG through Qt's
 // readers; JPEG also straight through libjpeg.
 #include <QByteArray>
 #include <QtGlobal>
