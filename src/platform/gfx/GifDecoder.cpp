@@ -68,13 +68,15 @@ class TCodeReader {
 
 // The frame's rows in the file's order, each handed out where its indexes go: on
 // the screen when the whole row lies on it, else in a row of its own whose part
-// on the screen is copied there once it is full.
+// on the screen, if any, is copied there once it is full.
 class TRowWriter {
  public:
   explicit TRowWriter(const TGifRaster& aRaster)
       : FRaster(aRaster),
-        FOnScreen(aRaster.Left >= aRaster.ScreenWidth ? 0 : std::min(aRaster.Width, aRaster.ScreenWidth - aRaster.Left)) {
-    if (FOnScreen < aRaster.Width) FOwnRow.resize(static_cast<size_t>(aRaster.Width));
+        FOnScreen(aRaster.Left >= aRaster.ScreenWidth ? 0 : std::min(aRaster.Width, aRaster.ScreenWidth - aRaster.Left)),
+        FPastRight(FOnScreen < aRaster.Width) {
+    if (FPastRight || qint64(aRaster.Top) + aRaster.Height > aRaster.ScreenHeight)
+      FOwnRow.resize(static_cast<size_t>(aRaster.Width));
     StartRow();
   }
 
@@ -116,12 +118,12 @@ class TRowWriter {
   bool RowOnScreen() const { return qint64(FRaster.Top) + FRow < FRaster.ScreenHeight; }
 
   void StartRow() {
-    FOut = RowOnScreen() && FOwnRow.empty() ? ScreenRow() : FOwnRow.data();
+    FOut = RowOnScreen() && !FPastRight ? ScreenRow() : FOwnRow.data();
     FLeft = FRaster.Width;
   }
 
   void EndRow() {
-    if (!FOwnRow.empty() && RowOnScreen() && FOnScreen > 0)
+    if (FPastRight && RowOnScreen() && FOnScreen > 0)
       std::memcpy(ScreenRow(), FOwnRow.data(), static_cast<size_t>(FOnScreen));
     if (!NextRow()) {
       FDone = true;
@@ -145,8 +147,11 @@ class TRowWriter {
   }
 
   const TGifRaster& FRaster;
-  const int FOnScreen;          // how many of a row's indexes lie on the screen
-  std::vector<uchar> FOwnRow;   // only for a frame reaching past the screen's right edge
+  const int FOnScreen;    // how many of a row's indexes lie on the screen
+  const bool FPastRight;  // the rows reach past the screen's right edge
+  // Rows that do not lie whole on the screen are decoded here; only a frame
+  // reaching past the screen's right or bottom edge has one.
+  std::vector<uchar> FOwnRow;
   std::array<uchar, kMaxCodes> FString;  // a string that runs on into the next rows
   int FRow = 0;
   size_t FPass = 0;

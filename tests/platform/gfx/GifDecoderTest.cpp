@@ -206,6 +206,9 @@ TEST(GifDecoder, BrokenImageDataGivesABrokenFrameAndTheNextFrameStillDecodes) {
       {"a code size beyond 8 bits", Desc + QByteArray("\x09\x01\x00\x00", 4), true},
       {"a frame of no width", QByteArray(",\x00\x00\x00\x00\x00\x00\x01\x00\x00\x02\x01\x0C\x00", 14), true},
       {"the code being made, named at once", Desc + QByteArray("\x02\x02\x8C\x01\x00", 5), false},
+      // Clear, 1, then the codes being made twice: "1 1", "1 1 1".
+      {"a frame reaching below the screen", QByteArray(",\x00\x00\x00\x00\x03\x00\x02\x00\x00\x02\x02\x8C\x0F\x00", 15),
+       false},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.What);
