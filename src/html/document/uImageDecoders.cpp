@@ -124,7 +124,8 @@ bool TImageResourceElement::DecodeWithCodec(const QByteArray& aData, TDecoded& a
     // disposal method, rather than shown black.
     if (!Picture->SelectActiveFrame(i)) continue;
     auto Frame = std::make_unique<TImageFrame>();
-    if (!Frame->CreateBitmap(W, H) || !Frame->CopyBufferBits(Picture.get(), Picture->PixelFormat(), W, H)) continue;
+    // Every pixel is written by the copy, or the frame is left out.
+    if (!Frame->AllocateBitmap(W, H) || !Frame->CopyBufferBits(Picture.get(), Picture->PixelFormat(), W, H)) continue;
     aResult.Frames.push_back(std::move(Frame));
     aResult.Delays.push_back(Delays[static_cast<std::size_t>(i)]);
     aResult.Areas.push_back(Picture->FrameArea(i));

@@ -106,6 +106,9 @@ class TCodecImage {
   int ActiveFrame() const { return FActive; }
   // The active frame's palette; false for a picture that is not indexed.
   [[nodiscard]] bool GetPalette(TCodecPalette& aPalette) const;
+  // The same without a copy, valid while the picture lives; nullptr for a picture
+  // that is not indexed.
+  const TCodecPalette* ActivePalette() const;
   // The active frame's pixels, valid while the picture lives; false for a frame
   // whose data could not be read.
   [[nodiscard]] bool LockBits(TCodecBitmapData& aData) const;

@@ -150,7 +150,9 @@ void ExpectSameAsGiflib(const QByteArray& aData) {
     ASSERT_EQ(Ours->LockBits(Data), !Expected.Broken);
     if (Expected.Broken) continue;
     TCodecPalette Palette;
-    if (Ours->PixelFormat() == PixelFormat8bppIndexed) ASSERT_TRUE(Ours->GetPalette(Palette));
+    if (Ours->PixelFormat() == PixelFormat8bppIndexed) {
+      ASSERT_TRUE(Ours->GetPalette(Palette));
+    }
     for (int Y = 0; Y < Peer.Height; ++Y)
       for (int X = 0; X < Peer.Width; ++X)
         ASSERT_EQ(OurPixel(*Ours, Data, Palette, X, Y), Expected.Pixels[static_cast<size_t>(Y) * Peer.Width + X])
@@ -218,7 +220,9 @@ TEST(GifDecoder, BrokenImageDataGivesABrokenFrameAndTheNextFrameStillDecodes) {
     TCodecBitmapData Data;
     ASSERT_TRUE(Image->SelectActiveFrame(0));
     EXPECT_EQ(Image->LockBits(Data), !Case.Broken);
-    if (!Case.Broken) EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(Data.Scan0), 3), QByteArray(3, '\x01'));
+    if (!Case.Broken) {
+      EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(Data.Scan0), 3), QByteArray(3, '\x01'));
+    }
     ASSERT_TRUE(Image->SelectActiveFrame(1));
     ASSERT_TRUE(Image->LockBits(Data));
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(Data.Scan0), 3), QByteArray(3, '\x01'));
