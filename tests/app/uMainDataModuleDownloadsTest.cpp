@@ -33,16 +33,7 @@ class MainDataModuleDownloads : public TAppTest {
  protected:
   void SetUp() override {
     TAppTest::SetUp();
-    TMainModuleServices Services = TestServices();
-    // The real download list: the hidden browser's downloads are its rows.
-    Services.PrepareDownloadManager = [Prepare = Services.PrepareDownloadManager](TDownloadManager& aManager) {
-      Prepare(aManager);
-      aManager.SetThreadFactory(TManagedThread::FileDownloaderManager,
-                                [](TDownloadManager& aOwner) -> std::unique_ptr<win::TThread> {
-                                  return std::make_unique<TFileDownloaderManagerThread>(&aOwner);
-                                });
-    };
-    Module = &MakeModule(std::move(Services));
+    Module = &MakeModule(TestServicesWithDownloadList());
     Module->AfterCreation();
     Pump();
     ASSERT_NE(Module->DownloadManager(), nullptr);
