@@ -3,12 +3,14 @@
 // through the runtime, and the cookie jobs of the close on a cookie a loopback
 // server set.
 #include <QElapsedTimer>
+#include <atomic>
 
 #include "AppChromiumFixture.h"
 #include "app/uChromiumBkgBrowser.h"
 #include "chromium/component/ui/uCEFChromium.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerMessages.h"
+#include "web/chromium/uHTTPCEFPanel.h"
 
 namespace {
 
@@ -132,6 +134,26 @@ TEST_F(AppChromium, AtCloseTheCookieJobVisitsAndDeletesTheServersCookieAndThePro
   EXPECT_EQ(Found.load(), 0);
   Next.CloseBrowser(true);
   (void)PumpUntil([&] { return !Next.Initialized(); }, 10000);
+}
+
+TEST_F(AppChromium, APrivateContextTheModuleMakesGoesToTheTabAsItsLinkWithTheTabsHandler) {
+  TMainDataModule& Module = ChromiumModule();
+  ASSERT_TRUE(StartAndLoad(Module));
+  // A private tab's component, whose handler hears the context it is given.
+  TChromium Tab(nullptr);
+  std::atomic<int> Initialized{0};
+  Tab.OnRequestContextInitialized = [&](TChromiumCore&, const TRefPtr<ICefRequestContext>& aContext) {
+    if (aContext) ++Initialized;
+  };
+  std::shared_ptr<ICefRequestContextLink> Link;
+  ASSERT_TRUE(Module.CreateSharedPrvCtxt(Link, std::make_shared<TCefRequestContextHandlerLinkValue>(
+                                                   Tab.ReqContextHandler())));
+  // No tabbed window had a private context to share: a new one, in memory only.
+  const auto* Value = dynamic_cast<const TCefRequestContextLinkValue*>(Link.get());
+  ASSERT_NE(Value, nullptr) << "the tab takes the context only in its own link";
+  ASSERT_TRUE(Value->Context);
+  EXPECT_FALSE(Value->Context->IsGlobal());
+  EXPECT_TRUE(PumpUntil([&] { return Initialized.load() == 1; }, 20000));
 }
 
 }  // namespace
