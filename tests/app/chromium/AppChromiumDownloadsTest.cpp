@@ -253,4 +253,16 @@ TEST_F(AppChromiumDownloads, CancelOfTheRowReachesTheRuntimeWhichEndsTheTransfer
   EXPECT_LT(QFileInfo(DownloadsFolder() + QStringLiteral("/big.bin")).size(), kSize);
 }
 
+TEST_F(AppChromiumDownloads, WithTheConfiguredProxyRefusedADownloadEndsInErrorAndNothingReachesTheServer) {
+  // Through Tor: a SOCKS proxy, which this engine refuses while it runs.
+  StoreSetting(QStringLiteral("CEFProxyType"), 100);
+  ASSERT_TRUE(StartWithDownloadList());
+  ASSERT_TRUE(HiddenBrowser(*Module)->NetworkClosed());
+  const QString URL = Server->Url(QStringLiteral("/attachment/big.bin"));
+  Manager().DownloaderList_AddPendingDownload(URL, false, DOWNLOAD_ITEM_CHROMIUM);
+  ASSERT_TRUE(AwaitRowStatus(URL, DOWNLOAD_ROW_ERROR));
+  EXPECT_TRUE(Server->AccessLogLines().filter(QStringLiteral("/attachment/")).isEmpty());
+  EXPECT_TRUE(QDir(DownloadsFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 }  // namespace
