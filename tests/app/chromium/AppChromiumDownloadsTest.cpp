@@ -1,8 +1,9 @@
 // The download list's browser-type downloads through the main module's hidden
 // browser on the program's copy of the runtime, from a loopback nginx: the file
 // lands at the list's path byte for byte whatever name the server suggests, a
-// download the list did not ask for is not continued and leaves no file, and
-// the row's pause, resume and cancel reach the runtime's item callback.
+// download the list did not ask for is not continued and leaves no file, the
+// row's pause, resume and cancel reach the runtime's item callback, and with the
+// configured proxy refused nothing is downloaded and the row ends in error.
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
