@@ -30,15 +30,27 @@ class AppChromium : public TAppChromiumTest {
 
   // Loads the server's cookie page in the hidden browser until its visit finds
   // the cookie: the browser's own first page may still replace a load asked
-  // for right after its start.
+  // for right after its start. Each load is given twice the time of the one before
+  // it before it is asked again: asked at every turn, on a busy machine each load
+  // would be cancelled by the next.
   bool SetServerCookie(TMainDataModule& aModule, TCEFBkgBrowser& aBrowser) {
-    return PumpUntil(
+    QElapsedTimer SinceLoad;
+    qint64 Allowed = 2000;
+    QStringList Found;
+    const bool Set = PumpUntil(
         [&] {
-          aBrowser.Chromium().LoadURL(Server->Url(QStringLiteral("/set-cookie")));
+          if (!SinceLoad.isValid() || SinceLoad.hasExpired(Allowed)) {
+            aBrowser.Chromium().LoadURL(Server->Url(QStringLiteral("/set-cookie")));
+            SinceLoad.start();
+            Allowed *= 2;
+          }
           Pump(100);
-          return VisitedCookies(aModule).contains(QStringLiteral("fetched"));
+          Found = VisitedCookies(aModule);
+          return Found.contains(QStringLiteral("fetched"));
         },
-        20000);
+        60000);
+    EXPECT_TRUE(Set) << "the visit found: " << Found.join(u',').toStdString();
+    return Set;
   }
 };
 
