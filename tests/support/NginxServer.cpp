@@ -11,6 +11,7 @@ QByteArray Locations(const QString& aFolder, int aHttpPort) {
   QByteArray Text = R"(
     root @ROOT@/www/;
     location /slow/ { alias @ROOT@/www/; limit_rate @RATE@; }
+    location /attachment/ { alias @ROOT@/www/; add_header Content-Disposition 'attachment; filename="../x"'; }
     location /gzip/ { alias @ROOT@/www/; gzip on; gzip_min_length 1; gzip_types *; }
     location /complete/ { types { } default_type text/xml; }
     location /auth/ { alias @ROOT@/www/; auth_basic "@REALM@"; auth_basic_user_file @ROOT@/htpasswd; }
