@@ -25,6 +25,13 @@ class THTTPCEFPanelCalls final : public IHTTPCEFPanelCalls {
     return FManager.CheckUserAgentDomain(aURI, Type, Text) ? Text : QString();
   }
   void RefreshSpeedDialInfo() override { FManager.RefreshSpeedDialInfo(); }
+  bool CheckAdBlocker(const QString& aURI, TCefResourceType aResourceType) override {
+    return FManager.CheckAdBlocker(aURI, aResourceType);
+  }
+  bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, TDateTime aVisitDate,
+                                 TDateTime aTabDate, TDateTime aURIDate) override {
+    return FManager.History_InsertHistoryItem(aURI, aTitle, aVisitDate, aTabDate, aURIDate);
+  }
 
  private:
   TDownloadManager& FManager;

@@ -2,9 +2,14 @@
 // What the Chromium web tab asks of the central service object beyond the web
 // panel base's calls: the protocol rules that classify an address's scheme and
 // the Chromium settings copied into its browser component, the per-domain user
-// agent of its own fetches and the speed dial's refresh. Main thread.
+// agent of its own fetches, the speed dial's refresh, the ad-block verdict of
+// a page's request and the history rows. Main thread, except the ad-block check
+// and the history row (the runtime's threads).
 #include <QString>
 #include <memory>
+
+#include "foundation/uChromiumTypes.h"
+#include "foundation/uRecordTypes.h"
 
 class IChromiumBrowserConfig;
 class TDownloadManager;
@@ -22,6 +27,10 @@ class IHTTPCEFPanelCalls {
   virtual QString DynamicUserAgent(const QString& aURI) = 0;
   // The speed dial shows its stored pictures again (a large icon came).
   virtual void RefreshSpeedDialInfo() = 0;
+  // True when a request of that type may load as the ad-block mode asks.
+  virtual bool CheckAdBlocker(const QString& aURI, TCefResourceType aResourceType) = 0;
+  virtual bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, TDateTime aVisitDate,
+                                         TDateTime aTabDate, TDateTime aURIDate) = 0;
 };
 
 // The service object's calls; nullptr for a null manager.

@@ -47,9 +47,14 @@
 class ICefBeforeDownloadCallback;
 class ICefBrowser;
 class ICefClient;
+class ICefFileDialogCallback;
+class ICefFrame;
+class ICefJsDialogCallback;
+class ICefNavigationEntry;
 class ICefRequest;
 class ICefRequestContext;
 class ICefRequestContextHandler;
+class ICefResponse;
 class TCEFCertSelectionInfo;
 class TCEFFileDialogInfo;
 class TCEFLinkedWindowParent;
@@ -122,6 +127,23 @@ class TCefClientLinkValue final : public ICefClientLink {
   explicit TCefClientLinkValue(TRefPtr<ICefClient> aClient) : Client(std::move(aClient)) {}
   TRefPtr<ICefClient> Client;
 };
+
+// --- w10 block: messages. To the panel's own window, posted by the runtime's
+// events once a request that needs the user is stored (the numbers the popup
+// window gives them too).
+constexpr win::UINT WEB_BLOCKED_URI_WARNING = 0x8341;  // WPARAM the warning kind
+constexpr win::UINT CEF_PDF_PRINT_FINISHED = 0x8362;  // WPARAM 1 on success
+constexpr win::UINT CEF_DOWNLOAD_URL = 0x8365;
+constexpr win::UINT CEF_JS_DIALOG = 0x8369;
+constexpr win::UINT CEF_BEFORE_UNLOAD_DIALOG = 0x836A;
+constexpr win::UINT CEF_SAVE_DOWNLOAD = 0x8370;
+constexpr win::UINT CEF_FILE_DIALOG = 0x8373;
+// The runtime's navigation and load-error values the handlers read.
+constexpr std::uint32_t kTransitionSourceMask = 0xFF;
+constexpr std::uint32_t kTransitionBlocked = 0x00800000;
+constexpr std::uint32_t kTransitionForwardBack = 0x01000000;
+constexpr std::uint32_t kTransitionClientRedirect = 0x40000000;
+constexpr std::uint32_t kTransitionServerRedirect = 0x80000000;
 
 class IHTTPCEFPanelCalls;
 
@@ -596,7 +618,8 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   int FLastDevToolsLayout = 2;
   int FDevToolsLayout = kDevToolsHidden;
   bool FResettingLayout = false;
-  bool FCanUnload = false;
+  // Set once the runtime reports the browser gone (its UI thread).
+  std::atomic<bool> FCanUnload{false};
   enum class TDeferredClose { None, Asked, Forced };
   TDeferredClose FDeferredClose = TDeferredClose::None;
   bool FUseGestures = false;
@@ -604,4 +627,120 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   QString FLastSearch;
   TCEFJSDialogInfo FJSDialogInfo;
   TCEFJSDialogInfo FJSBeforeUnloadInfo;
+
+  // --- w10 block: page events, the runtime's requests for the user, downloads, housekeeping
+ public:
+  // Any thread: the runtime's requests kept for the main thread under
+  // FBrowserInfoMutex (uHTTPCEFPanelDialogs.cpp). A second script or leave-page
+  // request while one is held is not kept (false); a new file-dialog request
+  // cancels the one still waiting, so no chooser stays unanswered.
+  bool StoreJSDialogInfo(const QString& aOriginUrl, TCefJsDialogType aDialogType, const QString& aMessageText,
+                         const QString& aDefaultPromptText, const TRefPtr<ICefJsDialogCallback>& aCallback);
+  bool StoreBeforeUnloadInfo(const QString& aMessageText, bool aIsReload,
+                             const TRefPtr<ICefJsDialogCallback>& aCallback);
+  bool StoreFileDialogInfo(std::uint32_t aMode, const QString& aTitle, const QString& aDefaultFilePath,
+                           const QStringList& aAcceptFilters, const TRefPtr<ICefFileDialogCallback>& aCallback);
+  // Main thread: copy out and answer; the answer clears the record.
+  bool GetJSDialogInfo(QString& aOriginUrl, QString& aMessageText, QString& aDefaultPromptText, int& aDialogType);
+  void AnswerJSDialog(bool aSuccess, const QString& aUserInput);
+  bool GetBeforeUnloadInfo(QString& aMessageText);
+  void AnswerBeforeUnloadDialog(bool aProceed);
+  // The text a script dialog shows: the origin (its first 300 characters and
+  // "..." when longer) above the message.
+  static QString JSDialogText(const QString& aOriginUrl, const QString& aMessageText);
+  // The choosers; the title is not shown. True when confirmed, the paths added.
+  bool ShowOpenFileDialog(const QString& aTitle, const QString& aDefaultPath, const QString& aFilter,
+                          QStringList& aPaths, bool aAllowSeveral);
+  bool ShowSelectFolderDialog(const QString& aTitle, const QString& aDefaultPath, QStringList& aPaths);
+  bool ShowSaveFileDialog(const QString& aTitle, const QString& aDefaultPath, const QString& aFilter,
+                          QStringList& aPaths);
+
+  // Downloads (uHTTPCEFPanelDownloads.cpp). Any thread: with a callback or an id
+  // the runtime performs it (queued behind one still waiting), else the
+  // program's download list does; the matching message follows.
+  void StoreDownloadRequest(const QString& aURL, const QString& aSuggestedName,
+                            const TRefPtr<ICefBeforeDownloadCallback>& aCallback, quint32 aID);
+  bool IsPendingDownloadURL(const QString& aURL);
+  bool GetDownloadInfo(QString& aURL, QString& aSuggestedName);
+  bool GetBlobDownloadInfo(QString& aURL, QString& aSuggestedName, quint32& aID);
+  // The waiting runtime download goes on into aPath (true), or is cancelled with
+  // an empty path; either way the next queued one is announced.
+  bool ContinueBlobDownload(const QString& aPath);
+  // The name proposed for a saved link or medium of the context menu's aCommand.
+  static QString GetSuggestedFileName(const QString& aURL, const QString& aSuggestedName, int aCommand);
+  // A blob or filesystem address stays in the runtime; any other goes to the
+  // download list as started by the user.
+  void SaveLinkAs(const QString& aURL, const QString& aSuggestedName);
+
+  // Certificates (uHTTPCEFPanelCertificates.cpp). Whether a page's certificate
+  // status is clean enough for the lock: no error bit (the low sixteen bits 0).
+  static bool SecureCertStatus(std::uint32_t aStatus);
+  // Any thread, under FBrowserInfoMutex: keeps the visible entry's certificate
+  // when its status is clean; true when one is kept (else the kept one goes).
+  bool CaptureServerCertificate(const TRefPtr<ICefNavigationEntry>& aEntry);
+  bool CopyServerCertificate(QByteArray& aBytes);
+  // Any thread: the lock by the browser's visible entry (PT_LOCK).
+  void UpdateLockFromBrowser(const TRefPtr<ICefBrowser>& aBrowser);
+
+  // Housekeeping (uHTTPCEFPanelLife.cpp).
+  void NotifyMoveOrResizeStarted();
+  // The load-error message of a code: its description slot (0: the error is
+  // not shown), the title and the text with the address wrapped.
+  static int LoadErrorSlot(int aErrorCode);
+  static QString LoadErrorText(int aErrorCode, const QString& aErrorText, const QString& aFailedURL);
+
+ private:
+  // The runtime's events (uHTTPCEFPanelNavEvents.cpp, uHTTPCEFPanelPopups.cpp,
+  // uHTTPCEFPanelRequestEvents.cpp, uHTTPCEFPanelLife.cpp); runtime threads.
+  void AssignPageEvents();
+  bool IsOwnBrowser(const TRefPtr<ICefBrowser>& aBrowser) const;
+  bool TearingDown();
+  void WebBrowserBeforeBrowse(const TRefPtr<ICefFrame>& aFrame, const TRefPtr<ICefRequest>& aRequest,
+                              bool aUserGesture, bool aIsRedirect, bool& aCancel);
+  void WebBrowserOpenUrlFromTab(const QString& aTargetUrl, TCefWindowOpenDisposition aDisposition, bool& aResult);
+  void WebBrowserLoadEnd(const TRefPtr<ICefFrame>& aFrame);
+  void WebBrowserLoadError(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame, int aErrorCode,
+                           const QString& aErrorText, const QString& aFailedUrl);
+  void WebBrowserLoadingStateChange(const TRefPtr<ICefBrowser>& aBrowser, bool aIsLoading, bool aCanGoBack,
+                                    bool aCanGoForward);
+  void WebBrowserAddressChange(const TRefPtr<ICefFrame>& aFrame, const QString& aURL);
+  void WebBrowserTitleChange(const TRefPtr<ICefBrowser>& aBrowser, const QString& aTitle);
+  void WebBrowserBeforePopup(const QString& aTargetUrl, const QString& aTargetFrameName,
+                             TCefWindowOpenDisposition aDisposition, bool aUserGesture,
+                             const TCefPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
+                             TRefPtr<ICefClient>& aClient, TCefBrowserSettings& aSettings, bool& aCancel);
+  // The popup's routes; false: refused.
+  bool RoutePopupToTab(const QString& aURL, const QString& aFrameName, TCefWindowOpenDisposition aDisposition,
+                       const TCustomPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
+                       TRefPtr<ICefClient>& aClient);
+  bool RoutePopupToWindow(const QString& aURL, const QString& aFrameName, TCefWindowOpenDisposition aDisposition,
+                          const TCustomPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
+                          TRefPtr<ICefClient>& aClient, TCefBrowserSettings& aSettings);
+  void WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                                    const TRefPtr<ICefRequest>& aRequest, TCefReturnValue& aResult);
+  void WebBrowserResourceResponse(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                                  const TRefPtr<ICefResponse>& aResponse);
+  void WebBrowserProtocolExecution(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefRequest>& aRequest,
+                                   bool& aAllowOsExecution);
+  void WebBrowserClose(const TRefPtr<ICefBrowser>& aBrowser, TCefCloseBrowserAction& aAction);
+  void WebBrowserBeforeClose();
+  // The runtime's requests announced by their messages (main thread).
+  void JSDialogMsg();
+  void BeforeUnloadDialogMsg();
+  void FileDialogMsg();
+  void DownloadURLMsg();
+  void SaveDownloadMsg();
+  void DestroyContainerMsg();
+  void PdfPrintFinishedMsg(bool aSuccess);
+  [[nodiscard]] bool PostToSelf(win::UINT aMsg, win::WPARAM aWParam = 0);
+
+  // A runtime download waiting for its target; the first is the one announced.
+  struct TBlobDownload {
+    QString URL;
+    QString SuggestedName;
+    TRefPtr<ICefBeforeDownloadCallback> Callback;
+    quint32 ID = 0;
+  };
+  // Guarded by FBrowserInfoMutex.
+  std::deque<TBlobDownload> FBlobDownloads;
 };

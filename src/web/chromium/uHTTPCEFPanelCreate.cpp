@@ -161,6 +161,7 @@ ICEFPanelModule* THTTPCEFPanel::PanelModule() const { return dynamic_cast<ICEFPa
 // The other events come with the handlers that answer them.
 void THTTPCEFPanel::AssignBrowserEvents() {
   FWebBrowser->OnAfterCreated = [this](TChromiumCore&, TCefBrowserArg aBrowser) { WebBrowserAfterCreated(aBrowser); };
+  AssignPageEvents();
 }
 
 void THTTPCEFPanel::WebBrowserContainerResize(TObject*) { HideAutoFill(true); }
