@@ -118,6 +118,7 @@ void THTTPCEFPanel::WndProc(TMessage& aMessage) {
       {CEF_DOWNLOAD_URL, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.DownloadURLMsg(); }},
       {CEF_SAVE_DOWNLOAD, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.SaveDownloadMsg(); }},
       {CEF_DESTROY_CONTAINER, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.DestroyContainerMsg(); }},
+      {CEF_BROWSER_GONE, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.BrowserGoneMsg(); }},
       {CEF_PDF_PRINT_FINISHED,
        [](THTTPCEFPanel& aPanel, const TMessage& aMsg) { aPanel.PdfPrintFinishedMsg(aMsg.WParam != 0); }},
       {WEB_BLOCKED_URI_WARNING,

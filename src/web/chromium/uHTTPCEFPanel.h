@@ -138,6 +138,8 @@ constexpr win::UINT CEF_JS_DIALOG = 0x8369;
 constexpr win::UINT CEF_BEFORE_UNLOAD_DIALOG = 0x836A;
 constexpr win::UINT CEF_SAVE_DOWNLOAD = 0x8370;
 constexpr win::UINT CEF_FILE_DIALOG = 0x8373;
+// The runtime reported the browser gone: the tab page may close.
+constexpr win::UINT CEF_BROWSER_GONE = 0x836C;
 // The runtime's navigation and load-error values the handlers read.
 constexpr std::uint32_t kTransitionSourceMask = 0xFF;
 constexpr std::uint32_t kTransitionBlocked = 0x00800000;
@@ -731,6 +733,7 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   void DownloadURLMsg();
   void SaveDownloadMsg();
   void DestroyContainerMsg();
+  void BrowserGoneMsg();
   void PdfPrintFinishedMsg(bool aSuccess);
   [[nodiscard]] bool PostToSelf(win::UINT aMsg, win::WPARAM aWParam = 0);
 

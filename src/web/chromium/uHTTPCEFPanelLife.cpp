@@ -38,15 +38,19 @@ void THTTPCEFPanel::WebBrowserBeforeClose() {
   try {
     if (FCanUnload.load() || FWebBrowser == nullptr || FWebBrowser->HasBrowser() || FWebBrowser->BrowserId() != 0)
       return;
-    // Once only: the page is asked to close, then to destroy itself.
-    if (FCanUnload.exchange(true)) return;
-    TBrowserTabPage* Page = ParentBrowserPage();
-    if (Page == nullptr) return;
-    Page->SendClosePageID(PageID());
-    (void)win::PostMessage(Page->Handle(), TAB_PAGE_DESTROY_REQUEST, 0, 0);
+    // Once only; the page hears of it on the main thread.
+    if (!FCanUnload.exchange(true)) (void)PostToSelf(CEF_BROWSER_GONE);
   } catch (const std::exception& E) {
     qCWarning(lcWebChromium) << "a browser's end failed:" << E.what();
   }
+}
+
+void THTTPCEFPanel::BrowserGoneMsg() {
+  // The page is asked to close, then to destroy itself with this panel.
+  TBrowserTabPage* Page = ParentBrowserPage();
+  if (Page == nullptr) return;
+  Page->SendClosePageID(PageID());
+  (void)win::PostMessage(Page->Handle(), TAB_PAGE_DESTROY_REQUEST, 0, 0);
 }
 
 void THTTPCEFPanel::DestroyContainerMsg() {
@@ -54,6 +58,8 @@ void THTTPCEFPanel::DestroyContainerMsg() {
   // background from now on.
   if (TCEFLinkedWindowParent* Container = std::exchange(FWebBrowserContainer, nullptr))
     (void)FreeComponent(Container);
+  // The runtime hears that the window it left to us is gone and ends the browser.
+  if (FWebBrowser != nullptr) FWebBrowser->CloseAllBrowsers();
 }
 
 void THTTPCEFPanel::NotifyMoveOrResizeStarted() {

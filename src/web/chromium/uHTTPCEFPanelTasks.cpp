@@ -302,7 +302,8 @@ void THTTPCEFPanel::OpenPendingURI(const TCEFOpenRequest& aRequest) {
         NewPopup();
       break;
     case WOD_NEW_WINDOW:
-      (void)OpenInNewTabbedForm(aRequest.URI, PrivateMode());
+      // An off-the-record popup forces its window private.
+      (void)OpenInNewTabbedForm(aRequest.URI, aRequest.ForcedPrvMode || PrivateMode());
       break;
     case WOD_OFF_THE_RECORD:
       (void)OpenInNewTabbedForm(aRequest.URI, true);
