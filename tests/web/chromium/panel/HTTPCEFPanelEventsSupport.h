@@ -88,7 +88,10 @@ class TRecordingDownloadCallback final : public TRecordingCallbackBase, public v
  public:
   void Cont(const QString& aDownloadPath, bool aShowDialog) override {
     Note(QStringLiteral("cont %1 %2").arg(aDownloadPath).arg(aShowDialog));
+    if (OnCont) OnCont(aDownloadPath);
   }
+  // What the runtime does on continuing (set before the request is stored).
+  std::function<void(const QString&)> OnCont;
 };
 
 // Runs aBody on the runtime's UI thread, where its events call the panel, and

@@ -282,10 +282,11 @@ TEST_F(CEFPanelEvents, TitlesOfWebPagesLeaveAHistoryRowButNotOfBlankOrOtherPages
   Title(u"about:blank"_s, u"Blank"_s);
   Title(u"file:///tmp/x.html"_s, u"File"_s);
   EXPECT_EQ(StoredHistory(), QStringList{u"https://one.example.test/kept"_s});
-  TTaskPanel& Private = Browsing(true);
+  // A private tab (here without its shared context, so without a browser).
+  TTaskPanel& Private = MakeTaskPanel(true);
   Private.SetCurrentURI(u"https://one.example.test/private"_s);
   ASSERT_TRUE(RunOnRuntimeThread(
-      [&] { Private.WebBrowser()->OnTitleChange(*Private.WebBrowser(), Browser(), u"Private"_s); }));
+      [&] { Private.WebBrowser()->OnTitleChange(*Private.WebBrowser(), nullptr, u"Private"_s); }));
   EXPECT_EQ(Private.CurrentTitle(), u"Private"_s);
   EXPECT_EQ(StoredHistory(), QStringList{u"https://one.example.test/kept"_s});
 }
