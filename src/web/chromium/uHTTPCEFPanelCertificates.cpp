@@ -1,15 +1,12 @@
 // The visible page's server certificate, kept for the lock and the server
 // information view. The lock shows only for a status without any error bit: a
 // status with only information bits (above the low sixteen) is a clean one.
-#include <exception>
-
 #include "chromium/wrappers/uCEFBrowser.h"
 #include "chromium/wrappers/uCEFBrowserHost.h"
 #include "chromium/wrappers/uCEFNavigationEntry.h"
 #include "chromium/wrappers/uCEFSSLStatus.h"
 #include "chromium/wrappers/uCEFValueInterfaces.h"
 #include "chromium/wrappers/uCEFX509Certificate.h"
-#include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
 namespace {
@@ -53,11 +50,7 @@ bool THTTPCEFPanel::CopyServerCertificate(QByteArray& aBytes) {
 }
 
 void THTTPCEFPanel::UpdateLockFromBrowser(const TRefPtr<ICefBrowser>& aBrowser) {
-  try {
-    const TRefPtr<ICefBrowserHost> Host = aBrowser ? aBrowser->GetHost() : nullptr;
-    if (!Host) return;
-    PendingTaskLock(CaptureServerCertificate(Host->GetVisibleNavigationEntry()));
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "the lock could not be read:" << E.what();
-  }
+  const TRefPtr<ICefBrowserHost> Host = aBrowser ? aBrowser->GetHost() : nullptr;
+  if (!Host) return;
+  PendingTaskLock(CaptureServerCertificate(Host->GetVisibleNavigationEntry()));
 }

@@ -2,13 +2,10 @@
 // the messages that end a print: the runtime reports the browser closing (its
 // window stays until the container goes, which the main thread frees), then
 // closed, and the tab page closes and destroys itself.
-#include <exception>
-
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/component/ui/uCEFLinkedWindowParent.h"
 #include "i18n/uTranslations.h"
 #include "ui/pages/uBrowserTabPage.h"
-#include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
 namespace {
@@ -24,25 +21,17 @@ bool THTTPCEFPanel::PostToSelf(win::UINT aMsg, win::WPARAM aWParam) { return Sen
 void THTTPCEFPanel::WebBrowserClose(const TRefPtr<ICefBrowser>& aBrowser, TCefCloseBrowserAction& aAction) {
   // The runtime keeps its window until the main thread frees the container.
   aAction = TCefCloseBrowserAction::cbaDelay;
-  try {
-    FClosingCEFBrowser.store(true);
-    if (FWebBrowser == nullptr || !FWebBrowser->IsSameBrowser(aBrowser)) return;
-    (void)CancelURLRequests();
-    (void)PostToSelf(CEF_DESTROY_CONTAINER);
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "a browser close failed:" << E.what();
-  }
+  FClosingCEFBrowser.store(true);
+  if (FWebBrowser == nullptr || !FWebBrowser->IsSameBrowser(aBrowser)) return;
+  (void)CancelURLRequests();
+  (void)PostToSelf(CEF_DESTROY_CONTAINER);
 }
 
 void THTTPCEFPanel::WebBrowserBeforeClose() {
-  try {
-    if (FCanUnload.load() || FWebBrowser == nullptr || FWebBrowser->HasBrowser() || FWebBrowser->BrowserId() != 0)
-      return;
-    // Once only; the page hears of it on the main thread.
-    if (!FCanUnload.exchange(true)) (void)PostToSelf(CEF_BROWSER_GONE);
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "a browser's end failed:" << E.what();
-  }
+  if (FCanUnload.load() || FWebBrowser == nullptr || FWebBrowser->HasBrowser() || FWebBrowser->BrowserId() != 0)
+    return;
+  // Once only; the page hears of it on the main thread.
+  if (!FCanUnload.exchange(true)) (void)PostToSelf(CEF_BROWSER_GONE);
 }
 
 void THTTPCEFPanel::BrowserGoneMsg() {

@@ -3,8 +3,6 @@
 // under the panel's locks and raises a pending-task bit or posts a message. None
 // of them touches a window; the main thread does the visible work later. Each
 // sets its refusing answer first and keeps it when a step fails.
-#include <exception>
-
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/wrappers/uCEFBrowser.h"
 #include "chromium/wrappers/uCEFBrowserHost.h"
@@ -16,7 +14,6 @@
 #include "service/manager/uHTTPCEFPanelCalls.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/tabs/uTabPage.h"
-#include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
 namespace {
@@ -54,82 +51,78 @@ void THTTPCEFPanel::WebBrowserBeforeBrowse(const TRefPtr<ICefFrame>& aFrame, con
   const auto UpdateLoadInitByUser = [&] {
     if (aUserGesture) SetLoadInitByUser(true);
   };
-  try {
-    if (WaitingDestruction()) {
-      SetBlockedURI(QString());
-    } else if (!aRequest || !IsMainFrame(aFrame) || static_cast<int>(aRequest->GetResourceType()) != 0) {
+  if (WaitingDestruction()) {
+    SetBlockedURI(QString());
+  } else if (!aRequest || !IsMainFrame(aFrame) || static_cast<int>(aRequest->GetResourceType()) != 0) {
+    Allow();
+  } else {
+    const auto Transition = static_cast<std::uint32_t>(aRequest->GetTransitionType());
+    const std::uint32_t Source = Transition & kTransitionSourceMask;
+    const QString URI = aRequest->GetUrl().trimmed();
+    if (Source == kSourceAutoSubframe || Source == kSourceManualSubframe || Source == kSourceFormSubmit ||
+        Source == kSourceReload) {
       Allow();
+    } else if ((Transition & kTransitionBlocked) != 0) {
+      // Refused by the runtime's own rules.
+    } else if ((Transition & kTransitionForwardBack) != 0) {
+      Allow();
+    } else if (URI.isEmpty() || CheckBlockedPopUpURL(URI)) {
+      // The address of the popup the blocker just refused does not sneak in
+      // as a navigation of this tab.
+    } else if (aUserGesture && !FFirstPopupNavigation && !aIsRedirect && Transition == 0 &&
+               OpenLinksAsTabs() != 0) {
+      PendingTaskOpenURI(URI, OpenLinksAsTabs() == 1 ? WOD_NEW_FOREGROUND_TAB : WOD_NEW_BACKGROUND_TAB, false, -1);
     } else {
-      const auto Transition = static_cast<std::uint32_t>(aRequest->GetTransitionType());
-      const std::uint32_t Source = Transition & kTransitionSourceMask;
-      const QString URI = aRequest->GetUrl().trimmed();
-      if (Source == kSourceAutoSubframe || Source == kSourceManualSubframe || Source == kSourceFormSubmit ||
-          Source == kSourceReload) {
-        Allow();
-      } else if ((Transition & kTransitionBlocked) != 0) {
-        // Refused by the runtime's own rules.
-      } else if ((Transition & kTransitionForwardBack) != 0) {
-        Allow();
-      } else if (URI.isEmpty() || CheckBlockedPopUpURL(URI)) {
-        // The address of the popup the blocker just refused does not sneak in
-        // as a navigation of this tab.
-      } else if (aUserGesture && !FFirstPopupNavigation && !aIsRedirect && Transition == 0 &&
-                 OpenLinksAsTabs() != 0) {
-        PendingTaskOpenURI(URI, OpenLinksAsTabs() == 1 ? WOD_NEW_FOREGROUND_TAB : WOD_NEW_BACKGROUND_TAB, false, -1);
-      } else {
-        QString Program;
-        switch (GetExternalProtocolAction(URI, Program)) {
-          case 0:
-          case 3:
-            Allow();
-            UpdateLoadInitByUser();
-            break;
-          case 2:
-            switch (const int Verdict = IsAllowedURI(URI, SuspiciousHashes())) {
-              case 0: {
-                Allow();
-                SetBlockedURI(QString());
-                UpdateLoadInitByUser();
-                const bool Redirect = aIsRedirect ||
-                                      (Transition & (kTransitionClientRedirect | kTransitionServerRedirect)) != 0;
-                bool Changed = false;
-                {
-                  TPanelMutexLock Lock(FBrowserInfoMutex);
-                  if (Lock && URI != FCurrentURI) (void)ResetPageState(URI, !Redirect, Changed);
-                }
-                SetSecureLockIcon(false);
-                if (Changed) PendingTaskURI();
-                PendingTaskStatus();
-                break;
+      QString Program;
+      switch (GetExternalProtocolAction(URI, Program)) {
+        case 0:
+        case 3:
+          Allow();
+          UpdateLoadInitByUser();
+          break;
+        case 2:
+          switch (const int Verdict = IsAllowedURI(URI, SuspiciousHashes())) {
+            case 0: {
+              Allow();
+              SetBlockedURI(QString());
+              UpdateLoadInitByUser();
+              const bool Redirect = aIsRedirect ||
+                                    (Transition & (kTransitionClientRedirect | kTransitionServerRedirect)) != 0;
+              bool Changed = false;
+              {
+                TPanelMutexLock Lock(FBrowserInfoMutex);
+                if (Lock && URI != FCurrentURI) (void)ResetPageState(URI, !Redirect, Changed);
               }
-              case 1:
-              case 2:
-                SetBlockedURI(URI);
-                (void)PostToSelf(WEB_BLOCKED_URI_WARNING, static_cast<win::WPARAM>(Verdict));
-                break;
-              default:
-                Allow();
-                SetBlockedURI(QString());
-                break;
+              SetSecureLockIcon(false);
+              if (Changed) PendingTaskURI();
+              PendingTaskStatus();
+              break;
             }
-            break;
-          case 4:
-            PendingTaskOpenURI(URI, WOD_NEW_WINDOW, false, -1);
-            break;
-          case 5:
-          case 6:
-            // Another program gets a page's address only when the user started the
-            // navigation, and only after the main thread asked (naming scheme and
-            // program, the address passed as one argument).
-            if (aUserGesture && !FBlockUnknownProtocols) PendingTaskOpenDefaultApp(URI);
-            break;
-          default:
-            break;
-        }
+            case 1:
+            case 2:
+              SetBlockedURI(URI);
+              (void)PostToSelf(WEB_BLOCKED_URI_WARNING, static_cast<win::WPARAM>(Verdict));
+              break;
+            default:
+              Allow();
+              SetBlockedURI(QString());
+              break;
+          }
+          break;
+        case 4:
+          PendingTaskOpenURI(URI, WOD_NEW_WINDOW, false, -1);
+          break;
+        case 5:
+        case 6:
+          // Another program gets a page's address only when the user started the
+          // navigation, and only after the main thread asked (naming scheme and
+          // program, the address passed as one argument).
+          if (aUserGesture && !FBlockUnknownProtocols) PendingTaskOpenDefaultApp(URI);
+          break;
+        default:
+          break;
       }
     }
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "a navigation decision failed:" << E.what();
   }
   FFirstPopupNavigation = false;
 }
@@ -137,103 +130,79 @@ void THTTPCEFPanel::WebBrowserBeforeBrowse(const TRefPtr<ICefFrame>& aFrame, con
 void THTTPCEFPanel::WebBrowserOpenUrlFromTab(const QString& aTargetUrl, TCefWindowOpenDisposition aDisposition,
                                              bool& aResult) {
   aResult = true;
-  try {
-    PendingTaskOpenURI(aTargetUrl, aDisposition, false, -1);
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "an open request failed:" << E.what();
-  }
+  PendingTaskOpenURI(aTargetUrl, aDisposition, false, -1);
 }
 
 // --- Loading ----------------------------------------------------------------------------------------
 
 void THTTPCEFPanel::WebBrowserLoadEnd(const TRefPtr<ICefFrame>& aFrame) {
-  try {
-    if (!IsMainFrame(aFrame)) return;
-    const QString URL = aFrame->GetUrl();
-    TPanelMutexLock Lock(FBrowserInfoMutex);
-    if (Lock && FFirstCompleted && URL == FCurrentURI) FFirstCompleted = false;
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "a load end failed:" << E.what();
-  }
+  if (!IsMainFrame(aFrame)) return;
+  const QString URL = aFrame->GetUrl();
+  TPanelMutexLock Lock(FBrowserInfoMutex);
+  if (Lock && FFirstCompleted && URL == FCurrentURI) FFirstCompleted = false;
 }
 
 void THTTPCEFPanel::WebBrowserLoadError(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
                                         int aErrorCode, const QString& aErrorText, const QString& aFailedUrl) {
-  try {
-    {
-      TPanelMutexLock Lock(FBrowserInfoMutex);
-      if (Lock && !FInitializing) FPendingURI.clear();
-    }
-    if (!aBrowser || !IsMainFrame(aFrame) || IsInternalPageURI(aFailedUrl.trimmed())) {
-      PendingTaskStatus();
-      return;
-    }
-    // Aborted loads, blocked ones and certificate errors (which asked the user
-    // already) are no error for the user.
-    if (LoadErrorSlot(aErrorCode) == 0) return;
-    PendingTaskErrorMsg(Tr(kSlotConnectionError), LoadErrorText(aErrorCode, aErrorText, aFailedUrl), aFailedUrl);
-    PendingTaskProgress(0);
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "a load error failed:" << E.what();
+  {
+    TPanelMutexLock Lock(FBrowserInfoMutex);
+    if (Lock && !FInitializing) FPendingURI.clear();
   }
+  if (!aBrowser || !IsMainFrame(aFrame) || IsInternalPageURI(aFailedUrl.trimmed())) {
+    PendingTaskStatus();
+    return;
+  }
+  // Aborted loads, blocked ones and certificate errors (which asked the user
+  // already) are no error for the user.
+  if (LoadErrorSlot(aErrorCode) == 0) return;
+  PendingTaskErrorMsg(Tr(kSlotConnectionError), LoadErrorText(aErrorCode, aErrorText, aFailedUrl), aFailedUrl);
+  PendingTaskProgress(0);
 }
 
 void THTTPCEFPanel::WebBrowserLoadingStateChange(const TRefPtr<ICefBrowser>& aBrowser, bool aIsLoading,
                                                  bool aCanGoBack, bool aCanGoForward) {
-  try {
-    if (WaitingDestruction() || TearingDown()) return;
-    PendingTaskStatus(aCanGoBack, aCanGoForward);
-    if (!aBrowser || !aBrowser->GetHost()) return;
-    UpdateLockFromBrowser(aBrowser);
-    if (aIsLoading) return;
-    // The page asks for its icons and feeds once it stopped loading.
-    if (FWebBrowser != nullptr)
-      FWebBrowser->SendProcessMessage(PID_RENDERER, TCefProcessMessageRef::New(QStringLiteral("searchlinkscefmsg")));
-    PendingTaskProgress(0);
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "a loading state failed:" << E.what();
-  }
+  if (WaitingDestruction() || TearingDown()) return;
+  PendingTaskStatus(aCanGoBack, aCanGoForward);
+  if (!aBrowser || !aBrowser->GetHost()) return;
+  UpdateLockFromBrowser(aBrowser);
+  if (aIsLoading) return;
+  // The page asks for its icons and feeds once it stopped loading.
+  if (FWebBrowser != nullptr)
+    FWebBrowser->SendProcessMessage(PID_RENDERER, TCefProcessMessageRef::New(QStringLiteral("searchlinkscefmsg")));
+  PendingTaskProgress(0);
 }
 
 // --- Address, title ---------------------------------------------------------------------------------
 
 void THTTPCEFPanel::WebBrowserAddressChange(const TRefPtr<ICefFrame>&, const QString& aURL) {
-  try {
-    if (WaitingDestruction()) return;
-    bool Changed = false;
-    {
-      TPanelMutexLock Lock(FBrowserInfoMutex);
-      if (Lock && aURL != FCurrentURI) {
-        FCurrentURI = aURL;
-        FCurrentURIDate = NowUTC();
-        Changed = true;
-      }
+  if (WaitingDestruction()) return;
+  bool Changed = false;
+  {
+    TPanelMutexLock Lock(FBrowserInfoMutex);
+    if (Lock && aURL != FCurrentURI) {
+      FCurrentURI = aURL;
+      FCurrentURIDate = NowUTC();
+      Changed = true;
     }
-    if (Changed) PendingTaskURI();
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "an address change failed:" << E.what();
   }
+  if (Changed) PendingTaskURI();
 }
 
 void THTTPCEFPanel::WebBrowserTitleChange(const TRefPtr<ICefBrowser>& aBrowser, const QString& aTitle) {
-  try {
-    if (WaitingDestruction() || TearingDown()) return;
-    {
-      TPanelMutexLock Lock(FBrowserInfoMutex);
-      if (Lock && aTitle != FCurrentTitle) {
-        FCurrentTitle = aTitle;
-        // Private tabs, blank pages and addresses that are no web page leave no row.
-        if (!PrivateMode() && !aTitle.isEmpty() && IsWebURI(FCurrentURI) && !IsAboutBlank(FCurrentURI) && FCalls) {
-          const TBrowserTabPage* Page = ParentBrowserPage();
-          (void)FCalls->History_InsertHistoryItem(FCurrentURI, aTitle, NowUTC(),
-                                                  Page != nullptr ? Page->CreationDate() : 0, FCurrentURIDate);
-        }
+  if (WaitingDestruction() || TearingDown()) return;
+  {
+    TPanelMutexLock Lock(FBrowserInfoMutex);
+    if (Lock && aTitle != FCurrentTitle) {
+      FCurrentTitle = aTitle;
+      // Private tabs, blank pages and addresses that are no web page leave no row.
+      if (!PrivateMode() && !aTitle.isEmpty() && IsWebURI(FCurrentURI) && !IsAboutBlank(FCurrentURI) && FCalls) {
+        const TBrowserTabPage* Page = ParentBrowserPage();
+        (void)FCalls->History_InsertHistoryItem(FCurrentURI, aTitle, NowUTC(),
+                                                Page != nullptr ? Page->CreationDate() : 0, FCurrentURIDate);
       }
     }
-    UpdateLockFromBrowser(aBrowser);
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "a title change failed:" << E.what();
   }
+  UpdateLockFromBrowser(aBrowser);
 }
 
 // --- The component's events -------------------------------------------------------------------------

@@ -3,12 +3,9 @@
 // prepared tab pages, the main data module's spare popup window, the download
 // list or a private window. The runtime creates the new browser inside the
 // receiver when the answer lets it; what shows it is a pending task.
-#include <exception>
-
 #include "chromium/component/ui/uCEFChromium.h"
 #include "i18n/uTranslations.h"
 #include "service/manager/uDownloadManager.h"
-#include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
 namespace {
@@ -53,50 +50,46 @@ void THTTPCEFPanel::WebBrowserBeforePopup(const QString& aTargetUrl, const QStri
   aCancel = true;
   const QString URL = aTargetUrl.trimmed();
   const auto StatusBlocked = [&] { PendingTaskStatusBar(Tr(kSlotBlockedPopup) + QStringLiteral(" : ") + URL); };
-  try {
-    const int Blocker = PopUpBlocker();
-    const bool Passes = Blocker == kPopUpsAllowAll || (Blocker == kPopUpsAllowUserStarted && aUserGesture);
-    const TCustomPopupFeatures Features = CopyFeatures(aFeatures);
-    if (!Passes) {
-      StatusBlocked();
-    } else {
-      switch (aDisposition) {
-        case WOD_CURRENT_TAB:
-        case WOD_SINGLETON_TAB:
-          PendingTaskOpenURI(URL, aTargetFrameName, aDisposition, Features, -1);
-          aCancel = false;
-          break;
-        case WOD_NEW_FOREGROUND_TAB:
-        case WOD_NEW_BACKGROUND_TAB:
-        case WOD_SWITCH_TO_TAB:
-          aCancel = !RoutePopupToTab(URL, aTargetFrameName, aDisposition, Features, aWindowInfo, aClient);
-          break;
-        case WOD_NEW_POPUP:
-        case WOD_NEW_WINDOW:
-        case WOD_NEW_PICTURE_IN_PICTURE:
-          aCancel = PopUpsAsTabs() && aDisposition != WOD_NEW_PICTURE_IN_PICTURE
-                        ? !RoutePopupToTab(URL, aTargetFrameName, aDisposition, Features, aWindowInfo, aClient)
-                        : !RoutePopupToWindow(URL, aTargetFrameName, aDisposition, Features, aWindowInfo, aClient,
-                                              aSettings);
-          break;
-        case WOD_SAVE_TO_DISK:
-          if (TDownloadManager* Manager = DownloadManager()) {
-            const QString Name = Manager->SuggestFileName(URL, Manager->DownloadsDir());
-            StoreDownloadRequest(URL, Name, nullptr, 0);
-          }
-          SetPendingURI(QString());
-          PendingTaskStatus();
-          break;
-        case WOD_OFF_THE_RECORD:
-          PendingTaskOpenURI(URL, WOD_NEW_WINDOW, true, -1);
-          break;
-        default:
-          StatusBlocked();
-          break;
-      }
+  const int Blocker = PopUpBlocker();
+  const bool Passes = Blocker == kPopUpsAllowAll || (Blocker == kPopUpsAllowUserStarted && aUserGesture);
+  const TCustomPopupFeatures Features = CopyFeatures(aFeatures);
+  if (!Passes) {
+    StatusBlocked();
+  } else {
+    switch (aDisposition) {
+      case WOD_CURRENT_TAB:
+      case WOD_SINGLETON_TAB:
+        PendingTaskOpenURI(URL, aTargetFrameName, aDisposition, Features, -1);
+        aCancel = false;
+        break;
+      case WOD_NEW_FOREGROUND_TAB:
+      case WOD_NEW_BACKGROUND_TAB:
+      case WOD_SWITCH_TO_TAB:
+        aCancel = !RoutePopupToTab(URL, aTargetFrameName, aDisposition, Features, aWindowInfo, aClient);
+        break;
+      case WOD_NEW_POPUP:
+      case WOD_NEW_WINDOW:
+      case WOD_NEW_PICTURE_IN_PICTURE:
+        aCancel = PopUpsAsTabs() && aDisposition != WOD_NEW_PICTURE_IN_PICTURE
+                      ? !RoutePopupToTab(URL, aTargetFrameName, aDisposition, Features, aWindowInfo, aClient)
+                      : !RoutePopupToWindow(URL, aTargetFrameName, aDisposition, Features, aWindowInfo, aClient,
+                                            aSettings);
+        break;
+      case WOD_SAVE_TO_DISK:
+        if (TDownloadManager* Manager = DownloadManager()) {
+          const QString Name = Manager->SuggestFileName(URL, Manager->DownloadsDir());
+          StoreDownloadRequest(URL, Name, nullptr, 0);
+        }
+        SetPendingURI(QString());
+        PendingTaskStatus();
+        break;
+      case WOD_OFF_THE_RECORD:
+        PendingTaskOpenURI(URL, WOD_NEW_WINDOW, true, -1);
+        break;
+      default:
+        StatusBlocked();
+        break;
     }
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "a popup request failed:" << E.what();
   }
   if (aCancel) {
     // The next navigation to the refused address is refused too.

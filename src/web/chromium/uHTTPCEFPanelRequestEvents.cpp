@@ -3,60 +3,49 @@
 // content type and headers when it answers, and the schemes the runtime would
 // hand to another program. One hash look-up and one rule look-up per request;
 // nothing else is done for ordinary requests.
-#include <exception>
-
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/component/uCEFStringMultimap.h"
 #include "chromium/wrappers/uCEFBrowser.h"
 #include "chromium/wrappers/uCEFFrame.h"
 #include "chromium/wrappers/uCEFRequestInterfaces.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
-#include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
 void THTTPCEFPanel::WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser>& aBrowser,
                                                  const TRefPtr<ICefFrame>&, const TRefPtr<ICefRequest>& aRequest,
                                                  TCefReturnValue& aResult) {
   aResult = RV_CANCEL;
-  try {
-    if (aBrowser && FWebBrowser != nullptr && !IsOwnBrowser(aBrowser)) {
-      aResult = RV_CONTINUE;
-      return;
-    }
-    if (!FCalls || !aRequest) return;
-    const bool Passes =
-        FCalls->CheckAdBlocker(aRequest->GetUrl(), static_cast<TCefResourceType>(aRequest->GetResourceType()));
-    if (!Passes) return;
-    ApplyUserAgentHeader(aRequest);
+  if (aBrowser && FWebBrowser != nullptr && !IsOwnBrowser(aBrowser)) {
     aResult = RV_CONTINUE;
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "a request check failed:" << E.what();
+    return;
   }
+  if (!FCalls || !aRequest) return;
+  const bool Passes =
+      FCalls->CheckAdBlocker(aRequest->GetUrl(), static_cast<TCefResourceType>(aRequest->GetResourceType()));
+  if (!Passes) return;
+  ApplyUserAgentHeader(aRequest);
+  aResult = RV_CONTINUE;
 }
 
 void THTTPCEFPanel::WebBrowserResourceResponse(const TRefPtr<ICefBrowser>& aBrowser,
                                                const TRefPtr<ICefFrame>& aFrame,
                                                const TRefPtr<ICefResponse>& aResponse) {
-  try {
-    if (WaitingDestruction() || TearingDown() || !aResponse || !aFrame || !aFrame->IsValid() || !aFrame->IsMain() ||
-        !IsOwnBrowser(aBrowser))
-      return;
-    // Only the first answer after a navigation sets the type.
-    if (!SetMainContentType(aResponse->GetMimeType()) || !MainContentTypeHTML()) return;
-    QStringList Names{QStringLiteral("URL")};
-    QStringList Values{CurrentURI()};
-    const auto Map = MakeCounted<TCefStringMultimapOwn>();
-    if (Map->GetHandle() != nullptr) {
-      aResponse->GetHeaderMap(*Map);
-      for (std::size_t I = 0; I < Map->GetSize(); ++I) {
-        Names << Map->GetKey(I);
-        Values << Map->GetValue(I);
-      }
+  if (WaitingDestruction() || TearingDown() || !aResponse || !aFrame || !aFrame->IsValid() || !aFrame->IsMain() ||
+      !IsOwnBrowser(aBrowser))
+    return;
+  // Only the first answer after a navigation sets the type.
+  if (!SetMainContentType(aResponse->GetMimeType()) || !MainContentTypeHTML()) return;
+  QStringList Names{QStringLiteral("URL")};
+  QStringList Values{CurrentURI()};
+  const auto Map = MakeCounted<TCefStringMultimapOwn>();
+  if (Map->GetHandle() != nullptr) {
+    aResponse->GetHeaderMap(*Map);
+    for (std::size_t I = 0; I < Map->GetSize(); ++I) {
+      Names << Map->GetKey(I);
+      Values << Map->GetValue(I);
     }
-    (void)StoreServerInfoHeaders(&Names, &Values);
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "a response failed:" << E.what();
   }
+  (void)StoreServerInfoHeaders(&Names, &Values);
 }
 
 void THTTPCEFPanel::WebBrowserProtocolExecution(const TRefPtr<ICefBrowser>& aBrowser,
@@ -65,15 +54,11 @@ void THTTPCEFPanel::WebBrowserProtocolExecution(const TRefPtr<ICefBrowser>& aBro
   // program owns goes out only through the before-browse decision (a user's
   // gesture and a question); one nobody owns opens in a tab of this program.
   aAllowOsExecution = false;
-  try {
-    if ((aBrowser && FWebBrowser != nullptr && !IsOwnBrowser(aBrowser)) || FBlockUnknownProtocols || !aRequest)
-      return;
-    if (HandleExternalProtocolURI(aRequest->GetUrl())) {
-      if (FWebBrowser != nullptr) FWebBrowser->StopLoad();
-      TPanelMutexLock Lock(FBrowserInfoMutex);
-      if (Lock) FFirstCompleted = false;
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcWebChromium) << "a protocol hand-over failed:" << E.what();
+  if ((aBrowser && FWebBrowser != nullptr && !IsOwnBrowser(aBrowser)) || FBlockUnknownProtocols || !aRequest)
+    return;
+  if (HandleExternalProtocolURI(aRequest->GetUrl())) {
+    if (FWebBrowser != nullptr) FWebBrowser->StopLoad();
+    TPanelMutexLock Lock(FBrowserInfoMutex);
+    if (Lock) FFirstCompleted = false;
   }
 }
