@@ -31,6 +31,13 @@ class IHTTPCEFPanelCalls {
   virtual bool CheckAdBlocker(const QString& aURI, TCefResourceType aResourceType) = 0;
   virtual bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, TDateTime aVisitDate,
                                          TDateTime aTabDate, TDateTime aURIDate) = 0;
+  // The name a download of aURI gets in aDirectory.
+  virtual QString SuggestFileName(const QString& aURI, const QString& aDirectory) = 0;
+  // A download the runtime performs into aPath, listed under the tab's page.
+  virtual void DownloaderList_AddDownloaderChild(int aPageID, quint32 aCEFID, const QString& aURI,
+                                                 const QString& aFileName, const QString& aPath,
+                                                 const QString& aDirectory, int aItemType) = 0;
+  virtual void SendShowDownloadForm() = 0;
 };
 
 // The service object's calls; nullptr for a null manager.

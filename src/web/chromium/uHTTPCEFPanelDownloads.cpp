@@ -14,7 +14,9 @@
 #include "i18n/uTranslations.h"
 #include "platform/win/DialogService.h"
 #include "resources/downloads/uDownloaderListItem.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uDownloadListCalls.h"
+#include "service/manager/uHTTPCEFPanelCalls.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uHTTPCEFPanel.h"
@@ -120,9 +122,9 @@ bool THTTPCEFPanel::ContinueBlobDownload(const QString& aPath) {
 
 void THTTPCEFPanel::DownloadURLMsg() {
   QString URL, Name;
-  TDownloadManager* Manager = DownloadManager();
-  if (GetDownloadInfo(URL, Name) && Manager != nullptr)
-    Manager->DownloaderList_AddPendingDownload(Name, URL, false, kPlainDownloadType);
+  IDownloadListCalls* List = DownloadListCalls(DownloadManager());
+  if (GetDownloadInfo(URL, Name) && List != nullptr)
+    List->DownloaderList_AddPendingDownload(Name, URL, false, kPlainDownloadType);
   // A tab a page opened only to download closes again, when others are left.
   TBrowserTabPage* Page = ParentBrowserPage();
   if (Page != nullptr && !ValidMainContentType() && !LoadInitByUser() && Page->VisiblePageCount() > 1)
@@ -132,11 +134,11 @@ void THTTPCEFPanel::DownloadURLMsg() {
 void THTTPCEFPanel::SaveDownloadMsg() {
   QString URL, Name;
   quint32 ID = 0;
-  TDownloadManager* Manager = DownloadManager();
-  if (!GetBlobDownloadInfo(URL, Name, ID) || Manager == nullptr) return;
-  const QString Folder = Manager->DownloadsDir();
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  if (!GetBlobDownloadInfo(URL, Name, ID) || Settings == nullptr || !FCalls) return;
+  const QString Folder = Settings->DownloadsDir();
   QString Path;
-  if (Manager->AskForDownloadDir()) {
+  if (Settings->AskForDownloadDir()) {
     const std::shared_ptr<IDialogService> Service = DialogService();
     TFileDialogOptions Options;
     Options.Filter = Tr(kSlotAllFiles) + QStringLiteral("|*.*");
@@ -159,10 +161,10 @@ void THTTPCEFPanel::SaveDownloadMsg() {
     Path = GetUniqueFileName(QDir(Folder).filePath(SanitizeFileName(Name)));
   }
   const QFileInfo Target(Path);
-  Manager->DownloaderList_AddDownloaderChild(PageID(), ID, URL, Target.fileName(), Path, Target.absolutePath(),
-                                             DOWNLOAD_ITEM_CHROMIUM_BROWSER);
+  FCalls->DownloaderList_AddDownloaderChild(PageID(), ID, URL, Target.fileName(), Path, Target.absolutePath(),
+                                            DOWNLOAD_ITEM_CHROMIUM_BROWSER);
   (void)ContinueBlobDownload(Path);
-  if (Manager->ShowDownloadForm()) Manager->SendShowDownloadForm();
+  if (Settings->ShowDownloadForm()) FCalls->SendShowDownloadForm();
 }
 
 // --- Saving a link ----------------------------------------------------------------------------------

@@ -5,7 +5,8 @@
 // receiver when the answer lets it; what shows it is a pending task.
 #include "chromium/component/ui/uCEFChromium.h"
 #include "i18n/uTranslations.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uHTTPCEFPanelCalls.h"
+#include "service/manager/uManagerSettings.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
 namespace {
@@ -76,10 +77,8 @@ void THTTPCEFPanel::WebBrowserBeforePopup(const QString& aTargetUrl, const QStri
                                             aSettings);
         break;
       case WOD_SAVE_TO_DISK:
-        if (TDownloadManager* Manager = DownloadManager()) {
-          const QString Name = Manager->SuggestFileName(URL, Manager->DownloadsDir());
-          StoreDownloadRequest(URL, Name, nullptr, 0);
-        }
+        if (TDMSettings* Settings = ManagerSettings(DownloadManager()); Settings != nullptr && FCalls)
+          StoreDownloadRequest(URL, FCalls->SuggestFileName(URL, Settings->DownloadsDir()), nullptr, 0);
         SetPendingURI(QString());
         PendingTaskStatus();
         break;
