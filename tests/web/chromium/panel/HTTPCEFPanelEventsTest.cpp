@@ -15,9 +15,8 @@
 #include "foundation/uConfigRecords.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/settings/uDMSettings.h"
-#include "storage/core/uCacheDBThread.h"
 #include "storage/settings/uProtocolList.h"
-#include "support/ReplyWindow.h"
+#include "support/web/StoredHistory.h"
 #include "ui/pages/uPageTypes.h"
 #include "ui/pages/uBrowserTabPages.h"
 
@@ -86,14 +85,7 @@ class CEFPanelEvents : public HTTPCEFPanelTasksFixture {
     ASSERT_TRUE(PumpUntil([&] { return Tasks->PendingTaskMask() == 0; }));
     Pump();
   }
-  QStringList StoredHistory() {
-    TReplyWindow Reply;
-    EXPECT_TRUE(Manager()->History_SelectAllHistory(Reply.Handle()));
-    (void)Reply.Await(DB_HISTORY_SELECTED_MSG);
-    THistoryData Data;
-    (void)Manager()->History_CopyToData(Data);
-    return Data.URISL;
-  }
+  QStringList StoredHistory() { return StoredHistoryURIs(*Manager()); }
 };
 
 }  // namespace
