@@ -24,6 +24,7 @@
 // uHTTPCEFPanelTasks.cpp the pending-task mask and its handler.
 //
 // Main thread, except the members marked "any thread".
+#include <QBuffer>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -32,6 +33,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "chromium/wrappers/uCEFInterfaces.h"
 #include "chromium/wrappers/uCEFTypes.h"
@@ -46,6 +48,7 @@
 
 class ICefBeforeDownloadCallback;
 class ICefBrowser;
+class ICefCallback;
 class ICefClient;
 class ICefFileDialogCallback;
 class ICefFrame;
@@ -55,6 +58,7 @@ class ICefRequest;
 class ICefRequestContext;
 class ICefRequestContextHandler;
 class ICefResponse;
+class ICefSslInfo;
 class TCEFCertSelectionInfo;
 class TCEFFileDialogInfo;
 class TCEFLinkedWindowParent;
@@ -132,6 +136,7 @@ class TCefClientLinkValue final : public ICefClientLink {
 // events once a request that needs the user is stored (the numbers the popup
 // window gives them too).
 constexpr win::UINT WEB_BLOCKED_URI_WARNING = 0x8341;  // WPARAM the warning kind
+constexpr win::UINT CEF_CERTIFICATE_ERROR = 0x8360;
 constexpr win::UINT CEF_PDF_PRINT_FINISHED = 0x8362;  // WPARAM 1 on success
 constexpr win::UINT CEF_DOWNLOAD_URL = 0x8365;
 constexpr win::UINT CEF_JS_DIALOG = 0x8369;
@@ -681,6 +686,14 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   // when its status is clean; true when one is kept (else the kept one goes).
   bool CaptureServerCertificate(const TRefPtr<ICefNavigationEntry>& aEntry);
   bool CopyServerCertificate(QByteArray& aBytes);
+  // Any thread: keeps a certificate error with its callback and posts
+  // CEF_CERTIFICATE_ERROR; false (nothing kept) without the certificate's bytes,
+  // when the post failed, or while another error waits for the user.
+  bool StoreCertErrorInfo(int aCertError, const QString& aRequestUrl, const TRefPtr<ICefSslInfo>& aSslInfo,
+                          const TRefPtr<ICefCallback>& aCallback);
+  // Main thread: answer the kept error and clear it; false without one.
+  bool CertErrorContinue();
+  bool CertErrorCancel();
   // Any thread: the lock by the browser's visible entry (PT_LOCK).
   void UpdateLockFromBrowser(const TRefPtr<ICefBrowser>& aBrowser);
 
@@ -733,6 +746,11 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   void DownloadURLMsg();
   void SaveDownloadMsg();
   void DestroyContainerMsg();
+  // The certificate error dialog, shown on a copy: the browser-info mutex is
+  // held only to copy and to answer, never while the user decides.
+  void CertificateErrorMsg();
+  bool AnswerCertError(bool aContinue);
+  void ClearCertErrorInfo();
   void BrowserGoneMsg();
   void PdfPrintFinishedMsg(bool aSuccess);
   [[nodiscard]] bool PostToSelf(win::UINT aMsg, win::WPARAM aWParam = 0);
@@ -746,4 +764,6 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   };
   // Guarded by FBrowserInfoMutex.
   std::deque<TBlobDownload> FBlobDownloads;
+  // The streams FCertErrorInfo points at.
+  std::vector<std::unique_ptr<QBuffer>> FCertErrorStreams;
 };

@@ -188,8 +188,7 @@ void THTTPCEFPanel::DestroyObjects() {
       FCertificate.reset();
       FCertSelectionInfo.reset();
       FFileDialogInfo.reset();
-      delete std::exchange(FCertErrorInfo.Certificate, nullptr);
-      for (QBuffer* Stream : std::exchange(FCertErrorInfo.CertChain, {})) delete Stream;
+      ClearCertErrorInfo();
       FBlobDownloadCallback = nullptr;
     }
     // No fetch starts or ends from here on; the worker goes after the component

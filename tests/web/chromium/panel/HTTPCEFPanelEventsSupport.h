@@ -9,10 +9,15 @@
 #include <mutex>
 #include <thread>
 
+#include "chromium/wrappers/uCEFBinaryValue.h"
+#include "chromium/wrappers/uCEFCallbackInterfaces.h"
 #include "chromium/wrappers/uCEFDownloadCallbacks.h"
 #include "chromium/wrappers/uCEFFileDialogCallback.h"
 #include "chromium/wrappers/uCEFJsDialogCallback.h"
 #include "chromium/wrappers/uCEFRequest.h"
+#include "chromium/wrappers/uCEFSslInfo.h"
+#include "chromium/wrappers/uCEFX509CertPrincipal.h"
+#include "chromium/wrappers/uCEFX509Certificate.h"
 #include "support/chromium/TestCefTask.h"
 
 // A request the runtime made, read with another transition and resource type
@@ -101,3 +106,62 @@ class TRecordingDownloadCallback final : public TRecordingCallbackBase, public v
   const auto Task = MakeCounted<TTestCefTask>(aBody);
   return CefPostTask(TID_UI, Task) && Task->WaitForRun();
 }
+
+// A server certificate as the runtime's SSL information hands it over: its DER
+// bytes, names and issuer chain; the dates are the runtime's zero time.
+class TFakePrincipal final : public TRecordingCallbackBase, public virtual ICefX509CertPrincipal {
+ public:
+  explicit TFakePrincipal(QString aName) : FName(std::move(aName)) {}
+  QString GetDisplayName() override { return FName; }
+  QString GetCommonName() override { return FName; }
+  QString GetLocalityName() override { return {}; }
+  QString GetStateOrProvinceName() override { return {}; }
+  QString GetCountryName() override { return {}; }
+  void GetStreetAddresses(QStringList*) override {}
+  void GetOrganizationNames(QStringList*) override {}
+  void GetOrganizationUnitNames(QStringList*) override {}
+  void GetDomainComponents(QStringList*) override {}
+
+ private:
+  QString FName;
+};
+
+class TFakeCertificate final : public TRecordingCallbackBase, public virtual ICefX509Certificate {
+ public:
+  TFakeCertificate(QByteArray aDer, QList<QByteArray> aChain) : FDer(std::move(aDer)), FChain(std::move(aChain)) {}
+  TRefPtr<ICefX509CertPrincipal> GetSubject() override { return MakeCounted<TFakePrincipal>(QStringLiteral("site")); }
+  TRefPtr<ICefX509CertPrincipal> GetIssuer() override { return MakeCounted<TFakePrincipal>(QStringLiteral("CA")); }
+  TRefPtr<ICefBinaryValue> GetSerialNumber() override { return nullptr; }
+  TCefTime GetValidStart() override { return {}; }
+  TCefTime GetValidExpiry() override { return {}; }
+  TRefPtr<ICefBinaryValue> GetDEREncoded() override { return TCefBinaryValueRef::New(FDer.constData(), FDer.size()); }
+  TRefPtr<ICefBinaryValue> GetPEMEncoded() override { return nullptr; }
+  std::size_t GetIssuerChainSize() override { return static_cast<std::size_t>(FChain.size()); }
+  void GetDEREncodedIssuerChain(std::size_t, TCefBinaryValueArray& aChain) override {
+    aChain.clear();
+    for (const QByteArray& Issuer : FChain) aChain.push_back(TCefBinaryValueRef::New(Issuer.constData(), Issuer.size()));
+  }
+  void GetPEMEncodedIssuerChain(std::size_t, TCefBinaryValueArray&) override {}
+
+ private:
+  QByteArray FDer;
+  QList<QByteArray> FChain;
+};
+
+class TFakeSslInfo final : public TRecordingCallbackBase, public virtual ICefSslInfo {
+ public:
+  TFakeSslInfo(std::uint32_t aStatus, TRefPtr<ICefX509Certificate> aCertificate)
+      : FStatus(aStatus), FCertificate(std::move(aCertificate)) {}
+  TCefCertStatus GetCertStatus() override { return static_cast<TCefCertStatus>(FStatus); }
+  TRefPtr<ICefX509Certificate> GetX509Certificate() override { return FCertificate; }
+
+ private:
+  std::uint32_t FStatus;
+  TRefPtr<ICefX509Certificate> FCertificate;
+};
+
+class TRecordingCallback final : public TRecordingCallbackBase, public virtual ICefCallback {
+ public:
+  void Cont() override { Note(QStringLiteral("cont")); }
+  void Cancel() override { Note(QStringLiteral("cancel")); }
+};

@@ -13,6 +13,7 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Forms.h"
 #include "service/manager/uDownloadManager.h"
+#include "web/common/uCertErrorFrm.h"
 #include "web/common/uCustomInputQueryFrm.h"
 
 namespace {
@@ -198,4 +199,38 @@ TEST_F(CEFPanelRequests, SuggestedNamesAndAFailingPrint) {
   ServeUntil([&] { return !Dialogs->Boxes.empty(); });
   EXPECT_EQ(Dialogs->Boxes[0].Title, u"Print to PDF"_s);
   EXPECT_EQ(Dialogs->Boxes[0].Icon, TMessageBoxIcon::Error);
+}
+
+TEST_F(CEFPanelRequests, ACertificateErrorWithoutAChainStillAsksAndTheRuntimeNeverWaitsWhileItIsOpen) {
+  TTaskPanel& P = MakeTaskPanel();
+  const auto Callback = MakeCounted<TRecordingCallback>();
+  const auto Ssl = MakeCounted<TFakeSslInfo>(0x1, MakeCounted<TFakeCertificate>(QByteArray("DER", 3), QList<QByteArray>{}));
+  bool Stored = false;
+  ASSERT_TRUE(RunOnRuntimeThread(
+      [&] { Stored = P.StoreCertErrorInfo(-202, u"https://bad.example.test/"_s, Ssl, Callback); }));
+  ASSERT_TRUE(Stored);
+  bool Shown = false;
+  bool RuntimeRan = false;
+  const TModalUser User([&](TCustomForm& aForm) {
+    auto* Dialog = dynamic_cast<TCertErrorFrm*>(&aForm);
+    ASSERT_NE(Dialog, nullptr);
+    Shown = true;
+    EXPECT_EQ(Dialog->CertErrorInfo().URL, u"https://bad.example.test/"_s);
+    EXPECT_EQ(Dialog->CertErrorInfo().Certificate, QByteArray("DER"));
+    EXPECT_TRUE(Dialog->CertErrorInfo().CertChain.isEmpty());
+    EXPECT_EQ(Dialog->CertErrorInfo().Issuer, u"CA"_s);
+    // While the user decides, the runtime's thread takes the tab's page-state
+    // lock and raises a hundred events, which reach the bar.
+    RuntimeRan = RunOnRuntimeThread([&] {
+      P.SetCurrentURI(u"https://bad.example.test/"_s);
+      for (int I = 0; I < 100; ++I) P.PendingTaskStatusBar(u"event %1"_s.arg(I));
+    });
+    EXPECT_TRUE(PumpUntil([&] { return P.StatusBarText() == u"event 99"_s; }));
+    Dialog->CancelBtnClick(Dialog->CancelBtn);
+  });
+  ServeUntil([&] { return !Callback->Answers().isEmpty(); });
+  EXPECT_TRUE(Shown);
+  EXPECT_TRUE(RuntimeRan);
+  EXPECT_EQ(Callback->Answers(), QStringList{u"cancel"_s});
+  EXPECT_EQ(Callback->AnswerThread(), std::this_thread::get_id());
 }
