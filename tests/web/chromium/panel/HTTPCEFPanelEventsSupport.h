@@ -16,7 +16,7 @@
 #include "chromium/wrappers/uCEFJsDialogCallback.h"
 #include "chromium/wrappers/uCEFRequest.h"
 #include "chromium/wrappers/uCEFSslInfo.h"
-#include "chromium/wrappers/uCEFX509CertPrincipal.h"
+#include "support/chromium/FakeCertPrincipal.h"
 #include "chromium/wrappers/uCEFX509Certificate.h"
 #include "support/chromium/TestCefTask.h"
 
@@ -109,28 +109,11 @@ class TRecordingDownloadCallback final : public TRecordingCallbackBase, public v
 
 // A server certificate as the runtime's SSL information hands it over: its DER
 // bytes, names and issuer chain; the dates are the runtime's zero time.
-class TFakePrincipal final : public TRecordingCallbackBase, public virtual ICefX509CertPrincipal {
- public:
-  explicit TFakePrincipal(QString aName) : FName(std::move(aName)) {}
-  QString GetDisplayName() override { return FName; }
-  QString GetCommonName() override { return FName; }
-  QString GetLocalityName() override { return {}; }
-  QString GetStateOrProvinceName() override { return {}; }
-  QString GetCountryName() override { return {}; }
-  void GetStreetAddresses(QStringList*) override {}
-  void GetOrganizationNames(QStringList*) override {}
-  void GetOrganizationUnitNames(QStringList*) override {}
-  void GetDomainComponents(QStringList*) override {}
-
- private:
-  QString FName;
-};
-
 class TFakeCertificate final : public TRecordingCallbackBase, public virtual ICefX509Certificate {
  public:
   TFakeCertificate(QByteArray aDer, QList<QByteArray> aChain) : FDer(std::move(aDer)), FChain(std::move(aChain)) {}
-  TRefPtr<ICefX509CertPrincipal> GetSubject() override { return MakeCounted<TFakePrincipal>(QStringLiteral("site")); }
-  TRefPtr<ICefX509CertPrincipal> GetIssuer() override { return MakeCounted<TFakePrincipal>(QStringLiteral("CA")); }
+  TRefPtr<ICefX509CertPrincipal> GetSubject() override { return MakeCounted<TFakePrincipal>(QStringLiteral("site"), QString()); }
+  TRefPtr<ICefX509CertPrincipal> GetIssuer() override { return MakeCounted<TFakePrincipal>(QStringLiteral("CA"), QString()); }
   TRefPtr<ICefBinaryValue> GetSerialNumber() override { return nullptr; }
   TCefTime GetValidStart() override { return {}; }
   TCefTime GetValidExpiry() override { return {}; }
