@@ -35,6 +35,7 @@
 #include <memory>
 #include <vector>
 
+#include "chromium/wrappers/uCEFChromiumEvents.h"
 #include "chromium/wrappers/uCEFInterfaces.h"
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
@@ -58,6 +59,7 @@ class ICefRequest;
 class ICefRequestContext;
 class ICefRequestContextHandler;
 class ICefResponse;
+class ICefSelectClientCertificateCallback;
 class ICefSslInfo;
 class TCEFCertSelectionInfo;
 class TCEFFileDialogInfo;
@@ -139,6 +141,7 @@ constexpr win::UINT WEB_BLOCKED_URI_WARNING = 0x8341;  // WPARAM the warning kin
 constexpr win::UINT CEF_CERTIFICATE_ERROR = 0x8360;
 constexpr win::UINT CEF_PDF_PRINT_FINISHED = 0x8362;  // WPARAM 1 on success
 constexpr win::UINT CEF_DOWNLOAD_URL = 0x8365;
+constexpr win::UINT CEF_SELECT_CLIENT_CERT = 0x8368;
 constexpr win::UINT CEF_JS_DIALOG = 0x8369;
 constexpr win::UINT CEF_BEFORE_UNLOAD_DIALOG = 0x836A;
 constexpr win::UINT CEF_SAVE_DOWNLOAD = 0x8370;
@@ -694,6 +697,16 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   // Main thread: answer the kept error and clear it; false without one.
   bool CertErrorContinue();
   bool CertErrorCancel();
+  // Any thread: keeps a server's request for a client certificate and posts
+  // CEF_SELECT_CLIENT_CERT; false without candidates or when the post failed.
+  bool StoreCertSelection(const QString& aHost, int aPort, bool aProxy, const TCefX509CertificateArray& aCertArray,
+                          const TRefPtr<ICefSelectClientCertificateCallback>& aCallBack);
+  // Main thread: the host and one line per candidate; false without a request.
+  bool CopyCertSelection(QString& aHost, QStringList& aNames, QStringList& aIssuers, QStringList& aValidities);
+  bool SelectClientCertificate(int aIndex);
+  // The server gets no certificate.
+  bool CancelClientCertificate();
+  void ClearCertSelection();
   // Any thread: the lock by the browser's visible entry (PT_LOCK).
   void UpdateLockFromBrowser(const TRefPtr<ICefBrowser>& aBrowser);
 
@@ -749,6 +762,8 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   // The certificate error dialog, shown on a copy: the browser-info mutex is
   // held only to copy and to answer, never while the user decides.
   void CertificateErrorMsg();
+  // The certificate chooser, shown without the browser-info mutex.
+  void SelectClientCertMsg();
   bool AnswerCertError(bool aContinue);
   void ClearCertErrorInfo();
   void BrowserGoneMsg();

@@ -15,6 +15,7 @@
 #include "chromium/wrappers/uCEFFileDialogCallback.h"
 #include "chromium/wrappers/uCEFJsDialogCallback.h"
 #include "chromium/wrappers/uCEFRequest.h"
+#include "chromium/wrappers/uCEFSelectClientCertificateCallback.h"
 #include "chromium/wrappers/uCEFSslInfo.h"
 #include "support/chromium/FakeCertPrincipal.h"
 #include "chromium/wrappers/uCEFX509Certificate.h"
@@ -108,15 +109,16 @@ class TRecordingDownloadCallback final : public TRecordingCallbackBase, public v
 }
 
 // A server certificate as the runtime's SSL information hands it over: its DER
-// bytes, names and issuer chain; the dates are the runtime's zero time.
+// bytes, names and issuer chain, valid from 1 March 2025 to 1 March 2027.
 class TFakeCertificate final : public TRecordingCallbackBase, public virtual ICefX509Certificate {
  public:
-  TFakeCertificate(QByteArray aDer, QList<QByteArray> aChain) : FDer(std::move(aDer)), FChain(std::move(aChain)) {}
-  TRefPtr<ICefX509CertPrincipal> GetSubject() override { return MakeCounted<TFakePrincipal>(QStringLiteral("site"), QString()); }
+  TFakeCertificate(QByteArray aDer, QList<QByteArray> aChain, QString aSubject = QStringLiteral("site"))
+      : FDer(std::move(aDer)), FChain(std::move(aChain)), FSubject(std::move(aSubject)) {}
+  TRefPtr<ICefX509CertPrincipal> GetSubject() override { return MakeCounted<TFakePrincipal>(FSubject, QString()); }
   TRefPtr<ICefX509CertPrincipal> GetIssuer() override { return MakeCounted<TFakePrincipal>(QStringLiteral("CA"), QString()); }
   TRefPtr<ICefBinaryValue> GetSerialNumber() override { return nullptr; }
-  TCefTime GetValidStart() override { return {}; }
-  TCefTime GetValidExpiry() override { return {}; }
+  TCefTime GetValidStart() override { return Day(2025); }
+  TCefTime GetValidExpiry() override { return Day(2027); }
   TRefPtr<ICefBinaryValue> GetDEREncoded() override { return TCefBinaryValueRef::New(FDer.constData(), FDer.size()); }
   TRefPtr<ICefBinaryValue> GetPEMEncoded() override { return nullptr; }
   std::size_t GetIssuerChainSize() override { return static_cast<std::size_t>(FChain.size()); }
@@ -127,8 +129,16 @@ class TFakeCertificate final : public TRecordingCallbackBase, public virtual ICe
   void GetPEMEncodedIssuerChain(std::size_t, TCefBinaryValueArray&) override {}
 
  private:
+  static TCefTime Day(int aYear) {
+    TCefTime Time{};
+    Time.year = aYear;
+    Time.month = 3;
+    Time.day_of_month = 1;
+    return Time;
+  }
   QByteArray FDer;
   QList<QByteArray> FChain;
+  QString FSubject;
 };
 
 class TFakeSslInfo final : public TRecordingCallbackBase, public virtual ICefSslInfo {
@@ -147,4 +157,12 @@ class TRecordingCallback final : public TRecordingCallbackBase, public virtual I
  public:
   void Cont() override { Note(QStringLiteral("cont")); }
   void Cancel() override { Note(QStringLiteral("cancel")); }
+};
+
+class TRecordingCertSelectCallback final : public TRecordingCallbackBase,
+                                           public virtual ICefSelectClientCertificateCallback {
+ public:
+  void Select(const TRefPtr<ICefX509Certificate>& aCert) override {
+    Note(aCert ? QStringLiteral("select ") + aCert->GetSubject()->GetDisplayName() : QStringLiteral("none"));
+  }
 };

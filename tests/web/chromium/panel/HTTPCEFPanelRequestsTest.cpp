@@ -14,6 +14,7 @@
 #include "platform/vcl/Forms.h"
 #include "service/manager/uDownloadManager.h"
 #include "web/common/uCertErrorFrm.h"
+#include "web/common/uCertificateSelector.h"
 #include "web/common/uCustomInputQueryFrm.h"
 
 namespace {
@@ -233,4 +234,36 @@ TEST_F(CEFPanelRequests, ACertificateErrorWithoutAChainStillAsksAndTheRuntimeNev
   EXPECT_TRUE(RuntimeRan);
   EXPECT_EQ(Callback->Answers(), QStringList{u"cancel"_s});
   EXPECT_EQ(Callback->AnswerThread(), std::this_thread::get_id());
+}
+
+TEST_F(CEFPanelRequests, TheClientCertificateChosenIsSentAndACancelledChooserSendsNone) {
+  TTaskPanel& P = MakeTaskPanel();
+  const TCefX509CertificateArray Candidates{MakeCounted<TFakeCertificate>(QByteArray("A"), QList<QByteArray>{}, u"Ada"_s),
+                                            MakeCounted<TFakeCertificate>(QByteArray("B"), QList<QByteArray>{}, u"Bob"_s)};
+  const auto Ask = [&](const std::function<void(TCertificateSelectorFrm&)>& aUser) {
+    const auto Callback = MakeCounted<TRecordingCertSelectCallback>();
+    bool Stored = false;
+    EXPECT_TRUE(RunOnRuntimeThread(
+        [&] { Stored = P.StoreCertSelection(u"tls.example.test"_s, 443, false, Candidates, Callback); }));
+    EXPECT_TRUE(Stored);
+    const TModalUser User([&](TCustomForm& aForm) {
+      auto* Chooser = dynamic_cast<TCertificateSelectorFrm*>(&aForm);
+      ASSERT_NE(Chooser, nullptr);
+      EXPECT_EQ(Chooser->Host(), u"tls.example.test"_s);
+      aUser(*Chooser);
+    });
+    EXPECT_TRUE(PumpUntil([&] { return !Callback->Answers().isEmpty(); }));
+    return Callback->Answers();
+  };
+  EXPECT_EQ(Ask([](TCertificateSelectorFrm& aChooser) {
+              aChooser.CertificatesLb->SetItemIndex(1);
+              aChooser.CertificatesLbClick(aChooser.CertificatesLb);
+              aChooser.OkBtnClick(aChooser.OkBtn);
+            }),
+            QStringList{u"select Bob"_s});
+  EXPECT_EQ(Ask([](TCertificateSelectorFrm& aChooser) { aChooser.CancelBtnClick(aChooser.CancelBtn); }),
+            QStringList{u"none"_s});
+  QString Host;
+  QStringList Names, Issuers, Validities;
+  EXPECT_FALSE(P.CopyCertSelection(Host, Names, Issuers, Validities)) << "cleared after each answer";
 }
