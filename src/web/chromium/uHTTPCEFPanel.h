@@ -686,7 +686,8 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   // status is clean enough for the lock: no error bit (the low sixteen bits 0).
   static bool SecureCertStatus(std::uint32_t aStatus);
   // Any thread, under FBrowserInfoMutex: keeps the visible entry's certificate
-  // when its status is clean; true when one is kept (else the kept one goes).
+  // when its status is clean and no certificate error was accepted for this
+  // address; true when one is kept (else the kept one goes).
   bool CaptureServerCertificate(const TRefPtr<ICefNavigationEntry>& aEntry);
   bool CopyServerCertificate(QByteArray& aBytes);
   // Any thread: keeps a certificate error with its callback and posts
@@ -781,4 +782,7 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   std::deque<TBlobDownload> FBlobDownloads;
   // The streams FCertErrorInfo points at.
   std::vector<std::unique_ptr<QBuffer>> FCertErrorStreams;
+  // The user let this navigation through despite its certificate: no lock
+  // until the next address.
+  bool FCertErrorAccepted = false;
 };

@@ -102,9 +102,10 @@ void THTTPCEFPanel::CertificateErrorMsg() {
 bool THTTPCEFPanel::AnswerCertError(bool aContinue) {
   TPanelMutexLock Lock(FBrowserInfoMutex);
   if (!Lock || !FCertErrorInfo.CallBack) return false;
-  if (aContinue)
+  if (aContinue) {
     FCertErrorInfo.CallBack->Cont();
-  else
+    FCertErrorAccepted = true;
+  } else
     FCertErrorInfo.CallBack->Cancel();
   ClearCertErrorInfo();
   return true;

@@ -1,6 +1,7 @@
 // The visible page's server certificate, kept for the lock and the server
-// information view. The lock shows only for a status without any error bit: a
-// status with only information bits (above the low sixteen) is a clean one.
+// information view. The lock shows only for a status without any error bit (a
+// status with only information bits, above the low sixteen, is a clean one) and
+// when the user did not let the address through despite a certificate error.
 #include "chromium/wrappers/uCEFBrowser.h"
 #include "chromium/wrappers/uCEFBrowserHost.h"
 #include "chromium/wrappers/uCEFNavigationEntry.h"
@@ -33,7 +34,7 @@ bool THTTPCEFPanel::CaptureServerCertificate(const TRefPtr<ICefNavigationEntry>&
     Bytes = DerBytes(Status->GetX509Certificate());
   TPanelMutexLock Lock(FBrowserInfoMutex);
   if (!Lock) return false;
-  if (Bytes.isEmpty()) {
+  if (Bytes.isEmpty() || FCertErrorAccepted) {
     FCertificate.reset();
     return false;
   }

@@ -91,7 +91,10 @@ void THTTPCEFPanel::WebBrowserBeforeBrowse(const TRefPtr<ICefFrame>& aFrame, con
               bool Changed = false;
               {
                 TPanelMutexLock Lock(FBrowserInfoMutex);
-                if (Lock && URI != FCurrentURI) (void)ResetPageState(URI, !Redirect, Changed);
+                if (Lock && URI != FCurrentURI) {
+                  (void)ResetPageState(URI, !Redirect, Changed);
+                  FCertErrorAccepted = false;
+                }
               }
               SetSecureLockIcon(false);
               if (Changed) PendingTaskURI();
