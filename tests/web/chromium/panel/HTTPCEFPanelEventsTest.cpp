@@ -320,3 +320,17 @@ TEST_F(CEFPanelEvents, ClosingTakesTwoRoundsTheContainerGoesThenThePageIsAskedTo
   EXPECT_TRUE(P.CanUnload());
   EXPECT_EQ(P.WebBrowser()->BrowserCount(), 0);
 }
+
+TEST_F(CEFPanelEvents, ABlobLinkSavedStaysInTheRuntimeAndAWebLinkGoesToTheDownloadList) {
+  TTaskPanel& P = Browsing();
+  QString URL, Name;
+  P.SaveLinkAs(u"blob:https://one.example.test/5c1e"_s, u"x.bin"_s);
+  Pump();
+  EXPECT_FALSE(P.GetDownloadInfo(URL, Name)) << "never handed to the download list";
+  EXPECT_FALSE(P.IsPendingDownloadURL(u"blob:https://one.example.test/5c1e"_s));
+  P.SaveLinkAs(u"http://127.0.0.1:9/files/a.zip"_s, u"a.zip"_s);
+  EXPECT_TRUE(P.IsPendingDownloadURL(u"HTTP://127.0.0.1:9/files/a.zip"_s)) << "compared ignoring case";
+  ASSERT_TRUE(P.GetDownloadInfo(URL, Name));
+  EXPECT_EQ(Name, u"a.zip"_s);
+  EXPECT_TRUE(P.LoadInitByUser());
+}
