@@ -21,7 +21,9 @@
 // closing; uHTTPCEFPanelCreate.cpp what CreateObjects builds and DestroyObjects
 // frees, the runtime browser's creation, the gesture handler and the scheme
 // classification; uHTTPCEFPanelState.cpp the page state, caption and icons;
-// uHTTPCEFPanelTasks.cpp the pending-task mask and its handler.
+// uHTTPCEFPanelTasks.cpp the pending-task mask and its handler; the runtime's
+// page events, its requests for the user and the downloads in the files named
+// in their block below.
 //
 // Main thread, except the members marked "any thread".
 #include <QBuffer>
@@ -134,7 +136,7 @@ class TCefClientLinkValue final : public ICefClientLink {
   TRefPtr<ICefClient> Client;
 };
 
-// --- w10 block: messages. To the panel's own window, posted by the runtime's
+// --- Runtime requests block: messages. To the panel's own window, posted by the runtime's
 // events once a request that needs the user is stored (the numbers the popup
 // window gives them too).
 constexpr win::UINT WEB_BLOCKED_URI_WARNING = 0x8341;  // WPARAM the warning kind
@@ -635,10 +637,11 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   bool FUseGestures = false;
   bool FSavingHTML = false, FSavingText = false, FSavingMHTML = false, FSavingPNG = false;
   QString FLastSearch;
+  // Stored by the runtime's threads: guarded by FBrowserInfoMutex.
   TCEFJSDialogInfo FJSDialogInfo;
   TCEFJSDialogInfo FJSBeforeUnloadInfo;
 
-  // --- w10 block: page events, the runtime's requests for the user, downloads, housekeeping
+  // --- Runtime requests block: page events, the runtime's requests for the user, downloads, housekeeping
  public:
   // Any thread: the runtime's requests kept for the main thread under
   // FBrowserInfoMutex (uHTTPCEFPanelDialogs.cpp). A second script or leave-page

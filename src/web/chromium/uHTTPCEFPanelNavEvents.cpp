@@ -2,7 +2,7 @@
 // each decides from its arguments and the stored page state, keeps what it learnt
 // under the panel's locks and raises a pending-task bit or posts a message. None
 // of them touches a window; the main thread does the visible work later. Each
-// sets its refusing answer first and keeps it when a step fails.
+// sets its refusing answer first.
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/wrappers/uCEFBrowser.h"
 #include "chromium/wrappers/uCEFBrowserHost.h"
