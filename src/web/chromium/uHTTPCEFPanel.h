@@ -714,6 +714,10 @@ class THTTPCEFPanel : public TWebPanel, public IHTTPCEFThreadPanel, public ICEFP
   // Any thread: the lock by the browser's visible entry (PT_LOCK).
   void UpdateLockFromBrowser(const TRefPtr<ICefBrowser>& aBrowser);
 
+  // Any thread: the navigation decision writes it on the runtime's thread.
+  bool LoadInitByUser() override;
+  void SetLoadInitByUser(bool aValue) override;
+
   // Housekeeping (uHTTPCEFPanelLife.cpp).
   void NotifyMoveOrResizeStarted();
   // The load-error message of a code: its description slot (0: the error is

@@ -39,6 +39,16 @@ bool THTTPCEFPanel::TearingDown() {
   return Page != nullptr && Page->DestroyingTabs();
 }
 
+bool THTTPCEFPanel::LoadInitByUser() {
+  TPanelMutexLock Lock(FBrowserInfoMutex);
+  return Lock && TWebPanel::LoadInitByUser();
+}
+
+void THTTPCEFPanel::SetLoadInitByUser(bool aValue) {
+  TPanelMutexLock Lock(FBrowserInfoMutex);
+  if (Lock) TWebPanel::SetLoadInitByUser(aValue);
+}
+
 // --- The navigation decision ------------------------------------------------------------------------
 
 void THTTPCEFPanel::WebBrowserBeforeBrowse(const TRefPtr<ICefFrame>& aFrame, const TRefPtr<ICefRequest>& aRequest,
