@@ -17,6 +17,7 @@
 #include "app/uMainDataModule.h"
 #include "app/uTabbedForm.h"
 #include "app/uWindowPlacement.h"
+#include "web/chromium/uHTTPCEFPanel.h"
 #include "web/common/uPopupFormLinks.h"
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
@@ -144,6 +145,21 @@ void TBrowserTabBody::RequestUpdateButtonBar() {
 
 void TBrowserTabBody::RequestMPBookmarksExplorerRefresh() {
   ForEachPage<TMediaPlayerTabPage>([](TMediaPlayerTabPage& aPage) { aPage.MPBookmarksExplorerRefresh(); });
+}
+
+void TBrowserTabBody::NotifyMoveOrResizeStarted() {
+  ForEachPage<THTTPCEFTabPage>([](THTTPCEFTabPage& aPage) {
+    if (auto* Panel = dynamic_cast<THTTPCEFPanel*>(aPage.Panel())) Panel->NotifyMoveOrResizeStarted();
+  });
+}
+
+bool TBrowserTabBody::SharePrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
+                                          const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) {
+  bool Shared = false;
+  ForEachPage<THTTPCEFTabPage>([&](THTTPCEFTabPage& aPage) {
+    if (!Shared) Shared = aPage.SharePrivateContext(aContext, aHandler);
+  });
+  return Shared;
 }
 
 void TBrowserTabBody::RequestTorBootstrapProgress(int aProgress) {

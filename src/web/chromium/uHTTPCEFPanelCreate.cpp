@@ -162,6 +162,7 @@ ICEFPanelModule* THTTPCEFPanel::PanelModule() const { return dynamic_cast<ICEFPa
 // The other events come with the handlers that answer them.
 void THTTPCEFPanel::AssignBrowserEvents() {
   FWebBrowser->OnAfterCreated = [this](TChromiumCore&, TCefBrowserArg aBrowser) { WebBrowserAfterCreated(aBrowser); };
+  AssignPageEvents();
 }
 
 void THTTPCEFPanel::WebBrowserContainerResize(TObject*) { HideAutoFill(true); }
@@ -188,8 +189,7 @@ void THTTPCEFPanel::DestroyObjects() {
       FCertificate.reset();
       FCertSelectionInfo.reset();
       FFileDialogInfo.reset();
-      delete std::exchange(FCertErrorInfo.Certificate, nullptr);
-      for (QBuffer* Stream : std::exchange(FCertErrorInfo.CertChain, {})) delete Stream;
+      ClearCertErrorInfo();
       FBlobDownloadCallback = nullptr;
     }
     // No fetch starts or ends from here on; the worker goes after the component

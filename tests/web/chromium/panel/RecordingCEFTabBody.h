@@ -31,7 +31,7 @@ class TRecordingCEFTabBody final : public TPageTabBody, public ICEFPopupRequests
 
   using TPageTabBody::TPageTabBody;
 
-  // In the order they were asked for: "tab", "popup", "url", "email".
+  // In the order they were asked for: "tab", "popup", "url", "email", "close <page id>".
   QStringList Calls;
   std::vector<TNewTab> NewTabs;
   std::vector<TNewPopup> Popups;
@@ -80,7 +80,10 @@ class TRecordingCEFTabBody final : public TPageTabBody, public ICEFPopupRequests
   bool SendOpenNewTab(int, bool) override { return false; }
   void ReopenClosedTab() override {}
   void AddClosedPage(int, const QString&, TColor, int) override {}
-  bool SendClosePageID(int) override { return false; }
+  bool SendClosePageID(int aPageID) override {
+    Calls << QStringLiteral("close %1").arg(aPageID);
+    return true;
+  }
   bool SendCloseCurrentTab() override { return false; }
   bool ShowPageIDTab(int) override { return false; }
   bool SwitchToFullScreen(int) override {
