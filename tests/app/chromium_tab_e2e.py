@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from instance_e2e import environment, wait_for  # noqa: E402
 from loopback_site import LoopbackSite  # noqa: E402
 from own_engine_tab_e2e import close, grab, pixel, text_of  # noqa: E402
-from program_e2e import START_TIMEOUT, decline_bookmark_import, leftovers, processes_of, tabbed_window  # noqa: E402
+from program_e2e import START_TIMEOUT, decline_bookmark_import, left_behind, leftovers, tabbed_window  # noqa: E402
 
 OPENED = re.compile(r"opened a page of type (\d+) for task (\d+), (\d+) tabs")
 CHROMIUM_PAGE = 24
@@ -77,8 +77,7 @@ def main():
             site.stop()
         if code != 0:
             raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
-        left = sorted(set(leftovers(env["XDG_RUNTIME_DIR"], env["QUILLMERE_OBJECT_SCOPE"])) - set(before))
-        left += [f"process {pid}" for pid in processes_of(env["QUILLMERE_OBJECT_SCOPE"])]
+        left = left_behind(env, before)
         if left:
             raise SystemExit(f"left behind {left}")
         print(f"the address opened in a Chromium tab, nginx served it, the tab painted it; the window closed "

@@ -19,7 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from program_e2e import (START_TIMEOUT, WINDOW_NAME, home_site, leftovers, processes_of,  # noqa: E402
+from program_e2e import (START_TIMEOUT, WINDOW_NAME, home_site, left_behind, leftovers,  # noqa: E402
                          profile_environment, wait_for, xdotool)
 
 HANDOVER_TIMEOUT = 90  # a second start waits for the first one's message loop
@@ -129,8 +129,7 @@ def main():
                 raise SystemExit(f"the first program did not log {line!r}\n{output}")
         if output.count("opening ") < 3:
             raise SystemExit(f"the handed-over command lines were not all opened\n{output}")
-        left = sorted(set(leftovers(env["XDG_RUNTIME_DIR"], env["QUILLMERE_OBJECT_SCOPE"])) - set(before))
-        left += [f"process {pid}" for pid in processes_of(env["QUILLMERE_OBJECT_SCOPE"])]
+        left = left_behind(env, before)
         if left:
             raise SystemExit(f"left behind {left}")
         print(f"three hand-overs taken and opened, an odd record refused, SIGTERM ended the program "

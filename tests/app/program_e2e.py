@@ -138,6 +138,13 @@ def close_answering_yes(program, what):
     return program.wait(timeout=EXIT_TIMEOUT)
 
 
+def left_behind(env, before):
+    """What a run on env left that was not there before it: unheld locks, files in
+    its runtime folder, processes of its scope."""
+    left = sorted(set(leftovers(env["XDG_RUNTIME_DIR"], env["QUILLMERE_OBJECT_SCOPE"])) - set(before))
+    return left + [f"process {pid}" for pid in processes_of(env["QUILLMERE_OBJECT_SCOPE"])]
+
+
 def processes_of(scope):
     """Processes that carry this run's scope in their environment: the program's
     own children inherit it, wherever they were moved."""
@@ -292,8 +299,7 @@ def run_once(executable, root, attempt, second_tab=False):
         raise SystemExit(f"run {attempt}: the program did not end in time\n{err.decode(errors='replace')}")
     if program.returncode != 0:
         raise SystemExit(f"run {attempt}: exit code {program.returncode}\n{err.decode(errors='replace')}")
-    left = sorted(set(leftovers(env["XDG_RUNTIME_DIR"], env["QUILLMERE_OBJECT_SCOPE"])) - set(before))
-    left += [f"process {pid}" for pid in processes_of(env["QUILLMERE_OBJECT_SCOPE"])]
+    left = left_behind(env, before)
     if left:
         raise SystemExit(f"run {attempt}: left behind {left}")
     print(f"run {attempt}: window {windows[0]} closed, exit code 0, nothing left behind")
