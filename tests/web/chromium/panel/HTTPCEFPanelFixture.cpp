@@ -47,6 +47,7 @@ void TWatchedCEFPanel::WndProc(TMessage& aMessage) {
 
 void HTTPCEFPanelFixture::SetUp() {
   (void)EnsureApplication();
+  Boxes = std::make_unique<TInstalledDialogService>();
   TCefComponentFixture::SetUp();
   // The runtime reports the browser's view ready, and the component finds its windows.
   ASSERT_TRUE(LoadComponentScenario("render-view-ready.json"));
@@ -83,6 +84,7 @@ void HTTPCEFPanelFixture::TearDown() {
   SetScriptedWindowResolver(nullptr);
   ForgetRegisteredWindows();
   TCefComponentFixture::TearDown();
+  Boxes.reset();
 }
 
 THTTPCEFPanel& HTTPCEFPanelFixture::MakePanel(bool aPrivate,

@@ -13,6 +13,7 @@
 #include "ManagerTestDoubles.h"
 #include "chromium/component/CefComponentFixture.h"
 #include "chromium/wrappers/uCEFRequestContext.h"
+#include "foundation/TestDialogService.h"
 #include "platform/vcl/Forms.h"
 #include "support/manager/ManagerFixture.h"
 #include "support/web/PageModuleForm.h"
@@ -110,6 +111,9 @@ class HTTPCEFPanelFixture : public TCefComponentFixture {
   TDMSettings& Settings() const { return Service->Settings(); }
   TDownloadManager* Manager() const { return Service->Get(); }
 
+  // No test meets a real modal window: boxes and dialogs are recorded (made once
+  // the application object, which installs the real service, exists).
+  std::unique_ptr<TInstalledDialogService> Boxes;
   TPrivateDataFolders Folders;
   TMainModuleDouble Owner;
   std::shared_ptr<TThreadLog> Threads = std::make_shared<TThreadLog>();
