@@ -54,7 +54,8 @@ TEST_F(HTTPCEFPanelClose, ACloseAskedWhileTheBrowserIsBeingMadeWaitsForItThenRun
   ASSERT_TRUE(PumpUntil([&] { return !Tab.Initializing(); }));
   // Once made, the browser is closed as asked.
   EXPECT_TRUE(PumpUntil(
-      [&] { return Tab.WebBrowser()->BrowserCount() == 0 && Watched->Served(CEF_BROWSER_CREATED) > 0; }));
+      [&] { return Tab.WebBrowser()->BrowserCount() == 0 && Watched->Served(CEF_BROWSER_CREATED) > 0; }))
+      << Tab.WebBrowser()->BrowserCount() << " browsers, created served " << Watched->Served(CEF_BROWSER_CREATED);
 }
 
 TEST_F(HTTPCEFPanelClose, TheTorProgressShowsItsTextAndTheButtonOnlyConnectedAtAHundred) {
