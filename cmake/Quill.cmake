@@ -149,12 +149,6 @@ function(quill_test name)
     list(APPEND properties ENVIRONMENT_MODIFICATION
          "TSAN_OPTIONS=string_append::suppressions=${QUILL_TSAN_PAINTING_SUPP}")
   endif()
-  # Qt WebEngine's Chromium is not built for the address sanitizer and frees some of its
-  # objects through a base of another size; a sized delete is no report of ours there.
-  # Only the programs that run the engine (label "qtwebengine") skip that one check.
-  if(QUILL_SANITIZE STREQUAL "address" AND QT_LABEL STREQUAL "qtwebengine")
-    list(APPEND properties ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0")
-  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ${properties})
 endfunction()
