@@ -97,6 +97,10 @@ void TWVLoader::ClearLibProcedures() {
 
 void TWVLoader::UnLoadWebView2Library() {
   if (UseInternalLoader || FLibHandle == nullptr) return;
+  // What the library made goes before its code does: a later release would call into
+  // pages no longer mapped.
+  FOutstanding.DetachAll();
+  FCoreWebView2Environment.reset();
   Guard(QStringLiteral("TWVLoader.UnLoadWebView2Library"), 0, [&] {
     // The library forgets our loop and resolver before it may go.
     if (const auto setLoops =

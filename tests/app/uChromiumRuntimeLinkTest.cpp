@@ -181,10 +181,12 @@ TEST_F(ChromiumRuntimeLink, TheRunningRuntimeHearsTheMenuLoopGivesItsVersionAndR
     const TRefPtr<ICefClient> client = MakeCounted<TCustomClientHandler>(cell, false);
     const int host = open(CefGetData<cef_client_t>(client));
     ASSERT_GT(host, 0);
-    const cef_string_t page = TextToCefString(QStringLiteral(
+    // The record only points into the text: the text lives as long as the record is used.
+    const QString pageText = QStringLiteral(
         R"({"url": "https://page.test/", "document": {"type": "document", "children": [
              {"type": "element", "tag": "html", "children": [{"type": "element", "tag": "body", "children": [
-               {"type": "element", "tag": "input", "attributes": {"id": "query"}}]}]}]}})"));
+               {"type": "element", "tag": "input", "attributes": {"id": "query"}}]}]}]}})");
+    const cef_string_t page = TextToCefString(pageText);
     EXPECT_TRUE(snapshot(host, &page));
     EXPECT_TRUE(SendScript(host, QStringLiteral(R"({"event": "focused_node", "id": "query"})")));
     EXPECT_EQ(component.Wait(QStringLiteral("focused")), QStringList({"string INPUT", "string after the load"}));

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <utility>
+#include <vector>
 
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uDisplayMetrics.h"
@@ -141,7 +143,9 @@ void TCEFConfigDlg::AfterCreation() {
 }
 
 void TCEFConfigDlg::LoadButtonImages() {
-  const std::pair<int, std::initializer_list<TSpeedButton*>> Icons[] = {
+  // Vectors, not initializer lists: a list's array made for the pair's constructor
+  // would end with that call, before the loop below reads it.
+  const std::pair<int, std::vector<TSpeedButton*>> Icons[] = {
       {4, {AddLanguageBtn, AddHostBtn, AddStartupBtn, AddProtocolBtn}},
       {178, {RemoveLanguageBtn, RemoveHostBtn, RemoveStartupBtn, RemoveProtocolBtn}},
       {156, {EditHostBtn, EditStartupBtn, EditProtocolBtn}},

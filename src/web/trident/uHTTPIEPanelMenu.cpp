@@ -1,6 +1,8 @@
 // The legacy tab's answers to its browser's context menu, keys and focus: the
 // items that act on the link, image or text under the menu, the window's bars
 // and tabs, the page's files and the speed dial's cells.
+#include <functional>
+
 #include "foundation/uURI.h"
 #include "foundation/uURLProtocols.h"
 #include "platform/win/ClipboardService.h"
@@ -47,7 +49,9 @@ void THTTPIEPanel::AssignMenuEvents() {
   const auto AtPoint = [this](bool (TWebBrowserEx2::*aSearch)(QString&, const TPoint&),
                               const std::function<void(const QString&)>& aUse) {
     QString Address;
-    if (FWebBrowser != nullptr && (FWebBrowser->*aSearch)(Address, FMousePoint) && !Address.isEmpty()) aUse(Address);
+    // std::invoke, not ->*: GCC 12's vptr check misreads the panel in a member-pointer call on its member.
+    if (FWebBrowser != nullptr && std::invoke(aSearch, FWebBrowser, Address, FMousePoint) && !Address.isEmpty())
+      aUse(Address);
   };
   const auto Save = [this](const QString& aURI) {
     // Through the program's download list: nothing it fetches is opened by itself.

@@ -1,4 +1,6 @@
 // Opening, navigating and the start task of the legacy tab's panel.
+#include <functional>
+
 #include "platform/vcl/DragDrop.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uManagerSettings.h"
@@ -169,7 +171,8 @@ void THTTPIEPanel::BarNavigate(void (TWebBrowserEx2::*aMove)()) {
   UnregisterFromResources();
   FStopping = false;
   if (!BeginDocument(QString(), true, true)) return;
-  (FWebBrowser->*aMove)();
+  // std::invoke, not ->*: GCC 12's vptr check misreads the panel in a member-pointer call on its member.
+  std::invoke(aMove, FWebBrowser);
   SetCurrentURI(FWebBrowser->DocumentURL());
   const QString Address = CurrentURI();
   if (UpdateAddressBarURI(Address)) CheckBookmarkedURI(Address);

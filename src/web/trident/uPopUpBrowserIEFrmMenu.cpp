@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <functional>
 
 #include "foundation/uURI.h"
 #include "foundation/uURIChecks.h"
@@ -32,7 +33,8 @@ void TPopUpBrowserIEFrm::AssignMenuEvents() {
   const auto SaveFound = [this](bool (TWebBrowserEx2::*aSearch)(QString&, const TPoint&)) {
     return [this, aSearch](TObject*) {
       QString Address;
-      if ((FWebBrowser->*aSearch)(Address, FMousePoint)) (void)FWebBrowser->DownloadAndSaveFile(Address);
+      // std::invoke, not ->*: GCC 12's vptr check misreads the form in a member-pointer call on its member.
+      if (std::invoke(aSearch, FWebBrowser, Address, FMousePoint)) (void)FWebBrowser->DownloadAndSaveFile(Address);
     };
   };
   B.OnSaveImageMIClick = SaveFound(&TWebBrowserEx2::SearchImageURI);

@@ -1,6 +1,8 @@
 #include "web/trident/uTridentConfigDlg.h"
 
 #include <QFileInfo>
+#include <utility>
+#include <vector>
 
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uDownloadManagers.h"
@@ -100,7 +102,9 @@ void TTridentConfigDlg::AfterCreation() {
 }
 
 void TTridentConfigDlg::LoadButtonImages() {
-  const std::pair<int, std::initializer_list<TSpeedButton*>> Icons[] = {
+  // Vectors, not initializer lists: a list's array made for the pair's constructor
+  // would end with that call, before the loop below reads it.
+  const std::pair<int, std::vector<TSpeedButton*>> Icons[] = {
       {31, {ClearBrowsingHistoryBtn}},
       {4, {AddStartupBtn, AddProtocolBtn}},
       {178, {RemoveStartupBtn, RemoveProtocolBtn}},

@@ -40,7 +40,10 @@ TEST(CefBytesWriteHandler, GrowsOnlyWhenTheBytesDoNotFit) {
     EXPECT_EQ(handler->Write(bytes.constData(), row.size, row.count), row.count);
     EXPECT_EQ(handler->GetDataSize(), row.dataSize);
     EXPECT_EQ(handler->Tell(), row.position);
-    EXPECT_EQ(std::memcmp(handler->GetData(), bytes.constData(), static_cast<std::size_t>(bytes.size())), 0);
+    // An empty handler has no data at all: memcmp may not be given its null.
+    if (!bytes.isEmpty()) {
+      EXPECT_EQ(std::memcmp(handler->GetData(), bytes.constData(), static_cast<std::size_t>(bytes.size())), 0);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <algorithm>
 #include <dlfcn.h>
+#include <functional>
 #include <vector>
 
 #include "platform/runtimes/webbrowser/api/uUrlLayer.h"
@@ -155,11 +156,11 @@ TEST_F(WebBrowserEx2FeaturesTest, TheDownloadControlValueFollowsTheFlags) {
   };
   for (const TRow& row : rows) {
     Exports().clearCallLog();
-    (fWrapper->*row.Set)(row.Value);
+    std::invoke(row.Set, fWrapper, row.Value);
     // Told once; the control reads the new value at once.
     EXPECT_EQ(Notices(), QList<int>{DISPID_AMBIENT_DLCONTROL}) << row.Expected;
     EXPECT_EQ(LastAmbient(DISPID_AMBIENT_DLCONTROL).toInt(), row.Expected);
-    (fWrapper->*row.Set)(!row.Value);
+    std::invoke(row.Set, fWrapper, !row.Value);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <dlfcn.h>
+#include <functional>
 
 #include "foundation/TestDialogService.h"
 #include "platform/vcl/VclTypes.h"
@@ -345,7 +346,7 @@ TEST_F(WebBrowserEx2Test, EachCommandSendsItsIdAndOption) {
   };
   for (const TRow& row : rows) {
     Exports().clearCallLog();
-    EXPECT_TRUE((fWrapper->*row.Operation)()) << row.Name;
+    EXPECT_TRUE(std::invoke(row.Operation, fWrapper)) << row.Name;
     EXPECT_EQ(Sent(), (QList<std::pair<int, int>>{{row.Command, row.Option}})) << row.Name;
   }
   Exports().clearCallLog();
@@ -475,8 +476,8 @@ TEST_F(WebBrowserEx2Test, TheFixedCommandIdsGoToTheirWindows) {
     return commands;
   };
   const auto sendAll = [&] {
-    for (const TRow& row : server) (fWrapper->*row.Operation)();
-    for (const TRow& row : view) (fWrapper->*row.Operation)();
+    for (const TRow& row : server) std::invoke(row.Operation, fWrapper);
+    for (const TRow& row : view) std::invoke(row.Operation, fWrapper);
   };
 
   // No window yet: nothing arrives anywhere.
