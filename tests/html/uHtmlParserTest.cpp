@@ -1,7 +1,7 @@
 // The parser beyond what the text dumps show: what it hands to the style readers,
 // the restart after a META code page, the id attribute, the element pointers, head
 // material deep in body material, the nesting limit, very wide and very deep
-// inputs, and random tag soup.
+// inputs, equal short text runs, and random tag soup.
 #include <gtest/gtest.h>
 
 #include "ParsedDocument.h"
@@ -10,6 +10,7 @@
 #include "html/dom/uHtmlTagList.h"
 #include "html/dom/uMETA_Element.h"
 #include "html/dom/uStatisticsRecord.h"
+#include "html/dom/uTextNode.h"
 #include "html/elements/uElementFactory.h"
 #include "html/elements/uSTYLE_Element.h"
 #include "resources/elements/uTextResourceElement.h"
@@ -193,6 +194,22 @@ TEST(HtmlParser, HeadMaterialDeepInBodyMaterialMovesOut) {
   EXPECT_EQ(inBody, QStringList({QStringLiteral("div"), QStringLiteral("div"), QStringLiteral("table"),
                                  QStringLiteral("p")}));
   EXPECT_EQ(CheckDocumentTree(*parsed.Document), QString());
+}
+
+// The white space between tags is one text for all its nodes until one of them
+// changes: the others keep what the parser read.
+TEST(HtmlParser, EqualShortTextRunsStayApartWhenOneChanges) {
+  const TParsedDocument parsed = ParseDocument("<body><b>x</b>\n<i>y</i>\n<u>z</u>\n<s>w</s>");
+  std::vector<TTextNode*> breaks;
+  for (TNode* node = parsed.Document->BODYNode()->firstChild(); node != nullptr; node = node->nextSibling()) {
+    if (auto* const text = NodeAs<TTextNode>(node); text != nullptr) breaks.push_back(text);
+  }
+  ASSERT_EQ(breaks.size(), 3u);
+  breaks[1]->appendData(QStringLiteral("more"));
+  breaks[2]->replaceData(0, 1, QStringLiteral(" "));
+  EXPECT_EQ(breaks[0]->data(), QStringLiteral("\n"));
+  EXPECT_EQ(breaks[1]->data(), QStringLiteral("\nmore"));
+  EXPECT_EQ(breaks[2]->data(), QStringLiteral(" "));
 }
 
 TEST(HtmlParser, OpenElementsNestToALimit) {

@@ -24,6 +24,7 @@
 
 #include "foundation/uCriticalSectionWrapper.h"
 #include "html/css/uCSSRule.h"
+#include "html/dom/uNodeArena.h"
 
 class TDocument;
 class TNode;
@@ -37,7 +38,7 @@ constexpr qint32 kSourceProcessing = 1;
 constexpr qint32 kSourceOK = 2;
 constexpr qint32 kSourceError = 3;
 
-class TRuleSearchNode {
+class TRuleSearchNode : public TArenaAllocated {
  public:
   TRuleSearchNode() = default;
   // Frees the rest of the sibling chain, without recursion.
@@ -75,10 +76,11 @@ class TRuleSearchNode {
 
 class TLeafRuleSearchNode : public TRuleSearchNode {
  public:
+  // An empty rule of that media set, which the sheet parser fills.
   explicit TLeafRuleSearchNode(quint32 aMediaType) : FRule(std::make_unique<TCSSRule>(aMediaType)) {}
+  // Takes a rule built elsewhere (the element classes' user-agent rules).
+  explicit TLeafRuleSearchNode(std::unique_ptr<TCSSRule> aRule) : FRule(std::move(aRule)) {}
   bool GetIsRule() const override { return true; }
-  // Frees the current rule and takes aRule.
-  void AssignRule(std::unique_ptr<TCSSRule> aRule) { FRule = std::move(aRule); }
   TCSSRule* Rule() const { return FRule.get(); }
   QString AsString() const override { return FRule ? FRule->AsString() : QString(); }
 
@@ -91,9 +93,7 @@ class TLeafRuleSearchNode : public TRuleSearchNode {
 class TUALeafRuleSearchNode : public TLeafRuleSearchNode {
  public:
   TUALeafRuleSearchNode(std::unique_ptr<TCSSRule> aRule, qint32 aRuleType)
-      : TLeafRuleSearchNode(kMediaInitial), FRuleType(aRuleType) {
-    AssignRule(std::move(aRule));
-  }
+      : TLeafRuleSearchNode(std::move(aRule)), FRuleType(aRuleType) {}
   bool GetIsUALeaf() const override { return true; }
   qint32 RuleType() const { return FRuleType; }
 

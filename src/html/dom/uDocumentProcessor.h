@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+#include <array>
 #include <atomic>
 #include <memory>
 #include <unordered_set>
@@ -118,6 +119,9 @@ class TDocumentProcessor : public TElement {
   // The tokenizer (uHtmlTokenizer.cpp). False when a start tag stopped the parse.
   bool ParseTokens();
   void ReadTextRun();
+  // The text for a piece of the page: a short one equal to one read before shares its
+  // text (FShortTexts).
+  QString SharedShortText(QStringView aPiece);
   void ReadRawText(QStringView aClosingTag);
   void ReadStyleText();
   [[nodiscard]] bool ReadMarkup();
@@ -178,6 +182,11 @@ class TDocumentProcessor : public TElement {
   QString FHTMLString;
   // FHTMLString as read; FHTMLStringPos is the 0-based index of the next character.
   QStringView FText;
+  // Short texts read before, by their hash (SharedShortText): the white space
+  // between tags and attribute values such as "top" or "100%" repeat through a whole
+  // page, and nodes of equal texts share one instead of each taking its own from the
+  // heap (a node's later change copies it).
+  std::array<QString, 256> FShortTexts;
   qsizetype FHTMLStringPos = 0;
   qsizetype FHTMLStringLen = 0;
   // The parts of the last external identifier read.
