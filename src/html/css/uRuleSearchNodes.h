@@ -16,6 +16,7 @@
 // made with the tree lock held.
 #include <QHash>
 #include <QString>
+#include <QVarLengthArray>
 #include <QtGlobal>
 #include <memory>
 #include <span>
@@ -251,8 +252,9 @@ class TUARuleSearchNode : public TParentRuleSearchNode {
   using TAttributeKey = std::pair<qint32, QString>;
   // Ascending indices: the children every node is tested against.
   std::vector<qint32> FUnfiled;
-  // Ascending indices per attribute and value.
-  QHash<TAttributeKey, std::vector<qint32>> FFiled;
+  // Ascending indices per attribute and value; nearly every value of a page has one
+  // rule, which stays inside the entry.
+  QHash<TAttributeKey, QVarLengthArray<qint32, 2>> FFiled;
   // The attribute numbers FFiled uses, each once.
   std::vector<qint32> FFiledAttributes;
 };
