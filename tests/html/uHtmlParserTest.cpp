@@ -1,7 +1,7 @@
 // The parser beyond what the text dumps show: what it hands to the style readers,
 // the restart after a META code page, the id attribute, the element pointers, head
 // material deep in body material, the nesting limit, very wide and very deep
-// inputs, and random tag soup.
+// inputs, equal short text runs and style texts, and random tag soup.
 #include <gtest/gtest.h>
 
 #include "ParsedDocument.h"
@@ -10,6 +10,7 @@
 #include "html/dom/uHtmlTagList.h"
 #include "html/dom/uMETA_Element.h"
 #include "html/dom/uStatisticsRecord.h"
+#include "html/dom/uTextNode.h"
 #include "html/elements/uElementFactory.h"
 #include "html/elements/uSTYLE_Element.h"
 #include "resources/elements/uTextResourceElement.h"
@@ -193,6 +194,56 @@ TEST(HtmlParser, HeadMaterialDeepInBodyMaterialMovesOut) {
   EXPECT_EQ(inBody, QStringList({QStringLiteral("div"), QStringLiteral("div"), QStringLiteral("table"),
                                  QStringLiteral("p")}));
   EXPECT_EQ(CheckDocumentTree(*parsed.Document), QString());
+}
+
+// Elements that write the same style text share the declarations read once; another
+// text, or another reader, reads anew.
+TEST(HtmlParser, ElementsWritingTheSameStyleShareItsDeclarations) {
+  const QString page = QStringLiteral(
+      "<body><p style='color: red'>a</p><p style=' color: red '>b</p><p style='color: blue'>c</p>"
+      "<p style='color: red'>d</p>");
+  std::unique_ptr<TDocument> document;
+  std::vector<const TInlineStyle*> styles;
+  {
+    TRecordingInlineStyleReader reader;
+    TParsedDocument parsed = ParseDocument(page);
+    ASSERT_EQ(reader.Calls.size(), 2u);
+    EXPECT_EQ(reader.Calls[0].Text, "normalized:color: red");
+    EXPECT_EQ(reader.Calls[1].Text, "normalized:color: blue");
+    for (TNode* node = parsed.Document->BODYNode()->firstChild(); node != nullptr; node = node->nextSibling())
+      styles.push_back(NodeAs<TElement>(node)->InlineStyle.get());
+    document = std::move(parsed.Document);
+  }
+  ASSERT_EQ(styles.size(), 4u);
+  EXPECT_NE(styles[0], nullptr);
+  EXPECT_EQ(styles[1], styles[0]);
+  EXPECT_NE(styles[2], styles[0]);
+  EXPECT_EQ(styles[3], styles[0]);
+
+  TRecordingInlineStyleReader another;
+  TElement late(document.get(), QStringLiteral("p"));
+  std::unique_ptr<TAttr> style = CreateAttributeNode(document.get(), kAttrStyle, QString());
+  style->setValue(QStringLiteral("color: red"));
+  late.setAttributeNode(std::move(style));
+  late.ReadInlineStyle();
+  EXPECT_EQ(another.Calls.size(), 1u);
+  EXPECT_NE(late.InlineStyle.get(), styles[0]);
+}
+
+// The white space between tags is one text for all its nodes until one of them
+// changes: the others keep what the parser read.
+TEST(HtmlParser, EqualShortTextRunsStayApartWhenOneChanges) {
+  const TParsedDocument parsed = ParseDocument("<body><b>x</b>\n<i>y</i>\n<u>z</u>\n<s>w</s>");
+  std::vector<TTextNode*> breaks;
+  for (TNode* node = parsed.Document->BODYNode()->firstChild(); node != nullptr; node = node->nextSibling()) {
+    if (auto* const text = NodeAs<TTextNode>(node); text != nullptr) breaks.push_back(text);
+  }
+  ASSERT_EQ(breaks.size(), 3u);
+  breaks[1]->appendData(QStringLiteral("more"));
+  breaks[2]->replaceData(0, 1, QStringLiteral(" "));
+  EXPECT_EQ(breaks[0]->data(), QStringLiteral("\n"));
+  EXPECT_EQ(breaks[1]->data(), QStringLiteral("\nmore"));
+  EXPECT_EQ(breaks[2]->data(), QStringLiteral(" "));
 }
 
 TEST(HtmlParser, OpenElementsNestToALimit) {

@@ -102,6 +102,17 @@ TEST(HtmlAttribList, LookUps) {
   }
 }
 
+// Each name of each list gives its own number in that list (list 0 for every tag
+// number outside 1 to 100).
+TEST(HtmlAttribList, EveryListedNameIsFoundInItsList) {
+  for (int list = 0; list <= 100; ++list) {
+    for (const auto& item : THtmlAttribList::ItemList(list)) {
+      EXPECT_EQ(THtmlAttribList::GetTagByName(list, item.name), item.number)
+          << list << " " << item.name.toString().toStdString();
+    }
+  }
+}
+
 TEST(HtmlGlobalLists, MadeAndFreedByTheFoundation) {
   RegisterHtmlGlobalLists();
   FreeGlobalLookupLists();

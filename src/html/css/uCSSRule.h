@@ -9,10 +9,11 @@
 #include "html/css/uAttributeKeywords.h"
 #include "html/css/uCSSSelectors.h"
 #include "html/css/uCSSStylePropertiesManager.h"
+#include "html/dom/uNodeArena.h"
 
 class TDocument;
 
-class TCSSRule {
+class TCSSRule : public TArenaAllocated {
  public:
   explicit TCSSRule(quint32 aMediaType) : FMediaType(aMediaType) {}
   TCSSRule(const TCSSRule&) = delete;

@@ -20,6 +20,7 @@
 
 #include "foundation/uFastList.h"
 #include "html/css/uMyHashedStringList.h"
+#include "html/dom/uNodeArena.h"
 
 class TNode;
 
@@ -35,7 +36,7 @@ enum TAttribRelation : qint32 {
   arSubstring = 7,   // *=
 };
 
-class TCSSAttributeSelector {
+class TCSSAttributeSelector : public TArenaAllocated {
  public:
   // Fills the condition from the text between the brackets: the first operator
   // outside escapes splits name and value; the value loses one pair of quotes; both
@@ -56,7 +57,7 @@ class TCSSAttributeSelector {
   qint32 FAttribRelation = arNotParsed;
 };
 
-class TCSSSelector {
+class TCSSSelector : public TArenaAllocated {
  public:
   // Status bits.
   enum : quint32 {
@@ -129,7 +130,7 @@ class TCSSSelector {
   bool CheckPseudo(const TNode& aNode) const;
 };
 
-class TCSSSelectorSet {
+class TCSSSelectorSet : public TArenaAllocated {
  public:
   TCSSSelectorSet() = default;
   TCSSSelectorSet(const TCSSSelectorSet&) = delete;

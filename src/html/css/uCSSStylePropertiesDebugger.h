@@ -14,7 +14,7 @@ class TDocument;
 // doubled; '' without a document or for an index past the list.
 QString FontIndexToQuotedName(qint32 aFontIndex, const TDocument* aDocument);
 
-class TCSSStylePropertiesDebugger {
+class TCSSStylePropertiesDebugger : public TArenaAllocated {
  public:
   TCSSStylePropertiesDebugger() = default;
   // Frees every declaration, from the last to the first.

@@ -9,13 +9,14 @@
 #include <climits>
 
 #include "foundation/uRecordTypes.h"
+#include "html/dom/uNodeArena.h"
 
 class TURI;
 
 // The score of a declaration that has been given none.
 constexpr qint32 kNoScore = INT_MIN;
 
-class TCSSStyleProperty {
+class TCSSStyleProperty : public TArenaAllocated {
  public:
   // Property number aPropertyNumber, no score, neither important nor inherit, and the
   // initial values of the class.

@@ -7,8 +7,9 @@
 #include <memory>
 
 #include "html/css/uCSSStylePropertiesManager.h"
+#include "html/dom/uNodeArena.h"
 
-class TInlineStyle {
+class TInlineStyle : public TArenaAllocated {
  public:
   TInlineStyle() : Properties(std::make_unique<TCSSStylePropertiesManager>()) {}
   virtual ~TInlineStyle() = default;

@@ -16,6 +16,7 @@
 // made with the tree lock held.
 #include <QHash>
 #include <QString>
+#include <QVarLengthArray>
 #include <QtGlobal>
 #include <memory>
 #include <span>
@@ -24,6 +25,7 @@
 
 #include "foundation/uCriticalSectionWrapper.h"
 #include "html/css/uCSSRule.h"
+#include "html/dom/uNodeArena.h"
 
 class TDocument;
 class TNode;
@@ -37,7 +39,7 @@ constexpr qint32 kSourceProcessing = 1;
 constexpr qint32 kSourceOK = 2;
 constexpr qint32 kSourceError = 3;
 
-class TRuleSearchNode {
+class TRuleSearchNode : public TArenaAllocated {
  public:
   TRuleSearchNode() = default;
   // Frees the rest of the sibling chain, without recursion.
@@ -75,10 +77,11 @@ class TRuleSearchNode {
 
 class TLeafRuleSearchNode : public TRuleSearchNode {
  public:
+  // An empty rule of that media set, which the sheet parser fills.
   explicit TLeafRuleSearchNode(quint32 aMediaType) : FRule(std::make_unique<TCSSRule>(aMediaType)) {}
+  // Takes a rule built elsewhere (the element classes' user-agent rules).
+  explicit TLeafRuleSearchNode(std::unique_ptr<TCSSRule> aRule) : FRule(std::move(aRule)) {}
   bool GetIsRule() const override { return true; }
-  // Frees the current rule and takes aRule.
-  void AssignRule(std::unique_ptr<TCSSRule> aRule) { FRule = std::move(aRule); }
   TCSSRule* Rule() const { return FRule.get(); }
   QString AsString() const override { return FRule ? FRule->AsString() : QString(); }
 
@@ -91,9 +94,7 @@ class TLeafRuleSearchNode : public TRuleSearchNode {
 class TUALeafRuleSearchNode : public TLeafRuleSearchNode {
  public:
   TUALeafRuleSearchNode(std::unique_ptr<TCSSRule> aRule, qint32 aRuleType)
-      : TLeafRuleSearchNode(kMediaInitial), FRuleType(aRuleType) {
-    AssignRule(std::move(aRule));
-  }
+      : TLeafRuleSearchNode(std::move(aRule)), FRuleType(aRuleType) {}
   bool GetIsUALeaf() const override { return true; }
   qint32 RuleType() const { return FRuleType; }
 
@@ -251,8 +252,9 @@ class TUARuleSearchNode : public TParentRuleSearchNode {
   using TAttributeKey = std::pair<qint32, QString>;
   // Ascending indices: the children every node is tested against.
   std::vector<qint32> FUnfiled;
-  // Ascending indices per attribute and value.
-  QHash<TAttributeKey, std::vector<qint32>> FFiled;
+  // Ascending indices per attribute and value; nearly every value of a page has one
+  // rule, which stays inside the entry.
+  QHash<TAttributeKey, QVarLengthArray<qint32, 2>> FFiled;
   // The attribute numbers FFiled uses, each once.
   std::vector<qint32> FFiledAttributes;
 };

@@ -5,10 +5,12 @@
 #include <QList>
 #include <QtGlobal>
 
+#include "html/dom/uNodeArena.h"
+
 // The score of a user-agent rule before its selector's specificity is added.
 constexpr qint32 kUserAgentScore = -2097152;
 
-class TSelectedRule {
+class TSelectedRule : public TArenaAllocated {
  public:
   TSelectedRule() = default;
   TSelectedRule(const TSelectedRule&) = delete;

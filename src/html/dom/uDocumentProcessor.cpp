@@ -35,6 +35,22 @@ void TDocumentProcessor::DestroyDocType() {
   FDocType = nullptr;
 }
 
+std::shared_ptr<const TInlineStyle> TDocumentProcessor::KnownInlineStyle(const QString& aText,
+                                                                         const TInlineStyleReader* aReader) const {
+  const auto known = FKnownInlineStyles.constFind(aText);
+  if (known == FKnownInlineStyles.cend() || known->DocMode != FDocMode || known->Reader != aReader) return nullptr;
+  return known->Style;
+}
+
+void TDocumentProcessor::NoteInlineStyle(const QString& aText, const TInlineStyleReader* aReader,
+                                         std::shared_ptr<const TInlineStyle> aStyle) {
+  constexpr qsizetype kLongestKeptText = 256;
+  constexpr qsizetype kMostKeptTexts = 4096;
+  if (aText.size() > kLongestKeptText) return;
+  if (FKnownInlineStyles.size() >= kMostKeptTexts && !FKnownInlineStyles.contains(aText)) return;
+  FKnownInlineStyles.insert(aText, {std::move(aStyle), FDocMode, aReader});
+}
+
 TColor TDocumentProcessor::StrToColor(const QString& TempString) const {
   return ::StrToColor(TempString, FIsDocModeLoose);
 }

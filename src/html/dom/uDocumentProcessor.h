@@ -13,9 +13,11 @@
 // parser recurses deeper than the tree, so no input exhausts the stack.
 //
 // A document is parsed on its own engine thread; nothing here locks.
+#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+#include <array>
 #include <atomic>
 #include <memory>
 #include <unordered_set>
@@ -27,6 +29,8 @@
 
 class TAttr;
 class TImageResourceElement;
+class TInlineStyle;
+class TInlineStyleReader;
 class TTextResourceElement;
 
 // A code page or character set that is not there.
@@ -95,6 +99,15 @@ class TDocumentProcessor : public TElement {
   // in loose mode three or six hexadecimal digits need no "#" (see StrToColor of
   // uColorTexts.h). 0x1FFFFFFF when the text is no colour.
   TColor StrToColor(const QString& TempString) const;
+  // The declarations of a style attribute that an element of this document read
+  // before from the same text, in the same document mode and through the same
+  // reader; nullptr when there are none. Elements share them, as nothing changes
+  // declarations once read: a table page writes one style on thousands of cells.
+  // The engine thread's parse state, without a lock.
+  std::shared_ptr<const TInlineStyle> KnownInlineStyle(const QString& aText, const TInlineStyleReader* aReader) const;
+  // Keeps aStyle for the elements after (only texts up to 256 characters, and at
+  // most 4,096 of them).
+  void NoteInlineStyle(const QString& aText, const TInlineStyleReader* aReader, std::shared_ptr<const TInlineStyle> aStyle);
   // A META element may still change the code page: true until a change, and until a
   // LINK element requests a style sheet.
   bool CanChangeCodePage() const { return FCanChangeCodePage; }
@@ -118,6 +131,9 @@ class TDocumentProcessor : public TElement {
   // The tokenizer (uHtmlTokenizer.cpp). False when a start tag stopped the parse.
   bool ParseTokens();
   void ReadTextRun();
+  // The text for a piece of the page: a short one equal to one read before shares its
+  // text (FShortTexts).
+  QString SharedShortText(QStringView aPiece);
   void ReadRawText(QStringView aClosingTag);
   void ReadStyleText();
   [[nodiscard]] bool ReadMarkup();
@@ -178,6 +194,18 @@ class TDocumentProcessor : public TElement {
   QString FHTMLString;
   // FHTMLString as read; FHTMLStringPos is the 0-based index of the next character.
   QStringView FText;
+  // Short texts read before, by their hash (SharedShortText): the white space
+  // between tags and attribute values such as "top" or "100%" repeat through a whole
+  // page, and nodes of equal texts share one instead of each taking its own from the
+  // heap (a node's later change copies it).
+  std::array<QString, 256> FShortTexts;
+  // The style attributes read so far, by their text (KnownInlineStyle).
+  struct TKnownInlineStyle {
+    std::shared_ptr<const TInlineStyle> Style;
+    quint8 DocMode = 0;
+    const TInlineStyleReader* Reader = nullptr;
+  };
+  QHash<QString, TKnownInlineStyle> FKnownInlineStyles;
   qsizetype FHTMLStringPos = 0;
   qsizetype FHTMLStringLen = 0;
   // The parts of the last external identifier read.

@@ -1,5 +1,7 @@
 #include "html/dom/uHtmlAttribList.h"
 
+#include <array>
+
 #include "foundation/uTableSearch.h"
 
 std::span<const THtmlAttribrSearchItem> THtmlAttribList::ItemList(int aIndex) {
@@ -9,8 +11,15 @@ std::span<const THtmlAttribrSearchItem> THtmlAttribList::ItemList(int aIndex) {
 }
 
 qint32 THtmlAttribList::GetTagByName(qint32 ElementTagNumber, QStringView aName) {
+  // Every attribute of every start tag asks: one hash look-up in its tag's list, the
+  // indexes built once.
+  static const std::array<TNameValues, kHtmlAttribListCount> kIndexes = [] {
+    std::array<TNameValues, kHtmlAttribListCount> indexes;
+    for (int list = 0; list < kHtmlAttribListCount; ++list) {
+      for (const THtmlAttribrSearchItem& item : ItemList(list)) indexes[list].Add(item.name, item.number);
+    }
+    return indexes;
+  }();
   const int index = ElementTagNumber >= 1 && ElementTagNumber <= 100 ? ElementTagNumber : 0;
-  const std::span<const THtmlAttribrSearchItem> list = ItemList(index);
-  const int found = SearchSortedNames(aName, static_cast<int>(list.size()), [&list](int i) { return list[i].name; });
-  return found < 0 ? FUnknown : list[found].number;
+  return kIndexes[index].Find(aName, FUnknown);
 }

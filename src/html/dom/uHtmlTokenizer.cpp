@@ -83,7 +83,15 @@ void TDocumentProcessor::ReadTextRun() {
     ++pos;
   }
   FHTMLStringPos = pos;
-  AppendNode(std::make_unique<TTextNode>(this, FText.mid(start, pos - start).toString()));
+  AppendNode(std::make_unique<TTextNode>(this, SharedShortText(FText.mid(start, pos - start))));
+}
+
+QString TDocumentProcessor::SharedShortText(QStringView aPiece) {
+  constexpr qsizetype kLongestShared = 16;
+  if (aPiece.isEmpty() || aPiece.size() > kLongestShared) return aPiece.toString();
+  QString& known = FShortTexts[qHash(aPiece) % FShortTexts.size()];
+  if (known != aPiece) known = aPiece.toString();
+  return known;
 }
 
 void TDocumentProcessor::ReadRawText(QStringView aClosingTag) {

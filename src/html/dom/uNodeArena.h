@@ -2,7 +2,9 @@
 // The memory a parse takes for its nodes, in blocks of a document's own arena.
 //
 // A parse makes tens of thousands of small objects (the nodes, their styles,
-// selection records and attribute maps) and a closed page frees them all at once.
+// selection records and attribute maps, and the rules the element classes make of
+// presentational attributes, with their selectors, declarations and places in the
+// rule tree) and a closed page frees them all at once.
 // Taken one by one from the heap, freeing them leaves the allocator a long list of
 // small chunks to merge at the next large request, which costs as much as the parse
 // itself. The classes made in bulk derive from TArenaAllocated: while a TNodeArena
@@ -17,7 +19,8 @@
 // block freed while the arena lives is kept for the next object of that size.
 //
 // An arena is used by one thread at a time: the engine thread of its document makes
-// and frees that document's nodes. Nothing here locks.
+// and frees that document's nodes and rules (sheets that the download thread parses
+// take their rules from the heap, as that thread opens no scope). Nothing here locks.
 #include <cstddef>
 
 class TNodeArena;

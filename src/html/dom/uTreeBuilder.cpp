@@ -328,7 +328,7 @@ void TDocumentProcessor::ReadAttributeValue(TElement* aElement, TAttr* aAttribut
   }
   // A value without references is one piece of the text.
   if (value.isEmpty()) {
-    value = FText.mid(run, FHTMLStringPos - run).toString();
+    value = SharedShortText(FText.mid(run, FHTMLStringPos - run));
   } else {
     value += FText.mid(run, FHTMLStringPos - run);
   }

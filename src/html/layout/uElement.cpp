@@ -150,10 +150,19 @@ void TElement::ReadInlineStyle() {
     qCWarning(lcHtml) << "No declaration reader is registered; a style attribute stays unread.";
     return;
   }
-  InlineStyle = std::make_unique<TInlineStyle>();
+  TDocumentProcessor* const document = NodeAs<TDocument>(ownerDocument());
+  if (document != nullptr) {
+    if (std::shared_ptr<const TInlineStyle> known = document->KnownInlineStyle(text, reader)) {
+      InlineStyle = std::move(known);
+      return;
+    }
+  }
+  auto style = std::make_unique<TInlineStyle>();
   // The document's base address (TDocument::GetBaseURI) joins here once documents
   // load their text; until then url() values stay as written.
-  reader->ReadProperties(*InlineStyle, reader->NormalizeCSSText(text), nullptr, kStyleAttributeScore, ownerDocument());
+  reader->ReadProperties(*style, reader->NormalizeCSSText(text), nullptr, kStyleAttributeScore, ownerDocument());
+  InlineStyle = std::move(style);
+  if (document != nullptr) document->NoteInlineStyle(text, reader, InlineStyle);
 }
 
 void TElement::CreateClassList(const QString& aClass) {

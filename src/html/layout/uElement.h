@@ -638,7 +638,9 @@ class TElement : public TNodeExt {
   // Not owned.
   TImageResourceElement* BG_ImageElement = nullptr;
   std::unique_ptr<TNodeInfo> NodeInfo;
-  std::unique_ptr<TInlineStyle> InlineStyle;
+  // The declarations of the style attribute; elements of a document that write the
+  // same text share them (TDocumentProcessor::KnownInlineStyle).
+  std::shared_ptr<const TInlineStyle> InlineStyle;
   std::unique_ptr<TStackingContextNodeList> StackingContextList;
   std::unique_ptr<TCoordOrigInfo> CoordOrigInfo;
   std::unique_ptr<TSelectionInfo> SelectionInfo;
