@@ -51,6 +51,7 @@
 class ICefBeforeDownloadCallback;
 class ICefBrowser;
 class ICefClient;
+class ICefProcessMessage;
 class ICefRequest;
 class ICefRequestContext;
 class ICefRequestContextHandler;
@@ -508,6 +509,12 @@ class THTTPCEFPanel : public TWebPanel,
   // blocker, 4 popup blocker) open above their panel.
   void StatusBarMouseUp(TMouseButton aButton, int aX);
   // --- end of the w09b block
+
+  // --- w11 block: the page's render-process messages (uHTTPCEFPanelRenderMessages.cpp)
+  // The runtime's UI thread: the favicon and feed answers and the uncaught-error
+  // report of the page's render process become pending tasks.
+  void WebBrowserProcessMessageReceived(const TRefPtr<ICefProcessMessage>& aMessage, bool& aHandled);
+  // --- end of the w11 block
 
  protected:
   void CreateObjects() override;

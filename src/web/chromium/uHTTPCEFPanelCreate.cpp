@@ -162,6 +162,10 @@ ICEFPanelModule* THTTPCEFPanel::PanelModule() const { return dynamic_cast<ICEFPa
 // The other events come with the handlers that answer them.
 void THTTPCEFPanel::AssignBrowserEvents() {
   FWebBrowser->OnAfterCreated = [this](TChromiumCore&, TCefBrowserArg aBrowser) { WebBrowserAfterCreated(aBrowser); };
+  FWebBrowser->OnProcessMessageReceived = [this](TChromiumCore&, TCefBrowserArg, TCefFrameArg, TCefProcessId,
+                                                  const TRefPtr<ICefProcessMessage>& aMessage, bool& aHandled) {
+    WebBrowserProcessMessageReceived(aMessage, aHandled);
+  };
 }
 
 void THTTPCEFPanel::WebBrowserContainerResize(TObject*) { HideAutoFill(true); }
