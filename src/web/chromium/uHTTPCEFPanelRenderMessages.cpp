@@ -5,7 +5,7 @@
 #include "chromium/wrappers/uCEFProcessMessage.h"
 #include "chromium/wrappers/uCEFProcessMessageNames.h"
 #include "i18n/uTranslations.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uHTTPCEFPanelCalls.h"
 #include "service/manager/uManagerSettings.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
@@ -57,8 +57,7 @@ TRenderFeedList ReadRenderFeedList(const QVariantList& aArguments) {
 
 void THTTPCEFPanel::WebBrowserProcessMessageReceived(const TRefPtr<ICefProcessMessage>& aMessage, bool& aHandled) {
   aHandled = false;
-  TDownloadManager* Manager = DownloadManager();
-  TDMSettings* Settings = ManagerSettings(Manager);
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
   if (!aMessage || Settings == nullptr) return;
   const TRefPtr<ICefListValue> List = aMessage->GetArgumentList();
   if (!List) return;
@@ -73,7 +72,7 @@ void THTTPCEFPanel::WebBrowserProcessMessageReceived(const TRefPtr<ICefProcessMe
     const QString FavIcon = StringAt(Arguments, 0);
     SetFavIconURI(FavIcon.isEmpty() ? DefaultFaviconURI() : FavIcon);
     PendingTaskFavIcon();
-    if (Manager != nullptr && (Manager->SpeedDial_URIExists(CurrentURI()) || Manager->SpeedDial_URIExists(GetInitialURI()))) {
+    if (FCalls && (FCalls->SpeedDial_URIExists(CurrentURI()) || FCalls->SpeedDial_URIExists(GetInitialURI()))) {
       const QString BigFavIcon = StringAt(Arguments, 1);
       SetBigFavIconURI(BigFavIcon.isEmpty() ? FavIconURI() : BigFavIcon);
       PendingTaskBigFavIcon();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "chromium/wrappers/uCEFProcessMessage.h"
+#include "service/manager/uDownloadManager.h"
 #include "web/chromium/panel/HTTPCEFPanelFixture.h"
 #include "web/chromium/uHTTPCEFPanelRenderMessages.h"
 #include "web/chromium/uHTTPCEFPanelTasks.h"
@@ -67,6 +68,23 @@ TEST_F(HTTPCEFPanelRenderMessages, AnEmptyFaviconAnswerTakesTheDefaultAddress) {
   EXPECT_TRUE(Receive(Tab, Message(QStringLiteral("searchfaviconcefmsg"),
                                    {QStringLiteral("https://www.example.test/i.png"), QString()})));
   EXPECT_EQ(Tab.FavIconURI(), QStringLiteral("https://www.example.test/i.png"));
+}
+
+TEST_F(HTTPCEFPanelRenderMessages, ASpeedDialPageKeepsItsLargeIconOrElseItsFavicon) {
+  THTTPCEFPanel& Tab = MakePanel();
+  const QString Cell = QStringLiteral("https://dial.example.test/");
+  // Whether the list is saved (it is not, in this profile) does not matter here.
+  (void)Manager()->AddSpeedDialInfo(7, Cell, QStringLiteral("Dial"));
+  ASSERT_TRUE(Manager()->SpeedDial_URIExists(Cell));
+  Tab.SetInitialURI(Cell);
+  EXPECT_TRUE(Receive(Tab, Message(QStringLiteral("searchfaviconcefmsg"),
+                                   {QStringLiteral("https://dial.example.test/f.ico"),
+                                    QStringLiteral("https://dial.example.test/touch.png")})));
+  EXPECT_EQ(Tab.BigFavIconURI(), QStringLiteral("https://dial.example.test/touch.png"));
+  EXPECT_NE(Tab.PendingTaskMask() & PT_BIG_FAVICON, 0u);
+  EXPECT_TRUE(Receive(Tab, Message(QStringLiteral("searchfaviconcefmsg"),
+                                   {QStringLiteral("https://dial.example.test/f.ico"), QString()})));
+  EXPECT_EQ(Tab.BigFavIconURI(), QStringLiteral("https://dial.example.test/f.ico"));
 }
 
 TEST_F(HTTPCEFPanelRenderMessages, AnUncaughtErrorWarnsOnlyWhenTheSettingSaysSo) {
