@@ -27,10 +27,10 @@ class TFixtureRenderNode final : public IRenderDomNode, public std::enable_share
   TRenderNodePtr FirstChild() const override;
   TRenderNodePtr NextSibling() const override;
   bool IsSame(const IRenderDomNode& aThat) const override { return &aThat == this; }
-  TRenderRect Bounds() const override { return FBounds; }
+  QRect Bounds() const override { return FBounds; }
   std::shared_ptr<IRenderDomDocument> Document() const override;
 
-  void SetBounds(TRenderRect aBounds) { FBounds = aBounds; }
+  void SetBounds(QRect aBounds) { FBounds = aBounds; }
 
  private:
   friend class TFixtureRenderDocument;
@@ -38,7 +38,7 @@ class TFixtureRenderNode final : public IRenderDomNode, public std::enable_share
   QHash<QString, QString> FAttributes;  // names lower-cased
   std::weak_ptr<TFixtureRenderNode> FParent;
   std::vector<std::shared_ptr<TFixtureRenderNode>> FChildren;
-  TRenderRect FBounds;
+  QRect FBounds;
   std::weak_ptr<TFixtureRenderDocument> FDocument;
 };
 

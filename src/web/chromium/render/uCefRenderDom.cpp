@@ -19,7 +19,7 @@ class TCefRenderDomNode final : public IRenderDomNode {
     const auto* that = dynamic_cast<const TCefRenderDomNode*>(&aThat);
     return that != nullptr && FNode->IsSame(that->FNode);
   }
-  TRenderRect Bounds() const override {
+  QRect Bounds() const override {
     const TCefRect rect = FNode->GetElementBounds();
     return {rect.x, rect.y, rect.width, rect.height};
   }

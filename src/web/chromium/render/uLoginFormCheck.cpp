@@ -160,7 +160,7 @@ TRenderMessage CheckLoginForm(const TRenderNodePtr& aNode) {
   if (!userName.Field) return HideAutofill();
   autocompleteOff = autocompleteOff || userName.AutocompleteOff;
 
-  const TRenderRect bounds = userName.Field->Bounds();
+  const QRect bounds = userName.Field->Bounds();
   const std::shared_ptr<IRenderDomDocument> document = aNode->Document();
   const QString baseUrl = document ? document->BaseUrl() : QString();
   QString target = baseUrl;
@@ -172,10 +172,10 @@ TRenderMessage CheckLoginForm(const TRenderNodePtr& aNode) {
   QVariantList arguments(lfaCount);
   arguments[lfaUserName] = userName.Field->Attribute(QStringLiteral("name"));
   arguments[lfaPassword] = password.Field->Attribute(QStringLiteral("name"));
-  arguments[lfaLeft] = bounds.X;
-  arguments[lfaTop] = bounds.Y;
-  arguments[lfaWidth] = bounds.Width;
-  arguments[lfaHeight] = bounds.Height;
+  arguments[lfaLeft] = bounds.x();
+  arguments[lfaTop] = bounds.y();
+  arguments[lfaWidth] = bounds.width();
+  arguments[lfaHeight] = bounds.height();
   arguments[lfaTarget] = target;
   arguments[lfaAutocompleteOff] = autocompleteOff;
   arguments[lfaBaseUrl] = baseUrl;

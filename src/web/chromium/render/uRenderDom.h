@@ -4,18 +4,12 @@
 // searches run the same on the runtime's DOM and on a test's fixture tree. Texts
 // read empty and nodes null where the page has none. Used on one thread only
 // (the render process's DOM thread); nothing is shared.
+#include <QRect>
 #include <QString>
 
 #include <memory>
 
 class IRenderDomDocument;
-
-struct TRenderRect {
-  int X = 0;
-  int Y = 0;
-  int Width = 0;
-  int Height = 0;
-};
 
 class IRenderDomNode {
  public:
@@ -32,7 +26,7 @@ class IRenderDomNode {
   [[nodiscard]] virtual std::shared_ptr<IRenderDomNode> NextSibling() const = 0;
   // The same element of the page, whichever object stands for it.
   [[nodiscard]] virtual bool IsSame(const IRenderDomNode& aThat) const = 0;
-  [[nodiscard]] virtual TRenderRect Bounds() const = 0;
+  [[nodiscard]] virtual QRect Bounds() const = 0;
   [[nodiscard]] virtual std::shared_ptr<IRenderDomDocument> Document() const = 0;
 };
 
