@@ -2,13 +2,20 @@
 // runtime (this program started again as a renderer, its runtime object given the
 // handlers as the program gives them): focus changes on a login page and an
 // uncaught script error come back to the browser component as the handlers'
-// messages, with their arguments as the browser side reads them.
+// messages, with their arguments as the browser side reads them; a real browser's
+// link search comes back with its page's icons and feeds.
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <map>
 #include <memory>
+#include <mutex>
 
+#include "chromium/component/CefComponentFixture.h"
+#include "chromium/component/uCEFChromiumCore.h"
 #include "chromium/wrappers/CefApplicationFixture.h"
+#include "chromium/wrappers/uCEFListValue.h"
+#include "chromium/wrappers/uCEFProcessMessage.h"
 #include "chromium/wrappers/uCEFClientHandler.h"
 #include "chromium/wrappers/uCEFEventsCell.h"
 #include "chromium/wrappers/uCEFProcessStatistics.h"
@@ -22,11 +29,9 @@
 
 namespace {
 
-// The switch that makes this program's renderers run the page handlers.
-constexpr const char* CPageHandlersSwitch = "--quill-page-handlers";
-
-// The child: the global object with the handlers the program registers.
-int RunPageHandlersRenderer() {
+// The child: the global object with the handlers the program registers. Every
+// renderer of this program is one.
+int RunPageHandlersRenderer(int, char**) {
   CreateMimeTypeLists();
   TCefApplication* app = CreateGlobalCEFApp();
   PrepareForTest(*app);
@@ -37,16 +42,7 @@ int RunPageHandlersRenderer() {
   return started ? 1 : 0;
 }
 
-int RunRenderer(int argc, char** argv) {
-  const QByteArray withValue = QByteArray(CPageHandlersSwitch) + '=';
-  for (int i = 1; i < argc; ++i) {
-    const QByteArray argument(argv[i]);
-    if (argument == CPageHandlersSwitch || argument.startsWith(withValue)) return RunPageHandlersRenderer();
-  }
-  return 1;
-}
-
-const TRegisterSubProcessEntry GEntry(&RunRenderer);
+const TRegisterSubProcessEntry GEntry(&RunPageHandlersRenderer);
 
 class RenderHandlersTransport : public TCefApplicationFixture {
  protected:
@@ -66,7 +62,6 @@ TEST_F(RenderHandlersTransport, TheHandlersAnswerTheBrowserProcessThroughTheFram
 
   auto app = std::make_unique<TCefApplication>();
   PrepareForTest(*app);
-  app->AddCustomCommandLine(QLatin1String(CPageHandlersSwitch));
   ASSERT_TRUE(app->StartMainProcess()) << app->LastErrorMessage().toStdString();
   TMessageKeepingEvents component;
   const TCefEventsCellRef cell = MakeCefEventsCell(&component);
@@ -111,6 +106,42 @@ TEST_F(RenderHandlersTransport, TheHandlersAnswerTheBrowserProcessThroughTheFram
   app.reset();  // the shut-down closes the render host
   cell->Clear();
   EXPECT_TRUE(WaitUntil([] { return ChildProcessesCount() == 0; }));
+}
+
+class RenderHandlersBrowser : public TCefComponentFixture {};
+
+// A real browser of the scripted runtime: the tab's link search reaches its page's
+// render host, whose handlers answer with the page's icons and feeds.
+TEST_F(RenderHandlersBrowser, TheLinkSearchOfALoadedPageAnswersWithItsIconsAndFeeds) {
+  ASSERT_TRUE(LoadScenario(QUILL_RENDER_SCENARIO_DIR "/icon-page.json"));
+  TChromiumCore core;
+  core.SetDefaultUrl(QStringLiteral("https://icons.example.test/news/"));
+  std::mutex lock;  // guards answers
+  std::map<QString, QStringList> answers;
+  core.OnProcessMessageReceived = [&](TChromiumCore&, TCefBrowserArg, TCefFrameArg, TCefProcessId,
+                                      const TRefPtr<ICefProcessMessage>& aMessage, bool& aResult) {
+    QStringList values;
+    const TRefPtr<ICefListValue> list = aMessage->GetArgumentList();
+    for (std::size_t i = 0; i < list->GetSize(); ++i)
+      values << (list->GetType(i) == VTYPE_INT ? QString::number(list->GetInt(i)) : list->GetString(i));
+    const std::lock_guard guard(lock);
+    answers[aMessage->GetName()] = values;
+    aResult = true;
+  };
+  ASSERT_TRUE(CreateAndWait(core));
+  core.SendProcessMessage(PID_RENDERER, TCefProcessMessageRef::New(QStringLiteral("searchlinkscefmsg")));
+  ASSERT_TRUE(PumpUntil([&] {
+    const std::lock_guard guard(lock);
+    return answers.count(QStringLiteral("searchfeedscefmsg")) != 0;
+  }));
+  {
+    const std::lock_guard guard(lock);
+    EXPECT_EQ(answers[QStringLiteral("searchfaviconcefmsg")],
+              QStringList({"https://icons.example.test/f.ico", "https://icons.example.test/news/touch.png"}));
+    EXPECT_EQ(answers[QStringLiteral("searchfeedscefmsg")],
+              QStringList({"1", "https://icons.example.test/news/feed.xml", "News"}));
+  }
+  EXPECT_TRUE(CloseAndWait(core));
 }
 
 }  // namespace
