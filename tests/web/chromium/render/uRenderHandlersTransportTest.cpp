@@ -118,6 +118,7 @@ TEST_F(RenderHandlersBrowser, TheLinkSearchOfALoadedPageAnswersWithItsIconsAndFe
   core.SetDefaultUrl(QStringLiteral("https://icons.example.test/news/"));
   std::mutex lock;  // guards answers
   std::map<QString, QStringList> answers;
+  int faviconAnswers = 0;
   core.OnProcessMessageReceived = [&](TChromiumCore&, TCefBrowserArg, TCefFrameArg, TCefProcessId,
                                       const TRefPtr<ICefProcessMessage>& aMessage, bool& aResult) {
     QStringList values;
@@ -126,16 +127,21 @@ TEST_F(RenderHandlersBrowser, TheLinkSearchOfALoadedPageAnswersWithItsIconsAndFe
       values << (list->GetType(i) == VTYPE_INT ? QString::number(list->GetInt(i)) : list->GetString(i));
     const std::lock_guard guard(lock);
     answers[aMessage->GetName()] = values;
+    if (aMessage->GetName() == QLatin1String("searchfaviconcefmsg")) ++faviconAnswers;
     aResult = true;
   };
   ASSERT_TRUE(CreateAndWait(core));
+  // Names are compared exactly: the one in capitals, sent first, stays unanswered.
+  core.SendProcessMessage(PID_RENDERER, TCefProcessMessageRef::New(QStringLiteral("SEARCHLINKSCEFMSG")));
   core.SendProcessMessage(PID_RENDERER, TCefProcessMessageRef::New(QStringLiteral("searchlinkscefmsg")));
   ASSERT_TRUE(PumpUntil([&] {
     const std::lock_guard guard(lock);
     return answers.count(QStringLiteral("searchfeedscefmsg")) != 0;
   }));
+  PumpFor(std::chrono::milliseconds(200));
   {
     const std::lock_guard guard(lock);
+    EXPECT_EQ(faviconAnswers, 1);
     EXPECT_EQ(answers[QStringLiteral("searchfaviconcefmsg")],
               QStringList({"https://icons.example.test/f.ico", "https://icons.example.test/news/touch.png"}));
     EXPECT_EQ(answers[QStringLiteral("searchfeedscefmsg")],
