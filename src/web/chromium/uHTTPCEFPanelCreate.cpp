@@ -166,6 +166,9 @@ void THTTPCEFPanel::AssignBrowserEvents() {
                                                   const TRefPtr<ICefProcessMessage>& aMessage, bool& aHandled) {
     WebBrowserProcessMessageReceived(aMessage, aHandled);
   };
+  FWebBrowser->OnRenderProcessTerminated = [this](TChromiumCore&, TCefBrowserArg aBrowser, TCefTerminationStatus aStatus) {
+    WebBrowserRenderProcessTerminated(aBrowser, aStatus);
+  };
 }
 
 void THTTPCEFPanel::WebBrowserContainerResize(TObject*) { HideAutoFill(true); }
