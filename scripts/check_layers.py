@@ -149,7 +149,8 @@ LIBRARIES = (
                                               "runtime_host", "bookmarks", "web_common"), "Widgets"),
     # The WebView2 web tab: its panel over the binding's browser and window parent, its worker
     # thread over the engine's parser and the bookmarks.
-    Library("web_webview2", ("web/webview2",), ("web_common", "webview2_ui", "bookmarks", "html"), "Widgets"),
+    Library("web_webview2", ("web/webview2",), ("web_common", "web_chromium", "webview2_ui", "bookmarks", "html"),
+            "Widgets"),
     # The program's top, with its table of every area's tab panels.
     Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
                               "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui",

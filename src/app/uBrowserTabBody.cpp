@@ -17,6 +17,7 @@
 #include "app/uMainDataModule.h"
 #include "app/uTabbedForm.h"
 #include "app/uWindowPlacement.h"
+#include "web/chromium/uHTTPCEFPanel.h"
 #include "web/common/uPopupFormLinks.h"
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
@@ -144,6 +145,21 @@ void TBrowserTabBody::RequestUpdateButtonBar() {
 
 void TBrowserTabBody::RequestMPBookmarksExplorerRefresh() {
   ForEachPage<TMediaPlayerTabPage>([](TMediaPlayerTabPage& aPage) { aPage.MPBookmarksExplorerRefresh(); });
+}
+
+void TBrowserTabBody::NotifyMoveOrResizeStarted() {
+  ForEachPage<THTTPCEFTabPage>([](THTTPCEFTabPage& aPage) {
+    if (auto* Panel = dynamic_cast<THTTPCEFPanel*>(aPage.Panel())) Panel->NotifyMoveOrResizeStarted();
+  });
+}
+
+bool TBrowserTabBody::SharePrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
+                                          const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) {
+  bool Shared = false;
+  ForEachPage<THTTPCEFTabPage>([&](THTTPCEFTabPage& aPage) {
+    if (!Shared) Shared = aPage.SharePrivateContext(aContext, aHandler);
+  });
+  return Shared;
 }
 
 void TBrowserTabBody::RequestTorBootstrapProgress(int aProgress) {
@@ -307,6 +323,12 @@ bool TBrowserTabBody::RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLi
                                            bool aPrivateMode) {
   IBrowserTabHeader* Header = Strip();
   return Header != nullptr && Header->RequestNewTab_Web_IE(ppDisp, aBkgTab, aPrivateMode);
+}
+
+bool TBrowserTabBody::RequestNewTab_Web_WV2(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs, bool aBkgTab,
+                                            bool aPrivateMode) {
+  IBrowserTabHeader* Header = Strip();
+  return Header != nullptr && Header->RequestNewTab_Web_WV2(aArgs, aBkgTab, aPrivateMode);
 }
 
 bool TBrowserTabBody::RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption) {

@@ -46,7 +46,8 @@ class TBrowserTabBody : public TPageTabBody, public IBrowserTabBody, public ICEF
   TDownloadManager* DownloadManager() const { return FDownloadManager; }
   void UpdateFormSettings() override;
   void SaveWindowConfig(int aState, const TRect& aRect) override;
-  void NotifyMoveOrResizeStarted() override {}
+  // Every Chromium page's runtime hears that the window moves.
+  void NotifyMoveOrResizeStarted() override;
   void HandleDisplayChange(int aWidth, int aHeight, int aBitsPerPixel) override;
   bool ReadOpenTabInfo(TTabInfoList& aList) override;
   void RestoredApp() override;
@@ -60,10 +61,9 @@ class TBrowserTabBody : public TPageTabBody, public IBrowserTabBody, public ICEF
   void RequestTorBootstrapProgress(int aProgress) override;
   // The legacy pages' counted file downloads, summed.
   int IE_ActiveFileDownloads() override;
-  bool SharePrivateContext(std::shared_ptr<ICefRequestContextLink>&,
-                           const std::shared_ptr<ICefRequestContextHandlerLink>&) override {
-    return false;
-  }
+  // The request context of the first private Chromium page that can share one.
+  bool SharePrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
+                           const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) override;
 
   // --- Requests passed to the tab strip (false without one)
   bool RequestNewTab_URL(const QString& aURL) override;
@@ -87,6 +87,8 @@ class TBrowserTabBody : public TPageTabBody, public IBrowserTabBody, public ICEF
   bool RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption) override;
   bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab,
                             bool aPrivateMode) override;
+  bool RequestNewTab_Web_WV2(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs, bool aBkgTab,
+                             bool aPrivateMode) override;
   bool SendOpenNewTab(int aType, bool aClosePresentTab) override;
   void ReopenClosedTab() override;
   void AddClosedPage(int aPageType, const QString& aURI, TColor aColor, int aFormID) override;

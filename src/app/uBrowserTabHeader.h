@@ -141,6 +141,9 @@ class TBrowserTabHeader : public TTabHeader, public IBrowserTabHeader {
                          bool aBkgTab, bool aAsk, bool aDelayed, int aShowPageID) override;
   bool RequestNewTab_Web_IE(const QString& aURI, bool aBkgTab, bool aPrivateMode);
   bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab, bool aPrivateMode) override;
+  // A WebView2 tab (private from a private opener) that shows a page's new window.
+  bool RequestNewTab_Web_WV2(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs, bool aBkgTab,
+                             bool aPrivateMode) override;
   // A Chromium popup window (the main data module's); false without it.
   bool RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer, const QString& aWindowName,
                                TPopUpInfo& aPopUpInfo);
@@ -213,6 +216,8 @@ class TBrowserTabHeader : public TTabHeader, public IBrowserTabHeader {
   TBrowserTabPage* AddSwitchedPage(int aPageType);
   // A switched-to page of the type handed the address; the page's answer.
   bool OpenAddressTab(int aPageType, const QString& aURI);
+  // A new tab of the type (switched to unless aBkgTab) that aOpen opens.
+  bool OpenEngineTab(int aPageType, bool aBkgTab, const std::function<bool(TTabPage&)>& aOpen);
   // A new legacy page (private, in front or not) that aOpen gives its contents.
   bool OpenLegacyTab(bool aBkgTab, bool aPrivateMode, const std::function<bool(THTTPIETabPage&)>& aOpen);
   // The page AddClick made; nullptr when none.

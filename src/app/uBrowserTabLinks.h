@@ -15,6 +15,7 @@
 class ICefRequestContextHandlerLink;
 class ICefRequestContextLink;
 class IWebBrowserDispatchLink;
+class IWV2NewWindowArgsLink;
 class TBitmap;
 class TCustomForm;
 class TDownloadManager;
@@ -77,6 +78,9 @@ class IBrowserTabHeader {
   virtual bool RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption) = 0;
   // A new legacy tab whose control the caller's engine opens its new window into (ppDisp gets it).
   virtual bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab, bool aPrivateMode) = 0;
+  // A new WebView2 tab made for a page's new window (the request's arguments).
+  virtual bool RequestNewTab_Web_WV2(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs, bool aBkgTab,
+                                     bool aPrivateMode) = 0;
 };
 
 class IBrowserTabBody {

@@ -188,18 +188,25 @@ bool TBrowserTabHeader::RequestNewPopup_Web_CEF(const QString& aURI, const QStri
   return Owner != nullptr && Owner->RequestNewPopup_Web_CEF(aURI, aReferer, aWindowName, aPopUpInfo);
 }
 
-bool TBrowserTabHeader::OpenLegacyTab(bool aBkgTab, bool aPrivateMode,
-                                      const std::function<bool(THTTPIETabPage&)>& aOpen) {
+bool TBrowserTabHeader::OpenEngineTab(int aPageType, bool aBkgTab, const std::function<bool(TTabPage&)>& aOpen) {
   int PageID = -1;
   int PageIndex = -1;
-  const int Type = aPrivateMode ? kPageTypeIEWebPrivate : kPageTypeIEWeb;
-  if (!AddPageType(Type, !aBkgTab, PageID, PageIndex, QString(), 1, false)) return false;
+  // Default task 1: the page is opened by aOpen, not with a start page of its own.
+  if (!AddPageType(aPageType, !aBkgTab, PageID, PageIndex, QString(), 1, false)) return false;
   ScrollToPageIndex(PageIndex);
   bool Result = false;
-  if (auto* Page = dynamic_cast<THTTPIETabPage*>(FindPage(PageID))) Result = aOpen(*Page);
+  if (TTabPage* Page = FindPage(PageID)) Result = aOpen(*Page);
   RefreshTabs(false);
   ResetBrowserStatus();
   return Result;
+}
+
+bool TBrowserTabHeader::OpenLegacyTab(bool aBkgTab, bool aPrivateMode,
+                                      const std::function<bool(THTTPIETabPage&)>& aOpen) {
+  return OpenEngineTab(aPrivateMode ? kPageTypeIEWebPrivate : kPageTypeIEWeb, aBkgTab, [&](TTabPage& aPage) {
+    auto* Legacy = dynamic_cast<THTTPIETabPage*>(&aPage);
+    return Legacy != nullptr && aOpen(*Legacy);
+  });
 }
 
 bool TBrowserTabHeader::RequestNewTab_Web_IE(const QString& aURI, bool aBkgTab, bool aPrivateMode) {
@@ -210,6 +217,16 @@ bool TBrowserTabHeader::RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatch
                                              bool aPrivateMode) {
   // The new tab's control receives the window; the opener's engine loads its page there.
   return OpenLegacyTab(aBkgTab, aPrivateMode, [&](THTTPIETabPage& aPage) { return aPage.OpenDispatch(ppDisp); });
+}
+
+bool TBrowserTabHeader::RequestNewTab_Web_WV2(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs, bool aBkgTab,
+                                              bool aPrivateMode) {
+  // The new tab's browser receives the window once it exists.
+  return OpenEngineTab(aPrivateMode ? kPageTypeWebView2WebPrivate : kPageTypeWebView2Web, aBkgTab,
+                       [&](TTabPage& aPage) {
+                         auto* WebView2 = dynamic_cast<THTTPWV2TabPage*>(&aPage);
+                         return WebView2 != nullptr && WebView2->NavigateWithArgs(aArgs);
+                       });
 }
 
 bool TBrowserTabHeader::OpenAddressTab(int aPageType, const QString& aURI) {

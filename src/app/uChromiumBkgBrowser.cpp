@@ -103,13 +103,8 @@ void TCEFBkgBrowser::CloseBrowser(bool aForceClose) {
   FChromium->CloseBrowser(aForceClose);
 }
 
-void TCEFBkgBrowser::StartDownload(const QString& aURL) {
-  if (NetworkClosed()) {
-    qCWarning(lcApp, "hidden browser: a download was not started: the configured proxy was refused");
-    return;
-  }
-  FChromium->StartDownload(aURL);
-}
+// The module starts none while the network is closed.
+void TCEFBkgBrowser::StartDownload(const QString& aURL) { FChromium->StartDownload(aURL); }
 
 bool TCEFBkgBrowser::VisitAllCookies(int aID) { return FChromium->VisitAllCookies(aID); }
 

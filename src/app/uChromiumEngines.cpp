@@ -13,6 +13,7 @@
 #include "chromium/wrappers/uCEFRequestContext.h"
 #include "chromium/wrappers/uCEFUrlRequest.h"
 #include "service/manager/uDownloadManager.h"
+#include "web/chromium/uHTTPCEFPanel.h"
 
 namespace {
 
@@ -135,15 +136,19 @@ class TChromiumEngines final : public IBrowserEngines {
     aSettings.PersistUserPreferences = App->PersistUserPreferences;
   }
 
+  // The context goes to the tab that asked with its handler, as the tab's own
+  // shared contexts go.
   std::shared_ptr<ICefRequestContextLink> NewRequestContext(
-      const TCefRequestContextSettingsLink& aSettings, std::shared_ptr<ICefRequestContextHandlerLink>) override {
+      const TCefRequestContextSettingsLink& aSettings,
+      std::shared_ptr<ICefRequestContextHandlerLink> aHandler) override {
     if (!ChromiumAvailable()) return nullptr;
+    const auto* Handler = dynamic_cast<const TCefRequestContextHandlerLinkValue*>(aHandler.get());
     TRefPtr<ICefRequestContext> Context = TCefRequestContextRef::New(
         aSettings.CachePath, aSettings.AcceptLanguageList, aSettings.CookieableSchemesList,
         aSettings.CookieableSchemesExcludeDefaults, aSettings.PersistSessionCookies,
-        aSettings.PersistUserPreferences, {});
+        aSettings.PersistUserPreferences, Handler != nullptr ? Handler->Handler : nullptr);
     if (!Context) return nullptr;
-    return std::make_shared<TCefRequestContextLinkRef>(std::move(Context));
+    return std::make_shared<TCefRequestContextLinkValue>(std::move(Context));
   }
 
   // The WebView2 half.

@@ -86,8 +86,8 @@ std::optional<TChromiumAppFacts> TChromiumRuntime::ChromiumApp() const {
   return facts;
 }
 
-void RegisterChromiumRuntime() {
-  auto runtime = std::make_shared<TChromiumRuntime>(ProgramChromiumRuntimeFolder());
+void RegisterChromiumRuntime(const QString& aFrameworkFolder) {
+  auto runtime = std::make_shared<TChromiumRuntime>(aFrameworkFolder);
   SetRuntimeFacts(runtime.get());
   SetBrowserRuntime(std::move(runtime));
 }

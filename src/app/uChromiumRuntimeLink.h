@@ -54,5 +54,6 @@ class TChromiumRuntime final : public IBrowserRuntime, public IRuntimeFacts {
 };
 
 // Registers the program's Chromium runtime with the process entry and its facts
-// with the foundation.
-void RegisterChromiumRuntime();
+// with the foundation, over the library in aFrameworkFolder: the program's own
+// copy, or the build's for a tool that makes the program's main module.
+void RegisterChromiumRuntime(const QString& aFrameworkFolder = ProgramChromiumRuntimeFolder());

@@ -407,8 +407,16 @@ bool TMainDataModule::WVSupportsControllerOptions() const {
 // --- What the service object asks
 
 void TMainDataModule::StartDownload(const QString& aURL) {
-  // The hidden Chromium browser downloads the address.
-  if (FCEFWebBrowser) Guarded("a download", [&] { FCEFWebBrowser->StartDownload(aURL); });
+  // The hidden Chromium browser downloads the address. One it cannot start (no
+  // browser, or a refused proxy closed the runtime's network) ends its row with
+  // an error instead of leaving it running with nothing behind it.
+  if (FCEFWebBrowser && !FCEFWebBrowser->NetworkClosed()) {
+    Guarded("a download", [&] { FCEFWebBrowser->StartDownload(aURL); });
+    return;
+  }
+  qCWarning(lcApp, "download: not started: %s",
+            FCEFWebBrowser ? "the runtime refused the configured proxy" : "there is no hidden browser");
+  if (FDownloadManager) FDownloadManager->DownloaderList_SetProcessingError(aURL);
 }
 
 void TMainDataModule::ShowBalloon(const QString& aTitle, const QString& aText, TTrayIcon::TBalloonFlags aFlags,

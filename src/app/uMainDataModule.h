@@ -272,7 +272,7 @@ class TMainDataModule final : public TWinControlEx,
   bool RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer, const QString& aWindowName,
                                TPopUpInfo& aPopUpInfo) override;
   bool RequestNewPopup_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aPrivateMode) override;
-  bool RequestNewPopup_Web_WV2(std::shared_ptr<IWV2NewWindowArgsLink> aArgs, bool aPrivateMode);
+  bool RequestNewPopup_Web_WV2(std::shared_ptr<IWV2NewWindowArgsLink> aArgs, bool aPrivateMode) override;
   // MDM_SHOW_WV2_POPUP: the listed WebView2 popup with the id placed and shown.
   void ShowWV2Popup(int aFormID);
   // The private request context all private Chromium tabs and popups share:
@@ -337,6 +337,9 @@ class TMainDataModule final : public TWinControlEx,
   // In the last tabbed window, as a legacy tab that takes the page's new window.
   bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab,
                             bool aPrivateMode) override;
+  // In the last tabbed window, as a WebView2 tab that takes the page's new window.
+  bool RequestNewTab_Web_WV2(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs, bool aBkgTab,
+                             bool aPrivateMode) override;
   bool RequestNewTab_Whois(const QString& aDomain) override;
   bool RequestNewTab_DNS(const QString& aDomain) override;
   bool RequestNewTab_URL(const QString& aURL) override;

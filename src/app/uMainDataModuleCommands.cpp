@@ -105,6 +105,12 @@ bool TMainDataModule::RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLi
   return FForms.GetLastTabbedForm(Form) && Form->RequestNewTab_Web_IE(ppDisp, aBkgTab, aPrivateMode);
 }
 
+bool TMainDataModule::RequestNewTab_Web_WV2(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs, bool aBkgTab,
+                                            bool aPrivateMode) {
+  TTabbedForm* Form = nullptr;
+  return FForms.GetLastTabbedForm(Form) && Form->RequestNewTab_Web_WV2(aArgs, aBkgTab, aPrivateMode);
+}
+
 bool TMainDataModule::RequestNewTab_Whois(const QString& aDomain) {
   TTabbedForm* Form = nullptr;
   return FForms.GetForegroundTabbedForm(Form) && Form->RequestNewTab_Whois(aDomain);

@@ -3,14 +3,14 @@
 // its timers (the central service object's and the database threads' notices
 // are numbered in storage/core/uMessageNumbers.h).
 #include "platform/win/WinTypes.h"
+// CEF_DESTROY_CONTAINER, which the Chromium tabs and popups post to themselves too.
+#include "web/common/uPopupFormLinks.h"
 
 // From the mouse hook: WParam the point (x high word, y low word), LParam the
 // wheel delta.
 constexpr win::UINT MOUSEHOOK_CTRL_WHEEL = 32928;
 constexpr win::UINT MOUSEHOOK_WHEEL = 32929;
 constexpr win::UINT MOUSEHOOK_CTRL_SHIFT_WHEEL = 32930;
-// From the hidden Chromium browser's close event: free its window parent.
-constexpr win::UINT CEF_DESTROY_CONTAINER = 33643;
 // The background URL requests: the next one, and a result to show.
 constexpr win::UINT MDM_ADD_URL_REQUEST = 33652;
 constexpr win::UINT MDM_SHOW_EXTERNAL_IP = 33653;

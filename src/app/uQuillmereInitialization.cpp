@@ -95,19 +95,6 @@ QString MakePrivateUserDataFolder() {
   return QFile::decodeName(Template);
 }
 
-// Runs the runtime's sub-process of this process type to its end.
-int RunChromiumSubProcess(const QStringList& aParameters) {
-  TQuillmereProcess Process(BrowserRuntime());
-  const TCefProcessType Type = ProcessTypeOfArguments(aParameters);
-  if (Process.CreateGlobalCEFApp(Type)) {
-    // In a sub-process it runs until the sub-process's work ends.
-    (void)Process.Runtime()->StartMainProcess();
-  }
-  if (Type == TCefProcessType::ptRenderer) FreeGlobalLookupLists();
-  Process.FinalizeGlobalObjects();
-  return 0;
-}
-
 // Hands the parameters to the running instance; nothing when there is none.
 void ActivateRunningInstance(const QString& aFolder, const QStringList& aParameters) {
   const win::THandOverResult Result =
@@ -321,6 +308,18 @@ void TQuillmereProcess::FinalizeGlobalObjects() {
   // Only the folder this run made, never a fixed name others could have put there.
   if (FDeleteUserDataAtExit && !FPrivateUserData.isEmpty()) (void)DeleteFolderTree(FPrivateUserData);
   if (FDeleteTempCacheAtExit) (void)DeleteFolderTree(FFolders.TempCache);
+}
+
+int RunChromiumSubProcess(const QStringList& aParameters) {
+  TQuillmereProcess Process(BrowserRuntime());
+  const TCefProcessType Type = ProcessTypeOfArguments(aParameters);
+  if (Process.CreateGlobalCEFApp(Type)) {
+    // In a sub-process it runs until the sub-process's work ends.
+    (void)Process.Runtime()->StartMainProcess();
+  }
+  if (Type == TCefProcessType::ptRenderer) FreeGlobalLookupLists();
+  Process.FinalizeGlobalObjects();
+  return 0;
 }
 
 int RunQuillmere(int argc, char* argv[]) {

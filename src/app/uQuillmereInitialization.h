@@ -95,5 +95,10 @@ class TQuillmereProcess {
   bool FDeleteTempCacheAtExit = false;
 };
 
+// The runtime's sub-process of the parameters' process type, run to its end on
+// the registered runtime; its exit code. Tools that make the program's main
+// module serve their runtime's sub-processes with it too.
+int RunChromiumSubProcess(const QStringList& aParameters);
+
 // The whole run; its exit code.
 int RunQuillmere(int argc, char* argv[]);

@@ -25,6 +25,7 @@
 #include "news/ui/uNNTPPanel.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/pages/uPageTypes.h"
+#include "web/chromium/uHTTPCEFPanelFactory.h"
 #include "web/webview2/uHTTPWV2PanelFactory.h"
 
 namespace {
@@ -38,7 +39,7 @@ TTabContentsPanel* CreateOwnEnginePanel(TBrowserTabPage& aPage) {
 
 // The legacy engine's pages (22 and 23) get their panel with that engine; the
 // selector and text pages make their own.
-constexpr std::array<TTabPanelFactoryRow, 21> kFactories{{
+constexpr std::array<TTabPanelFactoryRow, 23> kFactories{{
     {kPageTypeOwnEngineWeb, &CreateOwnEnginePanel},
     {kPageTypeEmail, &CreateEmailPanel},
     {kPageTypeNNTP, &CreateNNTPPanel},
@@ -58,6 +59,8 @@ constexpr std::array<TTabPanelFactoryRow, 21> kFactories{{
     {kPageTypeChatServer, &CreateChatServerPanel},
     {kPageTypeChatChannel, &CreateChatChannelPanel},
     {kPageTypeChatPrivChannel, &CreateChatPrivChannelPanel},
+    {kPageTypeChromiumWeb, &CreateHTTPCEFPanel},
+    {kPageTypeChromiumWebPrivate, &CreateHTTPCEFPanel},
     {kPageTypeWebView2Web, &CreateHTTPWV2Panel},
     {kPageTypeWebView2WebPrivate, &CreateHTTPWV2Panel},
 }};

@@ -17,6 +17,7 @@
 class ICefRequestContextHandlerLink;
 class ICefRequestContextLink;
 class IBrowserTabBody;
+class IWV2NewWindowArgsLink;
 class IBrowserTabHeader;
 class IWebBrowserDispatchLink;
 class TControlDragObject;
@@ -168,6 +169,7 @@ class TTabbedForm : public TCustomForm {
   bool RequestNewTab_Web(int aPageType, const QString& aURI, const QString& aReferer, const QString& aFrameName,
                          bool aBkgTab, bool aAsk, bool aDelayed, int aShowPageID);
   bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab, bool aPrivateMode);
+  bool RequestNewTab_Web_WV2(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs, bool aBkgTab, bool aPrivateMode);
   bool RequestNewTab_Whois(const QString& aDomain);
   bool RequestNewTab_DNS(const QString& aDomain);
   bool RequestNewTab_URL(const QString& aURL);

@@ -242,6 +242,11 @@ bool TTabbedForm::RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>&
   return FTabHeaderOps != nullptr && FTabHeaderOps->RequestNewTab_Web_IE(ppDisp, aBkgTab, aPrivateMode);
 }
 
+bool TTabbedForm::RequestNewTab_Web_WV2(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs, bool aBkgTab,
+                                        bool aPrivateMode) {
+  return FTabHeaderOps != nullptr && FTabHeaderOps->RequestNewTab_Web_WV2(aArgs, aBkgTab, aPrivateMode);
+}
+
 bool TTabbedForm::RequestNewTab_Whois(const QString& aDomain) {
   return FTabHeaderOps != nullptr && FTabHeaderOps->RequestNewTab_Whois(aDomain);
 }

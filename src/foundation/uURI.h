@@ -15,11 +15,13 @@ class TFormDataSetList;
 
 // Scheme ids of the scheme table that the address object tests.
 constexpr qint32 kSchemeAbout = 2;
+constexpr qint32 kSchemeBlob = 8;
 constexpr qint32 kSchemeChrome = 14;
 constexpr qint32 kSchemeCid = 16;
 constexpr qint32 kSchemeData = 21;
 constexpr qint32 kSchemeDns = 24;
 constexpr qint32 kSchemeFile = 31;
+constexpr qint32 kSchemeFilesystem = 32;
 constexpr qint32 kSchemeFtp = 34;
 constexpr qint32 kSchemeHttp = 43;
 constexpr qint32 kSchemeHttps = 44;

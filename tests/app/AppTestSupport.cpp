@@ -9,6 +9,8 @@
 #include "platform/vcl/Screens.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Registry.h"
+#include "resources/downloads/uFileDownloaderManagerThread.h"
+#include "service/manager/uDownloadManager.h"
 #include "ui/tabs/uTabHeader.h"
 
 // --- Engines
@@ -101,6 +103,18 @@ TMainModuleServices TAppTest::TestServices() {
   Services.LoadWebPLibrary = [] { return true; };
   Services.LoadSQLiteLibrary = [] { return true; };
   Services.PrepareDownloadManager = [Log = ThreadLog](TDownloadManager& aManager) { UseTestThreads(aManager, Log); };
+  return Services;
+}
+
+TMainModuleServices TAppTest::TestServicesWithDownloadList() {
+  TMainModuleServices Services = TestServices();
+  Services.PrepareDownloadManager = [Prepare = Services.PrepareDownloadManager](TDownloadManager& aManager) {
+    Prepare(aManager);
+    aManager.SetThreadFactory(TManagedThread::FileDownloaderManager,
+                              [](TDownloadManager& aOwner) -> std::unique_ptr<win::TThread> {
+                                return std::make_unique<TFileDownloaderManagerThread>(&aOwner);
+                              });
+  };
   return Services;
 }
 

@@ -250,6 +250,8 @@ class TAppTest : public testing::Test {
 
   // Every library loads, the rows run on test threads, nothing else.
   TMainModuleServices TestServices();
+  // The same with the real download list: the hidden browser's downloads are its rows.
+  TMainModuleServices TestServicesWithDownloadList();
   // A module owned and parented by the main form, not started.
   TMainDataModule& MakeModule(TMainModuleServices aServices);
   // Runs the start-up and pumps until the first tabbed window exists.

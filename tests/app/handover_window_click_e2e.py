@@ -17,7 +17,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from instance_e2e import environment, second_start, wait_for  # noqa: E402
-from program_e2e import EXIT_TIMEOUT, START_TIMEOUT, WINDOW_NAME, store_integer_setting, xdotool  # noqa: E402
+from program_e2e import EXIT_TIMEOUT, START_TIMEOUT, WINDOW_NAME, store_settings, xdotool  # noqa: E402
 
 DIALOG_NAME = "^Connect$"
 # The FTP tab's first tool button, in the window's own coordinates.
@@ -54,7 +54,7 @@ def main():
         finally:
             stop(program, "the first run")
         # The stored setting that sends every hand-over into a window of its own.
-        store_integer_setting(env, "CEFOpenNewInstanceInTab", 0)
+        store_settings(env, {"CEFOpenNewInstanceInTab": 0})
 
         program = start(executable, env, log_path, "-f")
         try:

@@ -19,8 +19,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from program_e2e import (START_TIMEOUT, WINDOW_NAME, leftovers, processes_of, profile_environment,  # noqa: E402
-                         xdotool)
+from program_e2e import (START_TIMEOUT, WINDOW_NAME, home_site, left_behind, leftovers,  # noqa: E402
+                         profile_environment, wait_for, xdotool)
 
 HANDOVER_TIMEOUT = 90  # a second start waits for the first one's message loop
 WATCHDOG_SECONDS = 6
@@ -56,14 +56,6 @@ def send_raw(path, data):
     return answer[0] if answer else None
 
 
-def wait_for(predicate, timeout, what):
-    deadline = time.monotonic() + timeout
-    while not predicate():
-        if time.monotonic() > deadline:
-            raise SystemExit(f"timed out waiting for {what}")
-        time.sleep(0.05)
-
-
 def check_sub_process_switch(executable, env):
     """The sub-process path comes before any window: without a display, "--TYPE=renderer"
     runs the render host, which ends with code 0 once its channel closes (without one,
@@ -92,6 +84,7 @@ def main():
         env = environment(root)
         check_sub_process_switch(executable, env)
         before = leftovers(env["XDG_RUNTIME_DIR"], env["QUILLMERE_OBJECT_SCOPE"])
+        spaced = home_site().url("home.html?a b")
         log_path = os.path.join(root, "first.log")
         with open(log_path, "wb") as log:
             first = subprocess.Popen([executable], env=env, stdout=log, stderr=log)
@@ -105,7 +98,7 @@ def main():
                 raise SystemExit("no tabbed window appeared")
             second_start(executable, env)
             # An empty switch is the main path, so it is handed over like any parameter.
-            second_start(executable, env, "--type=", "https://example.test/a b")
+            second_start(executable, env, "--type=", spaced)
             odd = struct.pack("<QI", 0xCACACACA, 3) + b"abc"
             if send_raw(path, odd) != 0:
                 raise SystemExit("a record with an odd byte count was not refused")
@@ -130,14 +123,13 @@ def main():
             raise SystemExit("the session end asked a question")
         expected = ["taken and kept until the start-up is done: /tmp/My File.html\\rsecond",
                     ": /w\n",
-                    ": --type=\\rhttps://example.test/a b\n"]
+                    f": --type=\\r{spaced}\n"]
         for line in expected:
             if line not in output:
                 raise SystemExit(f"the first program did not log {line!r}\n{output}")
         if output.count("opening ") < 3:
             raise SystemExit(f"the handed-over command lines were not all opened\n{output}")
-        left = sorted(set(leftovers(env["XDG_RUNTIME_DIR"], env["QUILLMERE_OBJECT_SCOPE"])) - set(before))
-        left += [f"process {pid}" for pid in processes_of(env["QUILLMERE_OBJECT_SCOPE"])]
+        left = left_behind(env, before)
         if left:
             raise SystemExit(f"left behind {left}")
         print(f"three hand-overs taken and opened, an odd record refused, SIGTERM ended the program "

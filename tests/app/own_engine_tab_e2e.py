@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The own engine's web tab from the outside, under the X server that xvfb-run
 started: a loopback nginx serves three pages; the program, on a fresh profile
-(no engine chosen), is started with the first page's address and opens it in an
-own-engine tab (type 1, no Chromium here) with its bar. A click on the page's
+whose engine setting is the own engine, is started with the first page's address
+and opens it in an own-engine tab (type 1) with its bar. A click on the page's
 link (a red block) loads the second page (blue), which nginx sees asked for; the
 browser's Back key shows the first page again. With a folder argument the
 window is grabbed there as own-engine-tab.png, and the table page as
@@ -20,7 +20,6 @@ code 0.
 """
 import os
 import re
-import socket
 import subprocess
 import sys
 import tempfile
@@ -28,9 +27,11 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from instance_e2e import environment, wait_for  # noqa: E402
+from loopback_site import LoopbackSite  # noqa: E402
 from program_e2e import (EXIT_TIMEOUT, QUESTION_NAME, START_TIMEOUT, WINDOW_NAME, close_window,  # noqa: E402
-                         decline_bookmark_import, store_integer_setting, xdotool)
+                         decline_bookmark_import, store_settings, xdotool)
 
+OWN_ENGINE = 0  # the engine setting's value for the own engine
 OPENED = re.compile(r"opened a page of type (\d+) for task (\d+), (\d+) tabs")
 MANAGER_NAME = "^Manage bookmarks$"
 SETTINGS_NAME = "^Web browser configuration$"
@@ -94,53 +95,6 @@ caption {{ font-weight: bold; text-align: left; padding-bottom: 4px; }}
 <tr><td><table><tr><td>a</td><td>b</td></tr><tr><td colspan="2">c and d</td></tr></table></td></tr></table>
 </body></html>
 """
-
-
-def free_port():
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
-
-
-def start_nginx(root):
-    site = os.path.join(root, "www")
-    os.makedirs(os.path.join(root, "nginx-tmp"), exist_ok=True)
-    os.makedirs(site, exist_ok=True)
-    for name, text in (("index.html", FIRST), ("second.html", SECOND), ("table.html", table_page())):
-        with open(os.path.join(site, name), "w", encoding="utf-8") as page:
-            page.write(text)
-    port = free_port()
-    config = os.path.join(root, "nginx.conf")
-    with open(config, "w", encoding="utf-8") as out:
-        out.write(f"""daemon off;
-master_process off;
-worker_processes 1;
-pid {root}/nginx.pid;
-error_log {root}/nginx.log warn;
-events {{ worker_connections 64; }}
-http {{
-  access_log {root}/access.log;
-  client_body_temp_path {root}/nginx-tmp/body;
-  proxy_temp_path {root}/nginx-tmp/proxy;
-  fastcgi_temp_path {root}/nginx-tmp/fastcgi;
-  uwsgi_temp_path {root}/nginx-tmp/uwsgi;
-  scgi_temp_path {root}/nginx-tmp/scgi;
-  types {{ text/html html; }}
-  server {{
-    listen 127.0.0.1:{port}; root {site};
-    location = /index.html {{ add_header Set-Cookie "visit=e2e; Path=/; Max-Age=86400"; }}
-  }}
-}}
-""")
-    server = subprocess.Popen(["/usr/sbin/nginx", "-p", root, "-e", os.path.join(root, "nginx.log"), "-c", config])
-    deadline = time.time() + 10
-    while time.time() < deadline:
-        with socket.socket() as probe:
-            if probe.connect_ex(("127.0.0.1", port)) == 0:
-                return server, port
-        time.sleep(0.1)
-    server.kill()
-    raise SystemExit("nginx did not start")
 
 
 def text_of(path):
@@ -266,7 +220,7 @@ def speed_dial_opens_the_manager(executable, env, log_path):
     """The second run: a new web tab shows the speed dial, whose menu opens the
     bookmark manager. The exit code."""
     # The choice a user makes in the settings: new web tabs show the speed dial.
-    store_integer_setting(env, "NewBrowserTab", 1)
+    store_settings(env, {"NewBrowserTab": 1})
     with open(log_path, "wb") as log:
         program = subprocess.Popen([executable], env=env, stdout=log, stderr=log)
     try:
@@ -311,12 +265,15 @@ def main():
     executable = sys.argv[1]
     pictures = sys.argv[2] if len(sys.argv) > 2 else None
     with tempfile.TemporaryDirectory(prefix="quill-own-engine-") as root:
-        server, port = start_nginx(root)
+        site = LoopbackSite(root, {"index.html": FIRST, "second.html": SECOND, "table.html": table_page()},
+                            'location = /index.html { add_header Set-Cookie "visit=e2e; Path=/; Max-Age=86400"; }')
         env = environment(root)
+        # The engine a user picks in the settings: web tabs are the own engine's.
+        store_settings(env, {"DefaultWebBrowserEngine": OWN_ENGINE})
         env["QT_LOGGING_RULES"] = "quill.app.tabs.debug=true"
         log_path = os.path.join(root, "program.log")
-        access = os.path.join(root, "access.log")
-        start = f"http://127.0.0.1:{port}/index.html"
+        access = site.access_log
+        start = site.url("index.html")
         program = None
         try:
             with open(log_path, "wb") as log:
@@ -364,7 +321,7 @@ def main():
                 xdotool("click", "1")
                 time.sleep(0.5)
                 xdotool("key", "ctrl+a")
-                xdotool("type", f"http://127.0.0.1:{port}/table.html")
+                xdotool("type", site.url("table.html"))
                 xdotool("key", "Return")
                 wait_for(lambda: "GET /table.html" in text_of(access), 30, "the table page's request")
                 time.sleep(2)
@@ -375,8 +332,7 @@ def main():
             if program is not None and program.poll() is None:
                 program.kill()
                 program.wait()
-            server.kill()
-            server.wait()
+            site.stop()
         if code != 0:
             raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
         print("the address opened in an own-engine tab, its link and Back worked, the settings dialog and its "

@@ -10,15 +10,20 @@ end within the closing watchdog's time, leaving no process of its own behind.
 
   program_e2e.py <quillmere executable>
 """
+import atexit
 import base64
 import ctypes
 import ctypes.util
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from loopback_site import LoopbackSite  # noqa: E402
 
 WINDOW_NAME = "^Quillmere$"
 START_TIMEOUT = 60  # the first start unpacks the icon sets and creates the databases
@@ -35,6 +40,14 @@ class XClientMessage(ctypes.Structure):
 
 class XEvent(ctypes.Union):
     _fields_ = [("xclient", XClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+def wait_for(predicate, timeout, what):
+    deadline = time.monotonic() + timeout
+    while not predicate():
+        if time.monotonic() > deadline:
+            raise SystemExit(f"timed out waiting for {what}")
+        time.sleep(0.05)
 
 
 def close_window(window):
@@ -103,10 +116,19 @@ def xdotool(*args, timeout=START_TIMEOUT, env=None):
             return result.stdout.split()
 
 
-def close_answering_yes(window, program, what):
+def tabbed_window(timeout=START_TIMEOUT):
+    """The tabbed window, searched afresh: the Chromium engine makes the window that
+    first holds one of its pages again, under a new id."""
+    windows = xdotool("search", "--sync", "--onlyvisible", "--name", WINDOW_NAME, timeout=timeout)
+    if not windows:
+        raise SystemExit("no tabbed window is shown")
+    return windows[0]
+
+
+def close_answering_yes(program, what):
     """Closes the tabbed window, answers the question to close all its tabs
     with Enter (Yes) and waits for the program; its exit code."""
-    close_window(int(window))
+    close_window(int(tabbed_window()))
     question = xdotool("search", "--sync", "--onlyvisible", "--name", QUESTION_NAME, timeout=20)
     if not question:
         raise SystemExit(f"closing {what} asked nothing")
@@ -114,6 +136,13 @@ def close_answering_yes(window, program, what):
     xdotool("windowfocus", "--sync", question[0])
     xdotool("key", "Return")
     return program.wait(timeout=EXIT_TIMEOUT)
+
+
+def left_behind(env, before):
+    """What a run on env left that was not there before it: unheld locks, files in
+    its runtime folder, processes of its scope."""
+    left = sorted(set(leftovers(env["XDG_RUNTIME_DIR"], env["QUILLMERE_OBJECT_SCOPE"])) - set(before))
+    return left + [f"process {pid}" for pid in processes_of(env["QUILLMERE_OBJECT_SCOPE"])]
 
 
 def processes_of(scope):
@@ -153,41 +182,87 @@ def decline_bookmark_import(wait=20, required=True):
         time.sleep(0.1)
 
 
+# The Chromium engine inside the program finds no name but loopback's, whatever a page
+# asks for: no run reaches past loopback. Only the harness starts the engine so.
+LOOPBACK_RESOLVER = '--host-resolver-rules="MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE localhost"'
+HIVE_FORMAT = "Quillmere registry hive"
+PRODUCT_KEY = "Software\\Quillmere"
+REG_SZ = 1
+REG_DWORD = 4
+_home_site = None
+
+
+def home_site():
+    """The loopback site whose home page every test profile starts on: started once per
+    test process, ended when it ends."""
+    global _home_site
+    if _home_site is None:
+        folder = tempfile.mkdtemp(prefix="quill-home-")
+        _home_site = LoopbackSite(folder)
+
+        def end():
+            _home_site.stop()
+            shutil.rmtree(folder, ignore_errors=True)
+        atexit.register(end)
+    return _home_site
+
+
 def profile_environment(root, scope):
     """The program's environment on a profile of its own inside root, on the X screen
     (not offscreen), its named mutexes under scope, apart from those of test programs
-    running beside it."""
+    running beside it. The profile's home page is the loopback one."""
     env = dict(os.environ)
     env.pop("QT_QPA_PLATFORM", None)
     env["QUILLMERE_OBJECT_SCOPE"] = scope
+    env["QTWEBENGINE_CHROMIUM_FLAGS"] = " ".join(filter(None, [env.get("QTWEBENGINE_CHROMIUM_FLAGS"),
+                                                               LOOPBACK_RESOLVER]))
     for name, sub in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"),
                       ("XDG_CACHE_HOME", "cache"), ("XDG_RUNTIME_DIR", "runtime")):
         env[name] = os.path.join(root, sub)
         os.makedirs(env[name], mode=0o700, exist_ok=True)
+    store_settings(env, {"HomePage": home_site().url("home.html")})
     return env
 
 
-def store_integer_setting(env, name, number):
-    """Changes a setting the profile's earlier run stored, as the program stores
-    an integer in its registry hive (four bytes, little-endian)."""
+def store_settings(env, values):
+    """Sets settings (name -> int or str) as the program stores them in its registry
+    hive: in the copy its next start reads (an integer as four bytes, little-endian;
+    text as UTF-16 with its end zero). A fresh profile gets its first copy so."""
     path = os.path.join(env["XDG_CONFIG_HOME"], "Quillmere", "registry", "user.hive")
-    with open(path, encoding="utf-8") as hive_file:
-        hive = json.load(hive_file)
-    changed = 0
-    for key in hive["keys"]:
-        for value in key["values"]:
-            if value["name"] == name:
-                value["data"] = base64.b64encode(number.to_bytes(4, "little")).decode()
-                changed += 1
-    if changed != 1:
-        raise SystemExit(f"the first run stored {name} {changed} times")
-    with open(path, "w", encoding="utf-8") as hive_file:
+    hive = {"format": HIVE_FORMAT, "version": 1, "keys": []}
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as hive_file:
+            hive = json.load(hive_file)
+    keys = {key["path"].lower(): key for key in hive["keys"]}
+
+    def key_of(path):
+        if path.lower() not in keys:
+            keys[path.lower()] = {"path": path, "values": []}
+            hive["keys"].append(keys[path.lower()])
+        return keys[path.lower()]
+
+    instance = 1  # the copy a profile without a pointer reads
+    for value in key_of(PRODUCT_KEY)["values"]:
+        if value["name"].lower() == "configurationinstance":
+            instance = int.from_bytes(base64.b64decode(value["data"]), "little")
+    stored = key_of(f"{PRODUCT_KEY}\\instance{instance}")["values"]
+    for name, setting in values.items():
+        if isinstance(setting, int):
+            kind, data = REG_DWORD, setting.to_bytes(4, "little", signed=True)
+        else:
+            kind, data = REG_SZ, (setting + "\0").encode("utf-16-le")
+        stored[:] = [value for value in stored if value["name"].lower() != name.lower()]
+        stored.append({"name": name, "type": kind, "data": base64.b64encode(data).decode()})
+    os.makedirs(os.path.dirname(path), mode=0o700, exist_ok=True)
+    with open(path + ".new", "w", encoding="utf-8") as hive_file:
         json.dump(hive, hive_file)
+    os.replace(path + ".new", path)
 
 
 def run_once(executable, root, attempt, second_tab=False):
     env = profile_environment(root, "e2e%d" % os.getpid())
     before = leftovers(env["XDG_RUNTIME_DIR"], env["QUILLMERE_OBJECT_SCOPE"])
+    homes = home_site().requests("/home.html")
     program = subprocess.Popen([executable], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     try:
         windows = xdotool("search", "--sync", "--onlyvisible", "--name", WINDOW_NAME)
@@ -203,7 +278,10 @@ def run_once(executable, root, attempt, second_tab=False):
             time.sleep(1)
             # The new web tab may be the profile's first.
             decline_bookmark_import(wait=5, required=False)
-        close_window(int(windows[0]))
+            # The new tab opens the profile's home page.
+            wait_for(lambda: home_site().requests("/home.html") > homes, START_TIMEOUT,
+                     f"run {attempt}: the home page")
+        close_window(int(tabbed_window()))
         if second_tab:
             question = xdotool("search", "--sync", "--onlyvisible", "--name", QUESTION_NAME, timeout=20)
             if not question:
@@ -221,8 +299,7 @@ def run_once(executable, root, attempt, second_tab=False):
         raise SystemExit(f"run {attempt}: the program did not end in time\n{err.decode(errors='replace')}")
     if program.returncode != 0:
         raise SystemExit(f"run {attempt}: exit code {program.returncode}\n{err.decode(errors='replace')}")
-    left = sorted(set(leftovers(env["XDG_RUNTIME_DIR"], env["QUILLMERE_OBJECT_SCOPE"])) - set(before))
-    left += [f"process {pid}" for pid in processes_of(env["QUILLMERE_OBJECT_SCOPE"])]
+    left = left_behind(env, before)
     if left:
         raise SystemExit(f"run {attempt}: left behind {left}")
     print(f"run {attempt}: window {windows[0]} closed, exit code 0, nothing left behind")

@@ -18,10 +18,13 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from instance_e2e import environment, second_start, wait_for  # noqa: E402
-from program_e2e import START_TIMEOUT, WINDOW_NAME, close_answering_yes, decline_bookmark_import, xdotool  # noqa: E402
+from program_e2e import (START_TIMEOUT, close_answering_yes, decline_bookmark_import, home_site,  # noqa: E402
+                         tabbed_window, xdotool)
 
 OPENED = re.compile(r"opened a page of type (\d+) for task (\d+), (\d+) tabs")
 CLOSED = re.compile(r"closed a page of type (\d+)")
+CHROMIUM_PAGE = 24
+COMPOSER_PAGE = 10
 
 
 def log_text(path):
@@ -43,30 +46,30 @@ def main():
             out.write(b"%PDF-1.4\n%%EOF\n")
         log_path = os.path.join(root, "program.log")
         with open(log_path, "wb") as log:
-            program = subprocess.Popen([executable, "https://example.test/start"], env=env, stdout=log, stderr=log)
+            program = subprocess.Popen([executable, home_site().url("home.html?start")], env=env, stdout=log,
+                                       stderr=log)
         try:
-            windows = xdotool("search", "--sync", "--onlyvisible", "--name", WINDOW_NAME)
-            if not windows:
-                raise SystemExit("no tabbed window appeared")
-            window = windows[0]
+            tabbed_window()
             wait_for(lambda: len(opened(log_path)) >= 1, START_TIMEOUT, "the address's tab")
+            wait_for(lambda: home_site().requests("/home.html?start"), START_TIMEOUT, "the address's page")
             decline_bookmark_import()
             second_start(executable, env, "-e", "mailto:someone@example.test")
             wait_for(lambda: len(opened(log_path)) >= 2, START_TIMEOUT, "the composer's tab")
             second_start(executable, env, pdf)
             wait_for(lambda: len(opened(log_path)) >= 3, START_TIMEOUT, "the PDF file's tab")
             first = opened(log_path)[:3]
-            # The address and the PDF file in own-engine pages (no Chromium here),
-            # the mailto address in a composer; each took its content from the
-            # command line (task 2).
-            if [(t, k) for t, k, _ in first] != [(1, 2), (10, 2), (1, 2)] or first[2][2] != 3:
+            # The address and the PDF file in Chromium pages, the mailto address in a
+            # composer; each took its content from the command line (task 2).
+            expected = [(CHROMIUM_PAGE, 2), (COMPOSER_PAGE, 2), (CHROMIUM_PAGE, 2)]
+            if [(t, k) for t, k, _ in first] != expected or first[2][2] != 3:
                 raise SystemExit(f"the command lines opened {first}\n{log_text(log_path)}")
             if len(sys.argv) > 2:
                 time.sleep(1)
-                subprocess.run(["import", "-window", window, sys.argv[2]], check=True, timeout=30)
+                subprocess.run(["import", "-window", tabbed_window(), sys.argv[2]], check=True, timeout=30)
 
             # Ctrl+W closes the selected tab (the PDF file's).
             time.sleep(1)
+            window = tabbed_window()
             xdotool("windowfocus", "--sync", window)
             xdotool("keydown", "ctrl")
             xdotool("key", "w")
@@ -82,10 +85,10 @@ def main():
             xdotool("key", "Down", "Down", "Return")
             wait_for(lambda: len(opened(log_path)) >= 4, 20, "the reopened tab")
             again = opened(log_path)[3]
-            if again != (1, 1, 3):
+            if again != (CHROMIUM_PAGE, 1, 3):
                 raise SystemExit(f"the reopened tab is {again}\n{log_text(log_path)}")
 
-            code = close_answering_yes(window, program, "three tabs")
+            code = close_answering_yes(program, "three tabs")
         finally:
             if program.poll() is None:
                 program.kill()

@@ -3,9 +3,11 @@
 #include "AppTestSupport.h"
 #include "app/uBrowserEngineLinks.h"
 #include "foundation/uBrowserRecords.h"
+#include "foundation/uTransferRecords.h"
 #include "i18n/uTranslations.h"
 #include "resources/downloads/uDownloaderListItem.h"
 #include "resources/downloads/uFileDownloaderManagerThread.h"
+#include "resources/downloads/uFileDownloaderOwner.h"
 #include "service/manager/uAnnouncerItem.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uResourceFormRegistry.h"
@@ -33,16 +35,7 @@ class MainDataModuleDownloads : public TAppTest {
  protected:
   void SetUp() override {
     TAppTest::SetUp();
-    TMainModuleServices Services = TestServices();
-    // The real download list: the hidden browser's downloads are its rows.
-    Services.PrepareDownloadManager = [Prepare = Services.PrepareDownloadManager](TDownloadManager& aManager) {
-      Prepare(aManager);
-      aManager.SetThreadFactory(TManagedThread::FileDownloaderManager,
-                                [](TDownloadManager& aOwner) -> std::unique_ptr<win::TThread> {
-                                  return std::make_unique<TFileDownloaderManagerThread>(&aOwner);
-                                });
-    };
-    Module = &MakeModule(std::move(Services));
+    Module = &MakeModule(TestServicesWithDownloadList());
     Module->AfterCreation();
     Pump();
     ASSERT_NE(Module->DownloadManager(), nullptr);
@@ -148,6 +141,24 @@ TEST_F(MainDataModuleDownloads, AnEndWhileTheDownloadsWindowShowsFlashesItUnless
     Pump();
     EXPECT_EQ(Log->Calls.count(QStringLiteral("FlashTaskbarButton")), Foreground ? 0 : 1) << Foreground;
     EXPECT_FALSE(Manager.CopyAnnouncements(Notices)) << "no notification while the window shows";
+  }
+}
+
+TEST_F(MainDataModuleDownloads, ADownloadTheHiddenBrowserCannotStartEndsItsRowInError) {
+  auto* Browser = dynamic_cast<TBkgBrowserDouble*>(Module->CEFWebBrowser());
+  ASSERT_NE(Browser, nullptr);
+  TDownloadManager& Manager = *Module->DownloadManager();
+  for (const bool Closed : {false, true}) {
+    Browser->IsNetworkClosed = Closed;
+    Browser->Calls.clear();
+    const QString URL = QStringLiteral("https://files.test/%1.bin").arg(Closed);
+    Manager.DownloaderList_AddDownloaderChild(0, 0, URL, QStringLiteral("f.bin"), QStringLiteral("/tmp/dl/f.bin"),
+                                              QStringLiteral("/tmp/dl/"), DOWNLOAD_ITEM_CHROMIUM);
+    Module->StartDownload(URL);
+    TDownloaderThreadInfo Row;
+    ASSERT_TRUE(Manager.FileDownloader_GetItem(Manager.FileDownloader_SearchItem(URL), Row));
+    EXPECT_EQ(Row.Status, Closed ? DOWNLOAD_ROW_ERROR : DOWNLOAD_ROW_RUNNING) << Closed;
+    EXPECT_EQ(Browser->Calls, Closed ? QStringList() : QStringList{QStringLiteral("download ") + URL}) << Closed;
   }
 }
 

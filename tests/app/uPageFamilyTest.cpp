@@ -252,10 +252,11 @@ TEST_F(PageFamily, MayAWebPageClose) {
     bool SpeedDial;
     bool Closes;
   } Rows[] = {
-      {kPageTypeChromiumWeb, false, true, false, false, true},  // a forced close always ends
-      {kPageTypeChromiumWeb, false, false, false, false, true},  // nothing left to ask
+      {kPageTypeChromiumWeb, false, true, false, false, true},  // nothing left to ask
+      {kPageTypeChromiumWeb, false, false, false, false, true},
       {kPageTypeChromiumWeb, true, false, false, false, false},
-      {kPageTypeChromiumWeb, true, true, false, false, true},
+      {kPageTypeChromiumWeb, true, true, false, false, false},  // forced: the panel closes its browser first
+      {kPageTypeChromiumWeb, true, true, true, false, true},
       {kPageTypeChromiumWeb, true, false, true, false, true},
       {kPageTypeWebView2Web, false, true, false, false, true},
       {kPageTypeWebView2Web, true, false, false, false, false},

@@ -12,11 +12,11 @@
 namespace {
 
 // The legacy pages get their panel with that engine's runtime; the selector and
-// text pages make their own. The Chromium pages open in the own engine until their
-// tab shows its page in the program's window; the WebView2 pages' panels are their
-// tab's rows.
+// text pages make their own. The Chromium and WebView2 pages' panels are their
+// tabs' rows.
 bool PanelNotAnAreas(int aType) {
   const bool OtherEngine = IsWebPageType(aType) && aType != kPageTypeOwnEngineWeb &&
+                           aType != kPageTypeChromiumWeb && aType != kPageTypeChromiumWebPrivate &&
                            aType != kPageTypeWebView2Web && aType != kPageTypeWebView2WebPrivate;
   return OtherEngine || aType == kPageTypeSelector || aType == kPageTypeText;
 }

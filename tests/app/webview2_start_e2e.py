@@ -6,9 +6,9 @@ started, each run on a temporary profile of its own:
   (the tabbed window shows: every ready bit came, both WebView2 ones included,
   reported by the hidden WebView2 browsers), and a WebView2 request then opens
   a WebView2 tab (page type 26) that closes with its window;
-- with an empty hive the program still starts, shows no message box, logs the
+- with an empty machine hive the program still starts, shows no message box, logs the
   loader's error text, and a WebView2 tab (the default engine set to WebView2)
-  opens as a page of the fallback engine instead.
+  opens as a Chromium page instead, which asks the loopback site for its address.
 
   webview2_start_e2e.py <quillmere executable> <record-webview2-runtime script>
 """
@@ -21,8 +21,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from instance_e2e import wait_for  # noqa: E402
-from program_e2e import (EXIT_TIMEOUT, START_TIMEOUT, WINDOW_NAME, close_window,  # noqa: E402
-                         decline_bookmark_import, profile_environment, store_integer_setting, xdotool)
+from program_e2e import (EXIT_TIMEOUT, START_TIMEOUT, close_window, decline_bookmark_import,  # noqa: E402
+                         home_site, profile_environment, store_settings, tabbed_window)
 
 READY = "start-up: the WebView2 environment is ready"
 # Logged by each hidden browser's creation, just before it reports its ready bit.
@@ -33,7 +33,6 @@ OPENED = re.compile(r"opened a page of type (\d+) for task")
 WEBVIEW2_ENGINE = 4  # the setting's value for WebView2 pages
 WEBVIEW2_PAGE = 26
 CHROMIUM_PAGE = 24
-OWN_ENGINE_PAGE = 1
 
 
 def log_text(path):
@@ -44,15 +43,16 @@ def log_text(path):
 def start(executable, env, log_path, *parameters):
     with open(log_path, "ab") as log:
         program = subprocess.Popen([executable, *parameters], env=env, stdout=log, stderr=log)
-    windows = xdotool("search", "--sync", "--onlyvisible", "--name", WINDOW_NAME)
-    if not windows:
+    try:
+        tabbed_window()
+    except SystemExit:
         program.kill()
         raise SystemExit(f"no tabbed window appeared\n{log_text(log_path)}")
-    return program, windows[0]
+    return program
 
 
-def close_single(program, window, log_path):
-    close_window(int(window))
+def close_single(program, log_path):
+    close_window(int(tabbed_window()))
     code = program.wait(timeout=EXIT_TIMEOUT)
     if code != 0:
         raise SystemExit(f"the program ended with {code}\n{log_text(log_path)}")
@@ -68,7 +68,7 @@ def with_runtime(executable, recorder, root):
     subprocess.run([sys.executable, recorder, os.path.dirname(executable),
                     os.path.join(env["XDG_CONFIG_HOME"], "Quillmere", "registry")], check=True, timeout=30)
     log_path = os.path.join(root, "program.log")
-    program, window = start(executable, env, log_path)
+    program = start(executable, env, log_path)
     try:
         wait_for(lambda: READY in log_text(log_path), START_TIMEOUT, "the WebView2 environment")
         if "WebView2 runtime is not available" in log_text(log_path):
@@ -77,19 +77,19 @@ def with_runtime(executable, recorder, root):
         # runtime there, the two WebView2 bits are the hidden browsers' own.
         wait_for(lambda: all(line in log_text(log_path) for line in CREATED), 5,
                  "both hidden WebView2 browsers' creation")
-        close_single(program, window, log_path)
+        close_single(program, log_path)
         # The next start asks for a WebView2 page: with the runtime there it is the
         # WebView2 tab itself, and it closes with the window.
-        store_integer_setting(env, "DefaultWebBrowserEngine", WEBVIEW2_ENGINE)
+        store_settings(env, {"DefaultWebBrowserEngine": WEBVIEW2_ENGINE})
         env["QT_LOGGING_RULES"] = "quill.app.tabs.debug=true"
         log_path = os.path.join(root, "second.log")
-        program, window = start(executable, env, log_path, "https://example.test/start")
+        program = start(executable, env, log_path, home_site().url("home.html?start"))
         wait_for(lambda: OPENED.search(log_text(log_path)), START_TIMEOUT, "the requested tab")
         decline_bookmark_import(wait=5, required=False)
         types = [int(t) for t in OPENED.findall(log_text(log_path))]
         if WEBVIEW2_PAGE not in types:
             raise SystemExit(f"the WebView2 request opened {types}\n{log_text(log_path)}")
-        close_single(program, window, log_path)
+        close_single(program, log_path)
     finally:
         if program.poll() is None:
             program.kill()
@@ -102,26 +102,27 @@ def without_runtime(executable, root):
     env = profile_environment(root, "wv2b%d" % os.getpid())
     env["QT_LOGGING_RULES"] = "quill.app.tabs.debug=true"
     log_path = os.path.join(root, "program.log")
-    program, window = start(executable, env, log_path)
+    program = start(executable, env, log_path)
     try:
         wait_for(lambda: NOT_INSTALLED in log_text(log_path), START_TIMEOUT, "the loader's error text")
         time.sleep(1)
         if not no_message_box():
             raise SystemExit("the loader's failure showed a message box")
-        close_single(program, window, log_path)
+        close_single(program, log_path)
         # The next start asks for a WebView2 page: it opens in the fallback engine.
-        store_integer_setting(env, "DefaultWebBrowserEngine", WEBVIEW2_ENGINE)
+        store_settings(env, {"DefaultWebBrowserEngine": WEBVIEW2_ENGINE})
         log_path = os.path.join(root, "second.log")
-        program, window = start(executable, env, log_path, "https://example.test/start")
+        program = start(executable, env, log_path, home_site().url("home.html?start"))
         wait_for(lambda: OPENED.search(log_text(log_path)), START_TIMEOUT, "the requested tab")
         decline_bookmark_import(wait=5, required=False)
         types = [int(t) for t in OPENED.findall(log_text(log_path))]
-        # Chromium's page, which is the own engine's while no Chromium runtime is built in.
-        if WEBVIEW2_PAGE in types or types[0] not in (CHROMIUM_PAGE, OWN_ENGINE_PAGE):
+        # Chromium's page, whose runtime the program always starts.
+        if types[0] != CHROMIUM_PAGE:
             raise SystemExit(f"the WebView2 request opened {types}\n{log_text(log_path)}")
+        wait_for(lambda: home_site().requests("/home.html?start"), START_TIMEOUT, "the Chromium tab's page")
         if not no_message_box():
             raise SystemExit("the WebView2 request showed a message box")
-        close_single(program, window, log_path)
+        close_single(program, log_path)
     finally:
         if program.poll() is None:
             program.kill()

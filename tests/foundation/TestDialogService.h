@@ -42,6 +42,8 @@ class TTestDialogService : public IDialogService {
   // cancels.
   std::vector<QString> FileAnswers;
   std::vector<QString> FolderAnswers;
+  // The several-files dialog's answers, the same way.
+  std::vector<QStringList> FilesAnswers;
 
   // What was asked.
   std::vector<TBox> Boxes;
@@ -91,6 +93,13 @@ class TTestDialogService : public IDialogService {
                          QString& aFileName) override {
     FileDialogs.push_back({aKind, aOptions});
     return Take(FileAnswers, aFileName);
+  }
+  bool ExecuteOpenFilesDialog(win::HWND, const TFileDialogOptions& aOptions, QStringList& aFileNames) override {
+    FileDialogs.push_back({TFileDialogKind::Open, aOptions});
+    if (FilesAnswers.empty()) return false;
+    aFileNames = FilesAnswers.front();
+    FilesAnswers.erase(FilesAnswers.begin());
+    return true;
   }
   bool BrowseForFolder(win::HWND, const QString& aCaption, const QString& aInitialDir, QString& aFolder) override {
     FolderDialogs.emplace_back(aCaption, aInitialDir);

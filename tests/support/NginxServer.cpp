@@ -11,6 +11,7 @@ QByteArray Locations(const QString& aFolder, int aHttpPort) {
   QByteArray Text = R"(
     root @ROOT@/www/;
     location /slow/ { alias @ROOT@/www/; limit_rate @RATE@; }
+    location /attachment/ { alias @ROOT@/www/; add_header Content-Disposition 'attachment; filename="../x"'; }
     location /gzip/ { alias @ROOT@/www/; gzip on; gzip_min_length 1; gzip_types *; }
     location /complete/ { types { } default_type text/xml; }
     location /auth/ { alias @ROOT@/www/; auth_basic "@REALM@"; auth_basic_user_file @ROOT@/htpasswd; }
@@ -27,6 +28,7 @@ QByteArray Locations(const QString& aFolder, int aHttpPort) {
     location = /to-whois { return 302 whois://127.0.0.1:1/example.test; }
     location = /to-other-auth { return 302 @OTHER@/auth/small.txt; }
     location = /loop { return 302 /loop; }
+    location /moved/ { rewrite ^/moved/(.*)$ /$1 permanent; }
     location = /etag { default_type text/plain; add_header ETag '"abc"' always;
                        add_header Last-Modified "Mon, 06 May 2024 07:08:09 GMT" always;
                        if ($http_if_none_match = '"abc"') { return 304; } return 200 "fresh copy"; }

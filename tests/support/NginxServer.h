@@ -3,6 +3,7 @@
 // port per server identity added, every port serving the same locations:
 //   /<file>             files of DocumentRoot()
 //   /slow/<file>        the same files at SlowRate() bytes a second
+//   /attachment/<file>  the same files as attachments whose suggested name is "../x"
 //   /gzip/<file>        the same files gzip-encoded for clients that accept it
 //   /complete/<file>    files of DocumentRoot()/complete as text/xml (search suggestions)
 //   /nocache/<file>     the same files marked "Cache-Control: no-cache"
@@ -20,6 +21,7 @@
 //   /to-whois
 //   /to-other-auth      302 to /auth/small.txt at "localhost" (another origin)
 //   /loop               302 to itself
+//   /moved/<file>       301 to /<file>
 //   /etag               ETag "abc" and a Last-Modified date; 304 to a request whose
 //                       If-None-Match is "abc"
 //   /always-304         304 whatever was asked

@@ -3,8 +3,8 @@
 // (docs/tabbed-window.png), the About box, the text viewer and the appearance
 // dialog on both its pages (docs/about-box.png, text-viewer.png,
 // visual-style-chooser.png, visual-style-chooser-images.png), each taken from
-// the screen. The program starts for real, with its data and settings in a
-// temporary folder. Run it under a display:
+// the screen. The program starts for real, its Chromium runtime first, with its
+// data and settings in a temporary folder. Run it under a display:
 // xvfb-run -a -s "-screen 0 1280x800x24" app-screens docs
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,13 +23,13 @@
 #include "app/uTabbedForm.h"
 #include "app/uTextViewerFrm.h"
 #include "app/uVisualStyleChooser.h"
-#include "foundation/uStartUpFlags.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/StyleManager.h"
 #include "platform/win/Messages.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/tabs/uGenericTabHeader.h"
+#include "uToolRuntime.h"
 
 namespace {
 
@@ -56,11 +56,18 @@ bool Grab(TWinControl& aWindow, const QString& aFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> SubProcess = RunToolSubProcess(argc, argv)) return *SubProcess;
   QTemporaryDir Root;
   for (const char* Name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
     qputenv(Name, (Root.path() + QLatin1Char('/') + QString::fromLatin1(Name)).toLocal8Bit());
-  InitStartUpFlags();
   win::InitMainThread();
+  // The runtime's folders are in the temporary folder too.
+  QString Error;
+  const std::unique_ptr<TQuillmereProcess> Runtime = StartToolRuntime(Error);
+  if (!Runtime) {
+    std::fprintf(stderr, "app-screens: the browser runtime did not start: %s\n", qPrintable(Error));
+    return 1;
+  }
   const QString Folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
   // The program reads its command line as pages to open: it gets none.
   int Arguments = 1;
@@ -163,7 +170,9 @@ int main(int argc, char** argv) {
     Ok = Grab(*Chooser, Folder + QStringLiteral("/visual-style-chooser-images.png")) && Ok;
     Chooser.reset();
   }
-  Module->CloseQuery(false);
+  // The program's own close, asking nothing: the hidden browser goes through the
+  // runtime, and the main form's close ends the loop.
+  if (!Module->CloseQuery(true)) (void)App.Run();
   App.SetMainForm(nullptr);
   MainForm.reset();
   return Ok ? 0 : 1;

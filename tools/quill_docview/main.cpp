@@ -1,5 +1,6 @@
 // Shows one page with the engine's document panel in a window of its own, with
-// the service object started as the program starts it:
+// the service object (and the Chromium runtime before it) started as the program
+// starts them:
 //   quill_docview URL
 // Links navigate, the browser Back key goes back, Ctrl+W closes; the context
 // menu's "Inspect element" opens the DOM inspector on the page.
@@ -10,21 +11,27 @@
 #include "app/uMainDataModule.h"
 #include "app/uMainDataModuleForm.h"
 #include "app/uMainModuleServices.h"
-#include "foundation/uStartUpFlags.h"
 #include "html/dom/uHtmlGlobalLists.h"
 #include "platform/vcl/Application.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uDocumentPanelCalls.h"
 #include "uDocViewForm.h"
+#include "uToolRuntime.h"
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> subProcess = RunToolSubProcess(argc, argv)) return *subProcess;
   if (argc != 2) {
     std::fputs("usage: quill_docview URL\n", stderr);
     return 2;
   }
-  InitStartUpFlags();
   win::InitMainThread();
   RegisterHtmlGlobalLists();
+  QString error;
+  const std::unique_ptr<TQuillmereProcess> runtime = StartToolRuntime(error);
+  if (!runtime) {
+    std::fprintf(stderr, "quill_docview: the browser runtime did not start: %s\n", qUtf8Printable(error));
+    return 1;
+  }
   TApplication app(argc, argv);
   auto mainForm = TComponent::Create<TMainDataModuleForm>();
   app.SetMainForm(mainForm.get());
@@ -51,6 +58,8 @@ int main(int argc, char** argv) {
   }
   const int result = app.Run();
   view.reset();
-  mainForm->Close();
+  // The program's own close, asking nothing: the hidden browser goes through the
+  // runtime, and the main form's close ends the loop again.
+  if (!module->CloseQuery(true)) (void)app.Run();
   return result;
 }

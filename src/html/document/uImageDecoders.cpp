@@ -124,8 +124,8 @@ bool TImageResourceElement::DecodeWithCodec(const QByteArray& aData, TDecoded& a
     // disposal method, rather than shown black.
     if (!Picture->SelectActiveFrame(i)) continue;
     auto Frame = std::make_unique<TImageFrame>();
-    if (!Frame->CreateBitmap(W, H) || !Frame->CopyBufferBits(Picture.get(), Picture->PixelFormat(), W, H)) continue;
-    Frame->UpdateGDI();
+    // Every pixel is written by the copy, or the frame is left out.
+    if (!Frame->AllocateBitmap(W, H) || !Frame->CopyBufferBits(Picture.get(), Picture->PixelFormat(), W, H)) continue;
     aResult.Frames.push_back(std::move(Frame));
     aResult.Delays.push_back(Delays[static_cast<std::size_t>(i)]);
     aResult.Areas.push_back(Picture->FrameArea(i));
@@ -134,10 +134,8 @@ bool TImageResourceElement::DecodeWithCodec(const QByteArray& aData, TDecoded& a
   if (aResult.Frames.empty()) return false;
   aResult.Width = W;
   aResult.Height = H;
-  if (Announced > 1) {
-    ReadDisposalMethods(aData, aResult, Announced, Kept);
-    CompositeFrames(aResult);
-  }
+  if (Announced > 1) ReadDisposalMethods(aData, aResult, Announced, Kept);
+  CompositeFrames(aResult);
   return true;
 }
 
@@ -167,25 +165,34 @@ void ClearArea(TImageFrame& aFrame, const TRect& aArea) {
 // Frame k is drawn onto what frame k - 1 leaves by its disposal method: 0, 1 (and
 // the undefined 4 to 7) leave the composite as it is, 2 clears the place frame
 // k - 1 drew, 3 brings back what was there before frame k - 1.
+// Each frame's transparency is counted once, when it holds its last pixels: the
+// first before the next canvas starts from it, each canvas as it is made, and
+// the frames left as decoded (all of a still picture) where compositing stops.
+// Drawing a decoded frame onto its canvas reads only its pixels and its kind of
+// transparency, which the count does not change but for a frame with no clear
+// pixel, drawn alike either way.
 void TImageResourceElement::CompositeFrames(TDecoded& aResult) {
   TImageFrameList& Frames = aResult.Frames;
-  if (aResult.DispMethods.size() != Frames.size() || aResult.Areas.size() != Frames.size()) return;
+  if (Frames.empty()) return;
+  Frames.front()->UpdateGDI();
+  std::size_t k = 1;
   // What frame k - 1 was drawn onto, kept only when its disposal method asks for
   // it; nullptr stands for the empty screen.
   std::unique_ptr<TImageFrame> Before;
-  for (std::size_t k = 1; k < Frames.size(); ++k) {
+  const bool Composite = aResult.DispMethods.size() == Frames.size() && aResult.Areas.size() == Frames.size();
+  for (; Composite && k < Frames.size(); ++k) {
     const TImageFrame& Previous = *Frames[k - 1];
     const TImageFrame& Current = *Frames[k];
-    if (Previous.Width() != Current.Width() || Previous.Height() != Current.Height()) return;
+    if (Previous.Width() != Current.Width() || Previous.Height() != Current.Height()) break;
     const quint8 Disposal = aResult.DispMethods[k - 1];
     auto Canvas = std::make_unique<TImageFrame>();
     if (Disposal == 3 && Before) {
-      if (!Canvas->CopyFromImageFrame(Before.get())) return;
+      if (!Canvas->CopyFromImageFrame(Before.get())) break;
     } else if (Disposal == 3) {
-      if (!Canvas->CreateBitmap(Current.Width(), Current.Height())) return;
+      if (!Canvas->CreateBitmap(Current.Width(), Current.Height())) break;
       Canvas->SetTransparency(IMAGE_TRANSPARENCY_ALPHA);
     } else {
-      if (!Canvas->CopyFromImageFrame(&Previous)) return;
+      if (!Canvas->CopyFromImageFrame(&Previous)) break;
       if (Disposal == 2) {
         ClearArea(*Canvas, aResult.Areas[k - 1]);
         Canvas->SetTransparency(IMAGE_TRANSPARENCY_ALPHA);
@@ -200,6 +207,7 @@ void TImageResourceElement::CompositeFrames(TDecoded& aResult) {
     Canvas->UpdateGDI();
     Frames[k] = std::move(Canvas);
   }
+  for (; k < Frames.size(); ++k) Frames[k]->UpdateGDI();
 }
 
 bool TImageResourceElement::DecodeWebP(const QByteArray& aData, TDecoded& aResult) {

@@ -99,6 +99,8 @@ class TImageFrame {
   // with no pixels and a size of 0, when it cannot be made or is beyond the
   // decoder's limits.
   [[nodiscard]] bool CreateBitmap(int aWidth, int aHeight);
+  // CreateBitmap without clearing the pixels, for a caller that writes them all.
+  [[nodiscard]] bool AllocateBitmap(int aWidth, int aHeight);
   // Takes the source's transparency and counts, then a copy of its pixels. False
   // for a missing or empty source, or when the bitmap cannot be made.
   [[nodiscard]] bool CopyFromImageFrame(const TImageFrame* aSrcImgFrame);
@@ -167,8 +169,6 @@ class TImageFrame {
   // transparency off).
   void MakeResultBitmap(std::unique_ptr<TBitmap>& aRslBitmap, int aWidth, int aHeight, bool aRotated) const;
   void Clear();
-  // CreateBitmap without clearing the pixels, for a caller that writes them all.
-  [[nodiscard]] bool AllocateBitmap(int aWidth, int aHeight);
 
   int FTransparencyType = IMAGE_TRANSPARENCY_NONE;
   int FHeight = 0;

@@ -46,8 +46,9 @@ bool TImageFrame::CopyBufferBits(const gfx::TCodecImage* aGPBitmap, quint32 aPix
     default: break;
   }
   if (Bits != 0) {
-    gfx::TCodecPalette Palette;
-    if (!aGPBitmap->GetPalette(Palette)) return false;
+    const gfx::TCodecPalette* Given = aGPBitmap->ActivePalette();
+    if (Given == nullptr) return false;
+    const gfx::TCodecPalette& Palette = *Given;
     const bool HasAlpha = (Palette.Flags & gfx::PaletteFlagsHasAlpha) != 0;
     // Each index's pixel, premultiplied once here rather than pixel by pixel
     // afterwards; an index past the palette is black and clear.

@@ -6,8 +6,8 @@
 // The second half is the picture decoder the image elements were designed around
 // (the Windows one): a picture of one or more frames, each handed out in the
 // picture's own pixel format, with its palette and the frames' delays. GIF goes
-// through giflib, which gives each frame with its place on the screen, so that the
-// elements composite animations themselves; PNG, BMP, ICO and JPEG through Qt's
+// through a decoder of our own, which gives each frame with its place on the
+// screen, so that the elements composite animations themselves; PNG, BMP, ICO and JPEG through Qt's
 // readers; JPEG also straight through libjpeg.
 #include <QByteArray>
 #include <QtGlobal>
@@ -106,6 +106,9 @@ class TCodecImage {
   int ActiveFrame() const { return FActive; }
   // The active frame's palette; false for a picture that is not indexed.
   [[nodiscard]] bool GetPalette(TCodecPalette& aPalette) const;
+  // The same without a copy, valid while the picture lives; nullptr for a picture
+  // that is not indexed.
+  const TCodecPalette* ActivePalette() const;
   // The active frame's pixels, valid while the picture lives; false for a frame
   // whose data could not be read.
   [[nodiscard]] bool LockBits(TCodecBitmapData& aData) const;

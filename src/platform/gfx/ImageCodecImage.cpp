@@ -25,12 +25,18 @@ bool TCodecImage::SelectActiveFrame(int aIndex) {
 }
 
 bool TCodecImage::GetPalette(TCodecPalette& aPalette) const {
+  const TCodecPalette* Palette = ActivePalette();
+  if (Palette == nullptr) return false;
+  aPalette = *Palette;
+  return true;
+}
+
+const TCodecPalette* TCodecImage::ActivePalette() const {
   if (FPixelFormat != PixelFormat1bppIndexed && FPixelFormat != PixelFormat4bppIndexed &&
       FPixelFormat != PixelFormat8bppIndexed)
-    return false;
-  if (FActive < 0 || FActive >= FrameCount()) return false;
-  aPalette = FFrames[static_cast<std::size_t>(FActive)].Palette;
-  return true;
+    return nullptr;
+  if (FActive < 0 || FActive >= FrameCount()) return nullptr;
+  return &FFrames[static_cast<std::size_t>(FActive)].Palette;
 }
 
 bool TCodecImage::LockBits(TCodecBitmapData& aData) const {

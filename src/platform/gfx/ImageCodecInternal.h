@@ -11,7 +11,7 @@ namespace gfx::detail {
 bool WithinImageLimits(qint64 aWidth, qint64 aHeight);
 // Gives Qt's readers our limit on what one picture may take; theirs is lower.
 void UseImageAllocationLimit();
-// A GIF file through giflib: each frame placed on the logical screen.
+// A GIF file, read by our own decoder: each frame placed on the logical screen.
 std::unique_ptr<TCodecImage> DecodeGIFImage(const QByteArray& aData);
 // A PNG, JPEG, BMP or ICO file through Qt's readers (of an icon file the largest
 // picture), refused before its pixels are read when it is beyond the limits.

@@ -250,6 +250,17 @@ bool TQtDialogService::ExecuteFileDialog(win::HWND aOwner, TFileDialogKind aKind
   return !aFileName.isEmpty();
 }
 
+bool TQtDialogService::ExecuteOpenFilesDialog(win::HWND aOwner, const TFileDialogOptions& aOptions,
+                                              QStringList& aFileNames) {
+  if (!HaveWidgets()) return false;
+  QFileDialog Dialog(OwnerWidget(aOwner), aOptions.Title, aOptions.InitialDir, QtFilterOf(aOptions.Filter));
+  Dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  Dialog.setFileMode(QFileDialog::ExistingFiles);
+  if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return false;
+  aFileNames = Dialog.selectedFiles();
+  return true;
+}
+
 bool TQtDialogService::BrowseForFolder(win::HWND aOwner, const QString& aCaption, const QString& aInitialDir,
                                        QString& aFolder) {
   if (!HaveWidgets()) return false;

@@ -33,6 +33,7 @@ class TQtDialogService final : public IDialogService {
   void FlashWindow(win::HWND aWindow, int aCount, int aIntervalMs) override;
   bool ExecuteFileDialog(win::HWND aOwner, TFileDialogKind aKind, const TFileDialogOptions& aOptions,
                          QString& aFileName) override;
+  bool ExecuteOpenFilesDialog(win::HWND aOwner, const TFileDialogOptions& aOptions, QStringList& aFileNames) override;
   bool BrowseForFolder(win::HWND aOwner, const QString& aCaption, const QString& aInitialDir,
                        QString& aFolder) override;
   // The desktops of Linux round no corners on request: the preference is kept

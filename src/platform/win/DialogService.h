@@ -131,6 +131,12 @@ class IDialogService {
                                  const TFileDialogOptions& /*aOptions*/, QString& /*aFileName*/) {
     return false;
   }
+  // The open dialog allowing several files: true with every chosen file's full
+  // path in aFileNames, in the dialog's order.
+  virtual bool ExecuteOpenFilesDialog(win::HWND /*aOwner*/, const TFileDialogOptions& /*aOptions*/,
+                                      QStringList& /*aFileNames*/) {
+    return false;
+  }
   // The folder browser, with aCaption above the folders and aInitialDir
   // selected: true with the chosen folder in aFolder.
   virtual bool BrowseForFolder(win::HWND /*aOwner*/, const QString& /*aCaption*/, const QString& /*aInitialDir*/,

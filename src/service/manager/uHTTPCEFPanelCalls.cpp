@@ -33,6 +33,21 @@ class THTTPCEFPanelCalls final : public IHTTPCEFPanelCalls {
                    QString& aPassword) override {
     return FManager.LoginManager_SearchRealm(aURI, aHost, aRealm, aPort, aUsername, aPassword);
   }
+  bool CheckAdBlocker(const QString& aURI, TCefResourceType aResourceType) override {
+    return FManager.CheckAdBlocker(aURI, aResourceType);
+  }
+  bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, TDateTime aVisitDate,
+                                 TDateTime aTabDate, TDateTime aURIDate) override {
+    return FManager.History_InsertHistoryItem(aURI, aTitle, aVisitDate, aTabDate, aURIDate);
+  }
+  QString SuggestFileName(const QString& aURI, const QString& aDirectory) override {
+    return FManager.SuggestFileName(aURI, aDirectory);
+  }
+  void DownloaderList_AddDownloaderChild(int aPageID, quint32 aCEFID, const QString& aURI, const QString& aFileName,
+                                         const QString& aPath, const QString& aDirectory, int aItemType) override {
+    FManager.DownloaderList_AddDownloaderChild(aPageID, aCEFID, aURI, aFileName, aPath, aDirectory, aItemType);
+  }
+  void SendShowDownloadForm() override { FManager.SendShowDownloadForm(); }
 
  private:
   TDownloadManager& FManager;

@@ -2,9 +2,14 @@
 // What the Chromium web tab asks of the central service object beyond the web
 // panel base's calls: the protocol rules that classify an address's scheme and
 // the Chromium settings copied into its browser component, the per-domain user
-// agent of its own fetches, the speed dial's refresh and cells and the login queue's answers. Main thread.
+// agent of its own fetches, the speed dial's refresh and cells, the login queue's answers,
+// the ad-block verdict of a page's request and the history rows. Main thread, except
+// the ad-block check and the history row (the runtime's threads).
 #include <QString>
 #include <memory>
+
+#include "foundation/uChromiumTypes.h"
+#include "foundation/uRecordTypes.h"
 
 class IChromiumBrowserConfig;
 class TDownloadManager;
@@ -29,6 +34,17 @@ class IHTTPCEFPanelCalls {
   virtual int LoginStatus(const QString& aURI, const QString& aHost, const QString& aRealm, int aPort) = 0;
   virtual bool StoredLogin(const QString& aURI, const QString& aHost, const QString& aRealm, int aPort,
                            QString& aUsername, QString& aPassword) = 0;
+  // True when a request of that type may load as the ad-block mode asks.
+  virtual bool CheckAdBlocker(const QString& aURI, TCefResourceType aResourceType) = 0;
+  virtual bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, TDateTime aVisitDate,
+                                         TDateTime aTabDate, TDateTime aURIDate) = 0;
+  // The name a download of aURI gets in aDirectory.
+  virtual QString SuggestFileName(const QString& aURI, const QString& aDirectory) = 0;
+  // A download the runtime performs into aPath, listed under the tab's page.
+  virtual void DownloaderList_AddDownloaderChild(int aPageID, quint32 aCEFID, const QString& aURI,
+                                                 const QString& aFileName, const QString& aPath,
+                                                 const QString& aDirectory, int aItemType) = 0;
+  virtual void SendShowDownloadForm() = 0;
 };
 
 // The service object's calls; nullptr for a null manager.

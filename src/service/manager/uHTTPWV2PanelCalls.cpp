@@ -1,6 +1,7 @@
 #include "service/manager/uHTTPWV2PanelCalls.h"
 
 #include "service/manager/uDownloadManager.h"
+#include "service/settings/uHTTPConfigInfo.h"
 
 namespace {
 
@@ -28,6 +29,19 @@ class THTTPWV2PanelCalls final : public IHTTPWV2PanelCalls {
   }
   bool GetSpeedDialInfo(qint32 aPosition, QString& aURI, QString& aTitle) override {
     return FManager.GetSpeedDialInfo(aPosition, aURI, aTitle);
+  }
+  bool UpdateSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle,
+                           const ISpeedDialImage* aFavIcon) override {
+    return FManager.UpdateSpeedDialInfo(aPosition, aURI, aTitle, nullptr, aFavIcon, nullptr, 0);
+  }
+  void RefreshSpeedDialInfo() override { FManager.RefreshSpeedDialInfo(); }
+  bool ExecuteEDM(const QString& aURI) override { return FManager.ExecuteEDM(aURI); }
+  bool AskForDownloadDir() override {
+    THTTPConfigInfo Info;
+    QStringList ContentTypes;
+    QStringList Actions;
+    FManager.HTTP_GetConfigInfo(Info, ContentTypes, Actions);
+    return Info.AskForDownloadDir;
   }
 
  private:

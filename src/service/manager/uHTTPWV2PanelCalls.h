@@ -9,6 +9,7 @@
 #include "foundation/uRecordTypes.h"
 #include "foundation/uEngineSettingTypes.h"
 
+class ISpeedDialImage;
 class IWebView2BrowserConfig;
 class TDownloadManager;
 
@@ -29,6 +30,16 @@ class IHTTPWV2PanelCalls {
                                          TDateTime aTabDate, TDateTime aURIDate) = 0;
   // The speed dial's cell: its address and title.
   virtual bool GetSpeedDialInfo(qint32 aPosition, QString& aURI, QString& aTitle) = 0;
+  // The cell's address, title and favicon (none: no picture); true once stored.
+  virtual bool UpdateSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle,
+                                   const ISpeedDialImage* aFavIcon) = 0;
+  // The speed dials read their cells again.
+  virtual void RefreshSpeedDialInfo() = 0;
+  // The external download manager takes the address; false when none is set up or
+  // it could not be started.
+  virtual bool ExecuteEDM(const QString& aURI) = 0;
+  // The user picks each download's file.
+  virtual bool AskForDownloadDir() = 0;
 };
 
 // The service object's calls; nullptr for a null manager.

@@ -12,6 +12,7 @@
 class ICefRequestContextLink;
 class ICefRequestContextHandlerLink;
 class IWebBrowserDispatchLink;
+class IWV2NewWindowArgsLink;
 class TMemo;
 
 // What the mail, news and feed panels do when a check found new items for one
@@ -315,6 +316,9 @@ class THTTPWV2TabPage final : public TWebTabPage, public IBrowserWindowParent {
   bool CanZoom() override { return true; }
   bool ShowPageID(int aPageID) override;
   bool CanClosePageID(int aPageID, bool aMustClose) override;
+  // The page was made for a page's new window: its panel takes the request and
+  // makes its browser; false without a WebView2 panel.
+  bool NavigateWithArgs(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs);
 
  protected:
   // The panel asks for the switch once its browser exists.

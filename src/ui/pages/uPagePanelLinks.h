@@ -13,6 +13,7 @@
 class ICefRequestContextLink;
 class ICefRequestContextHandlerLink;
 class IWebBrowserDispatchLink;
+class IWV2NewWindowArgsLink;
 
 // A panel that shows an address of its own (newsgroup reader, FTP, Telnet,
 // media player, chat).
@@ -65,6 +66,14 @@ class ILegacyWebPanel {
   // ppDisp gets the control's automation object, into which the opener's engine
   // opens the new window; false without a control.
   virtual bool OpenDispatch(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp) = 0;
+};
+
+// The WebView2 engine's panel: a page's new window that its tab was made for.
+class IWV2WebPanel {
+ public:
+  virtual ~IWV2WebPanel() = default;
+  // Keeps the request until its own browser exists, which it makes now.
+  virtual void NavigateWithArgs(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs) = 0;
 };
 
 // The own engine's panel, which keeps several tabs (page ids) in one page.

@@ -14,6 +14,7 @@
 #include "ui/tabs/uTabBody.h"
 
 class IWebBrowserDispatchLink;
+class IWV2NewWindowArgsLink;
 class TArticle;
 class TEmailConfig;
 
@@ -53,6 +54,13 @@ class TPageTabBody : public TTabBody {
   virtual bool RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption) = 0;
   // A new legacy tab that receives a page's new window into ppDisp; a body
   // without legacy tabs answers false.
+  // A new WebView2 tab that receives a page's new window (the request's
+  // arguments); a body without WebView2 tabs answers false.
+  virtual bool RequestNewTab_Web_WV2(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs, bool aBkgTab,
+                                     bool aPrivateMode) {
+    (void)aArgs, (void)aBkgTab, (void)aPrivateMode;
+    return false;
+  }
   virtual bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab,
                                     bool aPrivateMode) {
     (void)ppDisp, (void)aBkgTab, (void)aPrivateMode;

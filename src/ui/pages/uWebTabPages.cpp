@@ -119,11 +119,11 @@ bool THTTPIETabPage::CanClosePageID(int aPageID, bool aMustClose) {
 }
 
 namespace {
-// Chromium and WebView2: a forced close, and a page without a panel, always
-// close, so that a close-all at the session's end finishes; otherwise the
-// panel's close query.
+// Chromium and WebView2: the panel's close query, forced or not: a forced close
+// is where the panel starts closing its browser, and the page then waits for the
+// browser's end. A page without a panel has nothing to wait for and closes.
 bool CanCloseBrowserPage(TTabContentsPanel* aPanel, bool aFirst, bool aMustClose) {
-  if (aMustClose || aPanel == nullptr) return true;
+  if (aPanel == nullptr) return true;
   try {
     return aPanel->CloseQuery(aMustClose);
   } catch (const std::exception& E) {
@@ -221,6 +221,13 @@ void THTTPWV2TabPage::SetPrivateMode(bool aValue) {
 bool THTTPWV2TabPage::ShowPageID(int aPageID) {
   if (IWebPagePanel* Web = WebPanel()) (void)Web->ShowPageID(aPageID);
   return TWebTabPage::ShowPageID(aPageID);
+}
+
+bool THTTPWV2TabPage::NavigateWithArgs(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs) {
+  auto* WebView2 = dynamic_cast<IWV2WebPanel*>(Panel());
+  if (WebView2 == nullptr || !aArgs) return false;
+  WebView2->NavigateWithArgs(aArgs);
+  return true;
 }
 
 bool THTTPWV2TabPage::CanClosePageID(int aPageID, bool aMustClose) {

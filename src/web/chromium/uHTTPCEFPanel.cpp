@@ -115,6 +115,21 @@ void THTTPCEFPanel::WndProc(TMessage& aMessage) {
       {WEB_SHOW_FIND_BAR,
        [](THTTPCEFPanel& aPanel, const TMessage& aMsg) { aPanel.ShowSearchBar(aMsg.WParam != 0); }},
       {CEF_CLOSE_FIND_BAR, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.CloseSearchBar(); }},
+      {CEF_JS_DIALOG, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.JSDialogMsg(); }},
+      {CEF_BEFORE_UNLOAD_DIALOG, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.BeforeUnloadDialogMsg(); }},
+      {CEF_FILE_DIALOG, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.FileDialogMsg(); }},
+      {CEF_DOWNLOAD_URL, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.DownloadURLMsg(); }},
+      {CEF_SAVE_DOWNLOAD, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.SaveDownloadMsg(); }},
+      {CEF_DESTROY_CONTAINER, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.DestroyContainerMsg(); }},
+      {CEF_BROWSER_GONE, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.BrowserGoneMsg(); }},
+      {CEF_CERTIFICATE_ERROR, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.CertificateErrorMsg(); }},
+      {CEF_SELECT_CLIENT_CERT, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.SelectClientCertMsg(); }},
+      {CEF_PDF_PRINT_FINISHED,
+       [](THTTPCEFPanel& aPanel, const TMessage& aMsg) { aPanel.PdfPrintFinishedMsg(aMsg.WParam != 0); }},
+      {WEB_BLOCKED_URI_WARNING,
+       [](THTTPCEFPanel& aPanel, const TMessage& aMsg) {
+         aPanel.ShowWarning(aPanel.BlockedURI(), static_cast<int>(aMsg.WParam));
+       }},
   };
   const auto* const Row = std::find_if(std::begin(kRows), std::end(kRows),
                                        [&](const TRow& aRow) { return aRow.Msg == aMessage.Msg; });

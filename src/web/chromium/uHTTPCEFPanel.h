@@ -23,9 +23,12 @@
 // classification; uHTTPCEFPanelState.cpp the page state, caption and icons;
 // uHTTPCEFPanelTasks.cpp the pending-task mask and its handler;
 // uHTTPCEFPanelFind.cpp the find bar; uHTTPCEFPanelStatusMenus.cpp what the status
-// menus do; uHTTPCEFPanelCommands.cpp the wheel, keys, refresh and load start.
+// menus do; uHTTPCEFPanelCommands.cpp the wheel, keys, refresh and load start; the
+// runtime's page events, its requests for the user and the downloads in the files
+// named in their block below.
 //
 // Main thread, except the members marked "any thread".
+#include <QBuffer>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -34,7 +37,9 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "chromium/wrappers/uCEFChromiumEvents.h"
 #include "chromium/wrappers/uCEFInterfaces.h"
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
@@ -50,11 +55,19 @@
 
 class ICefBeforeDownloadCallback;
 class ICefBrowser;
+class ICefCallback;
 class ICefClient;
+class ICefFileDialogCallback;
+class ICefFrame;
+class ICefJsDialogCallback;
+class ICefNavigationEntry;
 class ICefProcessMessage;
 class ICefRequest;
 class ICefRequestContext;
 class ICefRequestContextHandler;
+class ICefResponse;
+class ICefSelectClientCertificateCallback;
+class ICefSslInfo;
 class TCEFCertSelectionInfo;
 class TCEFFileDialogInfo;
 class TCEFLinkedWindowParent;
@@ -134,6 +147,27 @@ class TCefClientLinkValue final : public ICefClientLink {
   explicit TCefClientLinkValue(TRefPtr<ICefClient> aClient) : Client(std::move(aClient)) {}
   TRefPtr<ICefClient> Client;
 };
+
+// --- Runtime requests block: messages. To the panel's own window, posted by the runtime's
+// events once a request that needs the user is stored (the numbers the popup
+// window gives them too).
+constexpr win::UINT WEB_BLOCKED_URI_WARNING = 0x8341;  // WPARAM the warning kind
+constexpr win::UINT CEF_CERTIFICATE_ERROR = 0x8360;
+constexpr win::UINT CEF_PDF_PRINT_FINISHED = 0x8362;  // WPARAM 1 on success
+constexpr win::UINT CEF_DOWNLOAD_URL = 0x8365;
+constexpr win::UINT CEF_SELECT_CLIENT_CERT = 0x8368;
+constexpr win::UINT CEF_JS_DIALOG = 0x8369;
+constexpr win::UINT CEF_BEFORE_UNLOAD_DIALOG = 0x836A;
+constexpr win::UINT CEF_SAVE_DOWNLOAD = 0x8370;
+constexpr win::UINT CEF_FILE_DIALOG = 0x8373;
+// The runtime reported the browser gone: the tab page may close.
+constexpr win::UINT CEF_BROWSER_GONE = 0x836C;
+// The runtime's navigation and load-error values the handlers read.
+constexpr std::uint32_t kTransitionSourceMask = 0xFF;
+constexpr std::uint32_t kTransitionBlocked = 0x00800000;
+constexpr std::uint32_t kTransitionForwardBack = 0x01000000;
+constexpr std::uint32_t kTransitionClientRedirect = 0x40000000;
+constexpr std::uint32_t kTransitionServerRedirect = 0x80000000;
 
 class IHTTPCEFPanelCalls;
 
@@ -737,12 +771,167 @@ class THTTPCEFPanel : public TWebPanel,
   int FLastDevToolsLayout = 2;
   int FDevToolsLayout = kDevToolsHidden;
   bool FResettingLayout = false;
-  bool FCanUnload = false;
+  // Set once the runtime reports the browser gone (its UI thread).
+  std::atomic<bool> FCanUnload{false};
   enum class TDeferredClose { None, Asked, Forced };
   TDeferredClose FDeferredClose = TDeferredClose::None;
   bool FUseGestures = false;
   bool FSavingHTML = false, FSavingText = false, FSavingMHTML = false, FSavingPNG = false;
   QString FLastSearch;
+  // Stored by the runtime's threads: guarded by FBrowserInfoMutex.
   TCEFJSDialogInfo FJSDialogInfo;
   TCEFJSDialogInfo FJSBeforeUnloadInfo;
+
+  // --- Runtime requests block: page events, the runtime's requests for the user, downloads, housekeeping
+ public:
+  // Any thread: the runtime's requests kept for the main thread under
+  // FBrowserInfoMutex (uHTTPCEFPanelDialogs.cpp). A second script or leave-page
+  // request while one is held is not kept (false); a new file-dialog request
+  // cancels the one still waiting, so no chooser stays unanswered.
+  bool StoreJSDialogInfo(const QString& aOriginUrl, TCefJsDialogType aDialogType, const QString& aMessageText,
+                         const QString& aDefaultPromptText, const TRefPtr<ICefJsDialogCallback>& aCallback);
+  bool StoreBeforeUnloadInfo(const QString& aMessageText, bool aIsReload,
+                             const TRefPtr<ICefJsDialogCallback>& aCallback);
+  bool StoreFileDialogInfo(std::uint32_t aMode, const QString& aTitle, const QString& aDefaultFilePath,
+                           const QStringList& aAcceptFilters, const TRefPtr<ICefFileDialogCallback>& aCallback);
+  // Main thread: copy out and answer; the answer clears the record.
+  bool GetJSDialogInfo(QString& aOriginUrl, QString& aMessageText, QString& aDefaultPromptText, int& aDialogType);
+  void AnswerJSDialog(bool aSuccess, const QString& aUserInput);
+  bool GetBeforeUnloadInfo(QString& aMessageText);
+  void AnswerBeforeUnloadDialog(bool aProceed);
+  // The text a script dialog shows: the origin (its first 300 characters and
+  // "..." when longer) above the message.
+  static QString JSDialogText(const QString& aOriginUrl, const QString& aMessageText);
+  // The choosers; the title is not shown. True when confirmed, the paths added.
+  bool ShowOpenFileDialog(const QString& aTitle, const QString& aDefaultPath, const QString& aFilter,
+                          QStringList& aPaths, bool aAllowSeveral);
+  bool ShowSelectFolderDialog(const QString& aTitle, const QString& aDefaultPath, QStringList& aPaths);
+  bool ShowSaveFileDialog(const QString& aTitle, const QString& aDefaultPath, const QString& aFilter,
+                          QStringList& aPaths);
+
+  // Downloads (uHTTPCEFPanelDownloads.cpp). Any thread: with a callback or an id
+  // the runtime performs it (queued behind one still waiting), else the
+  // program's download list does; the matching message follows.
+  void StoreDownloadRequest(const QString& aURL, const QString& aSuggestedName,
+                            const TRefPtr<ICefBeforeDownloadCallback>& aCallback, quint32 aID);
+  bool IsPendingDownloadURL(const QString& aURL);
+  bool GetDownloadInfo(QString& aURL, QString& aSuggestedName);
+  bool GetBlobDownloadInfo(QString& aURL, QString& aSuggestedName, quint32& aID);
+  // The waiting runtime download goes on into aPath (true), or is cancelled with
+  // an empty path; either way the next queued one is announced.
+  bool ContinueBlobDownload(const QString& aPath);
+  // The name proposed for a saved link or medium of the context menu's aCommand.
+  static QString GetSuggestedFileName(const QString& aURL, const QString& aSuggestedName, int aCommand);
+  // A blob or filesystem address stays in the runtime; any other goes to the
+  // download list as started by the user.
+  void SaveLinkAs(const QString& aURL, const QString& aSuggestedName);
+
+  // Certificates (uHTTPCEFPanelCertificates.cpp). Whether a page's certificate
+  // status is clean enough for the lock: no error bit (the low sixteen bits 0).
+  static bool SecureCertStatus(std::uint32_t aStatus);
+  // Any thread, under FBrowserInfoMutex: keeps the visible entry's certificate
+  // when its status is clean and no certificate error was accepted for this
+  // address; true when one is kept (else the kept one goes).
+  bool CaptureServerCertificate(const TRefPtr<ICefNavigationEntry>& aEntry);
+  bool CopyServerCertificate(QByteArray& aBytes);
+  // Any thread: keeps a certificate error with its callback and posts
+  // CEF_CERTIFICATE_ERROR; false (nothing kept) without the certificate's bytes,
+  // when the post failed, or while another error waits for the user.
+  bool StoreCertErrorInfo(int aCertError, const QString& aRequestUrl, const TRefPtr<ICefSslInfo>& aSslInfo,
+                          const TRefPtr<ICefCallback>& aCallback);
+  // Main thread: answer the kept error and clear it; false without one.
+  bool CertErrorContinue();
+  bool CertErrorCancel();
+  // Any thread: keeps a server's request for a client certificate and posts
+  // CEF_SELECT_CLIENT_CERT; false without candidates or when the post failed.
+  bool StoreCertSelection(const QString& aHost, int aPort, bool aProxy, const TCefX509CertificateArray& aCertArray,
+                          const TRefPtr<ICefSelectClientCertificateCallback>& aCallBack);
+  // Main thread: the host and one line per candidate; false without a request.
+  bool CopyCertSelection(QString& aHost, QStringList& aNames, QStringList& aIssuers, QStringList& aValidities);
+  bool SelectClientCertificate(int aIndex);
+  // The server gets no certificate.
+  bool CancelClientCertificate();
+  void ClearCertSelection();
+  // Any thread: the lock by the browser's visible entry (PT_LOCK).
+  void UpdateLockFromBrowser(const TRefPtr<ICefBrowser>& aBrowser);
+
+  // Any thread: the navigation decision writes it on the runtime's thread.
+  bool LoadInitByUser() override;
+  void SetLoadInitByUser(bool aValue) override;
+
+  // Housekeeping (uHTTPCEFPanelLife.cpp).
+  void NotifyMoveOrResizeStarted();
+  // The load-error message of a code: its description slot (0: the error is
+  // not shown), the title and the text with the address wrapped.
+  static int LoadErrorSlot(int aErrorCode);
+  static QString LoadErrorText(int aErrorCode, const QString& aErrorText, const QString& aFailedURL);
+
+ private:
+  // The runtime's events (uHTTPCEFPanelNavEvents.cpp, uHTTPCEFPanelPopups.cpp,
+  // uHTTPCEFPanelRequestEvents.cpp, uHTTPCEFPanelLife.cpp); runtime threads.
+  void AssignPageEvents();
+  bool IsOwnBrowser(const TRefPtr<ICefBrowser>& aBrowser) const;
+  bool TearingDown();
+  void WebBrowserBeforeBrowse(const TRefPtr<ICefFrame>& aFrame, const TRefPtr<ICefRequest>& aRequest,
+                              bool aUserGesture, bool aIsRedirect, bool& aCancel);
+  void WebBrowserOpenUrlFromTab(const QString& aTargetUrl, TCefWindowOpenDisposition aDisposition, bool& aResult);
+  void WebBrowserLoadStart(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame);
+  void WebBrowserLoadEnd(const TRefPtr<ICefFrame>& aFrame);
+  void WebBrowserLoadError(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame, int aErrorCode,
+                           const QString& aErrorText, const QString& aFailedUrl);
+  void WebBrowserLoadingStateChange(const TRefPtr<ICefBrowser>& aBrowser, bool aIsLoading, bool aCanGoBack,
+                                    bool aCanGoForward);
+  void WebBrowserAddressChange(const TRefPtr<ICefFrame>& aFrame, const QString& aURL);
+  void WebBrowserTitleChange(const TRefPtr<ICefBrowser>& aBrowser, const QString& aTitle);
+  void WebBrowserBeforePopup(const QString& aTargetUrl, const QString& aTargetFrameName,
+                             TCefWindowOpenDisposition aDisposition, bool aUserGesture,
+                             const TCefPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
+                             TRefPtr<ICefClient>& aClient, TCefBrowserSettings& aSettings, bool& aCancel);
+  // The popup's routes; false: refused.
+  bool RoutePopupToTab(const QString& aURL, const QString& aFrameName, TCefWindowOpenDisposition aDisposition,
+                       const TCustomPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
+                       TRefPtr<ICefClient>& aClient);
+  bool RoutePopupToWindow(const QString& aURL, const QString& aFrameName, TCefWindowOpenDisposition aDisposition,
+                          const TCustomPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
+                          TRefPtr<ICefClient>& aClient, TCefBrowserSettings& aSettings);
+  void WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                                    const TRefPtr<ICefRequest>& aRequest, TCefReturnValue& aResult);
+  void WebBrowserResourceResponse(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                                  const TRefPtr<ICefResponse>& aResponse);
+  void WebBrowserProtocolExecution(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefRequest>& aRequest,
+                                   bool& aAllowOsExecution);
+  void WebBrowserClose(const TRefPtr<ICefBrowser>& aBrowser, TCefCloseBrowserAction& aAction);
+  void WebBrowserBeforeClose();
+  // The runtime's requests announced by their messages (main thread).
+  void JSDialogMsg();
+  void BeforeUnloadDialogMsg();
+  void FileDialogMsg();
+  void DownloadURLMsg();
+  void SaveDownloadMsg();
+  void DestroyContainerMsg();
+  // The certificate error dialog, shown on a copy: the browser-info mutex is
+  // held only to copy and to answer, never while the user decides.
+  void CertificateErrorMsg();
+  // The certificate chooser, shown without the browser-info mutex.
+  void SelectClientCertMsg();
+  bool AnswerCertError(bool aContinue);
+  void ClearCertErrorInfo();
+  void BrowserGoneMsg();
+  void PdfPrintFinishedMsg(bool aSuccess);
+  [[nodiscard]] bool PostToSelf(win::UINT aMsg, win::WPARAM aWParam = 0);
+
+  // A runtime download waiting for its target; the first is the one announced.
+  struct TBlobDownload {
+    QString URL;
+    QString SuggestedName;
+    TRefPtr<ICefBeforeDownloadCallback> Callback;
+    quint32 ID = 0;
+  };
+  // Guarded by FBrowserInfoMutex.
+  std::deque<TBlobDownload> FBlobDownloads;
+  // The streams FCertErrorInfo points at.
+  std::vector<std::unique_ptr<QBuffer>> FCertErrorStreams;
+  // The user let this navigation through despite its certificate: no lock
+  // until the next address.
+  bool FCertErrorAccepted = false;
 };

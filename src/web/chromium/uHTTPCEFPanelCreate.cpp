@@ -162,6 +162,7 @@ ICEFPanelModule* THTTPCEFPanel::PanelModule() const { return dynamic_cast<ICEFPa
 // The other events come with the handlers that answer them.
 void THTTPCEFPanel::AssignBrowserEvents() {
   FWebBrowser->OnAfterCreated = [this](TChromiumCore&, TCefBrowserArg aBrowser) { WebBrowserAfterCreated(aBrowser); };
+  AssignPageEvents();
   FWebBrowser->OnProcessMessageReceived = [this](TChromiumCore&, TCefBrowserArg, TCefFrameArg, TCefProcessId,
                                                   const TRefPtr<ICefProcessMessage>& aMessage, bool& aHandled) {
     WebBrowserProcessMessageReceived(aMessage, aHandled);
@@ -195,8 +196,7 @@ void THTTPCEFPanel::DestroyObjects() {
       FCertificate.reset();
       FCertSelectionInfo.reset();
       FFileDialogInfo.reset();
-      delete std::exchange(FCertErrorInfo.Certificate, nullptr);
-      for (QBuffer* Stream : std::exchange(FCertErrorInfo.CertChain, {})) delete Stream;
+      ClearCertErrorInfo();
       FBlobDownloadCallback = nullptr;
     }
     // No fetch starts or ends from here on; the worker goes after the component

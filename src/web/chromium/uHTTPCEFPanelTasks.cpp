@@ -304,7 +304,8 @@ void THTTPCEFPanel::OpenPendingURI(const TCEFOpenRequest& aRequest) {
         NewPopup();
       break;
     case WOD_NEW_WINDOW:
-      (void)OpenInNewTabbedForm(aRequest.URI, PrivateMode());
+      // An off-the-record popup forces its window private.
+      (void)OpenInNewTabbedForm(aRequest.URI, aRequest.ForcedPrvMode || PrivateMode());
       break;
     case WOD_OFF_THE_RECORD:
       (void)OpenInNewTabbedForm(aRequest.URI, true);
@@ -330,8 +331,11 @@ bool THTTPCEFPanel::RequestNewPopup_Web_CEF(const QString& aURI, const QString& 
 }
 
 bool THTTPCEFPanel::OpenInDefaultApp(const QString& aURI) {
-  // The page chose the address: the user sees scheme, program and address and decides.
-  return LaunchOutside(5, aURI, QString(), ParentFormHandle());
+  // The page chose the address: the user sees scheme, program and address and
+  // decides. A scheme rule's own program takes it where the rule names one.
+  QString Program;
+  const bool RuleProgram = GetExternalProtocolAction(aURI, Program) == 6;
+  return LaunchOutside(RuleProgram ? 6 : 5, aURI, RuleProgram ? Program : QString(), ParentFormHandle());
 }
 
 void THTTPCEFPanel::InvalidateStatusBar() {

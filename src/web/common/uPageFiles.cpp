@@ -36,6 +36,12 @@ QString PagePictureFileName(const QString& aTitle) {
   return SanitizeFileName((aTitle.isEmpty() ? Tr(kSlotDocument) : aTitle) + QStringLiteral(".png"));
 }
 
+bool MayReplaceFile(const QString& aPath, const TConfirmReplace& aConfirmReplace) {
+  return !QFileInfo::exists(aPath) ||
+         (aConfirmReplace &&
+          aConfirmReplace(Tr(kSlotSavingImage), Tr(kSlotImageFileExists) + kCRLF + kCRLF + Tr(kSlotReplaceQuestion)));
+}
+
 bool ChoosePagePicturePath(win::HWND aOwner, const QString& aTitle, const QString& aInitialDir,
                            const TConfirmReplace& aConfirmReplace, QString& aPath) {
   aPath.clear();
@@ -54,10 +60,7 @@ bool ChoosePagePicturePath(win::HWND aOwner, const QString& aTitle, const QStrin
   const QString Name = SanitizeFileName(Info.fileName());
   if (Name.isEmpty()) return false;
   const QString Path = QDir(Info.absolutePath()).filePath(Name);
-  if (QFileInfo::exists(Path) &&
-      (!aConfirmReplace ||
-       !aConfirmReplace(Tr(kSlotSavingImage), Tr(kSlotImageFileExists) + kCRLF + kCRLF + Tr(kSlotReplaceQuestion))))
-    return false;
+  if (!MayReplaceFile(Path, aConfirmReplace)) return false;
   aPath = Path;
   return true;
 }

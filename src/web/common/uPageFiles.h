@@ -20,5 +20,8 @@ QString PagePictureFileName(const QString& aTitle);
 // cleaned and kept to the folder chosen, and an existing file is replaced only when
 // aConfirmReplace (caption, text) answers yes. False when the user stopped.
 using TConfirmReplace = std::function<bool(const QString& aCaption, const QString& aText)>;
+// True when nothing is at aPath, or aConfirmReplace agreed to replace the file there
+// (the program's question: "Saving image file", the file exists, replace it?).
+[[nodiscard]] bool MayReplaceFile(const QString& aPath, const TConfirmReplace& aConfirmReplace);
 [[nodiscard]] bool ChoosePagePicturePath(win::HWND aOwner, const QString& aTitle, const QString& aInitialDir,
                                          const TConfirmReplace& aConfirmReplace, QString& aPath);

@@ -7,6 +7,10 @@
 
 #include "platform/win/WinTypes.h"
 
+// From a Chromium browser's close event to the window that holds it (a tab, a
+// popup, the main module's hidden browser): free the browser's window parent.
+constexpr win::UINT CEF_DESTROY_CONTAINER = 33643;
+
 class TComponent;
 class TCustomForm;
 struct TMessage;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "bookmarks/uCommonBookmarkThread.h"
+#include "chromium/component/uCEFUrlRequestClientComponent.h"
 #include "foundation/uDateTime.h"
 #include "html/document/uImageResourceElement.h"
 #include "service/manager/uHTTPWV2PanelCalls.h"
@@ -11,11 +12,14 @@
 #include "ui/controls/uStatusBarEx.h"
 #include "ui/controls/uWarningPanel.h"
 #include "ui/tabs/uTabPage.h"
+#include "web/chromium/uPendingURLRequestManager.h"
 #include "web/common/uBrowserTabTexts.h"
 #include "web/common/uButtonBar.h"
 #include "web/webview2/uHTTPWV2PanelLog.h"
 #include "web/webview2/uHTTPWV2Thread.h"
 #include "webview2/uWVBrowser.h"
+#include "webview2/uWVCoreWebView2Args.h"
+#include "webview2/uWVCoreWebView2Deferral.h"
 #include "webview2/ui/uWVWindowParent.h"
 
 namespace {
@@ -75,6 +79,13 @@ void THTTPWV2Panel::WndProc(TMessage& aMessage) {
       case WV2_WEB_URI_BLOCKED_WARNING: ShowBlockedWarning(static_cast<int>(aMessage.WParam)); return;
       case WV2_WEB_PENDING_ACTION: (void)LoadPendingURI(PendingURI(), LoadInitByUser()); return;
       case WV2_WEB_BROWSER_CREATED: BrowserCreated(); return;
+      case RESOURCE_COMPLETED_PANEL_MSG:
+      case RESOURCE_ERROR_PANEL_MSG:
+        ResourceAnswered(aMessage.Msg == RESOURCE_COMPLETED_PANEL_MSG, static_cast<quint32>(aMessage.WParam & 0xFFFFFFFFu),
+                         static_cast<qint32>(static_cast<quint32>(aMessage.LParam & 0xFFFFFFFF)));
+        return;
+      case WV2_WEB_NEXT_URL_REQUEST: NextURLRequest(); return;
+      case WV2_WEB_DOWNLOAD_ASK_PATH: AskDownloadPath(); return;
       default: break;
     }
   } catch (const std::exception& E) {

@@ -34,6 +34,7 @@
 
 #include "foundation/uMutexWrapper.h"
 #include "platform/runtimes/webview2/api/uWebView2CoreWebViewEvents.h"
+#include "ui/pages/uPagePanelLinks.h"
 #include "ui/pages/uTabPageLinks.h"
 #include "web/common/uWebPanel.h"
 #include "web/webview2/uHTTPWV2PanelLinks.h"
@@ -45,6 +46,12 @@ class TWVWindowParent;
 class THTTPWV2Thread;
 class TImageResourceElement;
 class TStatusBarEx;
+class TPendingURLRequestManager;
+class TCEFUrlRequestClientComponent;
+class TCoreWebView2NewWindowRequestedEventArgs;
+class TCoreWebView2DownloadStartingEventArgs;
+class TCoreWebView2Deferral;
+class IWV2NewWindowArgsLink;
 
 // The last document id; the next one is 0 again.
 constexpr quint32 kWV2LastDocID = 4294967294u;
@@ -57,6 +64,13 @@ constexpr win::UINT WV2_TAB_PENDING_TASK = 33254;
 constexpr quint32 kWV2TaskFeeds = 0x10;
 constexpr quint32 kWV2TaskFavIcon = 0x20;
 constexpr quint32 kWV2TaskBigFavIcon = 0x1000000;
+// To the panel itself: the URL-request queue has items waiting for a request; the
+// waiting download asks for its file.
+constexpr win::UINT WV2_WEB_NEXT_URL_REQUEST = 33649;
+constexpr win::UINT WV2_WEB_DOWNLOAD_ASK_PATH = 33637;
+// The DevTools calls that read the page's HTML.
+constexpr int kWV2GetDocumentID = 501;
+constexpr int kWV2GetOuterHTMLID = 502;
 
 // Holds one of the panel's mutexes for a scope through the mutex's own Acquire,
 // whose refusal it turns into "not usable". Without the mutex (before
@@ -75,7 +89,10 @@ class TWV2PanelLock {
   bool FUsable = false;
 };
 
-class THTTPWV2Panel : public TWebPanel, public IHTTPWV2ThreadPanel, public IBrowserWindowParent {
+class THTTPWV2Panel : public TWebPanel,
+                      public IHTTPWV2ThreadPanel,
+                      public IBrowserWindowParent,
+                      public IWV2WebPanel {
  public:
   explicit THTTPWV2Panel(TComponent* AOwner);
   ~THTTPWV2Panel() override;
@@ -138,6 +155,10 @@ class THTTPWV2Panel : public TWebPanel, public IHTTPWV2ThreadPanel, public IBrow
   void SetInitialURI(const QString& aValue) override;
   QString GetInitialURI() override;
   void GetFeedInfo(int aIndex, QString& aURI, QString& aTitle) override;
+  // The address the favicon came from after redirects, else DefaultFaviconURI,
+  // and its hash.
+  QString ResFavIconURI();
+  quint64 ResFavIconURIHash();
   // Main thread
   QString DocumentURL();
   QString DocumentHost();
@@ -218,6 +239,26 @@ class THTTPWV2Panel : public TWebPanel, public IHTTPWV2ThreadPanel, public IBrow
   bool FirstCompleted();
   quint64 NavigationID();
 
+  // --- Favicons, feeds and the page's HTML (uHTTPWV2PanelResources.cpp)
+  // The favicon goes and its download is queued; the tab strip redraws.
+  void LoadFavIcon(const QString& aURI);
+  void QueueFavIconRequest(const QString& aURI);
+  void QueueBigFavIconRequest(const QString& aURI);
+  // The worker's answer for (document id, request id): its decoded icon is
+  // copied out, and worker and queue drop the pair.
+  void ResourceAnswered(bool aCompleted, quint32 aDocID, qint32 aRequestID);
+  int FeedInfoLbxDataFind(const QString& aText) override;
+  bool UpdateSpeedDialItem(int aPosition) override;
+  TPendingURLRequestManager* URLRequestManager() const { return FURLRequestManager.get(); }
+
+  // --- New windows and downloads (uHTTPWV2PanelRequests.cpp)
+  // This panel receives a page's new window: it keeps the request's deferral
+  // until its own browser exists, then hands that browser over.
+  void SetArgs(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs);
+  void NavigateWithArgs(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs) override;
+  bool HasNewWindowArgs() const { return static_cast<bool>(FNewWindowArgs); }
+  bool DownloadWaiting() const { return static_cast<bool>(FDownloadArgs); }
+
   // --- Parts
   TWVBrowser* WebBrowser() const { return FWebBrowser.get(); }
   TWVWindowParent* WebBrowserContainer() const { return FWebBrowserContainer; }
@@ -256,6 +297,8 @@ class THTTPWV2Panel : public TWebPanel, public IHTTPWV2ThreadPanel, public IBrow
   void BookmarkExplorerOpenBookmark(TObject* Sender) override;
   void BookmarkExplorerOpenBookmarkBkg(TObject* Sender) override;
   void BookmarkExplorerOpenBookmarkIncognito(TObject* Sender) override;
+  void ButtonBarFeed(TObject* Sender) override;
+  void ButtonBarDownloads(TObject* Sender) override;
   // Tests replace the named mutexes with ones that refuse.
   [[nodiscard]] virtual std::unique_ptr<TMutexWrapper> MakeMutex(const QString& aName);
 
@@ -285,7 +328,23 @@ class THTTPWV2Panel : public TWebPanel, public IHTTPWV2ThreadPanel, public IBrow
   void FrameNavigationStarting(webview2::ICoreWebView2NavigationStartingEventArgs* aArgs);
   void WebResourceRequested(webview2::ICoreWebView2WebResourceRequestedEventArgs* aArgs);
   void AfterCreated();
-  void NavigationHistoryReceived(webview2::HRESULT aResult, const QString& aJSON, std::int32_t aID);
+  void DevToolsAnswered(webview2::HRESULT aResult, const QString& aJSON, std::int32_t aID);
+  void NavigationHistoryReceived(const QString& aJSON);
+  // The page's HTML (uHTTPWV2PanelResources.cpp).
+  void DOMContentLoaded();
+  void RequestRootNode(const QString& aJSON);
+  void HandleOuterHTML(const QString& aJSON);
+  void CreateURLRequestClient();
+  void QueueURLRequest(const QString& aURI, qint32 aRequestType);
+  void NextURLRequest();
+  // New windows and downloads (uHTTPWV2PanelRequests.cpp).
+  void NewWindowRequested(webview2::ICoreWebView2NewWindowRequestedEventArgs* aArgs);
+  void CompleteNewWindow();
+  void DownloadStarting(webview2::ICoreWebView2DownloadStartingEventArgs* aArgs);
+  void AskDownloadPath();
+  void FreeDownload();
+  // Completes an open deferral, whatever the answer is then, and frees it.
+  static void ReleaseDeferral(std::unique_ptr<TCoreWebView2Deferral>& aDeferral);
   void ShowBlockedWarning(int aType);
   void BrowserCreated();
   void UpdateNavigationButtonsFromBrowser();
@@ -308,6 +367,12 @@ class THTTPWV2Panel : public TWebPanel, public IHTTPWV2ThreadPanel, public IBrow
   TWVWindowParent* FWebBrowserContainer = nullptr;  // owned as a component
   TStatusBarEx* FStatusBar = nullptr;               // owned as a component
   std::unique_ptr<THTTPWV2Thread> FThread;
+  // The favicon downloads: the queue, and the component whose events come on the
+  // Chromium runtime's thread.
+  std::unique_ptr<TPendingURLRequestManager> FURLRequestManager;
+  std::unique_ptr<TCEFUrlRequestClientComponent> FURLReqClient;
+  // The browser exists: read by the component's events on the runtime's thread.
+  std::atomic<bool> FBrowserMade{false};
   // The panel's window, which the other threads post to; 0 before CreateObjects
   // and from DestroyObjects on.
   std::atomic<win::HWND> FOwnHandle{0};
@@ -360,6 +425,12 @@ class THTTPWV2Panel : public TWebPanel, public IHTTPWV2ThreadPanel, public IBrow
   QString FOpenDefAppURI;
 
   // --- Main thread only
+  // A new window this panel receives, and its deferral, until the browser exists.
+  std::unique_ptr<TCoreWebView2NewWindowRequestedEventArgs> FNewWindowArgs;
+  std::unique_ptr<TCoreWebView2Deferral> FNewWindowDeferral;
+  // The one download that waits for the user's choice of file.
+  std::unique_ptr<TCoreWebView2DownloadStartingEventArgs> FDownloadArgs;
+  std::unique_ptr<TCoreWebView2Deferral> FDownloadDeferral;
   bool FVisibleStatusBar = true;
   bool FCanUnload = false;
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bookmarks/ui/uCommonBookmarkExplorer.h"
+#include "chromium/component/uCEFUrlRequestClientComponent.h"
 #include "foundation/uMutexWrapper.h"
 #include "html/document/uImageResourceElement.h"
 #include "platform/win/LastError.h"
@@ -11,11 +12,14 @@
 #include "service/manager/uBrowserEngineLinks.h"
 #include "service/manager/uHTTPWV2PanelCalls.h"
 #include "ui/controls/uStatusBarEx.h"
+#include "web/chromium/uPendingURLRequestManager.h"
 #include "web/common/uButtonBar.h"
 #include "web/webview2/uHTTPWV2Panel.h"
 #include "web/webview2/uHTTPWV2PanelLog.h"
 #include "web/webview2/uHTTPWV2Thread.h"
 #include "webview2/uWVBrowser.h"
+#include "webview2/uWVCoreWebView2Args.h"
+#include "webview2/uWVCoreWebView2Deferral.h"
 #include "webview2/ui/uWVWindowParent.h"
 
 namespace {
@@ -50,6 +54,7 @@ void THTTPWV2Panel::CreateObjects() {
   InitFeedLists();
   CreateStatusBar();
   if (ButtonBar() != nullptr) SetUpButtonBar();
+  CreateURLRequestClient();
   CreateWebBrowser();
   if (TBookmarkExplorer* Explorer = BookmarkExplorer()) Explorer->SetIncognitoModeAvailable(true);
   // The worker posts its replies to the panel's window, so only a panel that has
@@ -162,9 +167,20 @@ void THTTPWV2Panel::DestroyThread() {
 void THTTPWV2Panel::DestroyObjects() {
   // Nothing of the other threads reaches the window from here on.
   FOwnHandle.store(0);
+  FBrowserMade.store(false);
   if (TBookmarkExplorer* Explorer = BookmarkExplorer()) Explorer->FinalizeDragAndDrop();
   if (TButtonBar* Bar = ButtonBar()) Bar->FinalizeDragAndDrop();
+  // The component first (it waits for a call on the runtime's thread), then the
+  // queue it fed, then the worker the queue hands bytes to.
+  FURLReqClient.reset();
+  FURLRequestManager.reset();
   DestroyThread();
+  // A request still waiting for this tab is answered as it stands: the runtime
+  // never waits for a tab that has gone.
+  ReleaseDeferral(FDownloadDeferral);
+  FreeDownload();
+  ReleaseDeferral(FNewWindowDeferral);
+  FNewWindowArgs.reset();
   {
     TWV2PanelLock Lock(FBrowserInfoMutex);
     FFavIcon.reset();

@@ -99,7 +99,19 @@ void THTTPWV2Panel::WireBrowserEvents() {
   B.OnAfterCreated = [this, Guarded](TWVBrowserBase&) { Guarded("the browser's creation", [&] { AfterCreated(); }); };
   B.OnCallDevToolsProtocolMethodCompleted = [this, Guarded](TWVBrowserBase&, webview2::HRESULT aResult,
                                                             const wvstring& aJSON, std::int32_t aID) {
-    Guarded("a DevTools answer", [&] { NavigationHistoryReceived(aResult, aJSON, aID); });
+    Guarded("a DevTools answer", [&] { DevToolsAnswered(aResult, aJSON, aID); });
+  };
+  B.OnDOMContentLoaded = [this, Guarded](TWVBrowserBase&, webview2::ICoreWebView2*,
+                                         webview2::ICoreWebView2DOMContentLoadedEventArgs*) {
+    Guarded("the page's content", [&] { DOMContentLoaded(); });
+  };
+  B.OnNewWindowRequested = [this, Guarded](TWVBrowserBase&, webview2::ICoreWebView2*,
+                                           webview2::ICoreWebView2NewWindowRequestedEventArgs* aArgs) {
+    Guarded("a new window", [&] { NewWindowRequested(aArgs); });
+  };
+  B.OnDownloadStarting = [this, Guarded](TWVBrowserBase&, webview2::ICoreWebView2*,
+                                         webview2::ICoreWebView2DownloadStartingEventArgs* aArgs) {
+    Guarded("a download", [&] { DownloadStarting(aArgs); });
   };
 }
 
@@ -339,7 +351,9 @@ void THTTPWV2Panel::AfterCreated() {
     TWV2PanelLock Lock(FBrowserInfoMutex);
     FInitializing = false;
   }
-  // New windows' hand-over (their arguments and deferral) belongs to the new-window requests.
+  FBrowserMade.store(true);
+  // A page's new window shows in this browser from now on.
+  CompleteNewWindow();
   if (TDMSettings* Settings = ManagerSettings(DownloadManager()); Settings != nullptr && FWebBrowser)
     Settings->SetWV2WBOrigUserAgent(FWebBrowser->UserAgent());
   ApplyBrowserConfig();
@@ -365,8 +379,7 @@ void THTTPWV2Panel::BrowserCreated() {
 
 // --- The back history ----------------------------------------------------------------------------------
 
-void THTTPWV2Panel::NavigationHistoryReceived(webview2::HRESULT aResult, const QString& aJSON, std::int32_t aID) {
-  if (aID != kWV2NavigationHistoryID || aResult < 0) return;
+void THTTPWV2Panel::NavigationHistoryReceived(const QString& aJSON) {
   const QJsonDocument Document = QJsonDocument::fromJson(aJSON.toUtf8());
   if (!Document.isObject()) return;
   const QJsonArray Entries = Document.object().value(QLatin1String("entries")).toArray();

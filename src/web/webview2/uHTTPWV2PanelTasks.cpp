@@ -3,9 +3,9 @@
 // does the visible work on the main thread.
 //
 // Lock order (uHTTPWV2Panel.h): the browser-information mutex may be held when
-// FPendingTaskMutex is taken, never the reverse. The handler reads the page state
-// first, holds FPendingTaskMutex only to copy and clear, and touches no control
-// until it has released it.
+// FPendingTaskMutex is taken, never the reverse. The handler holds
+// FPendingTaskMutex only to copy and clear, then reads the page state, and touches
+// no control until it has released it.
 #include <exception>
 #include <utility>
 
@@ -104,16 +104,19 @@ void THTTPWV2Panel::HandlePendingTasks() {
   if (WaitingDestruction() || (Page != nullptr && Page->DestroyingTabs()) || EndingSession()) return;
 
   UpdateStatus();
-  // Each getter takes the browser-information mutex itself, before FPendingTaskMutex.
-  const QString URI = CurrentURI();
-  const bool HasFeeds = FeedItemsCount() > 0;
-
   TWV2PendingTaskCopy Copy;
   {
     TWV2PanelLock Lock(FPendingTaskMutex);
     if (!Lock) return;
     CopyPendingTasks(Copy);
   }
+  // Read once the bits are taken: a raiser stores its state before it raises, so
+  // these are at least as new as every bit taken. Each getter takes the
+  // browser-information mutex alone.
+  const QString URI = CurrentURI();
+  const bool HasFeeds = FeedItemsCount() > 0;
+  const QString FavIcon = FavIconURI();
+  const QString BigFavIcon = BigFavIconURI();
   const quint32 Mask = Copy.Mask;
   const auto Has = [Mask](quint32 aBit) { return (Mask & aBit) != 0; };
 
@@ -136,8 +139,8 @@ void THTTPWV2Panel::HandlePendingTasks() {
   if (Has(kWV2TaskResetZoom)) (void)ResetZoomStep();
   if (Has(kWV2TaskFullScreen)) UpdateFullScreenLayout();
   if (Has(kWV2TaskNewTab)) (void)RequestNewTab_URL(Copy.PendingNewTabURL);
-  // The favicon and speed-dial icon bits start downloads of the URL requests (not
-  // built yet); until then the handler takes them with the others.
+  if (Has(kWV2TaskFavIcon)) LoadFavIcon(FavIcon);
+  if (Has(kWV2TaskBigFavIcon)) QueueBigFavIconRequest(BigFavIcon);
   if (CheckBookmark) CheckBookmarkedURI(CurrentURI());
   if (Has(kWV2TaskOpenDefaultApp) && !Copy.OpenDefAppURI.isEmpty())
     (void)LaunchOutside(kWV2DefaultApp, Copy.OpenDefAppURI, QString(), ParentFormHandle());

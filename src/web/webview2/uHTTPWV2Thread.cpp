@@ -1,5 +1,6 @@
 #include "web/webview2/uHTTPWV2Thread.h"
 
+#include <QBuffer>
 #include <QScopeGuard>
 #include <algorithm>
 
@@ -12,6 +13,16 @@ bool THTTPWV2Thread::CopyFromStream(QIODevice* aStream, const QString& aURL, con
   Item->URL = aURL;
   Item->RequestID = aRequestID;
   return Queue(std::move(Item));
+}
+
+bool THTTPWV2Thread::CopyFromStream(const QByteArray& aStream, const QString& aURL, const QString& aCurrentDocURI,
+                                    const QString& aInitialDocURI, qint32 aRequestID, qint32 aRequestType,
+                                    qint32 aDocID) {
+  QByteArray Bytes = aStream;  // shared until the buffer would write, which it never does
+  QBuffer Stream(&Bytes);
+  if (!Stream.open(QIODevice::ReadOnly)) return false;
+  return CopyFromStream(&Stream, aURL, aCurrentDocURI, aInitialDocURI, aRequestID, aRequestType,
+                        static_cast<quint32>(aDocID));
 }
 
 bool THTTPWV2Thread::CopyFromString(const QString& aHTML, const QString& aCurrentDocURI,

@@ -23,6 +23,7 @@
 
 #include "platform/win/WinTypes.h"
 #include "storage/core/uMessageNumbers.h"
+#include "web/chromium/uPendingURLRequestManager.h"
 #include "web/common/uTabIconWorkerThread.h"
 #include "web/webview2/uHTTPWV2PanelLinks.h"
 #include "web/webview2/uHTTPWV2ThreadItem.h"
@@ -35,7 +36,8 @@ class QIODevice;
 constexpr win::UINT WV2_THREAD_PROCESS_ITEMS = 33650;
 constexpr win::UINT WV2_THREAD_REMOVE_ITEM = 33654;
 
-class THTTPWV2Thread : public TTabIconWorkerThread<IHTTPWV2ThreadPanel, TPendingWV2RscItem> {
+class THTTPWV2Thread : public TTabIconWorkerThread<IHTTPWV2ThreadPanel, TPendingWV2RscItem>,
+                       public IPendingResourceConsumer {
  public:
   // Suspended, status 1; without a control nothing is posted or called.
   explicit THTTPWV2Thread(TWinControl* aControl) : TTabIconWorkerThread(aControl) {}
@@ -49,6 +51,11 @@ class THTTPWV2Thread : public TTabIconWorkerThread<IHTTPWV2ThreadPanel, TPending
   [[nodiscard]] bool CopyFromStream(QIODevice* aStream, const QString& aURL, const QString& aCurrentDocURI,
                                     const QString& aInitialDocURI, qint32 aRequestID, qint32 aRequestType,
                                     quint32 aDocID);
+  // The URL-request queue's hand-over of a finished download: the same, read
+  // from the queue's bytes.
+  [[nodiscard]] bool CopyFromStream(const QByteArray& aStream, const QString& aURL, const QString& aCurrentDocURI,
+                                    const QString& aInitialDocURI, qint32 aRequestID, qint32 aRequestType,
+                                    qint32 aDocID) override;
   // Queues a page's HTML (type 4); any text, empty included. False when the lock
   // is refused.
   [[nodiscard]] bool CopyFromString(const QString& aHTML, const QString& aCurrentDocURI,

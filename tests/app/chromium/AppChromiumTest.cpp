@@ -1,59 +1,21 @@
-// The main module over the program's copy of the Chromium runtime (the Qt
-// WebEngine backend), with the program's own Chromium engines: its hidden
-// browser made, initialized and loaded by the runtime's events, and the cookie
-// jobs of the close on a cookie a loopback server set.
+// The main module over the program's copy of the Chromium runtime: its hidden
+// browser made, initialized and loaded by the runtime's events, URL requests
+// through the runtime, and the cookie jobs of the close on a cookie a loopback
+// server set.
 #include <QElapsedTimer>
+#include <atomic>
 
-#include "AppTestSupport.h"
+#include "AppChromiumFixture.h"
 #include "app/uChromiumBkgBrowser.h"
-#include "app/uChromiumEngines.h"
 #include "chromium/component/ui/uCEFChromium.h"
-#include "chromium/wrappers/uCEFApplication.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerMessages.h"
-#include "support/NginxServer.h"
-#include "uCefViewRuntime.h"
+#include "web/chromium/uHTTPCEFPanel.h"
 
 namespace {
 
-// The one runtime of the process, started before the application object as the
-// program starts it, and shut down after the last test.
-class TRuntimeEnvironment final : public testing::Environment {
- public:
-  void SetUp() override {
-    QString Error;
-    TCefApplication* Runtime = StartCefViewRuntime(Error);
-    ASSERT_NE(Runtime, nullptr) << Error.toStdString();
-    (void)EnsureApplication();
-    ASSERT_TRUE(WaitForCefViewContext(*Runtime, 30000)) << "the runtime's context did not become ready";
-  }
-  void TearDown() override { DestroyGlobalCEFApp(); }
-};
-
-[[maybe_unused]] testing::Environment* const GEnvironment =
-    testing::AddGlobalTestEnvironment(new TRuntimeEnvironment);  // gtest owns it
-
-constexpr int kWatchdogMs = 6000;
-
-class AppChromium : public TAppTest {
+class AppChromium : public TAppChromiumTest {
  protected:
-  void SetUp() override {
-    TAppTest::SetUp();
-    ASSERT_TRUE(Folder.isValid());
-    Server = std::make_unique<TNginxServer>(Folder.path());
-    ASSERT_TRUE(Server->Start()) << Server->Error().toStdString();
-  }
-  void TearDown() override {
-    if (Server) {
-      EXPECT_TRUE(Server->Stop());
-    }
-    TAppTest::TearDown();
-  }
-  TMainDataModule& ChromiumModule() {
-    TMainModuleServices Services = TestServices();
-    Services.Engines = MakeChromiumEngines(nullptr);
-    return MakeModule(std::move(Services));
-  }
   // The names of the cookies the hidden browser's visit finds.
   QStringList VisitedCookies(TMainDataModule& aModule) {
     if (!aModule.VisitAllCookies(0)) return {QStringLiteral("no visit")};
@@ -90,9 +52,6 @@ class AppChromium : public TAppTest {
     EXPECT_TRUE(Set) << "the visit found: " << Found.join(u',').toStdString();
     return Set;
   }
-
-  QTemporaryDir Folder;
-  std::unique_ptr<TNginxServer> Server;
 };
 
 TEST_F(AppChromium, TheRuntimeMakesTheHiddenBrowserAndItsFirstPageLoadsIt) {
@@ -100,7 +59,7 @@ TEST_F(AppChromium, TheRuntimeMakesTheHiddenBrowserAndItsFirstPageLoadsIt) {
   ASSERT_TRUE(Module.ChromiumAvailable());
   ASSERT_TRUE(StartModule(Module));
   EXPECT_NE(Module.DownloadManager()->InitializedThreads() & DM_STATUS_CEF_BROWSER_READY, 0u);
-  auto* Browser = dynamic_cast<TCEFBkgBrowser*>(Module.CEFWebBrowser());
+  TCEFBkgBrowser* Browser = HiddenBrowser(Module);
   ASSERT_NE(Browser, nullptr);
   EXPECT_TRUE(Browser->Initialized());
   EXPECT_TRUE(Browser->Name().startsWith(QStringLiteral("WebBrowser")));
@@ -119,9 +78,8 @@ TEST_F(AppChromium, ARefusedConfiguredProxyClosesTheRuntimesNetworkButTheBlankPa
   // Through Tor: a SOCKS proxy, which this engine refuses while it runs.
   StoreSetting(QStringLiteral("CEFProxyType"), 100);
   TMainDataModule& Module = ChromiumModule();
-  ASSERT_TRUE(StartModule(Module));
-  ASSERT_TRUE(PumpUntil([&] { return Module.BrowserStatus() == TBkgBrowserStatus::bsLoaded; }, 20000));
-  auto* Browser = dynamic_cast<TCEFBkgBrowser*>(Module.CEFWebBrowser());
+  ASSERT_TRUE(StartAndLoad(Module));
+  TCEFBkgBrowser* Browser = HiddenBrowser(Module);
   ASSERT_NE(Browser, nullptr);
   EXPECT_TRUE(Browser->NetworkClosed());
   EXPECT_TRUE(Module.RequestURL(Server->Url(QStringLiteral("/ip.php")), 0));
@@ -130,10 +88,9 @@ TEST_F(AppChromium, ARefusedConfiguredProxyClosesTheRuntimesNetworkButTheBlankPa
 
 TEST_F(AppChromium, TheExternalAddressRequestGoesThroughTheRuntimeWithoutCookiesOrCredentials) {
   TMainDataModule& Module = ChromiumModule();
-  ASSERT_TRUE(StartModule(Module));
-  ASSERT_TRUE(PumpUntil([&] { return Module.BrowserStatus() == TBkgBrowserStatus::bsLoaded; }, 20000));
+  ASSERT_TRUE(StartAndLoad(Module));
   ASSERT_NE(Module.URLReqClient(), nullptr);
-  auto* Browser = dynamic_cast<TCEFBkgBrowser*>(Module.CEFWebBrowser());
+  TCEFBkgBrowser* Browser = HiddenBrowser(Module);
   ASSERT_NE(Browser, nullptr);
   // The runtime's store holds a cookie for the server.
   ASSERT_TRUE(SetServerCookie(Module, *Browser));
@@ -159,9 +116,8 @@ TEST_F(AppChromium, AtCloseTheCookieJobVisitsAndDeletesTheServersCookieAndThePro
   // Filtering: every cookie of a domain that is not allowed goes; none is.
   StoreSetting(QStringLiteral("CEFFilterCookies"), 2);
   TMainDataModule& Module = ChromiumModule();
-  ASSERT_TRUE(StartModule(Module));
-  ASSERT_TRUE(PumpUntil([&] { return Module.BrowserStatus() == TBkgBrowserStatus::bsLoaded; }, 20000));
-  auto* Browser = dynamic_cast<TCEFBkgBrowser*>(Module.CEFWebBrowser());
+  ASSERT_TRUE(StartAndLoad(Module));
+  TCEFBkgBrowser* Browser = HiddenBrowser(Module);
   ASSERT_NE(Browser, nullptr);
   ASSERT_TRUE(SetServerCookie(Module, *Browser));
 
@@ -190,6 +146,26 @@ TEST_F(AppChromium, AtCloseTheCookieJobVisitsAndDeletesTheServersCookieAndThePro
   EXPECT_EQ(Found.load(), 0);
   Next.CloseBrowser(true);
   (void)PumpUntil([&] { return !Next.Initialized(); }, 10000);
+}
+
+TEST_F(AppChromium, APrivateContextTheModuleMakesGoesToTheTabAsItsLinkWithTheTabsHandler) {
+  TMainDataModule& Module = ChromiumModule();
+  ASSERT_TRUE(StartAndLoad(Module));
+  // A private tab's component, whose handler hears the context it is given.
+  TChromium Tab(nullptr);
+  std::atomic<int> Initialized{0};
+  Tab.OnRequestContextInitialized = [&](TChromiumCore&, const TRefPtr<ICefRequestContext>& aContext) {
+    if (aContext) ++Initialized;
+  };
+  std::shared_ptr<ICefRequestContextLink> Link;
+  ASSERT_TRUE(Module.CreateSharedPrvCtxt(Link, std::make_shared<TCefRequestContextHandlerLinkValue>(
+                                                   Tab.ReqContextHandler())));
+  // No tabbed window had a private context to share: a new one, in memory only.
+  const auto* Value = dynamic_cast<const TCefRequestContextLinkValue*>(Link.get());
+  ASSERT_NE(Value, nullptr) << "the tab takes the context only in its own link";
+  ASSERT_TRUE(Value->Context);
+  EXPECT_FALSE(Value->Context->IsGlobal());
+  EXPECT_TRUE(PumpUntil([&] { return Initialized.load() == 1; }, 20000));
 }
 
 }  // namespace

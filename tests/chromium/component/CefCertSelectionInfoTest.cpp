@@ -15,28 +15,10 @@
 #include "platform/runtimes/chromium/capi/cef_test.h"
 #include "support/TestCertificates.h"
 #include "support/chromium/ChosenCertificate.h"
+#include "support/chromium/FakeCertPrincipal.h"
 #include "support/chromium/RecordingChromiumEvents.h"
 
 namespace {
-
-class TFakePrincipal final : public TCefBaseRefCountedOwn, public virtual ICefX509CertPrincipal {
- public:
-  TFakePrincipal(QString aDisplay, QString aCommon)
-      : TCefBaseRefCountedOwn(sizeof(cef_x509cert_principal_t)), FDisplay(std::move(aDisplay)),
-        FCommon(std::move(aCommon)) {}
-  QString GetDisplayName() override { return FDisplay; }
-  QString GetCommonName() override { return FCommon; }
-  QString GetLocalityName() override { return {}; }
-  QString GetStateOrProvinceName() override { return {}; }
-  QString GetCountryName() override { return {}; }
-  void GetStreetAddresses(QStringList*) override {}
-  void GetOrganizationNames(QStringList*) override {}
-  void GetOrganizationUnitNames(QStringList*) override {}
-  void GetDomainComponents(QStringList*) override {}
-
- private:
-  const QString FDisplay, FCommon;
-};
 
 // Valid from 1 March 2025 to 28 February 2026.
 class TFakeCertificate final : public TCefBaseRefCountedOwn, public virtual ICefX509Certificate {

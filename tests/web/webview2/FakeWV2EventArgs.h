@@ -99,3 +99,41 @@ class TFakeResourceRequestedArgs final
   std::int32_t Context = 0;
   com::TComPtr<webview2::ICoreWebView2WebResourceResponse> Response;
 };
+
+// A download's start whose operation the runtime does not give: the panel cannot
+// handle it and must leave it to the runtime.
+class TFakeDownloadWithoutOperationArgs final
+    : public com::TComObject<TFakeDownloadWithoutOperationArgs, webview2::ICoreWebView2DownloadStartingEventArgs> {
+ public:
+  webview2::HRESULT get_DownloadOperation(webview2::ICoreWebView2DownloadOperation** aValue) override {
+    *aValue = nullptr;
+    return com::E_NOINTERFACE;
+  }
+  webview2::HRESULT get_Cancel(webview2::BOOL* aValue) override {
+    *aValue = 0;
+    return com::S_OK;
+  }
+  webview2::HRESULT put_Cancel(webview2::BOOL) override { return com::S_OK; }
+  webview2::HRESULT get_ResultFilePath(webview2::LPWSTR* aValue) override {
+    *aValue = com::TaskMemText(QStringLiteral("/tmp/file.bin"));
+    return com::S_OK;
+  }
+  webview2::HRESULT put_ResultFilePath(webview2::LPCWSTR) override {
+    ++Writes;
+    return com::S_OK;
+  }
+  webview2::HRESULT get_Handled(webview2::BOOL* aValue) override {
+    *aValue = 0;
+    return com::S_OK;
+  }
+  webview2::HRESULT put_Handled(webview2::BOOL) override {
+    ++Writes;
+    return com::S_OK;
+  }
+  webview2::HRESULT GetDeferral(webview2::ICoreWebView2Deferral** aDeferral) override {
+    *aDeferral = nullptr;
+    ++Writes;
+    return com::E_NOTIMPL;
+  }
+  int Writes = 0;  // answers the panel tried to give
+};

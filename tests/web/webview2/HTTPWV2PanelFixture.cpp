@@ -4,6 +4,8 @@
 
 #include "platform/runtimes/com/uTaskAllocator.h"
 #include "platform/runtimes/webview2/WebView2Browsers.h"
+#include "platform/runtimes/webview2/WebView2TestExports.h"
+#include "platform/runtimes/webview2/api/uWebView2Test.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/Messages.h"
@@ -14,7 +16,11 @@
 #include "webview2/WVStartedLoader.h"
 #include "web/webview2/uHTTPWV2PanelFactory.h"
 
+#include <QFile>
 #include <QJsonDocument>
+
+#include "webview2/uWVBrowser.h"
+#include "webview2/uWVCoreWebView2.h"
 
 namespace {
 constexpr win::DWORD kPatience = 20000;
@@ -60,6 +66,9 @@ void HTTPWV2PanelFixture::TearDown() {
   ForgetRegisteredWindows();
   webview2test::Runtime().resetVersions();
   (void)webview2test::Runtime().servePages(nullptr);
+  if (const auto Use = webview2test::RuntimeExport<webview2::TQuillWebView2TestUseScenario>(
+          webview2::kQuillWebView2TestUseScenarioName))
+    (void)Use(nullptr);
   ButtonBarFixture::TearDown();
 }
 
@@ -124,3 +133,40 @@ bool HTTPWV2PanelFixture::ServePages(const QJsonArray& aPages) {
 }
 
 void HTTPWV2PanelFixture::ClearCallLog() { webview2test::Runtime().clearCallLog(); }
+
+bool HTTPWV2PanelFixture::UseScenario(const QJsonArray& aSteps, const QJsonArray& aPages, int aBrowsers) {
+  QJsonArray Steps;
+  for (const QJsonValue& Step : aSteps) {
+    QJsonObject Named = Step.toObject();
+    if (!Named.contains(QStringLiteral("browser"))) Named.insert(QStringLiteral("browser"), QStringLiteral("first"));
+    Steps.append(Named);
+  }
+  QJsonArray Browsers{QJsonObject{{"name", "first"}}};
+  if (aBrowsers > 1) Browsers.append(QJsonObject{{"name", "second"}});
+  const QString Path = Data.filePath(QStringLiteral("steps.json"));
+  QFile File(Path);
+  if (!File.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  File.write(QJsonDocument(QJsonObject{{QStringLiteral("browsers"), Browsers},
+                                       {QStringLiteral("steps"), Steps},
+                                       {QStringLiteral("pages"), aPages}})
+                 .toJson());
+  File.close();
+  const auto Use = webview2test::RuntimeExport<webview2::TQuillWebView2TestUseScenario>(
+      webview2::kQuillWebView2TestUseScenarioName);
+  return Use != nullptr && Use(webview2test::Wide(Path)) == com::S_OK;
+}
+
+bool HTTPWV2PanelFixture::PlaySteps(THTTPWV2Panel& aPanel) {
+  const auto Play = webview2test::RuntimeExport<webview2::TQuillWebView2TestPlaySteps>(
+      webview2::kQuillWebView2TestPlayStepsName);
+  TCoreWebView2* View = aPanel.WebBrowser() != nullptr ? aPanel.WebBrowser()->CoreWebView2() : nullptr;
+  return Play != nullptr && View != nullptr && Play(View->BaseIntf()) == com::S_OK;
+}
+
+QJsonArray HTTPWV2PanelFixture::ScenarioRecord() {
+  const auto Record = webview2test::RuntimeExport<webview2::TQuillWebView2TestScenarioRecord>(
+      webview2::kQuillWebView2TestScenarioRecordName);
+  com::LPWSTR Json = nullptr;
+  if (Record == nullptr || Record(&Json) != com::S_OK) return {};
+  return QJsonDocument::fromJson(com::TakeTaskMemText(Json).toUtf8()).array();
+}

@@ -37,6 +37,14 @@ class HTTPWV2PanelFixture : public ButtonBarFixture {
   [[nodiscard]] bool WaitReady();
   // The runtime serves these pages ({"url", "title", "status", "redirect"}).
   [[nodiscard]] bool ServePages(const QJsonArray& aPages);
+  // The browsers made from now on play these steps (family, member, arguments,
+  // answer; of the browser "first" unless a step names "second"), serving aPages;
+  // the n-th browser made plays the n-th scenario browser. PlaySteps starts a
+  // panel's steps.
+  [[nodiscard]] bool UseScenario(const QJsonArray& aSteps, const QJsonArray& aPages, int aBrowsers = 1);
+  [[nodiscard]] static bool PlaySteps(THTTPWV2Panel& aPanel);
+  // The scenario's records so far.
+  [[nodiscard]] static QJsonArray ScenarioRecord();
   // The runtime's calls to one member of one object, oldest first.
   [[nodiscard]] static QList<QJsonObject> Calls(const QString& aObject, const QString& aMember);
   static void ClearCallLog();

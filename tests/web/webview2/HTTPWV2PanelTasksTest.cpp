@@ -405,10 +405,33 @@ TEST_F(HTTPWV2PanelTasks, ATitledWebPageEntersTheHistoryAndPrivateBlankAndLocalP
 }
 
 TEST_F(HTTPWV2PanelTasks, TheSecondIconFollowsTheAudioState) {
+  // The page starts playing once the browser is made (a scripted step).
+  ASSERT_TRUE(UseScenario(QJsonArray{QJsonObject{{"family", "page"}, {"member", "audio"},
+                                                 {"arguments", QJsonObject{{"playing", true}}}}},
+                          QJsonArray{QJsonObject{{"url", kFirst}, {"title", "First"}, {"status", 200}}}));
   THTTPWV2Panel& Tab = Browsing();
   Tab.SetHasSecondaryIcon(true);
   Tab.WebBrowser()->OnIsDocumentPlayingAudioChanged(*Tab.WebBrowser(), nullptr);
-  EXPECT_FALSE(Tab.HasSecondaryIcon()) << "the page plays nothing";
+  EXPECT_FALSE(Tab.HasSecondaryIcon()) << "the page plays nothing yet";
+  ASSERT_TRUE(PlaySteps(Tab));
+  EXPECT_TRUE(PumpUntil([&] { return Tab.HasSecondaryIcon(); })) << "the page plays";
+}
+
+TEST_F(HTTPWV2PanelTasks, AnAllowedNavigationOfAPageThatMustSwitchAsksItsPageToSwitch) {
+  // A page opened in the background keeps its switch to come.
+  MakePanel(96, [](THTTPWV2TabPage& aPage) { aPage.SetSwitchToThisPage(false); });
+  ASSERT_TRUE(WaitReady());
+  ASSERT_TRUE(Panel->OpenURI(kFirst, true));
+  ASSERT_TRUE(PumpUntil([&] { return Panel->CurrentURI() == kFirst && !Panel->Initializing(); }));
+  Pump();
+  EXPECT_TRUE(TabPage->MustSwitch());
+  // Brought forward, its next navigation posts the switch check (33548) to the page,
+  // which takes its switch.
+  TabPage->SetSwitchToThisPage(true);
+  Pump();
+  ASSERT_TRUE(TabPage->MustSwitch()) << "nothing else asks";
+  EXPECT_FALSE(Start(*Panel, kSecond, true));
+  EXPECT_TRUE(PumpUntil([&] { return !TabPage->MustSwitch(); }));
 }
 
 TEST_F(HTTPWV2PanelTasks, APhishingListedAddressIsCancelledAndShowsTheWarningInsteadOfThePage) {

@@ -57,6 +57,7 @@ void HTTPCEFPanelFixture::SetUp() {
   Service = std::make_unique<TManagerFixture>(&Owner);
   UseTestThreads(*Service->Get(), Threads);
   Service->SetThreadFactory(TManagedThread::SettingsDB, {});
+  if (HistoryDatabase) Service->SetThreadFactory(TManagedThread::CacheDB, {});
   Service->AfterCreation();
   ReportMainModuleBits(*Service->Get());
   ASSERT_TRUE(win::RunUntil([&] { return Service->Status() == DM_STATUS_RUNNING; }, kPatience));

@@ -120,4 +120,6 @@ class HTTPCEFPanelFixture : public TCefComponentFixture {
   THTTPCEFPanel* Panel = nullptr;
   TWatchedCEFPanel* Watched = nullptr;
   bool RealFactory = false;
+  // Set before SetUp: the history database runs for real.
+  bool HistoryDatabase = false;
 };

@@ -20,6 +20,8 @@ class TTaskPanel final : public THTTPCEFPanel {
     if (Dialogs) BoxesWhenOpened = static_cast<int>(Dialogs->Boxes.size());
     return true;
   }
+  // As the runtime's making of a page's popup browser into this tab marks it.
+  void MarkPopupCreatedHere() { FFirstPopupNavigation = true; }
   // As the find-result event stores its result.
   void StoreFindResult(const TCefFindResult& aResult) {
     RaisePendingTask(PT_FIND_RESULT, [&] { FSearchRslt = aResult; });

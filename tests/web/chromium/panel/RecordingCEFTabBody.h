@@ -2,6 +2,7 @@
 // The main window's tab body as a Chromium tab's pending tasks reach it: it
 // records the new tabs, popups and composers asked of it and answers the
 // window's full-screen state; everything else answers false, 0 or nothing.
+#include <functional>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -30,7 +31,7 @@ class TRecordingCEFTabBody final : public TPageTabBody, public ICEFPopupRequests
 
   using TPageTabBody::TPageTabBody;
 
-  // In the order they were asked for: "tab", "popup", "url", "email".
+  // In the order they were asked for: "tab", "popup", "url", "email", "close <page id>".
   QStringList Calls;
   std::vector<TNewTab> NewTabs;
   std::vector<TNewPopup> Popups;
@@ -79,7 +80,10 @@ class TRecordingCEFTabBody final : public TPageTabBody, public ICEFPopupRequests
   bool SendOpenNewTab(int, bool) override { return false; }
   void ReopenClosedTab() override {}
   void AddClosedPage(int, const QString&, TColor, int) override {}
-  bool SendClosePageID(int) override { return false; }
+  bool SendClosePageID(int aPageID) override {
+    Calls << QStringLiteral("close %1").arg(aPageID);
+    return true;
+  }
   bool SendCloseCurrentTab() override { return false; }
   bool ShowPageIDTab(int) override { return false; }
   bool SwitchToFullScreen(int) override {
@@ -98,6 +102,13 @@ class TRecordingCEFTabBody final : public TPageTabBody, public ICEFPopupRequests
   bool ChangeIPTor() override { return false; }
   bool ShowTorConnectionLog() override { return false; }
   bool ShowTorConnectionWarnings() override { return false; }
+  // A WebView2 page's new window: the test's hook makes the tab (none: refused).
+  bool RequestNewTab_Web_WV2(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs, bool aBkgTab,
+                             bool aPrivateMode) override {
+    Calls << QStringLiteral("wv2 tab");
+    return OnNewTabWV2 && OnNewTabWV2(aArgs, aBkgTab, aPrivateMode);
+  }
+  std::function<bool(const std::shared_ptr<IWV2NewWindowArgsLink>&, bool, bool)> OnNewTabWV2;
 
   // ICEFPopupRequests
   bool RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer, const QString& aWindowName,

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <atomic>
+#include <type_traits>
 
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/data/uCefStringContainers.h"
@@ -18,12 +19,26 @@ struct TKept : TRefCounted<TKept<TStruct>, TLedgerType::KeptCallback> {
   // Held apart: the object keeps a standard layout for its structure's address.
   const std::shared_ptr<const TKeptTarget> FTarget;
 
+  // Whether the owner made a call on it.
+  std::atomic<bool> FCalled{false};
+
   explicit TKept(TKeptTarget aTarget) : FTarget(std::make_shared<const TKeptTarget>(std::move(aTarget))) {}
+  // A download's question has no cancel of its own: as in the runtime, an owner
+  // that lets its callback go without a continue refuses the download, and the
+  // question's wait ends with that.
+  ~TKept() {
+    if constexpr (std::is_same_v<TStruct, cef_before_download_callback_t>) {
+      if (!FCalled.load()) Note(&FStruct, "cancel");
+    }
+  }
+  TKept(const TKept&) = delete;
+  TKept& operator=(const TKept&) = delete;
 
   // Notes the owner's call in the step's record (the call's own fields, "callback"
   // and "call" added); "cancel" first runs what a refusal causes.
   static void Note(TStruct* aSelf, const char* aCall, QJsonObject aFields = {}) {
-    const TKept* self = reinterpret_cast<TKept*>(aSelf);
+    TKept* self = reinterpret_cast<TKept*>(aSelf);
+    self->FCalled.store(true);
     const TKeptTarget& target = *self->FTarget;
     aFields.insert(QStringLiteral("callback"), target.Parameter);
     aFields.insert(QStringLiteral("call"), QLatin1String(aCall));

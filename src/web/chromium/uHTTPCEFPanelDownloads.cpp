@@ -1,0 +1,197 @@
+// Downloads between the runtime and the program: a plain download goes to the
+// program's download list; one the runtime performs itself (blob and filesystem
+// addresses) waits with its callback until the main thread picked its file. A
+// second one arriving while one waits queues behind it; a cancelled save dialog
+// or a refused replacement ends the waiting one, so none stays unanswered.
+#include <QDir>
+#include <QFileInfo>
+#include <exception>
+
+#include "chromium/component/ui/uCEFChromium.h"
+#include "chromium/wrappers/uCEFDownloadCallbacks.h"
+#include "foundation/uFileNames.h"
+#include "foundation/uURI.h"
+#include "i18n/uTranslations.h"
+#include "platform/win/DialogService.h"
+#include "resources/downloads/uDownloaderListItem.h"
+#include "service/manager/uDownloadListCalls.h"
+#include "service/manager/uHTTPCEFPanelCalls.h"
+#include "service/manager/uManagerSettings.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "web/chromium/uCEFConfigLog.h"
+#include "web/chromium/uHTTPCEFPanel.h"
+
+namespace {
+
+constexpr int kSlotFile = 2;
+constexpr int kSlotImage = 3;
+constexpr int kSlotReplaceTitle = 398;
+constexpr int kSlotFileExists = 399;
+constexpr int kSlotReplaceQuestion = 400;
+constexpr int kSlotAllFiles = 580;
+constexpr int kSlotVideo = 1473;
+constexpr int kSlotAudio = 1474;
+constexpr int kCommandSaveImage = 26508;
+constexpr int kCommandSaveVideo = 26509;
+constexpr int kCommandSaveAudio = 26510;
+// The download list's item type of a plain download started in a Chromium tab.
+constexpr int kPlainDownloadType = 1;
+
+}  // namespace
+
+// --- Runtime threads --------------------------------------------------------------------------------
+
+void THTTPCEFPanel::StoreDownloadRequest(const QString& aURL, const QString& aSuggestedName,
+                                         const TRefPtr<ICefBeforeDownloadCallback>& aCallback, quint32 aID) {
+  win::UINT Msg = 0;
+  {
+    TPanelMutexLock Lock(FBrowserInfoMutex);
+    if (!Lock) return;
+    if (aCallback || aID != 0) {
+      if (FBlobDownloadCallback) {
+        // One waits for its file already: this one comes after it.
+        FBlobDownloads.push_back({aURL, aSuggestedName, aCallback, aID});
+        return;
+      }
+      FBlobDownloadURL = aURL;
+      FBlobDownloadSuggestedName = aSuggestedName;
+      FBlobDownloadCallback = aCallback;
+      FBlobDownloadID = aID;
+      Msg = CEF_SAVE_DOWNLOAD;
+    } else {
+      FDownloadURL = aURL;
+      FDownloadSuggestedName = aSuggestedName;
+      Msg = CEF_DOWNLOAD_URL;
+    }
+  }
+  (void)PostToSelf(Msg);
+}
+
+bool THTTPCEFPanel::IsPendingDownloadURL(const QString& aURL) {
+  TPanelMutexLock Lock(FBrowserInfoMutex);
+  return Lock && !FDownloadURL.isEmpty() && FDownloadURL.compare(aURL, Qt::CaseInsensitive) == 0;
+}
+
+// --- Main thread ------------------------------------------------------------------------------------
+
+bool THTTPCEFPanel::GetDownloadInfo(QString& aURL, QString& aSuggestedName) {
+  TPanelMutexLock Lock(FBrowserInfoMutex);
+  if (!Lock) return false;
+  aURL = FDownloadURL;
+  aSuggestedName = FDownloadSuggestedName;
+  return !aURL.isEmpty();
+}
+
+bool THTTPCEFPanel::GetBlobDownloadInfo(QString& aURL, QString& aSuggestedName, quint32& aID) {
+  TPanelMutexLock Lock(FBrowserInfoMutex);
+  if (!Lock) return false;
+  aURL = FBlobDownloadURL;
+  aSuggestedName = FBlobDownloadSuggestedName;
+  aID = FBlobDownloadID;
+  return !aURL.isEmpty();
+}
+
+bool THTTPCEFPanel::ContinueBlobDownload(const QString& aPath) {
+  bool Continued = false;
+  bool Next = false;
+  {
+    TPanelMutexLock Lock(FBrowserInfoMutex);
+    if (!Lock) return false;
+    // A callback given up without an answer ends the runtime's download.
+    if (const TRefPtr<ICefBeforeDownloadCallback> Callback = std::exchange(FBlobDownloadCallback, nullptr);
+        Callback && !aPath.isEmpty()) {
+      Callback->Cont(aPath, false);
+      Continued = true;
+    }
+    FBlobDownloadURL.clear();
+    FBlobDownloadSuggestedName.clear();
+    FBlobDownloadID = 0;
+    if (!FBlobDownloads.empty()) {
+      TBlobDownload Queued = std::move(FBlobDownloads.front());
+      FBlobDownloads.pop_front();
+      FBlobDownloadURL = Queued.URL;
+      FBlobDownloadSuggestedName = Queued.SuggestedName;
+      FBlobDownloadCallback = Queued.Callback;
+      FBlobDownloadID = Queued.ID;
+      Next = true;
+    }
+  }
+  if (Next) (void)PostToSelf(CEF_SAVE_DOWNLOAD);
+  return Continued;
+}
+
+void THTTPCEFPanel::DownloadURLMsg() {
+  QString URL, Name;
+  IDownloadListCalls* List = DownloadListCalls(DownloadManager());
+  if (GetDownloadInfo(URL, Name) && List != nullptr)
+    List->DownloaderList_AddPendingDownload(Name, URL, false, kPlainDownloadType);
+  // A tab a page opened only to download closes again, when others are left.
+  TBrowserTabPage* Page = ParentBrowserPage();
+  if (Page != nullptr && !ValidMainContentType() && !LoadInitByUser() && Page->VisiblePageCount() > 1)
+    Page->SendClosePageID(PageID());
+}
+
+void THTTPCEFPanel::SaveDownloadMsg() {
+  QString URL, Name;
+  quint32 ID = 0;
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  if (!GetBlobDownloadInfo(URL, Name, ID) || Settings == nullptr || !FCalls) return;
+  const QString Folder = Settings->DownloadsDir();
+  QString Path;
+  if (Settings->AskForDownloadDir()) {
+    const std::shared_ptr<IDialogService> Service = DialogService();
+    TFileDialogOptions Options;
+    Options.Filter = Tr(kSlotAllFiles) + QStringLiteral("|*.*");
+    Options.FileName = SanitizeFileName(Name);
+    Options.InitialDir = Folder;
+    QString Picked;
+    const bool Chosen = Service && Service->ExecuteFileDialog(ParentFormHandle(), TFileDialogKind::Save, Options,
+                                                              Picked) &&
+                        !Picked.isEmpty();
+    const bool Refused =
+        Chosen && QFileInfo::exists(Picked) &&
+        !ShowQuestionMsg(Tr(kSlotReplaceTitle),
+                         Tr(kSlotFileExists) + QStringLiteral("\r\n\r\n") + Tr(kSlotReplaceQuestion));
+    if (!Chosen || Refused) {
+      (void)ContinueBlobDownload(QString());
+      return;
+    }
+    Path = Picked;
+  } else {
+    Path = GetUniqueFileName(QDir(Folder).filePath(SanitizeFileName(Name)));
+  }
+  const QFileInfo Target(Path);
+  FCalls->DownloaderList_AddDownloaderChild(PageID(), ID, URL, Target.fileName(), Path, Target.absolutePath(),
+                                            DOWNLOAD_ITEM_CHROMIUM_BROWSER);
+  (void)ContinueBlobDownload(Path);
+  if (Settings->ShowDownloadForm()) FCalls->SendShowDownloadForm();
+}
+
+// --- Saving a link ----------------------------------------------------------------------------------
+
+QString THTTPCEFPanel::GetSuggestedFileName(const QString& aURL, const QString& aSuggestedName, int aCommand) {
+  TURI URI;
+  URI.SetURI(aURL.trimmed());
+  const QString Last = URI.Path().section(u'/', -1);
+  if (!Last.isEmpty()) return Last;
+  if (!aSuggestedName.isEmpty()) return aSuggestedName;
+  switch (aCommand) {
+    case kCommandSaveImage: return Tr(kSlotImage);
+    case kCommandSaveVideo: return Tr(kSlotVideo);
+    case kCommandSaveAudio: return Tr(kSlotAudio);
+    default: return Tr(kSlotFile);
+  }
+}
+
+void THTTPCEFPanel::SaveLinkAs(const QString& aURL, const QString& aSuggestedName) {
+  if (FWebBrowser == nullptr || !FWebBrowser->Initialized()) return;
+  TURI URI;
+  URI.SetURI(aURL);
+  if (URI.Scheme() == kSchemeBlob || URI.Scheme() == kSchemeFilesystem) {
+    // The runtime alone can read these: it downloads them itself.
+    FWebBrowser->StartDownload(aURL);
+    return;
+  }
+  SetLoadInitByUser(true);
+  StoreDownloadRequest(aURL, aSuggestedName, nullptr, 0);
+}

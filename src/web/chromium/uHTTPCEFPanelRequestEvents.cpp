@@ -1,0 +1,67 @@
+// The page's requests as the runtime's IO thread reports them: the ad-block
+// verdict and the tab's user agent before each loads, the main document's
+// content type and headers when it answers, and the schemes the runtime would
+// hand to another program. One hash look-up and one rule look-up per request;
+// nothing else is done for ordinary requests.
+#include "chromium/component/ui/uCEFChromium.h"
+#include "chromium/component/uCEFStringMultimap.h"
+#include "chromium/wrappers/uCEFBrowser.h"
+#include "chromium/wrappers/uCEFFrame.h"
+#include "chromium/wrappers/uCEFRequestInterfaces.h"
+#include "service/manager/uHTTPCEFPanelCalls.h"
+#include "web/chromium/uHTTPCEFPanel.h"
+
+void THTTPCEFPanel::WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser>& aBrowser,
+                                                 const TRefPtr<ICefFrame>& aFrame, const TRefPtr<ICefRequest>& aRequest,
+                                                 TCefReturnValue& aResult) {
+  aResult = RV_CANCEL;
+  if (aBrowser && FWebBrowser != nullptr && !IsOwnBrowser(aBrowser)) {
+    aResult = RV_CONTINUE;
+    return;
+  }
+  // A refresh of a page that a POST made reloads by script rather than posting again.
+  if (aRequest && aFrame && aFrame->IsValid() && aFrame->IsMain())
+    SetLastReqMethodPOST(aRequest->GetMethod().compare(QLatin1String("POST"), Qt::CaseInsensitive) == 0);
+  if (!FCalls || !aRequest) return;
+  const bool Passes =
+      FCalls->CheckAdBlocker(aRequest->GetUrl(), static_cast<TCefResourceType>(aRequest->GetResourceType()));
+  if (!Passes) return;
+  ApplyUserAgentHeader(aRequest);
+  aResult = RV_CONTINUE;
+}
+
+void THTTPCEFPanel::WebBrowserResourceResponse(const TRefPtr<ICefBrowser>& aBrowser,
+                                               const TRefPtr<ICefFrame>& aFrame,
+                                               const TRefPtr<ICefResponse>& aResponse) {
+  if (WaitingDestruction() || TearingDown() || !aResponse || !aFrame || !aFrame->IsValid() || !aFrame->IsMain() ||
+      !IsOwnBrowser(aBrowser))
+    return;
+  // Only the first answer after a navigation sets the type.
+  if (!SetMainContentType(aResponse->GetMimeType()) || !MainContentTypeHTML()) return;
+  QStringList Names{QStringLiteral("URL")};
+  QStringList Values{CurrentURI()};
+  const auto Map = MakeCounted<TCefStringMultimapOwn>();
+  if (Map->GetHandle() != nullptr) {
+    aResponse->GetHeaderMap(*Map);
+    for (std::size_t I = 0; I < Map->GetSize(); ++I) {
+      Names << Map->GetKey(I);
+      Values << Map->GetValue(I);
+    }
+  }
+  (void)StoreServerInfoHeaders(&Names, &Values);
+}
+
+void THTTPCEFPanel::WebBrowserProtocolExecution(const TRefPtr<ICefBrowser>& aBrowser,
+                                                const TRefPtr<ICefRequest>& aRequest, bool& aAllowOsExecution) {
+  // The runtime never hands a scheme to the desktop by itself: a scheme another
+  // program owns goes out only through the before-browse decision (a user's
+  // gesture and a question); one nobody owns opens in a tab of this program.
+  aAllowOsExecution = false;
+  if ((aBrowser && FWebBrowser != nullptr && !IsOwnBrowser(aBrowser)) || FBlockUnknownProtocols || !aRequest)
+    return;
+  if (HandleExternalProtocolURI(aRequest->GetUrl())) {
+    if (FWebBrowser != nullptr) FWebBrowser->StopLoad();
+    TPanelMutexLock Lock(FBrowserInfoMutex);
+    if (Lock) FFirstCompleted = false;
+  }
+}
