@@ -138,6 +138,9 @@ LIBRARIES = (
             "Widgets"),
     # The own engine's web tab: the web panel base around one document panel.
     Library("html_webtab", ("html/webtab",), ("web_common", "html_panel", "ui_pages"), "Widgets"),
+    # The Chromium tab's handlers in the render processes (the program's own executable): they read the
+    # page's document through the binding and answer the browser process with named messages.
+    Library("web_chromium_render", ("web/chromium/render",), ("chromium_wrappers",), "Core"),
     # The Chromium web tab: its panel over the browser component, its settings dialog over the shared web dialogs.
     Library("web_chromium", ("web/chromium",), ("web_common", "chromium_component_ui"), "Widgets"),
     # The legacy browser control's host over the window layer and the control's interface header,
@@ -154,7 +157,8 @@ LIBRARIES = (
                               "bookmarks_html", "feeds", "mail", "html_forms_ui", "ui_pages", "mail_ui", "news_ui",
                               "ftp_ui", "irc_ui", "editors_composers", "nettools_ui", "media_ui", "web_common",
                               "html_webtab", "webview2", "webview2_ui", "web_webview2", "web_chromium",
-                              "chromium_wrappers", "chromium_component", "chromium_component_ui"),
+                              "chromium_wrappers", "chromium_component", "chromium_component_ui",
+                              "web_chromium_render"),
             "Widgets", central=True),
     # The directory explorers (the local one's listing thread lives in ftp) and the
     # Telnet tab's panel and dialogs, on the tab pages' panel base.

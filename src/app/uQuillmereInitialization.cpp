@@ -42,6 +42,7 @@
 #include "platform/win/SingleInstance.h"
 #include "platform/win/SpecialFolders.h"
 #include "platform/win/Thread.h"
+#include "web/chromium/render/uGlobalCEFAppEvents.h"
 
 namespace {
 
@@ -326,6 +327,9 @@ int RunQuillmere(int argc, char* argv[]) {
   const QStringList Parameters = ParametersOf(argc, argv);
   // Every process runs on the same engines, its path starting from them.
   RegisterBrowserEngineBindings();
+  // Render processes are this executable: the Chromium tab's page handlers go to
+  // every process's runtime object, which calls them in render processes only.
+  RegisterGlobalCEFAppEvents();
   if (IsChromiumSubProcess(Parameters)) return RunChromiumSubProcess(Parameters);
   return RunMainInstance(argc, argv, Parameters);
 }

@@ -25,6 +25,7 @@ class THTTPCEFPanelCalls final : public IHTTPCEFPanelCalls {
     return FManager.CheckUserAgentDomain(aURI, Type, Text) ? Text : QString();
   }
   void RefreshSpeedDialInfo() override { FManager.RefreshSpeedDialInfo(); }
+  bool SpeedDial_URIExists(const QString& aURI) override { return FManager.SpeedDial_URIExists(aURI); }
   int LoginStatus(const QString& aURI, const QString& aHost, const QString& aRealm, int aPort) override {
     return FManager.LoginManager_GetItemStatus(aURI, aHost, aRealm, aPort);
   }

@@ -2,7 +2,7 @@
 // What the Chromium web tab asks of the central service object beyond the web
 // panel base's calls: the protocol rules that classify an address's scheme and
 // the Chromium settings copied into its browser component, the per-domain user
-// agent of its own fetches, the speed dial's refresh, the login queue's answers,
+// agent of its own fetches, the speed dial's refresh and cells, the login queue's answers,
 // the ad-block verdict of a page's request and the history rows. Main thread, except
 // the ad-block check and the history row (the runtime's threads).
 #include <QString>
@@ -27,6 +27,8 @@ class IHTTPCEFPanelCalls {
   virtual QString DynamicUserAgent(const QString& aURI) = 0;
   // The speed dial shows its stored pictures again (a large icon came).
   virtual void RefreshSpeedDialInfo() = 0;
+  // True when aURI is the address of a speed-dial cell (its large icon is kept).
+  virtual bool SpeedDial_URIExists(const QString& aURI) = 0;
   // The login queue's status of that login (3 granted, 4 cancelled) and, when
   // granted, its stored credentials.
   virtual int LoginStatus(const QString& aURI, const QString& aHost, const QString& aRealm, int aPort) = 0;

@@ -61,6 +61,7 @@ class ICefFileDialogCallback;
 class ICefFrame;
 class ICefJsDialogCallback;
 class ICefNavigationEntry;
+class ICefProcessMessage;
 class ICefRequest;
 class ICefRequestContext;
 class ICefRequestContextHandler;
@@ -542,6 +543,16 @@ class THTTPCEFPanel : public TWebPanel,
   // blocker, 4 popup blocker) open above their panel.
   void StatusBarMouseUp(TMouseButton aButton, int aX);
   // --- end of the w09b block
+
+  // --- w11 block: the page's render process: its messages (uHTTPCEFPanelRenderMessages.cpp)
+  // and its end (uHTTPCEFPanelResults.cpp)
+  // The runtime's UI thread: the favicon and feed answers and the uncaught-error
+  // report of the page's render process become pending tasks.
+  void WebBrowserProcessMessageReceived(const TRefPtr<ICefProcessMessage>& aMessage, bool& aHandled);
+  // The runtime's UI thread: the end of the page's render process, reported by
+  // the setting (a warning, a refresh, or nothing).
+  void WebBrowserRenderProcessTerminated(const TRefPtr<ICefBrowser>& aBrowser, TCefTerminationStatus aStatus);
+  // --- end of the w11 block
 
  protected:
   void CreateObjects() override;

@@ -163,6 +163,13 @@ ICEFPanelModule* THTTPCEFPanel::PanelModule() const { return dynamic_cast<ICEFPa
 void THTTPCEFPanel::AssignBrowserEvents() {
   FWebBrowser->OnAfterCreated = [this](TChromiumCore&, TCefBrowserArg aBrowser) { WebBrowserAfterCreated(aBrowser); };
   AssignPageEvents();
+  FWebBrowser->OnProcessMessageReceived = [this](TChromiumCore&, TCefBrowserArg, TCefFrameArg, TCefProcessId,
+                                                  const TRefPtr<ICefProcessMessage>& aMessage, bool& aHandled) {
+    WebBrowserProcessMessageReceived(aMessage, aHandled);
+  };
+  FWebBrowser->OnRenderProcessTerminated = [this](TChromiumCore&, TCefBrowserArg aBrowser, TCefTerminationStatus aStatus) {
+    WebBrowserRenderProcessTerminated(aBrowser, aStatus);
+  };
 }
 
 void THTTPCEFPanel::WebBrowserContainerResize(TObject*) { HideAutoFill(true); }

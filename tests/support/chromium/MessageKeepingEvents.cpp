@@ -31,3 +31,8 @@ QStringList TMessageKeepingEvents::Wait(const QString& aName) {
   (void)FArrived.wait_for(lock, std::chrono::seconds(15), [&] { return FMessages.count(aName) != 0; });
   return FMessages[aName];
 }
+
+bool TMessageKeepingEvents::Came(const QString& aName) {
+  std::unique_lock lock(FLock);
+  return FArrived.wait_for(lock, std::chrono::seconds(15), [&] { return FMessages.count(aName) != 0; });
+}

@@ -16,6 +16,8 @@ class TMessageKeepingEvents : public TRecordingChromiumEvents {
   // The arguments of the message aName ("string …", "int …", "bool …"); empty when it
   // did not come within 15 s.
   [[nodiscard]] QStringList Wait(const QString& aName);
+  // True once the message aName came (within 15 s): for messages without arguments.
+  [[nodiscard]] bool Came(const QString& aName);
 
  private:
   std::mutex FLock;  // guards FMessages
