@@ -3,6 +3,7 @@
 // its user agent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "chromium/component/ui/uCEFChromium.h"
@@ -50,12 +51,11 @@ TEST_F(HTTPCEFPanelClose, ACloseAskedWhileTheBrowserIsBeingMadeWaitsForItThenRun
   EXPECT_TRUE(Tab.Initializing());
   EXPECT_FALSE(Tab.CloseQuery(true)) << "the close waits for the browser";
   EXPECT_NE(Tab.WebBrowserContainer(), nullptr) << "nothing is freed under the runtime";
+  const std::shared_ptr<TWatchedCEFPanel::TTrail> Trail = Watched->Trail;
   Release.store(true);
-  ASSERT_TRUE(PumpUntil([&] { return !Tab.Initializing(); }));
-  // Once made, the browser is closed as asked.
-  EXPECT_TRUE(PumpUntil(
-      [&] { return Tab.WebBrowser()->BrowserCount() == 0 && Watched->Served(CEF_BROWSER_CREATED) > 0; }))
-      << Tab.WebBrowser()->BrowserCount() << " browsers, created served " << Watched->Served(CEF_BROWSER_CREATED);
+  // Once made, the browser is closed as asked, and the tab goes with it.
+  ASSERT_TRUE(PumpUntil([&] { return Trail->Destroyed; }));
+  EXPECT_EQ(std::count(Trail->Served.begin(), Trail->Served.end(), CEF_BROWSER_CREATED), 1);
 }
 
 TEST_F(HTTPCEFPanelClose, TheTorProgressShowsItsTextAndTheButtonOnlyConnectedAtAHundred) {

@@ -41,6 +41,7 @@ int TWatchedCEFPanel::Served(win::UINT aMsg) const {
 
 void TWatchedCEFPanel::WndProc(TMessage& aMessage) {
   Messages.push_back(aMessage.Msg);
+  Trail->Served.push_back(aMessage.Msg);
   MessageThreads.push_back(std::this_thread::get_id());
   THTTPCEFPanel::WndProc(aMessage);
 }
@@ -69,6 +70,11 @@ void HTTPCEFPanelFixture::SetUp() {
 }
 
 void HTTPCEFPanelFixture::TearDown() {
+  if (WatchedTrail && WatchedTrail->Destroyed) {
+    Panel = nullptr;
+    Watched = nullptr;
+    Page = nullptr;
+  }
   if (Panel != nullptr && Panel->WebBrowser() != nullptr && Panel->WebBrowser()->BrowserCount() > 0) {
     EXPECT_TRUE(CloseAndWait(*Panel->WebBrowser()));
   }
@@ -95,6 +101,7 @@ THTTPCEFPanel& HTTPCEFPanelFixture::MakePanel(bool aPrivate,
     for (const int Type : {kPageTypeChromiumWeb, kPageTypeChromiumWebPrivate})
       RegisterTabPanelFactory(Type, [this](TBrowserTabPage& aPage) -> TTabContentsPanel* {
         Watched = TComponent::CreateOwned<TWatchedCEFPanel>(aPage);
+        WatchedTrail = Watched->Trail;
         return Watched;
       });
   }

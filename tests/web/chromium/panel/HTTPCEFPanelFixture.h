@@ -70,6 +70,14 @@ class TCEFModuleForm final : public TPageModuleForm, public ICEFPanelModule {
 class TWatchedCEFPanel final : public THTTPCEFPanel {
  public:
   using THTTPCEFPanel::THTTPCEFPanel;
+  // A tab whose browser closed for good destroys its page and this panel with it.
+  ~TWatchedCEFPanel() override { Trail->Destroyed = true; }
+  // What outlives the panel: the messages served and whether it is gone.
+  struct TTrail {
+    std::vector<win::UINT> Served;
+    bool Destroyed = false;
+  };
+  std::shared_ptr<TTrail> Trail = std::make_shared<TTrail>();
   void BrowserRefresh(bool aIgnoreCache) override { Log << QStringLiteral("refresh %1").arg(aIgnoreCache); }
   // How often aMsg was served.
   int Served(win::UINT aMsg) const;
@@ -123,6 +131,7 @@ class HTTPCEFPanelFixture : public TCefComponentFixture {
   THTTPCEFTabPage* Page = nullptr;
   THTTPCEFPanel* Panel = nullptr;
   TWatchedCEFPanel* Watched = nullptr;
+  std::shared_ptr<TWatchedCEFPanel::TTrail> WatchedTrail;
   bool RealFactory = false;
   // Set before SetUp: the history database runs for real.
   bool HistoryDatabase = false;
