@@ -16,6 +16,7 @@
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/tabs/uTabPage.h"
 #include "web/chromium/uHTTPCEFPanel.h"
+#include "web/common/uBrowserStacking.h"
 #include "web/common/uButtonBar.h"
 #include "web/common/uKeyMouseGestureEngine.h"
 
@@ -99,27 +100,9 @@ void THTTPCEFPanel::ReloadByScript(bool aIgnoreCache) {
 
 // --- The browser behind the speed dial
 
-void THTTPCEFPanel::HideWebBrowser() {
-  if (FWebBrowserContainer != nullptr) {
-    FWebBrowserContainer->SetVisible(false);
-    FWebBrowserContainer->Widget()->lower();
-  }
-  if (FStatusBar != nullptr) {
-    FStatusBar->SetVisible(FVisibleStatusBar);
-    FStatusBar->Widget()->lower();
-  }
-}
+void THTTPCEFPanel::HideWebBrowser() { PutBrowserBehind(FWebBrowserContainer, true, FStatusBar, FVisibleStatusBar); }
 
-void THTTPCEFPanel::ShowWebBrowser() {
-  if (FStatusBar != nullptr) {
-    FStatusBar->SetVisible(FVisibleStatusBar);
-    FStatusBar->Widget()->raise();
-  }
-  if (FWebBrowserContainer != nullptr) {
-    FWebBrowserContainer->SetVisible(true);
-    FWebBrowserContainer->Widget()->raise();
-  }
-}
+void THTTPCEFPanel::ShowWebBrowser() { BringBrowserToFront(FWebBrowserContainer, FStatusBar, FVisibleStatusBar); }
 
 void THTTPCEFPanel::SetNewBrowserParent(win::HWND aNewParent) {
   if (FWebBrowser != nullptr && FWebBrowser->Initialized())

@@ -1,6 +1,5 @@
 #include "web/webview2/uHTTPWV2Panel.h"
 
-#include <QWidget>
 #include <exception>
 
 #include "bookmarks/uCommonBookmarkThread.h"
@@ -13,6 +12,7 @@
 #include "ui/controls/uWarningPanel.h"
 #include "ui/tabs/uTabPage.h"
 #include "web/chromium/uPendingURLRequestManager.h"
+#include "web/common/uBrowserStacking.h"
 #include "web/common/uBrowserTabTexts.h"
 #include "web/common/uButtonBar.h"
 #include "web/webview2/uHTTPWV2PanelLog.h"
@@ -179,24 +179,9 @@ bool THTTPWV2Panel::ShowPageID(int) {
   return true;
 }
 
-void THTTPWV2Panel::HideWebBrowser() {
-  if (FWebBrowserContainer != nullptr) FWebBrowserContainer->Widget()->lower();
-  if (FStatusBar != nullptr) {
-    FStatusBar->SetVisible(FVisibleStatusBar);
-    FStatusBar->Widget()->lower();
-  }
-}
+void THTTPWV2Panel::HideWebBrowser() { PutBrowserBehind(FWebBrowserContainer, false, FStatusBar, FVisibleStatusBar); }
 
-void THTTPWV2Panel::ShowWebBrowser() {
-  if (FStatusBar != nullptr) {
-    FStatusBar->SetVisible(FVisibleStatusBar);
-    FStatusBar->Widget()->raise();
-  }
-  if (FWebBrowserContainer != nullptr) {
-    FWebBrowserContainer->SetVisible(true);
-    FWebBrowserContainer->Widget()->raise();
-  }
-}
+void THTTPWV2Panel::ShowWebBrowser() { BringBrowserToFront(FWebBrowserContainer, FStatusBar, FVisibleStatusBar); }
 
 void THTTPWV2Panel::SetVisibleStatusBar(bool aValue) {
   FVisibleStatusBar = aValue;
