@@ -627,6 +627,13 @@ class THTTPCEFPanel : public TWebPanel,
   void CopyTextToClipboard(const QString& aText);
   // CEF_RUN_HANDED_CALLS.
   void RunHandedCalls();
+  // The login request whose refused credentials brought the dialog back: the
+  // dialog's end answers it (ResumeDownloads). Guarded by FBrowserInfoMutex.
+  std::shared_ptr<ICefAuthCallback> FHeldAuthCallback;
+  // Keeps aCallback for the dialog's end; one held before is cancelled.
+  void HoldAuthCallback(std::shared_ptr<ICefAuthCallback> aCallback);
+  // The dialog ended: the held request gets the granted credentials, or is cancelled.
+  void AnswerHeldAuthCallback(bool aGranted);
   // Innermost: guards FHandedCalls only, never held while a call runs.
   std::mutex FHandedCallsLock;
   std::deque<std::function<void()>> FHandedCalls;

@@ -3,6 +3,7 @@
 // credentials the server has just refused are never sent to it again, the
 // dialog comes back instead.
 #include <QUrl>
+#include <utility>
 
 #include "chromium/component/ui/uCEFChromium.h"
 #include "foundation/uChromiumTypes.h"
@@ -58,8 +59,10 @@ void THTTPCEFPanel::WebBrowserGetAuthCredentials(const QString& aOriginUrl, bool
     case kLoginGranted:
       aHandled = true;
       if (SameAuthInfo(aOriginUrl, aHost, aRealm, User, Password)) {
-        // The server refused them last time: ask again.
+        // The server refused them last time: ask again, and answer this
+        // request once the dialog has ended.
         StoreAuthInfo(aOriginUrl, aHost, aRealm, User, Password, true);
+        HoldAuthCallback(aCallback);
         if (FCalls->LoginSetItemStatus(aOriginUrl, aHost, aRealm, Port, kLoginPending))
           FCalls->LoginSendLoginPending(true);
       } else {
@@ -74,4 +77,24 @@ void THTTPCEFPanel::WebBrowserGetAuthCredentials(const QString& aOriginUrl, bool
       break;
   }
   PendingTaskStatus();
+}
+
+void THTTPCEFPanel::HoldAuthCallback(std::shared_ptr<ICefAuthCallback> aCallback) {
+  std::shared_ptr<ICefAuthCallback> Replaced;
+  {
+    TPanelMutexLock Lock(FBrowserInfoMutex);
+    if (!Lock) return;
+    Replaced = std::exchange(FHeldAuthCallback, std::move(aCallback));
+  }
+  if (Replaced) Replaced->Cancel();
+}
+
+void THTTPCEFPanel::AnswerHeldAuthCallback(bool aGranted) {
+  // Under the caller's hold of FBrowserInfoMutex, with the granted credentials recorded.
+  const std::shared_ptr<ICefAuthCallback> Held = std::exchange(FHeldAuthCallback, nullptr);
+  if (!Held) return;
+  if (aGranted)
+    Held->Cont(FAuthUsername, FAuthPassword);
+  else
+    Held->Cancel();
 }

@@ -1,9 +1,6 @@
 // Work the runtime's threads hand to the main thread: the clipboard, the find
 // bar and the application's key handlers belong to it. The calls run in order
 // from the panel's own window, so none outlives the panel.
-#include <exception>
-
-#include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
 void THTTPCEFPanel::HandToMainThread(std::function<void()> aCall) {
@@ -22,11 +19,6 @@ void THTTPCEFPanel::RunHandedCalls() {
     const std::lock_guard Lock(FHandedCallsLock);
     Calls.swap(FHandedCalls);
   }
-  for (const std::function<void()>& Call : Calls) {
-    try {
-      Call();
-    } catch (const std::exception& E) {
-      qCWarning(lcWebChromium) << "A call handed to the main thread failed:" << E.what();
-    }
-  }
+  // The window's message table catches and logs a call that fails.
+  for (const std::function<void()>& Call : Calls) Call();
 }

@@ -143,6 +143,8 @@ TEST_F(HTTPCEFPanelDialogEvents, RefusedCredentialsBringTheLoginDialogBackInstea
   EXPECT_TRUE(Again->Answers().isEmpty());
   EXPECT_TRUE(Tab.AuthPending());
   EXPECT_TRUE(PumpUntil([&] { return Shown.load() == 2; })) << "the login dialog shows again";
+  Tab.ResumeDownloads();
+  EXPECT_EQ(Again->Answers(), QStringList({u"cont ada wrong"_s})) << "the dialog's end answers the request";
 }
 
 }  // namespace
