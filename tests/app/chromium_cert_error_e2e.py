@@ -56,7 +56,8 @@ def main():
             with open(log_path, "wb") as log:
                 program = subprocess.Popen([executable, address], env=env, stdout=log, stderr=log)
             tabbed_window()
-            decline_bookmark_import()
+            # The first tab's import question may come before or after the dialog
+            # (each modal, one inside the other): the dialog is answered first.
             try:
                 dialogs = xdotool("search", "--sync", "--onlyvisible", "--name", DIALOG_NAME, timeout=START_TIMEOUT)
             except subprocess.TimeoutExpired:
@@ -69,6 +70,7 @@ def main():
             wait_for(lambda: not subprocess.run(["xdotool", "search", "--onlyvisible", "--name", DIALOG_NAME],
                                                 capture_output=True, text=True, timeout=10).stdout.split(),
                      20, "the dialog closed")
+            decline_bookmark_import(required=False)
             if site.requests("/page.html"):
                 raise SystemExit(f"the page was served despite the cancelled certificate\n{site.access_text()}")
             code = close(tabbed_window(), program)
