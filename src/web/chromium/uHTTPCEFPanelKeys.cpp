@@ -116,8 +116,9 @@ void THTTPCEFPanel::WebBrowserKeyEvent(const TCefKeyEvent* aEvent, TCefEventHand
     return;
   }
   if (dynamic_cast<ICEFPanelKeyModule*>(MainDataModule()) == nullptr) return;
-  // The shortcut actions change windows: they run on the main thread, and the
-  // runtime learns at once that the program took the key.
+  // The shortcut actions change windows: they run on the main thread. The
+  // runtime cannot wait for their answer, so it learns at once that the program
+  // took a key of its shortcut table; any other key stays the runtime's too.
   HandToMainThread([this, Message, Down]() mutable {
     auto* Module = dynamic_cast<ICEFPanelKeyModule*>(MainDataModule());
     if (Module == nullptr) return;
@@ -127,7 +128,7 @@ void THTTPCEFPanel::WebBrowserKeyEvent(const TCefKeyEvent* aEvent, TCefEventHand
     else
       Module->HandleKeyUpMsg(Message, Handled);
   });
-  aHandled = true;
+  aHandled = ClassifyPreKey(Key, aEvent->native_key_code, aEvent->modifiers, false) == TPreKeyClass::Shortcut;
 }
 
 void THTTPCEFPanel::WebBrowserRenderCompMsg(TMessage& aMessage, bool& aHandled) {
