@@ -9,8 +9,8 @@
 #include "HTTPCEFPanelTasksFixture.h"
 #include "chromium/component/ui/uCEFChromium.h"
 #include "foundation/uChromiumTypes.h"
-#include "resources/logins/uLoginManagerLinks.h"
 #include "service/manager/uDownloadManager.h"
+#include "support/LoginDialogDouble.h"
 #include "web/chromium/uHTTPCEFPanelTasks.h"
 
 namespace {
@@ -37,27 +37,6 @@ class TRecordingAuthCallback final : public ICefAuthCallback {
  private:
   mutable std::mutex FLock;  // guards FAnswers
   QStringList FAnswers;
-};
-
-// The user types the same login into every dialog.
-class TLoginUser final : public ILoginDialogViewer {
- public:
-  explicit TLoginUser(std::atomic<int>* aShown) : FShown(aShown) {}
-  void SetShowAutoFillCheck(bool) override {}
-  void SetHost(const QString&) override {}
-  void SetRealm(const QString&) override {}
-  void SetPort(int) override {}
-  void SetCaption(const QString&) override {}
-  void SetTitle(const QString&) override {}
-  QString Username() const override { return u"ada"_s; }
-  QString Password() const override { return u"wrong"_s; }
-  bool Execute(win::HWND) override {
-    ++*FShown;
-    return true;
-  }
-
- private:
-  std::atomic<int>* FShown;
 };
 
 TEST_F(HTTPCEFPanelDialogEvents, ASecondScriptDialogOrLeaveQuestionIsCancelledAtOnce) {
@@ -121,7 +100,7 @@ TEST_F(HTTPCEFPanelDialogEvents, AProxyChallengeWithoutProxyCredentialsIsCancell
 
 TEST_F(HTTPCEFPanelDialogEvents, RefusedCredentialsBringTheLoginDialogBackInsteadOfBeingSentAgain) {
   std::atomic<int> Shown{0};
-  Manager()->SetLoginDialogViewer(std::make_unique<TLoginUser>(&Shown));
+  Manager()->SetLoginDialogViewer(std::make_unique<TLoginDialogDouble>(&Shown, u"ada"_s, u"wrong"_s));
   TTaskPanel& Tab = MakeTaskPanel();
   ASSERT_TRUE(CreateBrowserAndWait(Tab));
   const QString Page = u"http://127.0.0.1:8080/private/"_s;
