@@ -57,7 +57,9 @@ class THTTPCEFPanelCalls final : public IHTTPCEFPanelCalls {
                           int aStatus) override {
     return FManager.LoginManager_SetItemStatus(aURI, aHost, aRealm, aPort, aStatus);
   }
-  void LoginSendLoginPending(bool aShowAutoFillCheck) override { FManager.LoginManager_SendLoginPending(aShowAutoFillCheck); }
+  void LoginSendLoginPending(bool aShowAutoFillCheck) override {
+    FManager.LoginManager_SendLoginPending(aShowAutoFillCheck);
+  }
   bool DownloaderList_CEFDownloadItemExists(const QString& aURL) override {
     return FManager.DownloaderList_CEFDownloadItemExists(aURL);
   }

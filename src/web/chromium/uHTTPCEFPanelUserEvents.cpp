@@ -48,7 +48,9 @@ void THTTPCEFPanel::AssignDialogMenuKeyEvents() {
   };
   B.OnBeforeContextMenu = [this](TChromiumCore&, TCefBrowserArg, TCefFrameArg,
                                  const TRefPtr<ICefContextMenuParams>& aParams,
-                                 const TRefPtr<ICefMenuModel>& aModel) { WebBrowserBeforeContextMenu(aParams, aModel); };
+                                 const TRefPtr<ICefMenuModel>& aModel) {
+    WebBrowserBeforeContextMenu(aParams, aModel);
+  };
   B.OnContextMenuCommand = [this](TChromiumCore&, TCefBrowserArg, TCefFrameArg,
                                   const TRefPtr<ICefContextMenuParams>& aParams, int aCommandId, std::uint32_t,
                                   bool& aResult) { WebBrowserContextMenuCommand(aParams, aCommandId, aResult); };
