@@ -157,12 +157,17 @@ void THTTPCEFPanel::ProcessLoadStart(const QString& aURL) {
       }
     }
   }
-  if (!Ran) return;
-  PendingTaskCheckBookmarkURI();
-  if (Changed)
-    PendingTaskURI();
-  else
-    PendingTaskStatus();
+  if (Ran) {
+    PendingTaskCheckBookmarkURI();
+    if (Changed)
+      PendingTaskURI();
+    else
+      PendingTaskStatus();
+  }
+  // The new document's login form is still to be reported.
+  ResetFormInfo();
+  ResetHostAutoFill();
+  SetStoreAutoFillInfo(false);
 }
 
 void THTTPCEFPanel::InsertPageBookmark() {

@@ -273,8 +273,9 @@ void THTTPCEFPanel::AssignPageEvents() {
                           aResult);
   };
   B.OnBeforeResourceLoad = [this](TChromiumCore&, TCefBrowserArg aBrowser, TCefFrameArg aFrame,
-                                  TCefRequestArg aRequest, const TRefPtr<ICefCallback>&, TCefReturnValue& aResult) {
-    WebBrowserBeforeResourceLoad(aBrowser, aFrame, aRequest, aResult);
+                                  TCefRequestArg aRequest, const TRefPtr<ICefCallback>& aCallback,
+                                  TCefReturnValue& aResult) {
+    WebBrowserBeforeResourceLoad(aBrowser, aFrame, aRequest, aCallback, aResult);
   };
   B.OnResourceResponse = [this](TChromiumCore&, TCefBrowserArg aBrowser, TCefFrameArg aFrame, TCefRequestArg,
                                 TCefResponseArg aResponse, bool& aResult) {
