@@ -14,6 +14,13 @@ namespace {
 
 THostAutoFillResultItem EmptyHostAutoFill() { return THostAutoFillResultItem{0, 0, {}, 0, {}, kAutoFillAsk, {}}; }
 
+// aRead's value under the mutex; aFailed when the mutex could not be had.
+template <class T, class TRead>
+T Guarded(const std::unique_ptr<TMutexWrapper>& aMutex, T aFailed, const TRead& aRead) {
+  TPanelMutexLock Lock(aMutex);
+  return Lock ? T(aRead()) : aFailed;
+}
+
 }  // namespace
 
 void THTTPCEFPanel::LoginFormMessage(const TRefPtr<ICefFrame>& aFrame, const QVariantList& aArguments) {
@@ -74,29 +81,19 @@ void THTTPCEFPanel::SetHostAutoFill(const THostAutoFillResultItem& aItem) {
 }
 
 bool THTTPCEFPanel::HostAutoFillAsk() {
-  TPanelMutexLock Lock(FPendingTaskMutex);
-  return !Lock || FHostAutoFill.Autofill == kAutoFillAsk;
+  // A failed read answers "ask": nothing is stored without the user.
+  return Guarded(FPendingTaskMutex, true, [&] { return FHostAutoFill.Autofill == kAutoFillAsk; });
 }
 
-TRect THTTPCEFPanel::FormInfoRect() {
-  TPanelMutexLock Lock(FPendingTaskMutex);
-  return Lock ? FFormInfo.Rect : TRect{};
-}
+TRect THTTPCEFPanel::FormInfoRect() { return Guarded(FPendingTaskMutex, TRect{}, [&] { return FFormInfo.Rect; }); }
 
 QString THTTPCEFPanel::FormInfoDocURL() {
-  TPanelMutexLock Lock(FPendingTaskMutex);
-  return Lock ? FFormInfo.DocURL : QString();
+  return Guarded(FPendingTaskMutex, QString(), [&] { return FFormInfo.DocURL; });
 }
 
-bool THTTPCEFPanel::FormInfoFocused() {
-  TPanelMutexLock Lock(FPendingTaskMutex);
-  return Lock && FFormInfo.Focused;
-}
+bool THTTPCEFPanel::FormInfoFocused() { return Guarded(FPendingTaskMutex, false, [&] { return FFormInfo.Focused; }); }
 
-int THTTPCEFPanel::AutoFillReqID() {
-  TPanelMutexLock Lock(FPendingTaskMutex);
-  return Lock ? FFormInfo.RequestID : 0;
-}
+int THTTPCEFPanel::AutoFillReqID() { return Guarded(FPendingTaskMutex, 0, [&] { return FFormInfo.RequestID; }); }
 
 void THTTPCEFPanel::SetAutoFillReqID(int aValue) {
   TPanelMutexLock Lock(FPendingTaskMutex);
@@ -104,8 +101,7 @@ void THTTPCEFPanel::SetAutoFillReqID(int aValue) {
 }
 
 bool THTTPCEFPanel::StoreAutoFillInfo() {
-  TPanelMutexLock Lock(FPendingTaskMutex);
-  return Lock && FStoreAutoFillInfo;
+  return Guarded(FPendingTaskMutex, false, [&] { return FStoreAutoFillInfo; });
 }
 
 void THTTPCEFPanel::SetStoreAutoFillInfo(bool aValue) {
@@ -114,11 +110,9 @@ void THTTPCEFPanel::SetStoreAutoFillInfo(bool aValue) {
 }
 
 TCEFFormInfo THTTPCEFPanel::FormInfo() {
-  TPanelMutexLock Lock(FPendingTaskMutex);
-  return Lock ? FFormInfo : TCEFFormInfo{};
+  return Guarded(FPendingTaskMutex, TCEFFormInfo{}, [&] { return FFormInfo; });
 }
 
 THostAutoFillResultItem THTTPCEFPanel::HostAutoFill() {
-  TPanelMutexLock Lock(FPendingTaskMutex);
-  return Lock ? FHostAutoFill : EmptyHostAutoFill();
+  return Guarded(FPendingTaskMutex, EmptyHostAutoFill(), [&] { return FHostAutoFill; });
 }
