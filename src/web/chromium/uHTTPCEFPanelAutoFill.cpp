@@ -7,6 +7,7 @@
 #include "chromium/wrappers/uCEFFrame.h"
 #include "service/manager/uManagerSettings.h"
 #include "web/chromium/render/uLoginFormCheck.h"
+#include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 #include "web/chromium/uHTTPCEFPanelAutoFill.h"
 
@@ -31,6 +32,7 @@ void THTTPCEFPanel::LoginFormMessage(const TRefPtr<ICefFrame>& aFrame, const QVa
   // the frame's committed address as the browser knows it decides the host.
   const QString DocURL = aFrame->GetUrl();
   if (QUrl(DocURL).host().isEmpty()) return;
+  qCDebug(lcWebChromium) << "a login form was reported in" << QUrl(DocURL).host();
   StoreLoginFormInfo(aArguments[lfaUserName].toString(), aArguments[lfaPassword].toString(),
                      aArguments[lfaTarget].toString(), DocURL, aArguments[lfaFieldKind].toInt(),
                      aArguments[lfaLeft].toInt(), aArguments[lfaTop].toInt(), aArguments[lfaWidth].toInt(),

@@ -9,6 +9,7 @@
 #include "service/manager/uManagerSettings.h"
 #include "service/manager/uWebLoginCalls.h"
 #include "ui/controls/uListBoxEx.h"
+#include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 #include "web/chromium/uHTTPCEFPanelAutoFill.h"
 
@@ -38,6 +39,7 @@ void THTTPCEFPanel::AutoFillCheckedMsg(bool aStored, int aReqID) {
   List->Clear();
   for (const TAutoFillResults& Login : Answer.ResArray) List->AddItem(Login.Value1);
   List->SetItemIndex(-1);
+  qCDebug(lcWebChromium) << "saved logins offered:" << List->Count();
   if (AutoFillVisible()) return;
   TRect Field = FormInfoRect();
   Field.Left += FWebBrowserContainer->Left();
