@@ -3,8 +3,11 @@
 xvfb-run started, on the Qt WebEngine runtime: the profile's web.db holds two logins
 of a loopback nginx site; a click into the user-name field of the site's login page
 makes the render process of the program's own executable report the login form, and
-the two saved user names are listed under the field, nothing filled yet. The window
-then closes with exit code 0.
+the two saved user names are listed under the field, nothing filled yet. Picking the
+second name fills it in; the user types a password and submits the (GET) form, the
+program asks whether to remember the login, naming the host, while the submission
+waits; Yes stores the new password, protected, in the picked login's row, and the
+submission goes on with the filled name. The window then closes with exit code 0.
 
   chromium_autofill_e2e.py <quillmere executable> [picture]
 """
@@ -28,16 +31,22 @@ LOGIN_PAGE = """<!DOCTYPE html>
   form { position: absolute; left: 120px; top: 60px; }
   input { display: block; width: 420px; height: 48px; margin: 0 0 200px 0; font-size: 20px; }
 </style></head>
-<body><form method="post" action="/signed-in.html">
+<body><form method="get" action="/signed-in.html">
 <input type="text" name="user" id="user">
 <input type="password" name="pass" id="pass">
+<button type="submit">Sign in</button>
 </form></body></html>
 """
 REPORTED = re.compile(r"a login form was reported in \"?127\.0\.0\.1")
 OFFERED = re.compile(r"saved logins offered: (\d+)")
 USERS = ("alice@example.test", "bob@example.test")
-# On the user-name field: below the tab strip and the address bar, inside the field.
+# On the user-name field (below the tab strip and the address bar), on the second name
+# of the list under it, and on the password field.
 FIELD = (300, 148)
+SECOND_NAME = (175, 200)
+PASSWORD_FIELD = (300, 402)
+TYPED = "n3w pass"
+QUESTION = "^Remember login information$"
 
 
 def run(executable, env, address, log_path):
@@ -103,6 +112,24 @@ def main():
                 raise SystemExit(f"{count} saved logins were offered\n{text_of(log_path)}")
             if picture:
                 grab(window, picture)
+            if site.access_text().count("/signed-in.html"):
+                raise SystemExit("the form was sent before anyone submitted it")
+
+            xdotool("mousemove", "--window", window, *map(str, SECOND_NAME))
+            xdotool("click", "1")
+            xdotool("mousemove", "--window", window, *map(str, PASSWORD_FIELD))
+            xdotool("click", "1")
+            xdotool("type", "--delay", "50", TYPED)
+            xdotool("key", "Return")
+            question = xdotool("search", "--sync", "--onlyvisible", "--name", QUESTION, timeout=30)
+            if not question:
+                raise SystemExit(f"no question to remember the login\n{text_of(log_path)}")
+            if site.access_text().count("/signed-in.html"):
+                raise SystemExit("the submission did not wait for the question")
+            xdotool("windowfocus", "--sync", question[0])
+            xdotool("key", "Return")
+            wait_for(lambda: "/signed-in.html?user=bob%40example.test&pass=n3w+pass" in site.access_text(), 30,
+                     "the submission with the picked name")
             code = close(tabbed_window(), program)
         finally:
             if program is not None and program.poll() is None:
@@ -111,8 +138,15 @@ def main():
             site.stop()
         if code != 0:
             raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
+        with sqlite3.connect(web_database(root)) as db:
+            rows = dict(db.execute("SELECT webaf_value1, webaf_value2 FROM autofill").fetchall())
+        if sorted(rows) != sorted(USERS) or rows["alice@example.test"] != "" or not rows["bob@example.test"]:
+            raise SystemExit(f"web.db holds {rows}")
+        if TYPED in rows["bob@example.test"] or TYPED.encode().hex().upper() in rows["bob@example.test"]:
+            raise SystemExit("the password is stored as typed")
         print("the render process reported the login form, the two saved user names were listed under its field; "
-              "exit code 0")
+              "the picked one was filled, the submission waited for the question, the new password "
+              "went protected into its row; exit code 0")
 
 
 if __name__ == "__main__":

@@ -594,7 +594,11 @@ class THTTPCEFPanel : public TWebPanel,
   // Main thread (PT_ASK_SAVE_LOGIN): asks, naming the host, then lets the held
   // submission go on in either case.
   void AskSaveLogin();
-  // The load start of a new main-frame address forgets the form and the host's logins.
+  // Any thread: a main-frame load starts (aLoadEnded false) or ends. The form and the
+  // host's logins are forgotten at the start; while a submission may still be
+  // captured they stay until the load's end, since an engine may start the load
+  // before it sends the form that the load submits.
+  void ForgetLoginForm(bool aLoadEnded);
   void ResetFormInfo();
   void ResetHostAutoFill();
   void SetHostAutoFill(const THostAutoFillResultItem& aItem);
@@ -620,6 +624,8 @@ class THTTPCEFPanel : public TWebPanel,
   TCEFFormInfo FFormInfo;
   // The submission the remember question is about.
   TCEFFormInfo FHeldLogin;
+  // A load started while a submission could be captured: forget the form at its end.
+  bool FForgetFormAtLoadEnd = false;
   THostAutoFillResultItem FHostAutoFill{0, 0, {}, 0, {}, 2, {}};
   TRefPtr<ICefCallback> FRequestCallback;
 

@@ -64,6 +64,21 @@ void THTTPCEFPanel::StoreLoginFormInfo(const QString& aUserField, const QString&
 
 void THTTPCEFPanel::PendingTaskHideAutoFill() { RaisePendingTask(PT_HIDE_AUTOFILL); }
 
+void THTTPCEFPanel::ForgetLoginForm(bool aLoadEnded) {
+  TPanelMutexLock Lock(FPendingTaskMutex);
+  if (!Lock) return;
+  if (!aLoadEnded && FStoreAutoFillInfo) {
+    FForgetFormAtLoadEnd = true;
+    return;
+  }
+  if (aLoadEnded && !FForgetFormAtLoadEnd) return;
+  FForgetFormAtLoadEnd = false;
+  // The mutex is re-entrant: the three steps hold it as one.
+  ResetFormInfo();
+  ResetHostAutoFill();
+  FStoreAutoFillInfo = false;
+}
+
 void THTTPCEFPanel::ResetFormInfo() {
   TPanelMutexLock Lock(FPendingTaskMutex);
   if (!Lock) return;

@@ -165,9 +165,7 @@ void THTTPCEFPanel::ProcessLoadStart(const QString& aURL) {
       PendingTaskStatus();
   }
   // The new document's login form is still to be reported.
-  ResetFormInfo();
-  ResetHostAutoFill();
-  SetStoreAutoFillInfo(false);
+  ForgetLoginForm(false);
 }
 
 void THTTPCEFPanel::InsertPageBookmark() {

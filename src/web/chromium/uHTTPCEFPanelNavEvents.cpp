@@ -160,6 +160,7 @@ void THTTPCEFPanel::WebBrowserLoadStart(const TRefPtr<ICefBrowser>& aBrowser, co
 
 void THTTPCEFPanel::WebBrowserLoadEnd(const TRefPtr<ICefFrame>& aFrame) {
   if (!IsMainFrame(aFrame)) return;
+  ForgetLoginForm(true);
   const QString URL = aFrame->GetUrl();
   TPanelMutexLock Lock(FBrowserInfoMutex);
   if (Lock && FFirstCompleted && URL == FCurrentURI) FFirstCompleted = false;

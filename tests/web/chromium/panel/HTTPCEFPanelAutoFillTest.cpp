@@ -310,6 +310,30 @@ TEST_F(HTTPCEFPanelAutoFill, SubmissionsStoreNewAndChangedLoginsOnlyAndNoPasswor
   EXPECT_FALSE(Rows.contains("first-pw") || Rows.contains("second")) << Rows.toStdString();
 }
 
+TEST_F(HTTPCEFPanelAutoFill, ALoadStartForgetsTheFormAtOnceOrAtItsEndWhileASubmissionMayStillCome) {
+  Remember(kLoginHost, u"ann"_s, u"pw"_s, kAutoFillAlways);
+  THTTPCEFPanel& T = Tab();
+  const TRefPtr<ICefFrame> Form = FrameAt(T, kFormURL);
+  ASSERT_TRUE(Form);
+  // Armed: an engine that starts the load before it sends the form still has it to capture.
+  Announce(T, Form);
+  T.ProcessLoadStart(u"https://login.example.test/login"_s);
+  EXPECT_EQ(T.FormInfo().Host, kLoginHost);
+  EXPECT_FALSE(T.HoldOrStoreLogin(Submission("user=ann&pass=pw2"), nullptr));
+  AwaitDatabase();
+  EXPECT_EQ(Saved(kLoginHost).ResArray.value(0).Value2, u"pw2"_s);
+  T.ForgetLoginForm(true);
+  EXPECT_TRUE(T.FormInfo().Host.isEmpty());
+  EXPECT_TRUE(T.HostAutoFill().ResArray.isEmpty());
+  EXPECT_EQ(T.HostAutoFill().Autofill, kAutoFillAsk);
+  // Captured already (or never armed): the load start forgets at once.
+  Announce(T, Form);
+  T.SetStoreAutoFillInfo(false);
+  T.ProcessLoadStart(kMainURL + u"#again"_s);
+  EXPECT_TRUE(T.FormInfo().Host.isEmpty());
+  EXPECT_FALSE(T.StoreAutoFillInfo());
+}
+
 TEST_F(HTTPCEFPanelAutoFill, RuleNeverCapturesNothingButStillOffers) {
   Remember(kLoginHost, u"ann"_s, u"pw"_s, kAutoFillNever);
   THTTPCEFPanel& T = Tab();
