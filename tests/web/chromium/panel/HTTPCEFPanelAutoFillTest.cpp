@@ -89,12 +89,19 @@ class HTTPCEFPanelAutoFill : public HTTPCEFPanelFixture {
     HTTPCEFPanelFixture::SetUp();
     ASSERT_TRUE(LoadComponentScenario("login-frames.json"));
   }
+  // The runtime's frame is let go before the fixture counts what is still held.
+  void TearDown() override {
+    Form = nullptr;
+    HTTPCEFPanelFixture::TearDown();
+  }
 
+  // The tab with its page shown; Form is then the page's frame of the login form.
   THTTPCEFPanel& Tab() {
     THTTPCEFPanel& T = MakePanel();
     T.WebBrowser()->SetDefaultUrl(kMainURL);
     EXPECT_TRUE(CreateBrowserAndWait(T));
     EXPECT_TRUE(PumpUntil([&] { return T.DocumentURL() == kMainURL; }));
+    Form = FrameAt(T, kFormURL);
     return T;
   }
   IWebLoginCalls& Logins() const { return *WebLoginCalls(Manager()); }
@@ -174,12 +181,12 @@ class HTTPCEFPanelAutoFill : public HTTPCEFPanelFixture {
   TListBoxEx& List(THTTPCEFPanel& aTab) { return *aTab.AutoFillLbx(); }
 
   TReplyWindow Replies;
+  TRefPtr<ICefFrame> Form;
 };
 
 TEST_F(HTTPCEFPanelAutoFill, OneLoginIsOfferedAndFilledInTheFormsFrameOnlyWhenTheUserPicksIt) {
   Remember(kLoginHost, u"ann \"the\" \\admin"_s, u"s3cret"_s);
   THTTPCEFPanel& T = Tab();
-  const TRefPtr<ICefFrame> Form = FrameAt(T, kFormURL);
   ASSERT_TRUE(Form);
   ForgetScriptedRecordedCalls();
 
@@ -210,7 +217,6 @@ TEST_F(HTTPCEFPanelAutoFill, OneLoginIsOfferedAndFilledInTheFormsFrameOnlyWhenTh
 TEST_F(HTTPCEFPanelAutoFill, ThreeLoginsListInStoredOrderAndTheArrowsFillTheSelectedOne) {
   for (const QString& User : {u"carol"_s, u"alice"_s, u"bob"_s}) Remember(kLoginHost, User, User + u"-pw"_s);
   THTTPCEFPanel& T = Tab();
-  const TRefPtr<ICefFrame> Form = FrameAt(T, kFormURL);
   ASSERT_TRUE(Form);
   Announce(T, Form);
   ASSERT_TRUE(T.AutoFillVisible());
@@ -241,7 +247,6 @@ TEST_F(HTTPCEFPanelAutoFill, TheHostIsTheSendingFramesNeverThePagesBaseAddress) 
   Remember(u"bank.example.test"_s, u"victim"_s, u"bank-pw"_s);
   Remember(kLoginHost, u"own"_s, u"own-pw"_s);
   THTTPCEFPanel& T = Tab();
-  const TRefPtr<ICefFrame> Form = FrameAt(T, kFormURL);
   ASSERT_TRUE(Form);
   // The report as the render process sends it, its base address naming another site.
   const TRefPtr<ICefProcessMessage> Message = TCefProcessMessageRef::New(u"isloginformcefmsg"_s);
@@ -268,7 +273,6 @@ TEST_F(HTTPCEFPanelAutoFill, TheHostIsTheSendingFramesNeverThePagesBaseAddress) 
 TEST_F(HTTPCEFPanelAutoFill, TheAnswerOfAnOvertakenCheckIsIgnored) {
   Remember(kLoginHost, u"old"_s, u"old-pw"_s);
   THTTPCEFPanel& T = Tab();
-  const TRefPtr<ICefFrame> Form = FrameAt(T, kFormURL);
   const TRefPtr<ICefFrame> Main = T.WebBrowser()->Browser()->GetMainFrame();
   ASSERT_TRUE(Form && Main);
   // The first form's check is asked; before its answer the focus moves to a form
@@ -286,7 +290,6 @@ TEST_F(HTTPCEFPanelAutoFill, TheAnswerOfAnOvertakenCheckIsIgnored) {
 TEST_F(HTTPCEFPanelAutoFill, SubmissionsStoreNewAndChangedLoginsOnlyAndNoPasswordInTheClear) {
   Remember(kLoginHost, u"ann"_s, u"first-pw"_s, kAutoFillAlways);
   THTTPCEFPanel& T = Tab();
-  const TRefPtr<ICefFrame> Form = FrameAt(T, kFormURL);
   ASSERT_TRUE(Form);
   const auto Submit = [&](const QByteArray& aBody) {
     Announce(T, Form);
@@ -313,7 +316,6 @@ TEST_F(HTTPCEFPanelAutoFill, SubmissionsStoreNewAndChangedLoginsOnlyAndNoPasswor
 TEST_F(HTTPCEFPanelAutoFill, ALoadStartForgetsTheFormAtOnceOrAtItsEndWhileASubmissionMayStillCome) {
   Remember(kLoginHost, u"ann"_s, u"pw"_s, kAutoFillAlways);
   THTTPCEFPanel& T = Tab();
-  const TRefPtr<ICefFrame> Form = FrameAt(T, kFormURL);
   ASSERT_TRUE(Form);
   // Armed: an engine that starts the load before it sends the form still has it to capture.
   Announce(T, Form);
@@ -337,7 +339,6 @@ TEST_F(HTTPCEFPanelAutoFill, ALoadStartForgetsTheFormAtOnceOrAtItsEndWhileASubmi
 TEST_F(HTTPCEFPanelAutoFill, RuleNeverCapturesNothingButStillOffers) {
   Remember(kLoginHost, u"ann"_s, u"pw"_s, kAutoFillNever);
   THTTPCEFPanel& T = Tab();
-  const TRefPtr<ICefFrame> Form = FrameAt(T, kFormURL);
   ASSERT_TRUE(Form);
   Announce(T, Form);
   EXPECT_TRUE(T.AutoFillVisible());
@@ -349,7 +350,6 @@ TEST_F(HTTPCEFPanelAutoFill, RuleNeverCapturesNothingButStillOffers) {
 
 TEST_F(HTTPCEFPanelAutoFill, AnUnknownHostsFirstLoginIsHeldWhileTheQuestionNamingTheHostIsAsked) {
   THTTPCEFPanel& T = Tab();
-  const TRefPtr<ICefFrame> Form = FrameAt(T, kFormURL);
   ASSERT_TRUE(Form);
   Announce(T, Form);
   EXPECT_TRUE(T.HostAutoFillAsk());
