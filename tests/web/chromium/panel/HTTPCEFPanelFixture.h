@@ -135,4 +135,6 @@ class HTTPCEFPanelFixture : public TCefComponentFixture {
   bool RealFactory = false;
   // Set before SetUp: the history database runs for real.
   bool HistoryDatabase = false;
+  // Set before SetUp: web.db (saved logins) runs for real in the profile's folder.
+  bool WebDatabase = false;
 };
