@@ -3,6 +3,9 @@
 #include "chromium/component/ui/uCEFChromium.h"
 #include "ui/pages/uBrowserTabPages.h"
 #include "ui/pages/uPageTypes.h"
+#include "ui/tabs/uGenericTabHeader.h"
+
+#include <utility>
 
 void HTTPCEFPanelTasksFixture::SetUp() {
   HTTPCEFPanelFixture::SetUp();
@@ -10,13 +13,21 @@ void HTTPCEFPanelTasksFixture::SetUp() {
 }
 
 void HTTPCEFPanelTasksFixture::TearDown() {
+  CloseAddedBrowsers();
   Tasks = nullptr;
   Body = nullptr;
   HTTPCEFPanelFixture::TearDown();
   SetDialogService(nullptr);
 }
 
+void HTTPCEFPanelTasksFixture::CloseAddedBrowsers() {
+  for (TTaskPanel* Added : std::exchange(AddedTasks, {}))
+    if (Added->WebBrowser() != nullptr && Added->WebBrowser()->BrowserCount() > 0)
+      EXPECT_TRUE(CloseAndWait(*Added->WebBrowser()));
+}
+
 TTaskPanel& HTTPCEFPanelTasksFixture::MakeTaskPanel(bool aPrivate) {
+  CloseAddedBrowsers();
   if (Panel != nullptr && Panel->WebBrowser() != nullptr && Panel->WebBrowser()->BrowserCount() > 0) {
     EXPECT_TRUE(CloseAndWait(*Panel->WebBrowser()));
   }
@@ -34,20 +45,44 @@ TTaskPanel& HTTPCEFPanelTasksFixture::MakeTaskPanel(bool aPrivate) {
   Body = TComponent::CreateOwned<TRecordingCEFTabBody>(*Form);
   Body->SetParent(Form.get());
   Body->SetAlign(alClient);
-  Page = TComponent::CreateOwned<THTTPCEFTabPage>(*Body);
-  Page->SetParent(Body);
-  Page->SetAlign(alClient);
-  Page->SetDownloadManager(Service->Get());
-  if (aPrivate) Page->SetPrivateMode(true);
+  if (TabStrip) {
+    auto* Header = TComponent::CreateOwned<TGenericTabHeader>(*Form);
+    Header->SetParent(Form.get());
+    Header->SetHeight(28);
+    Header->SetTabBody(Body);
+    Body->SetTabHeader(Header);
+    Header->AfterCreation();
+  }
+  Page = AddTaskPage(aPrivate);
+  Panel = Tasks;
+  EXPECT_NE(Tasks, nullptr) << "the page made its panel through the factory";
+  return *Tasks;
+}
+
+TTaskPanel& HTTPCEFPanelTasksFixture::AddTaskPanel(bool aPrivate) {
+  TTaskPanel* const First = Tasks;
+  (void)AddTaskPage(aPrivate);
+  TTaskPanel* const Added = std::exchange(Tasks, First);
+  EXPECT_NE(Added, nullptr) << "the page made its panel through the factory";
+  AddedTasks.push_back(Added);
+  return *Added;
+}
+
+THTTPCEFTabPage* HTTPCEFPanelTasksFixture::AddTaskPage(bool aPrivate) {
+  Tasks = nullptr;
+  auto* Made = TComponent::CreateOwned<THTTPCEFTabPage>(*Body);
+  Made->SetParent(Body);
+  if (TabStrip) Made->SetTabBody(Body);
+  Made->SetAlign(alClient);
+  Made->SetDownloadManager(Service->Get());
+  if (aPrivate) Made->SetPrivateMode(true);
   // The tests open their pages themselves.
-  Page->SetDefaultTask(1);
-  Page->AfterCreation();
+  Made->SetDefaultTask(1);
+  Made->AfterCreation();
   Form->Show();
   Pump();
   if (Tasks != nullptr) AwaitWorkerReady(*Tasks);
   // A new profile's web tab suggests importing bookmarks: not what the tests ask.
   Dialogs->Boxes.clear();
-  Panel = Tasks;
-  EXPECT_NE(Tasks, nullptr) << "the page made its panel through the factory";
-  return *Tasks;
+  return Made;
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "RecordingCEFTabBody.h"
 #include "foundation/TestDialogService.h"
@@ -52,8 +53,21 @@ class HTTPCEFPanelTasksFixture : public HTTPCEFPanelFixture {
   // A Chromium tab page (private: page type 25) in the recording body on a
   // shown form; a second call replaces the first scene.
   TTaskPanel& MakeTaskPanel(bool aPrivate = false);
+  // Another Chromium tab page in the scene's body, as a second tab of the same
+  // window; Tasks stays the first tab's panel.
+  TTaskPanel& AddTaskPanel(bool aPrivate = false);
 
   std::shared_ptr<TTestDialogService> Dialogs = std::make_shared<TTestDialogService>();
   TRecordingCEFTabBody* Body = nullptr;
   TTaskPanel* Tasks = nullptr;
+  // Set before MakeTaskPanel: the body gets a tab strip, which lists its pages
+  // (and counts the visible ones).
+  bool TabStrip = false;
+  // The panels AddTaskPanel made, whose browsers the scene closes at its end.
+  std::vector<TTaskPanel*> AddedTasks;
+
+ private:
+  // A page of the body made and shown; Tasks is the factory's panel for it.
+  THTTPCEFTabPage* AddTaskPage(bool aPrivate);
+  void CloseAddedBrowsers();
 };
