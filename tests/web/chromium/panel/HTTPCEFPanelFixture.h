@@ -112,6 +112,10 @@ class HTTPCEFPanelFixture : public TCefComponentFixture {
   [[nodiscard]] bool CreateBrowserAndWait(THTTPCEFPanel& aPanel);
   // Serves the main thread's messages (the posted ones included).
   static void Pump();
+  // Closes the tab's browsers and waits until they are gone, or the tab with them
+  // (a browser closed for good takes its page and panel along), as aGone tells;
+  // the tab is not touched once aGone holds.
+  [[nodiscard]] static bool CloseTabBrowsers(THTTPCEFPanel& aPanel, const std::function<bool()>& aGone);
   // A decoded 16 x 16 favicon of one colour, as the worker thread hands one over
   // (null when it does not decode); aURI its address, when given.
   static std::unique_ptr<TImageResourceElement> DecodedFavIcon(const QColor& aColour, const QString& aURI = {});

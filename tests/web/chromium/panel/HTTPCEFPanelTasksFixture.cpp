@@ -5,7 +5,6 @@
 #include "ui/pages/uPageTypes.h"
 #include "ui/tabs/uGenericTabHeader.h"
 
-#include <utility>
 
 void HTTPCEFPanelTasksFixture::SetUp() {
   HTTPCEFPanelFixture::SetUp();
@@ -13,24 +12,22 @@ void HTTPCEFPanelTasksFixture::SetUp() {
 }
 
 void HTTPCEFPanelTasksFixture::TearDown() {
-  CloseAddedBrowsers();
+  CloseTaskBrowsers();
   Tasks = nullptr;
   Body = nullptr;
+  Panel = nullptr;
+  Page = nullptr;
   HTTPCEFPanelFixture::TearDown();
   SetDialogService(nullptr);
 }
 
-void HTTPCEFPanelTasksFixture::CloseAddedBrowsers() {
-  for (TTaskPanel* Added : std::exchange(AddedTasks, {}))
-    if (Added->WebBrowser() != nullptr && Added->WebBrowser()->BrowserCount() > 0)
-      EXPECT_TRUE(CloseAndWait(*Added->WebBrowser()));
+void HTTPCEFPanelTasksFixture::CloseTaskBrowsers() {
+  for (const auto& [Made, Gone] : std::exchange(MadeTasks, {}))
+    if (!*Gone) EXPECT_TRUE(CloseTabBrowsers(*Made, [Gone = Gone] { return *Gone; }));
 }
 
 TTaskPanel& HTTPCEFPanelTasksFixture::MakeTaskPanel(bool aPrivate) {
-  CloseAddedBrowsers();
-  if (Panel != nullptr && Panel->WebBrowser() != nullptr && Panel->WebBrowser()->BrowserCount() > 0) {
-    EXPECT_TRUE(CloseAndWait(*Panel->WebBrowser()));
-  }
+  CloseTaskBrowsers();
   Panel = nullptr;
   Page = nullptr;
   Form.reset();
@@ -38,6 +35,7 @@ TTaskPanel& HTTPCEFPanelTasksFixture::MakeTaskPanel(bool aPrivate) {
     RegisterTabPanelFactory(Type, [this](TBrowserTabPage& aPage) -> TTabContentsPanel* {
       Tasks = TComponent::CreateOwned<TTaskPanel>(aPage);
       Tasks->Dialogs = Dialogs;
+      MadeTasks.emplace_back(Tasks, Tasks->Gone);
       return Tasks;
     });
   Form = TComponent::Create<TCustomForm>();
@@ -64,7 +62,6 @@ TTaskPanel& HTTPCEFPanelTasksFixture::AddTaskPanel(bool aPrivate) {
   (void)AddTaskPage(aPrivate);
   TTaskPanel* const Added = std::exchange(Tasks, First);
   EXPECT_NE(Added, nullptr) << "the page made its panel through the factory";
-  AddedTasks.push_back(Added);
   return *Added;
 }
 

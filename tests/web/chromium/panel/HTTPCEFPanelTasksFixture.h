@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "RecordingCEFTabBody.h"
@@ -15,6 +16,11 @@
 class TTaskPanel final : public THTTPCEFPanel {
  public:
   using THTTPCEFPanel::THTTPCEFPanel;
+  // A browser closed for good destroys its page and this panel with it.
+  ~TTaskPanel() override { *Gone = true; }
+  std::shared_ptr<bool> Gone = std::make_shared<bool>(false);
+  // The messages its window served, in order (outlives the panel).
+  std::shared_ptr<std::vector<win::UINT>> Served = std::make_shared<std::vector<win::UINT>>();
 
   bool OpenURI(const QString& aURI, bool /*aLoadInitByUser*/) override {
     Opened << aURI;
@@ -42,6 +48,7 @@ class TTaskPanel final : public THTTPCEFPanel {
   }
   void WndProc(TMessage& aMessage) override {
     if (aMessage.Msg == TAB_PENDING_TASK) ++PendingTaskMessages;
+    Served->push_back(aMessage.Msg);
     THTTPCEFPanel::WndProc(aMessage);
   }
 };
@@ -63,11 +70,12 @@ class HTTPCEFPanelTasksFixture : public HTTPCEFPanelFixture {
   // Set before MakeTaskPanel: the body gets a tab strip, which lists its pages
   // (and counts the visible ones).
   bool TabStrip = false;
-  // The panels AddTaskPanel made, whose browsers the scene closes at its end.
-  std::vector<TTaskPanel*> AddedTasks;
+  // Every panel the factory made, with what tells that it is gone: the scene
+  // closes the browsers of those left at its end.
+  std::vector<std::pair<TTaskPanel*, std::shared_ptr<bool>>> MadeTasks;
 
  private:
   // A page of the body made and shown; Tasks is the factory's panel for it.
   THTTPCEFTabPage* AddTaskPage(bool aPrivate);
-  void CloseAddedBrowsers();
+  void CloseTaskBrowsers();
 };
