@@ -31,6 +31,7 @@ bool TCEFModuleForm::CreateSharedPrvCtxt(std::shared_ptr<ICefRequestContextLink>
   const auto* Handler = dynamic_cast<const TCefRequestContextHandlerLinkValue*>(aHandler.get());
   HandlerGiven = Handler != nullptr && Handler->Handler;
   aContext.reset();
+  if (ShareFrom && ShareFrom(aContext, aHandler)) return true;
   if (!PrivateContext) return false;
   aContext = std::make_shared<TCefRequestContextLinkValue>(PrivateContext);
   return true;

@@ -32,7 +32,8 @@ class TCEFModuleForm final : public TPageModuleForm, public ICEFPanelModule {
     NewWindows << (aPrivateMode ? QStringLiteral("private ") : QString()) + aURL;
     return NewWindowAccepted;
   }
-  // Hands out PrivateContext, when there is one.
+  // A context ShareFrom finds (as the main data module asks its windows' tab
+  // bodies), else PrivateContext, when there is one.
   bool CreateSharedPrvCtxt(std::shared_ptr<ICefRequestContextLink>& aContext,
                            const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) override;
 
@@ -60,6 +61,8 @@ class TCEFModuleForm final : public TPageModuleForm, public ICEFPanelModule {
   QStringList PopupRequests;
   bool PopupAccepted = false;
   TRefPtr<ICefRequestContext> PrivateContext;
+  std::function<bool(std::shared_ptr<ICefRequestContextLink>&, const std::shared_ptr<ICefRequestContextHandlerLink>&)>
+      ShareFrom;
   int ContextRequests = 0;
   // Whether the last request carried the handler of the asking browser.
   bool HandlerGiven = false;

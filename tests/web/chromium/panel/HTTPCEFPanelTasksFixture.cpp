@@ -51,25 +51,27 @@ TTaskPanel& HTTPCEFPanelTasksFixture::MakeTaskPanel(bool aPrivate) {
     Body->SetTabHeader(Header);
     Header->AfterCreation();
   }
-  Page = AddTaskPage(aPrivate);
+  Page = AddTaskPage(*Body, aPrivate);
   Panel = Tasks;
   EXPECT_NE(Tasks, nullptr) << "the page made its panel through the factory";
   return *Tasks;
 }
 
-TTaskPanel& HTTPCEFPanelTasksFixture::AddTaskPanel(bool aPrivate) {
+TTaskPanel& HTTPCEFPanelTasksFixture::AddTaskPanel(bool aPrivate) { return AddTaskPanel(*Body, aPrivate); }
+
+TTaskPanel& HTTPCEFPanelTasksFixture::AddTaskPanel(TPageTabBody& aBody, bool aPrivate) {
   TTaskPanel* const First = Tasks;
-  (void)AddTaskPage(aPrivate);
+  (void)AddTaskPage(aBody, aPrivate);
   TTaskPanel* const Added = std::exchange(Tasks, First);
   EXPECT_NE(Added, nullptr) << "the page made its panel through the factory";
   return *Added;
 }
 
-THTTPCEFTabPage* HTTPCEFPanelTasksFixture::AddTaskPage(bool aPrivate) {
+THTTPCEFTabPage* HTTPCEFPanelTasksFixture::AddTaskPage(TPageTabBody& aBody, bool aPrivate) {
   Tasks = nullptr;
-  auto* Made = TComponent::CreateOwned<THTTPCEFTabPage>(*Body);
-  Made->SetParent(Body);
-  if (TabStrip) Made->SetTabBody(Body);
+  auto* Made = TComponent::CreateOwned<THTTPCEFTabPage>(aBody);
+  Made->SetParent(&aBody);
+  if (TabStrip) Made->SetTabBody(&aBody);
   Made->SetAlign(alClient);
   Made->SetDownloadManager(Service->Get());
   if (aPrivate) Made->SetPrivateMode(true);

@@ -60,9 +60,10 @@ class HTTPCEFPanelTasksFixture : public HTTPCEFPanelFixture {
   // A Chromium tab page (private: page type 25) in the recording body on a
   // shown form; a second call replaces the first scene.
   TTaskPanel& MakeTaskPanel(bool aPrivate = false);
-  // Another Chromium tab page in the scene's body, as a second tab of the same
-  // window; Tasks stays the first tab's panel.
+  // Another Chromium tab page in the scene's body (or in aBody, on the scene's
+  // form), as a further tab of the same window; Tasks stays the first tab's panel.
   TTaskPanel& AddTaskPanel(bool aPrivate = false);
+  TTaskPanel& AddTaskPanel(TPageTabBody& aBody, bool aPrivate);
 
   std::shared_ptr<TTestDialogService> Dialogs = std::make_shared<TTestDialogService>();
   TRecordingCEFTabBody* Body = nullptr;
@@ -76,6 +77,6 @@ class HTTPCEFPanelTasksFixture : public HTTPCEFPanelFixture {
 
  private:
   // A page of the body made and shown; Tasks is the factory's panel for it.
-  THTTPCEFTabPage* AddTaskPage(bool aPrivate);
+  THTTPCEFTabPage* AddTaskPage(TPageTabBody& aBody, bool aPrivate);
   void CloseTaskBrowsers();
 };
