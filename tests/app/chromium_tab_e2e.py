@@ -195,7 +195,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="quill-chromium-tab-") as root:
         site = LoopbackSite(root, {"page.html": PAGE, "second.html": SECOND, "private.html": PRIVATE})
         env = environment(root)
-        env["QT_LOGGING_RULES"] = "quill.app.tabs.debug=true;quill.web.chromium.debug=true"
+        env["QT_LOGGING_RULES"] = "quill.app.tabs.debug=true;quill.web.chromium.shown.debug=true"
         log_path = os.path.join(root, "program.log")
         try:
             before = leftovers(env["XDG_RUNTIME_DIR"], env["QUILLMERE_OBJECT_SCOPE"])

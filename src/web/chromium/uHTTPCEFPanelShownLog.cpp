@@ -1,13 +1,17 @@
 // What a Chromium tab shows of its page, in the debug log: the address in its
 // bar, the caption of its tab and the private-mode hat. The window draws these
 // itself, so a run under a test X server reads them here.
+#include <QLoggingCategory>
+
 #include "ui/pages/uBrowserTabPage.h"
-#include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 #include "web/common/uButtonBar.h"
 
+// Quiet unless asked for ("quill.web.chromium.shown.debug=true").
+Q_LOGGING_CATEGORY(lcWebChromiumShown, "quill.web.chromium.shown", QtWarningMsg)
+
 void THTTPCEFPanel::LogShownPage() {
-  if (!lcWebChromium().isDebugEnabled()) return;
+  if (!lcWebChromiumShown().isDebugEnabled()) return;
   TBrowserTabPage* Page = ParentBrowserPage();
   const TButtonBar* Bar = ButtonBar();
   if (Page == nullptr || Bar == nullptr) return;
@@ -17,5 +21,5 @@ void THTTPCEFPanel::LogShownPage() {
                                  Bar->ShowHat() ? QStringLiteral(" with the hat") : QString());
   if (Shown == FShownPage) return;
   FShownPage = Shown;
-  qCDebug(lcWebChromium).noquote() << Shown;
+  qCDebug(lcWebChromiumShown).noquote() << Shown;
 }
