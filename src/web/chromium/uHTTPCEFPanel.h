@@ -1083,6 +1083,10 @@ class THTTPCEFPanel : public TWebPanel,
   bool AnswerCertError(bool aContinue);
   void ClearCertErrorInfo();
   void BrowserGoneMsg();
+  // Main thread (uHTTPCEFPanelShownLog.cpp): the address, caption and hat the
+  // window shows for this tab go to the debug log whenever they change, which is
+  // how a run under a test X server sees them.
+  void LogShownPage();
   void PdfPrintFinishedMsg(bool aSuccess);
   [[nodiscard]] bool PostToSelf(win::UINT aMsg, win::WPARAM aWParam = 0);
 
@@ -1100,4 +1104,6 @@ class THTTPCEFPanel : public TWebPanel,
   // The user let this navigation through despite its certificate: no lock
   // until the next address.
   bool FCertErrorAccepted = false;
+  // The last line LogShownPage wrote (main thread).
+  QString FShownPage;
 };

@@ -245,6 +245,7 @@ void THTTPCEFPanel::HandlePendingTasks() {
   {
     RefreshTabs();
     if (const TTabPage* Shown = ParentPage(); Shown != nullptr && Shown->SelectedPage()) SetScreenCursor();
+    LogShownPage();
   }
   if ((Mask & PT_OPEN_URI) != 0)
     for (const TCEFOpenRequest& Request : Copy.OpenRequests) OpenPendingURI(Request);
