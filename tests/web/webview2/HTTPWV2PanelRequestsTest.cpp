@@ -252,6 +252,40 @@ TEST_F(HTTPWV2PanelRequests, APrivateOpenersNewTabIsPrivateAndARefusedOneIsLeftT
   EXPECT_TRUE(Answer.value("runtime_window").toBool()) << "the runtime's own default";
 }
 
+// The references held on a runtime object besides the caller's own.
+com::ULONG References(com::IUnknown* aObject) {
+  aObject->AddRef();
+  return aObject->Release();
+}
+
+TEST_F(HTTPWV2PanelRequests, ARefusedNewTabOrPopupLetsGoOfTheRequestAndItsDeferral) {
+  Settings().SetPopUpBlocker(1);
+  auto Module = TComponent::Create<TPopupModuleForm>();
+  Module->Manager = Manager();
+  Application()->SetMainForm(Module.get());
+  for (const bool AsTabs : {true, false}) {
+    SCOPED_TRACE(AsTabs ? "a tab" : "a popup");
+    Settings().SetPopUpsAsTabs(AsTabs);
+    THTTPWV2Panel& Tab = Opening({});
+    Strip.Refuse = true;
+    // A request with a position and a size: a popup unless popups open as tabs.
+    auto Args = webview2test::MakeEventArgs<webview2::ICoreWebView2NewWindowRequestedEventArgs>(
+        webview2::TEventArgsKind::NewWindowRequested, kOpened);
+    ASSERT_TRUE(Args);
+    const com::ULONG Before = References(Args.Get());
+    Tab.WebBrowser()->OnNewWindowRequested(*Tab.WebBrowser(), nullptr, Args.Get());
+    EXPECT_EQ(Strip.Requests.size(), AsTabs ? 1u : 0u);
+    EXPECT_EQ(Module->Popups.size(), AsTabs ? 0u : 1u);
+    EXPECT_EQ(References(Args.Get()), Before) << "no wrapper of the request is left";
+    EXPECT_EQ(webview2test::AnswerState(Args.Get()).open, 0) << "no deferral was left open";
+    Module->Popups.clear();
+    FreePage();
+    Form.reset();
+    Pump();
+  }
+  Application()->SetMainForm(ModuleForm.get());
+}
+
 TEST_F(HTTPWV2PanelRequests, WithoutTabsForPopupsAPageGivingASizeOrPositionAsksForAPopup) {
   Settings().SetPopUpBlocker(1);
   Settings().SetPopUpsAsTabs(false);
