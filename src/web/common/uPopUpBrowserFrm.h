@@ -41,9 +41,6 @@ constexpr win::UINT TAB_PENDING_TASK = 33254;
 // A popup's own messages. The main data module's keyboard commands (WEB_PRINT to
 // WEB_STOP, 33672-33681) reach the popup it activated last as they reach a web panel.
 constexpr win::UINT WEB_PENDING_ACTION = 33569;
-constexpr win::UINT WEB_BROWSER_HOME = 33575;
-constexpr win::UINT WEB_SWITCH_FULL_SCREEN = 33576;  // LParam: 1 enter, 2 leave, else toggle
-constexpr win::UINT WEB_ADD_BOOKMARK = 33577;
 constexpr win::UINT WEB_FULL_SCREEN_CHANGED = 33578;
 
 // The base's pending-task bits; all others belong to the engine windows.

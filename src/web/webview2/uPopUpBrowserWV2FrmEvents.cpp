@@ -52,6 +52,13 @@ void TPopUpBrowserWV2Frm::WireBrowserEvents() {
     }
   };
   B.OnAfterCreated = [this, Guarded](TWVBrowserBase&) { Guarded("the browser's creation", [&] { AfterCreated(); }); };
+  // A browser that is never made ends its creation here: the request is answered all the same.
+  B.OnInitializationError = [this, Guarded](TWVBrowserBase&, webview2::HRESULT, const wvstring& aMessage) {
+    Guarded("the browser's creation", [&] {
+      qCWarning(lcWebWebView2) << "the popup's browser was not made:" << aMessage;
+      AfterCreated();
+    });
+  };
   B.OnNewWindowRequested = [this, Guarded](TWVBrowserBase&, webview2::ICoreWebView2*,
                                            webview2::ICoreWebView2NewWindowRequestedEventArgs* aArgs) {
     Guarded("a new window", [&] { NewWindowRequested(aArgs); });

@@ -8,6 +8,7 @@
 #include "i18n/uTranslations.h"
 #include "platform/runtimes/webview2/WebView2EventArgs.h"
 #include "service/manager/uDownloadManager.h"
+#include "web/chromium/panel/RecordingCEFTabBody.h"
 #include "web/webview2/HTTPWV2PanelFixture.h"
 #include "web/webview2/RecordingWV2Panel.h"
 #include "web/webview2/uWV2SelectionTexts.h"

@@ -21,6 +21,7 @@
 #include "support/DesktopAssociations.h"
 #include "web/common/uButtonBar.h"
 #include "web/webview2/FakeWV2EventArgs.h"
+#include "web/chromium/panel/RecordingCEFTabBody.h"
 #include "web/webview2/HTTPWV2PanelFixture.h"
 #include "web/webview2/RecordingWV2Panel.h"
 #include "webview2/uWVBrowser.h"
