@@ -15,6 +15,7 @@
 #include "platform/vcl/Screens.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerSettings.h"
+#include "service/settings/uHTTPConfigInfo.h"
 #include "ui/controls/uPanelEx.h"
 #include "web/webview2/FakeWV2EventArgs.h"
 #include "web/webview2/HTTPWV2PanelFixture.h"
@@ -306,6 +307,60 @@ TEST_F(PopUpBrowserWV2Frm, AddressesAreClassifiedAsInTheTabAndTheSettingsHoldFro
   EXPECT_TRUE(Clicked->Cancel);
   ASSERT_EQ(Module->TabbedForms.size(), 1u);
   EXPECT_EQ(Module->TabbedForms[0].first, QStringLiteral("mailto:someone@example.test"));
+}
+
+TEST_F(PopUpBrowserWV2Frm, AdBlockingAndDownloadsAreTheTabsAndClosingLetsGoOfEveryRequest) {
+  Settings().SetPopUpBlocker(1);
+  Settings().SetPopUpsAsTabs(false);
+  TPopUpBrowserWV2Frm* Popup = Open({{"width", 300}, {"height", 200}});
+  ASSERT_NE(Popup, nullptr);
+  TWVBrowser& Browser = *Popup->WebBrowser();
+  // A listed image host gets an empty 404 in mode Media.
+  auto Hosts = std::make_unique<TAdBlockerDomains>();
+  Hosts->insert(QStringLiteral("ads.example.test"), true);
+  ASSERT_TRUE(Manager()->CopyAdBlockHostsFromList(std::move(Hosts)));
+  Settings().SetAdBlockerType(TAdBlockerType::Media);
+  const auto Made = webview2test::MakeEventArgs<webview2::ICoreWebView2WebResourceRequestedEventArgs>(
+      webview2::TEventArgsKind::WebResourceRequested, QStringLiteral("http://ads.example.test/banner.png"));
+  ASSERT_TRUE(Made);
+  com::TComPtr<webview2::ICoreWebView2WebResourceRequest> Request;
+  ASSERT_EQ(Made->get_Request(Request.Put()), com::S_OK);
+  constexpr std::int32_t kImage = 3;
+  auto Image = com::MakeComObject<TFakeResourceRequestedArgs>(Request, kImage);
+  Browser.OnWebResourceRequested(Browser, nullptr, Image.Get());
+  EXPECT_TRUE(static_cast<bool>(Image->Response));
+  // A download asks for its file and waits behind its deferral.
+  THTTPConfigInfo Info;
+  QStringList Types;
+  QStringList Actions;
+  Manager()->HTTP_GetConfigInfo(Info, Types, Actions);
+  Info.AskForDownloadDir = true;
+  Manager()->HTTP_SetConfigInfo(Info);
+  auto Download = webview2test::MakeEventArgs<webview2::ICoreWebView2DownloadStartingEventArgs>(
+      webview2::TEventArgsKind::DownloadStarting, QStringLiteral("https://files.example.test/get"));
+  ASSERT_TRUE(Download);
+  Browser.OnDownloadStarting(Browser, nullptr, Download.Get());
+  EXPECT_TRUE(Popup->DownloadWaiting());
+  EXPECT_EQ(webview2test::AnswerState(Download.Get()).open, 1);
+  // Closing is allowed and ends the window's handling; the waiting download is answered.
+  EXPECT_TRUE(Popup->CloseQuery());
+  EXPECT_TRUE(Popup->ClosingBrowser());
+  auto Late = webview2test::MakeEventArgs<webview2::ICoreWebView2DownloadStartingEventArgs>(
+      webview2::TEventArgsKind::DownloadStarting, QStringLiteral("https://files.example.test/late"));
+  Browser.OnDownloadStarting(Browser, nullptr, Late.Get());
+  EXPECT_EQ(webview2test::AnswerState(Late.Get()).open, 0) << "nothing is handled while it closes";
+  auto Again = com::MakeComObject<TFakeResourceRequestedArgs>(Request, kImage);
+  Browser.OnWebResourceRequested(Browser, nullptr, Again.Get());
+  EXPECT_TRUE(static_cast<bool>(Again->Response)) << "the resource filter still blocks";
+  const com::ULONG Held = [&] {
+    Download->AddRef();
+    return Download->Release();
+  }();
+  Module->FreeComponent(Popup);
+  Popups.clear();
+  EXPECT_EQ(webview2test::AnswerState(Download.Get()).open, 0) << "its deferral was completed";
+  Download->AddRef();
+  EXPECT_LT(Download->Release(), Held) << "and its wrapper freed";
 }
 
 }  // namespace
