@@ -14,11 +14,6 @@ struct TMessage;
 
 // To a contents panel: LParam 0 toggles full screen, 2 leaves it.
 constexpr win::UINT PANEL_SWITCH_FULL_SCREEN = 32809;
-// To a web panel or a popup window: its home page, full screen (LParam 1 enters,
-// 2 leaves, anything else toggles), a bookmark of its page.
-constexpr win::UINT WEB_BROWSER_HOME = 33575;
-constexpr win::UINT WEB_SWITCH_FULL_SCREEN = 33576;
-constexpr win::UINT WEB_ADD_BOOKMARK = 33577;
 // To a web panel; WParam as given, LParam 0.
 constexpr win::UINT WEB_PRINT = 33672;
 constexpr win::UINT WEB_SEARCH = 33673;  // WParam 1: search for the next

@@ -44,6 +44,9 @@ class IWebPanelCalls;
 // (uTabPageLinks.h).
 constexpr win::UINT WEB_FOCUS_ADDRESS_BAR = 33573;
 constexpr win::UINT WEB_FOCUS_SEARCH_BAR = 33574;
+constexpr win::UINT WEB_BROWSER_HOME = 33575;
+constexpr win::UINT WEB_SWITCH_FULL_SCREEN = 33576;
+constexpr win::UINT WEB_ADD_BOOKMARK = 33577;
 constexpr win::UINT WEB_IMPORT_BOOKMARKS_PROMPT = 33842;
 constexpr win::UINT WEB_UPDATE_SPEED_DIAL_ITEM = 33843;
 constexpr win::UINT WEB_REFRESH_SPEED_DIALS = 33845;
