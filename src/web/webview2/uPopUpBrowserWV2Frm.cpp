@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include "foundation/uURI.h"
-#include "service/manager/uDownloadManager.h"
 #include "service/manager/uHTTPWV2PanelCalls.h"
 #include "service/manager/uManagerSettings.h"
 #include "ui/pages/uPageTypes.h"
