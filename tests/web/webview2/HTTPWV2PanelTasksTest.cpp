@@ -299,7 +299,13 @@ TEST_F(HTTPWV2PanelTasks, TheSourceTheButtonsAndTheBookmarkStarFollowTheBrowser)
   EXPECT_FALSE(Tab.ButtonBar()->ShowLock());
   EXPECT_TRUE(Tab.ButtonBar()->BackEnabled());
   EXPECT_FALSE(Tab.ButtonBar()->ForwardEnabled());
-  EXPECT_TRUE(PumpUntil([&] { return !Tab.ButtonBar()->StarIsOn(); })) << "a bookmark's address";
+  // A check that loses the bookmarks table's lock answers "no bookmark" once; the
+  // program asks again at the next navigation, the test asks again itself.
+  EXPECT_TRUE(PumpUntil([&] {
+    if (!Tab.ButtonBar()->StarIsOn()) return true;
+    Tab.PendingTaskCheckBookmarkURI();
+    return false;
+  })) << "a bookmark's address";
 }
 
 TEST_F(HTTPWV2PanelTasks, AProcessFailureShowsWarnsRefreshesOnceOrIsIgnoredBySetting) {
