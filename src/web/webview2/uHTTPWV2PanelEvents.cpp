@@ -9,16 +9,13 @@
 
 #include "foundation/uDateTime.h"
 #include "foundation/uURI.h"
-#include "foundation/uURLProtocols.h"
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uHTTPWV2PanelCalls.h"
 #include "service/manager/uManagerSettings.h"
-#include "storage/settings/uProtocolList.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/tabs/uTabPage.h"
 #include "web/common/uButtonBar.h"
-#include "web/common/uExternalProtocol.h"
 #include "web/common/uOutsideLaunch.h"
 #include "web/webview2/uHTTPWV2Panel.h"
 #include "web/webview2/uHTTPWV2PanelLog.h"
@@ -26,8 +23,6 @@
 #include "web/webview2/uWV2ProtocolAction.h"
 #include "webview2/uWVBrowser.h"
 #include "webview2/uWVCoreWebView2Args.h"
-#include "webview2/uWVCoreWebView2Environment.h"
-#include "webview2/uWVCoreWebView2WebResourceRequest.h"
 #include "webview2/ui/uWVWindowParent.h"
 
 namespace {

@@ -6,7 +6,6 @@
 
 #include <QWidget>
 
-#include "foundation/uURI.h"
 #include "service/manager/uHTTPWV2PanelCalls.h"
 #include "service/manager/uManagerSettings.h"
 #include "ui/pages/uPageTypes.h"
@@ -124,21 +123,6 @@ bool TPopUpBrowserWV2Frm::Initializing() { return FInitializing.load(); }
 void TPopUpBrowserWV2Frm::SetInitializing(bool aValue) { FInitializing.store(aValue); }
 
 bool TPopUpBrowserWV2Frm::InitializedBrowser() const { return FWebBrowser && FWebBrowser->Initialized(); }
-
-QString TPopUpBrowserWV2Frm::DocumentHost() const {
-  if (!FWebBrowser) return {};
-  const QString Address = FWebBrowser->Source();
-  if (Address.isEmpty()) return {};
-  TURI URI;
-  URI.SetURI(Address);
-  return URI.Host();
-}
-
-quint8 TPopUpBrowserWV2Frm::ZoomStep() const { return FWebBrowser ? FWebBrowser->ZoomStep() : kWVZoomStepDefault; }
-
-void TPopUpBrowserWV2Frm::SetZoomStep(quint8 aValue) {
-  if (FWebBrowser) FWebBrowser->SetZoomStep(aValue);
-}
 
 QString TPopUpBrowserWV2Frm::GetDocumentURL() { return FWebBrowser ? FWebBrowser->Source() : QString(); }
 

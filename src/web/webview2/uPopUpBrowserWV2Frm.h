@@ -54,11 +54,6 @@ class TPopUpBrowserWV2Frm : public TPopUpBrowserFrm, public IWV2PopupBrowserForm
   // True from construction until the browser's creation ended.
   bool Initializing();
   bool InitializedBrowser() const;
-  // The host of the browser's address; empty without one.
-  QString DocumentHost() const;
-  // 6 (100 %) without a browser.
-  quint8 ZoomStep() const;
-  void SetZoomStep(quint8 aValue);
   bool HoldsNewWindow() const { return FNewWindow.Held(); }
   bool DownloadWaiting() const { return FDownload.Waiting(); }
   // nullptr until the contents are built.
