@@ -1,0 +1,218 @@
+#include "platform/runtimes/webview2/backends/uQtPageEngine.h"
+
+#include "platform/runtimes/engine/uWindowResolverSlot.h"
+#include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
+#include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
+#include "platform/runtimes/qtwebengine/uQtProtocols.h"
+#include "platform/runtimes/qtwebengine/uQtScriptResult.h"
+#include "platform/runtimes/qtwebengine/uQtUserInput.h"
+#include "platform/runtimes/webview2/library/uHostWindows.h"
+
+#include <QCoreApplication>
+#include <QWebEngineFullScreenRequest>
+#include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <algorithm>
+
+namespace webview2::runtime {
+namespace {
+
+constexpr double kMinZoom = 0.25;
+constexpr double kMaxZoom = 5.0;
+// The engine's network error of a load the user or the page stopped.
+constexpr int kAbortedError = -3;
+constexpr int kNameNotResolvedError = -105;
+
+[[nodiscard]] QRect RectOf(const RECT& aBounds) {
+  return QRect(aBounds.left, aBounds.top, std::max(0, aBounds.right - aBounds.left),
+               std::max(0, aBounds.bottom - aBounds.top));
+}
+
+[[nodiscard]] TPageLoadEnd EndOf(const QWebEngineLoadingInfo& aInfo) {
+  TPageLoadEnd end;
+  end.uri = aInfo.url().toString();
+  if (aInfo.status() == QWebEngineLoadingInfo::LoadStoppedStatus) {
+    end.error = COREWEBVIEW2_WEB_ERROR_STATUS_OPERATION_CANCELED;
+    return end;
+  }
+  switch (aInfo.errorDomain()) {
+    case QWebEngineLoadingInfo::NoErrorDomain:
+      end.success = aInfo.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+      end.httpStatus = end.success ? 200 : 0;
+      return end;
+    // The server answered: an error status still shows its page, but the navigation failed.
+    case QWebEngineLoadingInfo::HttpStatusCodeDomain:
+      end.httpStatus = aInfo.errorCode();
+      end.success = end.httpStatus < 400;
+      return end;
+    case QWebEngineLoadingInfo::CertificateErrorDomain:
+      end.error = COREWEBVIEW2_WEB_ERROR_STATUS_CERTIFICATE_IS_INVALID;
+      return end;
+    case QWebEngineLoadingInfo::DnsErrorDomain:
+      end.error = COREWEBVIEW2_WEB_ERROR_STATUS_HOST_NAME_NOT_RESOLVED;
+      return end;
+    default:
+      break;
+  }
+  if (aInfo.errorCode() == kAbortedError)
+    end.error = COREWEBVIEW2_WEB_ERROR_STATUS_OPERATION_CANCELED;
+  else if (aInfo.errorCode() == kNameNotResolvedError)
+    end.error = COREWEBVIEW2_WEB_ERROR_STATUS_HOST_NAME_NOT_RESOLVED;
+  else if (aInfo.errorDomain() == QWebEngineLoadingInfo::ConnectionErrorDomain)
+    end.error = COREWEBVIEW2_WEB_ERROR_STATUS_CANNOT_CONNECT;
+  else
+    end.error = COREWEBVIEW2_WEB_ERROR_STATUS_UNEXPECTED_ERROR;
+  return end;
+}
+
+}  // namespace
+
+TQtPageEngine::TQtPageEngine(const TPageStart& aStart, IPageEvents& aEvents, QWebEngineProfile* aProfile,
+                             std::unique_ptr<QWebEngineProfile> aOwnProfile)
+    : fEvents(aEvents), fOwnProfile(std::move(aOwnProfile)), fVisible(aStart.visible) {
+  QWebEngineProfile* profile = fOwnProfile ? fOwnProfile.get() : aProfile;
+  fWindow = std::make_unique<qtengine::TQtBrowserWindow>(WindowResolver(), aStart.parentWindow, RectOf(aStart.bounds),
+                                                         aStart.visible, profile);
+  fInput = std::make_unique<qtengine::TQtUserInput>(fWindow->View()).release();  // the view owns it
+  Connect();
+}
+
+TQtPageEngine::~TQtPageEngine() {
+  *fGone = true;
+  if (fWindow->Alive()) QObject::disconnect(&fWindow->Page(), nullptr, &fWindow->View(), nullptr);
+  // The owner may close its browser inside an event the page raised: the page (and the
+  // profile under it) goes once the engine's call has returned, never under it.
+  struct THeld {
+    std::unique_ptr<QWebEngineProfile> profile;
+    std::unique_ptr<qtengine::TQtBrowserWindow> window;  // goes first
+  };
+  auto held = std::make_shared<THeld>();
+  held->profile = std::move(fOwnProfile);
+  held->window = std::move(fWindow);
+  if (QCoreApplication::instance() != nullptr)
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [held] {}, Qt::QueuedConnection);
+}
+
+TPageHistory TQtPageEngine::History() const {
+  const QWebEngineHistory* history = fWindow->View().history();
+  return {history->canGoBack(), history->canGoForward()};
+}
+
+void TQtPageEngine::Connect() {
+  qtengine::TQtBrowserPage& page = fWindow->Page();
+  QWebEngineView& view = fWindow->View();
+  page.OnNavigation = [this, gone = fGone](const QUrl& aUrl, QWebEnginePage::NavigationType aType,
+                                           bool aMainFrame) {
+    if (*gone) return false;
+    if (!aMainFrame) return true;
+    TPageNavigation navigation;
+    navigation.uri = aUrl.toString();
+    navigation.redirected = aType == QWebEnginePage::NavigationTypeRedirect;
+    navigation.historyMove =
+        aType == QWebEnginePage::NavigationTypeBackForward || aType == QWebEnginePage::NavigationTypeReload;
+    // A redirect belongs to the navigation before it, and so does its user.
+    navigation.userInitiated = !navigation.redirected && fInput->Take();
+    const bool goOn = fEvents.PageNavigationStarting(navigation);
+    if (*gone) return false;  // the owner closed the browser meanwhile
+    // What the engine would hand to the desktop by itself never leaves it: the owner
+    // decides in its NavigationStarting what such an address does.
+    return goOn && qtengine::IsEngineScheme(aUrl.scheme());
+  };
+  QObject::connect(&page, &QWebEnginePage::loadingChanged, &view, [this](const QWebEngineLoadingInfo& aInfo) {
+    // The engine's error page of a failed load tells the failure, not a page of its own.
+    if (aInfo.status() == QWebEngineLoadingInfo::LoadStartedStatus ||
+        (aInfo.isErrorPage() && aInfo.status() == QWebEngineLoadingInfo::LoadSucceededStatus))
+      return;
+    fEvents.PageLoadEnded(EndOf(aInfo), History());
+  });
+  QObject::connect(&page, &QWebEnginePage::urlChanged, &view,
+                   [this](const QUrl& aUrl) { fEvents.PageCommitted(aUrl.toString(), History()); });
+  QObject::connect(&page, &QWebEnginePage::titleChanged, &view,
+                   [this](const QString& aTitle) { fEvents.PageTitleChanged(aTitle); });
+  QObject::connect(&page, &QWebEnginePage::linkHovered, &view,
+                   [this](const QString& aUrl) { fEvents.PageStatusText(aUrl); });
+  QObject::connect(&page, &QWebEnginePage::recentlyAudibleChanged, &view,
+                   [this](bool aAudible) { fEvents.PageAudible(aAudible); });
+  QObject::connect(&page, &QWebEnginePage::fullScreenRequested, &view,
+                   [this](QWebEngineFullScreenRequest aRequest) {
+                     aRequest.accept();
+                     fEvents.PageFullScreen(aRequest.toggleOn());
+                   });
+  QObject::connect(&page, &QWebEnginePage::windowCloseRequested, &view, [this] { fEvents.PageCloseRequested(); });
+  QObject::connect(&page, &QWebEnginePage::renderProcessTerminated, &view,
+                   [this](QWebEnginePage::RenderProcessTerminationStatus aStatus, int) {
+                     fEvents.PageProcessEnded(aStatus != QWebEnginePage::NormalTerminationStatus);
+                   });
+}
+
+QWebEngineView* TQtPageEngine::View() const { return fWindow->Alive() ? &fWindow->View() : nullptr; }
+
+void TQtPageEngine::Load(const QString& aUri) {
+  if (QWebEngineView* view = View()) view->load(QUrl(aUri));
+}
+void TQtPageEngine::LoadHtml(const QString& aHtml) {
+  if (QWebEngineView* view = View()) view->setHtml(aHtml);
+}
+void TQtPageEngine::Reload() {
+  if (QWebEngineView* view = View()) view->reload();
+}
+void TQtPageEngine::Stop() {
+  if (QWebEngineView* view = View()) view->stop();
+}
+void TQtPageEngine::GoBack() {
+  if (QWebEngineView* view = View()) view->back();
+}
+void TQtPageEngine::GoForward() {
+  if (QWebEngineView* view = View()) view->forward();
+}
+
+void TQtPageEngine::Apply(const TPageSettings& aSettings) {
+  if (QWebEngineView* view = View())
+    view->page()->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, aSettings.scriptEnabled);
+}
+
+void TQtPageEngine::RunScript(const QString& aScript, std::function<void(const QString&)> aDone) {
+  QWebEngineView* view = View();
+  if (view == nullptr) {
+    aDone(QStringLiteral("null"));
+    return;
+  }
+  view->page()->runJavaScript(aScript, QWebEngineScript::MainWorld,
+                              [alive = std::weak_ptr<int>(fAlive), done = std::move(aDone)](const QVariant& aResult) {
+                                if (!alive.expired()) done(qtengine::ScriptResultJson(aResult));
+                              });
+}
+
+void TQtPageEngine::SetBounds(const RECT& aBounds) {
+  if (View() != nullptr) fWindow->Container().setGeometry(RectOf(aBounds));
+}
+
+void TQtPageEngine::SetVisible(bool aVisible) {
+  fVisible = aVisible;
+  if (View() != nullptr) fWindow->Container().setVisible(aVisible);
+}
+
+void TQtPageEngine::SetZoomFactor(double aFactor) {
+  if (QWebEngineView* view = View()) view->setZoomFactor(std::clamp(aFactor, kMinZoom, kMaxZoom));
+}
+
+HRESULT TQtPageEngine::SetParentWindow(HWND aParent) {
+  auto* widget = static_cast<QWidget*>(engine::HostWidgetOf(WindowResolver(), aParent));
+  if (widget == nullptr || View() == nullptr) return com::E_INVALIDARG;
+  QWidget& container = fWindow->Container();
+  const QRect bounds = container.geometry();
+  container.setParent(widget);
+  container.setGeometry(bounds);
+  container.setVisible(fVisible);
+  return com::S_OK;
+}
+
+void TQtPageEngine::SetMuted(bool aMuted) {
+  if (QWebEngineView* view = View()) view->page()->setAudioMuted(aMuted);
+}
+
+}  // namespace webview2::runtime

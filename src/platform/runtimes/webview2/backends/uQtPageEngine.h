@@ -1,0 +1,61 @@
+#pragma once
+// A core web view's page over the web engine: a view inside a container under the
+// controller's parent window, its bounds, visibility and zoom the controller's. The
+// engine's navigation question is answered at once by the view's NavigationStarting;
+// its signals become the view's other events. Lives on the engine's (main) thread.
+#include "platform/runtimes/webview2/library/uPageEngine.h"
+
+#include <memory>
+
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace qtengine {
+class TQtBrowserWindow;
+class TQtUserInput;
+}  // namespace qtengine
+
+namespace webview2::runtime {
+
+class TQtPageEngine final : public IPageEngine {
+ public:
+  // aProfile outlives the page; a private page brings its own (aOwnProfile).
+  TQtPageEngine(const TPageStart& aStart, IPageEvents& aEvents, QWebEngineProfile* aProfile,
+                std::unique_ptr<QWebEngineProfile> aOwnProfile);
+  ~TQtPageEngine() override;
+  TQtPageEngine(const TQtPageEngine&) = delete;
+  TQtPageEngine& operator=(const TQtPageEngine&) = delete;
+
+  void Load(const QString& aUri) override;
+  void LoadHtml(const QString& aHtml) override;
+  void Reload() override;
+  void Stop() override;
+  void GoBack() override;
+  void GoForward() override;
+  void Apply(const TPageSettings& aSettings) override;
+  void RunScript(const QString& aScript, std::function<void(const QString& aJson)> aDone) override;
+  void SetBounds(const RECT& aBounds) override;
+  void SetVisible(bool aVisible) override;
+  void SetZoomFactor(double aFactor) override;
+  [[nodiscard]] HRESULT SetParentWindow(HWND aParent) override;
+  void SetMuted(bool aMuted) override;
+
+ private:
+  void Connect();
+  // Null once the host deleted its window, and the page with it.
+  [[nodiscard]] QWebEngineView* View() const;
+  [[nodiscard]] TPageHistory History() const;
+
+  IPageEvents& fEvents;
+  // Declared before the window, so that the page goes before its profile.
+  std::unique_ptr<QWebEngineProfile> fOwnProfile;
+  std::unique_ptr<qtengine::TQtBrowserWindow> fWindow;
+  qtengine::TQtUserInput* fInput = nullptr;  // owned by the view
+  bool fVisible = true;
+  // Expires with the engine: a script's late answer finds nobody to tell.
+  const std::shared_ptr<int> fAlive = std::make_shared<int>(0);
+  // Set as the engine goes: the page's navigation question, still running, asks nobody.
+  const std::shared_ptr<bool> fGone = std::make_shared<bool>(false);
+};
+
+}  // namespace webview2::runtime

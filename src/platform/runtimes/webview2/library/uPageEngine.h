@@ -1,0 +1,101 @@
+#pragma once
+// The engine under a core web view's page. Each copy of the library compiles one
+// maker of it: the program's shows real pages (the web engine), the tests' copy makes
+// none, and its views play the scripted pages. A page engine lives on the thread that
+// owns its view, which must be the one the engine runs on; what it tells its view
+// comes on that thread from the engine's own events, never inside a call of the view.
+#include "platform/runtimes/webview2/api/uWebView2CoreWebViewEvents.h"
+#include "platform/runtimes/webview2/api/uWebView2Types.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace webview2::runtime {
+
+// One main-frame navigation as the engine asks whether it may go on.
+struct TPageNavigation {
+  QString uri;
+  bool userInitiated = false;  // user input that reached the page led to it
+  bool redirected = false;     // the server sent the page elsewhere
+  bool historyMove = false;    // back, forward or a reload
+};
+
+// How a main-frame load ended.
+struct TPageLoadEnd {
+  QString uri;  // the address whose load ended
+  bool success = false;
+  COREWEBVIEW2_WEB_ERROR_STATUS error = COREWEBVIEW2_WEB_ERROR_STATUS_UNKNOWN;
+  std::int32_t httpStatus = 0;
+};
+
+// What the page's history holds now.
+struct TPageHistory {
+  bool canGoBack = false;
+  bool canGoForward = false;
+};
+
+// What the engine tells the view, on the view's thread.
+class IPageEvents {
+ public:
+  virtual ~IPageEvents() = default;
+  // Answered at once: false stops the navigation before anything is asked of the server.
+  [[nodiscard]] virtual bool PageNavigationStarting(const TPageNavigation& aNavigation) = 0;
+  // The new document replaces the old one at this address.
+  virtual void PageCommitted(const QString& aUri, const TPageHistory& aHistory) = 0;
+  virtual void PageTitleChanged(const QString& aTitle) = 0;
+  virtual void PageLoadEnded(const TPageLoadEnd& aEnd, const TPageHistory& aHistory) = 0;
+  virtual void PageStatusText(const QString& aText) = 0;
+  virtual void PageAudible(bool aAudible) = 0;
+  virtual void PageFullScreen(bool aOn) = 0;
+  virtual void PageCloseRequested() = 0;
+  virtual void PageProcessEnded(bool aCrashed) = 0;
+};
+
+// Where and how the page starts.
+struct TPageStart {
+  HWND parentWindow = 0;  // resolved through the host's window resolver
+  RECT bounds;
+  bool visible = true;
+  bool inPrivate = false;
+  QString profileName;  // a named storage under the user data folder
+  QString profilePath;
+};
+
+// The settings that decide how the next navigation's document runs.
+struct TPageSettings {
+  bool scriptEnabled = true;
+};
+
+class IPageEngine {
+ public:
+  virtual ~IPageEngine() = default;
+  virtual void Load(const QString& aUri) = 0;
+  virtual void LoadHtml(const QString& aHtml) = 0;
+  virtual void Reload() = 0;
+  virtual void Stop() = 0;
+  virtual void GoBack() = 0;
+  virtual void GoForward() = 0;
+  virtual void Apply(const TPageSettings& aSettings) = 0;
+  // Runs the script in the page's own world; aDone gets its result as JSON text
+  // ("null" for none), on the view's thread.
+  virtual void RunScript(const QString& aScript, std::function<void(const QString& aJson)> aDone) = 0;
+  virtual void SetBounds(const RECT& aBounds) = 0;
+  virtual void SetVisible(bool aVisible) = 0;
+  // Inside the engine's 25–500 %.
+  virtual void SetZoomFactor(double aFactor) = 0;
+  [[nodiscard]] virtual HRESULT SetParentWindow(HWND aParent) = 0;
+  virtual void SetMuted(bool aMuted) = 0;
+};
+
+// The page engine of this copy of the library: null in the tests' copy, whose pages are
+// scripted. aError is set when this copy shows real pages but cannot make one here (no
+// engine on this thread, or a parent that is no window).
+[[nodiscard]] std::unique_ptr<IPageEngine> MakePageEngine(const TPageStart& aStart, IPageEvents& aEvents,
+                                                          HRESULT& aError);
+// The environment's browser switches (already through the allow-list) reach the engine
+// before it starts; the scripted copy keeps them for its test export only.
+void OfferBrowserSwitches(const QString& aSwitches);
+
+}  // namespace webview2::runtime

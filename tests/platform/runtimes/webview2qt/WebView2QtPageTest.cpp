@@ -1,0 +1,177 @@
+// Real pages in the program's copy of the runtime: the events of a navigation, the
+// owner's cancel answered before the server is asked, scripts' results as JSON, the
+// script setting, the controller's zoom and the user-initiated flag.
+#include "WebView2QtFixture.h"
+
+#include "platform/runtimes/webview2/WebView2TestObjects.h"
+
+#include <QJsonDocument>
+#include <QTcpServer>
+
+namespace webview2qt {
+namespace {
+
+using webview2test::Wide;
+
+// A loopback port nobody listens on now.
+int ClosedPort() {
+  QTcpServer server;
+  if (!server.listen(QHostAddress::LocalHost)) return 0;
+  return server.serverPort();
+}
+
+TEST_F(WebView2QtTest, ANavigationRaisesItsEventsInOrderWithOneId) {
+  const TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  const QString one = Url("/one.html");
+  ASSERT_EQ(browser.webView->Navigate(Wide(one)), com::S_OK);
+  EXPECT_TRUE(browser.seen->isEmpty()) << "raised inside the call";
+  ASSERT_TRUE(AwaitCompleted(browser, 1)) << browser.Events().join(' ').toStdString();
+
+  QStringList order = browser.Events();
+  order.removeAll(QStringLiteral("DocumentTitleChanged"));
+  EXPECT_EQ(order, QStringList({"NavigationStarting", "ContentLoading", "SourceChanged", "HistoryChanged",
+                                "DOMContentLoaded", "NavigationCompleted"}));
+  const TSeen started = browser.Of("NavigationStarting").value(0);
+  const TSeen completed = browser.Of("NavigationCompleted").value(0);
+  EXPECT_EQ(started.uri, one);
+  EXPECT_FALSE(started.userInitiated);
+  EXPECT_NE(started.navigationId, 0u);
+  EXPECT_EQ(completed.navigationId, started.navigationId);
+  EXPECT_TRUE(completed.success);
+  EXPECT_EQ(completed.httpStatus, 200);
+  EXPECT_EQ(browser.Of("SourceChanged").value(0).uri, one);
+  EXPECT_EQ(browser.Source(), one);
+  EXPECT_EQ(browser.Title(), "one");
+
+  // A second page gets an id of its own; back returns to the first.
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/two.html"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 2));
+  EXPECT_NE(browser.Of("NavigationCompleted").value(1).navigationId, started.navigationId);
+  BOOL canGoBack = 0;
+  ASSERT_EQ(browser.webView->get_CanGoBack(&canGoBack), com::S_OK);
+  EXPECT_TRUE(canGoBack);
+  ASSERT_EQ(browser.webView->GoBack(), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 3));
+  EXPECT_EQ(browser.Source(), one);
+  EXPECT_EQ(browser.Title(), "one");
+}
+
+// How loads end: the page's own status, a port nobody listens on.
+TEST_F(WebView2QtTest, FailedLoadsCompleteWithTheirStatus) {
+  const TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  struct TCase {
+    QString uri;
+    std::int32_t httpStatus;
+    COREWEBVIEW2_WEB_ERROR_STATUS error;
+  };
+  const QList<TCase> cases = {
+      {Url("/missing.html"), 404, COREWEBVIEW2_WEB_ERROR_STATUS_UNKNOWN},
+      {QStringLiteral("http://127.0.0.1:%1/none.html").arg(ClosedPort()), 0,
+       COREWEBVIEW2_WEB_ERROR_STATUS_CANNOT_CONNECT},
+  };
+  qsizetype done = 0;
+  for (const TCase& each : cases) {
+    ASSERT_EQ(browser.webView->Navigate(Wide(each.uri)), com::S_OK);
+    ASSERT_TRUE(AwaitCompleted(browser, ++done)) << each.uri.toStdString();
+    const TSeen completed = browser.Of("NavigationCompleted").last();
+    EXPECT_FALSE(completed.success) << each.uri.toStdString();
+    EXPECT_EQ(completed.httpStatus, each.httpStatus) << each.uri.toStdString();
+    EXPECT_EQ(completed.error, each.error) << each.uri.toStdString();
+  }
+}
+
+TEST_F(WebView2QtTest, ACancelledNavigationNeverReachesTheServer) {
+  TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  *browser.cancelHolding = QStringLiteral("cancelled");
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/one.html?cancelled"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 1));
+  const TSeen completed = browser.Of("NavigationCompleted").value(0);
+  EXPECT_FALSE(completed.success);
+  EXPECT_EQ(completed.error, COREWEBVIEW2_WEB_ERROR_STATUS_OPERATION_CANCELED);
+  EXPECT_EQ(completed.navigationId, browser.Of("NavigationStarting").value(0).navigationId);
+  EXPECT_TRUE(browser.Of("SourceChanged").isEmpty());
+
+  // nginx logs in order: once a later request is there, the cancelled one never came.
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/one.html?later"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 2));
+  ASSERT_TRUE(fServer->AwaitAccessLog([](const QStringList& aLines) { return aLines.join('\n').contains("later"); }));
+  EXPECT_FALSE(fServer->AccessLogLines().join('\n').contains("cancelled"));
+}
+
+TEST_F(WebView2QtTest, ScriptResultsComeBackAsJson) {
+  const TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/one.html"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 1));
+  const QList<QPair<QString, QString>> cases = {
+      {"1 + 1", "2"},
+      {"document.title", "\"one\""},
+      {"'say \"hi\"'", "\"say \\\"hi\\\"\""},
+      {"({list: [1, true, null], text: 'x'})", "{\"list\":[1,true,null],\"text\":\"x\"}"},
+      {"undefined", "null"},
+      {"document.body", "{}"},
+  };
+  for (const auto& [script, expected] : cases) {
+    const QString json = Script(browser, script);
+    if (expected.startsWith(u'{'))
+      EXPECT_EQ(QJsonDocument::fromJson(json.toUtf8()), QJsonDocument::fromJson(expected.toUtf8())) << json.toStdString();
+    else
+      EXPECT_EQ(json, expected) << script.toStdString();
+  }
+}
+
+TEST_F(WebView2QtTest, TheScriptSettingDecidesTheNextDocument) {
+  const TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  com::TComPtr<ICoreWebView2Settings> settings;
+  ASSERT_EQ(browser.webView->get_Settings(settings.Put()), com::S_OK);
+  ASSERT_EQ(settings->put_IsScriptEnabled(0), com::S_OK);
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/scripted.html"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 1));
+  EXPECT_EQ(browser.Title(), "Before");
+  ASSERT_EQ(settings->put_IsScriptEnabled(1), com::S_OK);
+  ASSERT_EQ(browser.webView->Reload(), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 2));
+  EXPECT_TRUE(Until([&] { return browser.Title() == "Ran"; })) << browser.Title().toStdString();
+}
+
+TEST_F(WebView2QtTest, ThePageFollowsTheControllersZoom) {
+  const TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/one.html"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 1));
+  EXPECT_EQ(Script(browser, "window.innerWidth"), "800");
+  ASSERT_EQ(browser.controller->put_ZoomFactor(2.0), com::S_OK);
+  EXPECT_TRUE(Until([&] { return Script(browser, "window.innerWidth") == "400"; }));
+  // Beyond the engine's 500 % the page stays at 500 %.
+  ASSERT_EQ(browser.controller->put_ZoomFactor(10.0), com::S_OK);
+  EXPECT_TRUE(Until([&] { return Script(browser, "window.innerWidth") == "160"; }));
+}
+
+// A page's timer that sets its location is no user's doing; a click on a link is.
+TEST_F(WebView2QtTest, OnlyUserInputMakesANavigationUserInitiated) {
+  const TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/timer.html"))), com::S_OK);
+  ASSERT_TRUE(Until([&] { return browser.Source() == Url("/two.html"); }));
+  ASSERT_TRUE(AwaitCompleted(browser, 2));
+  EXPECT_FALSE(browser.Of("NavigationStarting").value(1).userInitiated);
+
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/link.html"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 3));
+  // The page's render widget takes clicks once the engine has laid the page out.
+  for (int round = 0; round < 20 && browser.Source() != Url("/two.html"); ++round) {
+    Click(100, 100);
+    (void)Until([&] { return browser.Source() == Url("/two.html"); }, 500);
+  }
+  ASSERT_EQ(browser.Source(), Url("/two.html"));
+  const TSeen clicked = browser.Of("NavigationStarting").last();
+  EXPECT_EQ(clicked.uri, Url("/two.html"));
+  EXPECT_TRUE(clicked.userInitiated);
+}
+
+}  // namespace
+}  // namespace webview2qt
