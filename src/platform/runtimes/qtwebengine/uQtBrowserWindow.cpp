@@ -59,6 +59,11 @@ TQtBrowserWindow::~TQtBrowserWindow() {
   if (QCoreApplication::instance() != nullptr) delete FContainer.data();
 }
 
+void TQtBrowserWindow::DeleteLater() {
+  if (FContainer) FContainer->deleteLater();
+  FContainer.clear();
+}
+
 bool TQtBrowserWindow::NoteRenderWidget() {
   QWidget* render = FView->focusProxy();
   if (render == nullptr || render == FRender) return false;

@@ -8,7 +8,6 @@
 #include "platform/runtimes/qtwebengine/uQtUserInput.h"
 #include "platform/runtimes/webview2/library/uHostWindows.h"
 
-#include <QCoreApplication>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
@@ -82,19 +81,23 @@ TQtPageEngine::TQtPageEngine(const TPageStart& aStart, IPageEvents& aEvents, QWe
 }
 
 TQtPageEngine::~TQtPageEngine() {
-  *fGone = true;
-  if (fWindow->Alive()) QObject::disconnect(&fWindow->Page(), nullptr, &fWindow->View(), nullptr);
-  // The owner may close its browser inside an event the page raised: the page (and the
-  // profile under it) goes once the engine's call has returned, never under it.
-  struct THeld {
-    std::unique_ptr<QWebEngineProfile> profile;
-    std::unique_ptr<qtengine::TQtBrowserWindow> window;  // goes first
-  };
-  auto held = std::make_shared<THeld>();
-  held->profile = std::move(fOwnProfile);
-  held->window = std::move(fWindow);
-  if (QCoreApplication::instance() != nullptr)
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [held] {}, Qt::QueuedConnection);
+  fCalls->gone = true;
+  if (!fWindow->Alive()) return;
+  QObject::disconnect(&fWindow->Page(), nullptr, &fWindow->View(), nullptr);
+  if (fCalls->depth == 0) return;  // the page and its profile go now, in that order
+  // The owner closed its browser inside one of the page's hooks: the page goes once
+  // the engine's call has returned, its own profile after it.
+  if (fOwnProfile) fOwnProfile.release()->setParent(&fWindow->Container());
+  fWindow->DeleteLater();
+}
+
+template <typename Tell>
+void TQtPageEngine::Inside(const std::shared_ptr<TCalls>& aCalls, Tell aTell) {
+  const std::shared_ptr<TCalls> calls = aCalls;  // the engine may go inside
+  if (calls->gone) return;
+  ++calls->depth;
+  aTell();
+  --calls->depth;
 }
 
 TPageHistory TQtPageEngine::History() const {
@@ -105,9 +108,9 @@ TPageHistory TQtPageEngine::History() const {
 void TQtPageEngine::Connect() {
   qtengine::TQtBrowserPage& page = fWindow->Page();
   QWebEngineView& view = fWindow->View();
-  page.OnNavigation = [this, gone = fGone](const QUrl& aUrl, QWebEnginePage::NavigationType aType,
-                                           bool aMainFrame) {
-    if (*gone) return false;
+  page.OnNavigation = [this, calls = fCalls](const QUrl& aUrl, QWebEnginePage::NavigationType aType,
+                                             bool aMainFrame) {
+    if (calls->gone) return false;
     if (!aMainFrame) return true;
     TPageNavigation navigation;
     navigation.uri = aUrl.toString();
@@ -116,36 +119,48 @@ void TQtPageEngine::Connect() {
         aType == QWebEnginePage::NavigationTypeBackForward || aType == QWebEnginePage::NavigationTypeReload;
     // A redirect belongs to the navigation before it, and so does its user.
     navigation.userInitiated = !navigation.redirected && fInput->Take();
-    const bool goOn = fEvents.PageNavigationStarting(navigation);
-    if (*gone) return false;  // the owner closed the browser meanwhile
+    bool goOn = false;
+    Inside(calls, [&] { goOn = fEvents.PageNavigationStarting(navigation); });
+    if (calls->gone) return false;  // the owner closed the browser meanwhile
     // What the engine would hand to the desktop by itself never leaves it: the owner
     // decides in its NavigationStarting what such an address does.
     return goOn && qtengine::IsEngineScheme(aUrl.scheme());
   };
-  QObject::connect(&page, &QWebEnginePage::loadingChanged, &view, [this](const QWebEngineLoadingInfo& aInfo) {
+  QObject::connect(&page, &QWebEnginePage::loadingChanged, &view, [this, calls = fCalls](const QWebEngineLoadingInfo& aInfo) {
     // The engine's error page of a failed load tells the failure, not a page of its own.
     if (aInfo.status() == QWebEngineLoadingInfo::LoadStartedStatus ||
         (aInfo.isErrorPage() && aInfo.status() == QWebEngineLoadingInfo::LoadSucceededStatus))
       return;
-    fEvents.PageLoadEnded(EndOf(aInfo), History());
+    Inside(calls, [&] { fEvents.PageLoadEnded(EndOf(aInfo), History()); });
   });
   QObject::connect(&page, &QWebEnginePage::urlChanged, &view,
-                   [this](const QUrl& aUrl) { fEvents.PageCommitted(aUrl.toString(), History()); });
-  QObject::connect(&page, &QWebEnginePage::titleChanged, &view,
-                   [this](const QString& aTitle) { fEvents.PageTitleChanged(aTitle); });
-  QObject::connect(&page, &QWebEnginePage::linkHovered, &view,
-                   [this](const QString& aUrl) { fEvents.PageStatusText(aUrl); });
-  QObject::connect(&page, &QWebEnginePage::recentlyAudibleChanged, &view,
-                   [this](bool aAudible) { fEvents.PageAudible(aAudible); });
-  QObject::connect(&page, &QWebEnginePage::fullScreenRequested, &view,
-                   [this](QWebEngineFullScreenRequest aRequest) {
-                     aRequest.accept();
-                     fEvents.PageFullScreen(aRequest.toggleOn());
+                   [this, calls = fCalls](const QUrl& aUrl) {
+                     Inside(calls, [&] { fEvents.PageCommitted(aUrl.toString(), History()); });
                    });
-  QObject::connect(&page, &QWebEnginePage::windowCloseRequested, &view, [this] { fEvents.PageCloseRequested(); });
+  QObject::connect(&page, &QWebEnginePage::titleChanged, &view,
+                   [this, calls = fCalls](const QString& aTitle) {
+                     Inside(calls, [&] { fEvents.PageTitleChanged(aTitle); });
+                   });
+  QObject::connect(&page, &QWebEnginePage::linkHovered, &view,
+                   [this, calls = fCalls](const QString& aUrl) {
+                     Inside(calls, [&] { fEvents.PageStatusText(aUrl); });
+                   });
+  QObject::connect(&page, &QWebEnginePage::recentlyAudibleChanged, &view,
+                   [this, calls = fCalls](bool aAudible) {
+                     Inside(calls, [&] { fEvents.PageAudible(aAudible); });
+                   });
+  QObject::connect(&page, &QWebEnginePage::fullScreenRequested, &view,
+                   [this, calls = fCalls](QWebEngineFullScreenRequest aRequest) {
+                     aRequest.accept();
+                     Inside(calls, [&] { fEvents.PageFullScreen(aRequest.toggleOn()); });
+                   });
+  QObject::connect(&page, &QWebEnginePage::windowCloseRequested, &view, [this, calls = fCalls] {
+    Inside(calls, [&] { fEvents.PageCloseRequested(); });
+  });
   QObject::connect(&page, &QWebEnginePage::renderProcessTerminated, &view,
-                   [this](QWebEnginePage::RenderProcessTerminationStatus aStatus, int) {
-                     fEvents.PageProcessEnded(aStatus != QWebEnginePage::NormalTerminationStatus);
+                   [this, calls = fCalls](QWebEnginePage::RenderProcessTerminationStatus aStatus, int) {
+                     Inside(calls,
+                            [&] { fEvents.PageProcessEnded(aStatus != QWebEnginePage::NormalTerminationStatus); });
                    });
 }
 

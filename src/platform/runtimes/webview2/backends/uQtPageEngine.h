@@ -54,8 +54,16 @@ class TQtPageEngine final : public IPageEngine {
   bool fVisible = true;
   // Expires with the engine: a script's late answer finds nobody to tell.
   const std::shared_ptr<int> fAlive = std::make_shared<int>(0);
-  // Set as the engine goes: the page's navigation question, still running, asks nobody.
-  const std::shared_ptr<bool> fGone = std::make_shared<bool>(false);
+  // Shared with the page's hooks: how deep the engine's calls into them are, and
+  // whether the engine went meanwhile (they tell nobody then).
+  struct TCalls {
+    int depth = 0;
+    bool gone = false;
+  };
+  const std::shared_ptr<TCalls> fCalls = std::make_shared<TCalls>();
+  // Runs aTell for one of the page's hooks, unless the engine has gone.
+  template <typename Tell>
+  static void Inside(const std::shared_ptr<TCalls>& aCalls, Tell aTell);
 };
 
 }  // namespace webview2::runtime
