@@ -5,6 +5,7 @@
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/Messages.h"
 #include "support/EngineTestPages.h"
+#include "support/TestCertificates.h"
 #include "support/windows/TestWindowResolver.h"
 
 #include <QApplication>
@@ -84,6 +85,7 @@ void Record(View* aView, const char* aName, const std::shared_ptr<QList<TSeen>>&
 
 std::unique_ptr<QTemporaryDir> WebView2QtTest::fFolder;
 std::unique_ptr<TNginxServer> WebView2QtTest::fServer;
+int WebView2QtTest::fWrongHostSite = -1;
 
 QStringList TQtBrowser::Events() const {
   QStringList names;
@@ -114,6 +116,9 @@ void WebView2QtTest::SetUpTestSuite() {
   ASSERT_TRUE(fFolder->isValid());
   fServer = std::make_unique<TNginxServer>(fFolder->filePath(QStringLiteral("site")));
   fServer->EnableAccessLog();
+  TTestCertificateSet certificates;
+  ASSERT_TRUE(WriteTestCertificateSet(fFolder->filePath(QStringLiteral("tls")), "127.0.0.1", certificates));
+  fWrongHostSite = fServer->AddTlsSite(certificates.WrongHost);
   ASSERT_TRUE(fServer->Start()) << fServer->Error().toStdString();
   ASSERT_TRUE(WriteEngineTestPages(fServer->DocumentRoot(), {"one", "two"}));
   const QString root = fServer->DocumentRoot();
@@ -151,8 +156,7 @@ void WebView2QtTest::SetUp() {
     fEnvironment = com::TComPtr<ICoreWebView2Environment>::Retain(aMade);
     return com::S_OK;
   });
-  const QString data = fFolder->filePath(QStringLiteral("data"));
-  ASSERT_EQ(Runtime().createWithOptions(nullptr, Wide(data), nullptr, handler.Get()), com::S_OK);
+  ASSERT_EQ(Runtime().createWithOptions(nullptr, Wide(UserDataFolder()), nullptr, handler.Get()), com::S_OK);
   ASSERT_TRUE(Until([&] { return handler->Calls() > 0; }));
   ASSERT_TRUE(fEnvironment);
 }
@@ -172,19 +176,33 @@ void WebView2QtTest::TearDown() {
 
 QString WebView2QtTest::Url(const QString& aPath) { return fServer->Url(aPath); }
 
+QString WebView2QtTest::WrongHostUrl(const QString& aPath) {
+  return QStringLiteral("https://127.0.0.1:%1%2").arg(fServer->TlsPort(fWrongHostSite)).arg(aPath);
+}
+
+QString WebView2QtTest::UserDataFolder() { return fFolder->filePath(QStringLiteral("data")); }
+
 bool WebView2QtTest::Until(const std::function<bool()>& aDone, int aMs) {
   // The engine works from the Qt loop, whose pump runs the runtime's tasks too.
   return RunQtUntil(aDone, aMs);
 }
 
-TQtBrowser WebView2QtTest::Browser() {
+TQtBrowser WebView2QtTest::Browser(const QString& aProfile, bool aPrivate) {
   TQtBrowser browser;
   auto handler = com::MakeComObject<TControllerCompleted>([&](HRESULT aResult, ICoreWebView2Controller* aMade) {
     EXPECT_EQ(aResult, com::S_OK);
     browser.controller = com::TComPtr<ICoreWebView2Controller>::Retain(aMade);
     return com::S_OK;
   });
-  EXPECT_EQ(fEnvironment->CreateCoreWebView2Controller(fParent->Handle(), handler.Get()), com::S_OK);
+  const auto tenth = fEnvironment.As<ICoreWebView2Environment10>();
+  com::TComPtr<ICoreWebView2ControllerOptions> options;
+  EXPECT_TRUE(tenth);
+  if (!tenth) return browser;
+  EXPECT_EQ(tenth->CreateCoreWebView2ControllerOptions(options.Put()), com::S_OK);
+  if (!aProfile.isEmpty()) EXPECT_EQ(options->put_ProfileName(Wide(aProfile)), com::S_OK);
+  EXPECT_EQ(options->put_IsInPrivateModeEnabled(aPrivate ? 1 : 0), com::S_OK);
+  EXPECT_EQ(tenth->CreateCoreWebView2ControllerWithOptions(fParent->Handle(), options.Get(), handler.Get()),
+            com::S_OK);
   EXPECT_TRUE(Until([&] { return handler->Calls() > 0; }));
   if (!browser.controller) return browser;
   EXPECT_EQ(browser.controller->put_Bounds(RECT{0, 0, 800, 600}), com::S_OK);

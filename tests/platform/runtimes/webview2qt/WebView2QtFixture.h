@@ -53,8 +53,13 @@ class WebView2QtTest : public ::testing::Test {
   void TearDown() override;
 
   [[nodiscard]] static QString Url(const QString& aPath);
-  // A browser in the parent control, 800 by 600, every event recorded.
-  [[nodiscard]] TQtBrowser Browser();
+  // The same page over HTTPS from a server whose certificate names another host.
+  [[nodiscard]] static QString WrongHostUrl(const QString& aPath);
+  // A browser in the parent control, 800 by 600, every event recorded; in the named
+  // profile (empty: the default one), private when asked.
+  [[nodiscard]] TQtBrowser Browser(const QString& aProfile = {}, bool aPrivate = false);
+  // The folder the environment keeps its profiles' data in.
+  [[nodiscard]] static QString UserDataFolder();
   // Runs the loops until aDone holds; false after aMs.
   [[nodiscard]] static bool Until(const std::function<bool()>& aDone, int aMs = 20000);
   // Until the browser's navigations so far have all completed, aCount of them at least.
@@ -66,6 +71,7 @@ class WebView2QtTest : public ::testing::Test {
 
   static std::unique_ptr<QTemporaryDir> fFolder;
   static std::unique_ptr<TNginxServer> fServer;
+  static int fWrongHostSite;
   std::unique_ptr<TComTestLoops> fLoops;
   std::unique_ptr<TPanel> fParent;
   com::TComPtr<ICoreWebView2Environment> fEnvironment;

@@ -5,6 +5,8 @@
 
 #include "platform/runtimes/webview2/WebView2TestObjects.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QJsonDocument>
 #include <QTcpServer>
 
@@ -171,6 +173,57 @@ TEST_F(WebView2QtTest, OnlyUserInputMakesANavigationUserInitiated) {
   const TSeen clicked = browser.Of("NavigationStarting").last();
   EXPECT_EQ(clicked.uri, Url("/two.html"));
   EXPECT_TRUE(clicked.userInitiated);
+}
+
+// A certificate that did not verify is refused before any request reaches the server,
+// whatever the owner's handler would do.
+TEST_F(WebView2QtTest, APageWhoseCertificateFailsIsRefused) {
+  const TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  using THandler = webview2test::TViewEventHandler<ICoreWebView2ServerCertificateErrorDetectedEventHandler,
+                                                   ICoreWebView2ServerCertificateErrorDetectedEventArgs>;
+  auto told = com::MakeComObject<THandler>();
+  const auto fourteenth = browser.webView.As<ICoreWebView2_14>();
+  ASSERT_TRUE(fourteenth);
+  EventRegistrationToken token{};
+  ASSERT_EQ(fourteenth->add_ServerCertificateErrorDetected(told.Get(), &token), com::S_OK);
+  ASSERT_EQ(browser.webView->Navigate(Wide(WrongHostUrl("/one.html?refused"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 1));
+  const TSeen completed = browser.Of("NavigationCompleted").value(0);
+  EXPECT_FALSE(completed.success);
+  EXPECT_EQ(completed.error, COREWEBVIEW2_WEB_ERROR_STATUS_CERTIFICATE_IS_INVALID);
+  EXPECT_GE(told->Calls(), 1);
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/one.html?after-refused"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 2));
+  ASSERT_TRUE(
+      fServer->AwaitAccessLog([](const QStringList& aLines) { return aLines.join('\n').contains("after-refused"); }));
+  EXPECT_FALSE(fServer->AccessLogLines().join('\n').contains("?refused"));
+}
+
+// A private browser keeps its cookies to itself and writes nothing into its profile's folder.
+TEST_F(WebView2QtTest, APrivateBrowsersCookiesStayInIt) {
+  const TQtBrowser hidden = Browser(QStringLiteral("Hidden"), true);
+  ASSERT_TRUE(hidden.webView);
+  ASSERT_EQ(hidden.webView->Navigate(Wide(Url("/set-cookie"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(hidden, 1));
+  ASSERT_EQ(hidden.webView->Navigate(Wide(Url("/cookie"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(hidden, 2));
+  EXPECT_EQ(Script(hidden, "document.body.innerText.trim()"), "\"cookie=fetched=1\"");
+
+  const TQtBrowser open = Browser(QStringLiteral("Hidden"), false);
+  ASSERT_TRUE(open.webView);
+  ASSERT_EQ(open.webView->Navigate(Wide(Url("/cookie"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(open, 1));
+  EXPECT_EQ(Script(open, "document.body.innerText.trim()"), "\"cookie=\"");
+  // The private browser's profile has no folder of its own: the one that exists is
+  // the normal browser's, and no cookie of the private one went into it.
+  const QString folder = UserDataFolder() + QStringLiteral("/EBWebView/Hidden");
+  QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    QFile file(files.next());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("fetched")) << file.fileName().toStdString();
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/runtimes/qtwebengine/uQtUserInput.h"
 #include "platform/runtimes/webview2/library/uHostWindows.h"
 
+#include <QWebEngineCertificateError>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
@@ -153,6 +154,12 @@ void TQtPageEngine::Connect() {
                    [this, calls = fCalls](QWebEngineFullScreenRequest aRequest) {
                      aRequest.accept();
                      Inside(calls, [&] { fEvents.PageFullScreen(aRequest.toggleOn()); });
+                   });
+  // Refused at once: no handler of the owner's can let a certificate through.
+  QObject::connect(&page, &QWebEnginePage::certificateError, &view,
+                   [this, calls = fCalls](QWebEngineCertificateError aError) {
+                     aError.rejectCertificate();
+                     Inside(calls, [&] { fEvents.PageCertificateRefused(); });
                    });
   QObject::connect(&page, &QWebEnginePage::windowCloseRequested, &view, [this, calls = fCalls] {
     Inside(calls, [&] { fEvents.PageCloseRequested(); });

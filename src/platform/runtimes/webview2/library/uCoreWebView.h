@@ -292,6 +292,7 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   void PageFullScreen(bool aOn) override;
   void PageCloseRequested() override;
   void PageProcessEnded(bool aCrashed) override;
+  void PageCertificateRefused() override;
   void NoteHistory(const TPageHistory& aHistory);
   // The navigation in flight reaches its new document: content, source and history.
   void RaiseCommitted(const QString& aUri);

@@ -2,6 +2,7 @@
 // loop, and what the engine tells comes back as the view's events, one navigation id
 // from a navigation's start to its end (its redirects included).
 #include "platform/runtimes/webview2/library/uCoreWebView.h"
+#include "platform/runtimes/webview2/api/uWebView2OtherEventArgs.h"
 #include "platform/runtimes/webview2/library/uNavigationArgs.h"
 
 namespace webview2::runtime {
@@ -143,6 +144,14 @@ void TCoreWebView::PageProcessEnded(bool aCrashed) {
   const auto args = com::MakeComObject<TOpaqueArgs<ICoreWebView2ProcessFailedEventArgs>>();
   fProcessFailed.Raise(
       [&](ICoreWebView2ProcessFailedEventHandler* aHandler) { (void)aHandler->Invoke(this, args.Get()); });
+}
+
+void TCoreWebView::PageCertificateRefused() {
+  if (fClosed) return;
+  const auto args = com::MakeComObject<TOpaqueArgs<ICoreWebView2ServerCertificateErrorDetectedEventArgs>>();
+  fServerCertificateErrorDetected.Raise([&](ICoreWebView2ServerCertificateErrorDetectedEventHandler* aHandler) {
+    (void)aHandler->Invoke(this, args.Get());
+  });
 }
 
 }  // namespace webview2::runtime

@@ -51,6 +51,9 @@ class IPageEvents {
   virtual void PageFullScreen(bool aOn) = 0;
   virtual void PageCloseRequested() = 0;
   virtual void PageProcessEnded(bool aCrashed) = 0;
+  // The server's certificate did not verify: the page was refused already, whatever
+  // a handler does (a certificate that failed is never accepted).
+  virtual void PageCertificateRefused() = 0;
 };
 
 // Where and how the page starts.
