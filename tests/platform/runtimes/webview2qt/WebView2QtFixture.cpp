@@ -199,7 +199,9 @@ TQtBrowser WebView2QtTest::Browser(const QString& aProfile, bool aPrivate) {
   EXPECT_TRUE(tenth);
   if (!tenth) return browser;
   EXPECT_EQ(tenth->CreateCoreWebView2ControllerOptions(options.Put()), com::S_OK);
-  if (!aProfile.isEmpty()) EXPECT_EQ(options->put_ProfileName(Wide(aProfile)), com::S_OK);
+  if (!aProfile.isEmpty()) {
+    EXPECT_EQ(options->put_ProfileName(Wide(aProfile)), com::S_OK);
+  }
   EXPECT_EQ(options->put_IsInPrivateModeEnabled(aPrivate ? 1 : 0), com::S_OK);
   EXPECT_EQ(tenth->CreateCoreWebView2ControllerWithOptions(fParent->Handle(), options.Get(), handler.Get()),
             com::S_OK);
@@ -275,6 +277,22 @@ QString WebView2QtTest::Script(const TQtBrowser& aBrowser, const QString& aScrip
   EXPECT_EQ(aBrowser.webView->ExecuteScript(Wide(aScript), handler.Get()), com::S_OK);
   EXPECT_TRUE(Until([&] { return done; }));
   return json;
+}
+
+std::pair<HRESULT, QString> WebView2QtTest::DevTools(const TQtBrowser& aBrowser, const QString& aMethod,
+                                                     const QString& aParameters) {
+  std::pair<HRESULT, QString> answer{com::E_FAIL, QString()};
+  bool done = false;
+  using TDevToolsDone = TTestHandler<ICoreWebView2CallDevToolsProtocolMethodCompletedHandler, HRESULT, LPCWSTR>;
+  auto handler = com::MakeComObject<TDevToolsDone>([&](HRESULT aResult, LPCWSTR aJson) {
+    answer = {aResult, aJson ? QString::fromUtf16(reinterpret_cast<const char16_t*>(aJson)) : QString()};
+    done = true;
+    return com::S_OK;
+  });
+  EXPECT_EQ(aBrowser.webView->CallDevToolsProtocolMethod(Wide(aMethod), Wide(aParameters), handler.Get()),
+            com::S_OK);
+  EXPECT_TRUE(Until([&] { return done; }));
+  return answer;
 }
 
 void WebView2QtTest::Click(int aX, int aY) {

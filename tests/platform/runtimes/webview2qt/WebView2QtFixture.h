@@ -66,6 +66,9 @@ class WebView2QtTest : public ::testing::Test {
   [[nodiscard]] static bool AwaitCompleted(const TQtBrowser& aBrowser, qsizetype aCount);
   // The script's result as the runtime hands it, as JSON text.
   [[nodiscard]] static QString Script(const TQtBrowser& aBrowser, const QString& aScript);
+  // A DevTools method's answer (its JSON text) and code.
+  [[nodiscard]] static std::pair<HRESULT, QString> DevTools(const TQtBrowser& aBrowser, const QString& aMethod,
+                                                            const QString& aParameters = QStringLiteral("{}"));
   // Clicks the page at (aX, aY) as the user does.
   void Click(int aX, int aY);
 

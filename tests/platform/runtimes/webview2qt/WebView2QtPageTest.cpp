@@ -3,11 +3,15 @@
 // script setting, the controller's zoom and the user-initiated flag.
 #include "WebView2QtFixture.h"
 
+#include "platform/runtimes/com/uComStream.h"
 #include "platform/runtimes/webview2/WebView2TestObjects.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTcpServer>
 
 namespace webview2qt {
@@ -224,6 +228,53 @@ TEST_F(WebView2QtTest, APrivateBrowsersCookiesStayInIt) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains("fetched")) << file.fileName().toStdString();
   }
+}
+
+// The DevTools methods a binding calls are answered from the page the engine shows.
+TEST_F(WebView2QtTest, DevToolsAnswersComeFromThePageShown) {
+  const TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  for (const char* page : {"/one.html", "/two.html"}) {
+    ASSERT_EQ(browser.webView->Navigate(Wide(Url(page))), com::S_OK);
+    ASSERT_TRUE(AwaitCompleted(browser, page[1] == 'o' ? 1 : 2));
+  }
+  const auto object = [](const QString& aJson) { return QJsonDocument::fromJson(aJson.toUtf8()).object(); };
+  const auto [htmlCode, html] = DevTools(browser, "DOM.getOuterHTML", "{\"nodeId\":1}");
+  EXPECT_EQ(htmlCode, com::S_OK);
+  EXPECT_TRUE(object(html).value("outerHTML").toString().contains("<p>two</p>")) << html.toStdString();
+  const auto [documentCode, document] = DevTools(browser, "DOM.getDocument");
+  EXPECT_EQ(documentCode, com::S_OK);
+  EXPECT_GT(object(document).value("root").toObject().value("nodeId").toInt(), 0) << document.toStdString();
+  const auto [historyCode, history] = DevTools(browser, "Page.getNavigationHistory");
+  EXPECT_EQ(historyCode, com::S_OK);
+  const QJsonArray entries = object(history).value("entries").toArray();
+  ASSERT_EQ(entries.size(), 2) << history.toStdString();
+  EXPECT_EQ(entries.at(0).toObject().value("url").toString(), Url("/one.html"));
+  EXPECT_EQ(entries.at(1).toObject().value("title").toString(), "two");
+  EXPECT_EQ(object(history).value("currentIndex").toInt(), 1);
+  EXPECT_NE(DevTools(browser, "Page.noSuchMethod").first, com::S_OK);
+}
+
+TEST_F(WebView2QtTest, APreviewPicturesTheViewAtItsSize) {
+  const TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/block.html"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 1));
+  auto stream = com::CreateStreamOnBytes({});
+  HRESULT result = com::E_FAIL;
+  using TCaptureDone = webview2test::TTestHandler<ICoreWebView2CapturePreviewCompletedHandler, HRESULT>;
+  auto done = com::MakeComObject<TCaptureDone>([&](HRESULT aResult) {
+    result = aResult;
+    return com::S_OK;
+  });
+  ASSERT_EQ(browser.webView->CapturePreview(0, stream.Get(), done.Get()), com::S_OK);
+  EXPECT_EQ(done->Calls(), 0) << "completed inside the call";
+  ASSERT_TRUE(Until([&] { return done->Calls() > 0; }));
+  ASSERT_EQ(result, com::S_OK);
+  QByteArray bytes;
+  ASSERT_EQ(stream->Seek(0, 0, nullptr), com::S_OK);
+  ASSERT_TRUE(com::ReadAllFromStream(*stream, bytes));
+  EXPECT_EQ(QImage::fromData(bytes, "PNG").size(), QSize(800, 600));
 }
 
 }  // namespace

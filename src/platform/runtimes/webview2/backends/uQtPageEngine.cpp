@@ -10,6 +10,7 @@
 
 #include <QWebEngineCertificateError>
 #include <QWebEngineFullScreenRequest>
+#include <QDateTime>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
@@ -235,6 +236,39 @@ HRESULT TQtPageEngine::SetParentWindow(HWND aParent) {
 
 void TQtPageEngine::SetMuted(bool aMuted) {
   if (QWebEngineView* view = View()) view->page()->setAudioMuted(aMuted);
+}
+
+void TQtPageEngine::Html(std::function<void(const QString&)> aDone) {
+  QWebEngineView* view = View();
+  if (view == nullptr) {
+    aDone(QString());
+    return;
+  }
+  view->page()->toHtml([alive = std::weak_ptr<int>(fAlive), done = std::move(aDone)](const QString& aHtml) {
+    if (!alive.expired()) done(aHtml);
+  });
+}
+
+engine::TBrowserData TQtPageEngine::Entries() const {
+  engine::TBrowserData data;
+  QWebEngineView* view = View();
+  if (view == nullptr) return data;
+  const QWebEngineHistory* history = view->history();
+  for (const QWebEngineHistoryItem& item : history->items())
+    data.History.append({item.url().toString(), item.title(), 0, 0, false, item.lastVisited().toSecsSinceEpoch()});
+  data.Current = history->currentItemIndex();
+  data.CanGoBack = history->canGoBack();
+  data.CanGoForward = history->canGoForward();
+  return data;
+}
+
+QImage TQtPageEngine::Picture() const {
+  QWebEngineView* view = View();
+  return view != nullptr ? view->grab().toImage() : QImage();
+}
+
+void TQtPageEngine::ClearCache() {
+  if (QWebEngineView* view = View()) view->page()->profile()->clearHttpCache();
 }
 
 }  // namespace webview2::runtime

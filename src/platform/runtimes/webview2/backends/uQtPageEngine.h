@@ -39,6 +39,10 @@ class TQtPageEngine final : public IPageEngine {
   void SetZoomFactor(double aFactor) override;
   [[nodiscard]] HRESULT SetParentWindow(HWND aParent) override;
   void SetMuted(bool aMuted) override;
+  void Html(std::function<void(const QString&)> aDone) override;
+  [[nodiscard]] engine::TBrowserData Entries() const override;
+  [[nodiscard]] QImage Picture() const override;
+  void ClearCache() override;
 
  private:
   void Connect();

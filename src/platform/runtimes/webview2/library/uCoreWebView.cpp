@@ -429,7 +429,8 @@ HRESULT TCoreWebView::CapturePreview(COREWEBVIEW2_CAPTURE_PREVIEW_IMAGE_FORMAT a
   auto stream = com::TComPtr<com::IStream>::Retain(aImageStream);
   auto handler = com::TComPtr<ICoreWebView2CapturePreviewCompletedHandler>::Retain(aHandler);
   return Later([this, aImageFormat, stream, handler] {
-    (void)CallHandler(*handler, CaptureView(aImageFormat, fViewBounds, *stream));
+    (void)CallHandler(*handler, fEngine ? WritePicture(aImageFormat, fEngine->Picture(), fViewBounds, *stream)
+                                        : CaptureView(aImageFormat, fViewBounds, *stream));
   });
 }
 
@@ -488,6 +489,7 @@ HRESULT TCoreWebView::CallDevTools(const QString& aMethod, const QString& aParam
                                    ICoreWebView2CallDevToolsProtocolMethodCompletedHandler* aHandler) {
   QJsonObject parameters;
   if (aMethod.isEmpty() || !ReadDevToolsParameters(aParameters, parameters)) return E_INVALIDARG;
+  if (fEngine) return EngineDevTools(aMethod, parameters, aHandler);
   const TDevToolsResult result = CallDevToolsMethod(fAnswers, aMethod, parameters, ContentOf(fSource, fTitle), fPage,
                                                     *fCookieManager->Jar());
   if (!aHandler) return S_OK;

@@ -283,6 +283,10 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   // A real page (uCoreWebViewPages.cpp): the call goes to the engine from the loop,
   // with the settings the next document runs with.
   HRESULT EngineCall(std::function<void(IPageEngine&)> aCall);
+  // The DevTools methods of a real page, emulated from what the engine shows: no
+  // protocol call reaches it.
+  HRESULT EngineDevTools(const QString& aMethod, const QJsonObject& aParameters,
+                         ICoreWebView2CallDevToolsProtocolMethodCompletedHandler* aHandler);
   bool PageNavigationStarting(const TPageNavigation& aNavigation) override;
   void PageCommitted(const QString& aUri, const TPageHistory& aHistory) override;
   void PageTitleChanged(const QString& aTitle) override;

@@ -3,7 +3,10 @@
 // from a navigation's start to its end (its redirects included).
 #include "platform/runtimes/webview2/library/uCoreWebView.h"
 #include "platform/runtimes/webview2/api/uWebView2OtherEventArgs.h"
+#include "platform/runtimes/webview2/library/uCallbackNotes.h"
+#include "platform/runtimes/webview2/library/uDevToolsSteps.h"
 #include "platform/runtimes/webview2/library/uNavigationArgs.h"
+#include "platform/runtimes/webview2/library/uValues.h"
 
 namespace webview2::runtime {
 
@@ -27,6 +30,25 @@ HRESULT TCoreWebView::EngineCall(std::function<void(IPageEngine&)> aCall) {
     if (fClosed || !fEngine) return;
     fEngine->Apply(TPageSettings{fSettings->Values().isScriptEnabled});
     call(*fEngine);
+  });
+  return posted ? com::S_OK : com::E_FAIL;
+}
+
+HRESULT TCoreWebView::EngineDevTools(const QString& aMethod, const QJsonObject& aParameters,
+                                     ICoreWebView2CallDevToolsProtocolMethodCompletedHandler* aHandler) {
+  auto handler = com::TComPtr<ICoreWebView2CallDevToolsProtocolMethodCompletedHandler>::Retain(aHandler);
+  const bool posted = fDelivery.Later(this, [this, aMethod, aParameters, handler] {
+    if (fClosed || !fEngine) return;
+    // Commands the engine can follow act on it; the others answer as done and change
+    // nothing (ignoring certificate errors above all: a failed one is never let through).
+    if (aMethod == QLatin1String("Network.clearBrowserCache")) fEngine->ClearCache();
+    fEngine->Html([this, aMethod, aParameters, handler](const QString& aHtml) {
+      if (fClosed || !fEngine) return;
+      const TDevToolsResult result = CallDevToolsMethod(fAnswers, aMethod, aParameters,
+                                                        TPageContent{fSource, fTitle, aHtml}, fEngine->Entries(),
+                                                        *fCookieManager->Jar());
+      if (handler) (void)CallHandler(*handler, result.error, Wide(result.json));
+    });
   });
   return posted ? com::S_OK : com::E_FAIL;
 }

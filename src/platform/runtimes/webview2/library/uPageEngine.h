@@ -4,9 +4,11 @@
 // none, and its views play the scripted pages. A page engine lives on the thread that
 // owns its view, which must be the one the engine runs on; what it tells its view
 // comes on that thread from the engine's own events, never inside a call of the view.
+#include "platform/runtimes/engine/uBrowserData.h"
 #include "platform/runtimes/webview2/api/uWebView2CoreWebViewEvents.h"
 #include "platform/runtimes/webview2/api/uWebView2Types.h"
 
+#include <QImage>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -90,6 +92,13 @@ class IPageEngine {
   virtual void SetZoomFactor(double aFactor) = 0;
   [[nodiscard]] virtual HRESULT SetParentWindow(HWND aParent) = 0;
   virtual void SetMuted(bool aMuted) = 0;
+  // What the DevTools methods answer from: the document's HTML (to aDone, on the
+  // view's thread), the main frame's history, the page's picture (null when it has
+  // none), and the profile's cache cleared.
+  virtual void Html(std::function<void(const QString& aHtml)> aDone) = 0;
+  [[nodiscard]] virtual engine::TBrowserData Entries() const = 0;
+  [[nodiscard]] virtual QImage Picture() const = 0;
+  virtual void ClearCache() = 0;
 };
 
 // The page engine of this copy of the library: null in the tests' copy, whose pages are
