@@ -129,6 +129,13 @@ void WebView2QtTest::SetUpTestSuite() {
   ASSERT_TRUE(WriteEngineTestFile(root + "/timer.html",
                                   "<!DOCTYPE html><title>Timer</title><script>"
                                   "setTimeout(function(){location.href='two.html'},50)</script>"));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/opener.html",
+                                  "<!DOCTYPE html><title>Opener</title><body style=margin:0>"
+                                  "<div style=\"width:400px;height:300px\" onclick=\"window.open('two.html')\">"
+                                  "open</div></body>"));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/opener-timer.html",
+                                  "<!DOCTYPE html><title>Timer opener</title><script>"
+                                  "setTimeout(function(){window.open('one.html?from-timer')},50)</script>"));
   ASSERT_TRUE(WriteEngineTestFile(root + "/scripted.html",
                                   "<!DOCTYPE html><title>Before</title>"
                                   "<script>document.title='Ran'</script>"));

@@ -277,5 +277,71 @@ TEST_F(WebView2QtTest, APreviewPicturesTheViewAtItsSize) {
   EXPECT_EQ(QImage::fromData(bytes, "PNG").size(), QSize(800, 600));
 }
 
+// A page's new window: the owner holds the request through its deferral, names a
+// browser of its own, and that browser shows the page the engine opened (its opener
+// known to it). A request the owner handles without a browser opens nothing.
+TEST_F(WebView2QtTest, ANewWindowGoesToTheBrowserTheOwnerNames) {
+  const TQtBrowser opener = Browser();
+  ASSERT_TRUE(opener.webView);
+  struct TRequest {
+    QString uri;
+    bool userInitiated = false;
+    com::TComPtr<ICoreWebView2NewWindowRequestedEventArgs> args;
+    com::TComPtr<ICoreWebView2Deferral> deferral;
+  };
+  QList<TRequest> requests;
+  using THandler = webview2test::TViewEventHandler<ICoreWebView2NewWindowRequestedEventHandler,
+                                                   ICoreWebView2NewWindowRequestedEventArgs>;
+  auto handler = com::MakeComObject<THandler>([&](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* aArgs) {
+    TRequest request;
+    LPWSTR uri = nullptr;
+    BOOL user = 0;
+    EXPECT_EQ(aArgs->get_Uri(&uri), com::S_OK);
+    EXPECT_EQ(aArgs->get_IsUserInitiated(&user), com::S_OK);
+    request.uri = QString::fromUtf16(reinterpret_cast<const char16_t*>(uri));
+    com::CoTaskMemFree(uri);
+    request.userInitiated = user != 0;
+    request.args = com::TComPtr<ICoreWebView2NewWindowRequestedEventArgs>::Retain(aArgs);
+    EXPECT_EQ(aArgs->GetDeferral(request.deferral.Put()), com::S_OK);
+    requests.append(request);
+    return com::S_OK;
+  });
+  EventRegistrationToken token{};
+  ASSERT_EQ(opener.webView->add_NewWindowRequested(handler.Get(), &token), com::S_OK);
+  ASSERT_EQ(opener.webView->Navigate(Wide(Url("/opener.html"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(opener, 1));
+  for (int round = 0; round < 20 && requests.isEmpty(); ++round) {
+    Click(100, 100);
+    (void)Until([&] { return !requests.isEmpty(); }, 500);
+  }
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(requests.at(0).uri, Url("/two.html"));
+  EXPECT_TRUE(requests.at(0).userInitiated);
+
+  // The owner makes its browser while the request waits, then names it.
+  const TQtBrowser popup = Browser();
+  ASSERT_TRUE(popup.webView);
+  ASSERT_EQ(requests.at(0).args->put_NewWindow(popup.webView.Get()), com::S_OK);
+  ASSERT_EQ(requests.at(0).deferral->Complete(), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(popup, 1));
+  EXPECT_EQ(popup.Of("NavigationStarting").value(0).uri, Url("/two.html"));
+  EXPECT_TRUE(popup.Of("NavigationCompleted").value(0).success);
+  EXPECT_TRUE(Until([&] { return popup.Source() == Url("/two.html") && popup.Title() == "two"; }))
+      << popup.Source().toStdString();
+  EXPECT_EQ(Script(popup, "window.opener !== null"), "true");
+
+  // A timer's window.open is no user's; handled without a browser, nothing opens.
+  ASSERT_EQ(opener.webView->Navigate(Wide(Url("/opener-timer.html"))), com::S_OK);
+  ASSERT_TRUE(Until([&] { return requests.size() == 2; }));
+  EXPECT_FALSE(requests.at(1).userInitiated);
+  ASSERT_EQ(requests.at(1).args->put_Handled(1), com::S_OK);
+  ASSERT_EQ(requests.at(1).deferral->Complete(), com::S_OK);
+  ASSERT_EQ(opener.webView->Navigate(Wide(Url("/one.html?after-timer"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(opener, 3));
+  ASSERT_TRUE(
+      fServer->AwaitAccessLog([](const QStringList& aLines) { return aLines.join('\n').contains("after-timer"); }));
+  EXPECT_FALSE(fServer->AccessLogLines().join('\n').contains("from-timer"));
+}
+
 }  // namespace
 }  // namespace webview2qt

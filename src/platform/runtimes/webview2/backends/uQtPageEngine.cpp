@@ -10,6 +10,8 @@
 
 #include <QWebEngineCertificateError>
 #include <QWebEngineFullScreenRequest>
+#include <QWebEngineNewWindowRequest>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
@@ -18,6 +20,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <algorithm>
+#include <optional>
 
 namespace webview2::runtime {
 namespace {
@@ -70,6 +73,45 @@ constexpr int kNameNotResolvedError = -105;
   return end;
 }
 
+// A page opened for a new window, not shown yet: what it does meanwhile is kept for
+// the view that adopts it.
+class THeldQtPage final : public IHeldPage {
+ public:
+  explicit THeldQtPage(QWebEngineProfile* aProfile)
+      : fPage(std::make_unique<qtengine::TQtBrowserPage>(aProfile, nullptr)),
+        fRecorder(std::make_unique<QObject>().release()) {
+    fRecorder->setParent(fPage.get());  // goes with the page, or when it is adopted
+    QObject::connect(fPage.get(), &QWebEnginePage::urlChanged, fRecorder, [this](const QUrl& aUrl) {
+      committed = aUrl.toString();
+    });
+    QObject::connect(fPage.get(), &QWebEnginePage::titleChanged, fRecorder,
+                     [this](const QString& aTitle) { title = aTitle; });
+    QObject::connect(fPage.get(), &QWebEnginePage::loadingChanged, fRecorder, [this](const QWebEngineLoadingInfo& aInfo) {
+      if (aInfo.status() != QWebEngineLoadingInfo::LoadStartedStatus && !aInfo.isErrorPage()) end = EndOf(aInfo);
+    });
+  }
+  ~THeldQtPage() override {
+    // No page may go once the application object has gone (the process is ending).
+    if (QCoreApplication::instance() == nullptr) (void)fPage.release();
+  }
+
+  [[nodiscard]] qtengine::TQtBrowserPage& Page() const { return *fPage; }
+  // The page goes to a view: nothing is recorded any more.
+  [[nodiscard]] std::unique_ptr<qtengine::TQtBrowserPage> Take() {
+    delete fRecorder;
+    fRecorder = nullptr;
+    return std::move(fPage);
+  }
+
+  QString committed;
+  QString title;
+  std::optional<TPageLoadEnd> end;
+
+ private:
+  std::unique_ptr<qtengine::TQtBrowserPage> fPage;
+  QObject* fRecorder;  // owned by the page
+};
+
 }  // namespace
 
 TQtPageEngine::TQtPageEngine(const TPageStart& aStart, IPageEvents& aEvents, QWebEngineProfile* aProfile,
@@ -79,7 +121,7 @@ TQtPageEngine::TQtPageEngine(const TPageStart& aStart, IPageEvents& aEvents, QWe
   fWindow = std::make_unique<qtengine::TQtBrowserWindow>(WindowResolver(), aStart.parentWindow, RectOf(aStart.bounds),
                                                          aStart.visible, profile);
   fInput = std::make_unique<qtengine::TQtUserInput>(fWindow->View()).release();  // the view owns it
-  Connect();
+  Connect(fWindow->Page());
 }
 
 TQtPageEngine::~TQtPageEngine() {
@@ -107,8 +149,8 @@ TPageHistory TQtPageEngine::History() const {
   return {history->canGoBack(), history->canGoForward()};
 }
 
-void TQtPageEngine::Connect() {
-  qtengine::TQtBrowserPage& page = fWindow->Page();
+void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
+  qtengine::TQtBrowserPage& page = aPage;
   QWebEngineView& view = fWindow->View();
   page.OnNavigation = [this, calls = fCalls](const QUrl& aUrl, QWebEnginePage::NavigationType aType,
                                              bool aMainFrame) {
@@ -155,6 +197,21 @@ void TQtPageEngine::Connect() {
                    [this, calls = fCalls](QWebEngineFullScreenRequest aRequest) {
                      aRequest.accept();
                      Inside(calls, [&] { fEvents.PageFullScreen(aRequest.toggleOn()); });
+                   });
+  // The engine wants the new window's page at once: it opens in a page of its own,
+  // held until the owner names the browser it goes to.
+  QObject::connect(&page, &QWebEnginePage::newWindowRequested, &view,
+                   [this, calls = fCalls, opener = &page](QWebEngineNewWindowRequest& aRequest) {
+                     auto held = std::make_shared<THeldQtPage>(opener->profile());
+                     aRequest.openIn(&held->Page());
+                     TPageNewWindow request;
+                     request.uri = aRequest.requestedUrl().toString();
+                     request.userInitiated = aRequest.isUserInitiated();
+                     const QRect geometry = aRequest.requestedGeometry();
+                     request.hasGeometry = geometry.isValid();
+                     request.geometry = RECT{geometry.left(), geometry.top(), geometry.left() + geometry.width(),
+                                             geometry.top() + geometry.height()};
+                     Inside(calls, [&] { fEvents.PageNewWindow(request, held); });
                    });
   // Refused at once: no handler of the owner's can let a certificate through.
   QObject::connect(&page, &QWebEnginePage::certificateError, &view,
@@ -265,6 +322,22 @@ engine::TBrowserData TQtPageEngine::Entries() const {
 QImage TQtPageEngine::Picture() const {
   QWebEngineView* view = View();
   return view != nullptr ? view->grab().toImage() : QImage();
+}
+
+void TQtPageEngine::Adopt(IHeldPage& aPage) {
+  auto* held = dynamic_cast<THeldQtPage*>(&aPage);
+  if (held == nullptr || View() == nullptr) return;
+  const QString committed = held->committed, title = held->title;
+  const std::optional<TPageLoadEnd> end = held->end;
+  QObject::disconnect(&fWindow->Page(), nullptr, &fWindow->View(), nullptr);
+  fWindow->AdoptPage(held->Take());
+  Connect(fWindow->Page());
+  // What the page did while it was held, in the order the view would have heard it.
+  Inside(fCalls, [&] {
+    if (!committed.isEmpty()) fEvents.PageCommitted(committed, History());
+    if (!title.isEmpty()) fEvents.PageTitleChanged(title);
+    if (end) fEvents.PageLoadEnded(*end, History());
+  });
 }
 
 void TQtPageEngine::ClearCache() {

@@ -11,6 +11,7 @@ class QWebEngineProfile;
 class QWebEngineView;
 
 namespace qtengine {
+class TQtBrowserPage;
 class TQtBrowserWindow;
 class TQtUserInput;
 }  // namespace qtengine
@@ -43,9 +44,11 @@ class TQtPageEngine final : public IPageEngine {
   [[nodiscard]] engine::TBrowserData Entries() const override;
   [[nodiscard]] QImage Picture() const override;
   void ClearCache() override;
+  void Adopt(IHeldPage& aPage) override;
 
  private:
-  void Connect();
+  // The hooks of the page the view shows now (its first, or one it adopted).
+  void Connect(qtengine::TQtBrowserPage& aPage);
   // Null once the host deleted its window, and the page with it.
   [[nodiscard]] QWebEngineView* View() const;
   [[nodiscard]] TPageHistory History() const;

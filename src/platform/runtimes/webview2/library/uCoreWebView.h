@@ -297,6 +297,10 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   void PageCloseRequested() override;
   void PageProcessEnded(bool aCrashed) override;
   void PageCertificateRefused() override;
+  void PageNewWindow(const TPageNewWindow& aRequest, std::shared_ptr<IHeldPage> aPage) override;
+  // This view is the new window the owner named: its navigation to the held page's
+  // address starts, and the page becomes its own unless a handler cancels.
+  void AdoptNewWindow(IHeldPage& aPage, const TPageNewWindow& aRequest);
   void NoteHistory(const TPageHistory& aHistory);
   // The navigation in flight reaches its new document: content, source and history.
   void RaiseCommitted(const QString& aUri);

@@ -6,7 +6,10 @@
 #include "platform/runtimes/webview2/library/uCallbackNotes.h"
 #include "platform/runtimes/webview2/library/uDevToolsSteps.h"
 #include "platform/runtimes/webview2/library/uNavigationArgs.h"
+#include "platform/runtimes/webview2/library/uNewWindowArgs.h"
 #include "platform/runtimes/webview2/library/uValues.h"
+
+#include <algorithm>
 
 namespace webview2::runtime {
 
@@ -174,6 +177,37 @@ void TCoreWebView::PageCertificateRefused() {
   fServerCertificateErrorDetected.Raise([&](ICoreWebView2ServerCertificateErrorDetectedEventHandler* aHandler) {
     (void)aHandler->Invoke(this, args.Get());
   });
+}
+
+void TCoreWebView::PageNewWindow(const TPageNewWindow& aRequest, std::shared_ptr<IHeldPage> aPage) {
+  if (fClosed) return;
+  TWindowFeaturesData features;
+  features.hasPosition = features.hasSize = aRequest.hasGeometry;
+  if (aRequest.hasGeometry) {
+    features.left = static_cast<std::uint32_t>(std::max(0, aRequest.geometry.left));
+    features.top = static_cast<std::uint32_t>(std::max(0, aRequest.geometry.top));
+    features.width = static_cast<std::uint32_t>(std::max(0, aRequest.geometry.right - aRequest.geometry.left));
+    features.height = static_cast<std::uint32_t>(std::max(0, aRequest.geometry.bottom - aRequest.geometry.top));
+  }
+  const auto args = com::MakeComObject<TNewWindowRequestedArgs>(
+      TNewWindowRequest{aRequest.uri, QString(), aRequest.userInitiated, features});
+  fNewWindowRequested.Raise(
+      [&](ICoreWebView2NewWindowRequestedEventHandler* aHandler) { (void)aHandler->Invoke(this, args.Get()); });
+  TNewWindowRequestedArgs* const answered = args.Get();
+  // A page no browser is named for goes with its last reference: nothing opens.
+  AwaitAnswer(com::TComPtr<IUnknown>::Retain(static_cast<ICoreWebView2NewWindowRequestedEventArgs*>(args.Get())),
+              args->Deferrals(), [answered, page = std::move(aPage), aRequest] {
+                if (auto* view = dynamic_cast<TCoreWebView*>(answered->NewWindow())) view->AdoptNewWindow(*page, aRequest);
+              });
+}
+
+void TCoreWebView::AdoptNewWindow(IHeldPage& aPage, const TPageNewWindow& aRequest) {
+  if (fClosed || !fEngine) return;
+  TPageNavigation navigation;
+  navigation.uri = aRequest.uri;
+  navigation.userInitiated = aRequest.userInitiated;
+  if (!PageNavigationStarting(navigation)) return;
+  fEngine->Adopt(aPage);
 }
 
 }  // namespace webview2::runtime

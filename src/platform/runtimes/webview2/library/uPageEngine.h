@@ -38,6 +38,21 @@ struct TPageHistory {
   bool canGoForward = false;
 };
 
+// A page the engine opened for a new window, held until the owner names the browser
+// it goes to (dropped, with nothing shown, when it names none).
+class IHeldPage {
+ public:
+  virtual ~IHeldPage() = default;
+};
+
+// What a page asked of its new window.
+struct TPageNewWindow {
+  QString uri;
+  bool userInitiated = false;
+  bool hasGeometry = false;
+  RECT geometry;
+};
+
 // What the engine tells the view, on the view's thread.
 class IPageEvents {
  public:
@@ -56,6 +71,8 @@ class IPageEvents {
   // The server's certificate did not verify: the page was refused already, whatever
   // a handler does (a certificate that failed is never accepted).
   virtual void PageCertificateRefused() = 0;
+  // The page opened a window: aPage already shows its address.
+  virtual void PageNewWindow(const TPageNewWindow& aRequest, std::shared_ptr<IHeldPage> aPage) = 0;
 };
 
 // Where and how the page starts.
@@ -99,6 +116,9 @@ class IPageEngine {
   [[nodiscard]] virtual engine::TBrowserData Entries() const = 0;
   [[nodiscard]] virtual QImage Picture() const = 0;
   virtual void ClearCache() = 0;
+  // Shows a page another view's page opened for its new window in place of this one's;
+  // what that page did while it was held reaches this view's events now.
+  virtual void Adopt(IHeldPage& aPage) = 0;
 };
 
 // The page engine of this copy of the library: null in the tests' copy, whose pages are
