@@ -136,6 +136,10 @@ void WebView2QtTest::SetUpTestSuite() {
   ASSERT_TRUE(WriteEngineTestFile(root + "/opener-timer.html",
                                   "<!DOCTYPE html><title>Timer opener</title><script>"
                                   "setTimeout(function(){window.open('one.html?from-timer')},50)</script>"));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/adpage.html",
+                                  "<!DOCTYPE html><title>Ads</title><img src=\"dot.png?ad\">"
+                                  "<script src=\"title.js\"></script>"));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/title.js", "document.title = 'script ran';"));
   ASSERT_TRUE(WriteEngineTestFile(root + "/scripted.html",
                                   "<!DOCTYPE html><title>Before</title>"
                                   "<script>document.title='Ran'</script>"));

@@ -343,5 +343,53 @@ TEST_F(WebView2QtTest, ANewWindowGoesToTheBrowserTheOwnerNames) {
   EXPECT_FALSE(fServer->AccessLogLines().join('\n').contains("from-timer"));
 }
 
+// The owner's filters choose which requests it hears of; one it answers with an empty
+// "not found" is blocked before it reaches the server, the others load.
+TEST_F(WebView2QtTest, AResourceTheOwnerAnswersAsNotFoundIsBlocked) {
+  const TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  ASSERT_EQ(browser.webView->AddWebResourceRequestedFilter(Wide("*"), 0), com::S_OK);
+  QList<QPair<QString, COREWEBVIEW2_WEB_RESOURCE_CONTEXT>> heard;
+  using THandler = webview2test::TViewEventHandler<ICoreWebView2WebResourceRequestedEventHandler,
+                                                   ICoreWebView2WebResourceRequestedEventArgs>;
+  ICoreWebView2Environment* environment = fEnvironment.Get();
+  auto handler = com::MakeComObject<THandler>([&](ICoreWebView2*, ICoreWebView2WebResourceRequestedEventArgs* aArgs) {
+    com::TComPtr<ICoreWebView2WebResourceRequest> request;
+    EXPECT_EQ(aArgs->get_Request(request.Put()), com::S_OK);
+    LPWSTR uri = nullptr;
+    EXPECT_EQ(request->get_Uri(&uri), com::S_OK);
+    const QString address = QString::fromUtf16(reinterpret_cast<const char16_t*>(uri));
+    com::CoTaskMemFree(uri);
+    COREWEBVIEW2_WEB_RESOURCE_CONTEXT context = 0;
+    EXPECT_EQ(aArgs->get_ResourceContext(&context), com::S_OK);
+    heard.append({address, context});
+    if (!address.contains("?ad")) return com::S_OK;
+    com::TComPtr<ICoreWebView2WebResourceResponse> response;
+    EXPECT_EQ(environment->CreateWebResourceResponse(nullptr, 404, Wide("Not found"), Wide(""), response.Put()),
+              com::S_OK);
+    EXPECT_EQ(aArgs->put_Response(response.Get()), com::S_OK);
+    return com::S_OK;
+  });
+  EventRegistrationToken token{};
+  ASSERT_EQ(browser.webView->add_WebResourceRequested(handler.Get(), &token), com::S_OK);
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/adpage.html"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 1));
+  EXPECT_TRUE(Until([&] { return browser.Title() == "script ran"; })) << browser.Title().toStdString();
+  const auto contextOf = [&](const QString& aPath) {
+    for (const auto& [address, context] : heard)
+      if (address == Url(aPath)) return context;
+    return -1;
+  };
+  EXPECT_EQ(contextOf("/adpage.html"), 1);  // the document
+  EXPECT_EQ(contextOf("/dot.png?ad"), 3);   // an image
+  EXPECT_EQ(contextOf("/title.js"), 6);     // a script
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/one.html?after-ad"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 2));
+  ASSERT_TRUE(fServer->AwaitAccessLog([](const QStringList& aLines) { return aLines.join('\n').contains("after-ad"); }));
+  const QString log = fServer->AccessLogLines().join('\n');
+  EXPECT_TRUE(log.contains("/title.js"));
+  EXPECT_FALSE(log.contains("dot.png?ad"));
+}
+
 }  // namespace
 }  // namespace webview2qt

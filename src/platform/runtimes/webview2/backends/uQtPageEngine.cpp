@@ -18,6 +18,9 @@
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
+#include <QThread>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 #include <algorithm>
 #include <optional>
@@ -72,6 +75,46 @@ constexpr int kNameNotResolvedError = -105;
     end.error = COREWEBVIEW2_WEB_ERROR_STATUS_UNEXPECTED_ERROR;
   return end;
 }
+
+// The resource kinds a filter names, as the engine tells them.
+constexpr COREWEBVIEW2_WEB_RESOURCE_CONTEXT kDocument = 1, kStylesheet = 2, kImage = 3, kMedia = 4, kFont = 5,
+                                            kScript = 6, kXmlHttpRequest = 7, kPing = 14, kCspReport = 15, kOther = 16;
+
+[[nodiscard]] COREWEBVIEW2_WEB_RESOURCE_CONTEXT ContextOf(QWebEngineUrlRequestInfo::ResourceType aType) {
+  switch (aType) {
+    case QWebEngineUrlRequestInfo::ResourceTypeMainFrame:
+    case QWebEngineUrlRequestInfo::ResourceTypeSubFrame: return kDocument;
+    case QWebEngineUrlRequestInfo::ResourceTypeStylesheet: return kStylesheet;
+    case QWebEngineUrlRequestInfo::ResourceTypeImage:
+    case QWebEngineUrlRequestInfo::ResourceTypeFavicon: return kImage;
+    case QWebEngineUrlRequestInfo::ResourceTypeMedia: return kMedia;
+    case QWebEngineUrlRequestInfo::ResourceTypeFontResource: return kFont;
+    case QWebEngineUrlRequestInfo::ResourceTypeScript:
+    case QWebEngineUrlRequestInfo::ResourceTypeWorker:
+    case QWebEngineUrlRequestInfo::ResourceTypeSharedWorker:
+    case QWebEngineUrlRequestInfo::ResourceTypeServiceWorker: return kScript;
+    case QWebEngineUrlRequestInfo::ResourceTypeXhr: return kXmlHttpRequest;
+    case QWebEngineUrlRequestInfo::ResourceTypePing: return kPing;
+    case QWebEngineUrlRequestInfo::ResourceTypeCspReport: return kCspReport;
+    default: return kOther;
+  }
+}
+
+// Asks the view about each request of its page before the engine sends it.
+class TResourceHook final : public QWebEngineUrlRequestInterceptor {
+ public:
+  using TBlocked = std::function<bool(const QWebEngineUrlRequestInfo&)>;
+  TResourceHook(TBlocked aBlocked, QObject* aParent) : QWebEngineUrlRequestInterceptor(aParent), fBlocked(std::move(aBlocked)) {}
+
+  void interceptRequest(QWebEngineUrlRequestInfo& aInfo) override {
+    // The view lives on the engine's main thread; a request asked elsewhere goes on.
+    if (QThread::currentThread() != thread()) return;
+    if (fBlocked(aInfo)) aInfo.block(true);
+  }
+
+ private:
+  const TBlocked fBlocked;
+};
 
 // A page opened for a new window, not shown yet: what it does meanwhile is kept for
 // the view that adopts it.
@@ -152,6 +195,18 @@ TPageHistory TQtPageEngine::History() const {
 void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
   qtengine::TQtBrowserPage& page = aPage;
   QWebEngineView& view = fWindow->View();
+  auto* hook = std::make_unique<TResourceHook>(
+      [this, calls = fCalls](const QWebEngineUrlRequestInfo& aInfo) {
+        bool blocked = false;
+        Inside(calls, [&] {
+          blocked = fEvents.PageResourceBlocked(aInfo.requestUrl().toString(),
+                                                QString::fromLatin1(aInfo.requestMethod()),
+                                                ContextOf(aInfo.resourceType()));
+        });
+        return blocked;
+      },
+      &page).release();  // the page owns it
+  page.setUrlRequestInterceptor(hook);
   page.OnNavigation = [this, calls = fCalls](const QUrl& aUrl, QWebEnginePage::NavigationType aType,
                                              bool aMainFrame) {
     if (calls->gone) return false;

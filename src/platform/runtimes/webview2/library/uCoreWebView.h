@@ -298,6 +298,10 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   void PageProcessEnded(bool aCrashed) override;
   void PageCertificateRefused() override;
   void PageNewWindow(const TPageNewWindow& aRequest, std::shared_ptr<IHeldPage> aPage) override;
+  bool PageResourceBlocked(const QString& aUri, const QString& aMethod,
+                           COREWEBVIEW2_WEB_RESOURCE_CONTEXT aContext) override;
+  // Whether one of the owner's resource filters takes the address and kind.
+  [[nodiscard]] bool FiltersTake(const QString& aUri, COREWEBVIEW2_WEB_RESOURCE_CONTEXT aContext) const;
   // This view is the new window the owner named: its navigation to the held page's
   // address starts, and the page becomes its own unless a handler cancels.
   void AdoptNewWindow(IHeldPage& aPage, const TPageNewWindow& aRequest);

@@ -7,7 +7,9 @@
 #include "platform/runtimes/webview2/library/uDevToolsSteps.h"
 #include "platform/runtimes/webview2/library/uNavigationArgs.h"
 #include "platform/runtimes/webview2/library/uNewWindowArgs.h"
+#include "platform/runtimes/webview2/library/uRuntimeLog.h"
 #include "platform/runtimes/webview2/library/uValues.h"
+#include "platform/runtimes/webview2/library/uWebResource.h"
 
 #include <algorithm>
 
@@ -177,6 +179,27 @@ void TCoreWebView::PageCertificateRefused() {
   fServerCertificateErrorDetected.Raise([&](ICoreWebView2ServerCertificateErrorDetectedEventHandler* aHandler) {
     (void)aHandler->Invoke(this, args.Get());
   });
+}
+
+bool TCoreWebView::PageResourceBlocked(const QString& aUri, const QString& aMethod,
+                                       COREWEBVIEW2_WEB_RESOURCE_CONTEXT aContext) {
+  if (fClosed || !FiltersTake(aUri, aContext)) return false;
+  const auto args = com::MakeComObject<TWebResourceRequestedArgs>(TRequestData{aUri, aMethod, QString(), {}}, aContext);
+  fWebResourceRequested.Raise(
+      [&](ICoreWebView2WebResourceRequestedEventHandler* aHandler) { (void)aHandler->Invoke(this, args.Get()); });
+  // The engine wants its answer at once: an answer still deferred lets the request go.
+  if (args->Deferrals().Open() > 0) {
+    qCWarning(lcRuntime, "a resource request's answer was deferred; the request goes on");
+    return false;
+  }
+  // The owner's own answer is served only as a block: an empty "not found".
+  const auto* response = dynamic_cast<const TWebResourceResponse*>(args->Response());
+  if (response == nullptr) return false;
+  std::uint64_t size = 0;
+  if (response->Data().content) (void)response->Data().content->GetSize(&size);
+  const bool blocked = response->Data().statusCode == 404 && size == 0;
+  if (!blocked) qCWarning(lcRuntime, "a resource answered by the owner goes to the network instead: %s", qPrintable(aUri));
+  return blocked;
 }
 
 void TCoreWebView::PageNewWindow(const TPageNewWindow& aRequest, std::shared_ptr<IHeldPage> aPage) {

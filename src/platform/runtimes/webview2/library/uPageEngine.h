@@ -71,6 +71,9 @@ class IPageEvents {
   // The server's certificate did not verify: the page was refused already, whatever
   // a handler does (a certificate that failed is never accepted).
   virtual void PageCertificateRefused() = 0;
+  // The page asks for a resource of this kind (its document among them): true blocks it.
+  [[nodiscard]] virtual bool PageResourceBlocked(const QString& aUri, const QString& aMethod,
+                                                 COREWEBVIEW2_WEB_RESOURCE_CONTEXT aContext) = 0;
   // The page opened a window: aPage already shows its address.
   virtual void PageNewWindow(const TPageNewWindow& aRequest, std::shared_ptr<IHeldPage> aPage) = 0;
 };
