@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTcpServer>
 #include <QWebEngineView>
 #include <dlfcn.h>
 
@@ -86,6 +87,8 @@ void Record(View* aView, const char* aName, const std::shared_ptr<QList<TSeen>>&
 std::unique_ptr<QTemporaryDir> WebView2QtTest::fFolder;
 std::unique_ptr<TNginxServer> WebView2QtTest::fServer;
 int WebView2QtTest::fWrongHostSite = -1;
+int WebView2QtTest::fDebuggingPort = 0;
+QStringList WebView2QtTest::fEngineFlags;
 
 QStringList TQtBrowser::Events() const {
   QStringList names;
@@ -122,6 +125,29 @@ void WebView2QtTest::SetUpTestSuite() {
   ASSERT_TRUE(fServer->Start()) << fServer->Error().toStdString();
   ASSERT_TRUE(WriteEngineTestPages(fServer->DocumentRoot(), {"one", "two"}));
   const QString root = fServer->DocumentRoot();
+  // Before the engine's first view: an environment whose switches ask for a debugging
+  // port and a proxy beside one the engine takes.
+  {
+    TComTestLoops loops;
+    Runtime().setMessageLoops(&loops);
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    fDebuggingPort = probe.serverPort();
+    probe.close();
+    auto options = com::MakeComObject<webview2test::TTestEnvironmentOptions>();
+    options->arguments = QStringLiteral("--remote-debugging-port=%1 --proxy-server=127.0.0.1:9 --autoplay-policy=no-user-gesture-required")
+                             .arg(fDebuggingPort);
+    bool made = false;
+    auto handler = com::MakeComObject<TEnvironmentCompleted>([&](HRESULT, ICoreWebView2Environment*) {
+      made = true;
+      return com::S_OK;
+    });
+    ASSERT_EQ(Runtime().createWithOptions(nullptr, Wide(fFolder->filePath("switches")), options.Get(), handler.Get()),
+              com::S_OK);
+    ASSERT_TRUE(RunQtUntil([&] { return made; }, 20000));
+    fEngineFlags = qtengine::CollectedFlags();
+    Runtime().setMessageLoops(nullptr);
+  }
   ASSERT_TRUE(WriteEngineTestFile(root + "/link.html",
                                   "<!DOCTYPE html><title>Links</title><body style=margin:0>"
                                   "<a id=next href=\"two.html\" style=\"display:block;width:400px;height:300px\">"

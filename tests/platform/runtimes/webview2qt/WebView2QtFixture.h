@@ -72,6 +72,10 @@ class WebView2QtTest : public ::testing::Test {
   // Clicks the page at (aX, aY) as the user does.
   void Click(int aX, int aY);
 
+  // The debugging port an environment's switches named before the engine started,
+  // and the engine's switches read back then.
+  static int fDebuggingPort;
+  static QStringList fEngineFlags;
   static std::unique_ptr<QTemporaryDir> fFolder;
   static std::unique_ptr<TNginxServer> fServer;
   static int fWrongHostSite;

@@ -5,6 +5,7 @@
 
 #include "platform/runtimes/com/uComStream.h"
 #include "platform/runtimes/webview2/WebView2TestObjects.h"
+#include "support/ListeningPorts.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -389,6 +390,25 @@ TEST_F(WebView2QtTest, AResourceTheOwnerAnswersAsNotFoundIsBlocked) {
   const QString log = fServer->AccessLogLines().join('\n');
   EXPECT_TRUE(log.contains("/title.js"));
   EXPECT_FALSE(log.contains("dot.png?ad"));
+}
+
+// The switches an environment's options name reach the engine only through the
+// allow-lists: never a debugging port, which nothing opens, nor a proxy of its own.
+TEST_F(WebView2QtTest, ADebuggingPortNeverReachesTheEngine) {
+  ASSERT_GT(fDebuggingPort, 0);
+  EXPECT_TRUE(fEngineFlags.contains("--autoplay-policy=no-user-gesture-required"))
+      << fEngineFlags.join(' ').toStdString();
+  // Nor a proxy: the process has the Chromium engine's one only.
+  for (const QString& flag : fEngineFlags) {
+    EXPECT_FALSE(flag.contains("remote-debugging")) << flag.toStdString();
+    EXPECT_FALSE(flag.contains("proxy")) << flag.toStdString();
+  }
+  // The engine runs (a page loaded) and nothing listens on the port.
+  const TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/one.html"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 1));
+  EXPECT_TRUE(ListeningSockets(fDebuggingPort).isEmpty());
 }
 
 }  // namespace

@@ -23,7 +23,6 @@
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 #include <algorithm>
-#include <optional>
 
 namespace webview2::runtime {
 namespace {
@@ -116,22 +115,14 @@ class TResourceHook final : public QWebEngineUrlRequestInterceptor {
   const TBlocked fBlocked;
 };
 
-// A page opened for a new window, not shown yet: what it does meanwhile is kept for
-// the view that adopts it.
+// A page the engine opened for a new window, not shown yet: it keeps its opener, but
+// asks for nothing before the owner has named the browser it goes to (a window the
+// owner blocks fetches nothing).
 class THeldQtPage final : public IHeldPage {
  public:
   explicit THeldQtPage(QWebEngineProfile* aProfile)
-      : fPage(std::make_unique<qtengine::TQtBrowserPage>(aProfile, nullptr)),
-        fRecorder(std::make_unique<QObject>().release()) {
-    fRecorder->setParent(fPage.get());  // goes with the page, or when it is adopted
-    QObject::connect(fPage.get(), &QWebEnginePage::urlChanged, fRecorder, [this](const QUrl& aUrl) {
-      committed = aUrl.toString();
-    });
-    QObject::connect(fPage.get(), &QWebEnginePage::titleChanged, fRecorder,
-                     [this](const QString& aTitle) { title = aTitle; });
-    QObject::connect(fPage.get(), &QWebEnginePage::loadingChanged, fRecorder, [this](const QWebEngineLoadingInfo& aInfo) {
-      if (aInfo.status() != QWebEngineLoadingInfo::LoadStartedStatus && !aInfo.isErrorPage()) end = EndOf(aInfo);
-    });
+      : fPage(std::make_unique<qtengine::TQtBrowserPage>(aProfile, nullptr)) {
+    fPage->OnNavigation = [](const QUrl&, QWebEnginePage::NavigationType, bool) { return false; };
   }
   ~THeldQtPage() override {
     // No page may go once the application object has gone (the process is ending).
@@ -139,20 +130,10 @@ class THeldQtPage final : public IHeldPage {
   }
 
   [[nodiscard]] qtengine::TQtBrowserPage& Page() const { return *fPage; }
-  // The page goes to a view: nothing is recorded any more.
-  [[nodiscard]] std::unique_ptr<qtengine::TQtBrowserPage> Take() {
-    delete fRecorder;
-    fRecorder = nullptr;
-    return std::move(fPage);
-  }
-
-  QString committed;
-  QString title;
-  std::optional<TPageLoadEnd> end;
+  [[nodiscard]] std::unique_ptr<qtengine::TQtBrowserPage> Take() { return std::move(fPage); }
 
  private:
   std::unique_ptr<qtengine::TQtBrowserPage> fPage;
-  QObject* fRecorder;  // owned by the page
 };
 
 }  // namespace
@@ -379,20 +360,13 @@ QImage TQtPageEngine::Picture() const {
   return view != nullptr ? view->grab().toImage() : QImage();
 }
 
-void TQtPageEngine::Adopt(IHeldPage& aPage) {
+void TQtPageEngine::Adopt(IHeldPage& aPage, const QString& aUri) {
   auto* held = dynamic_cast<THeldQtPage*>(&aPage);
   if (held == nullptr || View() == nullptr) return;
-  const QString committed = held->committed, title = held->title;
-  const std::optional<TPageLoadEnd> end = held->end;
   QObject::disconnect(&fWindow->Page(), nullptr, &fWindow->View(), nullptr);
   fWindow->AdoptPage(held->Take());
   Connect(fWindow->Page());
-  // What the page did while it was held, in the order the view would have heard it.
-  Inside(fCalls, [&] {
-    if (!committed.isEmpty()) fEvents.PageCommitted(committed, History());
-    if (!title.isEmpty()) fEvents.PageTitleChanged(title);
-    if (end) fEvents.PageLoadEnded(*end, History());
-  });
+  fWindow->View().load(QUrl(aUri));
 }
 
 void TQtPageEngine::ClearCache() {

@@ -44,7 +44,7 @@ class TQtPageEngine final : public IPageEngine {
   [[nodiscard]] engine::TBrowserData Entries() const override;
   [[nodiscard]] QImage Picture() const override;
   void ClearCache() override;
-  void Adopt(IHeldPage& aPage) override;
+  void Adopt(IHeldPage& aPage, const QString& aUri) override;
 
  private:
   // The hooks of the page the view shows now (its first, or one it adopted).

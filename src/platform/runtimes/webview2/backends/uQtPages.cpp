@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QThread>
 #include <QWebEngineProfile>
+#include <algorithm>
 #include <map>
+#include <mutex>
 
 #include <unistd.h>
 
@@ -46,10 +48,22 @@ TProfiles& Profiles() {
 }  // namespace
 
 void OfferBrowserSwitches(const QString& aSwitches) {
-  const TBrowserArguments words = FilterBrowserArguments(aSwitches);
+  QList<qtengine::TSwitch> switches = qtengine::SwitchesOf(FilterBrowserArguments(aSwitches).kept);
+  // The process has one proxy, the Chromium engine's: a WebView2 proxy is kept and
+  // shown, never applied.
+  const auto proxy = [](const qtengine::TSwitch& aSwitch) {
+    return aSwitch.first.startsWith(QLatin1String("proxy-")) || aSwitch.first == QLatin1String("no-proxy-server");
+  };
+  if (std::any_of(switches.cbegin(), switches.cend(), proxy)) {
+    static std::once_flag logged;
+    std::call_once(logged, [] {
+      qCWarning(lcRuntime, "the WebView2 proxy switches are not applied: every page uses the Chromium engine's proxy");
+    });
+    switches.removeIf(proxy);
+  }
   // Once the engine runs only a switch of the runtime's own is worth the log's line.
-  if (words.kept.isEmpty() && qtengine::EnginePrepared()) return;
-  qtengine::OfferSwitches(kRuntime, qtengine::EngineSwitches(qtengine::SwitchesOf(words.kept)));
+  if (switches.isEmpty() && qtengine::EnginePrepared()) return;
+  qtengine::OfferSwitches(kRuntime, qtengine::EngineSwitches(switches));
 }
 
 std::unique_ptr<IPageEngine> MakePageEngine(const TPageStart& aStart, IPageEvents& aEvents, HRESULT& aError) {

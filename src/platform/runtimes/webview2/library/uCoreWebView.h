@@ -302,8 +302,8 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
                            COREWEBVIEW2_WEB_RESOURCE_CONTEXT aContext) override;
   // Whether one of the owner's resource filters takes the address and kind.
   [[nodiscard]] bool FiltersTake(const QString& aUri, COREWEBVIEW2_WEB_RESOURCE_CONTEXT aContext) const;
-  // This view is the new window the owner named: its navigation to the held page's
-  // address starts, and the page becomes its own unless a handler cancels.
+  // This view is the new window the owner named: the held page becomes its own and
+  // goes to the address the opener asked for.
   void AdoptNewWindow(IHeldPage& aPage, const TPageNewWindow& aRequest);
   void NoteHistory(const TPageHistory& aHistory);
   // The navigation in flight reaches its new document: content, source and history.

@@ -225,12 +225,7 @@ void TCoreWebView::PageNewWindow(const TPageNewWindow& aRequest, std::shared_ptr
 }
 
 void TCoreWebView::AdoptNewWindow(IHeldPage& aPage, const TPageNewWindow& aRequest) {
-  if (fClosed || !fEngine) return;
-  TPageNavigation navigation;
-  navigation.uri = aRequest.uri;
-  navigation.userInitiated = aRequest.userInitiated;
-  if (!PageNavigationStarting(navigation)) return;
-  fEngine->Adopt(aPage);
+  if (!fClosed && fEngine) fEngine->Adopt(aPage, aRequest.uri);
 }
 
 }  // namespace webview2::runtime

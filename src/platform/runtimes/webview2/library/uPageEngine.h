@@ -74,7 +74,7 @@ class IPageEvents {
   // The page asks for a resource of this kind (its document among them): true blocks it.
   [[nodiscard]] virtual bool PageResourceBlocked(const QString& aUri, const QString& aMethod,
                                                  COREWEBVIEW2_WEB_RESOURCE_CONTEXT aContext) = 0;
-  // The page opened a window: aPage already shows its address.
+  // The page opened a window: aPage is its page, which has asked for nothing yet.
   virtual void PageNewWindow(const TPageNewWindow& aRequest, std::shared_ptr<IHeldPage> aPage) = 0;
 };
 
@@ -119,9 +119,9 @@ class IPageEngine {
   [[nodiscard]] virtual engine::TBrowserData Entries() const = 0;
   [[nodiscard]] virtual QImage Picture() const = 0;
   virtual void ClearCache() = 0;
-  // Shows a page another view's page opened for its new window in place of this one's;
-  // what that page did while it was held reaches this view's events now.
-  virtual void Adopt(IHeldPage& aPage) = 0;
+  // Shows a page another view's page opened for its new window in place of this one's,
+  // which then goes to aUri (its navigation raised as any other).
+  virtual void Adopt(IHeldPage& aPage, const QString& aUri) = 0;
 };
 
 // The page engine of this copy of the library: null in the tests' copy, whose pages are
