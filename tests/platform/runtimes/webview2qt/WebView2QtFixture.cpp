@@ -166,6 +166,9 @@ void WebView2QtTest::SetUpTestSuite() {
                                   "<!DOCTYPE html><title>Ads</title><img src=\"dot.png?ad\">"
                                   "<script src=\"title.js\"></script>"));
   ASSERT_TRUE(WriteEngineTestFile(root + "/title.js", "document.title = 'script ran';"));
+  QByteArray archive(300 * 1024, '\0');
+  for (qsizetype i = 0; i < archive.size(); ++i) archive[i] = char((i * 7919) % 251);
+  ASSERT_TRUE(WriteEngineTestFile(root + "/archive.zip", archive));
   ASSERT_TRUE(WriteEngineTestFile(root + "/scripted.html",
                                   "<!DOCTYPE html><title>Before</title>"
                                   "<script>document.title='Ran'</script>"));

@@ -7,6 +7,7 @@
 #include "platform/runtimes/webview2/WebView2TestObjects.h"
 #include "support/ListeningPorts.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpServer>
+#include <QTimer>
 
 namespace webview2qt {
 namespace {
@@ -409,6 +411,51 @@ TEST_F(WebView2QtTest, ADebuggingPortNeverReachesTheEngine) {
   ASSERT_EQ(browser.webView->Navigate(Wide(Url("/one.html"))), com::S_OK);
   ASSERT_TRUE(AwaitCompleted(browser, 1));
   EXPECT_TRUE(ListeningSockets(fDebuggingPort).isEmpty());
+}
+
+// A download waits for the owner's answer (here through a deferral), then the engine
+// saves the server's bytes where the owner said.
+TEST_F(WebView2QtTest, ADownloadIsSavedWhereTheOwnerSays) {
+  const TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  const QString folder = fFolder->filePath(QStringLiteral("downloads"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString target = folder + QStringLiteral("/saved.zip");
+  com::TComPtr<ICoreWebView2DownloadStartingEventArgs> starting;
+  com::TComPtr<ICoreWebView2Deferral> deferral;
+  com::TComPtr<ICoreWebView2DownloadOperation> operation;
+  using THandler = webview2test::TViewEventHandler<ICoreWebView2DownloadStartingEventHandler,
+                                                   ICoreWebView2DownloadStartingEventArgs>;
+  auto handler = com::MakeComObject<THandler>([&](ICoreWebView2*, ICoreWebView2DownloadStartingEventArgs* aArgs) {
+    starting = com::TComPtr<ICoreWebView2DownloadStartingEventArgs>::Retain(aArgs);
+    EXPECT_EQ(aArgs->GetDeferral(deferral.Put()), com::S_OK);
+    EXPECT_EQ(aArgs->get_DownloadOperation(operation.Put()), com::S_OK);
+    // The answer comes later, from the loop, as a dialog's would.
+    QTimer::singleShot(300, [&] {
+      EXPECT_EQ(starting->put_ResultFilePath(Wide(target)), com::S_OK);
+      EXPECT_EQ(starting->put_Handled(1), com::S_OK);
+      EXPECT_EQ(deferral->Complete(), com::S_OK);
+    });
+    return com::S_OK;
+  });
+  const auto fourth = browser.webView.As<ICoreWebView2_4>();
+  ASSERT_TRUE(fourth);
+  EventRegistrationToken token{};
+  ASSERT_EQ(fourth->add_DownloadStarting(handler.Get(), &token), com::S_OK);
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/archive.zip"))), com::S_OK);
+  ASSERT_TRUE(Until([&] { return bool(starting); }));
+  COREWEBVIEW2_DOWNLOAD_STATE state = COREWEBVIEW2_DOWNLOAD_STATE_IN_PROGRESS;
+  ASSERT_TRUE(Until([&] {
+    return operation->get_State(&state) == com::S_OK && state != COREWEBVIEW2_DOWNLOAD_STATE_IN_PROGRESS;
+  }));
+  EXPECT_EQ(state, COREWEBVIEW2_DOWNLOAD_STATE_COMPLETED);
+  QFile saved(target), served(fServer->DocumentRoot() + "/archive.zip");
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(served.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll() == served.readAll());
+  std::int64_t received = 0;
+  ASSERT_EQ(operation->get_BytesReceived(&received), com::S_OK);
+  EXPECT_EQ(received, 300 * 1024);
 }
 
 }  // namespace

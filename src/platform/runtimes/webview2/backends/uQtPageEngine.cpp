@@ -3,12 +3,17 @@
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
+#include "platform/runtimes/qtwebengine/uQtNestedWait.h"
 #include "platform/runtimes/qtwebengine/uQtProtocols.h"
 #include "platform/runtimes/qtwebengine/uQtScriptResult.h"
 #include "platform/runtimes/qtwebengine/uQtUserInput.h"
 #include "platform/runtimes/webview2/library/uHostWindows.h"
 
 #include <QWebEngineCertificateError>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QWebEngineDownloadRequest>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QCoreApplication>
@@ -115,6 +120,74 @@ class TResourceHook final : public QWebEngineUrlRequestInterceptor {
   const TBlocked fBlocked;
 };
 
+// A download of the page, held by the engine (not accepted) until the owner answers.
+class TQtPageDownload final : public IPageDownload {
+ public:
+  // The owner's answer can take this long (a dialog of its own); without one the
+  // download is cancelled.
+  static constexpr int kAnswerWaitMs = 60 * 60 * 1000;
+
+  explicit TQtPageDownload(QWebEngineDownloadRequest& aRequest)
+      : fRequest(&aRequest), fContext(std::make_unique<QObject>()) {
+    QObject::connect(&aRequest, &QWebEngineDownloadRequest::receivedBytesChanged, fContext.get(), [this] {
+      if (fProgress && fRequest) fProgress(fRequest->receivedBytes(), fRequest->totalBytes());
+    });
+    QObject::connect(&aRequest, &QWebEngineDownloadRequest::stateChanged, fContext.get(),
+                     [this](QWebEngineDownloadRequest::DownloadState aState) {
+                       if (!fEnded || !fRequest) return;
+                       if (fProgress) fProgress(fRequest->receivedBytes(), fRequest->totalBytes());
+                       switch (aState) {
+                         case QWebEngineDownloadRequest::DownloadCompleted: fEnded(true, false); return;
+                         case QWebEngineDownloadRequest::DownloadCancelled: fEnded(false, true); return;
+                         case QWebEngineDownloadRequest::DownloadInterrupted: fEnded(false, false); return;
+                         default: return;
+                       }
+                     });
+  }
+
+  void Report(TProgress aProgress, TEnded aEnded) override {
+    fProgress = std::move(aProgress);
+    fEnded = std::move(aEnded);
+  }
+  void Accept(const QString& aPath) override {
+    fPath = aPath;
+    fAnswer.Answer(true);
+  }
+  void Cancel() override {
+    fAnswer.Answer(false);
+    if (fRequest && fRequest->state() != QWebEngineDownloadRequest::DownloadRequested) fRequest->cancel();
+  }
+  // The engine's request does not stay open once its signal has returned: the owner's
+  // answer is awaited inside it, the loop serving meanwhile. Cancelled unless accepted.
+  void AwaitAnswer() {
+    const bool accepted = fAnswer.Wait(kAnswerWaitMs) == qtengine::TNestedAnswer::TEnd::Answered &&
+                          fAnswer.Value().toBool();
+    if (!fRequest) return;
+    if (!accepted) {
+      fRequest->cancel();
+      return;
+    }
+    const QFileInfo file(fPath);
+    fRequest->setDownloadDirectory(file.absolutePath());
+    fRequest->setDownloadFileName(file.fileName());
+    fRequest->accept();
+  }
+  void Pause() override {
+    if (fRequest) fRequest->pause();
+  }
+  void Resume() override {
+    if (fRequest) fRequest->resume();
+  }
+
+ private:
+  QPointer<QWebEngineDownloadRequest> fRequest;  // the profile's
+  std::unique_ptr<QObject> fContext;             // its connections go with it
+  qtengine::TNestedAnswer fAnswer;
+  QString fPath;
+  TProgress fProgress;
+  TEnded fEnded;
+};
+
 // A page the engine opened for a new window, not shown yet: it keeps its opener, but
 // asks for nothing before the owner has named the browser it goes to (a window the
 // owner blocks fetches nothing).
@@ -146,10 +219,29 @@ TQtPageEngine::TQtPageEngine(const TPageStart& aStart, IPageEvents& aEvents, QWe
                                                          aStart.visible, profile);
   fInput = std::make_unique<qtengine::TQtUserInput>(fWindow->View()).release();  // the view owns it
   Connect(fWindow->Page());
+  // The profile asks about every download of its pages: this view takes its own page's.
+  QObject::connect(profile != nullptr ? profile : QWebEngineProfile::defaultProfile(),
+                   &QWebEngineProfile::downloadRequested, &fWindow->View(),
+                   [this, calls = fCalls](QWebEngineDownloadRequest* aRequest) {
+                     if (aRequest == nullptr || aRequest->page() != &fWindow->Page()) return;
+                     TPageDownloadStart start;
+                     start.uri = aRequest->url().toString();
+                     start.mimeType = aRequest->mimeType();
+                     start.totalBytes = aRequest->totalBytes();
+                     start.suggestedPath = QDir(aRequest->downloadDirectory()).filePath(aRequest->downloadFileName());
+                     auto download = std::make_shared<TQtPageDownload>(*aRequest);
+                     fWaitingDownloads.push_back(download);
+                     Inside(calls, [&] { fEvents.PageDownloadStarting(start, download); });
+                     download->AwaitAnswer();
+                     if (!calls->gone) std::erase_if(fWaitingDownloads, [](const auto& aHeld) { return aHeld.expired(); });
+                   });
 }
 
 TQtPageEngine::~TQtPageEngine() {
   fCalls->gone = true;
+  // A download still asked about is cancelled: nobody answers it any more.
+  for (const std::weak_ptr<IPageDownload>& waiting : fWaitingDownloads)
+    if (const auto download = waiting.lock()) download->Cancel();
   if (!fWindow->Alive()) return;
   QObject::disconnect(&fWindow->Page(), nullptr, &fWindow->View(), nullptr);
   if (fCalls->depth == 0) return;  // the page and its profile go now, in that order

@@ -6,6 +6,7 @@
 #include "platform/runtimes/webview2/library/uPageEngine.h"
 
 #include <memory>
+#include <vector>
 
 class QWebEngineProfile;
 class QWebEngineView;
@@ -59,6 +60,7 @@ class TQtPageEngine final : public IPageEngine {
   std::unique_ptr<qtengine::TQtBrowserWindow> fWindow;
   qtengine::TQtUserInput* fInput = nullptr;  // owned by the view
   bool fVisible = true;
+  std::vector<std::weak_ptr<IPageDownload>> fWaitingDownloads;  // asked about, not answered yet
   // Expires with the engine: a script's late answer finds nobody to tell.
   const std::shared_ptr<int> fAlive = std::make_shared<int>(0);
   // Shared with the page's hooks: how deep the engine's calls into them are, and

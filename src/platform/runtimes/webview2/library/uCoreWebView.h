@@ -298,6 +298,7 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   void PageProcessEnded(bool aCrashed) override;
   void PageCertificateRefused() override;
   void PageNewWindow(const TPageNewWindow& aRequest, std::shared_ptr<IHeldPage> aPage) override;
+  void PageDownloadStarting(const TPageDownloadStart& aStart, std::shared_ptr<IPageDownload> aDownload) override;
   bool PageResourceBlocked(const QString& aUri, const QString& aMethod,
                            COREWEBVIEW2_WEB_RESOURCE_CONTEXT aContext) override;
   // Whether one of the owner's resource filters takes the address and kind.

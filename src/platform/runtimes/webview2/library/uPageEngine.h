@@ -45,6 +45,30 @@ class IHeldPage {
   virtual ~IHeldPage() = default;
 };
 
+// A download the engine holds until the owner has answered where it goes.
+class IPageDownload {
+ public:
+  // What the engine reports, on the view's thread: bytes so far (and the total, -1
+  // when unknown), and the end (completed, or interrupted; cancelled by someone).
+  using TProgress = std::function<void(std::int64_t aReceived, std::int64_t aTotal)>;
+  using TEnded = std::function<void(bool aCompleted, bool aCancelled)>;
+
+  virtual ~IPageDownload() = default;
+  virtual void Report(TProgress aProgress, TEnded aEnded) = 0;
+  // Saves the file at aPath (its folder must exist).
+  virtual void Accept(const QString& aPath) = 0;
+  virtual void Cancel() = 0;
+  virtual void Pause() = 0;
+  virtual void Resume() = 0;
+};
+
+struct TPageDownloadStart {
+  QString uri;
+  QString mimeType;
+  std::int64_t totalBytes = -1;
+  QString suggestedPath;  // the engine's folder and the file's name
+};
+
 // What a page asked of its new window.
 struct TPageNewWindow {
   QString uri;
@@ -74,6 +98,8 @@ class IPageEvents {
   // The page asks for a resource of this kind (its document among them): true blocks it.
   [[nodiscard]] virtual bool PageResourceBlocked(const QString& aUri, const QString& aMethod,
                                                  COREWEBVIEW2_WEB_RESOURCE_CONTEXT aContext) = 0;
+  // The page starts a download, which waits for the owner's answer.
+  virtual void PageDownloadStarting(const TPageDownloadStart& aStart, std::shared_ptr<IPageDownload> aDownload) = 0;
   // The page opened a window: aPage is its page, which has asked for nothing yet.
   virtual void PageNewWindow(const TPageNewWindow& aRequest, std::shared_ptr<IHeldPage> aPage) = 0;
 };
