@@ -16,6 +16,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from chromium_tab_e2e import near  # noqa: E402
 from instance_e2e import wait_for  # noqa: E402
 from loopback_site import LoopbackSite  # noqa: E402
 from own_engine_tab_e2e import close, grab, pixel, text_of  # noqa: E402
@@ -44,10 +45,6 @@ FEED = """<?xml version="1.0"?><rss version="2.0"><channel><title>News</title></
 """
 # Inside the page, below the tab strip and the address bar, left of any scroll bar.
 SPOT = (400, 400)
-
-
-def near(colour, wanted):
-    return all(abs(a - b) <= 8 for a, b in zip(colour, wanted))
 
 
 def shows(root, colour, what, log_path):

@@ -224,6 +224,10 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   bool StepProcessFailed(TStepCall& aCall);
   bool StepNewWindow(TStepCall& aCall);
   bool StepDownload(TStepCall& aCall);
+  // A download the owner let go on moves until its transfer ends (the dialog opened
+  // unless the owner handles it), then the view lets it go.
+  void KeepTransfer(const com::TComPtr<TDownloadOperation>& aOperation, bool aHandled);
+  void ForgetTransfer(const TDownloadOperation* aOperation);
   bool StepWebResource(TStepCall& aCall);
   bool StepContextMenu(TStepCall& aCall);
   // An answer step: looked up when the owner calls, so delivering it does nothing more.

@@ -55,14 +55,8 @@ void TCoreWebView::PageDownloadStarting(const TPageDownloadStart& aStart, std::s
                   operation->CancelBeforeStart();
                   return;
                 }
-                if (!answered->Handled() && !fDownloadDialogOpen) {
-                  fDownloadDialogOpen = true;
-                  RaiseEmpty(fIsDefaultDownloadDialogOpenChanged);
-                }
-                fTransfers.push_back(operation);
-                operation->StartEngineTransfer(download, [this, moving = operation.Get()] {
-                  std::erase_if(fTransfers, [moving](const auto& aHeld) { return aHeld.Get() == moving; });
-                });
+                KeepTransfer(operation, answered->Handled());
+                operation->StartEngineTransfer(download, [this, moving = operation.Get()] { ForgetTransfer(moving); });
               });
 }
 
