@@ -132,7 +132,7 @@ TEST_F(WebView2QtTest, ScriptResultsComeBackAsJson) {
   }
 }
 
-TEST_F(WebView2QtTest, TheScriptSettingDecidesTheNextDocument) {
+TEST_F(WebView2QtTest, TheSettingsDecideTheNextDocument) {
   const TQtBrowser browser = Browser();
   ASSERT_TRUE(browser.webView);
   com::TComPtr<ICoreWebView2Settings> settings;
@@ -145,6 +145,14 @@ TEST_F(WebView2QtTest, TheScriptSettingDecidesTheNextDocument) {
   ASSERT_EQ(browser.webView->Reload(), com::S_OK);
   ASSERT_TRUE(AwaitCompleted(browser, 2));
   EXPECT_TRUE(Until([&] { return browser.Title() == "Ran"; })) << browser.Title().toStdString();
+
+  // The browser's own agent goes with its requests, where the engine has one per profile.
+  const auto second = settings.As<ICoreWebView2Settings2>();
+  ASSERT_TRUE(second);
+  ASSERT_EQ(second->put_UserAgent(Wide("QuillAgent/1.0 (test)")), com::S_OK);
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/headers"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 3));
+  EXPECT_TRUE(Script(browser, "document.body.innerText").contains("User-Agent: QuillAgent/1.0 (test)"));
 }
 
 TEST_F(WebView2QtTest, ThePageFollowsTheControllersZoom) {

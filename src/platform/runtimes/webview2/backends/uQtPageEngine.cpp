@@ -107,7 +107,7 @@ constexpr COREWEBVIEW2_WEB_RESOURCE_CONTEXT kDocument = 1, kStylesheet = 2, kIma
 // Asks the view about each request of its page before the engine sends it.
 class TResourceHook final : public QWebEngineUrlRequestInterceptor {
  public:
-  using TBlocked = std::function<bool(const QWebEngineUrlRequestInfo&)>;
+  using TBlocked = std::function<bool(QWebEngineUrlRequestInfo&)>;
   TResourceHook(TBlocked aBlocked, QObject* aParent) : QWebEngineUrlRequestInterceptor(aParent), fBlocked(std::move(aBlocked)) {}
 
   void interceptRequest(QWebEngineUrlRequestInfo& aInfo) override {
@@ -269,7 +269,10 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
   qtengine::TQtBrowserPage& page = aPage;
   QWebEngineView& view = fWindow->View();
   auto* hook = std::make_unique<TResourceHook>(
-      [this, calls = fCalls](const QWebEngineUrlRequestInfo& aInfo) {
+      [this, calls = fCalls](QWebEngineUrlRequestInfo& aInfo) {
+        if (calls->gone) return false;
+        // The engine keeps one agent per profile; this page's goes with its requests.
+        if (!fUserAgent.isEmpty()) aInfo.setHttpHeader("User-Agent", fUserAgent);
         bool blocked = false;
         Inside(calls, [&] {
           blocked = fEvents.PageResourceBlocked(aInfo.requestUrl().toString(),
@@ -379,6 +382,9 @@ void TQtPageEngine::GoForward() {
 }
 
 void TQtPageEngine::Apply(const TPageSettings& aSettings) {
+  // A text that would end the header line is no agent.
+  const bool oneLine = !aSettings.userAgent.contains(u'\r') && !aSettings.userAgent.contains(u'\n');
+  fUserAgent = oneLine ? aSettings.userAgent.toUtf8() : QByteArray();
   if (QWebEngineView* view = View())
     view->page()->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, aSettings.scriptEnabled);
 }

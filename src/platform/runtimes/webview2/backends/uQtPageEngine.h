@@ -60,6 +60,7 @@ class TQtPageEngine final : public IPageEngine {
   std::unique_ptr<qtengine::TQtBrowserWindow> fWindow;
   qtengine::TQtUserInput* fInput = nullptr;  // owned by the view
   bool fVisible = true;
+  QByteArray fUserAgent;  // the requests' header; empty: the engine's own
   std::vector<std::weak_ptr<IPageDownload>> fWaitingDownloads;  // asked about, not answered yet
   // Expires with the engine: a script's late answer finds nobody to tell.
   const std::shared_ptr<int> fAlive = std::make_shared<int>(0);

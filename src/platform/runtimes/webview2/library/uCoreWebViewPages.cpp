@@ -33,7 +33,7 @@ HRESULT TCoreWebView::SetViewParent(HWND aParent) { return fEngine ? fEngine->Se
 HRESULT TCoreWebView::EngineCall(std::function<void(IPageEngine&)> aCall) {
   const bool posted = fDelivery.Later(this, [this, call = std::move(aCall)] {
     if (fClosed || !fEngine) return;
-    fEngine->Apply(TPageSettings{fSettings->Values().isScriptEnabled});
+    fEngine->Apply(TPageSettings{fSettings->Values().isScriptEnabled, fSettings->Values().userAgent});
     call(*fEngine);
   });
   return posted ? com::S_OK : com::E_FAIL;

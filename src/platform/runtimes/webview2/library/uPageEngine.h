@@ -117,6 +117,8 @@ struct TPageStart {
 // The settings that decide how the next navigation's document runs.
 struct TPageSettings {
   bool scriptEnabled = true;
+  // Sent as the requests' header; the page's own script sees the engine's agent.
+  QString userAgent;
 };
 
 class IPageEngine {
