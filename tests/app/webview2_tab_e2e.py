@@ -47,6 +47,20 @@ FEED = """<?xml version="1.0"?><rss version="2.0"><channel><title>News</title></
 SPOT = (400, 400)
 
 
+def click_until(window, done, what):
+    """Clicks the page at SPOT until done holds: the engine takes clicks only once it
+    has laid the page out under the pointer, which a painted page does not prove."""
+    for _ in range(10):
+        subprocess.run(["xdotool", "mousemove", "--window", window, str(SPOT[0]), str(SPOT[1]), "click", "1"],
+                       check=True, timeout=10)
+        try:
+            wait_for(done, 3, what)
+            return
+        except SystemExit:
+            continue
+    raise SystemExit(f"timed out waiting for {what}")
+
+
 def shows(root, colour, what, log_path):
     try:
         wait_for(lambda: near(pixel(tabbed_window(), root, *SPOT), colour), 30, what)
@@ -82,10 +96,7 @@ def main():
             shows(root, PAGE_COLOUR, "the page on screen", log_path)
             if picture:
                 grab(tabbed_window(), picture)
-            window = tabbed_window()
-            subprocess.run(["xdotool", "mousemove", "--window", window, str(SPOT[0]), str(SPOT[1]), "click", "1"],
-                           check=True, timeout=10)
-            wait_for(lambda: site.requests("/next.html"), 30, "the link's page")
+            click_until(tabbed_window(), lambda: site.requests("/next.html"), "the link's page")
             shows(root, NEXT_COLOUR, "the link's page on screen", log_path)
             code = close(tabbed_window(), program)
         finally:
