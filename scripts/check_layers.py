@@ -45,10 +45,10 @@ LIBRARIES = (
             ("runtime_engine", "runtime_qtwebengine", "platform_win"), "Widgets"),
     # What the COM-style runtimes share: base interface, ids, result codes, task allocator, stream.
     Library("runtime_com", ("platform/runtimes/com",), (), "Core"),
-    # Our WebView2-style runtime: its interface header (api/) and the library's objects and exports
-    # (Gui: a page's captured picture).
-    Library("runtime_webview2", ("platform/runtimes/webview2",), ("runtime_com", "runtime_engine", "platform_win"),
-            "Gui"),
+    # Our WebView2-style runtime: its interface header (api/), the library's objects and exports,
+    # and the page engines under them (backends/: the program's over the web engine's widgets).
+    Library("runtime_webview2", ("platform/runtimes/webview2",),
+            ("runtime_com", "runtime_engine", "runtime_qtwebengine", "platform_win"), "Widgets"),
     # Our legacy browser control: its interface header (api/) and the library's objects and exports.
     Library("runtime_webbrowser", ("platform/runtimes/webbrowser",), ("runtime_com", "runtime_engine"), "Core"),
     # The Qt WebEngine backend of the browser runtimes, and the engine's process-wide state.

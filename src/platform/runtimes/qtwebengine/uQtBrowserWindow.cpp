@@ -59,6 +59,19 @@ TQtBrowserWindow::~TQtBrowserWindow() {
   if (QCoreApplication::instance() != nullptr) delete FContainer.data();
 }
 
+void TQtBrowserWindow::AdoptPage(std::unique_ptr<TQtBrowserPage> aPage) {
+  if (!Alive() || !aPage) return;
+  const std::unique_ptr<TQtBrowserPage> previous(FPage);
+  FPage = aPage.release();
+  FPage->setParent(FView);  // the view owns it
+  FView->setPage(FPage);
+}
+
+void TQtBrowserWindow::DeleteLater() {
+  if (FContainer) FContainer->deleteLater();
+  FContainer.clear();
+}
+
 bool TQtBrowserWindow::NoteRenderWidget() {
   QWidget* render = FView->focusProxy();
   if (render == nullptr || render == FRender) return false;

@@ -38,6 +38,12 @@ class TQtBrowserWindow {
   [[nodiscard]] TQtBrowserPage& Page() const { return *FPage; }
   [[nodiscard]] QWidget& Container() const { return *FContainer; }
   [[nodiscard]] quill_window_handle_t ViewHandle() const { return FViewHandle; }
+  // Shows aPage (a page the engine opened for a new window) in place of the window's
+  // own, which goes; the view owns aPage from now on.
+  void AdoptPage(std::unique_ptr<TQtBrowserPage> aPage);
+  // Hands the container (and the page in it) to the event loop, which deletes it once
+  // the engine's call under way has returned; the window owns nothing from then on.
+  void DeleteLater();
   // Registers the render widget once the engine has made it; true the first time it is
   // found.
   bool NoteRenderWidget();

@@ -1,5 +1,6 @@
 #include "platform/runtimes/qtwebengine/uQtEngineSwitches.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
@@ -39,6 +40,25 @@ const QSet<QString>& Allowed() {
 }
 
 }  // namespace
+
+QList<TSwitch> SwitchesOf(const QStringList& aWords) {
+  static const QRegularExpression dashes(QStringLiteral("^--?"));
+  QList<TSwitch> switches;
+  for (QString word : aWords) {
+    if (!word.startsWith(u'-') || word == QLatin1String("--")) continue;
+    word.remove(dashes);
+    const qsizetype equals = word.indexOf(u'=');
+    if (equals == 0 || word.isEmpty()) continue;
+    if (equals < 0) {
+      switches.append({word, QString()});
+      continue;
+    }
+    QString value = word.mid(equals + 1);
+    if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"')) value = value.mid(1, value.size() - 2);
+    switches.append({word.left(equals), value});
+  }
+  return switches;
+}
 
 TEngineSwitches EngineSwitches(const QList<TSwitch>& aRuntimeSwitches) {
   TEngineSwitches result;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 namespace qtengine {
 
@@ -19,6 +20,10 @@ struct TEngineSwitches {
 };
 
 [[nodiscard]] TEngineSwitches EngineSwitches(const QList<TSwitch>& aRuntimeSwitches);
+
+// The switches among command-line words: "--name=value" or "--name" (one dash too), a
+// value's enclosing double quotes taken off; every other word left out.
+[[nodiscard]] QList<TSwitch> SwitchesOf(const QStringList& aWords);
 
 // Hands the engine's switches to the process-wide state under the runtime's name.
 void OfferSwitches(const QString& aRuntime, const TEngineSwitches& aSwitches);

@@ -1,8 +1,6 @@
 #include "platform/runtimes/qtwebengine/uQtRequestContext.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QDir>
 #include <QWebEngineCookieStore>
 
 #include <unistd.h>
@@ -11,6 +9,7 @@
 #include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
 #include "platform/runtimes/qtwebengine/uQtCookies.h"
 #include "platform/runtimes/qtwebengine/uQtPreferences.h"
+#include "platform/runtimes/qtwebengine/uQtProfiles.h"
 #include "platform/runtimes/qtwebengine/uQtProxy.h"
 #include "platform/runtimes/qtwebengine/uQtReady.h"
 #include "platform/runtimes/qtwebengine/uQtSignalRelay.h"
@@ -24,20 +23,9 @@ QString FolderOf(const engine::TContextStart& aStart) {
   return !aStart.RootCachePath.isEmpty() ? aStart.RootCachePath : aStart.UserDataPath;
 }
 
-// A profile on a folder is named after it, so that the same folder is the same
-// profile in every run.
 std::unique_ptr<QWebEngineProfile> MakeProfile(const engine::TContextStart& aStart) {
   const QString folder = FolderOf(aStart);
-  if (folder.isEmpty()) return std::make_unique<QWebEngineProfile>();
-  const QString path = QDir::cleanPath(QDir(folder).absolutePath());
-  const QString name = QStringLiteral("quill-") +
-                       QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256)
-                                               .toHex()
-                                               .left(16));
-  auto profile = std::make_unique<QWebEngineProfile>(name);
-  profile->setPersistentStoragePath(path);
-  profile->setCachePath(aStart.CachePath.isEmpty() ? path : QDir::cleanPath(QDir(aStart.CachePath).absolutePath()));
-  return profile;
+  return folder.isEmpty() ? OffTheRecordProfile() : ProfileOnFolder(folder, aStart.CachePath);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/runtimes/webview2/api/uWebView2CoreWebView.h"
 #include "platform/runtimes/webview2/api/uWebView2Settings.h"
 
+#include <QImage>
 #include <QString>
 
 namespace webview2::runtime {
@@ -20,6 +21,10 @@ inline constexpr COREWEBVIEW2_CAPTURE_PREVIEW_IMAGE_FORMAT kCaptureJpeg = 1;
 // a view without area or one too large to picture, or when the stream refuses it.
 [[nodiscard]] HRESULT CaptureView(COREWEBVIEW2_CAPTURE_PREVIEW_IMAGE_FORMAT aFormat, const RECT& aBounds,
                                   com::IStream& aStream);
+// Writes aPicture of a real page, scaled to aBounds' size; E_FAIL as above, and for an
+// empty picture.
+[[nodiscard]] HRESULT WritePicture(COREWEBVIEW2_CAPTURE_PREVIEW_IMAGE_FORMAT aFormat, const QImage& aPicture,
+                                   const RECT& aBounds, com::IStream& aStream);
 
 // The page printed to aPath with aSettings' page size and orientation (null: the
 // defaults); false, with the reason, when the settings or the file fail.

@@ -41,9 +41,10 @@ TController::TController(TControllerSetup aSetup)
       fDelivery(aSetup.ownerThread),
       fParentWindow(aSetup.parentWindow),
       fParentWidget(aSetup.parentWidget),
-      fWebView(com::MakeComObject<TCoreWebView>(
-          TCoreWebViewSetup{aSetup.ownerThread, std::move(aSetup.environment), std::move(aSetup.profile),
-                            std::move(aSetup.cookies)})) {
+      fWebView(com::MakeComObject<TCoreWebView>(TCoreWebViewSetup{
+          aSetup.ownerThread, std::move(aSetup.environment), aSetup.profile, std::move(aSetup.cookies),
+          TPageStart{aSetup.parentWindow, RECT{}, true, aSetup.profile.inPrivate, aSetup.profile.name,
+                     aSetup.profile.path}})) {
   fWebViewFailure = TakeFailure(TFailureSite::CoreWebViewWithheld);
   fWebView->AttachController(this);
 }
@@ -95,7 +96,9 @@ HRESULT TController::get_IsVisible(BOOL* aIsVisible) { return GiveFlag(fVisible,
 
 HRESULT TController::put_IsVisible(BOOL aIsVisible) {
   if (fClosed) return kInvalidState;
-  return PutFlag(kObject, "put_IsVisible", fVisible, aIsVisible);
+  const HRESULT put = PutFlag(kObject, "put_IsVisible", fVisible, aIsVisible);
+  fWebView->SetViewVisible(fVisible);
+  return put;
 }
 
 HRESULT TController::get_Bounds(RECT* aBounds) { return GiveValue(fBounds, aBounds); }
@@ -116,6 +119,7 @@ HRESULT TController::put_ZoomFactor(double aZoomFactor) {
   RecordCall(kObject, "put_ZoomFactor", {{QStringLiteral("value"), aZoomFactor}});
   if (aZoomFactor == fZoomFactor) return S_OK;
   fZoomFactor = aZoomFactor;
+  fWebView->SetViewZoom(aZoomFactor);
   return RaiseChanged(fZoomFactorChanged);
 }
 
@@ -129,6 +133,7 @@ HRESULT TController::SetBoundsAndZoomFactor(RECT aBounds, double aZoomFactor) {
   fWebView->SetViewBounds(aBounds);
   if (aZoomFactor == fZoomFactor) return S_OK;
   fZoomFactor = aZoomFactor;
+  fWebView->SetViewZoom(aZoomFactor);
   return RaiseChanged(fZoomFactorChanged);
 }
 
@@ -148,6 +153,7 @@ HRESULT TController::put_ParentWindow(HWND aParentWindow) {
   // A handle that resolves to no window of the host's leaves the browser where it is.
   void* widget = nullptr;
   if (const HRESULT resolved = ResolveParentWindow(aParentWindow, &widget); com::Failed(resolved)) return resolved;
+  if (const HRESULT moved = fWebView->SetViewParent(aParentWindow); com::Failed(moved)) return moved;
   fParentWindow = aParentWindow;
   fParentWidget = widget;
   return S_OK;

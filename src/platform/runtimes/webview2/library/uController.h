@@ -31,6 +31,8 @@ class TController final
 
   // The host's widget the browser sits in (null for a parent of the runtime's own).
   [[nodiscard]] void* ParentWidget() const { return fParentWidget; }
+  // Why its browser has no page although this copy shows real ones (S_OK otherwise).
+  [[nodiscard]] HRESULT PageFailure() const { return fWebView->PageFailure(); }
 
   // A scenario step raises the controller's event of that name now; false for none.
   [[nodiscard]] bool RaiseStep(const QString& aEvent);

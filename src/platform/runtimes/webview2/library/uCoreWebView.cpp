@@ -88,7 +88,10 @@ TCoreWebView::TCoreWebView(TCoreWebViewSetup aSetup)
       fSettings(com::MakeComObject<TSettings>()),
       fProfile(com::MakeComObject<TProfile>(std::move(aSetup.profile))),
       fCookieManager(com::MakeComObject<TCookieManager>(aSetup.ownerThread, std::move(aSetup.cookies))) {
-  fScenarioBrowser = JoinScenario(this);
+  fViewBounds = aSetup.page.bounds;
+  fEngine = MakePageEngine(aSetup.page, *this, fPageFailure);
+  // A real page plays no scenario.
+  if (!fEngine) fScenarioBrowser = JoinScenario(this);
   fAnswers = ScenarioAnswers(fScenarioBrowser);
   fSettingsFailure = TakeFailure(TFailureSite::SettingsWithheld);
 }
@@ -104,6 +107,7 @@ HRESULT TCoreWebView::QueryInterface(REFIID aIid, void** aObject) {
 
 void TCoreWebView::Close() {
   fClosed = true;
+  fEngine.reset();
   for (const auto& transfer : fTransfers) transfer->StopReporting();
   fTransfers.clear();
   fController = nullptr;
@@ -290,6 +294,7 @@ HRESULT TCoreWebView::FollowLink(LPCWSTR aUri) {
   if (fClosed) return com::kInvalidState;
   const QString uri = TextOf(aUri);
   if (!IsNavigable(uri)) return E_INVALIDARG;
+  if (fEngine) return EngineCall([uri](IPageEngine& aEngine) { aEngine.Load(uri); });
   return Begin(LoadOf(uri), true, true);
 }
 
@@ -298,6 +303,7 @@ HRESULT TCoreWebView::Navigate(LPCWSTR aUri) {
   RecordCall(kObject, "Navigate", TextArgument("uri", aUri));
   const QString uri = TextOf(aUri);
   if (!IsNavigable(uri)) return E_INVALIDARG;
+  if (fEngine) return EngineCall([uri](IPageEngine& aEngine) { aEngine.Load(uri); });
   return Begin(LoadOf(uri), false, true);
 }
 
@@ -307,6 +313,7 @@ HRESULT TCoreWebView::NavigateToString(LPCWSTR aHtmlContent) {
   const QString html = TextOf(aHtmlContent);
   if (html.size() > kMaxNavigationText) return E_INVALIDARG;
   RecordCall(kObject, "NavigateToString", {{QStringLiteral("htmlContent"), html}});
+  if (fEngine) return EngineCall([html](IPageEngine& aEngine) { aEngine.LoadHtml(html); });
   const QString uri = QLatin1String(kDataPrefix) + QString::fromLatin1(html.toUtf8().toBase64());
   return Begin(ShownAt(uri, TitleInHtml(html)), false, true);
 }
@@ -314,12 +321,14 @@ HRESULT TCoreWebView::NavigateToString(LPCWSTR aHtmlContent) {
 HRESULT TCoreWebView::Reload() {
   if (fClosed) return com::kInvalidState;
   RecordCall(kObject, "Reload");
+  if (fEngine) return EngineCall([](IPageEngine& aEngine) { aEngine.Reload(); });
   return Begin(LoadOf(fSource), false, false);
 }
 
 HRESULT TCoreWebView::Stop() {
   if (fClosed) return com::kInvalidState;
   RecordCall(kObject, "Stop");
+  if (fEngine) return EngineCall([](IPageEngine& aEngine) { aEngine.Stop(); });
   AbandonNavigation();
   return S_OK;
 }
@@ -327,6 +336,7 @@ HRESULT TCoreWebView::Stop() {
 HRESULT TCoreWebView::GoBack() {
   if (fClosed) return com::kInvalidState;
   RecordCall(kObject, "GoBack");
+  if (fEngine) return EngineCall([](IPageEngine& aEngine) { aEngine.GoBack(); });
   const auto entry = engine::MoveInHistory(fPage, -1);
   return entry ? Begin(LoadOf(entry->Url), false, false) : S_OK;
 }
@@ -334,6 +344,7 @@ HRESULT TCoreWebView::GoBack() {
 HRESULT TCoreWebView::GoForward() {
   if (fClosed) return com::kInvalidState;
   RecordCall(kObject, "GoForward");
+  if (fEngine) return EngineCall([](IPageEngine& aEngine) { aEngine.GoForward(); });
   const auto entry = engine::MoveInHistory(fPage, 1);
   return entry ? Begin(LoadOf(entry->Url), false, false) : S_OK;
 }
@@ -392,6 +403,16 @@ HRESULT TCoreWebView::ExecuteScript(LPCWSTR aJavaScript, ICoreWebView2ExecuteScr
   if (fClosed) return com::kInvalidState;
   RecordCall(kObject, "ExecuteScript", TextArgument("javaScript", aJavaScript));
   if (!aJavaScript) return E_INVALIDARG;
+  if (fEngine) {
+    auto handler = com::TComPtr<ICoreWebView2ExecuteScriptCompletedHandler>::Retain(aHandler);
+    const QString script = TextOf(aJavaScript);
+    return Later([this, script, handler] {
+      if (!fEngine) return;
+      fEngine->RunScript(script, [this, handler](const QString& aJson) {
+        if (!fClosed && handler) (void)CallHandler(*handler, S_OK, Wide(aJson));
+      });
+    });
+  }
   const TScriptResult result = RunScript(fAnswers, TextOf(aJavaScript), ContentOf(fSource, fTitle));
   if (result.reload) (void)Begin(LoadOf(fSource), false, false);
   if (!aHandler) return S_OK;
@@ -408,7 +429,8 @@ HRESULT TCoreWebView::CapturePreview(COREWEBVIEW2_CAPTURE_PREVIEW_IMAGE_FORMAT a
   auto stream = com::TComPtr<com::IStream>::Retain(aImageStream);
   auto handler = com::TComPtr<ICoreWebView2CapturePreviewCompletedHandler>::Retain(aHandler);
   return Later([this, aImageFormat, stream, handler] {
-    (void)CallHandler(*handler, CaptureView(aImageFormat, fViewBounds, *stream));
+    (void)CallHandler(*handler, fEngine ? WritePicture(aImageFormat, fEngine->Picture(), fViewBounds, *stream)
+                                        : CaptureView(aImageFormat, fViewBounds, *stream));
   });
 }
 
@@ -467,6 +489,7 @@ HRESULT TCoreWebView::CallDevTools(const QString& aMethod, const QString& aParam
                                    ICoreWebView2CallDevToolsProtocolMethodCompletedHandler* aHandler) {
   QJsonObject parameters;
   if (aMethod.isEmpty() || !ReadDevToolsParameters(aParameters, parameters)) return E_INVALIDARG;
+  if (fEngine) return EngineDevTools(aMethod, parameters, aHandler);
   const TDevToolsResult result = CallDevToolsMethod(fAnswers, aMethod, parameters, ContentOf(fSource, fTitle), fPage,
                                                     *fCookieManager->Jar());
   if (!aHandler) return S_OK;
@@ -501,6 +524,7 @@ HRESULT TCoreWebView::NavigateWithWebResourceRequest(ICoreWebView2WebResourceReq
              {{QStringLiteral("uri"), data.uri}, {QStringLiteral("method"), data.method},
               {QStringLiteral("headers"), data.headers}});
   if (!IsNavigable(data.uri)) return E_INVALIDARG;
+  if (fEngine) return EngineCall([uri = data.uri](IPageEngine& aEngine) { aEngine.Load(uri); });
   return Begin(LoadOf(data.uri), false, true);
 }
 
@@ -622,6 +646,7 @@ HRESULT TCoreWebView::put_IsMuted(BOOL aValue) {
   RecordCall(kObject, "put_IsMuted", {{QStringLiteral("value"), aValue != 0}});
   if (fMuted == (aValue != 0)) return S_OK;
   fMuted = aValue != 0;
+  if (fEngine) fEngine->SetMuted(fMuted);
   return RaiseChanged(fIsMutedChanged);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/runtimes/webview2/library/uDelivery.h"
 #include "platform/runtimes/webview2/library/uDevToolsReceiver.h"
 #include "platform/runtimes/webview2/library/uEventRegistry.h"
+#include "platform/runtimes/webview2/library/uPageEngine.h"
 #include "platform/runtimes/webview2/library/uProfile.h"
 #include "platform/runtimes/webview2/library/uRuntimeHost.h"
 #include "platform/runtimes/webview2/library/uScenarioAnswers.h"
@@ -40,14 +41,20 @@ struct TCoreWebViewSetup {
   com::TComPtr<ICoreWebView2Environment> environment;
   TProfileSetup profile;
   std::shared_ptr<TCookieJar> cookies;  // the profile's
+  TPageStart page;  // where a real page starts (the scripted copy has none)
 };
 
-class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14> {
+class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14>, private IPageEvents {
  public:
   explicit TCoreWebView(TCoreWebViewSetup aSetup);
   ~TCoreWebView();
-  // Its controller's bounds, the size a capture pictures.
-  void SetViewBounds(const RECT& aBounds) { fViewBounds = aBounds; }
+  // Why the view has no page although this copy shows real ones (S_OK otherwise).
+  [[nodiscard]] HRESULT PageFailure() const { return fPageFailure; }
+  // Its controller's bounds (the size a capture pictures), visibility, zoom and parent.
+  void SetViewBounds(const RECT& aBounds);
+  void SetViewVisible(bool aVisible);
+  void SetViewZoom(double aFactor);
+  [[nodiscard]] HRESULT SetViewParent(HWND aParent);
 
   HRESULT QueryInterface(REFIID aIid, void** aObject) override;
 
@@ -217,6 +224,10 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   bool StepProcessFailed(TStepCall& aCall);
   bool StepNewWindow(TStepCall& aCall);
   bool StepDownload(TStepCall& aCall);
+  // A download the owner let go on moves until its transfer ends (the dialog opened
+  // unless the owner handles it), then the view lets it go.
+  void KeepTransfer(const com::TComPtr<TDownloadOperation>& aOperation, bool aHandled);
+  void ForgetTransfer(const TDownloadOperation* aOperation);
   bool StepWebResource(TStepCall& aCall);
   bool StepContextMenu(TStepCall& aCall);
   // An answer step: looked up when the owner calls, so delivering it does nothing more.
@@ -273,6 +284,35 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   HRESULT Later(Raise aRaise);
 
   HRESULT Begin(engine::TPageLoad aLoad, bool aUserInitiated, bool aNewEntry);
+  // A real page (uCoreWebViewPages.cpp): the call goes to the engine from the loop,
+  // with the settings the next document runs with.
+  HRESULT EngineCall(std::function<void(IPageEngine&)> aCall);
+  // The DevTools methods of a real page, emulated from what the engine shows: no
+  // protocol call reaches it.
+  HRESULT EngineDevTools(const QString& aMethod, const QJsonObject& aParameters,
+                         ICoreWebView2CallDevToolsProtocolMethodCompletedHandler* aHandler);
+  bool PageNavigationStarting(const TPageNavigation& aNavigation) override;
+  void PageCommitted(const QString& aUri, const TPageHistory& aHistory) override;
+  void PageTitleChanged(const QString& aTitle) override;
+  void PageLoadEnded(const TPageLoadEnd& aEnd, const TPageHistory& aHistory) override;
+  void PageStatusText(const QString& aText) override;
+  void PageAudible(bool aAudible) override;
+  void PageFullScreen(bool aOn) override;
+  void PageCloseRequested() override;
+  void PageProcessEnded(bool aCrashed) override;
+  void PageCertificateRefused() override;
+  void PageNewWindow(const TPageNewWindow& aRequest, std::shared_ptr<IHeldPage> aPage) override;
+  void PageDownloadStarting(const TPageDownloadStart& aStart, std::shared_ptr<IPageDownload> aDownload) override;
+  bool PageResourceBlocked(const QString& aUri, const QString& aMethod,
+                           COREWEBVIEW2_WEB_RESOURCE_CONTEXT aContext) override;
+  // Whether one of the owner's resource filters takes the address and kind.
+  [[nodiscard]] bool FiltersTake(const QString& aUri, COREWEBVIEW2_WEB_RESOURCE_CONTEXT aContext) const;
+  // This view is the new window the owner named: the held page becomes its own and
+  // goes to the address the opener asked for.
+  void AdoptNewWindow(IHeldPage& aPage, const TPageNewWindow& aRequest);
+  void NoteHistory(const TPageHistory& aHistory);
+  // The navigation in flight reaches its new document: content, source and history.
+  void RaiseCommitted(const QString& aUri);
   HRESULT PostStep(TNavigationRun aRun, TNavigationStep aStep, qsizetype aHop = 0);
   void RunStep(const TNavigationRun& aRun, TNavigationStep aStep, qsizetype aHop);
   // Raises NavigationCompleted for the navigation in flight as given up, if there is one.
@@ -286,6 +326,11 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   TLiveObject fLive;
   const TVersionOffer fVersions;
   TDelivery fDelivery;
+  // The real page, or null for the scripted pages.
+  std::unique_ptr<IPageEngine> fEngine;
+  HRESULT fPageFailure = com::S_OK;
+  bool fCommitted = false;  // the navigation in flight has reached its document
+  QString fStartedUri;      // the address the navigation in flight started with
   const com::TComPtr<ICoreWebView2Environment> fEnvironment;
   const com::TComPtr<TSettings> fSettings;
   const com::TComPtr<TProfile> fProfile;

@@ -71,6 +71,7 @@ HRESULT TDownloadOperation::Cancel() {
     RecordCall(kObject, "Cancel");
     return com::S_OK;
   }
+  if (fEngine) fEngine->Cancel();
   const HRESULT cancelled = ChangeState("Cancel", COREWEBVIEW2_DOWNLOAD_STATE_INTERRUPTED,
                                        COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_USER_CANCELED, false);
   if (fTransferring) PostChunk();
@@ -82,6 +83,7 @@ HRESULT TDownloadOperation::Pause() {
     RecordCall(kObject, "Pause");
     return com::S_OK;
   }
+  if (fEngine) fEngine->Pause();
   return ChangeState("Pause", COREWEBVIEW2_DOWNLOAD_STATE_INTERRUPTED,
                      COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_USER_PAUSED, true);
 }
@@ -91,6 +93,7 @@ HRESULT TDownloadOperation::Resume() {
     RecordCall(kObject, "Resume");
     return com::S_OK;
   }
+  if (fEngine) fEngine->Resume();
   const HRESULT resumed = ChangeState("Resume", COREWEBVIEW2_DOWNLOAD_STATE_IN_PROGRESS,
                                      COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_NONE, false);
   if (fTransferring) PostChunk();

@@ -6,6 +6,7 @@
 #include "platform/runtimes/webview2/library/uDeferral.h"
 #include "platform/runtimes/webview2/library/uDelivery.h"
 #include "platform/runtimes/webview2/library/uEventRegistry.h"
+#include "platform/runtimes/webview2/library/uPageEngine.h"
 #include "platform/runtimes/webview2/library/uRuntimeHost.h"
 
 #include <QByteArray>
@@ -70,7 +71,13 @@ class TDownloadOperation final : public com::TComObject<TDownloadOperation, ICor
   // The runtime ends the download before it began (the owner cancelled it).
   void CancelBeforeStart();
   // The view that started the transfer closed: it hears no more of it.
-  void StopReporting() { fFinished = {}; }
+  void StopReporting() {
+    fFinished = {};
+    if (fEngine) fEngine->Report({}, {});
+  }
+  // A real page's download (uDownloadEngine.cpp): the engine moves the bytes and
+  // saves the file at the result path; the owner's Cancel, Pause and Resume reach it.
+  void StartEngineTransfer(std::shared_ptr<IPageDownload> aDownload, std::function<void()> aFinished);
 
  private:
   void PostChunk();
@@ -94,6 +101,7 @@ class TDownloadOperation final : public com::TComObject<TDownloadOperation, ICor
   bool fTransferring = false;
   bool fChunkPosted = false;
   std::function<void(const QJsonObject&)> fFinished;
+  std::shared_ptr<IPageDownload> fEngine;
 };
 
 class TDownloadStartingArgs final

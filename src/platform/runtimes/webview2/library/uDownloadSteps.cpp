@@ -102,6 +102,19 @@ void TDownloadOperation::Finish(COREWEBVIEW2_DOWNLOAD_STATE aState, COREWEBVIEW2
 // "total_bytes" (that many zero bytes), "result_file_path", "chunks"}. The later notes
 // give the answer (cancel, handled, the path) and then how the transfer ended. Not
 // handled: the runtime's own download dialog opens.
+void TCoreWebView::KeepTransfer(const com::TComPtr<TDownloadOperation>& aOperation, bool aHandled) {
+  // Not handled: the runtime's own download dialog opens.
+  if (!aHandled && !fDownloadDialogOpen) {
+    fDownloadDialogOpen = true;
+    RaiseEmpty(fIsDefaultDownloadDialogOpenChanged);
+  }
+  fTransfers.push_back(aOperation);
+}
+
+void TCoreWebView::ForgetTransfer(const TDownloadOperation* aOperation) {
+  std::erase_if(fTransfers, [aOperation](const auto& aHeld) { return aHeld.Get() == aOperation; });
+}
+
 bool TCoreWebView::StepDownload(TStepCall& aCall) {
   const QJsonObject& arguments = aCall.Arguments();
   if (fClosed) return false;
@@ -137,18 +150,12 @@ bool TCoreWebView::StepDownload(TStepCall& aCall) {
                   operation->CancelBeforeStart();
                   return;
                 }
-                if (!answered->Handled() && !fDownloadDialogOpen) {
-                  fDownloadDialogOpen = true;
-                  RaiseEmpty(fIsDefaultDownloadDialogOpenChanged);
-                }
-                fTransfers.push_back(operation);
+                KeepTransfer(operation, answered->Handled());
                 operation->StartTransfer(content, chunks,
                                          [this, moving = operation.Get(), later](const QJsonObject& aNote) {
                                            later(aNote);
                                            // The transfer's own delivery holds it while it ends.
-                                           std::erase_if(fTransfers, [moving](const auto& aHeld) {
-                                             return aHeld.Get() == moving;
-                                           });
+                                           ForgetTransfer(moving);
                                          });
               });
   return true;

@@ -6,6 +6,7 @@
 #include "platform/runtimes/webview2/library/uCallbackNotes.h"
 #include "platform/runtimes/webview2/library/uEnvironment.h"
 #include "platform/runtimes/webview2/library/uFailureSteps.h"
+#include "platform/runtimes/webview2/library/uPageEngine.h"
 #include "platform/runtimes/webview2/library/uRuntimeHost.h"
 
 #include <QDir>
@@ -32,6 +33,7 @@ HRESULT CreateEnvironment(LPCWSTR aBrowserExecutableFolder, LPCWSTR aUserDataFol
   setup.userDataFolder = userDataFolder.isEmpty() ? DefaultUserDataFolder() : QDir::cleanPath(userDataFolder);
   if (!ReadEnvironmentOptions(aOptions, setup.options)) return E_INVALIDARG;
   setup.options.additionalBrowserArguments = BrowserArgumentsForBackend(setup.options.additionalBrowserArguments);
+  OfferBrowserSwitches(setup.options.additionalBrowserArguments);
 
   const std::uint64_t owner = setup.ownerThread;
   auto handler = com::TComPtr<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler>::Retain(aHandler);

@@ -186,6 +186,11 @@ HRESULT TEnvironment::CreateController(const char* aMember, HWND aParentWindow,
                                                                                                    : com::E_FAIL;
   }
   auto controller = com::MakeComObject<TController>(std::move(setup));
+  if (const HRESULT failure = controller->PageFailure(); com::Failed(failure)) {
+    (void)controller->Close();
+    return loops->Post(owner, [handler, failure] { (void)CallHandler(*handler, failure, nullptr); }) ? S_OK
+                                                                                                   : com::E_FAIL;
+  }
   // Like the environment, the controller reaches its handler later, from the loop.
   const bool posted = loops->Post(owner, [handler, controller] {
     (void)CallHandler(*handler, S_OK, static_cast<Result*>(controller.Get()));

@@ -17,6 +17,8 @@ void SetWindowResolver(const quill_window_resolver_t* aResolver) { GResolver.Ins
 
 bool WindowResolverInstalled() { return GResolver.Installed(); }
 
+quill_window_resolver_t WindowResolver() { return GResolver.Get(); }
+
 HRESULT ResolveParentWindow(HWND aParent, void** aWidget) {
   if (!aWidget) return com::E_POINTER;
   *aWidget = nullptr;

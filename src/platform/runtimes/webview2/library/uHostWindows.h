@@ -14,6 +14,8 @@ static_assert(sizeof(quill_window_handle_t) == sizeof(HWND), "a resolver's handl
 void SetWindowResolver(const quill_window_resolver_t* aResolver);
 // Nothing that needs a window can be made without.
 [[nodiscard]] bool WindowResolverInstalled();
+// The resolver installed now (every member null for none).
+[[nodiscard]] quill_window_resolver_t WindowResolver();
 
 // The host's widget (a QWidget*) a parent handle stands for; S_OK with the widget
 // (null when the host names none). 0, a freed handle or one never issued give the

@@ -37,6 +37,12 @@ constexpr COREWEBVIEW2_WEB_RESOURCE_CONTEXT kAllContexts = 0;
 
 }  // namespace
 
+bool TCoreWebView::FiltersTake(const QString& aUri, COREWEBVIEW2_WEB_RESOURCE_CONTEXT aContext) const {
+  return std::any_of(fResourceFilters.cbegin(), fResourceFilters.cend(), [&](const auto& aFilter) {
+    return (aFilter.second == kAllContexts || aFilter.second == aContext) && FilterTakes(aFilter.first, aUri);
+  });
+}
+
 // {"uri", "method", "headers", "context"}. "raised" in the record's out says whether a
 // filter took the request; the later note gives the response the owner set ("response":
 // null for the network's own answer).
@@ -45,9 +51,7 @@ bool TCoreWebView::StepWebResource(TStepCall& aCall) {
   const QString uri = arguments.value(QLatin1String("uri")).toString();
   if (fClosed || uri.isEmpty()) return false;
   const COREWEBVIEW2_WEB_RESOURCE_CONTEXT context = arguments.value(QLatin1String("context")).toInt(1);
-  const bool taken = std::any_of(fResourceFilters.cbegin(), fResourceFilters.cend(), [&](const auto& aFilter) {
-    return (aFilter.second == kAllContexts || aFilter.second == context) && FilterTakes(aFilter.first, uri);
-  });
+  const bool taken = FiltersTake(uri, context);
   aCall.Out(QStringLiteral("raised"), taken);
   if (!taken) return true;
   const auto args = com::MakeComObject<TWebResourceRequestedArgs>(

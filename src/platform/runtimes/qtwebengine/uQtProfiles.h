@@ -1,0 +1,18 @@
+#pragma once
+// Engine profiles on a folder of the runtime's: named after the folder, so that the
+// same folder is the same profile in every run and in every runtime of the process.
+#include <QString>
+#include <memory>
+
+class QWebEngineProfile;
+
+namespace qtengine {
+
+// A profile keeping its storage in aFolder and its cache in aCacheFolder (empty: the
+// storage folder).
+[[nodiscard]] std::unique_ptr<QWebEngineProfile> ProfileOnFolder(const QString& aFolder,
+                                                                 const QString& aCacheFolder = {});
+// A profile that writes nothing to disk.
+[[nodiscard]] std::unique_ptr<QWebEngineProfile> OffTheRecordProfile();
+
+}  // namespace qtengine

@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""A WebView2 tab of the built program, under the X server that xvfb-run started: on
+a fresh profile whose default engine is WebView2 (4) and whose machine hive records
+the built runtime, the program opens a loopback nginx page in a WebView2 tab (page
+type 26), whose runtime browser asks nginx for it and paints it in the program's
+window; a click on the page's link
+(xdotool) takes the tab to the next page, which nginx serves and the tab paints.
+Closing the window ends the program with code 0.
+
+  webview2_tab_e2e.py <quillmere executable> <record-webview2-runtime script> [picture]
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from chromium_tab_e2e import near  # noqa: E402
+from instance_e2e import wait_for  # noqa: E402
+from loopback_site import LoopbackSite  # noqa: E402
+from own_engine_tab_e2e import close, grab, pixel, text_of  # noqa: E402
+from program_e2e import (START_TIMEOUT, decline_bookmark_import, profile_environment,  # noqa: E402
+                         store_settings, tabbed_window)
+
+OPENED = re.compile(r"opened a page of type (\d+) for task (\d+), (\d+) tabs")
+WEBVIEW2_ENGINE = 4
+WEBVIEW2_PAGE = 26
+TITLE = "WebView2 page"
+PAGE_COLOUR = (0x30, 0x60, 0xb0)
+NEXT_COLOUR = (0xd0, 0x80, 0x20)
+PAGE = """<!DOCTYPE html>
+<html><head><title>%s</title>
+<link rel="alternate" type="application/rss+xml" title="News" href="feed.rss">
+<style>html, body { margin: 0; height: 100%%; background: #%02x%02x%02x; }
+a { display: block; height: 100%%; }</style></head>
+<body><a href="next.html"></a></body></html>
+""" % ((TITLE,) + PAGE_COLOUR)
+NEXT = """<!DOCTYPE html>
+<html><head><title>Next page</title>
+<style>html, body { margin: 0; height: 100%%; background: #%02x%02x%02x; }</style></head>
+<body></body></html>
+""" % NEXT_COLOUR
+FEED = """<?xml version="1.0"?><rss version="2.0"><channel><title>News</title></channel></rss>
+"""
+# Inside the page, below the tab strip and the address bar, left of any scroll bar.
+SPOT = (400, 400)
+
+
+def click_until(window, done, what):
+    """Clicks the page at SPOT until done holds: the engine takes clicks only once it
+    has laid the page out under the pointer, which a painted page does not prove."""
+    for _ in range(10):
+        subprocess.run(["xdotool", "mousemove", "--window", window, str(SPOT[0]), str(SPOT[1]), "click", "1"],
+                       check=True, timeout=10)
+        try:
+            wait_for(done, 3, what)
+            return
+        except SystemExit:
+            continue
+    raise SystemExit(f"timed out waiting for {what}")
+
+
+def shows(root, colour, what, log_path):
+    try:
+        wait_for(lambda: near(pixel(tabbed_window(), root, *SPOT), colour), 30, what)
+    except SystemExit as failed:
+        raise SystemExit(f"{failed}: {pixel(tabbed_window(), root, *SPOT)}\n{text_of(log_path)}")
+
+
+def main():
+    executable, recorder = sys.argv[1], sys.argv[2]
+    picture = sys.argv[3] if len(sys.argv) > 3 else None
+    with tempfile.TemporaryDirectory(prefix="quill-wv2-tab-") as root:
+        site = LoopbackSite(root, {"page.html": PAGE, "next.html": NEXT, "feed.rss": FEED})
+        env = profile_environment(root, "wv2t%d" % os.getpid())
+        subprocess.run([sys.executable, recorder, os.path.dirname(executable),
+                        os.path.join(env["XDG_CONFIG_HOME"], "Quillmere", "registry")], check=True, timeout=30)
+        store_settings(env, {"DefaultWebBrowserEngine": WEBVIEW2_ENGINE})
+        env["QT_LOGGING_RULES"] = "quill.app.tabs.debug=true"
+        log_path = os.path.join(root, "program.log")
+        program = None
+        try:
+            with open(log_path, "wb") as log:
+                program = subprocess.Popen([executable, site.url("page.html")], env=env, stdout=log, stderr=log)
+            tabbed_window()
+            wait_for(lambda: OPENED.search(text_of(log_path)), START_TIMEOUT, "the address's tab")
+            types = [int(t) for t, _, _ in OPENED.findall(text_of(log_path))]
+            if WEBVIEW2_PAGE not in types:
+                raise SystemExit(f"the address opened {types}\n{text_of(log_path)}")
+            try:
+                wait_for(lambda: site.requests("/page.html"), START_TIMEOUT, "the page's request")
+            except SystemExit as failed:
+                raise SystemExit(f"{failed}\n{text_of(log_path)}")
+            decline_bookmark_import(wait=5, required=False)
+            shows(root, PAGE_COLOUR, "the page on screen", log_path)
+            if picture:
+                grab(tabbed_window(), picture)
+            click_until(tabbed_window(), lambda: site.requests("/next.html"), "the link's page")
+            shows(root, NEXT_COLOUR, "the link's page on screen", log_path)
+            code = close(tabbed_window(), program)
+        finally:
+            if program is not None and program.poll() is None:
+                program.kill()
+                program.wait()
+            site.stop()
+        if code != 0:
+            raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
+        print("the address opened in a WebView2 tab, nginx served it, the tab painted it, "
+              "a click on its link took the tab to the next page, and the program ended with code 0")
+
+
+if __name__ == "__main__":
+    main()

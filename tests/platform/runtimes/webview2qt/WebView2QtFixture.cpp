@@ -1,0 +1,352 @@
+#include "WebView2QtFixture.h"
+
+#include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
+#include "platform/runtimes/webview2/WebView2TestObjects.h"
+#include "platform/vcl/VclTestSupport.h"
+#include "platform/win/Messages.h"
+#include "support/EngineTestPages.h"
+#include "support/TestCertificates.h"
+#include "support/windows/TestWindowResolver.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTcpServer>
+#include <QWebEngineView>
+#include <dlfcn.h>
+
+namespace webview2qt {
+namespace {
+
+using webview2test::TControllerCompleted;
+using webview2test::TEnvironmentCompleted;
+using webview2test::TTestHandler;
+using webview2test::TViewEventHandler;
+using webview2test::Wide;
+
+// The program's copy, bound by name as the loader binds it.
+struct TProgramRuntime {
+  TCreateCoreWebView2EnvironmentWithOptions createWithOptions = nullptr;
+  TQuillWebView2SetMessageLoops setMessageLoops = nullptr;
+  TQuillWebView2SetWindowResolver setWindowResolver = nullptr;
+  QString error;
+};
+
+const TProgramRuntime& Runtime() {
+  static const TProgramRuntime runtime = [] {
+    TProgramRuntime bound;
+    void* library = dlopen(QUILL_WEBVIEW2_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+      bound.error = QString::fromLocal8Bit(dlerror());
+      return bound;
+    }
+    bound.createWithOptions = reinterpret_cast<TCreateCoreWebView2EnvironmentWithOptions>(
+        dlsym(library, kCreateCoreWebView2EnvironmentWithOptionsName));
+    bound.setMessageLoops =
+        reinterpret_cast<TQuillWebView2SetMessageLoops>(dlsym(library, kQuillWebView2SetMessageLoopsName));
+    bound.setWindowResolver =
+        reinterpret_cast<TQuillWebView2SetWindowResolver>(dlsym(library, kQuillWebView2SetWindowResolverName));
+    if (!bound.createWithOptions || !bound.setMessageLoops || !bound.setWindowResolver)
+      bound.error = QStringLiteral("an export is missing");
+    return bound;
+  }();
+  return runtime;
+}
+
+QString Taken(LPWSTR aText) {
+  const QString text = aText ? QString::fromUtf16(reinterpret_cast<const char16_t*>(aText)) : QString();
+  com::CoTaskMemFree(aText);
+  return text;
+}
+
+QString SourceOf(ICoreWebView2* aView) {
+  LPWSTR source = nullptr;
+  (void)aView->get_Source(&source);
+  return Taken(source);
+}
+
+// Records each event under its name into aSeen, with what its arguments tell.
+template <typename Handler, typename Args, typename View>
+void Record(View* aView, const char* aName, const std::shared_ptr<QList<TSeen>>& aSeen,
+            HRESULT (View::*aAdd)(Handler*, EventRegistrationToken*),
+            std::function<void(Args*, TSeen&)> aRead = {}) {
+  auto handler = com::MakeComObject<TViewEventHandler<Handler, Args>>([aSeen, aName, aRead](ICoreWebView2* aSender,
+                                                                                          Args* aArgs) {
+    TSeen seen;
+    seen.event = QString::fromLatin1(aName);
+    seen.uri = SourceOf(aSender);
+    if (aRead && aArgs) aRead(aArgs, seen);
+    aSeen->append(seen);
+    return com::S_OK;
+  });
+  EventRegistrationToken token{};
+  EXPECT_EQ((aView->*aAdd)(handler.Get(), &token), com::S_OK);
+}
+
+}  // namespace
+
+std::unique_ptr<QTemporaryDir> WebView2QtTest::fFolder;
+std::unique_ptr<TNginxServer> WebView2QtTest::fServer;
+int WebView2QtTest::fWrongHostSite = -1;
+int WebView2QtTest::fDebuggingPort = 0;
+QStringList WebView2QtTest::fEngineFlags;
+
+QStringList TQtBrowser::Events() const {
+  QStringList names;
+  for (const TSeen& each : *seen) names.append(each.event);
+  return names;
+}
+
+QList<TSeen> TQtBrowser::Of(const QString& aEvent) const {
+  QList<TSeen> found;
+  for (const TSeen& each : *seen)
+    if (each.event == aEvent) found.append(each);
+  return found;
+}
+
+QString TQtBrowser::Source() const { return SourceOf(webView.Get()); }
+
+QString TQtBrowser::Title() const {
+  LPWSTR title = nullptr;
+  (void)webView->get_DocumentTitle(&title);
+  return Taken(title);
+}
+
+void WebView2QtTest::SetUpTestSuite() {
+  // As the program does: the runtime starts before the application object.
+  qtengine::NoteRuntimeStart(QStringLiteral("webview2"));
+  (void)EnsureApplication();
+  fFolder = std::make_unique<QTemporaryDir>();
+  ASSERT_TRUE(fFolder->isValid());
+  fServer = std::make_unique<TNginxServer>(fFolder->filePath(QStringLiteral("site")));
+  fServer->EnableAccessLog();
+  TTestCertificateSet certificates;
+  ASSERT_TRUE(WriteTestCertificateSet(fFolder->filePath(QStringLiteral("tls")), "127.0.0.1", certificates));
+  fWrongHostSite = fServer->AddTlsSite(certificates.WrongHost);
+  ASSERT_TRUE(fServer->Start()) << fServer->Error().toStdString();
+  ASSERT_TRUE(WriteEngineTestPages(fServer->DocumentRoot(), {"one", "two"}));
+  const QString root = fServer->DocumentRoot();
+  // Before the engine's first view: an environment whose switches ask for a debugging
+  // port and a proxy beside one the engine takes.
+  {
+    TComTestLoops loops;
+    Runtime().setMessageLoops(&loops);
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    fDebuggingPort = probe.serverPort();
+    probe.close();
+    auto options = com::MakeComObject<webview2test::TTestEnvironmentOptions>();
+    options->arguments = QStringLiteral("--remote-debugging-port=%1 --proxy-server=127.0.0.1:9 --autoplay-policy=no-user-gesture-required")
+                             .arg(fDebuggingPort);
+    bool made = false;
+    auto handler = com::MakeComObject<TEnvironmentCompleted>([&](HRESULT, ICoreWebView2Environment*) {
+      made = true;
+      return com::S_OK;
+    });
+    ASSERT_EQ(Runtime().createWithOptions(nullptr, Wide(fFolder->filePath("switches")), options.Get(), handler.Get()),
+              com::S_OK);
+    ASSERT_TRUE(RunQtUntil([&] { return made; }, 20000));
+    fEngineFlags = qtengine::CollectedFlags();
+    Runtime().setMessageLoops(nullptr);
+  }
+  ASSERT_TRUE(WriteEngineTestFile(root + "/link.html",
+                                  "<!DOCTYPE html><title>Links</title><body style=margin:0>"
+                                  "<a id=next href=\"two.html\" style=\"display:block;width:400px;height:300px\">"
+                                  "two</a></body>"));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/timer.html",
+                                  "<!DOCTYPE html><title>Timer</title><script>"
+                                  "setTimeout(function(){location.href='two.html'},50)</script>"));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/opener.html",
+                                  "<!DOCTYPE html><title>Opener</title><body style=margin:0>"
+                                  "<div style=\"width:400px;height:300px\" onclick=\"window.open('two.html')\">"
+                                  "open</div></body>"));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/opener-timer.html",
+                                  "<!DOCTYPE html><title>Timer opener</title><script>"
+                                  "setTimeout(function(){window.open('one.html?from-timer')},50)</script>"));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/adpage.html",
+                                  "<!DOCTYPE html><title>Ads</title><img src=\"dot.png?ad\">"
+                                  "<script src=\"title.js\"></script>"));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/title.js", "document.title = 'script ran';"));
+  QByteArray archive(300 * 1024, '\0');
+  for (qsizetype i = 0; i < archive.size(); ++i) archive[i] = char((i * 7919) % 251);
+  ASSERT_TRUE(WriteEngineTestFile(root + "/archive.zip", archive));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/scripted.html",
+                                  "<!DOCTYPE html><title>Before</title>"
+                                  "<script>document.title='Ran'</script>"));
+}
+
+void WebView2QtTest::TearDownTestSuite() {
+  if (fServer) {
+    EXPECT_TRUE(fServer->Stop());
+  }
+  fServer.reset();
+  fFolder.reset();
+}
+
+void WebView2QtTest::SetUp() {
+  ASSERT_TRUE(Runtime().error.isEmpty()) << Runtime().error.toStdString();
+  ASSERT_TRUE(fServer && fServer->HttpPort() > 0);
+  fLoops = std::make_unique<TComTestLoops>();
+  Runtime().setWindowResolver(&TestWindowResolver());
+  Runtime().setMessageLoops(fLoops.get());
+  fParent = std::make_unique<TPanel>(nullptr);
+  fParent->SetBounds(0, 0, 800, 600);
+  fParent->Widget()->show();
+  auto handler = com::MakeComObject<TEnvironmentCompleted>([&](HRESULT aResult, ICoreWebView2Environment* aMade) {
+    EXPECT_EQ(aResult, com::S_OK);
+    fEnvironment = com::TComPtr<ICoreWebView2Environment>::Retain(aMade);
+    return com::S_OK;
+  });
+  ASSERT_EQ(Runtime().createWithOptions(nullptr, Wide(UserDataFolder()), nullptr, handler.Get()), com::S_OK);
+  ASSERT_TRUE(Until([&] { return handler->Calls() > 0; }));
+  ASSERT_TRUE(fEnvironment);
+}
+
+void WebView2QtTest::TearDown() {
+  for (TQtBrowser& browser : fBrowsers)
+    if (browser.controller) (void)browser.controller->Close();
+  fBrowsers.clear();
+  fEnvironment.Reset();
+  (void)Until([] { return false; }, 50);  // the closed pages go from the loop
+  Runtime().setMessageLoops(nullptr);
+  Runtime().setWindowResolver(nullptr);
+  ForgetRegisteredWindows();
+  fParent.reset();
+  fLoops.reset();
+}
+
+QString WebView2QtTest::Url(const QString& aPath) { return fServer->Url(aPath); }
+
+QString WebView2QtTest::WrongHostUrl(const QString& aPath) {
+  return QStringLiteral("https://127.0.0.1:%1%2").arg(fServer->TlsPort(fWrongHostSite)).arg(aPath);
+}
+
+QString WebView2QtTest::UserDataFolder() { return fFolder->filePath(QStringLiteral("data")); }
+
+bool WebView2QtTest::Until(const std::function<bool()>& aDone, int aMs) {
+  // The engine works from the Qt loop, whose pump runs the runtime's tasks too.
+  return RunQtUntil(aDone, aMs);
+}
+
+TQtBrowser WebView2QtTest::Browser(const QString& aProfile, bool aPrivate) {
+  TQtBrowser browser;
+  auto handler = com::MakeComObject<TControllerCompleted>([&](HRESULT aResult, ICoreWebView2Controller* aMade) {
+    EXPECT_EQ(aResult, com::S_OK);
+    browser.controller = com::TComPtr<ICoreWebView2Controller>::Retain(aMade);
+    return com::S_OK;
+  });
+  const auto tenth = fEnvironment.As<ICoreWebView2Environment10>();
+  com::TComPtr<ICoreWebView2ControllerOptions> options;
+  EXPECT_TRUE(tenth);
+  if (!tenth) return browser;
+  EXPECT_EQ(tenth->CreateCoreWebView2ControllerOptions(options.Put()), com::S_OK);
+  if (!aProfile.isEmpty()) {
+    EXPECT_EQ(options->put_ProfileName(Wide(aProfile)), com::S_OK);
+  }
+  EXPECT_EQ(options->put_IsInPrivateModeEnabled(aPrivate ? 1 : 0), com::S_OK);
+  EXPECT_EQ(tenth->CreateCoreWebView2ControllerWithOptions(fParent->Handle(), options.Get(), handler.Get()),
+            com::S_OK);
+  EXPECT_TRUE(Until([&] { return handler->Calls() > 0; }));
+  if (!browser.controller) return browser;
+  EXPECT_EQ(browser.controller->put_Bounds(RECT{0, 0, 800, 600}), com::S_OK);
+  if (auto second = browser.controller.As<ICoreWebView2Controller2>()) {
+    EXPECT_EQ(second->get_CoreWebView2(browser.webView.Put()), com::S_OK);
+  }
+  if (!browser.webView) return browser;
+  ICoreWebView2* view = browser.webView.Get();
+  const auto seen = browser.seen;
+  const auto cancel = browser.cancelHolding;
+  Record<ICoreWebView2NavigationStartingEventHandler, ICoreWebView2NavigationStartingEventArgs>(
+      view, "NavigationStarting", seen, &ICoreWebView2::add_NavigationStarting,
+      [cancel](ICoreWebView2NavigationStartingEventArgs* aArgs, TSeen& aSeen) {
+        LPWSTR uri = nullptr;
+        BOOL user = 0;
+        (void)aArgs->get_Uri(&uri);
+        (void)aArgs->get_IsUserInitiated(&user);
+        (void)aArgs->get_NavigationId(&aSeen.navigationId);
+        aSeen.uri = Taken(uri);
+        aSeen.userInitiated = user != 0;
+        if (!cancel->isEmpty() && aSeen.uri.contains(*cancel)) (void)aArgs->put_Cancel(1);
+      });
+  Record<ICoreWebView2ContentLoadingEventHandler, ICoreWebView2ContentLoadingEventArgs>(
+      view, "ContentLoading", seen, &ICoreWebView2::add_ContentLoading);
+  Record<ICoreWebView2SourceChangedEventHandler, ICoreWebView2SourceChangedEventArgs>(
+      view, "SourceChanged", seen, &ICoreWebView2::add_SourceChanged);
+  Record<ICoreWebView2HistoryChangedEventHandler, IUnknown>(view, "HistoryChanged", seen,
+                                                           &ICoreWebView2::add_HistoryChanged);
+  const auto second = browser.webView.As<ICoreWebView2_2>();
+  EXPECT_TRUE(second);
+  if (!second) return browser;
+  Record<ICoreWebView2DOMContentLoadedEventHandler, ICoreWebView2DOMContentLoadedEventArgs>(
+      second.Get(), "DOMContentLoaded", seen, &ICoreWebView2_2::add_DOMContentLoaded);
+  Record<ICoreWebView2DocumentTitleChangedEventHandler, IUnknown>(view, "DocumentTitleChanged", seen,
+                                                                 &ICoreWebView2::add_DocumentTitleChanged);
+  Record<ICoreWebView2NavigationCompletedEventHandler, ICoreWebView2NavigationCompletedEventArgs>(
+      view, "NavigationCompleted", seen, &ICoreWebView2::add_NavigationCompleted,
+      [](ICoreWebView2NavigationCompletedEventArgs* aArgs, TSeen& aSeen) {
+        BOOL success = 0;
+        (void)aArgs->get_IsSuccess(&success);
+        (void)aArgs->get_WebErrorStatus(&aSeen.error);
+        (void)aArgs->get_NavigationId(&aSeen.navigationId);
+        aSeen.success = success != 0;
+        if (auto second = com::TComPtr<ICoreWebView2NavigationCompletedEventArgs>::Retain(aArgs)
+                              .As<ICoreWebView2NavigationCompletedEventArgs2>())
+          (void)second->get_HttpStatusCode(&aSeen.httpStatus);
+      });
+  fBrowsers.append(browser);
+  return browser;
+}
+
+bool WebView2QtTest::AwaitCompleted(const TQtBrowser& aBrowser, qsizetype aCount) {
+  return Until([&] {
+    const qsizetype started = aBrowser.Of(QStringLiteral("NavigationStarting")).size();
+    const qsizetype completed = aBrowser.Of(QStringLiteral("NavigationCompleted")).size();
+    return completed >= aCount && completed >= started;
+  });
+}
+
+QString WebView2QtTest::Script(const TQtBrowser& aBrowser, const QString& aScript) {
+  QString json;
+  bool done = false;
+  using TScriptDone = TTestHandler<ICoreWebView2ExecuteScriptCompletedHandler, HRESULT, LPCWSTR>;
+  auto handler = com::MakeComObject<TScriptDone>([&](HRESULT aResult, LPCWSTR aJson) {
+    EXPECT_EQ(aResult, com::S_OK);
+    json = aJson ? QString::fromUtf16(reinterpret_cast<const char16_t*>(aJson)) : QString();
+    done = true;
+    return com::S_OK;
+  });
+  EXPECT_EQ(aBrowser.webView->ExecuteScript(Wide(aScript), handler.Get()), com::S_OK);
+  EXPECT_TRUE(Until([&] { return done; }));
+  return json;
+}
+
+std::pair<HRESULT, QString> WebView2QtTest::DevTools(const TQtBrowser& aBrowser, const QString& aMethod,
+                                                     const QString& aParameters) {
+  std::pair<HRESULT, QString> answer{com::E_FAIL, QString()};
+  bool done = false;
+  using TDevToolsDone = TTestHandler<ICoreWebView2CallDevToolsProtocolMethodCompletedHandler, HRESULT, LPCWSTR>;
+  auto handler = com::MakeComObject<TDevToolsDone>([&](HRESULT aResult, LPCWSTR aJson) {
+    answer = {aResult, aJson ? QString::fromUtf16(reinterpret_cast<const char16_t*>(aJson)) : QString()};
+    done = true;
+    return com::S_OK;
+  });
+  EXPECT_EQ(aBrowser.webView->CallDevToolsProtocolMethod(Wide(aMethod), Wide(aParameters), handler.Get()),
+            com::S_OK);
+  EXPECT_TRUE(Until([&] { return done; }));
+  return answer;
+}
+
+void WebView2QtTest::Click(int aX, int aY) {
+  // The page of the browser made last in the parent.
+  const QList<QWebEngineView*> views = fParent->Widget()->findChildren<QWebEngineView*>();
+  ASSERT_FALSE(views.isEmpty());
+  QWebEngineView* view = views.last();
+  ASSERT_TRUE(Until([&] { return view->focusProxy() != nullptr; }));
+  QWidget* render = view->focusProxy();
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent click(type, QPointF(aX, aY), render->mapToGlobal(QPointF(aX, aY)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(render, &click);
+  }
+}
+
+}  // namespace webview2qt

@@ -1,0 +1,88 @@
+#pragma once
+// The program's copy of the WebView2-style runtime, opened by absolute path as the
+// loader opens it, its browsers showing pages of the web engine served by nginx on
+// loopback; what each browser's events told, in order.
+#include "platform/runtimes/com/uComObject.h"
+#include "platform/runtimes/webview2/api/uWebView2.h"
+#include "platform/vcl/StdCtrls.h"
+#include "support/NginxServer.h"
+#include "support/comhost/ComTestLoops.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace webview2qt {
+
+using namespace webview2;
+
+// One event a browser raised, as its handler read it.
+struct TSeen {
+  QString event;  // "NavigationStarting", "ContentLoading", ...
+  std::uint64_t navigationId = 0;
+  QString uri;  // the address starting, or the view's source when the event came
+  bool userInitiated = false;
+  bool success = false;
+  std::int32_t httpStatus = 0;
+  COREWEBVIEW2_WEB_ERROR_STATUS error = 0;
+};
+
+struct TQtBrowser {
+  com::TComPtr<ICoreWebView2Controller> controller;
+  com::TComPtr<ICoreWebView2> webView;
+  std::shared_ptr<QList<TSeen>> seen = std::make_shared<QList<TSeen>>();
+  // Navigations to an address holding this text are cancelled in NavigationStarting.
+  std::shared_ptr<QString> cancelHolding = std::make_shared<QString>();
+
+  [[nodiscard]] QStringList Events() const;
+  [[nodiscard]] QList<TSeen> Of(const QString& aEvent) const;
+  [[nodiscard]] QString Source() const;
+  [[nodiscard]] QString Title() const;
+};
+
+class WebView2QtTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+  void SetUp() override;
+  void TearDown() override;
+
+  [[nodiscard]] static QString Url(const QString& aPath);
+  // The same page over HTTPS from a server whose certificate names another host.
+  [[nodiscard]] static QString WrongHostUrl(const QString& aPath);
+  // A browser in the parent control, 800 by 600, every event recorded; in the named
+  // profile (empty: the default one), private when asked.
+  [[nodiscard]] TQtBrowser Browser(const QString& aProfile = {}, bool aPrivate = false);
+  // The folder the environment keeps its profiles' data in.
+  [[nodiscard]] static QString UserDataFolder();
+  // Runs the loops until aDone holds; false after aMs.
+  [[nodiscard]] static bool Until(const std::function<bool()>& aDone, int aMs = 20000);
+  // Until the browser's navigations so far have all completed, aCount of them at least.
+  [[nodiscard]] static bool AwaitCompleted(const TQtBrowser& aBrowser, qsizetype aCount);
+  // The script's result as the runtime hands it, as JSON text.
+  [[nodiscard]] static QString Script(const TQtBrowser& aBrowser, const QString& aScript);
+  // A DevTools method's answer (its JSON text) and code.
+  [[nodiscard]] static std::pair<HRESULT, QString> DevTools(const TQtBrowser& aBrowser, const QString& aMethod,
+                                                            const QString& aParameters = QStringLiteral("{}"));
+  // Clicks the page at (aX, aY) as the user does.
+  void Click(int aX, int aY);
+
+  // The debugging port an environment's switches named before the engine started,
+  // and the engine's switches read back then.
+  static int fDebuggingPort;
+  static QStringList fEngineFlags;
+  static std::unique_ptr<QTemporaryDir> fFolder;
+  static std::unique_ptr<TNginxServer> fServer;
+  static int fWrongHostSite;
+  std::unique_ptr<TComTestLoops> fLoops;
+  std::unique_ptr<TPanel> fParent;
+  com::TComPtr<ICoreWebView2Environment> fEnvironment;
+  QList<TQtBrowser> fBrowsers;
+};
+
+}  // namespace webview2qt
