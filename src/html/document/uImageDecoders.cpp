@@ -283,11 +283,15 @@ bool TImageResourceElement::DecodeJPEG(const QByteArray& aData, TDecoded& aResul
 bool TImageResourceElement::DecodeBMP(const QByteArray& aData, TDecoded& aResult) {
   // Decoded as a bitmap loads a BMP file (its alpha byte kept but not used),
   // without the bitmap between: the pixels go into the frame at once.
-  gfx::TImageData Picture;
-  if (!aData.startsWith("BM") || !gfx::DecodeImage(aData, Picture) || !AddFrame(aResult, Picture.Width, Picture.Height))
+  if (!aData.startsWith("BM")) return false;
+  const bool Decoded = gfx::DecodeImage(aData, [&aResult](int aWidth, int aHeight) -> quint32* {
+    return AddFrame(aResult, aWidth, aHeight) ? aResult.Frames.back()->BufferBits() : nullptr;
+  });
+  if (!Decoded) {
+    aResult.Frames.clear();
     return false;
+  }
   TImageFrame& Frame = *aResult.Frames.back();
-  std::memcpy(Frame.BufferBits(), Picture.Pixels.constData(), Frame.BufferSize());
   Frame.SetTransparency(IMAGE_TRANSPARENCY_NONE);
   Frame.UpdateGDI();
   aResult.Delays.push_back(0);

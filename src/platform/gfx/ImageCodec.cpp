@@ -179,6 +179,48 @@ bool DecodeImage(const QByteArray& aData, TImageData& aImage) {
   return true;
 }
 
+bool DecodeImage(const QByteArray& aData, const std::function<quint32*(int, int)>& aTarget) {
+  const auto Copied = [&aTarget](const TImageData& aImage) {
+    quint32* const Target = aTarget(aImage.Width, aImage.Height);
+    if (Target == nullptr) return false;
+    std::memcpy(Target, aImage.Pixels.constData(), static_cast<size_t>(aImage.Pixels.size()));
+    return true;
+  };
+  const auto DecodedAndCopied = [&] {
+    TImageData Image;
+    return DecodeImage(aData, Image) && Copied(Image);
+  };
+  TBMP32Layout Layout;
+  if (aData.isEmpty() || ReadBMP32Layout(aData, Layout)) return DecodedAndCopied();
+  QByteArray Copy = aData;
+  QBuffer Buffer(&Copy);
+  if (!Buffer.open(QIODevice::ReadOnly)) return false;
+  detail::UseImageAllocationLimit();
+  QImageReader Reader(&Buffer);
+  const QSize Declared = Reader.size();
+  if (!Declared.isValid() || Declared.isEmpty() || Reader.imageFormat() != QImage::Format_RGB32)
+    return DecodedAndCopied();
+  if (!WithinLimits(Declared.width(), Declared.height())) return false;
+  quint32* const Target = aTarget(Declared.width(), Declared.height());
+  if (Target == nullptr) return false;
+  // Qt's readers decode into the image they are given when it has the size and
+  // format they read: these words.
+  QImage Into(reinterpret_cast<uchar*>(Target), Declared.width(), Declared.height(),
+              static_cast<qsizetype>(Declared.width()) * 4, QImage::Format_RGB32);
+  if (!Reader.read(&Into)) return false;
+  if (Into.constBits() != reinterpret_cast<const uchar*>(Target)) {
+    // The reader made an image of its own after all.
+    TImageData Image;
+    if (!FromQImage(Into, Image) || Image.Width != Declared.width() || Image.Height != Declared.height()) return false;
+    std::memcpy(Target, Image.Pixels.constData(), static_cast<size_t>(Image.Pixels.size()));
+    return true;
+  }
+  // As FromQImage sets it.
+  const qsizetype Count = qsizetype(Declared.width()) * Declared.height();
+  for (qsizetype i = 0; i < Count; ++i) Target[i] |= 0xFF000000u;
+  return true;
+}
+
 bool ScaleImage(const TImageData& aSource, int aWidth, int aHeight, TImageData& aResult) {
   if (aSource.Empty() || !WithinLimits(aWidth, aHeight)) return false;
   // Averaging straight-alpha pixels would bleed the colour of transparent ones
