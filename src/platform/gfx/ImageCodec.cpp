@@ -121,6 +121,21 @@ QImage AsQImage(const TImageData& aImage) {
                 static_cast<qsizetype>(aImage.Width) * 4, QImage::Format_ARGB32);
 }
 
+// Qt's reader over the bytes (shared, not copied) under our allocation limit; a
+// reader without its buffer reads nothing.
+class TQtPictureReader {
+ public:
+  explicit TQtPictureReader(const QByteArray& aData) : FData(aData), FBuffer(&FData) {
+    detail::UseImageAllocationLimit();
+    if (FBuffer.open(QIODevice::ReadOnly)) FReader.setDevice(&FBuffer);
+  }
+  QImageReader& Reader() { return FReader; }
+
+ private:
+  QByteArray FData;
+  QBuffer FBuffer;
+  QImageReader FReader;
+};
 }  // namespace
 
 bool detail::WithinImageLimits(qint64 aWidth, qint64 aHeight) { return WithinLimits(aWidth, aHeight); }
@@ -144,11 +159,8 @@ bool ReadImageSize(const QByteArray& aData, int& aWidth, int& aHeight) {
     aHeight = Layout.Height;
     return true;
   }
-  QByteArray Copy = aData;
-  QBuffer Buffer(&Copy);
-  if (!Buffer.open(QIODevice::ReadOnly)) return false;
-  QImageReader Reader(&Buffer);
-  const QSize Size = Reader.size();
+  TQtPictureReader Picture(aData);
+  const QSize Size = Picture.Reader().size();
   if (!Size.isValid() || Size.isEmpty()) return false;
   aWidth = Size.width();
   aHeight = Size.height();
@@ -164,11 +176,8 @@ bool DecodeImage(const QByteArray& aData, TImageData& aImage) {
     aImage = TImageData();
     return false;
   }
-  QByteArray Copy = aData;
-  QBuffer Buffer(&Copy);
-  if (!Buffer.open(QIODevice::ReadOnly)) return false;
-  detail::UseImageAllocationLimit();
-  QImageReader Reader(&Buffer);
+  TQtPictureReader Picture(aData);
+  QImageReader& Reader = Picture.Reader();
   const QSize Declared = Reader.size();
   if (Declared.isValid() && !WithinLimits(Declared.width(), Declared.height())) return false;
   const QImage Decoded = Reader.read();
@@ -192,11 +201,8 @@ bool DecodeImage(const QByteArray& aData, const std::function<quint32*(int, int)
   };
   TBMP32Layout Layout;
   if (aData.isEmpty() || ReadBMP32Layout(aData, Layout)) return DecodedAndCopied();
-  QByteArray Copy = aData;
-  QBuffer Buffer(&Copy);
-  if (!Buffer.open(QIODevice::ReadOnly)) return false;
-  detail::UseImageAllocationLimit();
-  QImageReader Reader(&Buffer);
+  TQtPictureReader Picture(aData);
+  QImageReader& Reader = Picture.Reader();
   const QSize Declared = Reader.size();
   if (!Declared.isValid() || Declared.isEmpty() || Reader.imageFormat() != QImage::Format_RGB32)
     return DecodedAndCopied();
