@@ -92,9 +92,9 @@ bool TImageResourceElement::Decode(TDecoded& aResult) {
   }
 }
 
-bool TImageResourceElement::AddFrame(TDecoded& aResult, int aWidth, int aHeight) {
+bool TImageResourceElement::AddFrame(TDecoded& aResult, int aWidth, int aHeight, bool aCleared) {
   auto Frame = std::make_unique<TImageFrame>();
-  if (!Frame->CreateBitmap(aWidth, aHeight)) return false;
+  if (!(aCleared ? Frame->CreateBitmap(aWidth, aHeight) : Frame->AllocateBitmap(aWidth, aHeight))) return false;
   aResult.Frames.push_back(std::move(Frame));
   aResult.Width = aWidth;
   aResult.Height = aHeight;
@@ -284,8 +284,9 @@ bool TImageResourceElement::DecodeBMP(const QByteArray& aData, TDecoded& aResult
   // Decoded as a bitmap loads a BMP file (its alpha byte kept but not used),
   // without the bitmap between: the pixels go into the frame at once.
   if (!aData.startsWith("BM")) return false;
+  // Opaque pixels: the rows a broken file leaves out stay as the bitmap starts.
   const bool Decoded = gfx::DecodeImage(aData, [&aResult](int aWidth, int aHeight) -> quint32* {
-    return AddFrame(aResult, aWidth, aHeight) ? aResult.Frames.back()->BufferBits() : nullptr;
+    return AddFrame(aResult, aWidth, aHeight, false) ? aResult.Frames.back()->BufferBits() : nullptr;
   });
   if (!Decoded) {
     aResult.Frames.clear();
