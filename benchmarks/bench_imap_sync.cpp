@@ -3,7 +3,8 @@
 // fetches the headers in batches and stores each batch into email.db, posting to a
 // recording tab, until the check's notice. Side by side: our own IMAP client alone
 // sending one pipelined UID FETCH 1:* of the same items over the same kind of
-// connection, storing nothing. Counter: the share of the synchronisation that
+// connection, storing nothing. Both meet a server that has answered one such fetch
+// already, so neither pays for dovecot's first look at the mailbox. Counter: the share of the synchronisation that
 // storing the 10,000 rows takes (the same rows stored again into a second folder in
 // batches of 500, timed alone).
 #include <benchmark/benchmark.h>
@@ -43,6 +44,37 @@ QByteArray Message(int aIndex) {
          "The body of message " + QByteArray::number(aIndex) + ".\r\n";
 }
 
+// The peer's work: one pipelined UID FETCH 1:* of the sync's items over implicit TLS,
+// each answer read as the sync reads it; nullptr, or what failed.
+const char* RawFetch(int aPort, const QByteArray& aRootPem) {
+  net::TImapClient Client;
+  Client.Settings().Host = QStringLiteral("localhost");
+  Client.Settings().Port = aPort;
+  Client.Settings().User = kUser;
+  Client.Settings().Password = QStringLiteral("secret");
+  Client.Settings().Tls = net::mtImplicit;
+  Client.Settings().Socket.Tls.TrustedRootsPem.append(aRootPem);
+  if (!Client.Connect().Ok()) return "no connection";
+  net::TImapMailbox Inbox;
+  if (!Client.Select(QStringLiteral("INBOX"), Inbox).Ok()) return "no INBOX";
+  net::TImapReply Reply;
+  if (!Client.Execute(net::TImapCommand("UID").Atom("FETCH").Atom("1:*").Atom(FetchItems(true)), Reply).Ok())
+    return "the fetch failed";
+  qsizetype Headers = 0;
+  for (const net::TImapResponse& Response : Reply.Untagged) {
+    TIMAPFetchedMessage Fetched;
+    if (ReadFetchResponse(Response, Fetched) && Fetched.HasHeader) ++Headers;
+  }
+  if (Headers != kMessages) return "not every header came";
+  static_cast<void>(Client.Logout());
+  return nullptr;
+}
+
+QByteArray RootPem(const QString& aFile) {
+  QFile Root(aFile);
+  return Root.open(QIODevice::ReadOnly) ? Root.readAll() : QByteArray();
+}
+
 struct TBenchServer {
   TBenchServer() {
     Certificates = std::make_unique<TTestCertificateSet>();
@@ -53,7 +85,10 @@ struct TBenchServer {
     Server->AddUser(kUser, QStringLiteral("secret"));
     Server->SetTls(Certificates->Good);
     for (int I = 1; I <= kMessages; ++I) Server->AddMessage(kUser, Message(I));
-    Ready = Server->Start();
+    // dovecot builds its index and header cache at the first fetch of a new mailbox;
+    // one fetch before the figures lets both sides meet the server as it then is
+    // (otherwise whichever side runs first pays for it).
+    Ready = Server->Start() && RawFetch(Server->ImapsPort(), RootPem(Certificates->RootFile)) == nullptr;
   }
   // Outside /tmp, whose mode the machine may change under a run this long.
   QTemporaryDir Folder{QStringLiteral("/var/tmp/quill-imap-bench-XXXXXX")};
@@ -66,6 +101,8 @@ TBenchServer& Bench() {
   static TBenchServer Instance;
   return Instance;
 }
+
+const char* RawFetch() { return RawFetch(Bench().Server->ImapsPort(), RootPem(Bench().Certificates->RootFile)); }
 
 void BM_IMAPFirstSync(benchmark::State& aState) {
   if (!Bench().Ready) return aState.SkipWithError("dovecot does not start");
@@ -144,27 +181,8 @@ void BM_IMAPFirstSync(benchmark::State& aState) {
 void BM_IMAPFirstSync_Peer_RawFetch(benchmark::State& aState) {
   if (!Bench().Ready) return aState.SkipWithError("dovecot does not start");
   for (auto _ : aState) {
-    net::TImapClient Client;
-    Client.Settings().Host = QStringLiteral("localhost");
-    Client.Settings().Port = Bench().Server->ImapsPort();
-    Client.Settings().User = kUser;
-    Client.Settings().Password = QStringLiteral("secret");
-    Client.Settings().Tls = net::mtImplicit;
-    QFile Root(Bench().Certificates->RootFile);
-    if (Root.open(QIODevice::ReadOnly)) Client.Settings().Socket.Tls.TrustedRootsPem.append(Root.readAll());
-    if (!Client.Connect().Ok()) return aState.SkipWithError("no connection");
-    net::TImapMailbox Inbox;
-    if (!Client.Select(QStringLiteral("INBOX"), Inbox).Ok()) return aState.SkipWithError("no INBOX");
-    net::TImapReply Reply;
-    if (!Client.Execute(net::TImapCommand("UID").Atom("FETCH").Atom("1:*").Atom(FetchItems(true)), Reply).Ok())
-      return aState.SkipWithError("the fetch failed");
-    qsizetype Headers = 0;
-    for (const net::TImapResponse& Response : Reply.Untagged) {
-      TIMAPFetchedMessage Fetched;
-      if (ReadFetchResponse(Response, Fetched) && Fetched.HasHeader) ++Headers;
-    }
-    if (Headers != kMessages) return aState.SkipWithError("not every header came");
-    static_cast<void>(Client.Logout());
+    const char* const Failure = RawFetch();
+    if (Failure != nullptr) return aState.SkipWithError(Failure);
   }
   aState.SetItemsProcessed(aState.iterations() * kMessages);
 }

@@ -902,6 +902,9 @@ class TDocument : public TDocumentProcessor,
   void CompleteImage(qint32 aID, bool aIsBackground, bool aError, bool aLoadedFromObject);
   // The rule selection steps shared by the first selection and its re-runs.
   bool SelectRulesSteps(bool aCompleteTables);
+  // Makes the style of every node in the tree that has none yet, in the document's
+  // arena beside the nodes, before the selection reads them.
+  void MakeStyles();
   // After a parse: icons (aLoadIcons), the histories of an http or https page, and
   // the page flags to the panel; nothing without a base address.
   void AnnounceParsedPage(bool aLoadIcons);

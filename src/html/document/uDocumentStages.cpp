@@ -113,9 +113,25 @@ bool TDocument::ParseHTMLText(bool& aWait) {
   });
 }
 
+void TDocument::MakeStyles() {
+  const TNodeArenaScope arenaScope(NodeArena());
+  // Without recursion: the tree may nest as deep as the parse let it.
+  TNode* node = firstChild();
+  while (node != nullptr) {
+    if (auto* const layoutNode = NodeAs<TNodeExt>(node)) (void)layoutNode->Style.get();
+    if (node->firstChild() != nullptr) {
+      node = node->firstChild();
+      continue;
+    }
+    while (node != nullptr && node != this && node->nextSibling() == nullptr) node = node->parentNode();
+    node = node != nullptr && node != this ? node->nextSibling() : nullptr;
+  }
+}
+
 bool TDocument::SelectRulesSteps(bool aCompleteTables) {
   TElement* const html = HTMLNode();
   if (html == nullptr) return false;
+  MakeStyles();
   TNodeExt* cursor = nullptr;
   html->SelectRules(cursor);
   if (StopProcessing()) return false;

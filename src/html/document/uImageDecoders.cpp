@@ -92,9 +92,9 @@ bool TImageResourceElement::Decode(TDecoded& aResult) {
   }
 }
 
-bool TImageResourceElement::AddFrame(TDecoded& aResult, int aWidth, int aHeight) {
+bool TImageResourceElement::AddFrame(TDecoded& aResult, int aWidth, int aHeight, bool aCleared) {
   auto Frame = std::make_unique<TImageFrame>();
-  if (!Frame->CreateBitmap(aWidth, aHeight)) return false;
+  if (!(aCleared ? Frame->CreateBitmap(aWidth, aHeight) : Frame->AllocateBitmap(aWidth, aHeight))) return false;
   aResult.Frames.push_back(std::move(Frame));
   aResult.Width = aWidth;
   aResult.Height = aHeight;
@@ -283,11 +283,16 @@ bool TImageResourceElement::DecodeJPEG(const QByteArray& aData, TDecoded& aResul
 bool TImageResourceElement::DecodeBMP(const QByteArray& aData, TDecoded& aResult) {
   // Decoded as a bitmap loads a BMP file (its alpha byte kept but not used),
   // without the bitmap between: the pixels go into the frame at once.
-  gfx::TImageData Picture;
-  if (!aData.startsWith("BM") || !gfx::DecodeImage(aData, Picture) || !AddFrame(aResult, Picture.Width, Picture.Height))
+  if (!aData.startsWith("BM")) return false;
+  // Opaque pixels: the rows a broken file leaves out stay as the bitmap starts.
+  const bool Decoded = gfx::DecodeImage(aData, [&aResult](int aWidth, int aHeight) -> quint32* {
+    return AddFrame(aResult, aWidth, aHeight, false) ? aResult.Frames.back()->BufferBits() : nullptr;
+  });
+  if (!Decoded) {
+    aResult.Frames.clear();
     return false;
+  }
   TImageFrame& Frame = *aResult.Frames.back();
-  std::memcpy(Frame.BufferBits(), Picture.Pixels.constData(), Frame.BufferSize());
   Frame.SetTransparency(IMAGE_TRANSPARENCY_NONE);
   Frame.UpdateGDI();
   aResult.Delays.push_back(0);

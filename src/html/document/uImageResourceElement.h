@@ -145,7 +145,9 @@ class TImageResourceElement : public TResourceElement, public IImageResourceKind
   bool DecodeJPEG(const QByteArray& aData, TDecoded& aResult);
   bool DecodeBMP(const QByteArray& aData, TDecoded& aResult);
   bool DecodeICO(const QByteArray& aData, TDecoded& aResult);
-  static bool AddFrame(TDecoded& aResult, int aWidth, int aHeight);
+  // A new frame for the decoder to write; its pixels clear, or with aCleared false
+  // opaque black as its bitmap is made (for a decoder that writes them over).
+  static bool AddFrame(TDecoded& aResult, int aWidth, int aHeight, bool aCleared = true);
   static void ReadDisposalMethods(const QByteArray& aData, TDecoded& aResult, int aAnnounced,
                                   const std::vector<int>& aKept);
   static void CompositeFrames(TDecoded& aResult);

@@ -123,6 +123,9 @@ class TDocumentProcessor : public TElement {
  protected:
   TDocumentProcessor(TNode* aOwnerDocument, const QString& aQualifiedName);
 
+  // The arena of the nodes the parses make, for what later stages make per node.
+  TNodeArena* NodeArena() const { return FNodeArena.Arena(); }
+
  private:
   struct TReference;
   struct TPlacementState;

@@ -98,11 +98,16 @@ TNode* TNodeExt::ParentFormNode() const {
 }
 
 TNodeExt::TNodeExt(TNode* aOwnerDocument, const QString& aQualifiedName)
-    : TNode(aOwnerDocument, aQualifiedName), Style(std::make_unique<TStyle>()) {
+    : TNode(aOwnerDocument, aQualifiedName) {
   MarkKind(kKind, true);
 }
 
 TNodeExt::~TNodeExt() { MarkKind(kKind, false); }
+
+TStyle* TNodeStyle::Make() const {
+  FStyle = std::make_unique<TStyle>();
+  return FStyle.get();
+}
 
 
 TNode* TNodeExt::FirstElementNode() const {

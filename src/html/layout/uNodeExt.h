@@ -27,6 +27,25 @@ class TTextInfo;
 // The line id of a node that is not placed on a line.
 constexpr qint32 kNoLineID = -2;
 
+// A node's style, made at its first use rather than with the node. A parse makes a
+// node for every tag and text run but reads no style, and a style is most of a
+// node's memory; rule selection makes them all, from the document's arena
+// (TDocument::MakeStyles). A style made late starts as one made with its node, so
+// every reader, a const one too, just makes it.
+class TNodeStyle {
+ public:
+  TStyle* operator->() const { return get(); }
+  TStyle& operator*() const { return *get(); }
+  TStyle* get() const { return FStyle != nullptr ? FStyle.get() : Make(); }
+  // A node always has its style, made or still to be made.
+  friend bool operator==(const TNodeStyle&, std::nullptr_t) { return false; }
+
+ private:
+  TStyle* Make() const;
+
+  mutable std::unique_ptr<TStyle> FStyle;
+};
+
 // A node's final position in device pixels, rounded and unrounded; left and top are
 // the margin-box corner.
 struct TFinalCoords {
@@ -504,8 +523,7 @@ class TNodeExt : public TNode {
   TEnclosureRecord Enclosure;
   // Shared through the document's font list; not owned.
   TTextInfo* TextInfo = nullptr;
-  // Owned; present from construction on.
-  std::unique_ptr<TStyle> Style;
+  TNodeStyle Style;
   quint32 Status = RECALCULATE | SINGLE_PASS;
 
  protected:

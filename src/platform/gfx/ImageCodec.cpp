@@ -121,6 +121,21 @@ QImage AsQImage(const TImageData& aImage) {
                 static_cast<qsizetype>(aImage.Width) * 4, QImage::Format_ARGB32);
 }
 
+// Qt's reader over the bytes (shared, not copied) under our allocation limit; a
+// reader without its buffer reads nothing.
+class TQtPictureReader {
+ public:
+  explicit TQtPictureReader(const QByteArray& aData) : FData(aData), FBuffer(&FData) {
+    detail::UseImageAllocationLimit();
+    if (FBuffer.open(QIODevice::ReadOnly)) FReader.setDevice(&FBuffer);
+  }
+  QImageReader& Reader() { return FReader; }
+
+ private:
+  QByteArray FData;
+  QBuffer FBuffer;
+  QImageReader FReader;
+};
 }  // namespace
 
 bool detail::WithinImageLimits(qint64 aWidth, qint64 aHeight) { return WithinLimits(aWidth, aHeight); }
@@ -144,11 +159,8 @@ bool ReadImageSize(const QByteArray& aData, int& aWidth, int& aHeight) {
     aHeight = Layout.Height;
     return true;
   }
-  QByteArray Copy = aData;
-  QBuffer Buffer(&Copy);
-  if (!Buffer.open(QIODevice::ReadOnly)) return false;
-  QImageReader Reader(&Buffer);
-  const QSize Size = Reader.size();
+  TQtPictureReader Picture(aData);
+  const QSize Size = Picture.Reader().size();
   if (!Size.isValid() || Size.isEmpty()) return false;
   aWidth = Size.width();
   aHeight = Size.height();
@@ -164,11 +176,8 @@ bool DecodeImage(const QByteArray& aData, TImageData& aImage) {
     aImage = TImageData();
     return false;
   }
-  QByteArray Copy = aData;
-  QBuffer Buffer(&Copy);
-  if (!Buffer.open(QIODevice::ReadOnly)) return false;
-  detail::UseImageAllocationLimit();
-  QImageReader Reader(&Buffer);
+  TQtPictureReader Picture(aData);
+  QImageReader& Reader = Picture.Reader();
   const QSize Declared = Reader.size();
   if (Declared.isValid() && !WithinLimits(Declared.width(), Declared.height())) return false;
   const QImage Decoded = Reader.read();
@@ -176,6 +185,45 @@ bool DecodeImage(const QByteArray& aData, TImageData& aImage) {
     aImage = TImageData();
     return false;
   }
+  return true;
+}
+
+bool DecodeImage(const QByteArray& aData, const std::function<quint32*(int, int)>& aTarget) {
+  const auto Copied = [&aTarget](const TImageData& aImage) {
+    quint32* const Target = aTarget(aImage.Width, aImage.Height);
+    if (Target == nullptr) return false;
+    std::memcpy(Target, aImage.Pixels.constData(), static_cast<size_t>(aImage.Pixels.size()));
+    return true;
+  };
+  const auto DecodedAndCopied = [&] {
+    TImageData Image;
+    return DecodeImage(aData, Image) && Copied(Image);
+  };
+  TBMP32Layout Layout;
+  if (aData.isEmpty() || ReadBMP32Layout(aData, Layout)) return DecodedAndCopied();
+  TQtPictureReader Picture(aData);
+  QImageReader& Reader = Picture.Reader();
+  const QSize Declared = Reader.size();
+  if (!Declared.isValid() || Declared.isEmpty() || Reader.imageFormat() != QImage::Format_RGB32)
+    return DecodedAndCopied();
+  if (!WithinLimits(Declared.width(), Declared.height())) return false;
+  quint32* const Target = aTarget(Declared.width(), Declared.height());
+  if (Target == nullptr) return false;
+  // Qt's readers decode into the image they are given when it has the size and
+  // format they read: these words.
+  QImage Into(reinterpret_cast<uchar*>(Target), Declared.width(), Declared.height(),
+              static_cast<qsizetype>(Declared.width()) * 4, QImage::Format_RGB32);
+  if (!Reader.read(&Into)) return false;
+  if (Into.constBits() != reinterpret_cast<const uchar*>(Target)) {
+    // The reader made an image of its own after all.
+    TImageData Image;
+    if (!FromQImage(Into, Image) || Image.Width != Declared.width() || Image.Height != Declared.height()) return false;
+    std::memcpy(Target, Image.Pixels.constData(), static_cast<size_t>(Image.Pixels.size()));
+    return true;
+  }
+  // As FromQImage sets it.
+  const qsizetype Count = qsizetype(Declared.width()) * Declared.height();
+  for (qsizetype i = 0; i < Count; ++i) Target[i] |= 0xFF000000u;
   return true;
 }
 

@@ -26,6 +26,9 @@ namespace gfx {
 // The fourth byte of a 32-bit BMP is its alpha, unless it is 0 in every pixel
 // (writers that keep no alpha leave it so): then the picture is opaque.
 [[nodiscard]] bool DecodeImage(const QByteArray& aData, TImageData& aImage);
+// The same pixels into words the caller holds, asked for as DecodeJPEG's below are;
+// an opaque picture that Qt's reader reads is written there without a copy between.
+[[nodiscard]] bool DecodeImage(const QByteArray& aData, const std::function<quint32*(int, int)>& aTarget);
 // Smooth scaling to aWidth by aHeight (aspect not kept); false for an empty source
 // or a target beyond the limits.
 bool ScaleImage(const TImageData& aSource, int aWidth, int aHeight, TImageData& aResult);

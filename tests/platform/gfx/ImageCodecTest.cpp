@@ -7,6 +7,8 @@
 #include <QBuffer>
 #include <QImage>
 #include <QtEndian>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -88,6 +90,48 @@ TEST(ImageCodec, ReadsWhatOtherWritersProduce) {
   TImageData decoded;
   ASSERT_TRUE(DecodeImage(EncodeBMP32(noAlpha), decoded));
   EXPECT_EQ(decoded.Pixel(1, 1), 0xFF336699u);
+}
+
+TEST(ImageCodec, PixelsDecodedIntoHeldWordsAreTheDecodedPicture) {
+  QImage picture(7, 5, QImage::Format_ARGB32);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) picture.setPixel(x, y, qRgba(x * 36, y * 50, 255 - x * 30, 128 + y * 30));
+  TImageData withAlpha;
+  ASSERT_TRUE(withAlpha.Resize(3, 2, 0x80336699));
+  QByteArray huge = EncodeBMP32(Sample());
+  qToLittleEndian<qint32>(100000, reinterpret_cast<uchar*>(huge.data()) + 18);
+  qToLittleEndian<qint32>(100000, reinterpret_cast<uchar*>(huge.data()) + 22);
+  struct {
+    const char* name;
+    QByteArray bytes;
+  } const rows[] = {
+      {"24-bit BMP", SavedByQt(picture.convertToFormat(QImage::Format_RGB888), "BMP")},
+      {"8-bit BMP", SavedByQt(picture.convertToFormat(QImage::Format_Indexed8), "BMP")},
+      {"32-bit BMP", EncodeBMP32(withAlpha)},
+      {"opaque PNG", SavedByQt(picture.convertToFormat(QImage::Format_RGB32), "PNG")},
+      {"PNG", SavedByQt(picture, "PNG")},
+      {"JPEG", SavedByQt(picture.convertToFormat(QImage::Format_RGB32), "JPEG")},
+      {"text", QByteArray("not a picture at all")},
+      {"header claims 100000 x 100000", huge},
+  };
+  for (const auto& row : rows) {
+    TImageData decoded;
+    const bool read = DecodeImage(row.bytes, decoded);
+    std::vector<quint32> held;
+    int width = 0, height = 0;
+    const bool readInto = DecodeImage(row.bytes, [&](int aWidth, int aHeight) {
+      width = aWidth;
+      height = aHeight;
+      held.assign(qsizetype(aWidth) * aHeight, 0x12345678u);
+      return held.data();
+    });
+    ASSERT_EQ(readInto, read) << row.name;
+    if (!read) continue;
+    EXPECT_EQ(width, decoded.Width) << row.name;
+    EXPECT_EQ(height, decoded.Height) << row.name;
+    EXPECT_EQ(std::memcmp(held.data(), decoded.Pixels.constData(), held.size() * 4), 0) << row.name;
+    EXPECT_FALSE(DecodeImage(row.bytes, [](int, int) -> quint32* { return nullptr; })) << row.name << ": refused";
+  }
 }
 
 TEST(ImageCodec, RefusesWhatIsNoPictureOrClaimsTooMuch) {
