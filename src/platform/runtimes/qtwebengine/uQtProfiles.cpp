@@ -1,10 +1,24 @@
 #include "platform/runtimes/qtwebengine/uQtProfiles.h"
 
+#include <utility>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 
 namespace qtengine {
+namespace {
+
+// A PDF document shows in the page, as the engine's own browser shows it, instead
+// of becoming a download; the engine's PDF switch can still turn the viewer off.
+std::unique_ptr<QWebEngineProfile> ShowingPdf(std::unique_ptr<QWebEngineProfile> aProfile) {
+  aProfile->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
+  aProfile->settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
+  return aProfile;
+}
+
+}  // namespace
 
 std::unique_ptr<QWebEngineProfile> ProfileOnFolder(const QString& aFolder, const QString& aCacheFolder) {
   const QString path = QDir::cleanPath(QDir(aFolder).absolutePath());
@@ -15,9 +29,11 @@ std::unique_ptr<QWebEngineProfile> ProfileOnFolder(const QString& aFolder, const
   auto profile = std::make_unique<QWebEngineProfile>(name);
   profile->setPersistentStoragePath(path);
   profile->setCachePath(aCacheFolder.isEmpty() ? path : QDir::cleanPath(QDir(aCacheFolder).absolutePath()));
-  return profile;
+  return ShowingPdf(std::move(profile));
 }
 
-std::unique_ptr<QWebEngineProfile> OffTheRecordProfile() { return std::make_unique<QWebEngineProfile>(); }
+std::unique_ptr<QWebEngineProfile> OffTheRecordProfile() {
+  return ShowingPdf(std::make_unique<QWebEngineProfile>());
+}
 
 }  // namespace qtengine
