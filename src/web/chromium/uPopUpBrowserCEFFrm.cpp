@@ -145,7 +145,7 @@ bool TPopUpBrowserCEFFrm::CreateClientHandler(const QString&, const QString&, in
   const int Width = RequestedSize(aFeatures.WidthSet, aFeatures.Width, Area.Right - Area.Left);
   const int Height = RequestedSize(aFeatures.HeightSet, aFeatures.Height, Area.Bottom - Area.Top);
   SetPrivateMode(aPrivateMode);
-  InitWindowInfoAsChild(Info->Info, FWebBrowserContainer->Handle(), TCefWindowRect{Area.Left, Area.Top, Width, Height},
+  InitWindowInfoAsChild(Info->Info, FWebBrowserContainer->Handle(), TCefWindowRect{Area.Left, Area.Top, Area.Left + Width, Area.Top + Height},
                         QString());
   return true;
 }
