@@ -4,6 +4,7 @@
 #include "chromium/component/uCEFStringMultimap.h"
 #include "chromium/wrappers/uCEFRequestInterfaces.h"
 #include "chromium/wrappers/uCEFValueInterfaces.h"
+#include "chromium/wrappers/uCEFX509CertPrincipal.h"
 #include "chromium/wrappers/uCEFX509Certificate.h"
 #include "foundation/uURI.h"
 #include "foundation/uURLProtocols.h"
@@ -108,12 +109,21 @@ QString CEFSuggestedFileName(const QString& aURL, const QString& aSuggestedName,
 
 bool SecureCEFCertStatus(std::uint32_t aStatus) { return (aStatus & kCertStatusErrorMask) == 0; }
 
-QByteArray CEFCertificateDerBytes(const TRefPtr<ICefX509Certificate>& aCertificate) {
-  const TRefPtr<ICefBinaryValue> Value = aCertificate ? aCertificate->GetDEREncoded() : TRefPtr<ICefBinaryValue>();
-  if (!Value || !Value->IsValid()) return {};
-  QByteArray Bytes(static_cast<qsizetype>(Value->GetSize()), Qt::Uninitialized);
-  Bytes.resize(static_cast<qsizetype>(Value->GetData(Bytes.data(), static_cast<std::size_t>(Bytes.size()), 0)));
+QByteArray CEFBinaryValueBytes(const TRefPtr<ICefBinaryValue>& aValue) {
+  if (!aValue || !aValue->IsValid() || aValue->GetSize() == 0) return {};
+  QByteArray Bytes(static_cast<qsizetype>(aValue->GetSize()), Qt::Uninitialized);
+  Bytes.resize(static_cast<qsizetype>(aValue->GetData(Bytes.data(), static_cast<std::size_t>(Bytes.size()), 0)));
   return Bytes;
+}
+
+QString CEFPrincipalName(const TRefPtr<ICefX509CertPrincipal>& aPrincipal) {
+  if (!aPrincipal) return {};
+  const QString Display = aPrincipal->GetDisplayName();
+  return Display.isEmpty() ? aPrincipal->GetCommonName() : Display;
+}
+
+QByteArray CEFCertificateDerBytes(const TRefPtr<ICefX509Certificate>& aCertificate) {
+  return aCertificate ? CEFBinaryValueBytes(aCertificate->GetDEREncoded()) : QByteArray();
 }
 
 bool IsCEFInternalPageURI(const QString& aText) {

@@ -10,7 +10,9 @@
 
 #include "chromium/wrappers/uCEFInterfaces.h"
 
+class ICefBinaryValue;
 class ICefRequest;
+class ICefX509CertPrincipal;
 class ICefX509Certificate;
 class IHTTPCEFPanelCalls;
 
@@ -28,6 +30,10 @@ class IHTTPCEFPanelCalls;
 [[nodiscard]] QString CEFSuggestedFileName(const QString& aURL, const QString& aSuggestedName, int aCommand);
 // The status has none of the error bits (the bits above are information).
 [[nodiscard]] bool SecureCEFCertStatus(std::uint32_t aStatus);
+// The value's bytes; empty for none.
+[[nodiscard]] QByteArray CEFBinaryValueBytes(const TRefPtr<ICefBinaryValue>& aValue);
+// The principal's display name, else its common name.
+[[nodiscard]] QString CEFPrincipalName(const TRefPtr<ICefX509CertPrincipal>& aPrincipal);
 // The certificate's DER bytes; empty when it has none.
 [[nodiscard]] QByteArray CEFCertificateDerBytes(const TRefPtr<ICefX509Certificate>& aCertificate);
 // The internal start page or the internal message page (trimmed, any case).

@@ -11,6 +11,7 @@
 #include "service/manager/uHTTPCEFPanelCalls.h"
 #include "ui/controls/uStatusBarEx.h"
 #include "web/chromium/uCEFPageHelpers.h"
+#include "web/chromium/uCEFGestureSettings.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 #include "web/common/uButtonBar.h"
 
@@ -66,23 +67,8 @@ void THTTPCEFPanel::UpdateCfg() {
 }
 
 void THTTPCEFPanel::ApplyGestureSettings() {
-  TDMSettings* Settings = ManagerSettings(DownloadManager());
-  if (Settings == nullptr) return;
-  if (FGestureEngine) {
-    FUseGestures = Settings->UseGestures();
-    FGestureEngine->SetKey(Settings->GestureKey());
-    // The recogniser's threshold is one value for the whole program.
-    SetGestureSensitivity(Settings->GestureSensitivity());
-    FGestureEngine->SetActive(FUseGestures);
-  }
-  TGestureManager* Manager = GestureManager();
-  if (FWebBrowserContainer != nullptr && Manager != nullptr) {
-    const TStandardGestures Recognized = Settings->RecognizedGestures();
-    std::vector<int> Gestures;
-    for (std::size_t Gesture = 1; Gesture < Recognized.size(); ++Gesture)
-      if (Recognized.test(Gesture)) Gestures.push_back(static_cast<int>(Gesture));
-    Manager->SetStandardGestures(FWebBrowserContainer, Gestures);
-  }
+  if (TDMSettings* Settings = ManagerSettings(DownloadManager()))
+    ApplyCEFGestureSettings(*Settings, FGestureEngine.get(), FUseGestures, FWebBrowserContainer, GestureManager());
 }
 
 // --- Tor ---------------------------------------------------------------------------------------------

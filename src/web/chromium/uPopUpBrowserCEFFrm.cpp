@@ -60,21 +60,16 @@ void TPopUpBrowserCEFFrm::AfterCreation() {
 }
 
 void TPopUpBrowserCEFFrm::CreateObjects() {
-  try {
-    TPopUpBrowserFrm::CreateObjects();
-    FCalls = CreateHTTPCEFPanelCalls(DownloadManager());
-    FServerInfoCS = std::make_unique<TCriticalSectionWrapper>();
-    FBlockedPopUpURLCS = std::make_unique<TCriticalSectionWrapper>();
-    FCertSelectionInfo = std::make_unique<TCEFCertSelectionInfo>();
-    FFileDialogInfo = std::make_unique<TCEFFileDialogInfo>();
-    CreateSearchPanel();
-    CreateDevToolsPanel();
-    CreateWebBrowser();
-    TranslateControls();
-  } catch (const std::exception& E) {
-    // What was built stays; the window works with it.
-    qCWarning(lcWebChromium) << "the popup window was not built completely:" << E.what();
-  }
+  TPopUpBrowserFrm::CreateObjects();
+  FCalls = CreateHTTPCEFPanelCalls(DownloadManager());
+  FServerInfoCS = std::make_unique<TCriticalSectionWrapper>();
+  FBlockedPopUpURLCS = std::make_unique<TCriticalSectionWrapper>();
+  FCertSelectionInfo = std::make_unique<TCEFCertSelectionInfo>();
+  FFileDialogInfo = std::make_unique<TCEFFileDialogInfo>();
+  CreateSearchPanel();
+  CreateDevToolsPanel();
+  CreateWebBrowser();
+  TranslateControls();
 }
 
 void TPopUpBrowserCEFFrm::CreateWebBrowser() {

@@ -18,6 +18,7 @@
 #include "service/manager/uManagerSettings.h"
 #include "ui/controls/uPanelEx.h"
 #include "web/chromium/uCEFConfigLog.h"
+#include "web/chromium/uCEFGestureSettings.h"
 #include "web/chromium/uCEFServerInformation.h"
 #include "web/chromium/uPopUpBrowserCEFFrm.h"
 #include "web/common/uBrowserStacking.h"
@@ -267,23 +268,8 @@ void TPopUpBrowserCEFFrm::ApplyBrowserConfig(bool aUpdate) {
 }
 
 void TPopUpBrowserCEFFrm::ApplyGestureSettings() {
-  TDMSettings* Settings = ManagerSettings(DownloadManager());
-  if (Settings == nullptr) return;
-  if (FGestureEngine) {
-    FUseGestures = Settings->UseGestures();
-    FGestureEngine->SetKey(Settings->GestureKey());
-    // The recogniser's threshold is one value for the whole program.
-    SetGestureSensitivity(Settings->GestureSensitivity());
-    FGestureEngine->SetActive(FUseGestures);
-  }
-  TGestureManager* Manager = GestureManager();
-  if (FWebBrowserContainer != nullptr && Manager != nullptr) {
-    const TStandardGestures Recognized = Settings->RecognizedGestures();
-    std::vector<int> Gestures;
-    for (std::size_t Gesture = 1; Gesture < Recognized.size(); ++Gesture)
-      if (Recognized.test(Gesture)) Gestures.push_back(static_cast<int>(Gesture));
-    Manager->SetStandardGestures(FWebBrowserContainer, Gestures);
-  }
+  if (TDMSettings* Settings = ManagerSettings(DownloadManager()))
+    ApplyCEFGestureSettings(*Settings, FGestureEngine.get(), FUseGestures, FWebBrowserContainer, GestureManager());
 }
 
 void TPopUpBrowserCEFFrm::UpdateTranslation() {

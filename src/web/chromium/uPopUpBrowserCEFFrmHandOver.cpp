@@ -64,33 +64,10 @@ std::shared_ptr<TCallback> KeepCallback(const TRefPtr<TCallback>& aCallback) {
   return std::shared_ptr<TCallback>(Kept, Kept->get());
 }
 
-QByteArray BinaryBytes(const TRefPtr<ICefBinaryValue>& aValue) {
-  if (!aValue || !aValue->IsValid() || aValue->GetSize() == 0) return {};
-  QByteArray Bytes(static_cast<qsizetype>(aValue->GetSize()), Qt::Uninitialized);
-  Bytes.resize(static_cast<qsizetype>(aValue->GetData(Bytes.data(), static_cast<std::size_t>(Bytes.size()), 0)));
-  return Bytes;
-}
-
-QString PrincipalName(const TRefPtr<ICefX509CertPrincipal>& aPrincipal) {
-  if (!aPrincipal) return {};
-  const QString Display = aPrincipal->GetDisplayName();
-  return Display.isEmpty() ? aPrincipal->GetCommonName() : Display;
-}
-
 QBuffer* NewStream(const QByteArray& aBytes, std::vector<std::unique_ptr<QBuffer>>& aOwned) {
   aOwned.push_back(std::make_unique<QBuffer>());
   aOwned.back()->setData(aBytes);
   return aOwned.back().get();
-}
-
-bool IsCompleteAddress(const QString& aText) {
-  const QUrl Url(aText, QUrl::StrictMode);
-  return Url.isValid() && !Url.scheme().isEmpty() && (!Url.host().isEmpty() || Url.scheme() == u"mailto");
-}
-
-bool IsMailtoAddress(const QString& aText) {
-  const QUrl Url(aText, QUrl::StrictMode);
-  return Url.isValid() && Url.scheme() == u"mailto" && IsValidEmailAddress(Url.path());
 }
 
 }  // namespace
@@ -357,13 +334,13 @@ bool TPopUpBrowserCEFFrm::StoreCertErrorInfo(int aCertError, const QString& aReq
                                              const TRefPtr<ICefCallback>& aCallback) {
   if (!aSSLInfo || !aCallback) return false;
   const TRefPtr<ICefX509Certificate> Certificate = aSSLInfo->GetX509Certificate();
-  const QByteArray Der = Certificate ? BinaryBytes(Certificate->GetDEREncoded()) : QByteArray();
+  const QByteArray Der = Certificate ? CEFBinaryValueBytes(Certificate->GetDEREncoded()) : QByteArray();
   if (Der.isEmpty()) return false;
   QList<QByteArray> Chain;
   if (const std::size_t Count = Certificate->GetIssuerChainSize(); Count > 0) {
     TCefBinaryValueArray Issuers;
     Certificate->GetDEREncodedIssuerChain(Count, Issuers);
-    for (const TRefPtr<ICefBinaryValue>& Issuer : Issuers) Chain << BinaryBytes(Issuer);
+    for (const TRefPtr<ICefBinaryValue>& Issuer : Issuers) Chain << CEFBinaryValueBytes(Issuer);
   }
   {
     TInfoLock Lock(BrowserInfoLock());
@@ -374,8 +351,8 @@ bool TPopUpBrowserCEFFrm::StoreCertErrorInfo(int aCertError, const QString& aReq
     FCertErrorInfo.Status = static_cast<int>(aSSLInfo->GetCertStatus());
     FCertErrorInfo.Certificate = NewStream(Der, FCertErrorStreams);
     for (const QByteArray& Issuer : Chain) FCertErrorInfo.CertChain << NewStream(Issuer, FCertErrorStreams);
-    FCertErrorInfo.Issuer = PrincipalName(Certificate->GetIssuer());
-    FCertErrorInfo.Subject = PrincipalName(Certificate->GetSubject());
+    FCertErrorInfo.Issuer = CEFPrincipalName(Certificate->GetIssuer());
+    FCertErrorInfo.Subject = CEFPrincipalName(Certificate->GetSubject());
     FCertErrorInfo.ValidStart = CefTimeToDateTime(Certificate->GetValidStart());
     FCertErrorInfo.ValidExpiry = CefTimeToDateTime(Certificate->GetValidExpiry());
     FCertErrorInfo.CallBack = KeepCallback(aCallback);
