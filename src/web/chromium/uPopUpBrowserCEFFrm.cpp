@@ -85,6 +85,7 @@ void TPopUpBrowserCEFFrm::CreateWebBrowser() {
   FWebBrowserContainer->SetColor(clWhite);
   FWebBrowserContainer->SetChromium(FWebBrowser);
   ApplyBrowserConfig(false);
+  AssignCloseEvents();
 }
 
 void TPopUpBrowserCEFFrm::FormShow() {
@@ -199,6 +200,32 @@ void TPopUpBrowserCEFFrm::CloseBrowser(bool aForceClose) {
   }
 }
 
+void TPopUpBrowserCEFFrm::AssignCloseEvents() {
+  FWebBrowser->OnClose = [this](TChromiumCore&, TCefBrowserArg aBrowser, TCefCloseBrowserAction& aAction) {
+    WebBrowserClose(aBrowser, aAction);
+  };
+  FWebBrowser->OnBeforeClose = [this](TChromiumCore&, TCefBrowserArg) { WebBrowserBeforeClose(); };
+}
+
+void TPopUpBrowserCEFFrm::WebBrowserClose(const TRefPtr<ICefBrowser>& aBrowser, TCefCloseBrowserAction& aAction) {
+  // The runtime keeps its window until the main thread frees the container.
+  aAction = TCefCloseBrowserAction::cbaDelay;
+  MarkClosingBrowser();
+  if (FWebBrowser != nullptr && FWebBrowser->IsSameBrowser(aBrowser)) (void)SendCompMessage(CEF_DESTROY_CONTAINER, 0, 0);
+}
+
+void TPopUpBrowserCEFFrm::WebBrowserBeforeClose() {
+  if (FCanUnload.load() || FWebBrowser == nullptr || FWebBrowser->HasBrowser()) return;
+  // Once only: the second close query lets the window go.
+  if (!FCanUnload.exchange(true)) (void)SendCompMessage(win::WM_CLOSE, 0, 0);
+}
+
+void TPopUpBrowserCEFFrm::DestroyContainerMsg() {
+  if (TCEFLinkedWindowParent* Container = std::exchange(FWebBrowserContainer, nullptr)) (void)FreeComponent(Container);
+  // The runtime hears that the window it left to us is gone and ends the browser.
+  if (FWebBrowser != nullptr) FWebBrowser->CloseAllBrowsers();
+}
+
 void TPopUpBrowserCEFFrm::ClosePopup(TObject* aSender, TCloseAction& aAction) {
   FreeWebBrowser();
   TPopUpBrowserFrm::ClosePopup(aSender, aAction);
@@ -206,6 +233,7 @@ void TPopUpBrowserCEFFrm::ClosePopup(TObject* aSender, TCloseAction& aAction) {
 
 void TPopUpBrowserCEFFrm::FreeWebBrowser() {
   if (FWebBrowserContainer != nullptr) FWebBrowserContainer->SetChromium(nullptr);
+
   if (TChromium* Browser = std::exchange(FWebBrowser, nullptr)) FreeComponent(Browser);
 }
 
@@ -250,6 +278,7 @@ void TPopUpBrowserCEFFrm::WndProc(TMessage& aMessage) {
     switch (aMessage.Msg) {
       case WEB_SHOW_FIND_BAR: ShowSearchBar(aMessage.WParam != 0); return;
       case CEF_CLOSE_FIND_BAR: CloseSearchBar(); return;
+      case CEF_DESTROY_CONTAINER: DestroyContainerMsg(); return;
       case CEF_POPUP_SHOW:
         ApplyOwnPopUpInfo();
         Show();

@@ -24,6 +24,7 @@
 // never asked while a lock is held: the main thread copies a record out first.
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <climits>
 #include <cstdint>
 #include <deque>
@@ -330,8 +331,8 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void BrowserStop() override;
   void BrowserHome() override;
 
-  // Set by the runtime's close events; the window may close.
-  bool FCanUnload = false;
+  // Set by the runtime's close event (its thread); the window may close.
+  std::atomic<bool> FCanUnload{false};
 
  private:
   // --- uPopUpBrowserCEFFrm.cpp
@@ -339,6 +340,11 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void FormShow();
   [[nodiscard]] bool InstallGestureEngine();
   void FreeWebBrowser();
+  // The runtime's two close events (its UI thread) and the container's end.
+  void AssignCloseEvents();
+  void WebBrowserClose(const TRefPtr<ICefBrowser>& aBrowser, TCefCloseBrowserAction& aAction);
+  void WebBrowserBeforeClose();
+  void DestroyContainerMsg();
   // --- uPopUpBrowserCEFFrmTools.cpp
   void CreateSearchPanel();
   void CreateDevToolsPanel();
