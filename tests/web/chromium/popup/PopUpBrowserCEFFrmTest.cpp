@@ -297,3 +297,16 @@ TEST_F(PopUpBrowserCEFFrm, AClosingDuringAClosingIsRefusedWithoutASecondRequest)
   Popup.SetCanUnloadForTest(true);
   EXPECT_TRUE(Popup.CanCloseForm(false));
 }
+
+TEST_F(PopUpBrowserCEFFrm, AClosedWindowWaitsForItsBrowserThenGoes) {
+  TTestCEFPopup& Popup = PopupAt(kPage);
+  Popup.SetInitializedPopup(true);
+  Popup.Close();
+  EXPECT_EQ(Popup.CloseRequests, 1) << "the first close asks the runtime";
+  ASSERT_TRUE(PumpUntil([&] { return !Module->DestroyedForms.empty(); }));
+  EXPECT_EQ(Module->DestroyedForms, std::vector<int>{static_cast<int>(Popup.Tag())});
+  EXPECT_EQ(Popup.CloseRequests, 1) << "the second close query lets the window go at once";
+  EXPECT_TRUE(Popup.ClosingBrowser());
+  EXPECT_EQ(Popup.WebBrowser(), nullptr);
+  EXPECT_EQ(Popup.WebBrowserContainer(), nullptr);
+}
