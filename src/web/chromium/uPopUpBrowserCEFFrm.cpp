@@ -112,7 +112,9 @@ bool TPopUpBrowserCEFFrm::InstallGestureEngine() {
   return true;
 }
 
-bool TPopUpBrowserCEFFrm::NotifyKeyUp(int aKey) { return FUseGestures && FGestureEngine && FGestureEngine->NotifyKeyUp(aKey); }
+bool TPopUpBrowserCEFFrm::NotifyKeyUp(int aKey) {
+  return FUseGestures && FGestureEngine && FGestureEngine->NotifyKeyUp(aKey);
+}
 
 bool TPopUpBrowserCEFFrm::NotifyKeyDown(int aKey) {
   return FUseGestures && FGestureEngine && FGestureEngine->NotifyKeyDown(aKey);
@@ -141,8 +143,8 @@ bool TPopUpBrowserCEFFrm::CreateClientHandler(const QString&, const QString&, in
   const int Width = RequestedSize(aFeatures.WidthSet, aFeatures.Width, Area.Right - Area.Left);
   const int Height = RequestedSize(aFeatures.HeightSet, aFeatures.Height, Area.Bottom - Area.Top);
   SetPrivateMode(aPrivateMode);
-  InitWindowInfoAsChild(Info->Info, FWebBrowserContainer->Handle(), TCefWindowRect{Area.Left, Area.Top, Area.Left + Width, Area.Top + Height},
-                        QString());
+  const TCefWindowRect Rect{Area.Left, Area.Top, Area.Left + Width, Area.Top + Height};
+  InitWindowInfoAsChild(Info->Info, FWebBrowserContainer->Handle(), Rect, QString());
   return true;
 }
 
@@ -177,7 +179,9 @@ int TPopUpBrowserCEFFrm::GetExternalProtocolAction(const QString& aURI, QString&
   return CEFExternalProtocolAction(FCalls.get(), aURI, aPath);
 }
 
-int TPopUpBrowserCEFFrm::GetParentPageType() { return PrivateMode() ? kPageTypeChromiumWebPrivate : kPageTypeChromiumWeb; }
+int TPopUpBrowserCEFFrm::GetParentPageType() {
+  return PrivateMode() ? kPageTypeChromiumWebPrivate : kPageTypeChromiumWeb;
+}
 
 // --- Closing ------------------------------------------------------------------------------------------
 
@@ -211,7 +215,8 @@ void TPopUpBrowserCEFFrm::WebBrowserClose(const TRefPtr<ICefBrowser>& aBrowser, 
   // The runtime keeps its window until the main thread frees the container.
   aAction = TCefCloseBrowserAction::cbaDelay;
   MarkClosingBrowser();
-  if (FWebBrowser != nullptr && FWebBrowser->IsSameBrowser(aBrowser)) (void)SendCompMessage(CEF_DESTROY_CONTAINER, 0, 0);
+  if (FWebBrowser != nullptr && FWebBrowser->IsSameBrowser(aBrowser))
+    (void)SendCompMessage(CEF_DESTROY_CONTAINER, 0, 0);
 }
 
 void TPopUpBrowserCEFFrm::WebBrowserBeforeClose() {

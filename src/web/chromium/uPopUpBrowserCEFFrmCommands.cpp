@@ -35,7 +35,9 @@ const QString kScriptURL = QStringLiteral("about:blank");
 
 // --- What the base asks ------------------------------------------------------------------------------
 
-QString TPopUpBrowserCEFFrm::GetDocumentURL() { return FWebBrowser != nullptr ? FWebBrowser->DocumentURL() : QString(); }
+QString TPopUpBrowserCEFFrm::GetDocumentURL() {
+  return FWebBrowser != nullptr ? FWebBrowser->DocumentURL() : QString();
+}
 
 bool TPopUpBrowserCEFFrm::GetBrowserVisible() {
   return FWebBrowserContainer != nullptr && FWebBrowserContainer->Visible();

@@ -110,7 +110,8 @@ TSpeedButton* TPopUpBrowserCEFFrm::LayoutButton(int aLayout) const {
 }
 
 void TPopUpBrowserCEFFrm::LayoutBtnClick(TObject* aSender) {
-  if (const auto* Button = dynamic_cast<const TSpeedButton*>(aSender)) SetDevToolsLayout(static_cast<int>(Button->Tag()));
+  if (const auto* Button = dynamic_cast<const TSpeedButton*>(aSender))
+    SetDevToolsLayout(static_cast<int>(Button->Tag()));
 }
 
 void TPopUpBrowserCEFFrm::DevButtonPanelResize() {

@@ -56,7 +56,8 @@ class TFakeEntry final : public TRecordingCallbackBase, public virtual ICefNavig
 };
 
 TRefPtr<ICefNavigationEntry> EntryWithStatus(std::uint32_t aStatus) {
-  return MakeCounted<TFakeEntry>(MakeCounted<TFakeSSLStatus>(aStatus, MakeCounted<TFakeCertificate>("DER", QList<QByteArray>{})));
+  const auto Certificate = MakeCounted<TFakeCertificate>("DER", QList<QByteArray>{});
+  return MakeCounted<TFakeEntry>(MakeCounted<TFakeSSLStatus>(aStatus, Certificate));
 }
 
 }  // namespace
@@ -237,8 +238,8 @@ TEST_F(PopUpBrowserCEFFrmHandOver, TheLockFollowsTheVerifiedStatusOnly) {
     std::uint32_t Status;
     int Lock;
   };
-  for (const TRow& Row : {TRow{"an error bit", kStatusCommonNameInvalid, 0}, TRow{"information only", kStatusInformationOnly, 6},
-                          TRow{"clean", 0, 6}}) {
+  for (const TRow& Row : {TRow{"an error bit", kStatusCommonNameInvalid, 0},
+                          TRow{"information only", kStatusInformationOnly, 6}, TRow{"clean", 0, 6}}) {
     SCOPED_TRACE(Row.Name);
     EXPECT_EQ(Popup.CaptureServerCertificate(EntryWithStatus(Row.Status)), Row.Lock);
     QByteArray Kept;
