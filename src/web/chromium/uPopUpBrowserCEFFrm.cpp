@@ -97,7 +97,10 @@ void TPopUpBrowserCEFFrm::FormShow() {
   ApplyGestureSettings();
   if (FMustCreateBrowser && FWebBrowser != nullptr) {
     FWebBrowser->SetDefaultUrl(FDefaultURL);
-    if (!FWebBrowser->CreateBrowser(FWebBrowserContainer))
+    // A browser asked for is closed through the runtime before the window goes.
+    if (FWebBrowser->CreateBrowser(FWebBrowserContainer))
+      FInitializedPopup = true;
+    else
       qCWarning(lcWebChromium) << "the popup window's browser was not created for" << FDefaultURL;
   }
 }

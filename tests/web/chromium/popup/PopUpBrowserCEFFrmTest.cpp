@@ -101,7 +101,7 @@ TEST_F(PopUpBrowserCEFFrm, APrivatePagesPopupMakesThePrivateWindow) {
 TEST_F(PopUpBrowserCEFFrm, AWindowWithAnAddressLoadsItFirstWithoutTheRuntimesRequest) {
   TTestCEFPopup& Popup = PopupAt(kPage);
   EXPECT_EQ(Popup.DocumentURL(), kPage);
-  EXPECT_FALSE(Popup.InitializedPopup()) << "no page's request prepared it";
+  EXPECT_TRUE(Popup.InitializedPopup()) << "its own browser, closed through the runtime";
   EXPECT_EQ(Popup.WebBrowser()->BrowserCount(), 1);
 }
 
@@ -300,7 +300,6 @@ TEST_F(PopUpBrowserCEFFrm, AClosingDuringAClosingIsRefusedWithoutASecondRequest)
 
 TEST_F(PopUpBrowserCEFFrm, AClosedWindowWaitsForItsBrowserThenGoes) {
   TTestCEFPopup& Popup = PopupAt(kPage);
-  Popup.SetInitializedPopup(true);
   Popup.Close();
   EXPECT_EQ(Popup.CloseRequests, 1) << "the first close asks the runtime";
   ASSERT_TRUE(PumpUntil([&] { return !Module->DestroyedForms.empty(); }));
