@@ -14,6 +14,7 @@
 #include "chromium/wrappers/uCEFUrlRequest.h"
 #include "service/manager/uDownloadManager.h"
 #include "web/chromium/uHTTPCEFPanel.h"
+#include "web/chromium/uPopUpBrowserCEFFrmMaker.h"
 
 namespace {
 
@@ -97,6 +98,13 @@ TCEFBkgBrowserEvents ModuleEvents(TMainDataModule* aModule) {
 class TChromiumEngines final : public IBrowserEngines {
  public:
   explicit TChromiumEngines(std::shared_ptr<IBrowserEngines> aWebView2) : FWebView2(std::move(aWebView2)) {}
+
+  // The Chromium popups are the program's Chromium popup window; the other
+  // engines' come from the makers their modules registered.
+  IPopupFormFactory* PopupForms() override {
+    RegisterChromiumPopupForm();
+    return &RegisteredPopupForms();
+  }
 
   bool ChromiumAvailable() const override {
     const TCefApplicationCore* App = GlobalCEFApp();

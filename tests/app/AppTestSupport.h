@@ -448,7 +448,10 @@ class TCEFPopupFormDouble final : public TCustomForm, public ICEFPopupBrowserFor
     aPopUpInfo.Width = Width();
     aPopUpInfo.Height = Height();
   }
-  void OpenURI(const QString& aURI) override { Calls << QStringLiteral("open ") + aURI; }
+  bool OpenURI(const QString& aURI) override {
+    Calls << QStringLiteral("open ") + aURI;
+    return true;
+  }
   bool SharePrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
                            const std::shared_ptr<ICefRequestContextHandlerLink>&) override {
     if (!PrivateContext) return false;

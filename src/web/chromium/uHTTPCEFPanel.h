@@ -46,6 +46,7 @@
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
 #include "foundation/uEnums.h"
+#include "web/chromium/uCEFLinkValues.h"
 #include "web/chromium/uHTTPCEFPanelLinks.h"
 #include "web/chromium/uHTTPCEFPanelTasks.h"
 #include "web/chromium/uHTTPCEFThread.h"
@@ -116,20 +117,6 @@ constexpr int kNoPrivateContextError = 1;
 // The last document id; the next one is 0 again.
 constexpr quint32 kLastDocID = 4294967294u;
 
-// The runtime's request context and its handler as the pages and the main data
-// module pass them on.
-class TCefRequestContextLinkValue final : public ICefRequestContextLink {
- public:
-  explicit TCefRequestContextLinkValue(TRefPtr<ICefRequestContext> aContext) : Context(std::move(aContext)) {}
-  TRefPtr<ICefRequestContext> Context;
-};
-class TCefRequestContextHandlerLinkValue final : public ICefRequestContextHandlerLink {
- public:
-  explicit TCefRequestContextHandlerLinkValue(TRefPtr<ICefRequestContextHandler> aHandler)
-      : Handler(std::move(aHandler)) {}
-  TRefPtr<ICefRequestContextHandler> Handler;
-};
-
 // Holds one of the panel's mutexes for a scope. Without the mutex (before
 // CreateObjects, after DestroyObjects) the guarded values are used unguarded;
 // a mutex that could not be had leaves them alone.
@@ -142,18 +129,6 @@ class TPanelMutexLock {
  private:
   TNamedMutexGuard FGuard;
   bool FUsable;
-};
-
-// The window information and client handler of a popup's new browser as the
-// pages, the tab body and the main data module pass them on.
-class TCefWindowInfoLinkValue final : public ICefWindowInfoLink {
- public:
-  TCefWindowInfo Info{};
-};
-class TCefClientLinkValue final : public ICefClientLink {
- public:
-  explicit TCefClientLinkValue(TRefPtr<ICefClient> aClient) : Client(std::move(aClient)) {}
-  TRefPtr<ICefClient> Client;
 };
 
 // --- Runtime requests block: messages. To the panel's own window, posted by the runtime's

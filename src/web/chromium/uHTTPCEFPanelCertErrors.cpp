@@ -14,23 +14,11 @@
 #include "chromium/wrappers/uCEFX509CertPrincipal.h"
 #include "chromium/wrappers/uCEFX509Certificate.h"
 #include "platform/vcl/Forms.h"
+#include "web/chromium/uCEFPageHelpers.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 #include "web/common/uCertErrorFrm.h"
 
 namespace {
-
-QByteArray BinaryBytes(const TRefPtr<ICefBinaryValue>& aValue) {
-  if (!aValue || !aValue->IsValid() || aValue->GetSize() == 0) return {};
-  QByteArray Bytes(static_cast<qsizetype>(aValue->GetSize()), Qt::Uninitialized);
-  Bytes.resize(static_cast<qsizetype>(aValue->GetData(Bytes.data(), static_cast<std::size_t>(Bytes.size()), 0)));
-  return Bytes;
-}
-
-QString PrincipalName(const TRefPtr<ICefX509CertPrincipal>& aPrincipal) {
-  if (!aPrincipal) return {};
-  const QString Display = aPrincipal->GetDisplayName();
-  return Display.isEmpty() ? aPrincipal->GetCommonName() : Display;
-}
 
 // A stream of the record owned by the record's holder.
 QBuffer* NewStream(const QByteArray& aBytes, std::vector<std::unique_ptr<QBuffer>>& aOwned) {
@@ -45,13 +33,13 @@ bool THTTPCEFPanel::StoreCertErrorInfo(int aCertError, const QString& aRequestUr
                                        const TRefPtr<ICefSslInfo>& aSslInfo, const TRefPtr<ICefCallback>& aCallback) {
   if (!aSslInfo || !aCallback) return false;
   const TRefPtr<ICefX509Certificate> Certificate = aSslInfo->GetX509Certificate();
-  const QByteArray Der = Certificate ? BinaryBytes(Certificate->GetDEREncoded()) : QByteArray();
+  const QByteArray Der = Certificate ? CEFBinaryValueBytes(Certificate->GetDEREncoded()) : QByteArray();
   if (Der.isEmpty()) return false;
   QList<QByteArray> Chain;
   if (const std::size_t Count = Certificate->GetIssuerChainSize(); Count > 0) {
     TCefBinaryValueArray Issuers;
     Certificate->GetDEREncodedIssuerChain(Count, Issuers);
-    for (const TRefPtr<ICefBinaryValue>& Issuer : Issuers) Chain << BinaryBytes(Issuer);
+    for (const TRefPtr<ICefBinaryValue>& Issuer : Issuers) Chain << CEFBinaryValueBytes(Issuer);
   }
   {
     TPanelMutexLock Lock(FBrowserInfoMutex);
@@ -62,8 +50,8 @@ bool THTTPCEFPanel::StoreCertErrorInfo(int aCertError, const QString& aRequestUr
     FCertErrorInfo.Status = static_cast<int>(aSslInfo->GetCertStatus());
     FCertErrorInfo.Certificate = NewStream(Der, FCertErrorStreams);
     for (const QByteArray& Issuer : Chain) FCertErrorInfo.CertChain << NewStream(Issuer, FCertErrorStreams);
-    FCertErrorInfo.Issuer = PrincipalName(Certificate->GetIssuer());
-    FCertErrorInfo.Subject = PrincipalName(Certificate->GetSubject());
+    FCertErrorInfo.Issuer = CEFPrincipalName(Certificate->GetIssuer());
+    FCertErrorInfo.Subject = CEFPrincipalName(Certificate->GetSubject());
     FCertErrorInfo.ValidStart = CefTimeToDateTime(Certificate->GetValidStart());
     FCertErrorInfo.ValidExpiry = CefTimeToDateTime(Certificate->GetValidExpiry());
     auto Kept = std::make_shared<TRefPtr<ICefCallback>>(aCallback);

@@ -8,30 +8,18 @@
 #include "chromium/wrappers/uCEFSSLStatus.h"
 #include "chromium/wrappers/uCEFValueInterfaces.h"
 #include "chromium/wrappers/uCEFX509Certificate.h"
+#include "web/chromium/uCEFPageHelpers.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
-namespace {
-
-// The error bits of a certificate status; the bits above are information.
-constexpr std::uint32_t kCertStatusErrorMask = 0xFFFF;
-
-QByteArray DerBytes(const TRefPtr<ICefX509Certificate>& aCertificate) {
-  const TRefPtr<ICefBinaryValue> Value = aCertificate ? aCertificate->GetDEREncoded() : TRefPtr<ICefBinaryValue>();
-  if (!Value || !Value->IsValid()) return {};
-  QByteArray Bytes(static_cast<qsizetype>(Value->GetSize()), Qt::Uninitialized);
-  Bytes.resize(static_cast<qsizetype>(Value->GetData(Bytes.data(), static_cast<std::size_t>(Bytes.size()), 0)));
-  return Bytes;
+bool THTTPCEFPanel::SecureCertStatus(std::uint32_t aStatus) {
+  return SecureCEFCertStatus(aStatus);
 }
-
-}  // namespace
-
-bool THTTPCEFPanel::SecureCertStatus(std::uint32_t aStatus) { return (aStatus & kCertStatusErrorMask) == 0; }
 
 bool THTTPCEFPanel::CaptureServerCertificate(const TRefPtr<ICefNavigationEntry>& aEntry) {
   const TRefPtr<ICefSSLStatus> Status = aEntry && aEntry->IsValid() ? aEntry->GetSSLStatus() : nullptr;
   QByteArray Bytes;
   if (Status && SecureCertStatus(static_cast<std::uint32_t>(Status->GetCertStatus())))
-    Bytes = DerBytes(Status->GetX509Certificate());
+    Bytes = CEFCertificateDerBytes(Status->GetX509Certificate());
   TPanelMutexLock Lock(FBrowserInfoMutex);
   if (!Lock) return false;
   if (Bytes.isEmpty() || FCertErrorAccepted) {

@@ -10,6 +10,8 @@
 #include "web/common/uKeyMouseGestureEngine.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
 #include "ui/controls/uStatusBarEx.h"
+#include "web/chromium/uCEFPageHelpers.h"
+#include "web/chromium/uCEFGestureSettings.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 #include "web/common/uButtonBar.h"
 
@@ -65,23 +67,8 @@ void THTTPCEFPanel::UpdateCfg() {
 }
 
 void THTTPCEFPanel::ApplyGestureSettings() {
-  TDMSettings* Settings = ManagerSettings(DownloadManager());
-  if (Settings == nullptr) return;
-  if (FGestureEngine) {
-    FUseGestures = Settings->UseGestures();
-    FGestureEngine->SetKey(Settings->GestureKey());
-    // The recogniser's threshold is one value for the whole program.
-    SetGestureSensitivity(Settings->GestureSensitivity());
-    FGestureEngine->SetActive(FUseGestures);
-  }
-  TGestureManager* Manager = GestureManager();
-  if (FWebBrowserContainer != nullptr && Manager != nullptr) {
-    const TStandardGestures Recognized = Settings->RecognizedGestures();
-    std::vector<int> Gestures;
-    for (std::size_t Gesture = 1; Gesture < Recognized.size(); ++Gesture)
-      if (Recognized.test(Gesture)) Gestures.push_back(static_cast<int>(Gesture));
-    Manager->SetStandardGestures(FWebBrowserContainer, Gestures);
-  }
+  if (TDMSettings* Settings = ManagerSettings(DownloadManager()))
+    ApplyCEFGestureSettings(*Settings, FGestureEngine.get(), FUseGestures, FWebBrowserContainer, GestureManager());
 }
 
 // --- Tor ---------------------------------------------------------------------------------------------
@@ -111,22 +98,5 @@ void THTTPCEFPanel::ApplyUserAgentHeader(const TRefPtr<ICefRequest>& aRequest) {
 
 bool THTTPCEFPanel::ReplaceRequestHeader(const TRefPtr<ICefRequest>& aRequest, const QString& aName,
                                          const QString& aValue) {
-  if (!aRequest || aName.isEmpty() || aValue.isEmpty()) return false;
-  const auto Old = MakeCounted<TCefStringMultimapOwn>();
-  const auto New = MakeCounted<TCefStringMultimapOwn>();
-  if (Old->GetHandle() == nullptr || New->GetHandle() == nullptr) return false;
-  aRequest->GetHeaderMap(*Old);
-  bool Replaced = false;
-  bool Written = true;
-  for (std::size_t I = 0; I < Old->GetSize(); ++I) {
-    const QString Key = Old->GetKey(I);
-    // Every spelling of the name takes the new value, in its place.
-    const bool Match = Key.compare(aName, Qt::CaseInsensitive) == 0;
-    Written = (Match ? New->Append(aName, aValue) : New->Append(Key, Old->GetValue(I))) && Written;
-    Replaced = Replaced || Match;
-  }
-  if (!Replaced) Written = New->Append(aName, aValue) && Written;
-  if (!Written) return false;
-  aRequest->SetHeaderMap(*New);
-  return true;
+  return ReplaceCEFRequestHeader(aRequest, aName, aValue);
 }

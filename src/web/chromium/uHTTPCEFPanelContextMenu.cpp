@@ -46,17 +46,6 @@ QString ItemText(int aCommand) {
   return {};
 }
 
-// A complete address: a scheme and a host, or a mailto address.
-bool IsCompleteAddress(const QString& aText) {
-  const QUrl Url(aText, QUrl::StrictMode);
-  return Url.isValid() && !Url.scheme().isEmpty() && (!Url.host().isEmpty() || Url.scheme() == u"mailto");
-}
-
-bool IsMailtoAddress(const QString& aText) {
-  const QUrl Url(aText, QUrl::StrictMode);
-  return Url.isValid() && Url.scheme() == u"mailto" && IsValidEmailAddress(Url.path());
-}
-
 bool LooksLikeAddress(const QString& aText) {
   if (IsCompleteAddress(aText)) return true;
   for (const QChar C : aText)
@@ -84,6 +73,16 @@ bool IsShownItem(ICefMenuModel& aModel, int aCommand) {
 }
 
 }  // namespace
+
+bool IsCompleteAddress(const QString& aText) {
+  const QUrl Url(aText, QUrl::StrictMode);
+  return Url.isValid() && !Url.scheme().isEmpty() && (!Url.host().isEmpty() || Url.scheme() == u"mailto");
+}
+
+bool IsMailtoAddress(const QString& aText) {
+  const QUrl Url(aText, QUrl::StrictMode);
+  return Url.isValid() && Url.scheme() == u"mailto" && IsValidEmailAddress(Url.path());
+}
 
 int SelectionMenuCommand(const QString& aTrimmedSelection) {
   if (aTrimmedSelection.isEmpty()) return 0;

@@ -24,6 +24,7 @@
 #include "ui/pages/uPageTabBody.h"
 #include "ui/tabs/uTabPage.h"
 #include "web/chromium/uCEFConfigLog.h"
+#include "web/chromium/uCEFPageHelpers.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 #include "web/common/uButtonBar.h"
 #include "web/common/uExternalProtocol.h"
@@ -38,9 +39,6 @@ constexpr int kStatusBarIconPanelWidth = 30;
 constexpr int kStatusBarIconPanelsWidth = 150;
 // The CEFWBProxyType of the Tor network.
 constexpr int kProxyTypeTor = 100;
-// Schemes of the scheme table the foundation has no name for.
-constexpr qint32 kSchemeChromeExtension = 15;
-constexpr qint32 kSchemeEdge = 28;
 
 }  // namespace
 
@@ -301,42 +299,5 @@ void THTTPCEFPanel::WebBrowserContainerGesture(TObject*, const TGestureEventInfo
 // --- Schemes ----------------------------------------------------------------------------------------
 
 int THTTPCEFPanel::GetExternalProtocolAction(const QString& aURI, QString& aPath) {
-  aPath.clear();
-  if (aURI.isEmpty() || !FCalls) return 1;
-  TURI URI;
-  URI.SetURI(aURI);
-  const qint32 Scheme = URI.Scheme();
-  switch (Scheme) {
-    case kSchemeHttp:
-    case kSchemeHttps:
-      return 2;
-    case kSchemeAbout:
-    case kSchemeCid:
-    case kSchemeData:
-    case kSchemeFile:
-      return 0;
-    case kSchemeChrome:
-    case kSchemeChromeExtension:
-    case kSchemeEdge:
-      return 3;
-    default:
-      break;
-  }
-  int Action = kProtocolActionSystemDefault;
-  bool Found = false;
-  if (Scheme == kSchemeUnknown) {
-    qint32 RuleScheme = kProtocolSchemeNone;
-    Found = FCalls->SearchProtocolScheme(URI.SchemeStr(), aPath, RuleScheme, Action);
-  } else {
-    QString SchemeStr;
-    Found = FCalls->SearchProtocolScheme(Scheme, aPath, SchemeStr, Action);
-  }
-  if (Found) {
-    if (Action == kProtocolActionSystemDefault) return 5;
-    if (Action == kProtocolActionProgram) return 4;
-    if (!aPath.isEmpty()) return 6;
-    return IsURLProtocolHandled(URI.SchemeStr()) ? 5 : 1;
-  }
-  if (Scheme != kSchemeUnknown && SchemeOfThisProgram(Scheme)) return 4;
-  return IsURLProtocolHandled(URI.SchemeStr()) ? 5 : 1;
+  return CEFExternalProtocolAction(FCalls.get(), aURI, aPath);
 }

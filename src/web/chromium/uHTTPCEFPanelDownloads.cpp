@@ -19,21 +19,15 @@
 #include "service/manager/uManagerSettings.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "web/chromium/uCEFConfigLog.h"
+#include "web/chromium/uCEFPageHelpers.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
 namespace {
 
-constexpr int kSlotFile = 2;
-constexpr int kSlotImage = 3;
 constexpr int kSlotReplaceTitle = 398;
 constexpr int kSlotFileExists = 399;
 constexpr int kSlotReplaceQuestion = 400;
 constexpr int kSlotAllFiles = 580;
-constexpr int kSlotVideo = 1473;
-constexpr int kSlotAudio = 1474;
-constexpr int kCommandSaveImage = 26508;
-constexpr int kCommandSaveVideo = 26509;
-constexpr int kCommandSaveAudio = 26510;
 // The download list's item type of a plain download started in a Chromium tab.
 constexpr int kPlainDownloadType = 1;
 
@@ -170,17 +164,7 @@ void THTTPCEFPanel::SaveDownloadMsg() {
 // --- Saving a link ----------------------------------------------------------------------------------
 
 QString THTTPCEFPanel::GetSuggestedFileName(const QString& aURL, const QString& aSuggestedName, int aCommand) {
-  TURI URI;
-  URI.SetURI(aURL.trimmed());
-  const QString Last = URI.Path().section(u'/', -1);
-  if (!Last.isEmpty()) return Last;
-  if (!aSuggestedName.isEmpty()) return aSuggestedName;
-  switch (aCommand) {
-    case kCommandSaveImage: return Tr(kSlotImage);
-    case kCommandSaveVideo: return Tr(kSlotVideo);
-    case kCommandSaveAudio: return Tr(kSlotAudio);
-    default: return Tr(kSlotFile);
-  }
+  return CEFSuggestedFileName(aURL, aSuggestedName, aCommand);
 }
 
 void THTTPCEFPanel::SaveLinkAs(const QString& aURL, const QString& aSuggestedName) {

@@ -25,6 +25,7 @@
 #include "ui/controls/uPanelEx.h"
 #include "ui/controls/uStatusBarEx.h"
 #include "web/chromium/uCEFConfigLog.h"
+#include "web/chromium/uCEFPageHelpers.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 #include "web/common/uBrowserTabTexts.h"
 #include "web/common/uButtonBar.h"
@@ -64,12 +65,7 @@ bool THTTPCEFPanel::IsAboutBlank(const QString& aText) { return IsAboutBlankURI(
 
 QString THTTPCEFPanel::InternalPageHost() { return QStringLiteral("quillmere.internal"); }
 
-bool THTTPCEFPanel::IsInternalPageURI(const QString& aText) {
-  const QString Text = aText.trimmed();
-  const QString Start = QStringLiteral("http://") + InternalPageHost() + u'/';
-  return Text.compare(Start, Qt::CaseInsensitive) == 0 ||
-         Text.compare(Start + QStringLiteral("message"), Qt::CaseInsensitive) == 0;
-}
+bool THTTPCEFPanel::IsInternalPageURI(const QString& aText) { return IsCEFInternalPageURI(aText); }
 
 bool THTTPCEFPanel::IsWebURI(const QString& aText) {
   TURI URI;

@@ -299,6 +299,11 @@ class TPopUpBrowserFrm : public TResourcelessChildFormEx, public virtual IPopupB
   TEventThread* MouseExitTimer() const { return FMouseExitTimer.get(); }
   TEventThread* ListBoxTimer() const { return FListBoxTimer.get(); }
   void RaisePendingTask(quint32 aBit, const std::function<void()>& aStore);
+  // The engine window's browser is closing (its runtime said so).
+  void MarkClosingBrowser() { FClosingBrowser = true; }
+  // The browser-state mutex, for the engine window's own records; nullptr
+  // before CreateObjects and after DestroyObjects.
+  TMutexWrapper* BrowserInfoLock() const { return BrowserInfoMutex.get(); }
   bool FStopping = false;
   bool FFirstCompleted = false;
   bool FInitializedPopup = false;

@@ -107,8 +107,8 @@ class ICEFPopupBrowserForm : public virtual IPopupBrowserForm {
                                    std::shared_ptr<ICefClientLink>& aClient, ICefBrowserSettingsLink& aSettings,
                                    bool aPrivateMode) = 0;
   virtual void CopyOwnPopUpInfo(TPopUpInfo& aPopUpInfo) = 0;
-  // Loads the address in a browser of its own.
-  virtual void OpenURI(const QString& aURI) = 0;
+  // Loads the address in a browser of its own; false when that could not be asked.
+  virtual bool OpenURI(const QString& aURI) = 0;
   // Its private request context, when it has one.
   virtual bool SharePrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
                                    const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) = 0;

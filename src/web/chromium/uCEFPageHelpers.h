@@ -1,0 +1,40 @@
+#pragma once
+// What the Chromium tab and the Chromium popup window decide alike about a
+// page: how an address of a scheme is handled, the request header a rule
+// replaces, the file name a saved link proposes, and whether a certificate
+// status may show the lock. Free of either window's header, which cannot sit
+// beside each other.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+#include "chromium/wrappers/uCEFInterfaces.h"
+
+class ICefBinaryValue;
+class ICefRequest;
+class ICefX509CertPrincipal;
+class ICefX509Certificate;
+class IHTTPCEFPanelCalls;
+
+// 0 load in the browser, 1 refuse, 2 a web address, 3 a runtime page, 4 a tab of
+// this program, 5 the desktop's default handler, 6 the rule's program (aPath).
+// Without the service calls every address is refused.
+[[nodiscard]] int CEFExternalProtocolAction(IHTTPCEFPanelCalls* aCalls, const QString& aURI, QString& aPath);
+// Every occurrence of aName (any case) takes aValue in its place; a request
+// without the header gets it last. False for a missing request, an empty name
+// or value, or headers the runtime did not take.
+[[nodiscard]] bool ReplaceCEFRequestHeader(const TRefPtr<ICefRequest>& aRequest, const QString& aName,
+                                           const QString& aValue);
+// The last path segment of the trimmed address; else aSuggestedName; else the
+// translated word for what the save command saves (image, video, audio, file).
+[[nodiscard]] QString CEFSuggestedFileName(const QString& aURL, const QString& aSuggestedName, int aCommand);
+// The status has none of the error bits (the bits above are information).
+[[nodiscard]] bool SecureCEFCertStatus(std::uint32_t aStatus);
+// The value's bytes; empty for none.
+[[nodiscard]] QByteArray CEFBinaryValueBytes(const TRefPtr<ICefBinaryValue>& aValue);
+// The principal's display name, else its common name.
+[[nodiscard]] QString CEFPrincipalName(const TRefPtr<ICefX509CertPrincipal>& aPrincipal);
+// The certificate's DER bytes; empty when it has none.
+[[nodiscard]] QByteArray CEFCertificateDerBytes(const TRefPtr<ICefX509Certificate>& aCertificate);
+// The internal start page or the internal message page (trimmed, any case).
+[[nodiscard]] bool IsCEFInternalPageURI(const QString& aText);

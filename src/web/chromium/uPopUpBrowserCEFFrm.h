@@ -1,0 +1,434 @@
+#pragma once
+// The stand-alone window that shows one Chromium browser: the window a page
+// opens when popups do not become tabs, and the few windows the program opens
+// on an address of its own. The main data module keeps one such window unshown
+// as its spare, so that the runtime can put a page's new browser into it at
+// once (CreateClientHandler, on the runtime's thread).
+//
+// The window adds to the popup base's chrome the browser container, a find
+// bar, and the developer-tools panel with its button row and grip splitter.
+// Commands never come from buttons of its own: they arrive as the base's
+// command messages.
+//
+// The files: uPopUpBrowserCEFFrm.cpp construction, the spare's preparation,
+// showing and closing; uPopUpBrowserCEFFrmCommands.cpp navigation, browser
+// commands, zoom, wheel, snapshot and settings; uPopUpBrowserCEFFrmTools.cpp the
+// developer-tools panel and the find bar; uPopUpBrowserCEFFrmHandOver.cpp the
+// records through which the runtime's threads hand data to the main thread.
+//
+// Main thread, except the members marked "any thread". Locks: the base's
+// BrowserInfoMutex may be held while FBlockedPopUpURLCS is taken; the base's
+// PendingTaskMutex is never taken while BrowserInfoMutex is held (the page-state
+// updates raise their bits after releasing it); FServerInfoCS is taken alone.
+// A runtime callback is released under the lock that stores it. The user is
+// never asked while a lock is held: the main thread copies a record out first.
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <climits>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "chromium/wrappers/uCEFInterfaces.h"
+#include "chromium/wrappers/uCEFTypes.h"
+#include "foundation/uBrowserRecords.h"
+#include "web/common/uPopUpBrowserFrm.h"
+
+class ICefBeforeDownloadCallback;
+class ICefBrowser;
+class ICefCallback;
+class ICefFileDialogCallback;
+class ICefJsDialogCallback;
+class ICefNavigationEntry;
+class ICefRequest;
+class ICefSslInfo;
+class IHTTPCEFPanelCalls;
+class QBuffer;
+class TCEFCertSelectionInfo;
+class TCEFFileDialogInfo;
+class TCEFLinkedWindowParent;
+class TCEFWindowParent;
+class TChromium;
+class TComboBox;
+class TCriticalSectionWrapper;
+class TGripSplitter;
+class TKeyMouseGestureEngine;
+class TLabel;
+class TPanel;
+class TPanelEx;
+class TSpeedButton;
+
+// The popup's own messages; the Chromium tab gives the same ones the same numbers
+// (the two windows' headers cannot sit beside each other).
+constexpr win::UINT WEB_SHOW_FIND_BAR = 0x832B;          // WParam 1: find the next match too
+constexpr win::UINT CEF_CERTIFICATE_ERROR = 0x8360;
+constexpr win::UINT CEF_DOWNLOAD_URL = 0x8365;
+constexpr win::UINT CEF_JS_DIALOG = 0x8369;
+constexpr win::UINT CEF_BEFORE_UNLOAD_DIALOG = 0x836A;
+constexpr win::UINT CEF_POPUP_SHOW = 0x836E;             // from the main data module: apply the features, show
+constexpr win::UINT CEF_SAVE_DOWNLOAD = 0x8370;
+constexpr win::UINT CEF_FILE_DIALOG = 0x8373;
+constexpr win::UINT CEF_CLOSE_FIND_BAR = 0x8377;
+
+// The popup's pending-task bits beyond the base's (the tab's values).
+constexpr quint32 PT_URI = 0x40;
+constexpr quint32 PT_OPEN_URI = 0x80;
+constexpr quint32 PT_SHOW_DEVTOOLS = 0x400;
+constexpr quint32 PT_SEND_EMAIL = 0x1000;
+constexpr quint32 PT_INC_ZOOM = 0x2000;
+constexpr quint32 PT_DEC_ZOOM = 0x4000;
+constexpr quint32 PT_RESET_ZOOM = 0x8000;
+constexpr quint32 PT_FULL_SCREEN = 0x10000;
+constexpr quint32 PT_NEW_TAB = 0x20000;
+constexpr quint32 PT_SAVE_AS_IMAGE = 0x40000;
+constexpr quint32 PT_FIND_RESULT = 0x2000000;
+
+// The developer-tools layouts: 0 left, 1 right, 2 bottom; hidden.
+constexpr int kPopupDevToolsHidden = INT_MAX;
+// The runtime's zoom step of 100 %.
+constexpr std::uint8_t kDefaultZoomStep = 6;
+// The smallest browser a page's popup gets, each way.
+constexpr int kMinPopupBrowserSize = 100;
+
+class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm {
+ public:
+  explicit TPopUpBrowserCEFFrm(TComponent* AOwner);
+  ~TPopUpBrowserCEFFrm() override;
+  void AfterConstruction() override;
+  // The base's (caption, CreateObjects), then the window's and the container's windows.
+  void AfterCreation() override;
+
+  // --- ICEFPopupBrowserForm (uPopUpBrowserCEFFrm.cpp)
+  bool NotifyKeyUp(int aKey) override;
+  bool NotifyKeyDown(int aKey) override;
+  bool HasClientHandler() const override;
+  // Runtime thread, under the main data module's popup mutex: once per window.
+  bool CreateClientHandler(const QString& aTargetUrl, const QString& aTargetFrameName, int aTargetDisposition,
+                           const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
+                           std::shared_ptr<ICefClientLink>& aClient, ICefBrowserSettingsLink& aSettings,
+                           bool aPrivateMode) override;
+  void CopyOwnPopUpInfo(TPopUpInfo& aPopUpInfo) override;
+  bool OpenURI(const QString& aURI) override { return TPopUpBrowserFrm::OpenURI(aURI); }
+  // False (aContext untouched) unless this private window's browser can share its context.
+  bool SharePrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
+                           const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) override;
+  void SetDefaultURL(const QString& aURL) override { FDefaultURL = aURL; }
+  void SetMustCreateBrowser(bool aValue) override { FMustCreateBrowser = aValue; }
+  void SetCanLoadChromeScheme(bool aValue) override;
+
+  // --- The base's operations this window fills
+  void UpdateCfg() override;
+  void UpdateTranslation() override;
+  void BrowserRefresh(bool aIgnoreCache) override;
+  void IncZoomStep() override;
+  void DecZoomStep() override;
+  void IncZoomPct() override;
+  void DecZoomPct() override;
+  bool ResetZoomStep() override;
+  void HandleMouseWheelMsg(TMessage& aMessage, bool& aHandled) override;
+  // The close query: true lets the window close; otherwise the browser is asked to close first.
+  bool CanCloseForm(bool aMustClose) override;
+  // The Chromium tab's classification, over this window's service calls.
+  int GetExternalProtocolAction(const QString& aURI, QString& aPath) override;
+
+  // --- Properties
+  TChromium* WebBrowser() const { return FWebBrowser; }
+  TCEFLinkedWindowParent* WebBrowserContainer() const { return FWebBrowserContainer; }
+  TKeyMouseGestureEngine* GestureEngine() const { return FGestureEngine.get(); }
+  bool UseGestures() const { return FUseGestures; }
+  bool InitializedBrowser() const;
+  bool MustCreateBrowser() const { return FMustCreateBrowser; }
+  QString DefaultURL() const { return FDefaultURL; }
+  bool CanLoadChromeScheme();                    // any thread
+  bool FirstCompleted() const { return FFirstCompleted; }
+  bool BlockUnknownProtocols() const { return FBlockUnknownProtocols; }
+  bool DevToolsVisible() const;
+  bool SearchPnlVisible() const;
+  int DevToolsLayout() const { return FDevToolsLayout; }
+  int LastDevToolsLayout() const { return FLastDevToolsLayout; }
+  void SetDevToolsLayout(int aValue);
+  QString DocumentHost();
+  std::uint8_t ZoomStep();
+  void SetZoomStep(std::uint8_t aValue);
+  bool HasDocument();
+  bool HasValidMainFrame();
+  TCustomPopupFeatures OwnPopUpInfo() const { return FOwnPopUpInfo; }
+  bool ShowingSearchResults() const { return FShowingSearchResults; }
+  QString LastSearch() const { return FLastSearch; }
+  void SetLastReqMethodPOST(bool aValue) { FLastReqMethodPOST = aValue; }
+
+  // --- Developer tools and find bar (uPopUpBrowserCEFFrmTools.cpp)
+  // Needs a valid main frame; (INT_MIN, INT_MIN) inspects nothing.
+  void ShowDevTools(const TPoint& aPoint);
+  void HideDevTools();
+  bool SwitchDevTools();
+  void ShowSearchBar(bool aAddToHistory);
+  void FindNext(bool aAddToHistory);
+  void FindPrevious(bool aAddToHistory);
+  void StopFinding();
+  void ShowFindResult(const TCefFindResult& aResult);
+  void CloseSearchBar();
+  // Docks the bar above (the CEFWBSearchBarLayout setting 0) or below the browser.
+  void ShowSearchPanel();
+  TPanelEx* DevPanel() const { return FDevPanel; }
+  TCEFWindowParent* DevTools() const { return FDevTools; }
+  TGripSplitter* GripSplitter() const { return FGripSplitter; }
+  // 0 left, 1 right, 2 bottom; nullptr for another value.
+  TSpeedButton* LayoutButton(int aLayout) const;
+  TPanel* SearchPnl() const { return FSearchPnl; }
+  TComboBox* SearchCb() const { return FSearchCb; }
+  TLabel* SearchInfoLbl() const { return FSearchInfoLbl; }
+
+  // --- Other commands (uPopUpBrowserCEFFrmCommands.cpp)
+  void SaveAsImage();
+  [[nodiscard]] bool SaveAsPNG(const QString& aFileName);
+  void ShowServerInfo();
+  // The handler of CEF_POPUP_SHOW, before the window shows: the opener's position and size.
+  void ApplyOwnPopUpInfo();
+  void ApplyBrowserConfig(bool aUpdate);
+  void ApplyGestureSettings();
+
+  // --- Hand-over: raisers (any thread; uPopUpBrowserCEFFrmHandOver.cpp)
+  void PendingTaskURI() { RaisePendingTask(PT_URI, nullptr); }
+  void PendingTaskOpenURI(const QString& aURI, TCefWindowOpenDisposition aDisposition, bool aForcedPrivateMode,
+                          int aShowPageID);
+  void PendingTaskOpenURI(const QString& aURI, const QString& aFrameName, TCefWindowOpenDisposition aDisposition,
+                          const TCustomPopupFeatures& aPopUpInfo, int aShowPageID);
+  void PendingTaskShowDevTools(int aX, int aY);
+  void PendingTaskSendEmail(const QString& aEmail);
+  void PendingTaskIncZoom() { RaisePendingTask(PT_INC_ZOOM, nullptr); }
+  void PendingTaskDecZoom() { RaisePendingTask(PT_DEC_ZOOM, nullptr); }
+  void PendingTaskResetZoom() { RaisePendingTask(PT_RESET_ZOOM, nullptr); }
+  void PendingTaskFullScreen() { RaisePendingTask(PT_FULL_SCREEN, nullptr); }
+  void PendingTaskSaveAsImage() { RaisePendingTask(PT_SAVE_AS_IMAGE, nullptr); }
+
+  // --- Hand-over: dialogs (runtime threads store, the main thread takes and answers)
+  // False (nothing stored, nothing posted) while one waits.
+  bool StoreJSDialogInfo(const QString& aOriginUrl, TCefJsDialogType aDialogType, const QString& aMessageText,
+                         const QString& aDefaultPromptText, const TRefPtr<ICefJsDialogCallback>& aCallback);
+  bool GetJSDialogInfo(QString& aOriginUrl, TCefJsDialogType& aDialogType, QString& aMessageText,
+                       QString& aDefaultPromptText);
+  void AnswerJSDialog(bool aSuccess, const QString& aUserInput);
+  bool StoreBeforeUnloadInfo(const QString& aMessageText, bool aIsReload,
+                             const TRefPtr<ICefJsDialogCallback>& aCallback);
+  bool GetBeforeUnloadInfo(QString& aMessageText);
+  void AnswerBeforeUnloadDialog(bool aProceed);
+  // A new request replaces a waiting one, whose chooser is cancelled.
+  bool StoreFileDialogInfo(std::uint32_t aMode, const QString& aTitle, const QString& aDefaultFilePath,
+                           const QStringList& aAcceptFilters, const TRefPtr<ICefFileDialogCallback>& aCallback);
+  struct TFileDialogRequest {
+    std::uint32_t Mode = 0;
+    QString Title, DefaultFilePath, Filter;
+    int DialogType = 0;
+    TRefPtr<ICefFileDialogCallback> Callback;
+  };
+  // Moves the waiting request out; false when none waits.
+  bool TakeFileDialogInfo(TFileDialogRequest& aRequest);
+
+  // --- Hand-over: downloads
+  // With a callback or an id the runtime downloads it (CEF_SAVE_DOWNLOAD), else
+  // the download manager does (CEF_DOWNLOAD_URL).
+  void StoreDownloadRequest(const QString& aURL, const QString& aSuggestedName,
+                            const TRefPtr<ICefBeforeDownloadCallback>& aCallback, quint32 aDownloadID);
+  bool GetDownloadInfo(QString& aURL, QString& aSuggestedName);
+  bool GetBlobDownloadInfo(QString& aURL, QString& aSuggestedName, quint32& aDownloadID);
+  // Into aFilePath, without the runtime's own dialog; an empty path cancels the download.
+  void ContinueBlobDownload(const QString& aFilePath);
+  void SaveLinkAs(const QString& aURL, const QString& aSuggestedName);
+
+  // --- Hand-over: authentication
+  void StoreAuthInfo(const QString& aURL, const QString& aHost, const QString& aRealm, const QString& aUsername,
+                     const QString& aPassword, bool aPending);
+  bool SameAuthInfo(const QString& aURL, const QString& aHost, const QString& aRealm, const QString& aUsername,
+                    const QString& aPassword);
+  bool AuthPending();
+  void SetAuthPending(bool aValue);
+
+  // --- Hand-over: certificates
+  // One error waits at a time; true when it was stored and CEF_CERTIFICATE_ERROR posted.
+  bool StoreCertErrorInfo(int aCertError, const QString& aRequestURL, const TRefPtr<ICefSslInfo>& aSSLInfo,
+                          const TRefPtr<ICefCallback>& aCallback);
+  // A copy of the waiting error without its callback; false when none waits.
+  bool CopyCertErrorInfo(TCEFCertErrorInfo& aInfo, std::vector<std::unique_ptr<QBuffer>>& aStreams);
+  bool CertErrorContinue() { return AnswerCertError(true); }
+  bool CertErrorCancel() { return AnswerCertError(false); }
+  // The lock value of the visible entry: 6 when its verified certificate without
+  // error bits was kept (and no error was let through on this page), else 0.
+  int CaptureServerCertificate(const TRefPtr<ICefNavigationEntry>& aEntry);
+  bool CopyServerCertificate(QByteArray& aBytes);
+
+  // --- Hand-over: response headers and blocked popups
+  bool StoreServerInfoHeaders(const QStringList& aNames, const QStringList& aValues);
+  bool CopyServerInfoHeaders(QStringList& aNames, QStringList& aValues);
+  QString BlockedPopUpURL();
+  void SetBlockedPopUpURL(const QString& aValue);
+  // True when aURL is the address the blocker refused last; forgotten in every case.
+  bool CheckBlockedPopUpURL(const QString& aURL);
+
+  // --- Hand-over: requests and page state
+  void ApplyDynamicUserAgent(const TRefPtr<ICefRequest>& aRequest);
+  bool RequestCEFPopupParams(const QString& aTargetURL, const QString& aTargetFrameName,
+                             TCefWindowOpenDisposition aTargetDisposition, const TCustomPopupFeatures& aFeatures,
+                             ICefWindowInfoLink& aWindowInfo, std::shared_ptr<ICefClientLink>& aClient,
+                             ICefBrowserSettingsLink& aSettings);
+  bool ShowDictionarySelector();
+  void UpdateLoadStartState(const QString& aURL);
+  // The first completed load of the current address: the chrome scheme opens
+  // (unless it was about:blank) and the lock follows aBrowser's visible entry.
+  void UpdateLoadEndState(const TRefPtr<ICefBrowser>& aBrowser, const QString& aURL);
+  void AcceptNavigationURI(const QString& aURL);
+
+  // --- Helpers the context-menu events use
+  static void ClearPopUpFeatures(TCustomPopupFeatures& aInfo) { aInfo = TCustomPopupFeatures{}; }
+  static bool IsLinkText(const QString& aText);
+  static bool LooksLikeHostName(const QString& aText);
+  static bool IsEmailText(const QString& aText);
+  static QString ToMailtoURI(const QString& aText);
+  static QString GetDecodedHost(const QString& aURL);
+  static QString GetSuggestedFileName(const QString& aURL, int aCommand);
+  static bool IsAboutBlank(const QString& aText);
+  static bool IsInternalPageURI(const QString& aText);
+
+ protected:
+  void WndProc(TMessage& aMessage) override;
+  // Asks the runtime to close the browser; with aForceClose under the Chrome
+  // runtime the container goes at once.
+  virtual void CloseBrowser(bool aForceClose);
+  // The base's flag, for the runtime's close event.
+  using TPopUpBrowserFrm::MarkClosingBrowser;
+
+  QString GetDocumentURL() override;
+  bool GetBrowserVisible() override;
+  bool GetBrowserEnabled() override;
+  bool GetCanUnload() override { return FCanUnload || !FInitializedPopup; }
+  int GetParentPageType() override;
+  bool GetSelectedPageIsCEFBrowser() override { return true; }
+  bool GetSelectedPageCanShowDevTools() override { return true; }
+  bool GetSelectedPageCanZoom() override { return true; }
+  void SetBrowserVisible(bool aValue) override;
+  void SetBrowserEnabled(bool aValue) override;
+  void CreateObjects() override;
+  void DestroyObjects() override;
+  void DisableWebBrowser() override;
+  bool LoadNewURI(const QString& aURI) override;
+  bool BrowserLoadURL(const QString& aURL) override;
+  void StopNavigation() override;
+  void StopLoad() override;
+  bool BeforeNavigation(const QString& aURI, bool aLock) override;
+  void UpdateStatus() override;
+  void PendingTaskOpenURI(const QString& aURI) override;
+  void ClosePopup(TObject* aSender, TCloseAction& aAction) override;
+  void HideWebBrowser() override;
+  void ShowWebBrowser() override;
+  void BrowserPrint() override;
+  void BrowserSearch() override;
+  void BrowserSearchNext() override;
+  void BrowserBack() override;
+  void BrowserForward() override;
+  void BrowserStop() override;
+  void BrowserHome() override;
+
+  // Set by the runtime's close event (its thread); the window may close.
+  std::atomic<bool> FCanUnload{false};
+
+ private:
+  // --- uPopUpBrowserCEFFrm.cpp
+  void CreateWebBrowser();
+  void FormShow();
+  [[nodiscard]] bool InstallGestureEngine();
+  void FreeWebBrowser();
+  // The runtime's two close events (its UI thread) and the container's end.
+  void AssignCloseEvents();
+  void WebBrowserClose(const TRefPtr<ICefBrowser>& aBrowser, TCefCloseBrowserAction& aAction);
+  void WebBrowserBeforeClose();
+  void DestroyContainerMsg();
+  // --- uPopUpBrowserCEFFrmTools.cpp
+  void CreateSearchPanel();
+  void CreateDevToolsPanel();
+  TSpeedButton* CreateDevToolsButton(int aTag, int aHintSlot, std::function<void(TObject*)> aOnClick);
+  void UpdateDevToolsLayout();
+  void LayoutBtnClick(TObject* aSender);
+  void DevButtonPanelResize();
+  void FindText(bool aNewSearch, bool aForward);
+  void AddSearchToHistory();
+  void HideSearchPanel();
+  void TranslateControls();
+  // --- uPopUpBrowserCEFFrmHandOver.cpp
+  bool AnswerCertError(bool aContinue);
+  // Under BrowserInfoMutex.
+  void ClearCertErrorInfo();
+  void ResetPageState(const QString& aURI);
+  void ClearDownloads();
+  bool PostToSelf(win::UINT aMsg);
+
+  TChromium* FWebBrowser = nullptr;                         // owned as a component
+  TCEFLinkedWindowParent* FWebBrowserContainer = nullptr;   // owned as a component
+  TPanelEx* FDevPanel = nullptr;
+  TPanel* FDevButtonPanel = nullptr;
+  TSpeedButton* FLayoutBottomBtn = nullptr;
+  TSpeedButton* FLayoutLeftBtn = nullptr;
+  TSpeedButton* FLayoutRightBtn = nullptr;
+  TSpeedButton* FCloseBtn = nullptr;
+  TSpeedButton* FSearchCloseBtn = nullptr;
+  TSpeedButton* FFindNextBtn = nullptr;
+  TSpeedButton* FFindPrevBtn = nullptr;
+  TPanel* FSearchPnl = nullptr;
+  TLabel* FSearchLbl = nullptr;
+  TLabel* FSearchInfoLbl = nullptr;
+  TComboBox* FSearchCb = nullptr;
+  TSpeedButton* FSearchLayoutTopBtn = nullptr;
+  TSpeedButton* FSearchLayoutBottomBtn = nullptr;
+  TCEFWindowParent* FDevTools = nullptr;
+  TGripSplitter* FGripSplitter = nullptr;
+  std::unique_ptr<TKeyMouseGestureEngine> FGestureEngine;
+  std::unique_ptr<IHTTPCEFPanelCalls> FCalls;
+  bool FInitializing = true;
+  bool FShowingSearchResults = false;
+  bool FUseGestures = false;
+  bool FLastReqMethodPOST = false;
+  bool FCanLoadChromeScheme = false;                        // under BrowserInfoMutex
+  bool FBlockUnknownProtocols = false;
+  bool FMustCreateBrowser = false;
+  bool FSettingLayoutButton = false;
+  bool FSavingHTML = false;
+  QString FLastSearch;
+  QString FDefaultURL;
+  // Pending-task data, under PendingTaskMutex.
+  QString FPendingNewTabURL, FPendingOpenURI, FPendingFrameName, FPendingEmail;
+  TPoint FPendingPoint;
+  TCefWindowOpenDisposition FDisposition{};
+  TCustomPopupFeatures FNewPopUpInfo;
+  bool FForcedPrvMode = false;
+  int FShowPageID = -1;
+  TCustomPopupFeatures FOwnPopUpInfo;
+  std::unique_ptr<TCriticalSectionWrapper> FServerInfoCS;       // FLastHeaderNames, FLastHeaderValues
+  std::unique_ptr<TCriticalSectionWrapper> FBlockedPopUpURLCS;  // FBlockedPopUpURL
+  QString FBlockedPopUpURL;
+  QStringList FLastHeaderNames, FLastHeaderValues;
+  // Under BrowserInfoMutex from here on.
+  QString FAuthURL, FAuthHost, FAuthRealm, FAuthUsername, FAuthPassword;
+  bool FAuthPending = false;
+  TCEFCertErrorInfo FCertErrorInfo;
+  std::vector<std::unique_ptr<QBuffer>> FCertErrorStreams;  // the record's streams
+  bool FCertErrorAccepted = false;                          // the user let this page's error through
+  std::unique_ptr<QByteArray> FCertificate;
+  std::unique_ptr<TCEFCertSelectionInfo> FCertSelectionInfo;
+  std::unique_ptr<TCEFFileDialogInfo> FFileDialogInfo;
+  QString FDownloadURL, FDownloadSuggestedName;
+  QString FBlobDownloadURL, FBlobDownloadSuggestedName;
+  TRefPtr<ICefBeforeDownloadCallback> FBlobDownloadCallback;
+  quint32 FBlobDownloadID = 0;
+  // Runtime downloads asked for while one waits for its file, in order.
+  struct TBlobDownload {
+    QString URL, SuggestedName;
+    TRefPtr<ICefBeforeDownloadCallback> Callback;
+    quint32 ID = 0;
+  };
+  std::deque<TBlobDownload> FBlobDownloads;
+  TCEFJSDialogInfo FJSDialogInfo, FJSBeforeUnloadInfo;
+  int FLastDevToolsLayout = 2;
+  int FDevToolsLayout = kPopupDevToolsHidden;
+};

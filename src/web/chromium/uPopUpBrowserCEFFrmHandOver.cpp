@@ -1,0 +1,607 @@
+// How the Chromium popup window's runtime threads hand data to its main
+// thread: each request that needs the user is kept with its callback under the
+// browser-state mutex and a message is posted; the main thread copies it out,
+// asks the user without any lock held, and answers the kept callback, which
+// empties the record. Also the page state at load start, load end and accepted
+// navigations, the per-domain user agent and the text helpers of the menus.
+#include <QBuffer>
+#include <QUrl>
+#include <deque>
+#include <utility>
+
+#include "chromium/component/ui/uCEFChromium.h"
+#include "chromium/component/uCEFCertSelectionInfo.h"
+#include "chromium/component/uCEFFileDialogInfo.h"
+#include "chromium/wrappers/uCEFBrowser.h"
+#include "chromium/wrappers/uCEFBrowserHost.h"
+#include "chromium/wrappers/uCEFCallbackInterfaces.h"
+#include "chromium/wrappers/uCEFDownloadCallbacks.h"
+#include "chromium/wrappers/uCEFFileDialogCallback.h"
+#include "chromium/wrappers/uCEFJsDialogCallback.h"
+#include "chromium/wrappers/uCEFNavigationEntry.h"
+#include "chromium/wrappers/uCEFRequestInterfaces.h"
+#include "chromium/wrappers/uCEFSSLStatus.h"
+#include "chromium/wrappers/uCEFSslInfo.h"
+#include "chromium/wrappers/uCEFTime.h"
+#include "chromium/wrappers/uCEFX509CertPrincipal.h"
+#include "chromium/wrappers/uCEFX509Certificate.h"
+#include "foundation/uCriticalSectionWrapper.h"
+#include "foundation/uMailHelpers.h"
+#include "foundation/uURI.h"
+#include "service/manager/uHTTPCEFPanelCalls.h"
+#include "service/manager/uManagerSettings.h"
+#include "service/manager/uNamedMutexGuard.h"
+#include "ui/dialogs/uMainDataModuleLink.h"
+#include "web/chromium/uCEFPageHelpers.h"
+#include "web/chromium/uHTTPCEFPanelContextMenu.h"
+#include "web/chromium/uHTTPCEFPanelLinks.h"
+#include "web/chromium/uPopUpBrowserCEFFrm.h"
+#include "web/common/uBrowserTabTexts.h"
+
+namespace {
+
+constexpr int kLockShown = 6;
+constexpr win::UINT kShowDictSelectorMsg = 33689;
+
+// Holds the browser-state mutex for a scope. Without the mutex (before
+// CreateObjects, after DestroyObjects) the records are used unguarded; a mutex
+// that could not be had leaves them alone.
+class TInfoLock {
+ public:
+  explicit TInfoLock(TMutexWrapper* aMutex) : FGuard(aMutex), FUsable(aMutex == nullptr || FGuard.Owned()) {}
+  explicit operator bool() const { return FUsable; }
+
+ private:
+  TNamedMutexGuard FGuard;
+  bool FUsable;
+};
+
+// The record holds the runtime's counted callback for as long as it is set.
+template <class TCallback>
+std::shared_ptr<TCallback> KeepCallback(const TRefPtr<TCallback>& aCallback) {
+  if (!aCallback) return nullptr;
+  auto Kept = std::make_shared<TRefPtr<TCallback>>(aCallback);
+  return std::shared_ptr<TCallback>(Kept, Kept->get());
+}
+
+QBuffer* NewStream(const QByteArray& aBytes, std::vector<std::unique_ptr<QBuffer>>& aOwned) {
+  aOwned.push_back(std::make_unique<QBuffer>());
+  aOwned.back()->setData(aBytes);
+  return aOwned.back().get();
+}
+
+}  // namespace
+
+bool TPopUpBrowserCEFFrm::PostToSelf(win::UINT aMsg) { return SendCompMessage(aMsg, 0, 0); }
+
+// --- Raisers -----------------------------------------------------------------------------------------
+
+void TPopUpBrowserCEFFrm::PendingTaskOpenURI(const QString& aURI, TCefWindowOpenDisposition aDisposition,
+                                             bool aForcedPrivateMode, int aShowPageID) {
+  RaisePendingTask(PT_OPEN_URI, [&] {
+    FNewPopUpInfo = TCustomPopupFeatures{};
+    FPendingOpenURI = aURI;
+    FPendingFrameName.clear();
+    FDisposition = aDisposition;
+    FForcedPrvMode = aForcedPrivateMode;
+    FShowPageID = aShowPageID;
+  });
+}
+
+void TPopUpBrowserCEFFrm::PendingTaskOpenURI(const QString& aURI, const QString& aFrameName,
+                                             TCefWindowOpenDisposition aDisposition,
+                                             const TCustomPopupFeatures& aPopUpInfo, int aShowPageID) {
+  RaisePendingTask(PT_OPEN_URI, [&] {
+    FNewPopUpInfo = aPopUpInfo;
+    FPendingOpenURI = aURI;
+    FPendingFrameName = aFrameName;
+    FDisposition = aDisposition;
+    FShowPageID = aShowPageID;
+  });
+}
+
+void TPopUpBrowserCEFFrm::PendingTaskOpenURI(const QString& aURI) {
+  RaisePendingTask(PT_NEW_TAB, [&] { FPendingNewTabURL = aURI; });
+}
+
+void TPopUpBrowserCEFFrm::PendingTaskShowDevTools(int aX, int aY) {
+  RaisePendingTask(PT_SHOW_DEVTOOLS, [&] { FPendingPoint = TPoint{aX, aY}; });
+}
+
+void TPopUpBrowserCEFFrm::PendingTaskSendEmail(const QString& aEmail) {
+  RaisePendingTask(PT_SEND_EMAIL, [&] { FPendingEmail = aEmail; });
+}
+
+// --- Dialogs -----------------------------------------------------------------------------------------
+
+bool TPopUpBrowserCEFFrm::StoreJSDialogInfo(const QString& aOriginUrl, TCefJsDialogType aDialogType,
+                                            const QString& aMessageText, const QString& aDefaultPromptText,
+                                            const TRefPtr<ICefJsDialogCallback>& aCallback) {
+  {
+    TInfoLock Lock(BrowserInfoLock());
+    if (!Lock || !aCallback || FJSDialogInfo.callback) return false;
+    FJSDialogInfo.originUrl = aOriginUrl;
+    FJSDialogInfo.dialogType = aDialogType;
+    FJSDialogInfo.messageText = aMessageText;
+    FJSDialogInfo.defaultPromptText = aDefaultPromptText;
+    FJSDialogInfo.callback = KeepCallback(aCallback);
+  }
+  return PostToSelf(CEF_JS_DIALOG);
+}
+
+bool TPopUpBrowserCEFFrm::GetJSDialogInfo(QString& aOriginUrl, TCefJsDialogType& aDialogType, QString& aMessageText,
+                                          QString& aDefaultPromptText) {
+  TInfoLock Lock(BrowserInfoLock());
+  if (!Lock || !FJSDialogInfo.callback) return false;
+  aOriginUrl = FJSDialogInfo.originUrl;
+  aDialogType = FJSDialogInfo.dialogType;
+  aMessageText = FJSDialogInfo.messageText;
+  aDefaultPromptText = FJSDialogInfo.defaultPromptText;
+  return true;
+}
+
+void TPopUpBrowserCEFFrm::AnswerJSDialog(bool aSuccess, const QString& aUserInput) {
+  TInfoLock Lock(BrowserInfoLock());
+  if (!Lock || !FJSDialogInfo.callback) return;
+  FJSDialogInfo.callback->Cont(aSuccess, aUserInput);
+  FJSDialogInfo = TCEFJSDialogInfo{};
+}
+
+bool TPopUpBrowserCEFFrm::StoreBeforeUnloadInfo(const QString& aMessageText, bool aIsReload,
+                                                const TRefPtr<ICefJsDialogCallback>& aCallback) {
+  {
+    TInfoLock Lock(BrowserInfoLock());
+    if (!Lock || !aCallback || FJSBeforeUnloadInfo.callback) return false;
+    FJSBeforeUnloadInfo.messageText = aMessageText;
+    FJSBeforeUnloadInfo.IsReload = aIsReload;
+    FJSBeforeUnloadInfo.callback = KeepCallback(aCallback);
+  }
+  return PostToSelf(CEF_BEFORE_UNLOAD_DIALOG);
+}
+
+bool TPopUpBrowserCEFFrm::GetBeforeUnloadInfo(QString& aMessageText) {
+  TInfoLock Lock(BrowserInfoLock());
+  if (!Lock || !FJSBeforeUnloadInfo.callback) return false;
+  aMessageText = FJSBeforeUnloadInfo.messageText;
+  return true;
+}
+
+void TPopUpBrowserCEFFrm::AnswerBeforeUnloadDialog(bool aProceed) {
+  TInfoLock Lock(BrowserInfoLock());
+  if (!Lock || !FJSBeforeUnloadInfo.callback) return;
+  FJSBeforeUnloadInfo.callback->Cont(aProceed, QString());
+  FJSBeforeUnloadInfo = TCEFJSDialogInfo{};
+}
+
+bool TPopUpBrowserCEFFrm::StoreFileDialogInfo(std::uint32_t aMode, const QString& aTitle,
+                                              const QString& aDefaultFilePath, const QStringList& aAcceptFilters,
+                                              const TRefPtr<ICefFileDialogCallback>& aCallback) {
+  {
+    TInfoLock Lock(BrowserInfoLock());
+    if (!Lock || !aCallback || !FFileDialogInfo) return false;
+    // The request it replaces gets its answer: no chooser stays unanswered.
+    if (const TRefPtr<ICefFileDialogCallback> Waiting = FFileDialogInfo->Callback()) Waiting->Cancel();
+    FFileDialogInfo->SetMode(aMode);
+    FFileDialogInfo->SetTitle(aTitle);
+    FFileDialogInfo->SetDefaultFilePath(aDefaultFilePath);
+    FFileDialogInfo->SetAcceptFilters(&aAcceptFilters);
+    FFileDialogInfo->SetCallback(aCallback);
+  }
+  return PostToSelf(CEF_FILE_DIALOG);
+}
+
+bool TPopUpBrowserCEFFrm::TakeFileDialogInfo(TFileDialogRequest& aRequest) {
+  TInfoLock Lock(BrowserInfoLock());
+  if (!Lock || !FFileDialogInfo || !FFileDialogInfo->Callback()) return false;
+  aRequest.Mode = FFileDialogInfo->Mode();
+  aRequest.Title = FFileDialogInfo->Title();
+  aRequest.DefaultFilePath = FFileDialogInfo->DefaultFilePath();
+  aRequest.Filter = FFileDialogInfo->DialogFilter();
+  aRequest.DialogType = static_cast<int>(FFileDialogInfo->DialogType());
+  aRequest.Callback = FFileDialogInfo->Callback();
+  FFileDialogInfo->SetCallback(nullptr);
+  return true;
+}
+
+// --- Downloads ---------------------------------------------------------------------------------------
+
+void TPopUpBrowserCEFFrm::StoreDownloadRequest(const QString& aURL, const QString& aSuggestedName,
+                                               const TRefPtr<ICefBeforeDownloadCallback>& aCallback,
+                                               quint32 aDownloadID) {
+  win::UINT Msg = 0;
+  {
+    TInfoLock Lock(BrowserInfoLock());
+    if (!Lock) return;
+    if (aCallback || aDownloadID != 0) {
+      if (FBlobDownloadCallback) {
+        // One waits for its file already: this one comes after it.
+        FBlobDownloads.push_back({aURL, aSuggestedName, aCallback, aDownloadID});
+        return;
+      }
+      FBlobDownloadURL = aURL;
+      FBlobDownloadSuggestedName = aSuggestedName;
+      FBlobDownloadCallback = aCallback;
+      FBlobDownloadID = aDownloadID;
+      Msg = CEF_SAVE_DOWNLOAD;
+    } else {
+      FDownloadURL = aURL;
+      FDownloadSuggestedName = aSuggestedName;
+      Msg = CEF_DOWNLOAD_URL;
+    }
+  }
+  (void)PostToSelf(Msg);
+}
+
+bool TPopUpBrowserCEFFrm::GetDownloadInfo(QString& aURL, QString& aSuggestedName) {
+  TInfoLock Lock(BrowserInfoLock());
+  if (!Lock) return false;
+  aURL = FDownloadURL;
+  aSuggestedName = FDownloadSuggestedName;
+  return true;
+}
+
+bool TPopUpBrowserCEFFrm::GetBlobDownloadInfo(QString& aURL, QString& aSuggestedName, quint32& aDownloadID) {
+  TInfoLock Lock(BrowserInfoLock());
+  if (!Lock) return false;
+  aURL = FBlobDownloadURL;
+  aSuggestedName = FBlobDownloadSuggestedName;
+  aDownloadID = FBlobDownloadID;
+  return !aURL.isEmpty();
+}
+
+void TPopUpBrowserCEFFrm::ContinueBlobDownload(const QString& aFilePath) {
+  bool Next = false;
+  {
+    TInfoLock Lock(BrowserInfoLock());
+    if (!Lock) return;
+    // A callback given up without an answer ends the runtime's download.
+    if (const TRefPtr<ICefBeforeDownloadCallback> Callback = std::exchange(FBlobDownloadCallback, nullptr);
+        Callback && !aFilePath.isEmpty())
+      Callback->Cont(aFilePath, false);
+    FBlobDownloadURL.clear();
+    FBlobDownloadSuggestedName.clear();
+    FBlobDownloadID = 0;
+    if (!FBlobDownloads.empty()) {
+      TBlobDownload Queued = std::move(FBlobDownloads.front());
+      FBlobDownloads.pop_front();
+      FBlobDownloadURL = Queued.URL;
+      FBlobDownloadSuggestedName = Queued.SuggestedName;
+      FBlobDownloadCallback = Queued.Callback;
+      FBlobDownloadID = Queued.ID;
+      Next = true;
+    }
+  }
+  if (Next) (void)PostToSelf(CEF_SAVE_DOWNLOAD);
+}
+
+void TPopUpBrowserCEFFrm::SaveLinkAs(const QString& aURL, const QString& aSuggestedName) {
+  if (FWebBrowser == nullptr) return;
+  TURI URI;
+  URI.SetURI(aURL);
+  if (URI.Scheme() == kSchemeBlob || URI.Scheme() == kSchemeFilesystem) {
+    // The runtime alone can read these: it downloads them itself.
+    FWebBrowser->StartDownload(aURL);
+    return;
+  }
+  StoreDownloadRequest(aURL, aSuggestedName, nullptr, 0);
+}
+
+void TPopUpBrowserCEFFrm::ClearDownloads() {
+  FDownloadURL.clear();
+  FDownloadSuggestedName.clear();
+  FBlobDownloadURL.clear();
+  FBlobDownloadSuggestedName.clear();
+  FBlobDownloadCallback = nullptr;
+  FBlobDownloadID = 0;
+  FBlobDownloads.clear();
+}
+
+// --- Authentication ----------------------------------------------------------------------------------
+
+void TPopUpBrowserCEFFrm::StoreAuthInfo(const QString& aURL, const QString& aHost, const QString& aRealm,
+                                        const QString& aUsername, const QString& aPassword, bool aPending) {
+  TInfoLock Lock(BrowserInfoLock());
+  if (!Lock) return;
+  FAuthURL = aURL;
+  FAuthHost = aHost;
+  FAuthRealm = aRealm;
+  FAuthUsername = aUsername;
+  FAuthPassword = aPassword;
+  FAuthPending = aPending;
+}
+
+bool TPopUpBrowserCEFFrm::SameAuthInfo(const QString& aURL, const QString& aHost, const QString& aRealm,
+                                       const QString& aUsername, const QString& aPassword) {
+  TInfoLock Lock(BrowserInfoLock());
+  return Lock && FAuthURL == aURL && FAuthHost == aHost && FAuthRealm == aRealm && FAuthUsername == aUsername &&
+         FAuthPassword == aPassword;
+}
+
+bool TPopUpBrowserCEFFrm::AuthPending() {
+  TInfoLock Lock(BrowserInfoLock());
+  return Lock && FAuthPending;
+}
+
+void TPopUpBrowserCEFFrm::SetAuthPending(bool aValue) {
+  TInfoLock Lock(BrowserInfoLock());
+  if (Lock) FAuthPending = aValue;
+}
+
+// --- Certificates ------------------------------------------------------------------------------------
+
+bool TPopUpBrowserCEFFrm::StoreCertErrorInfo(int aCertError, const QString& aRequestURL,
+                                             const TRefPtr<ICefSslInfo>& aSSLInfo,
+                                             const TRefPtr<ICefCallback>& aCallback) {
+  if (!aSSLInfo || !aCallback) return false;
+  const TRefPtr<ICefX509Certificate> Certificate = aSSLInfo->GetX509Certificate();
+  const QByteArray Der = Certificate ? CEFBinaryValueBytes(Certificate->GetDEREncoded()) : QByteArray();
+  if (Der.isEmpty()) return false;
+  QList<QByteArray> Chain;
+  if (const std::size_t Count = Certificate->GetIssuerChainSize(); Count > 0) {
+    TCefBinaryValueArray Issuers;
+    Certificate->GetDEREncodedIssuerChain(Count, Issuers);
+    for (const TRefPtr<ICefBinaryValue>& Issuer : Issuers) Chain << CEFBinaryValueBytes(Issuer);
+  }
+  {
+    TInfoLock Lock(BrowserInfoLock());
+    if (!Lock || FCertErrorInfo.CallBack) return false;
+    ClearCertErrorInfo();
+    FCertErrorInfo.URL = aRequestURL;
+    FCertErrorInfo.CertError = aCertError;
+    FCertErrorInfo.Status = static_cast<int>(aSSLInfo->GetCertStatus());
+    FCertErrorInfo.Certificate = NewStream(Der, FCertErrorStreams);
+    for (const QByteArray& Issuer : Chain) FCertErrorInfo.CertChain << NewStream(Issuer, FCertErrorStreams);
+    FCertErrorInfo.Issuer = CEFPrincipalName(Certificate->GetIssuer());
+    FCertErrorInfo.Subject = CEFPrincipalName(Certificate->GetSubject());
+    FCertErrorInfo.ValidStart = CefTimeToDateTime(Certificate->GetValidStart());
+    FCertErrorInfo.ValidExpiry = CefTimeToDateTime(Certificate->GetValidExpiry());
+    FCertErrorInfo.CallBack = KeepCallback(aCallback);
+  }
+  if (PostToSelf(CEF_CERTIFICATE_ERROR)) return true;
+  // Nobody would ask: the caller answers the runtime itself.
+  TInfoLock Lock(BrowserInfoLock());
+  if (Lock) ClearCertErrorInfo();
+  return false;
+}
+
+bool TPopUpBrowserCEFFrm::CopyCertErrorInfo(TCEFCertErrorInfo& aInfo, std::vector<std::unique_ptr<QBuffer>>& aStreams) {
+  TInfoLock Lock(BrowserInfoLock());
+  if (!Lock || !FCertErrorInfo.CallBack) return false;
+  aInfo = FCertErrorInfo;
+  aInfo.CallBack.reset();
+  aInfo.Certificate = FCertErrorInfo.Certificate ? NewStream(FCertErrorInfo.Certificate->data(), aStreams) : nullptr;
+  aInfo.CertChain.clear();
+  for (const QBuffer* Issuer : FCertErrorInfo.CertChain) aInfo.CertChain << NewStream(Issuer->data(), aStreams);
+  return true;
+}
+
+bool TPopUpBrowserCEFFrm::AnswerCertError(bool aContinue) {
+  TInfoLock Lock(BrowserInfoLock());
+  if (!Lock || !FCertErrorInfo.CallBack) return false;
+  if (aContinue) {
+    FCertErrorInfo.CallBack->Cont();
+    FCertErrorAccepted = true;
+  } else {
+    FCertErrorInfo.CallBack->Cancel();
+  }
+  ClearCertErrorInfo();
+  return true;
+}
+
+void TPopUpBrowserCEFFrm::ClearCertErrorInfo() {
+  FCertErrorInfo = TCEFCertErrorInfo{};
+  FCertErrorStreams.clear();
+}
+
+int TPopUpBrowserCEFFrm::CaptureServerCertificate(const TRefPtr<ICefNavigationEntry>& aEntry) {
+  // The lock follows the verified status only, never the scheme alone.
+  const TRefPtr<ICefSSLStatus> Status = aEntry && aEntry->IsValid() ? aEntry->GetSSLStatus() : nullptr;
+  QByteArray Bytes;
+  if (Status && SecureCEFCertStatus(static_cast<std::uint32_t>(Status->GetCertStatus())))
+    Bytes = CEFCertificateDerBytes(Status->GetX509Certificate());
+  TInfoLock Lock(BrowserInfoLock());
+  if (!Lock) return 0;
+  if (Bytes.isEmpty() || FCertErrorAccepted) {
+    FCertificate.reset();
+    return 0;
+  }
+  FCertificate = std::make_unique<QByteArray>(std::move(Bytes));
+  return kLockShown;
+}
+
+bool TPopUpBrowserCEFFrm::CopyServerCertificate(QByteArray& aBytes) {
+  aBytes.clear();
+  TInfoLock Lock(BrowserInfoLock());
+  if (!Lock || !FCertificate || FCertificate->isEmpty()) return false;
+  aBytes = *FCertificate;
+  return true;
+}
+
+// --- Response headers and blocked popups -------------------------------------------------------------
+
+bool TPopUpBrowserCEFFrm::StoreServerInfoHeaders(const QStringList& aNames, const QStringList& aValues) {
+  if (aNames.isEmpty() || aValues.isEmpty()) return false;
+  TCSGuard Guard(FServerInfoCS.get());
+  if (!Guard) return false;
+  FLastHeaderNames = aNames;
+  FLastHeaderValues = aValues;
+  return true;
+}
+
+bool TPopUpBrowserCEFFrm::CopyServerInfoHeaders(QStringList& aNames, QStringList& aValues) {
+  TCSGuard Guard(FServerInfoCS.get());
+  if (!Guard || FLastHeaderNames.isEmpty() || FLastHeaderValues.isEmpty()) return false;
+  aNames += FLastHeaderNames;
+  aValues += FLastHeaderValues;
+  return true;
+}
+
+QString TPopUpBrowserCEFFrm::BlockedPopUpURL() {
+  TCSGuard Guard(FBlockedPopUpURLCS.get());
+  return Guard ? FBlockedPopUpURL : QString();
+}
+
+void TPopUpBrowserCEFFrm::SetBlockedPopUpURL(const QString& aValue) {
+  TCSGuard Guard(FBlockedPopUpURLCS.get());
+  if (Guard) FBlockedPopUpURL = aValue;
+}
+
+bool TPopUpBrowserCEFFrm::CheckBlockedPopUpURL(const QString& aURL) {
+  TCSGuard Guard(FBlockedPopUpURLCS.get());
+  if (!Guard) return false;
+  const bool Same = !FBlockedPopUpURL.isEmpty() && FBlockedPopUpURL == aURL;
+  FBlockedPopUpURL.clear();
+  return Same;
+}
+
+// --- Requests ----------------------------------------------------------------------------------------
+
+void TPopUpBrowserCEFFrm::ApplyDynamicUserAgent(const TRefPtr<ICefRequest>& aRequest) {
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  if (!aRequest || Settings == nullptr || !Settings->UseDynamicUA() || !FCalls) return;
+  const QString Agent = FCalls->DynamicUserAgent(aRequest->GetUrl());
+  if (!Agent.isEmpty()) (void)ReplaceCEFRequestHeader(aRequest, QStringLiteral("User-Agent"), Agent);
+}
+
+bool TPopUpBrowserCEFFrm::RequestCEFPopupParams(const QString& aTargetURL, const QString& aTargetFrameName,
+                                                TCefWindowOpenDisposition aTargetDisposition,
+                                                const TCustomPopupFeatures& aFeatures,
+                                                ICefWindowInfoLink& aWindowInfo,
+                                                std::shared_ptr<ICefClientLink>& aClient,
+                                                ICefBrowserSettingsLink& aSettings) {
+  auto* Module = dynamic_cast<ICEFPanelModule*>(MainDataModule());
+  if (Module == nullptr) return false;
+  TCefPopupFeaturesLink Features;
+  Features.X = aFeatures.x;
+  Features.XSet = aFeatures.xSet != 0;
+  Features.Y = aFeatures.y;
+  Features.YSet = aFeatures.ySet != 0;
+  Features.Width = aFeatures.width;
+  Features.WidthSet = aFeatures.widthSet != 0;
+  Features.Height = aFeatures.height;
+  Features.HeightSet = aFeatures.heightSet != 0;
+  Features.MenuBarVisible = aFeatures.menuBarVisible != 0;
+  Features.StatusBarVisible = aFeatures.statusBarVisible != 0;
+  Features.ToolBarVisible = aFeatures.toolBarVisible != 0;
+  Features.ScrollbarsVisible = aFeatures.scrollbarsVisible != 0;
+  return Module->RequestCEFPopupParams(aTargetURL, aTargetFrameName, static_cast<int>(aTargetDisposition), Features,
+                                       aWindowInfo, aClient, aSettings, PrivateMode());
+}
+
+bool TPopUpBrowserCEFFrm::ShowDictionarySelector() { return PostToMainDataModule(kShowDictSelectorMsg, 0, 0); }
+
+// --- Page state --------------------------------------------------------------------------------------
+
+bool TPopUpBrowserCEFFrm::BeforeNavigation(const QString& aURI, bool aLock) {
+  if (aLock) {
+    {
+      TInfoLock Lock(BrowserInfoLock());
+      if (Lock) ResetPageState(aURI);
+    }
+    PendingTaskURI();
+    return true;
+  }
+  ResetPageState(aURI);
+  return true;
+}
+
+void TPopUpBrowserCEFFrm::ResetPageState(const QString& aURI) {
+  FStatusText.clear();
+  SetCurrentTitle(QString());
+  FFirstCompleted = true;
+  SetCurrentURI(aURI);
+  FLastSearch.clear();
+  SetBlockedPopUpURL(QString());
+  FSavingHTML = false;
+  SetShowLock(false);
+  ClearDownloads();
+  FAuthURL.clear();
+  FAuthHost.clear();
+  FAuthRealm.clear();
+  FAuthUsername.clear();
+  FAuthPassword.clear();
+  FAuthPending = false;
+  ClearCertErrorInfo();
+  FCertErrorAccepted = false;
+  FCertificate.reset();
+  if (FCertSelectionInfo) FCertSelectionInfo->Clear();
+}
+
+bool TPopUpBrowserCEFFrm::CanLoadChromeScheme() {
+  TInfoLock Lock(BrowserInfoLock());
+  return Lock && FCanLoadChromeScheme;
+}
+
+void TPopUpBrowserCEFFrm::SetCanLoadChromeScheme(bool aValue) {
+  TInfoLock Lock(BrowserInfoLock());
+  if (Lock) FCanLoadChromeScheme = aValue;
+}
+
+void TPopUpBrowserCEFFrm::UpdateLoadStartState(const QString& aURL) {
+  bool Ran = false;
+  {
+    TInfoLock Lock(BrowserInfoLock());
+    if (Lock && !FInitializing) {
+      SetPendingURI(QString());
+      if (aURL != CurrentURI()) (void)BeforeNavigation(aURL, false);
+      Ran = true;
+    }
+  }
+  if (!Ran) return;
+  PendingTaskStatus();
+  PendingTaskURI();
+  // The lock waits for the verified status at the load's end: https alone never shows it.
+  PendingTaskLock(0);
+}
+
+void TPopUpBrowserCEFFrm::UpdateLoadEndState(const TRefPtr<ICefBrowser>& aBrowser, const QString& aURL) {
+  {
+    TInfoLock Lock(BrowserInfoLock());
+    if (!Lock || !FFirstCompleted || aURL != CurrentURI()) return;
+    if (!IsAboutBlank(aURL)) FCanLoadChromeScheme = true;
+    FFirstCompleted = false;
+  }
+  const TRefPtr<ICefBrowserHost> Host = aBrowser ? aBrowser->GetHost() : nullptr;
+  if (Host) PendingTaskLock(CaptureServerCertificate(Host->GetVisibleNavigationEntry()));
+}
+
+void TPopUpBrowserCEFFrm::AcceptNavigationURI(const QString& aURL) {
+  {
+    TInfoLock Lock(BrowserInfoLock());
+    if (Lock && aURL != CurrentURI()) (void)BeforeNavigation(aURL, false);
+  }
+  PendingTaskURI();
+}
+
+// --- Text helpers ------------------------------------------------------------------------------------
+
+bool TPopUpBrowserCEFFrm::IsLinkText(const QString& aText) {
+  return !aText.isEmpty() && (IsCompleteAddress(aText) || LooksLikeHostName(aText));
+}
+
+bool TPopUpBrowserCEFFrm::LooksLikeHostName(const QString& aText) {
+  if (aText.isEmpty() || aText.contains(u' ')) return false;
+  const qsizetype Dot = aText.indexOf(u'.');
+  return Dot > 0 && Dot < aText.size() - 1 && !aText.endsWith(u'.');
+}
+
+bool TPopUpBrowserCEFFrm::IsEmailText(const QString& aText) {
+  return !aText.isEmpty() && (IsMailtoAddress(aText) || IsValidEmailAddress(aText));
+}
+
+QString TPopUpBrowserCEFFrm::ToMailtoURI(const QString& aText) {
+  const QString Trimmed = aText.trimmed();
+  return Trimmed.isEmpty() ? Trimmed : MailtoAddressOf(Trimmed);
+}
+
+QString TPopUpBrowserCEFFrm::GetDecodedHost(const QString& aURL) {
+  return QUrl(aURL.trimmed()).host(QUrl::FullyDecoded);
+}
+
+QString TPopUpBrowserCEFFrm::GetSuggestedFileName(const QString& aURL, int aCommand) {
+  return CEFSuggestedFileName(aURL, QString(), aCommand);
+}
+
+bool TPopUpBrowserCEFFrm::IsAboutBlank(const QString& aText) { return IsAboutBlankURI(aText); }
+
+bool TPopUpBrowserCEFFrm::IsInternalPageURI(const QString& aText) { return IsCEFInternalPageURI(aText); }

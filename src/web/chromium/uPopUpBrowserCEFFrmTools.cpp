@@ -1,0 +1,365 @@
+// The Chromium popup window's developer-tools panel (its button row, the
+// tools' window, its place beside the page with the window's own splitter) and
+// its find bar, docked above or below the browser container.
+#include <algorithm>
+#include <exception>
+
+#include "chromium/component/ui/uCEFChromium.h"
+#include "chromium/component/ui/uCEFLinkedWindowParent.h"
+#include "chromium/component/ui/uCEFWindowParent.h"
+#include "chromium/component/uCEFFileDialogInfo.h"
+#include "i18n/uTranslations.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/ComboBox.h"
+#include "platform/vcl/StdCtrls.h"
+#include "service/manager/uManagerSettings.h"
+#include "service/manager/uNetToolsCalls.h"
+#include "ui/controls/uGripSplitter.h"
+#include "ui/controls/uPanelBuilders.h"
+#include "ui/controls/uPanelEx.h"
+#include "web/chromium/uPopUpBrowserCEFFrm.h"
+
+namespace {
+
+constexpr int kDevButtonPanelHeight = 28;
+constexpr int kDevButtonTop = 3;
+constexpr int kDevButtonLeft = 3;
+constexpr int kDevButtonStep = 26;
+constexpr int kDevButtonWidth = 23;
+constexpr int kDevButtonHeight = 22;
+constexpr int kDevCloseTag = 100;
+constexpr int kSplitterSize = 5;
+constexpr std::uint8_t kSplitterDots = 5;
+constexpr int kSearchBarHeight = 28;
+constexpr int kSearchGap = 6;
+constexpr int kSearchButtonTop = 3;
+constexpr int kSearchButtonWidth = 23;
+constexpr int kSearchButtonHeight = 22;
+
+struct TButtonHint {
+  int Tag;
+  int Slot;
+};
+constexpr TButtonHint kDevButtonHints[] = {{0, 1481}, {1, 1482}, {2, 1483}, {3, 1454},
+                                           {4, 1486}, {5, 1487}, {6, 1485}, {kDevCloseTag, 1484}};
+
+}  // namespace
+
+// --- Developer tools ---------------------------------------------------------------------------------
+
+void TPopUpBrowserCEFFrm::CreateDevToolsPanel() {
+  if (FDevPanel != nullptr) return;
+  FDevPanel = MakePanelEx(*this, this, alBottom, clBtnFace);
+  FDevPanel->SetEraseBkg(false);
+  FDevButtonPanel = Make<TPanel>(*this, FDevPanel);
+  FDevButtonPanel->SetAlign(alTop);
+  FDevButtonPanel->SetShowCaption(false);
+  FDevButtonPanel->SetParentColor(true);
+  FDevButtonPanel->SetTabStop(false);
+  FDevButtonPanel->SetHeight(ScaleToScreen(kDevButtonPanelHeight));
+  FDevButtonPanel->OnResize = [this](TObject*) { DevButtonPanelResize(); };
+  const auto Layout = [this](TObject* aSender) { LayoutBtnClick(aSender); };
+  FLayoutLeftBtn = CreateDevToolsButton(0, 1481, Layout);
+  FLayoutRightBtn = CreateDevToolsButton(1, 1482, Layout);
+  FLayoutBottomBtn = CreateDevToolsButton(2, 1483, Layout);
+  (void)CreateDevToolsButton(3, 1454, [this](TObject*) { ShowServerInfo(); });
+  (void)CreateDevToolsButton(4, 1486, [this](TObject*) { (void)RequestNewTab_Whois(DocumentHost()); });
+  (void)CreateDevToolsButton(5, 1487, [this](TObject*) { (void)RequestNewTab_DNS(DocumentHost()); });
+  (void)CreateDevToolsButton(6, 1485, [this](TObject*) { (void)PingDomain(DocumentHost()); });
+  FCloseBtn = CreateDevToolsButton(kDevCloseTag, 1484, [this](TObject*) { HideDevTools(); });
+  DevButtonPanelResize();
+
+  FDevTools = Make<TCEFWindowParent>(*this, FDevPanel);
+  FDevTools->SetName(QStringLiteral("DevTools") + QString::number(WebBrowserID()));
+  FDevTools->SetAlign(alClient);
+  FDevTools->SetTabStop(true);
+  FDevTools->SetTabOrder(0);
+
+  FGripSplitter = Make<TGripSplitter>(*this, this);
+  FGripSplitter->SetBkgColor(clBtnFace);
+  FGripSplitter->SetTabStop(false);
+  FGripSplitter->SetDirection(sdHorizontal);
+  FGripSplitter->SetDots(kSplitterDots);
+  FGripSplitter->SetHeight(ScaleToScreen(kSplitterSize));
+  FGripSplitter->SetAlign(alBottom);
+  FDevPanel->SetVisible(false);
+  FGripSplitter->SetVisible(false);
+}
+
+TSpeedButton* TPopUpBrowserCEFFrm::CreateDevToolsButton(int aTag, int aHintSlot,
+                                                        std::function<void(TObject*)> aOnClick) {
+  auto* Button = Make<TSpeedButton>(*this, FDevButtonPanel);
+  const int Position = aTag == kDevCloseTag ? 0 : aTag;
+  Button->SetBounds(ScaleToScreen(kDevButtonLeft + Position * kDevButtonStep), ScaleToScreen(kDevButtonTop),
+                    ScaleToScreen(kDevButtonWidth), ScaleToScreen(kDevButtonHeight));
+  Button->SetFlat(true);
+  Button->SetHint(Tr(aHintSlot));
+  Button->SetShowHint(true);
+  Button->SetTag(aTag);
+  Button->OnClick = std::move(aOnClick);
+  return Button;
+}
+
+TSpeedButton* TPopUpBrowserCEFFrm::LayoutButton(int aLayout) const {
+  switch (aLayout) {
+    case 0: return FLayoutLeftBtn;
+    case 1: return FLayoutRightBtn;
+    case 2: return FLayoutBottomBtn;
+    default: return nullptr;
+  }
+}
+
+void TPopUpBrowserCEFFrm::LayoutBtnClick(TObject* aSender) {
+  if (const auto* Button = dynamic_cast<const TSpeedButton*>(aSender))
+    SetDevToolsLayout(static_cast<int>(Button->Tag()));
+}
+
+void TPopUpBrowserCEFFrm::DevButtonPanelResize() {
+  if (FCloseBtn == nullptr || FDevButtonPanel == nullptr) return;
+  FCloseBtn->SetLeft(FDevButtonPanel->Width() - ScaleToScreen(kDevButtonLeft) - FCloseBtn->Width());
+}
+
+void TPopUpBrowserCEFFrm::SetDevToolsLayout(int aValue) {
+  if (aValue == FDevToolsLayout) return;
+  // Hiding keeps the place the tools reopen in.
+  if (aValue != kPopupDevToolsHidden) FLastDevToolsLayout = aValue;
+  FDevToolsLayout = aValue;
+  UpdateDevToolsLayout();
+}
+
+void TPopUpBrowserCEFFrm::UpdateDevToolsLayout() {
+  if (FDevPanel == nullptr || FGripSplitter == nullptr) return;
+  FDevPanel->SetVisible(false);
+  FGripSplitter->SetVisible(false);
+  const int Size = ScaleToScreen(kSplitterSize);
+  switch (FDevToolsLayout) {
+    case 0:
+    case 1: {
+      const bool Left = FDevToolsLayout == 0;
+      FGripSplitter->SetControl(FDevPanel);
+      FDevPanel->SetAlign(alNone);
+      FGripSplitter->SetAlign(alNone);
+      FDevPanel->SetWidth(Width() / 3);
+      FDevPanel->SetAlign(Left ? alLeft : alRight);
+      FDevPanel->SetVisible(true);
+      FGripSplitter->SetDirection(sdVertical);
+      FGripSplitter->SetWidth(Size);
+      FGripSplitter->SetLeft(Left ? FDevPanel->Width() + 1 : FDevPanel->Left() - Size);
+      FGripSplitter->SetAlign(Left ? alLeft : alRight);
+      FGripSplitter->SetVisible(true);
+      break;
+    }
+    case 2:
+      FGripSplitter->SetControl(FDevPanel);
+      FDevPanel->SetAlign(alNone);
+      FGripSplitter->SetAlign(alNone);
+      FDevPanel->SetHeight(Height() / 2);
+      FDevPanel->SetAlign(alBottom);
+      FDevPanel->SetVisible(true);
+      FGripSplitter->SetDirection(sdHorizontal);
+      FGripSplitter->SetHeight(Size);
+      FGripSplitter->SetTop(FDevPanel->Top() - Size);
+      FGripSplitter->SetAlign(alBottom);
+      FGripSplitter->SetVisible(true);
+      break;
+    default:
+      FGripSplitter->SetControl(nullptr);
+      break;
+  }
+}
+
+bool TPopUpBrowserCEFFrm::DevToolsVisible() const { return FDevPanel != nullptr && FDevPanel->Visible(); }
+
+void TPopUpBrowserCEFFrm::ShowDevTools(const TPoint& aPoint) {
+  if (FGripSplitter == nullptr || !HasValidMainFrame()) return;
+  SetDevToolsLayout(FLastDevToolsLayout);
+  FWebBrowser->ShowDevTools(aPoint, FDevTools);
+}
+
+void TPopUpBrowserCEFFrm::HideDevTools() {
+  if (FWebBrowser == nullptr || FDevTools == nullptr) return;
+  SetDevToolsLayout(kPopupDevToolsHidden);
+  FWebBrowser->CloseDevTools(FDevTools);
+}
+
+bool TPopUpBrowserCEFFrm::SwitchDevTools() {
+  if (DevToolsVisible())
+    HideDevTools();
+  else
+    ShowDevTools(TPoint{INT_MIN, INT_MIN});
+  return true;
+}
+
+// --- The find bar ------------------------------------------------------------------------------------
+
+void TPopUpBrowserCEFFrm::CreateSearchPanel() {
+  if (FSearchPnl != nullptr) return;
+  FSearchPnl = Make<TPanel>(*this, this);
+  FSearchPnl->SetAlign(alBottom);
+  FSearchPnl->SetShowCaption(false);
+  FSearchPnl->SetParentColor(true);
+  FSearchPnl->SetTabStop(false);
+  FSearchPnl->SetTabOrder(1);
+  FSearchPnl->SetHeight(0);
+  FSearchPnl->SetVisible(false);
+  FSearchLbl = Make<TLabel>(*this, FSearchPnl);
+  FSearchLbl->SetAutoSize(true);
+  FSearchLbl->SetLeft(ScaleToScreen(kSearchGap));
+  FSearchLbl->SetTop(ScaleToScreen(kSearchGap));
+  const auto Button = [this](std::function<void(TObject*)> aOnClick) {
+    auto* Made = Make<TSpeedButton>(*this, FSearchPnl);
+    Made->SetBounds(0, ScaleToScreen(kSearchButtonTop), ScaleToScreen(kSearchButtonWidth),
+                    ScaleToScreen(kSearchButtonHeight));
+    Made->SetFlat(true);
+    Made->SetShowHint(true);
+    Made->OnClick = std::move(aOnClick);
+    return Made;
+  };
+  // The bar's key, button and layout handlers come with the window's events.
+  FSearchCloseBtn = Button([this](TObject*) { CloseSearchBar(); });
+  FSearchLayoutTopBtn = Button({});
+  FSearchLayoutBottomBtn = Button({});
+  FFindNextBtn = Button([this](TObject*) { FindNext(true); });
+  FFindPrevBtn = Button([this](TObject*) { FindPrevious(true); });
+  FSearchInfoLbl = Make<TLabel>(*this, FSearchPnl);
+  FSearchInfoLbl->SetAutoSize(false);
+  FSearchInfoLbl->SetAlignment(taCenter);
+  FSearchInfoLbl->SetLayout(tlCenter);
+  FSearchInfoLbl->SetBounds(0, ScaleToScreen(kSearchButtonTop), ScaleToScreen(kSearchGap + 2 * kSearchButtonWidth),
+                            ScaleToScreen(kSearchButtonHeight));
+  FSearchCb = Make<TComboBox>(*this, FSearchPnl);
+  FSearchCb->SetStyle(csDropDown);
+  FSearchCb->SetTabStop(true);
+  FSearchCb->SetTabOrder(0);
+  FSearchCb->SetBounds(ScaleToScreen(kSearchGap * 8), ScaleToScreen(kSearchButtonTop), ScaleToScreen(200),
+                       ScaleToScreen(kSearchButtonHeight));
+}
+
+void TPopUpBrowserCEFFrm::ShowSearchPanel() {
+  if (FSearchPnl == nullptr || FSearchCb == nullptr || FWebBrowserContainer == nullptr) return;
+  const int BarHeight = ScaleToScreen(kSearchBarHeight);
+  const bool Shown = FSearchPnl->Visible();
+  const TRect Browser = FWebBrowserContainer->BoundsRect();
+  TRect Area = Browser;
+  if (Shown) {
+    const TRect Bar = FSearchPnl->BoundsRect();
+    Area.Top = std::min(Area.Top, Bar.Top);
+    Area.Bottom = std::max(Area.Bottom, Bar.Bottom);
+  }
+  const int Left = Browser.Left;
+  const int BandWidth = Browser.Right - Browser.Left;
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  const bool AtTop = Settings != nullptr && Settings->CEFWBSearchBarLayout() == 0;
+  const TAlign Wanted = AtTop ? alTop : alBottom;
+  // The bar in its place already: nothing moves.
+  if (Shown && FSearchPnl->Align() == Wanted) return;
+  const int BrowserHeight = std::max(0, Area.Bottom - Area.Top - BarHeight);
+  FSearchPnl->SetAlign(alNone);
+  FWebBrowserContainer->SetAlign(alNone);
+  if (AtTop) {
+    FSearchPnl->SetBounds(Left, Area.Top, BandWidth, BarHeight);
+    FWebBrowserContainer->SetBounds(Left, Area.Top + BarHeight, BandWidth, BrowserHeight);
+  } else {
+    FSearchPnl->SetBounds(Left, Area.Bottom - BarHeight, BandWidth, BarHeight);
+    FWebBrowserContainer->SetBounds(Left, Area.Top, BandWidth, BrowserHeight);
+  }
+  FSearchPnl->SetAlign(Wanted);
+  FSearchPnl->SetVisible(true);
+  FSearchPnl->SetEnabled(true);
+  FWebBrowserContainer->SetAlign(alClient);
+}
+
+bool TPopUpBrowserCEFFrm::SearchPnlVisible() const { return FSearchPnl != nullptr && FSearchPnl->Visible(); }
+
+void TPopUpBrowserCEFFrm::HideSearchPanel() {
+  if (FSearchPnl == nullptr) return;
+  FSearchPnl->SetHeight(0);
+  FSearchPnl->SetVisible(false);
+}
+
+void TPopUpBrowserCEFFrm::ShowSearchBar(bool aAddToHistory) {
+  ShowSearchPanel();
+  if (FSearchCb != nullptr && FSearchCb->Visible()) FSearchCb->SetFocus();
+  if (FSearchInfoLbl != nullptr) FSearchInfoLbl->SetCaption(QString());
+  FindNext(aAddToHistory);
+}
+
+void TPopUpBrowserCEFFrm::CloseSearchBar() {
+  FLastSearch.clear();
+  HideSearchPanel();
+  StopFinding();
+}
+
+void TPopUpBrowserCEFFrm::FindNext(bool aAddToHistory) {
+  if (aAddToHistory) AddSearchToHistory();
+  const QString Text = FSearchCb != nullptr ? FSearchCb->Text() : FLastSearch;
+  const bool NewSearch = Text != FLastSearch;
+  if (NewSearch) FLastSearch = Text;
+  FindText(NewSearch, true);
+}
+
+void TPopUpBrowserCEFFrm::FindPrevious(bool aAddToHistory) {
+  if (aAddToHistory) AddSearchToHistory();
+  const QString Text = FSearchCb != nullptr ? FSearchCb->Text() : FLastSearch;
+  const bool NewSearch = Text != FLastSearch;
+  if (NewSearch) FLastSearch = Text;
+  FindText(NewSearch, false);
+}
+
+void TPopUpBrowserCEFFrm::FindText(bool aNewSearch, bool aForward) {
+  if (FWebBrowser == nullptr) return;
+  // A new text starts over with the old highlights gone; an emptied box only
+  // ends the search.
+  if (aNewSearch || FLastSearch.isEmpty()) StopFinding();
+  if (FLastSearch.isEmpty()) return;
+  FWebBrowser->Find(FLastSearch, aForward, false, !aNewSearch);
+  FShowingSearchResults = true;
+}
+
+void TPopUpBrowserCEFFrm::StopFinding() {
+  if (FWebBrowser == nullptr || !FShowingSearchResults) return;
+  FWebBrowser->StopFinding(true);
+  FShowingSearchResults = false;
+}
+
+void TPopUpBrowserCEFFrm::AddSearchToHistory() {
+  if (FSearchCb == nullptr) return;
+  const QString Text = FSearchCb->Text().trimmed();
+  if (Text.isEmpty() || FSearchCb->Items().contains(Text)) return;
+  (void)FSearchCb->AddItem(Text);
+}
+
+void TPopUpBrowserCEFFrm::ShowFindResult(const TCefFindResult& aResult) {
+  if (FSearchInfoLbl == nullptr) return;
+  FSearchInfoLbl->SetCaption(QStringLiteral("%1 / %2").arg(aResult.activeMatchOrdinal).arg(aResult.count));
+}
+
+// --- Texts -------------------------------------------------------------------------------------------
+
+void TPopUpBrowserCEFFrm::TranslateControls() {
+  if (FDevButtonPanel != nullptr) {
+    for (int I = 0; I < FDevButtonPanel->ControlCount(); ++I) {
+      auto* Button = dynamic_cast<TSpeedButton*>(FDevButtonPanel->Controls(I));
+      if (Button == nullptr) continue;
+      for (const TButtonHint& Hint : kDevButtonHints)
+        if (Hint.Tag == Button->Tag()) Button->SetHint(Tr(Hint.Slot));
+    }
+  }
+  if (FSearchLbl != nullptr) FSearchLbl->SetCaption(Tr(91));
+  const auto Hint = [](TSpeedButton* aButton, int aSlot) {
+    if (aButton != nullptr) aButton->SetHint(Tr(aSlot));
+  };
+  Hint(FSearchCloseBtn, 1484);
+  Hint(FSearchLayoutTopBtn, 1883);
+  Hint(FSearchLayoutBottomBtn, 1483);
+  Hint(FFindNextBtn, 1571);
+  Hint(FFindPrevBtn, 1572);
+  if (FFileDialogInfo) {
+    FFileDialogInfo->DefaultAudioFileDesc = Tr(1757);
+    FFileDialogInfo->DefaultVideoFileDesc = Tr(1758);
+    FFileDialogInfo->DefaultTextFileDesc = Tr(1759);
+    FFileDialogInfo->DefaultImageFileDesc = Tr(1760);
+    FFileDialogInfo->DefaultAllFileDesc = Tr(580);
+    FFileDialogInfo->DefaultUnknownFileDesc = Tr(2018);
+  }
+}

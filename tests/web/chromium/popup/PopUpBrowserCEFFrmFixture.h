@@ -1,0 +1,67 @@
+#pragma once
+// The Chromium popup window as the main data module makes it, over the scripted
+// copy of the runtime (whose browsers report back on the runtime's own threads),
+// a real service object in a temporary profile and a recording main data module
+// that gives the window its ids and its gesture manager. (The Chromium tab's
+// fixture cannot be included here: the popup's and the tab's message numbers
+// share names.)
+#include <memory>
+#include <vector>
+
+#include "ManagerTestDoubles.h"
+#include "chromium/component/CefComponentFixture.h"
+#include "foundation/TestDialogService.h"
+#include "support/manager/ManagerFixture.h"
+#include "support/web/RecordingPopUpBrowserFrm.h"
+#include "web/chromium/uPopUpBrowserCEFFrm.h"
+
+// The window with what the tests look into: its messages and the protected steps.
+class TTestCEFPopup final : public TPopUpBrowserCEFFrm {
+ public:
+  using TPopUpBrowserCEFFrm::TPopUpBrowserCEFFrm;
+  using TPopUpBrowserCEFFrm::BeforeNavigation;
+  using TPopUpBrowserCEFFrm::BrowserBack;
+  using TPopUpBrowserCEFFrm::ClosePopup;
+  using TPopUpBrowserCEFFrm::MarkClosingBrowser;
+  void SetInitializedPopup(bool aValue) { FInitializedPopup = aValue; }
+  void SetCanUnloadForTest(bool aValue) { FCanUnload = aValue; }
+  // How often aMsg reached the window.
+  int Served(win::UINT aMsg) const;
+  int CloseRequests = 0;
+
+ protected:
+  void WndProc(TMessage& aMessage) override;
+  void CloseBrowser(bool aForceClose) override;
+
+ private:
+  std::vector<win::UINT> FServed;
+};
+
+class PopUpBrowserCEFFrmFixture : public TCefComponentFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A window made, named and built as the main data module makes it, not shown;
+  // aBeforeCreation runs before AfterCreation. Without aWithModule the window has
+  // no main data module (and so no gesture manager).
+  TTestCEFPopup& MakePopup(bool aPrivate = false, const std::function<void(TTestCEFPopup&)>& aBeforeCreation = {},
+                           bool aWithModule = true);
+  // A shown window that opened aURL in its own browser, once the page is there.
+  TTestCEFPopup& PopupAt(const QString& aURL);
+  static void Pump();
+
+  TDMSettings& Settings() const { return Service->Settings(); }
+  TDownloadManager* Manager() const { return Service->Get(); }
+
+  std::unique_ptr<TInstalledDialogService> Boxes;
+  TPrivateDataFolders Folders;
+  TMainModuleDouble Owner;
+  std::shared_ptr<TThreadLog> Threads = std::make_shared<TThreadLog>();
+  std::unique_ptr<TManagerFixture> Service;
+  std::unique_ptr<TRecordingPopupModuleForm> Module;
+  // Windows made without the module.
+  std::unique_ptr<TCustomForm> Orphans;
+  std::vector<TTestCEFPopup*> Popups;
+  int NextFormID = 40;
+};

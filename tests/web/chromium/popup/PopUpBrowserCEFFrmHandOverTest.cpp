@@ -1,0 +1,249 @@
+// The records through which the Chromium popup window's runtime threads hand
+// data to its main thread: dialogs, downloads, blocked popups, response
+// headers, request headers, certificate errors and the lock, the page state at
+// a load's end, and the text helpers of the page's context menu.
+#include "chromium/component/uCEFStringMultimap.h"
+#include "chromium/wrappers/uCEFRequest.h"
+#include "platform/win/Messages.h"
+#include "web/chromium/panel/HTTPCEFPanelEventsSupport.h"
+#include "web/chromium/popup/PopUpBrowserCEFFrmFixture.h"
+#include "web/chromium/uCEFPageHelpers.h"
+#include "web/chromium/uHTTPCEFPanelContextMenu.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class PopUpBrowserCEFFrmHandOver : public PopUpBrowserCEFFrmFixture {};
+
+const QString kPage = u"https://popup.example.test/"_s;
+// A certificate status with the common-name error bit, and one with only an
+// information bit above the error bits.
+constexpr std::uint32_t kStatusCommonNameInvalid = 0x1;
+constexpr std::uint32_t kStatusInformationOnly = 0x10000;
+
+class TFakeSSLStatus final : public TRecordingCallbackBase, public virtual ICefSSLStatus {
+ public:
+  TFakeSSLStatus(std::uint32_t aStatus, TRefPtr<ICefX509Certificate> aCertificate)
+      : FStatus(aStatus), FCertificate(std::move(aCertificate)) {}
+  bool IsSecureConnection() override { return true; }
+  TCefCertStatus GetCertStatus() override { return static_cast<TCefCertStatus>(FStatus); }
+  TCefSSLVersion GetSSLVersion() override { return TCefSSLVersion{}; }
+  TCefSSLContentStatus GetContentStatus() override { return TCefSSLContentStatus{}; }
+  TRefPtr<ICefX509Certificate> GetX509Certificate() override { return FCertificate; }
+
+ private:
+  std::uint32_t FStatus;
+  TRefPtr<ICefX509Certificate> FCertificate;
+};
+
+class TFakeEntry final : public TRecordingCallbackBase, public virtual ICefNavigationEntry {
+ public:
+  explicit TFakeEntry(TRefPtr<ICefSSLStatus> aStatus) : FStatus(std::move(aStatus)) {}
+  bool IsValid() override { return true; }
+  QString GetUrl() override { return kPage; }
+  QString GetDisplayUrl() override { return kPage; }
+  QString GetOriginalUrl() override { return kPage; }
+  QString GetTitle() override { return {}; }
+  TCefTransitionType GetTransitionType() override { return TCefTransitionType{}; }
+  bool HasPostData() override { return false; }
+  TDateTime GetCompletionTime() override { return 0; }
+  int GetHttpStatusCode() override { return 200; }
+  TRefPtr<ICefSSLStatus> GetSSLStatus() override { return FStatus; }
+
+ private:
+  TRefPtr<ICefSSLStatus> FStatus;
+};
+
+TRefPtr<ICefNavigationEntry> EntryWithStatus(std::uint32_t aStatus) {
+  const auto Certificate = MakeCounted<TFakeCertificate>("DER", QList<QByteArray>{});
+  return MakeCounted<TFakeEntry>(MakeCounted<TFakeSSLStatus>(aStatus, Certificate));
+}
+
+}  // namespace
+
+TEST_F(PopUpBrowserCEFFrmHandOver, ADialogWaitsAloneUntilItIsAnswered) {
+  TTestCEFPopup& Popup = MakePopup();
+  const auto First = MakeCounted<TRecordingJsCallback>();
+  const auto Second = MakeCounted<TRecordingJsCallback>();
+  EXPECT_TRUE(Popup.StoreJSDialogInfo(kPage, TCefJsDialogType::Alert, u"one"_s, QString(), First));
+  EXPECT_FALSE(Popup.StoreJSDialogInfo(kPage, TCefJsDialogType::Alert, u"two"_s, QString(), Second));
+  QString Origin, Message, Prompt;
+  TCefJsDialogType Type{};
+  ASSERT_TRUE(Popup.GetJSDialogInfo(Origin, Type, Message, Prompt));
+  EXPECT_EQ(Message, u"one"_s);
+  Popup.AnswerJSDialog(true, QString());
+  EXPECT_EQ(First->Answers(), QStringList{u"cont 1 "_s});
+  EXPECT_TRUE(Second->Answers().isEmpty());
+  EXPECT_FALSE(Popup.GetJSDialogInfo(Origin, Type, Message, Prompt)) << "answered: the record is empty";
+
+  EXPECT_TRUE(Popup.StoreBeforeUnloadInfo(u"leave?"_s, false, First));
+  EXPECT_FALSE(Popup.StoreBeforeUnloadInfo(u"again?"_s, true, Second));
+  ASSERT_TRUE(Popup.GetBeforeUnloadInfo(Message));
+  EXPECT_EQ(Message, u"leave?"_s);
+  Popup.AnswerBeforeUnloadDialog(false);
+  EXPECT_FALSE(Popup.GetBeforeUnloadInfo(Message));
+}
+
+TEST_F(PopUpBrowserCEFFrmHandOver, ASecondFileChooserReplacesTheWaitingOne) {
+  TTestCEFPopup& Popup = MakePopup();
+  const auto First = MakeCounted<TRecordingFileCallback>();
+  const auto Second = MakeCounted<TRecordingFileCallback>();
+  EXPECT_TRUE(Popup.StoreFileDialogInfo(0, u"first"_s, QString(), {}, First));
+  EXPECT_TRUE(Popup.StoreFileDialogInfo(0, u"second"_s, QString(), {u".txt"_s}, Second));
+  EXPECT_EQ(First->Answers(), QStringList{u"cancel"_s});
+  TPopUpBrowserCEFFrm::TFileDialogRequest Request;
+  ASSERT_TRUE(Popup.TakeFileDialogInfo(Request));
+  EXPECT_EQ(Request.Title, u"second"_s);
+  EXPECT_TRUE(Request.Callback);
+  EXPECT_FALSE(Popup.TakeFileDialogInfo(Request)) << "taken";
+}
+
+TEST_F(PopUpBrowserCEFFrmHandOver, TheBlockedPopupIsForgottenWhenChecked) {
+  TTestCEFPopup& Popup = MakePopup();
+  struct TRow {
+    const char* Name;
+    QString Checked;
+    bool Same;
+  };
+  for (const TRow& Row : {TRow{"another address", u"https://other.example.test/"_s, false},
+                          TRow{"the same address", kPage, true}}) {
+    SCOPED_TRACE(Row.Name);
+    Popup.SetBlockedPopUpURL(kPage);
+    EXPECT_EQ(Popup.CheckBlockedPopUpURL(Row.Checked), Row.Same);
+    EXPECT_EQ(Popup.BlockedPopUpURL(), QString());
+  }
+}
+
+TEST_F(PopUpBrowserCEFFrmHandOver, HeadersWithoutValuesKeepTheSavedOnes) {
+  TTestCEFPopup& Popup = MakePopup();
+  ASSERT_TRUE(Popup.StoreServerInfoHeaders({u"URL"_s, u"Server"_s}, {kPage, u"nginx"_s}));
+  EXPECT_FALSE(Popup.StoreServerInfoHeaders({u"URL"_s}, {}));
+  QStringList Names, Values;
+  ASSERT_TRUE(Popup.CopyServerInfoHeaders(Names, Values));
+  EXPECT_EQ(Values, (QStringList{kPage, u"nginx"_s}));
+}
+
+TEST_F(PopUpBrowserCEFFrmHandOver, ARequestHeaderIsReplacedInPlaceOrAppendedLast) {
+  const TRefPtr<ICefRequest> Request = NavigationRequest(kPage);
+  ASSERT_TRUE(Request);
+  EXPECT_FALSE(ReplaceCEFRequestHeader(Request, u"User-Agent"_s, QString()));
+  ASSERT_TRUE(ReplaceCEFRequestHeader(Request, u"Accept"_s, u"text/html"_s));
+  ASSERT_TRUE(ReplaceCEFRequestHeader(Request, u"User-Agent"_s, u"Quill/1"_s));
+  ASSERT_TRUE(ReplaceCEFRequestHeader(Request, u"accept"_s, u"*/*"_s));
+  const auto Map = MakeCounted<TCefStringMultimapOwn>();
+  Request->GetHeaderMap(*Map);
+  ASSERT_EQ(Map->GetSize(), 2u);
+  EXPECT_EQ(Map->GetKey(0), u"accept"_s);
+  EXPECT_EQ(Map->GetValue(0), u"*/*"_s);
+  EXPECT_EQ(Map->GetKey(1), u"User-Agent"_s);
+}
+
+TEST_F(PopUpBrowserCEFFrmHandOver, DownloadsGoToTheRuntimeOrTheManager) {
+  TTestCEFPopup& Popup = MakePopup();
+  QString URL, Name;
+  quint32 ID = 0;
+  Popup.StoreDownloadRequest(u"https://files.example.test/a.zip"_s, u"a.zip"_s, nullptr, 0);
+  EXPECT_FALSE(Popup.GetBlobDownloadInfo(URL, Name, ID)) << "only a plain download";
+  ASSERT_TRUE(Popup.GetDownloadInfo(URL, Name));
+  EXPECT_EQ(Name, u"a.zip"_s);
+  Popup.StoreDownloadRequest(u"blob:https://popup.example.test/0"_s, u"z.bin"_s, nullptr, 6);
+  ASSERT_TRUE(Popup.GetBlobDownloadInfo(URL, Name, ID)) << "an id alone is the runtime's download";
+  EXPECT_EQ(ID, 6u);
+  const auto First = MakeCounted<TRecordingDownloadCallback>();
+  Popup.StoreDownloadRequest(u"blob:https://popup.example.test/1"_s, u"b.bin"_s, First, 7);
+  ASSERT_TRUE(Popup.GetBlobDownloadInfo(URL, Name, ID));
+  EXPECT_EQ(ID, 7u);
+  // A second waits behind the first; giving the first up cancels it and brings the next.
+  const auto Next = MakeCounted<TRecordingDownloadCallback>();
+  Popup.StoreDownloadRequest(u"blob:https://popup.example.test/2"_s, u"c.bin"_s, Next, 8);
+  ASSERT_TRUE(Popup.GetBlobDownloadInfo(URL, Name, ID));
+  EXPECT_EQ(ID, 7u);
+  Popup.ContinueBlobDownload(QString());
+  EXPECT_TRUE(First->Answers().isEmpty()) << "given up without an answer: the runtime cancels it";
+  ASSERT_TRUE(Popup.GetBlobDownloadInfo(URL, Name, ID));
+  EXPECT_EQ(ID, 8u);
+  Popup.ContinueBlobDownload(u"/tmp/c.bin"_s);
+  EXPECT_EQ(Next->Answers(), QStringList{u"cont /tmp/c.bin 0"_s});
+}
+
+TEST_F(PopUpBrowserCEFFrmHandOver, ABlobLinkNeverReachesTheDownloadManager) {
+  TTestCEFPopup& Popup = MakePopup();
+  Popup.SaveLinkAs(u"blob:https://popup.example.test/9"_s, u"x.bin"_s);
+  QString URL, Name;
+  ASSERT_TRUE(Popup.GetDownloadInfo(URL, Name));
+  EXPECT_EQ(URL, QString());
+  Popup.SaveLinkAs(u"https://files.example.test/y.pdf"_s, u"y.pdf"_s);
+  ASSERT_TRUE(Popup.GetDownloadInfo(URL, Name));
+  EXPECT_EQ(URL, u"https://files.example.test/y.pdf"_s);
+}
+
+TEST_F(PopUpBrowserCEFFrmHandOver, TextHelpers) {
+  EXPECT_EQ(TPopUpBrowserCEFFrm::GetSuggestedFileName(u"https://v.example.test/clips/"_s, CM_SAVE_VIDEO), u"video"_s);
+  EXPECT_EQ(TPopUpBrowserCEFFrm::GetSuggestedFileName(u"https://v.example.test/a.webm"_s, CM_SAVE_VIDEO), u"a.webm"_s);
+  struct TRow {
+    QString Text, Mailto;
+  };
+  for (const TRow& Row : {TRow{u" a@b.example "_s, u"mailto:a@b.example"_s},
+                          TRow{u"mailto:a@b.example"_s, u"mailto:a@b.example"_s}, TRow{u"  "_s, QString()}})
+    EXPECT_EQ(TPopUpBrowserCEFFrm::ToMailtoURI(Row.Text), Row.Mailto) << Row.Text.toStdString();
+  struct THostRow {
+    QString Text;
+    bool Host;
+  };
+  for (const THostRow& Row : {THostRow{u"a.b"_s, true}, THostRow{u".ab"_s, false}, THostRow{u"ab."_s, false},
+                              THostRow{u"ab"_s, false}, THostRow{u"a b.c"_s, false}})
+    EXPECT_EQ(TPopUpBrowserCEFFrm::LooksLikeHostName(Row.Text), Row.Host) << Row.Text.toStdString();
+  EXPECT_TRUE(TPopUpBrowserCEFFrm::IsAboutBlank(u" About:Blank "_s));
+}
+
+TEST_F(PopUpBrowserCEFFrmHandOver, OnlyTheFirstLoadEndOfTheCurrentAddressCounts) {
+  TTestCEFPopup& Popup = MakePopup();
+  ASSERT_TRUE(Popup.BeforeNavigation(u"about:blank"_s, true));
+  ASSERT_TRUE(Popup.FirstCompleted());
+  Popup.UpdateLoadEndState(nullptr, kPage);
+  EXPECT_TRUE(Popup.FirstCompleted()) << "another address changes nothing";
+  Popup.UpdateLoadEndState(nullptr, u"about:blank"_s);
+  EXPECT_FALSE(Popup.FirstCompleted());
+  EXPECT_FALSE(Popup.CanLoadChromeScheme()) << "about:blank opens no chrome page";
+  ASSERT_TRUE(Popup.BeforeNavigation(kPage, true));
+  Popup.UpdateLoadEndState(nullptr, kPage);
+  EXPECT_TRUE(Popup.CanLoadChromeScheme());
+}
+
+TEST_F(PopUpBrowserCEFFrmHandOver, OneCertificateErrorPostsOneMessage) {
+  TTestCEFPopup& Popup = MakePopup();
+  const auto Info = MakeCounted<TFakeSslInfo>(kStatusCommonNameInvalid,
+                                              MakeCounted<TFakeCertificate>("DER", QList<QByteArray>{"CA"}));
+  const auto First = MakeCounted<TRecordingCallback>();
+  ASSERT_TRUE(Popup.StoreCertErrorInfo(-200, kPage, Info, First));
+  EXPECT_FALSE(Popup.StoreCertErrorInfo(-200, kPage, Info, MakeCounted<TRecordingCallback>())) << "one waits";
+  Pump();
+  EXPECT_EQ(Popup.Served(CEF_CERTIFICATE_ERROR), 1);
+  TCEFCertErrorInfo Copy;
+  std::vector<std::unique_ptr<QBuffer>> Streams;
+  ASSERT_TRUE(Popup.CopyCertErrorInfo(Copy, Streams));
+  EXPECT_EQ(Copy.URL, kPage);
+  EXPECT_EQ(Copy.CertChain.size(), 1);
+  EXPECT_FALSE(Copy.CallBack) << "the copy cannot answer";
+  EXPECT_TRUE(Popup.CertErrorCancel());
+  EXPECT_EQ(First->Answers(), QStringList{u"cancel"_s});
+  EXPECT_FALSE(Popup.CertErrorContinue()) << "answered";
+}
+
+TEST_F(PopUpBrowserCEFFrmHandOver, TheLockFollowsTheVerifiedStatusOnly) {
+  TTestCEFPopup& Popup = MakePopup();
+  struct TRow {
+    const char* Name;
+    std::uint32_t Status;
+    int Lock;
+  };
+  for (const TRow& Row : {TRow{"an error bit", kStatusCommonNameInvalid, 0},
+                          TRow{"information only", kStatusInformationOnly, 6}, TRow{"clean", 0, 6}}) {
+    SCOPED_TRACE(Row.Name);
+    EXPECT_EQ(Popup.CaptureServerCertificate(EntryWithStatus(Row.Status)), Row.Lock);
+    QByteArray Kept;
+    EXPECT_EQ(Popup.CopyServerCertificate(Kept), Row.Lock != 0);
+  }
+  EXPECT_EQ(Popup.CaptureServerCertificate(nullptr), 0) << "no entry, no lock";
+}
