@@ -163,6 +163,7 @@ ICEFPanelModule* THTTPCEFPanel::PanelModule() const { return dynamic_cast<ICEFPa
 void THTTPCEFPanel::AssignBrowserEvents() {
   FWebBrowser->OnAfterCreated = [this](TChromiumCore&, TCefBrowserArg aBrowser) { WebBrowserAfterCreated(aBrowser); };
   AssignPageEvents();
+  AssignToolbarEvents();
   FWebBrowser->OnProcessMessageReceived = [this](TChromiumCore&, TCefBrowserArg, TCefFrameArg, TCefProcessId,
                                                   const TRefPtr<ICefProcessMessage>& aMessage, bool& aHandled) {
     WebBrowserProcessMessageReceived(aMessage, aHandled);
