@@ -5,6 +5,7 @@
 #include "bookmarks/ui/uBookmarkExplorer.h"
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/component/ui/uCEFLinkedWindowParent.h"
+#include "chromium/wrappers/uCEFValueInterfaces.h"
 #include "foundation/uProductAddresses.h"
 #include "foundation/uMutexWrapper.h"
 #include "platform/vcl/Forms.h"
@@ -31,6 +32,17 @@ void THTTPCEFPanel::AssignToolbarEvents() {
   FWebBrowser->OnCookiesDeleted = [this](TChromiumCore&, int aCount) {
     (void)SendCompMessage(CEF_COOKIES_DELETED, 1, static_cast<win::LPARAM>(aCount));
   };
+  // The runtime's threads: a capture's answer carries its bytes in the "data" string.
+  FWebBrowser->OnDevToolsMethodResult = [this](TChromiumCore&, TCefBrowserArg, int aMessageID, bool aSuccess,
+                                               const TRefPtr<ICefValue>& aResult) {
+    const TRefPtr<ICefDictionaryValue> Result =
+        aResult && aResult->GetType() == VTYPE_DICTIONARY ? aResult->GetDictionary() : nullptr;
+    const QString Data = Result && Result->GetType(QStringLiteral("data")) == VTYPE_STRING
+                             ? Result->GetString(QStringLiteral("data"))
+                             : QString();
+    WriteDevToolsMethodResult(aMessageID, aSuccess, Data);
+  };
+  FWebBrowser->OnTextResultAvailable = [this](TChromiumCore&, const QString& aText) { WritePageTextResult(aText); };
   TButtonBar* Bar = ButtonBar();
   if (Bar == nullptr) return;
   Bar->OnDownloadImages = [this](TObject*, bool aValue) {
