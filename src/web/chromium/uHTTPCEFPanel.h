@@ -635,6 +635,8 @@ class THTTPCEFPanel : public TWebPanel,
   void OpenBookmarkInBackground(int aPageType);
   void OpenTorPage(const QString& aURI);
   bool FShowDelayedMsg = false;
+  // A clearing waits for its replies; none is reported once its box was shown.
+  bool FPrivDataAwaited = false;
   // The target of an HTML or text save (FSavingHTML, FSavingText); main thread
   // and the text result's thread, one after the other.
   QString FFileName;

@@ -53,6 +53,7 @@ void THTTPCEFPanel::ButtonBarClearPrivData(TObject*, int aTag) {
   const bool Everything = !Cache && !Cookies && !History && !Logins;
   // The runtime's own cache and cookie store can only go at the next start.
   FShowDelayedMsg = Cache || Everything;
+  FPrivDataAwaited = true;
   InitPrivDataDeletion(Cookies || Everything, Cache || Everything, History || Everything, Logins || Everything,
                        Cache || Everything, Cookies || Everything, false);
   bool LoginsAsked = true;
@@ -93,9 +94,12 @@ bool THTTPCEFPanel::PrivDataReplyMsg(const TMessage& aMessage) {
 }
 
 void THTTPCEFPanel::PrivDataDeleted(int aKind, bool aSuccess) {
+  // A reply after the box (a store answering late or twice) reports nothing again.
+  if (!FPrivDataAwaited) return;
   bool AnyFailed = false;
   // The web panel's record gives kind 1's second reply (the favicon cache's) to kind 4.
   if (!SetPrivDataDeleted(aKind, PrivDataResultState(aSuccess), AnyFailed)) return;
+  FPrivDataAwaited = false;
   if (AnyFailed)
     ShowErrorMsg(Tr(kSlotPrivateData), Tr(kSlotPrivDataError));
   else

@@ -60,6 +60,7 @@ void HTTPCEFPanelFixture::SetUp() {
   UseTestThreads(*Service->Get(), Threads);
   Service->SetThreadFactory(TManagedThread::SettingsDB, {});
   if (HistoryDatabase) Service->SetThreadFactory(TManagedThread::CacheDB, {});
+  if (WebDatabase) Service->SetThreadFactory(TManagedThread::WebDB, {});
   Service->AfterCreation();
   ReportMainModuleBits(*Service->Get());
   ASSERT_TRUE(win::RunUntil([&] { return Service->Status() == DM_STATUS_RUNNING; }, kPatience));

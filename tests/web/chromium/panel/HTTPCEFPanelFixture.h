@@ -135,4 +135,6 @@ class HTTPCEFPanelFixture : public TCefComponentFixture {
   bool RealFactory = false;
   // Set before SetUp: the history database runs for real.
   bool HistoryDatabase = false;
+  // Set before SetUp: the web database (logins, autofill) runs for real.
+  bool WebDatabase = false;
 };
