@@ -85,6 +85,7 @@ class TSpeedButton;
 class TPendingURLRequestManager;
 class TPopupMenuEx;
 class TStatusBarEx;
+class THTTPCEFStatusBar;
 struct TGestureEventInfo;
 
 // To the panel's own window: the runtime created the browser.
@@ -623,6 +624,20 @@ class THTTPCEFPanel : public TWebPanel,
   // The id after aID: 1, 2, ... 2147483646, then 0 again.
   static int NextDevToolsMethodID(int aID);
 
+  // The status bar (uHTTPCEFPanelStatusBar.cpp): panel 0 takes the bar's width
+  // less five icon panels; the widths scale by the screen's pixels per inch.
+  int GetStatusTextPanelWidth() const;
+  static int GetStatusIconPanelWidth();
+  void StatusBarDrawPanel(gfx::HDC aDC, int aPanel, const TRect& aRect);
+  void StatusBarMouseMove(int aX, int aY);
+  // What resting the mouse on icon panel aPanel (1 to 5) tells.
+  QString StatusPanelHint(int aPanel);
+  // The external-address page of the settings, fetched and shown for this page.
+  void ShowExternalIP();
+
+ protected:
+  void Resize() override;
+
  private:
   // The deletion replies to the tab's window; false for another message.
   bool PrivDataReplyMsg(const TMessage& aMessage);
@@ -631,6 +646,9 @@ class THTTPCEFPanel : public TWebPanel,
   void StartDevToolsCapture(const QString& aMethod, const TRefPtr<ICefDictionaryValue>& aParams,
                             const QString& aFileName, bool aMHTML);
   void ShowCertificateDialog(const QByteArray& aCertificate);
+  void AssignStatusBarPainting(THTTPCEFStatusBar& aBar);
+  bool StatusBarThemed();
+  void DrawStatusTextPanel(gfx::HDC aDC, const TRect& aRect);
   bool BookmarkCommandsUsable();
   void OpenBookmarkInBackground(int aPageType);
   void OpenTorPage(const QString& aURI);

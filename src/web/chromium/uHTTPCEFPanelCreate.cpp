@@ -25,6 +25,7 @@
 #include "ui/tabs/uTabPage.h"
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uHTTPCEFPanel.h"
+#include "web/chromium/uHTTPCEFStatusBar.h"
 #include "web/common/uButtonBar.h"
 #include "web/common/uExternalProtocol.h"
 #include "web/common/uKeyMouseGestureEngine.h"
@@ -88,7 +89,9 @@ void THTTPCEFPanel::CreateDialogInfos() {
 }
 
 void THTTPCEFPanel::CreateStatusBar() {
-  FStatusBar = TComponent::CreateOwned<TStatusBarEx>(*this);
+  auto* Bar = TComponent::CreateOwned<THTTPCEFStatusBar>(*this);
+  AssignStatusBarPainting(*Bar);
+  FStatusBar = Bar;
   FStatusBar->SetParent(this);
   FStatusBar->SetAlign(alBottom);
   FStatusBar->SetSizeGrip(false);

@@ -52,6 +52,10 @@ class TCEFModuleForm final : public TPageModuleForm, public ICEFPanelModule {
   void StartTor() override { ModuleCalls << QStringLiteral("StartTor"); }
   void ShutdownTor() override { ModuleCalls << QStringLiteral("ShutdownTor"); }
   void RefreshAllBrowsers() override { ModuleCalls << QStringLiteral("RefreshAllBrowsers"); }
+  bool RequestURL(const QString& aURL, int aPageID) override {
+    ModuleCalls << QStringLiteral("RequestURL %1 %2").arg(aURL).arg(aPageID);
+    return true;
+  }
 
   QStringList NewWindows;
   // The Tor switches and refreshes asked, in order.
