@@ -1,7 +1,8 @@
 // The Chromium tab answering its navigation bar: the reload of a posted form,
 // the one box that ends a private-data clearing, the bar's check items, a tab
 // left and shown again, the settings dialog switching to the Tor network, a
-// speed-dial cell taking the page, and the developer tools switched on and off.
+// speed-dial cell taking the page, the developer tools switched on and off, and
+// the server information's dialog at two scales.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -12,6 +13,7 @@
 #include "chromium/wrappers/CefScriptedBrowser.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/Grids.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
@@ -19,6 +21,7 @@
 #include "storage/core/uMessageNumbers.h"
 #include "web/chromium/panel/HTTPCEFPanelFixture.h"
 #include "web/chromium/uCEFConfigDlg.h"
+#include "web/chromium/uCEFServerInformation.h"
 
 namespace {
 
@@ -198,4 +201,33 @@ TEST_F(HTTPCEFPanelToolbar, SwitchingTheDeveloperToolsShowsThemWhereTheyWereLast
     EXPECT_FALSE(ScriptedRecordedCall(u"show_dev_tools"_s).isEmpty());
   }
   Tab.HideDevTools();
+}
+
+TEST_F(HTTPCEFPanelToolbar, TheServerInformationKeepsItsOkButtonCentredAtEveryScale) {
+  THTTPCEFPanel& Tab = MakePanel();
+  const QStringList Names{u"URL"_s, u"Set-Cookie"_s, u"Set-Cookie"_s};
+  const QStringList Values{u"http://www.example.test/"_s, u"a=1"_s, u"b=2"_s};
+  ASSERT_TRUE(Tab.StoreServerInfoHeaders(&Names, &Values));
+  for (const int Ppi : {96, 144}) {
+    SCOPED_TRACE(Ppi);
+    (*Boxes)->PixelsPerInch = Ppi;
+    int Shown = 0;
+    SetModalRunner([&](TCustomForm& aForm) {
+      auto* Dialog = dynamic_cast<TCEFServerInfoFrm*>(&aForm);
+      ASSERT_NE(Dialog, nullptr);
+      ++Shown;
+      for (const int Width : {Dialog->Width(), Dialog->Width() + 101}) {
+        Dialog->SetWidth(Width);
+        Pump();
+        const int Free = Dialog->ButtonPnl->Width() - Dialog->OkBtn->Width();
+        EXPECT_EQ(Dialog->OkBtn->Left(), Free / 2) << Width;
+      }
+      EXPECT_EQ(Dialog->InformationVle->Cells(1, 3), u"b=2"_s) << "both cookies in order";
+    });
+    // A page without a certificate: the bar's command shows what the response said.
+    Tab.ButtonBarServerInfo(nullptr);
+    SetModalRunner(nullptr);
+    EXPECT_EQ(Shown, 1);
+  }
+  (*Boxes)->PixelsPerInch = 96;
 }
