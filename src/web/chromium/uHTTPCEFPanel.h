@@ -637,6 +637,8 @@ class THTTPCEFPanel : public TWebPanel,
 
  protected:
   void Resize() override;
+  // The developer tools' and the find bar's pictures (uHTTPCEFPanelGlyphs.cpp).
+  void LoadStatusImages() override;
 
  private:
   // The deletion replies to the tab's window; false for another message.

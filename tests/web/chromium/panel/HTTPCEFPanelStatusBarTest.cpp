@@ -9,9 +9,11 @@
 #include <QWidget>
 
 #include "i18n/uTranslations.h"
+#include "platform/vcl/Buttons.h"
 #include "platform/vcl/Forms.h"
 #include "support/IconPackages.h"
 #include "ui/controls/uImgLibrary.h"
+#include "ui/controls/uPanelEx.h"
 #include "ui/controls/uStatusBarEx.h"
 #include "web/chromium/panel/HTTPCEFPanelFixture.h"
 
@@ -119,4 +121,24 @@ TEST_F(HTTPCEFPanelStatusBar, EachIconTellsItsSettingAndTheLastAsksForTheExterna
   EXPECT_TRUE(Module->ModuleCalls.isEmpty());
   Tab.StatusBarMouseUp(mbLeft, Last);
   EXPECT_EQ(Module->ModuleCalls, QStringList{u"RequestURL http://127.0.0.1:8089/ip %1"_s.arg(Tab.PageID())});
+}
+
+TEST_F(HTTPCEFPanelStatusBar, TheToolsAndTheFindBarCarryTheirPictures) {
+  THTTPCEFPanel& Tab = MakePanel();
+  for (int I = 0; I < 5; ++I) {
+    SCOPED_TRACE(I);
+    EXPECT_FALSE(Tab.SearchButton(I)->Glyph().Empty());
+    EXPECT_EQ(Tab.SearchButton(I)->NumGlyphs(), 2) << "with the grey twin";
+  }
+  for (int Layout = 0; Layout < 3; ++Layout) EXPECT_FALSE(Tab.LayoutButton(Layout)->Glyph().Empty());
+  int Tools = 0;
+  for (int I = 0; I < Tab.ComponentCount(); ++I)
+    if (auto* Button = dynamic_cast<TSpeedButton*>(Tab.Components(I));
+        Button != nullptr && Button->Tag() >= 3 && Button->Tag() <= 6 && Button->Parent() != nullptr &&
+        Button->Parent()->Parent() == static_cast<TWinControl*>(Tab.DevPanel())) {
+      ++Tools;
+      EXPECT_FALSE(Button->Glyph().Empty());
+      EXPECT_EQ(Button->NumGlyphs(), 1);
+    }
+  EXPECT_EQ(Tools, 4);
 }
