@@ -36,6 +36,7 @@
 #include "ui/dialogs/uMainDataModuleLink.h"
 #include "ui/pages/uPageModuleLinks.h"
 #include "platform/vcl/Gestures.h"
+#include "web/chromium/uHTTPCEFPanelKeys.h"
 #include "web/chromium/uHTTPCEFPanelLinks.h"
 #include "web/common/uCookieViewerJobs.h"
 #include "web/common/uPopUpModuleLinks.h"
@@ -82,6 +83,7 @@ class TMainDataModule final : public TWinControlEx,
                               public IMainDataModule,
                               public IPageModule,
                               public ICEFPanelModule,
+                              public ICEFPanelKeyModule,
                               public IMainMenuOwner,
                               public ICookieViewerJobs,
                               public IPopupModule {
@@ -456,8 +458,8 @@ class TMainDataModule final : public TWinControlEx,
   // --- Keyboard, wheel and file drops (uMainDataModuleInput.cpp). Each sets
   // aHandled only when the module took the message.
   // Key-down only marks the shortcuts the module owns; key-up acts.
-  void HandleKeyDownMsg(TMessage& aMessage, bool& aHandled);
-  void HandleKeyUpMsg(TMessage& aMessage, bool& aHandled);
+  void HandleKeyDownMsg(TMessage& aMessage, bool& aHandled) override;
+  void HandleKeyUpMsg(TMessage& aMessage, bool& aHandled) override;
   void HandleMouseWheelMsg(TMessage& aMessage, bool& aHandled);
   void HandleDropFiles(TMessage& aMessage, bool& aHandled);
   // The application's message filter: keys, the wheel and drops go above.

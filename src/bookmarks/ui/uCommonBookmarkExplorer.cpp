@@ -657,6 +657,9 @@ void TCommonBookmarkExplorer::WndProc(TMessage& aMessage) {
       return;
     case THREAD_READY_MSG:
       FInitialized = true;
+      // A panel shown before its thread was ready was drawn blank; its rows show
+      // now, even if the folder then fails to load.
+      if (Visible()) DrawExplorer(false);
       if (FLoadOnReady)
         RefreshData();
       else

@@ -52,6 +52,37 @@ class THTTPCEFPanelCalls final : public IHTTPCEFPanelCalls {
     FManager.DownloaderList_AddDownloaderChild(aPageID, aCEFID, aURI, aFileName, aPath, aDirectory, aItemType);
   }
   void SendShowDownloadForm() override { FManager.SendShowDownloadForm(); }
+  int LoginSearchRealm(const QString& aURI, const QString& aHost, const QString& aRealm, int aPort, QString& aUsername,
+                       QString& aPassword, bool& aQueued, std::shared_ptr<ICefAuthCallback> aCallback) override {
+    return FManager.LoginManager_SearchRealm(aURI, aHost, aRealm, aPort, aUsername, aPassword, aQueued,
+                                             std::move(aCallback));
+  }
+  bool LoginSetItemStatus(const QString& aURI, const QString& aHost, const QString& aRealm, int aPort,
+                          int aStatus) override {
+    return FManager.LoginManager_SetItemStatus(aURI, aHost, aRealm, aPort, aStatus);
+  }
+  void LoginSendLoginPending(bool aShowAutoFillCheck) override {
+    FManager.LoginManager_SendLoginPending(aShowAutoFillCheck);
+  }
+  bool DownloaderList_CEFDownloadItemExists(const QString& aURL) override {
+    return FManager.DownloaderList_CEFDownloadItemExists(aURL);
+  }
+  bool DownloaderList_UpdateCEFDownloadItem(const TCEFDownloadReport& aReport,
+                                            std::shared_ptr<ICefDownloadItemCallback> aCallback,
+                                            QString& aFileName) override {
+    return FManager.DownloaderList_UpdateCEFDownloadItem(aReport, std::move(aCallback), aFileName);
+  }
+  bool DownloadFormIsShowing() override { return FManager.DownloadFormIsShowing(); }
+  bool DownloadFormIsForeground() override { return FManager.DownloadFormIsForeground(); }
+  bool AddAnnouncerItem(const QString& aTitle, const QString& aText, quint32 aColor, int aAnnouncerType,
+                        int aNotificationType, bool aFlash) override {
+    return FManager.AddAnnoucerItem(aTitle, aText, static_cast<TColor>(aColor), aAnnouncerType, aNotificationType,
+                                    aFlash);
+  }
+  bool GetSpeedDialInfo(qint32 aPosition, QString& aURI, QString& aTitle) override {
+    return FManager.GetSpeedDialInfo(aPosition, aURI, aTitle);
+  }
+  bool AddNewAdBlockHosts(const QString& aURI) override { return FManager.AddNewAdBlockHosts(aURI); }
 
  private:
   TDownloadManager& FManager;

@@ -12,7 +12,10 @@
 #include "foundation/uRecordTypes.h"
 
 class IChromiumBrowserConfig;
+class ICefAuthCallback;
+class ICefDownloadItemCallback;
 class ISpeedDialImage;
+struct TCEFDownloadReport;
 class TDownloadManager;
 
 class IHTTPCEFPanelCalls {
@@ -49,6 +52,30 @@ class IHTTPCEFPanelCalls {
                                                  const QString& aFileName, const QString& aPath,
                                                  const QString& aDirectory, int aItemType) = 0;
   virtual void SendShowDownloadForm() = 0;
+  // The login queue for a runtime's login request: its status (0 none, 1 pending,
+  // 2 the dialog shows, 3 granted with aUsername and aPassword, 4 cancelled a
+  // moment ago); aQueued when this call queued it. Any thread.
+  virtual int LoginSearchRealm(const QString& aURI, const QString& aHost, const QString& aRealm, int aPort,
+                               QString& aUsername, QString& aPassword, bool& aQueued,
+                               std::shared_ptr<ICefAuthCallback> aCallback) = 0;
+  virtual bool LoginSetItemStatus(const QString& aURI, const QString& aHost, const QString& aRealm, int aPort,
+                                  int aStatus) = 0;
+  // The login dialog shows for the pending logins (with the remember box).
+  virtual void LoginSendLoginPending(bool aShowAutoFillCheck) = 0;
+  // The download list's runtime downloads. Any thread.
+  virtual bool DownloaderList_CEFDownloadItemExists(const QString& aURL) = 0;
+  virtual bool DownloaderList_UpdateCEFDownloadItem(const TCEFDownloadReport& aReport,
+                                                    std::shared_ptr<ICefDownloadItemCallback> aCallback,
+                                                    QString& aFileName) = 0;
+  virtual bool DownloadFormIsShowing() = 0;
+  virtual bool DownloadFormIsForeground() = 0;
+  // A notification for the user (the announcer's kinds). Any thread.
+  virtual bool AddAnnouncerItem(const QString& aTitle, const QString& aText, quint32 aColor, int aAnnouncerType,
+                                int aNotificationType, bool aFlash) = 0;
+  // A speed-dial cell's address and title; false when it cannot be read.
+  virtual bool GetSpeedDialInfo(qint32 aPosition, QString& aURI, QString& aTitle) = 0;
+  // The host of aURI joins the ad blocker's list.
+  virtual bool AddNewAdBlockHosts(const QString& aURI) = 0;
 };
 
 // The service object's calls; nullptr for a null manager.

@@ -37,6 +37,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "chromium/wrappers/uCEFChromiumEvents.h"
@@ -53,7 +54,13 @@
 #include "web/common/uPopupFormLinks.h"
 #include "web/common/uWebPanel.h"
 
+class ICefAuthCallback;
 class ICefBeforeDownloadCallback;
+class ICefContextMenuParams;
+class ICefDownloadItem;
+class ICefDownloadItemCallback;
+class ICefImage;
+class ICefMenuModel;
 class ICefBrowser;
 class ICefCallback;
 class ICefClient;
@@ -163,6 +170,8 @@ constexpr win::UINT CEF_SAVE_DOWNLOAD = 0x8370;
 constexpr win::UINT CEF_FILE_DIALOG = 0x8373;
 // The runtime reported the browser gone: the tab page may close.
 constexpr win::UINT CEF_BROWSER_GONE = 0x836C;
+// Work a runtime thread handed to the main thread is waiting.
+constexpr win::UINT CEF_RUN_HANDED_CALLS = 0x8390;
 // The runtime's navigation and load-error values the handlers read.
 constexpr std::uint32_t kTransitionSourceMask = 0xFF;
 constexpr std::uint32_t kTransitionBlocked = 0x00800000;
@@ -673,6 +682,84 @@ class THTTPCEFPanel : public TWebPanel,
   // the setting (a warning, a refresh, or nothing).
   void WebBrowserRenderProcessTerminated(const TRefPtr<ICefBrowser>& aBrowser, TCefTerminationStatus aStatus);
   // --- end of the w11 block
+
+  // --- w11b block: dialog, menu, key and result events
+  // The runtime's events of the page's dialogs (uHTTPCEFPanelDialogEvents.cpp),
+  // logins (uHTTPCEFPanelAuth.cpp), downloads (uHTTPCEFPanelDownloadEvents.cpp),
+  // context menu (uHTTPCEFPanelContextMenu.cpp), keys (uHTTPCEFPanelKeys.cpp)
+  // and display (uHTTPCEFPanelDisplayEvents.cpp); the runtime's threads.
+  void WebBrowserJsdialog(const TRefPtr<ICefBrowser>& aBrowser, const QString& aOriginUrl,
+                          TCefJsDialogType aDialogType, const QString& aMessageText,
+                          const QString& aDefaultPromptText, const TRefPtr<ICefJsDialogCallback>& aCallback,
+                          bool& aSuppressMessage, bool& aHandled);
+  void WebBrowserBeforeUnloadDialog(const TRefPtr<ICefBrowser>& aBrowser, const QString& aMessageText,
+                                    bool aIsReload, const TRefPtr<ICefJsDialogCallback>& aCallback, bool& aHandled);
+  void WebBrowserResetDialogState();
+  void WebBrowserFileDialog(const TRefPtr<ICefBrowser>& aBrowser, std::uint32_t aMode, const QString& aTitle,
+                            const QString& aDefaultFilePath, const QStringList& aAcceptFilters,
+                            const TRefPtr<ICefFileDialogCallback>& aCallback, bool& aHandled);
+  void WebBrowserCertificateError(int aCertError, const QString& aRequestUrl, const TRefPtr<ICefSslInfo>& aSslInfo,
+                                  const TRefPtr<ICefCallback>& aCallback, bool& aHandled);
+  void WebBrowserSelectClientCertificate(bool aIsProxy, const QString& aHost, int aPort,
+                                         const TCefX509CertificateArray& aCertificates,
+                                         const TRefPtr<ICefSelectClientCertificateCallback>& aCallback,
+                                         bool& aHandled);
+  // The IO thread: a login request of a server or a proxy.
+  void WebBrowserGetAuthCredentials(const QString& aOriginUrl, bool aIsProxy, const QString& aHost, int aPort,
+                                    const QString& aRealm, const std::shared_ptr<ICefAuthCallback>& aCallback,
+                                    bool& aHandled);
+  void WebBrowserBeforeDownload(const TRefPtr<ICefDownloadItem>& aItem, const QString& aSuggestedName,
+                                const TRefPtr<ICefBeforeDownloadCallback>& aCallback);
+  void WebBrowserDownloadUpdated(const TRefPtr<ICefDownloadItem>& aItem,
+                                 const std::shared_ptr<ICefDownloadItemCallback>& aCallback);
+  // The program's items join the runtime's menu; their commands (true for every
+  // id of the program's).
+  void WebBrowserBeforeContextMenu(const TRefPtr<ICefContextMenuParams>& aParams,
+                                   const TRefPtr<ICefMenuModel>& aModel);
+  void WebBrowserContextMenuCommand(const TRefPtr<ICefContextMenuParams>& aParams, int aCommandId,
+                                    bool& aHandled);
+  void WebBrowserPreKeyEvent(const TCefKeyEvent* aEvent, bool& aIsKeyboardShortcut, bool& aHandled);
+  // aOsEvent: the key's message (a win::MSG), or null.
+  void WebBrowserKeyEvent(const TCefKeyEvent* aEvent, TCefEventHandle aOsEvent, bool& aHandled);
+  void WebBrowserRenderCompMsg(TMessage& aMessage, bool& aHandled);
+  void WebBrowserFindResult(int aIdentifier, int aCount, int aActiveMatchOrdinal, bool aFinalUpdate);
+  void WebBrowserZoomPctAvailable(double aZoomPct);
+  void WebBrowserCursorChange(TCefCursorType aCursorType, bool& aResult);
+  void WebBrowserFullScreenModeChange(bool aFullscreen);
+  void WebBrowserDownloadImageFinished(int aHttpStatusCode, const TRefPtr<ICefImage>& aImage);
+  void WebBrowserPdfPrintFinished(bool aSuccess);
+  void WebBrowserNavigationVisitorResultAvailable(const TRefPtr<ICefNavigationEntry>& aEntry, int aIndex,
+                                                  int aTotal, bool& aResult);
+  // "Zoom : 125%": the percentage in the user's locale, shortest form.
+  static QString ZoomStatusText(double aPercent);
+  // Any thread: aCall runs on the main thread, from the panel's own window, in
+  // the order handed over; dropped when the panel goes first.
+  void HandToMainThread(std::function<void()> aCall);
+
+ private:
+  void AssignDialogMenuKeyEvents();
+  // Whether a script dialog (or a leave-page question) waits for the user.
+  bool JSDialogWaiting(bool aBeforeUnload);
+  bool AddSpellLanguagesItem(ICefMenuModel& aModel);
+  bool AddMediaItems(ICefContextMenuParams& aParams, ICefMenuModel& aModel);
+  bool AddPageItems(ICefMenuModel& aModel);
+  bool AddSpeedDialMenu(ICefMenuModel& aModel);
+  void CopyTextToClipboard(const QString& aText);
+  // CEF_RUN_HANDED_CALLS.
+  void RunHandedCalls();
+  // The login request whose refused credentials brought the dialog back: the
+  // dialog's end answers it (ResumeDownloads). Guarded by FBrowserInfoMutex.
+  std::shared_ptr<ICefAuthCallback> FHeldAuthCallback;
+  // Keeps aCallback for the dialog's end; one held before is cancelled.
+  void HoldAuthCallback(std::shared_ptr<ICefAuthCallback> aCallback);
+  // The dialog ended: the held request gets the granted credentials, or is cancelled.
+  void AnswerHeldAuthCallback(bool aGranted);
+  // Innermost: guards FHandedCalls only, never held while a call runs.
+  std::mutex FHandedCallsLock;
+  std::deque<std::function<void()>> FHandedCalls;
+
+ public:
+  // --- end of the w11b block
 
  protected:
   void CreateObjects() override;

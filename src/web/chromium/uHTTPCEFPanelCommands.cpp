@@ -128,11 +128,14 @@ void THTTPCEFPanel::ResumeDownloads() {
   const int Port = Address.port(Address.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0 ? 80 : 443);
   switch (FCalls->LoginStatus(FAuthURL, FAuthHost, FAuthRealm, Port)) {
     case kLoginGranted:
-      if (FCalls->StoredLogin(FAuthURL, FAuthHost, FAuthRealm, Port, FAuthUsername, FAuthPassword))
+      if (FCalls->StoredLogin(FAuthURL, FAuthHost, FAuthRealm, Port, FAuthUsername, FAuthPassword)) {
         FAuthPending = false;
+        AnswerHeldAuthCallback(true);
+      }
       break;
     case kLoginCancelled:
       FAuthPending = false;
+      AnswerHeldAuthCallback(false);
       break;
     default:
       // Still waiting for its dialog.

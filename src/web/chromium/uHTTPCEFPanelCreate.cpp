@@ -174,6 +174,7 @@ void THTTPCEFPanel::AssignBrowserEvents() {
   FWebBrowser->OnRenderProcessTerminated = [this](TChromiumCore&, TCefBrowserArg aBrowser, TCefTerminationStatus aStatus) {
     WebBrowserRenderProcessTerminated(aBrowser, aStatus);
   };
+  AssignDialogMenuKeyEvents();
 }
 
 void THTTPCEFPanel::WebBrowserContainerResize(TObject*) { HideAutoFill(true); }

@@ -11,33 +11,12 @@
 #include "FetchManagerHarness.h"
 #include "foundation/TestDialogService.h"
 #include "foundation/uCertificates.h"
-#include "resources/logins/uLoginManagerLinks.h"
 #include "service/manager/uDownloadManager.h"
+#include "support/LoginDialogDouble.h"
 #include "support/NginxServer.h"
 #include "support/TestCertificates.h"
 
 namespace {
-
-// The login dialog as the user answers it: OK with the test server's login.
-class TLoginDialogDouble final : public ILoginDialogViewer {
- public:
-  explicit TLoginDialogDouble(std::atomic<int>* aShown) : FShown(aShown) {}
-  void SetShowAutoFillCheck(bool) override {}
-  void SetHost(const QString&) override {}
-  void SetRealm(const QString&) override {}
-  void SetPort(int) override {}
-  void SetCaption(const QString&) override {}
-  void SetTitle(const QString&) override {}
-  QString Username() const override { return QStringLiteral("quill"); }
-  QString Password() const override { return QStringLiteral("secret"); }
-  bool Execute(win::HWND) override {
-    ++*FShown;
-    return true;
-  }
-
- private:
-  std::atomic<int>* FShown;
-};
 
 class FetchThroughManager : public testing::Test {
  protected:
@@ -105,7 +84,7 @@ TEST_F(FetchThroughManager, AQuestionStillOpenWhenTheProgramStopsIsAnsweredNo) {
 TEST_F(FetchThroughManager, ALoginIsAskedThroughTheLoginQueueAndTheFetchGoesOn) {
   TDownloadManager& Manager = FHarness.Start(false, false, true);
   std::atomic<int> Shown{0};
-  Manager.SetLoginDialogViewer(std::make_unique<TLoginDialogDouble>(&Shown));
+  Manager.SetLoginDialogViewer(std::make_unique<TLoginDialogDouble>(&Shown, QStringLiteral("quill"), QStringLiteral("secret")));
   TResourceElement* Page = nullptr;
   ASSERT_TRUE(Manager.LoadText(FServer->Url(QStringLiteral("/auth/page.html")), QString(), &FDocument, 3, Page, false));
   ASSERT_TRUE(AwaitElementStatus(Page, RES_STATUS_OK));

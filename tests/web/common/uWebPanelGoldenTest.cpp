@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "bookmarks/ui/uBookmarkExplorer.h"
 #include "service/manager/uDocumentCentralLink.h"
 #include "service/manager/uDownloadManager.h"
 #include "storage/core/StorageTestSupport.h"
@@ -131,7 +132,10 @@ TEST_F(WebPanelGoldenTest, TheDockedExplorerWithItsSplitter) {
   TRecordingWebPanel& P = MakePanel();
   P.ButtonBar()->SetBookmarksBtnDown(true);
   P.ShowDockedBookmarkExplorer();
-  ASSERT_TRUE(win::RunUntil([&] { return P.BookmarksExplorerVisible(); }, kPatience));
+  // The explorer draws its rows only once its bookmark thread has said it is
+  // ready, which a loaded machine can take a while to do.
+  ASSERT_TRUE(
+      win::RunUntil([&] { return P.BookmarksExplorerVisible() && P.BookmarkExplorer()->Initialized(); }, kPatience));
   CompareWebPicture(Picture(), QStringLiteral("web-panel-docked-bookmarks"));
 }
 

@@ -1,0 +1,100 @@
+// A server's or proxy's login request, as the runtime's IO thread reports it.
+// The login queue holds the runtime's callback while the login dialog asks;
+// credentials the server has just refused are never sent to it again, the
+// dialog comes back instead.
+#include <QUrl>
+#include <utility>
+
+#include "chromium/component/ui/uCEFChromium.h"
+#include "foundation/uChromiumTypes.h"
+#include "foundation/uGlobalVarInitialization.h"
+#include "foundation/uSchemeList.h"
+#include "service/manager/uHTTPCEFPanelCalls.h"
+#include "web/chromium/uHTTPCEFPanel.h"
+
+namespace {
+
+constexpr int kLoginPending = 1;
+constexpr int kLoginGranted = 3;
+constexpr int kLoginCancelled = 4;
+
+int LoginPort(int aPort, const QString& aOriginUrl) {
+  if (aPort > 0) return aPort;
+  const QUrl Origin(aOriginUrl);
+  if (Origin.port() > 0) return Origin.port();
+  if (GlobalSchemeList == nullptr) return 0;
+  return GlobalSchemeList->GetDefaultPort(GlobalSchemeList->GetSchemeByName(Origin.scheme().toLower()));
+}
+
+}  // namespace
+
+void THTTPCEFPanel::WebBrowserGetAuthCredentials(const QString& aOriginUrl, bool aIsProxy, const QString& aHost,
+                                                 int aPort, const QString& aRealm,
+                                                 const std::shared_ptr<ICefAuthCallback>& aCallback,
+                                                 bool& aHandled) {
+  aHandled = false;
+  if (FClosingCEFBrowser.load() || TearingDown() || aHost.isEmpty() || !aCallback || !FCalls) {
+    if (!aIsProxy) PendingTaskStatus();
+    return;
+  }
+  if (aIsProxy) {
+    // Without the proxy's credentials the runtime cancels the request.
+    const QString User = FWebBrowser != nullptr ? FWebBrowser->ProxyUsername() : QString();
+    const QString Password = FWebBrowser != nullptr ? FWebBrowser->ProxyPassword() : QString();
+    if (User.isEmpty() && Password.isEmpty()) return;
+    SetAuthPending(false);
+    aHandled = true;
+    aCallback->Cont(User, Password);
+    return;
+  }
+  const int Port = LoginPort(aPort, aOriginUrl);
+  QString User, Password;
+  bool Queued = false;
+  switch (FCalls->LoginSearchRealm(aOriginUrl, aHost, aRealm, Port, User, Password, Queued, aCallback)) {
+    case kLoginPending:
+      aHandled = true;
+      StoreAuthInfo(aOriginUrl, aHost, aRealm, User, Password, true);
+      if (Queued) FCalls->LoginSendLoginPending(true);
+      break;
+    case kLoginGranted:
+      aHandled = true;
+      if (SameAuthInfo(aOriginUrl, aHost, aRealm, User, Password)) {
+        // The server refused them last time: ask again, and answer this
+        // request once the dialog has ended.
+        StoreAuthInfo(aOriginUrl, aHost, aRealm, User, Password, true);
+        HoldAuthCallback(aCallback);
+        if (FCalls->LoginSetItemStatus(aOriginUrl, aHost, aRealm, Port, kLoginPending))
+          FCalls->LoginSendLoginPending(true);
+      } else {
+        SetAuthPending(false);
+        aCallback->Cont(User, Password);
+      }
+      break;
+    case kLoginCancelled:
+      aCallback->Cancel();
+      break;
+    default:
+      break;
+  }
+  PendingTaskStatus();
+}
+
+void THTTPCEFPanel::HoldAuthCallback(std::shared_ptr<ICefAuthCallback> aCallback) {
+  std::shared_ptr<ICefAuthCallback> Replaced;
+  {
+    TPanelMutexLock Lock(FBrowserInfoMutex);
+    if (!Lock) return;
+    Replaced = std::exchange(FHeldAuthCallback, std::move(aCallback));
+  }
+  if (Replaced) Replaced->Cancel();
+}
+
+void THTTPCEFPanel::AnswerHeldAuthCallback(bool aGranted) {
+  // Under the caller's hold of FBrowserInfoMutex, with the granted credentials recorded.
+  const std::shared_ptr<ICefAuthCallback> Held = std::exchange(FHeldAuthCallback, nullptr);
+  if (!Held) return;
+  if (aGranted)
+    Held->Cont(FAuthUsername, FAuthPassword);
+  else
+    Held->Cancel();
+}

@@ -1,0 +1,111 @@
+// What the runtime's UI thread reports about the page's display: find results,
+// zoom, cursor, full screen, the copied image, the finished PDF print and the
+// entries of the local history. Windows and the clipboard change on the main
+// thread only.
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLocale>
+#include <QWidget>
+#include <climits>
+#include <cstdint>
+
+#include "chromium/component/ui/uCEFLinkedWindowParent.h"
+#include "chromium/wrappers/uCEFImage.h"
+#include "chromium/wrappers/uCEFInputFunctions.h"
+#include "chromium/wrappers/uCEFNavigationEntry.h"
+#include "chromium/wrappers/uCEFValueInterfaces.h"
+#include "i18n/uTranslations.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "web/chromium/uHTTPCEFPanel.h"
+
+namespace {
+
+constexpr int kSlotZoom = 1465;
+constexpr int kHttpOk = 200;
+constexpr int kFullScreenEnterAction = 1;
+constexpr int kFullScreenLeaveAction = 2;
+
+// The PNG's bytes, when its pixels fit a 32-bit signed count of bytes.
+QByteArray PngBytes(ICefImage& aImage) {
+  int Width = 0, Height = 0;
+  const TRefPtr<ICefBinaryValue> Png = aImage.GetAsPng(1.0f, true, Width, Height);
+  if (!Png || Width <= 0 || Height <= 0 ||
+      static_cast<std::int64_t>(Width) * Height * 4 > static_cast<std::int64_t>(INT_MAX))
+    return {};
+  QByteArray Bytes(static_cast<qsizetype>(Png->GetSize()), '\0');
+  if (Bytes.isEmpty()) return {};
+  Bytes.resize(static_cast<qsizetype>(Png->GetData(Bytes.data(), static_cast<std::size_t>(Bytes.size()), 0)));
+  return Bytes;
+}
+
+}  // namespace
+
+QString THTTPCEFPanel::ZoomStatusText(double aPercent) {
+  return Tr(kSlotZoom) + QStringLiteral(" : ") + QLocale().toString(aPercent, 'g', QLocale::FloatingPointShortest) +
+         QStringLiteral("%");
+}
+
+void THTTPCEFPanel::WebBrowserFindResult(int aIdentifier, int aCount, int aActiveMatchOrdinal, bool aFinalUpdate) {
+  RaisePendingTask(PT_FIND_RESULT, [&] {
+    FSearchRslt.identifier = aIdentifier;
+    FSearchRslt.count = aCount;
+    FSearchRslt.activeMatchOrdinal = aActiveMatchOrdinal;
+    FSearchRslt.finalUpdate = aFinalUpdate;
+  });
+}
+
+void THTTPCEFPanel::WebBrowserZoomPctAvailable(double aZoomPct) { PendingTaskStatusBar(ZoomStatusText(aZoomPct)); }
+
+void THTTPCEFPanel::WebBrowserCursorChange(TCefCursorType aCursorType, bool& aResult) {
+  aResult = false;
+  const Qt::CursorShape Shape = CursorFromCefCursorType(aCursorType);
+  HandToMainThread([this, Shape] {
+    if (FWebBrowserContainer != nullptr && FWebBrowserContainer->Widget() != nullptr)
+      FWebBrowserContainer->Widget()->setCursor(QCursor(Shape));
+  });
+}
+
+void THTTPCEFPanel::WebBrowserFullScreenModeChange(bool aFullscreen) {
+  const TBrowserTabPage* Page = ParentBrowserPage();
+  const bool WindowFullScreen = Page != nullptr && Page->IsFullScreen();
+  if (aFullscreen && !WindowFullScreen)
+    SendSwitchToFullScreen(kFullScreenEnterAction);
+  else if (!aFullscreen && WindowFullScreen)
+    SendSwitchToFullScreen(kFullScreenLeaveAction);
+}
+
+void THTTPCEFPanel::WebBrowserDownloadImageFinished(int aHttpStatusCode, const TRefPtr<ICefImage>& aImage) {
+  if (aHttpStatusCode != kHttpOk || !aImage || aImage->IsEmpty()) return;
+  const QByteArray Bytes = PngBytes(*aImage);
+  if (Bytes.isEmpty()) return;
+  HandToMainThread([Bytes] {
+    QImage Image;
+    if (Image.loadFromData(Bytes, "PNG") && QGuiApplication::clipboard() != nullptr)
+      QGuiApplication::clipboard()->setImage(Image);
+  });
+}
+
+void THTTPCEFPanel::WebBrowserPdfPrintFinished(bool aSuccess) {
+  (void)PostToSelf(CEF_PDF_PRINT_FINISHED, aSuccess ? 1 : 0);
+}
+
+void THTTPCEFPanel::WebBrowserNavigationVisitorResultAvailable(const TRefPtr<ICefNavigationEntry>& aEntry,
+                                                               int aIndex, int aTotal, bool& aResult) {
+  aResult = aIndex < aTotal - 1;
+  QString URI, Title;
+  double Completed = 0;
+  const bool Valid = aEntry && aEntry->IsValid();
+  if (Valid) {
+    URI = aEntry->GetUrl();
+    Title = aEntry->GetTitle();
+    Completed = aEntry->GetCompletionTime();
+  }
+  const bool Last = !aResult;
+  // The bar's list is the main thread's; it opens after the last entry.
+  HandToMainThread([this, Valid, URI, Title, Completed, Last] {
+    if (Valid) (void)AddLocalHistoryItem(URI, Title, Completed);
+    if (Last) RequestShowLocalHistory();
+  });
+}

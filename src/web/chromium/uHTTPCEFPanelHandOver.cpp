@@ -1,0 +1,24 @@
+// Work the runtime's threads hand to the main thread: the clipboard, the find
+// bar and the application's key handlers belong to it. The calls run in order
+// from the panel's own window, so none outlives the panel.
+#include "web/chromium/uHTTPCEFPanel.h"
+
+void THTTPCEFPanel::HandToMainThread(std::function<void()> aCall) {
+  {
+    const std::lock_guard Lock(FHandedCallsLock);
+    FHandedCalls.push_back(std::move(aCall));
+  }
+  // One message per call: a post that failed leaves nothing behind that would
+  // keep later calls waiting.
+  (void)PostToSelf(CEF_RUN_HANDED_CALLS);
+}
+
+void THTTPCEFPanel::RunHandedCalls() {
+  std::deque<std::function<void()>> Calls;
+  {
+    const std::lock_guard Lock(FHandedCallsLock);
+    Calls.swap(FHandedCalls);
+  }
+  // The window's message table catches and logs a call that fails.
+  for (const std::function<void()>& Call : Calls) Call();
+}

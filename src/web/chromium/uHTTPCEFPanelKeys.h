@@ -1,0 +1,41 @@
+#pragma once
+// Which keys the Chromium tab claims as the program's shortcuts before the page
+// sees them, by the runtime's virtual-key code and modifier flags, and where the
+// keys the page left go. The virtual-key codes are those the platform's keyboard
+// table gives Qt's keys (platform/vcl/Keyboard.h).
+#include <cstdint>
+
+#include "platform/win/WindowMessage.h"
+
+// To the panel's own window: while the saved-login list shows, an Up or Down
+// key-up moves its selection (LPARAM the virtual-key code).
+constexpr win::UINT CEF_AUTOFILL_ARROW_KEY = 0x8361;
+// The runtime's AltGr modifier flag.
+constexpr std::uint32_t kEventFlagAltGrDown = 1u << 12;
+
+enum class TPreKeyClass {
+  NotShortcut,
+  Shortcut,
+  // Not a shortcut, and a running find session ends.
+  EndsFind,
+};
+
+// A raw key-down or key-up: Ctrl+Shift claims only N; Ctrl alone its fixed set;
+// without Alt (or with AltGr) the function and browser keys, and Up and Down
+// while the saved-login list shows, any other key ending a find; Alt alone Left
+// and Right, by the Windows or the native key code.
+[[nodiscard]] TPreKeyClass ClassifyPreKey(int aWindowsKeyCode, int aNativeKeyCode, std::uint32_t aModifiers,
+                                          bool aAutoFillVisible);
+// The gesture-key code of Shift (1) and Ctrl (0); -1 for any other key.
+[[nodiscard]] int GestureKeyOf(int aWindowsKeyCode);
+
+// The application-wide key handlers that own the shortcut actions (the main
+// data module). Main thread.
+class ICEFPanelKeyModule {
+ public:
+  virtual void HandleKeyDownMsg(TMessage& aMessage, bool& aHandled) = 0;
+  virtual void HandleKeyUpMsg(TMessage& aMessage, bool& aHandled) = 0;
+
+ protected:
+  ~ICEFPanelKeyModule() = default;
+};
