@@ -609,6 +609,8 @@ class THTTPCEFPanel : public TWebPanel,
   // Settings and the speed dial (uHTTPCEFPanelSettings.cpp). aPage non-zero: the
   // dialog's first page; else aTab (below 0: the Network page).
   void ShowConfigDialog(int aPage, int aTab) override;
+  // The speed dial's configuration command: the dialog on its Speed Dial page.
+  void SpeedDialConfiguration(TObject* Sender) override;
   // Cell aPosition takes the page's address, title and favicon.
   bool UpdateSpeedDialItem(int aPosition) override;
   bool GetSpeedDialSnapshot(QString& aURI, QString& aTitle, std::unique_ptr<TImageResourceElement>& aFavIcon);

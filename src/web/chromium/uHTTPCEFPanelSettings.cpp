@@ -16,10 +16,11 @@
 
 namespace {
 
-constexpr int kSlotConfigUpdated = 1258;   // "Configuration updated"
+constexpr int kSlotConfigUpdated = 1258;      // "Configuration updated"
 constexpr int kSlotConfigUpdatedText = 1256;  // "The configuration has been updated."
 constexpr int kSlotConfigNextStart = 1257;    // "Some of the changes will take effect the next time ..."
 constexpr int kProxyTor = 100;
+constexpr int kConfigSpeedDialPage = 11;
 
 }  // namespace
 
@@ -41,6 +42,8 @@ void THTTPCEFPanel::ShowConfigDialog(int aPage, int aTab) {
   ShowInfoMsg(Tr(kSlotConfigUpdated),
               Tr(kSlotConfigUpdatedText) + QStringLiteral("\r\n\r\n") + Tr(kSlotConfigNextStart));
 }
+
+void THTTPCEFPanel::SpeedDialConfiguration(TObject*) { ShowConfigDialog(0, kConfigSpeedDialPage); }
 
 bool THTTPCEFPanel::GetSpeedDialSnapshot(QString& aURI, QString& aTitle,
                                          std::unique_ptr<TImageResourceElement>& aFavIcon) {

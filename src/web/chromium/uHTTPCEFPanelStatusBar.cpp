@@ -30,14 +30,14 @@ constexpr int kIndicatorAdBlocker = 2;
 constexpr int kIndicatorUserAgent = 3;
 constexpr int kIndicatorPopupBlockAll = 4;
 
-constexpr int kSlotProxy = 855;                   // "Proxy"
-constexpr int kSlotConnectionInfo = 1495;         // "Connection information"
-constexpr int kSlotPopupBlocker = 1575;           // "Popup blocker"
-constexpr int kSlotPopupModes = 1576;             // the three modes' captions, in order
-constexpr int kSlotAdBlocker = 1593;              // "Ad blocker"
-constexpr int kSlotEnabled = 1594;                // "Enabled"
-constexpr int kSlotDisabled = 1595;               // "Disabled"
-constexpr int kSlotUserAgentDefault = 1934;       // "Use default user agent in this tab"
+constexpr int kSlotProxy = 855;              // "Proxy"
+constexpr int kSlotConnectionInfo = 1495;    // "Connection information"
+constexpr int kSlotPopupBlocker = 1575;      // "Popup blocker"
+constexpr int kSlotPopupModes = 1576;        // the three modes' captions, in order
+constexpr int kSlotAdBlocker = 1593;         // "Ad blocker"
+constexpr int kSlotEnabled = 1594;           // "Enabled"
+constexpr int kSlotDisabled = 1595;          // "Disabled"
+constexpr int kSlotUserAgentDefault = 1934;  // "Use default user agent in this tab"
 
 // The user-agent menu's caption of an impersonation value.
 int UserAgentSlot(int aValue) {

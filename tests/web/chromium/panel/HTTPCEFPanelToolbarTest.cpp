@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <functional>
 #include <QJsonObject>
 
 #include "chromium/component/ui/uCEFChromium.h"
@@ -230,4 +231,36 @@ TEST_F(HTTPCEFPanelToolbar, TheServerInformationKeepsItsOkButtonCentredAtEverySc
     EXPECT_EQ(Shown, 1);
   }
   (*Boxes)->PixelsPerInch = 96;
+}
+
+TEST_F(HTTPCEFPanelToolbar, EachWayToTheSettingsOpensItsPageAndACancelChangesNothing) {
+  THTTPCEFPanel& Tab = MakePanel();
+  int Shown = -1;
+  SetModalRunner([&](TCustomForm& aForm) {
+    if (auto* Dialog = dynamic_cast<TCEFConfigDlg*>(&aForm)) {
+      Shown = Dialog->SelectedPageIndex();
+      Dialog->CancelBtn->PerformClick();
+    } else {
+      aForm.Close();
+    }
+  });
+  const std::size_t Before = BoxCount();
+  const struct {
+    const char* Name;
+    std::function<void()> Open;
+    int Page;
+  } kRows[] = {
+      {"the bar's settings", [&] { Tab.ButtonBarIntSettings(nullptr); }, 0},
+      {"the Tor configuration", [&] { Tab.ButtonBarTorConfiguration(nullptr); }, 1},
+      {"the speed dial's", [&] { Tab.SpeedDialConfiguration(nullptr); }, 11},
+  };
+  for (const auto& Row : kRows) {
+    SCOPED_TRACE(Row.Name);
+    Shown = -1;
+    Row.Open();
+    EXPECT_EQ(Shown, Row.Page);
+  }
+  SetModalRunner(nullptr);
+  EXPECT_EQ(BoxCount(), Before) << "no box after a cancel";
+  EXPECT_TRUE(Module->ModuleCalls.isEmpty());
 }
