@@ -141,4 +141,6 @@ class HTTPCEFPanelFixture : public TCefComponentFixture {
   bool HistoryDatabase = false;
   // Set before SetUp: the web database (logins, autofill) runs for real.
   bool WebDatabase = false;
+  // Set before SetUp: the bookmarks database (with the profile's first bookmarks) runs for real.
+  bool BookmarksDatabase = false;
 };
