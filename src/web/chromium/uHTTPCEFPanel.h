@@ -182,6 +182,7 @@ constexpr std::uint32_t kTransitionServerRedirect = 0x80000000;
 class IHTTPCEFPanelCalls;
 
 class THTTPCEFPanel : public TWebPanel,
+                      public ICEFPanel,
                       public IHTTPCEFThreadPanel,
                       public ICEFPopupHostPage,
                       public IGestureKeyTarget,

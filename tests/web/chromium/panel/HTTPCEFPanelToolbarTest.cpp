@@ -202,6 +202,13 @@ TEST_F(HTTPCEFPanelToolbar, SwitchingTheDeveloperToolsShowsThemWhereTheyWereLast
     EXPECT_FALSE(ScriptedRecordedCall(u"show_dev_tools"_s).isEmpty());
   }
   Tab.HideDevTools();
+  // The tabbed window's F12 finds the Chromium panel (one IWebPanel) and posts its switch.
+  auto* Chromium = dynamic_cast<ICEFPanel*>(static_cast<TTabContentsPanel*>(&Tab));
+  ASSERT_NE(Chromium, nullptr);
+  EXPECT_EQ(static_cast<IWebPanel*>(Chromium), dynamic_cast<IWebPanel*>(static_cast<TTabContentsPanel*>(&Tab)));
+  ASSERT_TRUE(Chromium->SendCompMessage(WEB_SWITCH_DEVTOOLS, 0, 0));
+  EXPECT_TRUE(PumpUntil([&] { return Tab.DevToolsVisible(); }));
+  Tab.HideDevTools();
 }
 
 TEST_F(HTTPCEFPanelToolbar, TheServerInformationKeepsItsOkButtonCentredAtEveryScale) {
