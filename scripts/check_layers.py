@@ -142,7 +142,8 @@ LIBRARIES = (
     # page's document through the binding and answer the browser process with named messages.
     Library("web_chromium_render", ("web/chromium/render",), ("chromium_wrappers",), "Core"),
     # The Chromium web tab: its panel over the browser component, its settings dialog over the shared web dialogs.
-    Library("web_chromium", ("web/chromium",), ("web_common", "chromium_component_ui"), "Widgets"),
+    Library("web_chromium", ("web/chromium",), ("web_common", "chromium_component_ui", "web_chromium_render"),
+            "Widgets"),
     # The legacy browser control's host over the window layer and the control's interface header,
     # and the legacy tab's panel on the web panel base.
     Library("web_trident", ("web/trident",), ("platform_vcl", "runtime_webbrowser", "html", "ui_controls",

@@ -45,6 +45,9 @@ def main():
             wait_for(lambda: near(pixel(tabbed_window(), root, *SPOT), PAGE_COLOUR), 60, "the page on screen")
             window = tabbed_window()
             xdotool("mousemove", "--window", window, str(SPOT[0]), str(SPOT[1]))
+            # Without a window manager the first press only gives the page the
+            # focus, so the page is clicked into first, as a user does.
+            xdotool("click", "1")
             xdotool("click", "3")
             try:
                 wait_for(lambda: popup_of(program, window), 20, "the context menu")

@@ -227,9 +227,9 @@ TEST(RegisteredPopupForms, TheEnginesDefaultFactoryMakesWhatTheEnginesRegistered
   IPopupFormFactory* Factory = Engines->PopupForms();
   ASSERT_EQ(Factory, &RegisteredPopupForms());
   auto Owner = TComponent::Create<TComponent>();
-  // No engine registered a Chromium or a WebView2 popup here.
+  // No engine registered a Chromium popup here; the WebView2 tab registers its own.
   EXPECT_EQ(Factory->CreateCEFPopup(*Owner), nullptr);
-  EXPECT_EQ(Factory->CreateWV2Popup(*Owner), nullptr);
+  EXPECT_NE(dynamic_cast<IWV2PopupBrowserForm*>(Factory->CreateWV2Popup(*Owner)), nullptr);
   RegisterPopupFormMaker(TPopupEngine::Legacy,
                          [](TComponent& aOwner) -> TCustomForm* {
                            return TComponent::CreateOwned<TRegisteredIEPopup>(aOwner);

@@ -29,6 +29,7 @@ QByteArray Locations(const QString& aFolder, int aHttpPort) {
     location = /to-other-auth { return 302 @OTHER@/auth/small.txt; }
     location = /loop { return 302 /loop; }
     location /moved/ { rewrite ^/moved/(.*)$ /$1 permanent; }
+    location /found/ { rewrite ^/found/(.*)$ /$1 redirect; }
     location = /etag { default_type text/plain; add_header ETag '"abc"' always;
                        add_header Last-Modified "Mon, 06 May 2024 07:08:09 GMT" always;
                        if ($http_if_none_match = '"abc"') { return 304; } return 200 "fresh copy"; }

@@ -22,6 +22,7 @@
 //   /to-other-auth      302 to /auth/small.txt at "localhost" (another origin)
 //   /loop               302 to itself
 //   /moved/<file>       301 to /<file>
+//   /found/<file>       302 to /<file>
 //   /etag               ETag "abc" and a Last-Modified date; 304 to a request whose
 //                       If-None-Match is "abc"
 //   /always-304         304 whatever was asked

@@ -40,6 +40,8 @@ class IHTTPWV2PanelCalls {
   virtual bool ExecuteEDM(const QString& aURI) = 0;
   // The user picks each download's file.
   virtual bool AskForDownloadDir() = 0;
+  // The host of aURI goes into the ad blocker's host set and its list of new hosts.
+  virtual bool AddNewAdBlockHosts(const QString& aURI) = 0;
 };
 
 // The service object's calls; nullptr for a null manager.

@@ -49,6 +49,9 @@ QString AutofillOfHostAndNames() {
          QStringLiteral("=?)");
 }
 
+// A host's logins are offered in the order they were saved.
+QString InStoredOrder() { return QStringLiteral(" ORDER BY ") + id + u';'; }
+
 }  // namespace
 
 TWebDBThread::TWebDBThread(IDatabaseOwner* aDownloadManagerObj) : TDatabaseThread(aDownloadManagerObj) {
@@ -528,7 +531,7 @@ void TWebDBThread::DoSelectAutofill(int aReqID) {
   const qint64 count = CountRows(QStringLiteral("SELECT COUNT(*)") + AutofillOfHost() + u';', bindHost);
   THostAutoFillResultItem rows{aReqID, 0, {}, 0, {}, kAskAutofill, {}};
   if (count > 0 &&
-      ReadAutofillRows(QStringLiteral("SELECT *") + AutofillOfHost() + u';', bindHost, count, rows.ResArray) &&
+      ReadAutofillRows(QStringLiteral("SELECT *") + AutofillOfHost() + InStoredOrder(), bindHost, count, rows.ResArray) &&
       !rows.ResArray.isEmpty()) {
     AddAutofillAnswer(rows);
     answer.Success = true;
@@ -549,7 +552,7 @@ void TWebDBThread::DoCheckAutofill(int aReqID) {
   };
   THostAutoFillResultItem rows{aReqID, host.ID, host.Host, host.Port, host.Realm, host.Autofill, {}};
   const qint64 count = CountRows(QStringLiteral("SELECT COUNT(*)") + AutofillOfHostAndNames() + u';', bindHostAndNames);
-  answer.Success = count < 1 || ReadAutofillRows(QStringLiteral("SELECT *") + AutofillOfHostAndNames() + u';',
+  answer.Success = count < 1 || ReadAutofillRows(QStringLiteral("SELECT *") + AutofillOfHostAndNames() + InStoredOrder(),
                                                  bindHostAndNames, count, rows.ResArray);
   if (answer.Success) AddAutofillAnswer(rows);
 }

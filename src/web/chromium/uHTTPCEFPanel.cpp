@@ -19,7 +19,9 @@
 #include "platform/vcl/StdCtrls.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/tabs/uTabPage.h"
+#include "storage/core/uMessageNumbers.h"
 #include "web/chromium/uCEFConfigLog.h"
+#include "web/chromium/uHTTPCEFPanelAutoFill.h"
 #include "web/common/uBrowserTabTexts.h"
 #include "web/common/uButtonBar.h"
 #include "web/common/uButtonBarTables.h"
@@ -127,6 +129,12 @@ void THTTPCEFPanel::WndProc(TMessage& aMessage) {
       {CEF_RUN_HANDED_CALLS, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.RunHandedCalls(); }},
       {CEF_PDF_PRINT_FINISHED,
        [](THTTPCEFPanel& aPanel, const TMessage& aMsg) { aPanel.PdfPrintFinishedMsg(aMsg.WParam != 0); }},
+      {WEBDB_CHECK_AUTOFILL_DONE_MSG,
+       [](THTTPCEFPanel& aPanel, const TMessage& aMsg) {
+         aPanel.AutoFillCheckedMsg(aMsg.WParam != 0, static_cast<int>(aMsg.LParam));
+       }},
+      {CEF_AUTOFILL_ARROW_KEY,
+       [](THTTPCEFPanel& aPanel, const TMessage& aMsg) { aPanel.AutoFillArrowKeyMsg(static_cast<int>(aMsg.LParam)); }},
       {WEB_BLOCKED_URI_WARNING,
        [](THTTPCEFPanel& aPanel, const TMessage& aMsg) {
          aPanel.ShowWarning(aPanel.BlockedURI(), static_cast<int>(aMsg.WParam));

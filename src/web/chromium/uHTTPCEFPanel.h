@@ -31,6 +31,7 @@
 #include <QBuffer>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <atomic>
 #include <climits>
 #include <cstdint>
@@ -680,7 +681,9 @@ class THTTPCEFPanel : public TWebPanel,
   // and its end (uHTTPCEFPanelResults.cpp)
   // The runtime's UI thread: the favicon and feed answers and the uncaught-error
   // report of the page's render process become pending tasks.
-  void WebBrowserProcessMessageReceived(const TRefPtr<ICefProcessMessage>& aMessage, bool& aHandled);
+  // aFrame: the frame that sent the message.
+  void WebBrowserProcessMessageReceived(const TRefPtr<ICefFrame>& aFrame, const TRefPtr<ICefProcessMessage>& aMessage,
+                                        bool& aHandled);
   // The runtime's UI thread: the end of the page's render process, reported by
   // the setting (a warning, a refresh, or nothing).
   void WebBrowserRenderProcessTerminated(const TRefPtr<ICefBrowser>& aBrowser, TCefTerminationStatus aStatus);
@@ -763,6 +766,81 @@ class THTTPCEFPanel : public TWebPanel,
 
  public:
   // --- end of the w11b block
+
+  // --- w11a block: saved logins and autofill (uHTTPCEFPanelAutoFill*.cpp). The
+  // records below are guarded by FPendingTaskMutex; the fill script, the web
+  // database calls and the question run on copies, after its release.
+  // Runtime thread: the render process found a login form around the focused
+  // element of aFrame (its arguments in "isloginformcefmsg" order). The form is
+  // kept under the frame's committed address, never the page's base address.
+  void LoginFormMessage(const TRefPtr<ICefFrame>& aFrame, const QVariantList& aArguments);
+  void StoreLoginFormInfo(const QString& aUserField, const QString& aPasswordField, const QString& aFormURL,
+                          const QString& aDocURL, int aFieldKind, int aLeft, int aTop, int aWidth, int aHeight,
+                          bool aFocused);
+  void PendingTaskHideAutoFill();
+  // Main thread (PT_LOGIN_FORM): asks the web database for the saved logins of
+  // the recorded form's host.
+  void CheckAutoFill();
+  // The web database's answer (aStored: an answer is kept for aReqID). Logins
+  // are offered in the list under the user-name field; none is filled before
+  // the user picks one there.
+  void AutoFillCheckedMsg(bool aStored, int aReqID);
+  // CEF_AUTOFILL_ARROW_KEY: moves the list's selection and fills its login.
+  void AutoFillArrowKeyMsg(int aKey);
+  void AutoFillLbxClick(TObject* Sender) override;
+  void FillAutoFillEntry(int aIndex);
+  // Runs the fill script in the frame whose address is aDocURL: the main frame,
+  // else the first such frame; nothing without one.
+  void FillLoginForm(const QString& aUserField, const QString& aUserName, const QString& aPasswordField,
+                     const QString& aPassword, const QString& aDocURL, int aFieldKind);
+  // Any thread: the before-resource-load step for a login submission. True when
+  // the request is held for the remember question (the runtime then waits for
+  // aCallback); else it goes on, the login stored first by rule "always".
+  bool HoldOrStoreLogin(const TRefPtr<ICefRequest>& aRequest, const TRefPtr<ICefCallback>& aCallback);
+  [[nodiscard]] bool CaptureLoginData(const TRefPtr<ICefRequest>& aRequest);
+  [[nodiscard]] bool MatchLoginData(const TRefPtr<ICefRequest>& aRequest);
+  void HoldLoginSubmission(const TRefPtr<ICefCallback>& aCallback);
+  void StoreLoginData();
+  // Main thread (PT_ASK_SAVE_LOGIN): asks, naming the host, then lets the held
+  // submission go on in either case.
+  void AskSaveLogin();
+  // Any thread: a main-frame load starts (aLoadEnded false) or ends. The form and the
+  // host's logins are forgotten at the start; while a submission may still be
+  // captured they stay until the load's end, since an engine may start the load
+  // before it sends the form that the load submits.
+  void ForgetLoginForm(bool aLoadEnded);
+  void ResetFormInfo();
+  void ResetHostAutoFill();
+  void SetHostAutoFill(const THostAutoFillResultItem& aItem);
+  bool HostAutoFillAsk();
+  TRect FormInfoRect();
+  QString FormInfoDocURL();
+  bool FormInfoFocused();
+  int AutoFillReqID();
+  void SetAutoFillReqID(int aValue);
+  bool StoreAutoFillInfo();
+  void SetStoreAutoFillInfo(bool aValue);
+  // Copies, for what shows them.
+  TCEFFormInfo FormInfo();
+  THostAutoFillResultItem HostAutoFill();
+
+ private:
+  // The submission's form data: the query of a GET, the bytes of a POST body.
+  static QByteArray SubmittedFormData(const TRefPtr<ICefRequest>& aRequest);
+  // Releases a held submission: it goes on.
+  void ReleaseLoginSubmission();
+  void StoreLogin(const TCEFFormInfo& aForm);
+  bool FStoreAutoFillInfo = false;
+  TCEFFormInfo FFormInfo;
+  // The submission the remember question is about.
+  TCEFFormInfo FHeldLogin;
+  // A load started while a submission could be captured: forget the form at its end.
+  bool FForgetFormAtLoadEnd = false;
+  THostAutoFillResultItem FHostAutoFill{0, 0, {}, 0, {}, 2, {}};
+  TRefPtr<ICefCallback> FRequestCallback;
+
+ public:
+  // --- end of the w11a block
 
  protected:
   void CreateObjects() override;
@@ -1106,7 +1184,8 @@ class THTTPCEFPanel : public TWebPanel,
                           const TCustomPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
                           TRefPtr<ICefClient>& aClient, TCefBrowserSettings& aSettings);
   void WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
-                                    const TRefPtr<ICefRequest>& aRequest, TCefReturnValue& aResult);
+                                    const TRefPtr<ICefRequest>& aRequest, const TRefPtr<ICefCallback>& aCallback,
+                                    TCefReturnValue& aResult);
   void WebBrowserResourceResponse(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
                                   const TRefPtr<ICefResponse>& aResponse);
   void WebBrowserProtocolExecution(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefRequest>& aRequest,
@@ -1128,6 +1207,10 @@ class THTTPCEFPanel : public TWebPanel,
   bool AnswerCertError(bool aContinue);
   void ClearCertErrorInfo();
   void BrowserGoneMsg();
+  // Main thread (uHTTPCEFPanelShownLog.cpp): the address, caption and hat the
+  // window shows for this tab go to the debug log whenever they change, which is
+  // how a run under a test X server sees them.
+  void LogShownPage();
   void PdfPrintFinishedMsg(bool aSuccess);
   [[nodiscard]] bool PostToSelf(win::UINT aMsg, win::WPARAM aWParam = 0);
 
@@ -1145,4 +1228,6 @@ class THTTPCEFPanel : public TWebPanel,
   // The user let this navigation through despite its certificate: no lock
   // until the next address.
   bool FCertErrorAccepted = false;
+  // The last line LogShownPage wrote (main thread).
+  QString FShownPage;
 };

@@ -160,12 +160,15 @@ void THTTPCEFPanel::ProcessLoadStart(const QString& aURL) {
       }
     }
   }
-  if (!Ran) return;
-  PendingTaskCheckBookmarkURI();
-  if (Changed)
-    PendingTaskURI();
-  else
-    PendingTaskStatus();
+  if (Ran) {
+    PendingTaskCheckBookmarkURI();
+    if (Changed)
+      PendingTaskURI();
+    else
+      PendingTaskStatus();
+  }
+  // The new document's login form is still to be reported.
+  ForgetLoginForm(false);
 }
 
 void THTTPCEFPanel::InsertPageBookmark() {

@@ -167,9 +167,9 @@ void THTTPCEFPanel::AssignBrowserEvents() {
   FWebBrowser->OnAfterCreated = [this](TChromiumCore&, TCefBrowserArg aBrowser) { WebBrowserAfterCreated(aBrowser); };
   AssignPageEvents();
   AssignToolbarEvents();
-  FWebBrowser->OnProcessMessageReceived = [this](TChromiumCore&, TCefBrowserArg, TCefFrameArg, TCefProcessId,
+  FWebBrowser->OnProcessMessageReceived = [this](TChromiumCore&, TCefBrowserArg, TCefFrameArg aFrame, TCefProcessId,
                                                   const TRefPtr<ICefProcessMessage>& aMessage, bool& aHandled) {
-    WebBrowserProcessMessageReceived(aMessage, aHandled);
+    WebBrowserProcessMessageReceived(aFrame, aMessage, aHandled);
   };
   FWebBrowser->OnRenderProcessTerminated = [this](TChromiumCore&, TCefBrowserArg aBrowser, TCefTerminationStatus aStatus) {
     WebBrowserRenderProcessTerminated(aBrowser, aStatus);
@@ -185,6 +185,9 @@ void THTTPCEFPanel::DestroyObjects() {
   try {
     ClearJSDialogInfo(FJSDialogInfo);
     ClearJSDialogInfo(FJSBeforeUnloadInfo);
+    // A login submission still held goes on before the browser goes.
+    ReleaseLoginSubmission();
+    ResetHostAutoFill();
     FreeFavIcon(true);
     {
       TPanelMutexLock Lock(FBrowserInfoMutex);

@@ -11,6 +11,7 @@
 #include "platform/win/Messages.h"
 #include "ui/pages/uPageModuleLinks.h"
 #include "web/chromium/uHTTPCEFPanel.h"
+#include "web/chromium/uHTTPCEFPanelAutoFill.h"
 #include "web/common/uKeyMouseGestureEngine.h"
 
 namespace {

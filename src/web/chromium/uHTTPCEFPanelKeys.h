@@ -7,9 +7,6 @@
 
 #include "platform/win/WindowMessage.h"
 
-// To the panel's own window: while the saved-login list shows, an Up or Down
-// key-up moves its selection (LPARAM the virtual-key code).
-constexpr win::UINT CEF_AUTOFILL_ARROW_KEY = 0x8361;
 // The runtime's AltGr modifier flag.
 constexpr std::uint32_t kEventFlagAltGrDown = 1u << 12;
 

@@ -160,6 +160,7 @@ void THTTPCEFPanel::WebBrowserLoadStart(const TRefPtr<ICefBrowser>& aBrowser, co
 
 void THTTPCEFPanel::WebBrowserLoadEnd(const TRefPtr<ICefFrame>& aFrame) {
   if (!IsMainFrame(aFrame)) return;
+  ForgetLoginForm(true);
   const QString URL = aFrame->GetUrl();
   TPanelMutexLock Lock(FBrowserInfoMutex);
   if (Lock && FFirstCompleted && URL == FCurrentURI) FFirstCompleted = false;
@@ -273,8 +274,9 @@ void THTTPCEFPanel::AssignPageEvents() {
                           aResult);
   };
   B.OnBeforeResourceLoad = [this](TChromiumCore&, TCefBrowserArg aBrowser, TCefFrameArg aFrame,
-                                  TCefRequestArg aRequest, const TRefPtr<ICefCallback>&, TCefReturnValue& aResult) {
-    WebBrowserBeforeResourceLoad(aBrowser, aFrame, aRequest, aResult);
+                                  TCefRequestArg aRequest, const TRefPtr<ICefCallback>& aCallback,
+                                  TCefReturnValue& aResult) {
+    WebBrowserBeforeResourceLoad(aBrowser, aFrame, aRequest, aCallback, aResult);
   };
   B.OnResourceResponse = [this](TChromiumCore&, TCefBrowserArg aBrowser, TCefFrameArg aFrame, TCefRequestArg,
                                 TCefResponseArg aResponse, bool& aResult) {

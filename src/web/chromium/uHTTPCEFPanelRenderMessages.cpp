@@ -55,7 +55,8 @@ TRenderFeedList ReadRenderFeedList(const QVariantList& aArguments) {
   return feeds;
 }
 
-void THTTPCEFPanel::WebBrowserProcessMessageReceived(const TRefPtr<ICefProcessMessage>& aMessage, bool& aHandled) {
+void THTTPCEFPanel::WebBrowserProcessMessageReceived(const TRefPtr<ICefFrame>& aFrame,
+                                                     const TRefPtr<ICefProcessMessage>& aMessage, bool& aHandled) {
   aHandled = false;
   TDMSettings* Settings = ManagerSettings(DownloadManager());
   if (!aMessage || Settings == nullptr) return;
@@ -63,9 +64,10 @@ void THTTPCEFPanel::WebBrowserProcessMessageReceived(const TRefPtr<ICefProcessMe
   if (!List) return;
   const QString Name = aMessage->GetName();
   if (Name == ISLOGINFORM_MSG) {
-    // The login form's record and the saved-login list come with the autofill flow.
+    LoginFormMessage(aFrame, RenderMessageArguments(List));
     aHandled = true;
   } else if (Name == HIDEAUTOFILL_MSG) {
+    PendingTaskHideAutoFill();
     aHandled = true;
   } else if (Name == SEARCHFAVICON_MSG) {
     const QVariantList Arguments = RenderMessageArguments(List);

@@ -13,7 +13,7 @@
 
 void THTTPCEFPanel::WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser>& aBrowser,
                                                  const TRefPtr<ICefFrame>& aFrame, const TRefPtr<ICefRequest>& aRequest,
-                                                 TCefReturnValue& aResult) {
+                                                 const TRefPtr<ICefCallback>& aCallback, TCefReturnValue& aResult) {
   aResult = RV_CANCEL;
   if (aBrowser && FWebBrowser != nullptr && !IsOwnBrowser(aBrowser)) {
     aResult = RV_CONTINUE;
@@ -23,6 +23,12 @@ void THTTPCEFPanel::WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser>& aBr
   if (aRequest && aFrame && aFrame->IsValid() && aFrame->IsMain())
     SetLastReqMethodPOST(aRequest->GetMethod().compare(QLatin1String("POST"), Qt::CaseInsensitive) == 0);
   if (!FCalls || !aRequest) return;
+  // A login submission waits while the user is asked whether to remember it.
+  if (HoldOrStoreLogin(aRequest, aCallback)) {
+    ApplyUserAgentHeader(aRequest);
+    aResult = RV_CONTINUE_ASYNC;
+    return;
+  }
   const bool Passes =
       FCalls->CheckAdBlocker(aRequest->GetUrl(), static_cast<TCefResourceType>(aRequest->GetResourceType()));
   if (!Passes) return;

@@ -245,6 +245,7 @@ void THTTPCEFPanel::HandlePendingTasks() {
   {
     RefreshTabs();
     if (const TTabPage* Shown = ParentPage(); Shown != nullptr && Shown->SelectedPage()) SetScreenCursor();
+    LogShownPage();
   }
   if ((Mask & PT_SAVE_AS_IMAGE) != 0) SaveAsImage();
   if ((Mask & PT_OPEN_URI) != 0)
@@ -268,6 +269,8 @@ void THTTPCEFPanel::HandlePendingTasks() {
   }
   if (CheckBookmark) CheckBookmarkedURI(CurrentURI());
   if ((Mask & PT_PROGRESS) != 0) InvalidateStatusBar();
+  if ((Mask & PT_LOGIN_FORM) != 0) CheckAutoFill();
+  if ((Mask & PT_ASK_SAVE_LOGIN) != 0) AskSaveLogin();
   if ((Mask & PT_HIDE_AUTOFILL) != 0) HideAutoFill(true);
   if ((Mask & PT_FLASH_DOWNLOAD_FORM) != 0) FlashDownloadFormIfBackground();
   if ((Mask & PT_OPEN_DEFAULT_APP) != 0 && !Copy.OpenDefAppURI.isEmpty())

@@ -27,6 +27,7 @@ bool TPendingURLRequestItem::CreateURLRequest(qint32 aRequestID, const TRefPtr<I
                                               const TRefPtr<ICefRequestContext>& aContext) {
   if (!aClient || FStatus != Pending) return false;
   FStream.clear();
+  FResponseURI.clear();
   FXRequestID = NewGUIDText();
   const TRefPtr<ICefRequest> request = TCefRequestRef::New();
   if (!request) return false;
@@ -60,6 +61,7 @@ bool TPendingURLRequestItem::AddData(const TRefPtr<ICefUrlRequest>& aRequest, co
 bool TPendingURLRequestItem::RequestComplete(const TRefPtr<ICefUrlRequest>& aRequest) {
   if (FStatus != Working || !SameAs(aRequest)) return false;
   FStatus = aRequest->GetRequestStatus() == UR_SUCCESS ? Completed : Failed;
+  if (const TRefPtr<ICefResponse> response = aRequest->GetResponse()) FResponseURI = response->GetUrl();
   return true;
 }
 
@@ -140,7 +142,7 @@ bool TPendingURLRequestManager::RequestComplete(const TRefPtr<ICefUrlRequest>& a
     FRequestItems.erase(found);
     return true;
   }
-  (void)aConsumer->CopyFromStream(item.Stream(), item.RequestURI(), item.CurrentDocURI(), item.InitialDocURI(),
+  (void)aConsumer->CopyFromStream(item.Stream(), item.ResponseURI(), item.CurrentDocURI(), item.InitialDocURI(),
                                   item.RequestID(), item.RequestType(), item.DocID());
   return true;
 }

@@ -60,12 +60,16 @@ class TPendingURLRequestItem {
   // Appends the bytes of this item's running request.
   [[nodiscard]] bool AddData(const TRefPtr<ICefUrlRequest>& aRequest, const void* aData, std::uint64_t aLength);
   // Completes this item's running request once: Completed on the runtime's success,
-  // Failed on anything else.
+  // Failed on anything else. The response's address is kept: after a redirect it is
+  // where the bytes came from.
   [[nodiscard]] bool RequestComplete(const TRefPtr<ICefUrlRequest>& aRequest);
   // Cancels a running request.
   bool CancelRequest();
 
   const QString& RequestURI() const { return FRequestURI; }
+  // Where the bytes came from: the response's address once the request completed
+  // with one, else the requested address.
+  const QString& ResponseURI() const { return FResponseURI.isEmpty() ? FRequestURI : FResponseURI; }
   const QString& CurrentDocURI() const { return FCurrentDocURI; }
   const QString& InitialDocURI() const { return FInitialDocURI; }
   const QString& UserAgent() const { return FUserAgent; }
@@ -82,6 +86,7 @@ class TPendingURLRequestItem {
   friend class TPendingURLRequestManager;
 
   QString FRequestURI;
+  QString FResponseURI;
   QString FCurrentDocURI;
   QString FInitialDocURI;
   QString FUserAgent;
@@ -117,8 +122,9 @@ class TPendingURLRequestManager {
   // Offers the bytes to the items, newest first; false when no running item took
   // them (a cancelled request's bytes are dropped).
   [[nodiscard]] bool AddData(const TRefPtr<ICefUrlRequest>& aRequest, const void* aData, std::uint64_t aLength);
-  // For the tabs: completes the item of aRequest and hands its bytes to aConsumer;
-  // true for a completed item whatever the consumer kept. An item that brought no
+  // For the tabs: completes the item of aRequest and hands its bytes to aConsumer
+  // with the address they came from (the redirected one after a redirect); true for
+  // a completed item whatever the consumer kept. An item that brought no
   // bytes is dropped at once, since no consumer will ever report it for removal.
   [[nodiscard]] bool RequestComplete(const TRefPtr<ICefUrlRequest>& aRequest, IPendingResourceConsumer* aConsumer);
   // For the media player: completes the item of aRequest and puts a copy of its

@@ -21,6 +21,7 @@
 #include "web/common/uPopupFormLinks.h"
 #include "ui/dialogs/uResourcelessChildForm.h"
 #include "ui/pages/uTabPageLinks.h"
+#include "web/common/uWebPanel.h"
 
 class IPopupModule;
 class QIODevice;
@@ -38,12 +39,10 @@ class TWarningPanel;
 
 // To an engine window: run the bits of its pending-task mask.
 constexpr win::UINT TAB_PENDING_TASK = 33254;
-// A popup's own messages. The main data module's keyboard commands (WEB_PRINT to
+// A popup's own messages; its home, full-screen and bookmark messages are the web
+// panel's (uWebPanel.h). The main data module's keyboard commands (WEB_PRINT to
 // WEB_STOP, 33672-33681) reach the popup it activated last as they reach a web panel.
 constexpr win::UINT WEB_PENDING_ACTION = 33569;
-constexpr win::UINT WEB_BROWSER_HOME = 33575;
-constexpr win::UINT WEB_SWITCH_FULL_SCREEN = 33576;  // LParam: 1 enter, 2 leave, else toggle
-constexpr win::UINT WEB_ADD_BOOKMARK = 33577;
 constexpr win::UINT WEB_FULL_SCREEN_CHANGED = 33578;
 
 // The base's pending-task bits; all others belong to the engine windows.

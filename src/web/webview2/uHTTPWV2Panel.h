@@ -27,18 +27,23 @@
 // Main thread, except the members marked "any thread".
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "foundation/uMutexWrapper.h"
+#include "platform/runtimes/com/uUnknown.h"
+#include "platform/runtimes/webview2/api/uWebView2ContextMenu.h"
 #include "platform/runtimes/webview2/api/uWebView2CoreWebViewEvents.h"
 #include "ui/pages/uPagePanelLinks.h"
 #include "ui/pages/uTabPageLinks.h"
 #include "web/common/uWebPanel.h"
 #include "web/webview2/uHTTPWV2PanelLinks.h"
 #include "web/webview2/uHTTPWV2PanelTasks.h"
+#include "web/webview2/uWV2DownloadRequest.h"
+#include "web/webview2/uWV2NewWindowRequest.h"
 
 class IHTTPWV2PanelCalls;
 class TWVBrowser;
@@ -48,9 +53,6 @@ class TImageResourceElement;
 class TStatusBarEx;
 class TPendingURLRequestManager;
 class TCEFUrlRequestClientComponent;
-class TCoreWebView2NewWindowRequestedEventArgs;
-class TCoreWebView2DownloadStartingEventArgs;
-class TCoreWebView2Deferral;
 class IWV2NewWindowArgsLink;
 
 // The last document id; the next one is 0 again.
@@ -71,6 +73,15 @@ constexpr win::UINT WV2_WEB_DOWNLOAD_ASK_PATH = 33637;
 // The DevTools calls that read the page's HTML.
 constexpr int kWV2GetDocumentID = 501;
 constexpr int kWV2GetOuterHTMLID = 502;
+// A context-menu entry of the tab's that the current menu does not have.
+constexpr std::int32_t kWV2NoMenuCommandID = INT32_MIN;
+// The tab's own context-menu entries.
+constexpr std::size_t kWV2MenuEntries = 12;
+constexpr std::array<std::int32_t, kWV2MenuEntries> WV2NoMenuCommandIDs() {
+  std::array<std::int32_t, kWV2MenuEntries> IDs{};
+  IDs.fill(kWV2NoMenuCommandID);
+  return IDs;
+}
 
 // Holds one of the panel's mutexes for a scope through the mutex's own Acquire,
 // whose refusal it turns into "not usable". Without the mutex (before
@@ -165,6 +176,12 @@ class THTTPWV2Panel : public TWebPanel,
   bool SecureURIScheme();
   quint8 ZoomStep();
   void SetZoomStep(quint8 aValue);
+  // The browser's zoom steps (uHTTPWV2PanelZoom.cpp).
+  bool IncZoomStep() override;
+  bool DecZoomStep() override;
+  bool IncZoomPct() override;
+  bool DecZoomPct() override;
+  bool ResetZoomStep() override;
   bool InitializedBrowser() override;
   QString GetRenderingEngine() override;
   QString GetProxyInfo() override;
@@ -256,8 +273,16 @@ class THTTPWV2Panel : public TWebPanel,
   // until its own browser exists, then hands that browser over.
   void SetArgs(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs);
   void NavigateWithArgs(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs) override;
-  bool HasNewWindowArgs() const { return static_cast<bool>(FNewWindowArgs); }
-  bool DownloadWaiting() const { return static_cast<bool>(FDownloadArgs); }
+  bool HasNewWindowArgs() const { return FNewWindow.Held(); }
+  bool DownloadWaiting() const { return FDownload.Waiting(); }
+
+  // --- The page's context menu (uHTTPWV2PanelContextMenu.cpp)
+  // The runtime's id of the tab's entry aEntry in the current menu (in the order
+  // send e-mail, go to, search, ad-block host, zoom in, out, default, full screen,
+  // save as image, find, mute, unmute); kWV2NoMenuCommandID when it has none.
+  std::int32_t ContextMenuCommandID(std::size_t aEntry) const {
+    return aEntry < FContextMenuCommandIDs.size() ? FContextMenuCommandIDs[aEntry] : kWV2NoMenuCommandID;
+  }
 
   // --- Parts
   TWVBrowser* WebBrowser() const { return FWebBrowser.get(); }
@@ -301,6 +326,9 @@ class THTTPWV2Panel : public TWebPanel,
   void ButtonBarDownloads(TObject* Sender) override;
   // Tests replace the named mutexes with ones that refuse.
   [[nodiscard]] virtual std::unique_ptr<TMutexWrapper> MakeMutex(const QString& aName);
+  // A context-menu entry from the browser's environment; tests refuse some.
+  [[nodiscard]] virtual bool CreateMenuItem(const QString& aLabel, webview2::COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND aKind,
+                                            com::TComPtr<webview2::ICoreWebView2ContextMenuItem>& aItem);
 
  private:
   // Builders of CreateObjects (uHTTPWV2PanelCreate.cpp).
@@ -342,9 +370,17 @@ class THTTPWV2Panel : public TWebPanel,
   void CompleteNewWindow();
   void DownloadStarting(webview2::ICoreWebView2DownloadStartingEventArgs* aArgs);
   void AskDownloadPath();
-  void FreeDownload();
-  // Completes an open deferral, whatever the answer is then, and frees it.
-  static void ReleaseDeferral(std::unique_ptr<TCoreWebView2Deferral>& aDeferral);
+  // The page's context menu (uHTTPWV2PanelContextMenu.cpp).
+  void ContextMenuRequested(webview2::ICoreWebView2ContextMenuRequestedEventArgs* aArgs);
+  void CustomItemSelected(webview2::ICoreWebView2ContextMenuItem* aItem);
+  void ResetContextMenuIDs();
+  void AddSeparatorItem(webview2::ICoreWebView2ContextMenuItemCollection* aItems);
+  // Appends the tab's entry aEntry; false when it could not be made or appended.
+  bool AddMenuItem(webview2::ICoreWebView2ContextMenuItemCollection* aItems, const QString& aCaption,
+                   webview2::COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND aKind, bool aChecked, std::size_t aEntry);
+  void AddSelectionItems(webview2::ICoreWebView2ContextMenuItemCollection* aItems, const QString& aSelection);
+  void AddAdBlockHostItem(webview2::ICoreWebView2ContextMenuItemCollection* aItems, const QString& aImageURI);
+  void AddZoomItems(webview2::ICoreWebView2ContextMenuItemCollection* aItems);
   void ShowBlockedWarning(int aType);
   void BrowserCreated();
   void UpdateNavigationButtonsFromBrowser();
@@ -425,12 +461,15 @@ class THTTPWV2Panel : public TWebPanel,
   QString FOpenDefAppURI;
 
   // --- Main thread only
-  // A new window this panel receives, and its deferral, until the browser exists.
-  std::unique_ptr<TCoreWebView2NewWindowRequestedEventArgs> FNewWindowArgs;
-  std::unique_ptr<TCoreWebView2Deferral> FNewWindowDeferral;
+  // A new window this panel receives, with its deferral, until the browser exists.
+  TWV2NewWindowRequest FNewWindow;
   // The one download that waits for the user's choice of file.
-  std::unique_ptr<TCoreWebView2DownloadStartingEventArgs> FDownloadArgs;
-  std::unique_ptr<TCoreWebView2Deferral> FDownloadDeferral;
+  TWV2DownloadRequest FDownload;
   bool FVisibleStatusBar = true;
   bool FCanUnload = false;
+  // The runtime's ids of the tab's entries in the menu last built, the trimmed
+  // selection and the image address of that menu.
+  std::array<std::int32_t, kWV2MenuEntries> FContextMenuCommandIDs = WV2NoMenuCommandIDs();
+  QString FSelectedText;
+  QString FPendingAddHostToAdBlock;
 };

@@ -17,6 +17,7 @@
 #include "web/webview2/uHTTPWV2Panel.h"
 #include "web/webview2/uHTTPWV2PanelLog.h"
 #include "web/webview2/uHTTPWV2Thread.h"
+#include "web/webview2/uWV2BrowserConfig.h"
 #include "webview2/uWVBrowser.h"
 #include "webview2/uWVCoreWebView2Args.h"
 #include "webview2/uWVCoreWebView2Deferral.h"
@@ -28,19 +29,6 @@ constexpr int kStatusBarHeight = 22;
 constexpr int kStatusBarIconPanels = 4;
 constexpr int kStatusBarIconPanelWidth = 30;
 constexpr int kStatusBarIconPanelsWidth = 120;
-
-// The settings push of the service object, onto the tab's browser component.
-class TWV2BrowserConfig final : public IWebView2BrowserConfig {
- public:
-  explicit TWV2BrowserConfig(TWVBrowser& aBrowser) : FBrowser(aBrowser) {}
-  void SetScriptEnabled(bool aValue) override { FBrowser.SetScriptEnabled(aValue); }
-  void SetIsPasswordAutosaveEnabled(bool aValue) override { FBrowser.SetIsPasswordAutosaveEnabled(aValue); }
-  void SetIsGeneralAutofillEnabled(bool aValue) override { FBrowser.SetIsGeneralAutofillEnabled(aValue); }
-  void SetUserAgent(const QString& aValue) override { FBrowser.SetUserAgent(aValue); }
-
- private:
-  TWVBrowser& FBrowser;
-};
 
 }  // namespace
 
@@ -177,10 +165,8 @@ void THTTPWV2Panel::DestroyObjects() {
   DestroyThread();
   // A request still waiting for this tab is answered as it stands: the runtime
   // never waits for a tab that has gone.
-  ReleaseDeferral(FDownloadDeferral);
-  FreeDownload();
-  ReleaseDeferral(FNewWindowDeferral);
-  FNewWindowArgs.reset();
+  FDownload.Release();
+  FNewWindow.Release();
   {
     TWV2PanelLock Lock(FBrowserInfoMutex);
     FFavIcon.reset();

@@ -9,30 +9,24 @@
 
 #include "foundation/uDateTime.h"
 #include "foundation/uURI.h"
-#include "foundation/uURLProtocols.h"
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uHTTPWV2PanelCalls.h"
 #include "service/manager/uManagerSettings.h"
-#include "storage/settings/uProtocolList.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/tabs/uTabPage.h"
 #include "web/common/uButtonBar.h"
-#include "web/common/uExternalProtocol.h"
 #include "web/common/uOutsideLaunch.h"
 #include "web/webview2/uHTTPWV2Panel.h"
 #include "web/webview2/uHTTPWV2PanelLog.h"
+#include "web/webview2/uWV2AdBlocking.h"
+#include "web/webview2/uWV2ProtocolAction.h"
 #include "webview2/uWVBrowser.h"
 #include "webview2/uWVCoreWebView2Args.h"
-#include "webview2/uWVCoreWebView2Environment.h"
-#include "webview2/uWVCoreWebView2WebResourceRequest.h"
 #include "webview2/ui/uWVWindowParent.h"
 
 namespace {
 
-// Schemes of the scheme table the foundation has no name for: the runtime's own pages.
-constexpr qint32 kSchemeChromeExtension = 15;
-constexpr qint32 kSchemeEdge = 28;
 constexpr int kSlotLoading = 2027;         // "Loading..."
 constexpr int kSlotProcessFailure = 2034;  // "Browser process failure"
 constexpr int kSlotProcessFailed = 2035;   // "One of the browser processes has failed."
@@ -113,6 +107,13 @@ void THTTPWV2Panel::WireBrowserEvents() {
                                          webview2::ICoreWebView2DownloadStartingEventArgs* aArgs) {
     Guarded("a download", [&] { DownloadStarting(aArgs); });
   };
+  B.OnContextMenuRequested = [this, Guarded](TWVBrowserBase&, webview2::ICoreWebView2*,
+                                             webview2::ICoreWebView2ContextMenuRequestedEventArgs* aArgs) {
+    Guarded("the page's context menu", [&] { ContextMenuRequested(aArgs); });
+  };
+  B.OnCustomItemSelected = [this, Guarded](TWVBrowserBase&, webview2::ICoreWebView2ContextMenuItem* aItem) {
+    Guarded("a context-menu entry", [&] { CustomItemSelected(aItem); });
+  };
 }
 
 bool THTTPWV2Panel::Leaving() {
@@ -127,34 +128,7 @@ void THTTPWV2Panel::UpdateNavigationButtonsFromBrowser() {
 // --- Schemes -------------------------------------------------------------------------------------------
 
 int THTTPWV2Panel::GetExternalProtocolAction(const QString& aURI, QString& aPath) {
-  aPath.clear();
-  if (aURI.isEmpty() || !FCalls) return kWV2DoNotLoad;
-  TURI URI;
-  URI.SetURI(aURI);
-  const qint32 Scheme = URI.Scheme();
-  switch (Scheme) {
-    case kSchemeHttp:
-    case kSchemeHttps: return kWV2LoadChecked;
-    case kSchemeAbout:
-    case kSchemeCid:
-    case kSchemeData:
-    case kSchemeFile: return kWV2LoadLocal;
-    case kSchemeChrome:
-    case kSchemeChromeExtension:
-    case kSchemeEdge: return kWV2LoadInternal;
-    default: break;
-  }
-  int Action = kProtocolActionSystemDefault;
-  const bool Found = Scheme == kSchemeUnknown ? FCalls->SearchProtocolScheme(URI.SchemeStr(), aPath, Action)
-                                              : FCalls->SearchProtocolScheme(Scheme, aPath, Action);
-  if (Found) {
-    if (Action == kProtocolActionSystemDefault) return kWV2DefaultApp;
-    if (Action == kProtocolActionProgram) return kWV2OpenTabbedForm;
-    if (!aPath.isEmpty()) return kWV2RuleProgram;
-  } else if (Scheme != kSchemeUnknown && SchemeOfThisProgram(Scheme)) {
-    return kWV2OpenTabbedForm;
-  }
-  return IsURLProtocolHandled(URI.SchemeStr()) ? kWV2DefaultApp : kWV2DoNotLoad;
+  return WV2ExternalProtocolAction(aURI, FCalls.get(), aPath);
 }
 
 // --- Navigations ---------------------------------------------------------------------------------------
@@ -325,23 +299,11 @@ void THTTPWV2Panel::ProcessFailed() {
 // --- Ad blocking ---------------------------------------------------------------------------------------
 
 void THTTPWV2Panel::FrameNavigationStarting(webview2::ICoreWebView2NavigationStartingEventArgs* aArgs) {
-  TDMSettings* Settings = ManagerSettings(DownloadManager());
-  if (aArgs == nullptr || !FCalls || Settings == nullptr || Settings->AdBlockerType() != TAdBlockerType::All) return;
-  TCoreWebView2NavigationStartingEventArgs Args(aArgs);
-  if (!FCalls->CheckAdBlocker(Args.URI())) Args.SetCancel(true);
+  WV2BlockFrameNavigation(FCalls.get(), ManagerSettings(DownloadManager()), aArgs);
 }
 
 void THTTPWV2Panel::WebResourceRequested(webview2::ICoreWebView2WebResourceRequestedEventArgs* aArgs) {
-  TDMSettings* Settings = ManagerSettings(DownloadManager());
-  if (aArgs == nullptr || !FCalls || !FWebBrowser || Settings == nullptr || !Settings->UseAdBlocker()) return;
-  TCoreWebView2WebResourceRequestedEventArgs Args(aArgs);
-  const TCoreWebView2WebResourceRequestRef Request(Args.Request().Get());
-  if (FCalls->CheckAdBlocker(Request.URI(), Args.ResourceContext())) return;
-  TCoreWebView2Environment* Environment = FWebBrowser->CoreWebView2Environment();
-  com::TComPtr<webview2::ICoreWebView2WebResourceResponse> Response;
-  if (Environment != nullptr &&
-      Environment->CreateWebResourceResponse(nullptr, 404, QStringLiteral("Not found"), QString(), Response))
-    Args.SetResponse(Response.Get());
+  WV2BlockResource(FCalls.get(), ManagerSettings(DownloadManager()), FWebBrowser.get(), aArgs);
 }
 
 // --- Creation ------------------------------------------------------------------------------------------

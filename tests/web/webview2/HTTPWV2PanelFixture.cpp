@@ -1,3 +1,4 @@
+#include "web/chromium/panel/RecordingCEFTabBody.h"
 #include "web/webview2/HTTPWV2PanelFixture.h"
 
 #include <QApplication>
@@ -156,10 +157,12 @@ bool HTTPWV2PanelFixture::UseScenario(const QJsonArray& aSteps, const QJsonArray
   return Use != nullptr && Use(webview2test::Wide(Path)) == com::S_OK;
 }
 
-bool HTTPWV2PanelFixture::PlaySteps(THTTPWV2Panel& aPanel) {
+bool HTTPWV2PanelFixture::PlaySteps(THTTPWV2Panel& aPanel) { return PlaySteps(aPanel.WebBrowser()); }
+
+bool HTTPWV2PanelFixture::PlaySteps(TWVBrowser* aBrowser) {
   const auto Play = webview2test::RuntimeExport<webview2::TQuillWebView2TestPlaySteps>(
       webview2::kQuillWebView2TestPlayStepsName);
-  TCoreWebView2* View = aPanel.WebBrowser() != nullptr ? aPanel.WebBrowser()->CoreWebView2() : nullptr;
+  TCoreWebView2* View = aBrowser != nullptr ? aBrowser->CoreWebView2() : nullptr;
   return Play != nullptr && View != nullptr && Play(View->BaseIntf()) == com::S_OK;
 }
 

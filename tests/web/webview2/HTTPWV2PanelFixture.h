@@ -13,10 +13,11 @@
 #include "support/comhost/ComTestLoops.h"
 #include "support/web/PageModuleForm.h"
 #include "ui/pages/uBrowserTabPages.h"
-#include "web/chromium/panel/RecordingCEFTabBody.h"
 #include "web/common/ButtonBarFixture.h"
 #include "web/webview2/uHTTPWV2Panel.h"
 #include "webview2/WVStartedLoader.h"
+
+class TRecordingCEFTabBody;
 
 class HTTPWV2PanelFixture : public ButtonBarFixture {
  protected:
@@ -43,6 +44,7 @@ class HTTPWV2PanelFixture : public ButtonBarFixture {
   // panel's steps.
   [[nodiscard]] bool UseScenario(const QJsonArray& aSteps, const QJsonArray& aPages, int aBrowsers = 1);
   [[nodiscard]] static bool PlaySteps(THTTPWV2Panel& aPanel);
+  [[nodiscard]] static bool PlaySteps(TWVBrowser* aBrowser);
   // The scenario's records so far.
   [[nodiscard]] static QJsonArray ScenarioRecord();
   // The runtime's calls to one member of one object, oldest first.

@@ -14,6 +14,7 @@
 #include "service/manager/uManagerSettings.h"
 #include "ui/pages/uPageTypes.h"
 #include "web/common/uButtonBar.h"
+#include "web/chromium/panel/RecordingCEFTabBody.h"
 #include "web/webview2/HTTPWV2PanelFixture.h"
 #include "webview2/uWVBrowser.h"
 

@@ -20,7 +20,9 @@
 #include "web/common/uPopUpModuleLinks.h"
 #include "web/common/uPopupFormLinks.h"
 #include "web/webview2/FakeWV2EventArgs.h"
+#include "web/chromium/panel/RecordingCEFTabBody.h"
 #include "web/webview2/HTTPWV2PanelFixture.h"
+#include "web/webview2/WV2PopupModuleForm.h"
 #include "webview2/uWVBrowser.h"
 
 namespace {
@@ -39,44 +41,6 @@ struct TWV2Tabs {
   std::vector<TRequest> Requests;
   std::vector<THTTPWV2TabPage*> Pages;  // owned by the body as components
   bool Refuse = false;
-};
-
-// The main data module as a popup asks it: it records the WebView2 popups it is
-// asked for (the popup window itself is made by the program's popup factory) and
-// has nothing else.
-class TPopupModuleForm final : public TPageModuleForm, public IPopupModule {
- public:
-  using TPageModuleForm::TPageModuleForm;
-  bool RequestNewPopup_Web_WV2(std::shared_ptr<IWV2NewWindowArgsLink> aArgs, bool aPrivateMode) override {
-    Popups.emplace_back(aArgs != nullptr, aPrivateMode);
-    return false;
-  }
-  std::vector<std::pair<bool, bool>> Popups;  // (arguments given, private)
-
-  void SetLastFormID(int) override {}
-  quint32 NextWebBrowserID() const override { return 1; }
-  bool EndingSession() const override { return false; }
-  TGestureManager* GestureManager() const override { return nullptr; }
-  win::HWND ModuleHandle() const override { return 0; }
-  quint32 AllowedURI(const QString&) override { return 0; }
-  bool AddAllowedURI(const QString&) override { return false; }
-  bool SendPopupDestroyed() override { return false; }
-  bool SendDestroyForm(int) override { return false; }
-  bool SendOpenNewTab(int, bool) override { return false; }
-  void ReopenClosedTab() override {}
-  bool RequestNewTab_URL(const QString&) override { return false; }
-  bool RequestNewTab_Whois(const QString&) override { return false; }
-  bool RequestNewTab_DNS(const QString&) override { return false; }
-  bool RequestNewTab_EmailMessageEditor(const QString&, bool) override { return false; }
-  bool RequestNewTab_Web(int, const QString&, const QString&, const QString&, bool, bool, bool, int) override {
-    return false;
-  }
-  bool RequestNewTab_Text(const QStringList&, const QString&) override { return false; }
-  bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>&, bool, bool) override { return false; }
-  bool RequestNewPopup_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>&, bool) override { return false; }
-  bool RequestNewPopup_Web_CEF(const QString&, const QString&, const QString&, TPopUpInfo&) override {
-    return false;
-  }
 };
 
 QJsonObject NewWindowStep(bool aByUser, const QJsonObject& aFeatures = {}) {
@@ -252,10 +216,44 @@ TEST_F(HTTPWV2PanelRequests, APrivateOpenersNewTabIsPrivateAndARefusedOneIsLeftT
   EXPECT_TRUE(Answer.value("runtime_window").toBool()) << "the runtime's own default";
 }
 
+// The references held on a runtime object besides the caller's own.
+com::ULONG References(com::IUnknown* aObject) {
+  aObject->AddRef();
+  return aObject->Release();
+}
+
+TEST_F(HTTPWV2PanelRequests, ARefusedNewTabOrPopupLetsGoOfTheRequestAndItsDeferral) {
+  Settings().SetPopUpBlocker(1);
+  auto Module = TComponent::Create<TWV2PopupModuleForm>();
+  Module->Manager = Manager();
+  Application()->SetMainForm(Module.get());
+  for (const bool AsTabs : {true, false}) {
+    SCOPED_TRACE(AsTabs ? "a tab" : "a popup");
+    Settings().SetPopUpsAsTabs(AsTabs);
+    THTTPWV2Panel& Tab = Opening({});
+    Strip.Refuse = true;
+    // A request with a position and a size: a popup unless popups open as tabs.
+    auto Args = webview2test::MakeEventArgs<webview2::ICoreWebView2NewWindowRequestedEventArgs>(
+        webview2::TEventArgsKind::NewWindowRequested, kOpened);
+    ASSERT_TRUE(Args);
+    const com::ULONG Before = References(Args.Get());
+    Tab.WebBrowser()->OnNewWindowRequested(*Tab.WebBrowser(), nullptr, Args.Get());
+    EXPECT_EQ(Strip.Requests.size(), AsTabs ? 1u : 0u);
+    EXPECT_EQ(Module->Popups.size(), AsTabs ? 0u : 1u);
+    EXPECT_EQ(References(Args.Get()), Before) << "no wrapper of the request is left";
+    EXPECT_EQ(webview2test::AnswerState(Args.Get()).open, 0) << "no deferral was left open";
+    Module->Popups.clear();
+    FreePage();
+    Form.reset();
+    Pump();
+  }
+  Application()->SetMainForm(ModuleForm.get());
+}
+
 TEST_F(HTTPWV2PanelRequests, WithoutTabsForPopupsAPageGivingASizeOrPositionAsksForAPopup) {
   Settings().SetPopUpBlocker(1);
   Settings().SetPopUpsAsTabs(false);
-  auto Module = TComponent::Create<TPopupModuleForm>();
+  auto Module = TComponent::Create<TWV2PopupModuleForm>();
   Module->Manager = Manager();
   Application()->SetMainForm(Module.get());
   THTTPWV2Panel& Tab = Opening(QJsonArray{NewWindowStep(true, {{"width", 300}, {"height", 200}})},

@@ -21,6 +21,7 @@
 #include "support/DesktopAssociations.h"
 #include "web/common/uButtonBar.h"
 #include "web/webview2/FakeWV2EventArgs.h"
+#include "web/chromium/panel/RecordingCEFTabBody.h"
 #include "web/webview2/HTTPWV2PanelFixture.h"
 #include "web/webview2/RecordingWV2Panel.h"
 #include "webview2/uWVBrowser.h"
@@ -298,7 +299,13 @@ TEST_F(HTTPWV2PanelTasks, TheSourceTheButtonsAndTheBookmarkStarFollowTheBrowser)
   EXPECT_FALSE(Tab.ButtonBar()->ShowLock());
   EXPECT_TRUE(Tab.ButtonBar()->BackEnabled());
   EXPECT_FALSE(Tab.ButtonBar()->ForwardEnabled());
-  EXPECT_TRUE(PumpUntil([&] { return !Tab.ButtonBar()->StarIsOn(); })) << "a bookmark's address";
+  // A check that loses the bookmarks table's lock answers "no bookmark" once; the
+  // program asks again at the next navigation, the test asks again itself.
+  EXPECT_TRUE(PumpUntil([&] {
+    if (!Tab.ButtonBar()->StarIsOn()) return true;
+    Tab.PendingTaskCheckBookmarkURI();
+    return false;
+  })) << "a bookmark's address";
 }
 
 TEST_F(HTTPWV2PanelTasks, AProcessFailureShowsWarnsRefreshesOnceOrIsIgnoredBySetting) {

@@ -17,6 +17,10 @@ bool& Refuse() {
   static bool Value = false;
   return Value;
 }
+QString& RefusedMenuLabel() {
+  static QString Label;
+  return Label;
+}
 
 // A mutex whose every wait fails as a wait on a broken handle does.
 class TRefusingMutex final : public TMutexWrapper {
@@ -50,11 +54,20 @@ void TRecordingWV2Panel::Uninstall() {
   for (const int Type : {kPageTypeWebView2Web, kPageTypeWebView2WebPrivate})
     RegisterTabPanelFactory(Type, &CreateHTTPWV2Panel);
   Refuse() = false;
+  RefusedMenuLabel().clear();
 }
 
 QStringList TRecordingWV2Panel::MutexNames() { return Names(); }
 
 void TRecordingWV2Panel::SetRefuseMutexes(bool aValue) { Refuse() = aValue; }
+
+void TRecordingWV2Panel::SetRefusedMenuLabel(const QString& aLabel) { RefusedMenuLabel() = aLabel; }
+
+bool TRecordingWV2Panel::CreateMenuItem(const QString& aLabel, webview2::COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND aKind,
+                                        com::TComPtr<webview2::ICoreWebView2ContextMenuItem>& aItem) {
+  if (!RefusedMenuLabel().isEmpty() && aLabel == RefusedMenuLabel()) return false;
+  return THTTPWV2Panel::CreateMenuItem(aLabel, aKind, aItem);
+}
 
 std::unique_ptr<TMutexWrapper> TRecordingWV2Panel::MakeMutex(const QString& aName) {
   Names() << aName;

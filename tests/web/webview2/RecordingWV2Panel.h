@@ -21,6 +21,8 @@ class TRecordingWV2Panel final : public THTTPWV2Panel {
   // Every mutex name made since Install, oldest first.
   [[nodiscard]] static QStringList MutexNames();
   static void SetRefuseMutexes(bool aValue);
+  // Context-menu entries with this caption cannot be made (empty: every one can).
+  static void SetRefusedMenuLabel(const QString& aLabel);
 
   // The panel's teardown, for a test to look at the panel afterwards (the
   // destructor runs it again, finding nothing left).
@@ -43,6 +45,8 @@ class TRecordingWV2Panel final : public THTTPWV2Panel {
  protected:
   std::unique_ptr<TMutexWrapper> MakeMutex(const QString& aName) override;
   bool PostPendingTask() override;
+  bool CreateMenuItem(const QString& aLabel, webview2::COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND aKind,
+                      com::TComPtr<webview2::ICoreWebView2ContextMenuItem>& aItem) override;
 
  private:
   void Record(const QString& aLine);

@@ -3,6 +3,7 @@
 // each answers the runtime and what reaches the main thread.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "HTTPCEFPanelEventsSupport.h"
@@ -313,13 +314,18 @@ TEST_F(CEFPanelEvents, AListedHostsRequestIsCancelledWhenTheAdBlockerChecksEvery
 
 TEST_F(CEFPanelEvents, ClosingTakesTwoRoundsTheContainerGoesThenThePageIsAskedToCloseAndDestroyed) {
   TTaskPanel& P = Browsing();
+  const std::shared_ptr<bool> Gone = P.Gone;
+  const std::shared_ptr<std::vector<win::UINT>> Served = P.Served;
   const QString Close = u"close %1"_s.arg(P.PageID());
   EXPECT_FALSE(P.CloseQuery(false)) << "the runtime is asked to close, the tab waits";
-  ASSERT_TRUE(PumpUntil([&] { return P.WebBrowserContainer() == nullptr; })) << "CEF_DESTROY_CONTAINER served";
-  // The browser gone, the tab may go and its page is asked to close it.
-  ASSERT_TRUE(PumpUntil([&] { return Body->Calls.contains(Close); }));
-  EXPECT_TRUE(P.CanUnload());
-  EXPECT_EQ(P.WebBrowser()->BrowserCount(), 0);
+  EXPECT_FALSE(*Gone);
+  // The container goes, then the browser; the page is asked to close the tab and
+  // destroys itself with this panel.
+  ASSERT_TRUE(PumpUntil([&] { return *Gone; }));
+  EXPECT_TRUE(Body->Calls.contains(Close));
+  const auto Container = std::find(Served->begin(), Served->end(), CEF_DESTROY_CONTAINER);
+  ASSERT_NE(Container, Served->end());
+  EXPECT_NE(std::find(Container, Served->end(), CEF_BROWSER_GONE), Served->end());
 }
 
 TEST_F(CEFPanelEvents, ABlobLinkSavedStaysInTheRuntimeAndAWebLinkGoesToTheDownloadList) {

@@ -8,6 +8,7 @@
 
 #include "bookmarks/uBookmarksDBThread.h"
 #include "chromium/component/ui/uCEFChromium.h"
+#include "chromium/wrappers/CefScriptedBrowser.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "html/document/uImageResourceElement.h"
 #include "i18n/uTranslations.h"
@@ -31,6 +32,7 @@ bool TCEFModuleForm::CreateSharedPrvCtxt(std::shared_ptr<ICefRequestContextLink>
   const auto* Handler = dynamic_cast<const TCefRequestContextHandlerLinkValue*>(aHandler.get());
   HandlerGiven = Handler != nullptr && Handler->Handler;
   aContext.reset();
+  if (ShareFrom && ShareFrom(aContext, aHandler)) return true;
   if (!PrivateContext) return false;
   aContext = std::make_shared<TCefRequestContextLinkValue>(PrivateContext);
   return true;
@@ -81,8 +83,9 @@ void HTTPCEFPanelFixture::TearDown() {
     Watched = nullptr;
     Page = nullptr;
   }
-  if (Panel != nullptr && Panel->WebBrowser() != nullptr && Panel->WebBrowser()->BrowserCount() > 0) {
-    EXPECT_TRUE(CloseAndWait(*Panel->WebBrowser()));
+  if (Panel != nullptr) {
+    const std::shared_ptr<TWatchedCEFPanel::TTrail> Trail = Watched != nullptr ? WatchedTrail : nullptr;
+    EXPECT_TRUE(CloseTabBrowsers(*Panel, [Trail] { return Trail && Trail->Destroyed; }));
   }
   Panel = nullptr;
   Watched = nullptr;
@@ -141,6 +144,15 @@ void HTTPCEFPanelFixture::AwaitWorkerReady(THTTPCEFPanel& aPanel) {
 bool HTTPCEFPanelFixture::CreateBrowserAndWait(THTTPCEFPanel& aPanel) {
   aPanel.CreateBrowserIfNeeded();
   return PumpUntil([&] { return aPanel.InitializedBrowser() && !aPanel.Initializing(); });
+}
+
+bool HTTPCEFPanelFixture::CloseTabBrowsers(THTTPCEFPanel& aPanel, const std::function<bool()>& aGone) {
+  TChromium* Browser = aPanel.WebBrowser();
+  if (Browser == nullptr || Browser->BrowserCount() == 0) return true;
+  Browser->CloseAllBrowsers();
+  // The list empties inside the last before-close; the UI thread's next task runs
+  // once that callback, OnBeforeClose included, has returned.
+  return PumpUntil([&] { return aGone() || Browser->BrowserCount() == 0; }) && RunOnCefUi([] {});
 }
 
 void HTTPCEFPanelFixture::Pump() {

@@ -32,7 +32,8 @@ class TCEFModuleForm final : public TPageModuleForm, public ICEFPanelModule {
     NewWindows << (aPrivateMode ? QStringLiteral("private ") : QString()) + aURL;
     return NewWindowAccepted;
   }
-  // Hands out PrivateContext, when there is one.
+  // A context ShareFrom finds (as the main data module asks its windows' tab
+  // bodies), else PrivateContext, when there is one.
   bool CreateSharedPrvCtxt(std::shared_ptr<ICefRequestContextLink>& aContext,
                            const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) override;
 
@@ -64,6 +65,8 @@ class TCEFModuleForm final : public TPageModuleForm, public ICEFPanelModule {
   QStringList PopupRequests;
   bool PopupAccepted = false;
   TRefPtr<ICefRequestContext> PrivateContext;
+  std::function<bool(std::shared_ptr<ICefRequestContextLink>&, const std::shared_ptr<ICefRequestContextHandlerLink>&)>
+      ShareFrom;
   int ContextRequests = 0;
   // Whether the last request carried the handler of the asking browser.
   bool HandlerGiven = false;
@@ -116,6 +119,10 @@ class HTTPCEFPanelFixture : public TCefComponentFixture {
   [[nodiscard]] bool CreateBrowserAndWait(THTTPCEFPanel& aPanel);
   // Serves the main thread's messages (the posted ones included).
   static void Pump();
+  // Closes the tab's browsers and waits until they are gone, or the tab with them
+  // (a browser closed for good takes its page and panel along), as aGone tells;
+  // the tab is not touched once aGone holds.
+  [[nodiscard]] static bool CloseTabBrowsers(THTTPCEFPanel& aPanel, const std::function<bool()>& aGone);
   // A decoded 16 x 16 favicon of one colour, as the worker thread hands one over
   // (null when it does not decode); aURI its address, when given.
   static std::unique_ptr<TImageResourceElement> DecodedFavIcon(const QColor& aColour, const QString& aURI = {});
@@ -139,7 +146,7 @@ class HTTPCEFPanelFixture : public TCefComponentFixture {
   bool RealFactory = false;
   // Set before SetUp: the history database runs for real.
   bool HistoryDatabase = false;
-  // Set before SetUp: the web database (logins, autofill) runs for real.
+  // Set before SetUp: web.db (saved logins) runs for real in the profile's folder.
   bool WebDatabase = false;
   // Set before SetUp: the bookmarks database (with the profile's first bookmarks) runs for real.
   bool BookmarksDatabase = false;

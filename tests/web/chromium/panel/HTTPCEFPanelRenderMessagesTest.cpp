@@ -28,7 +28,7 @@ class HTTPCEFPanelRenderMessages : public HTTPCEFPanelFixture {
   }
   static bool Receive(THTTPCEFPanel& aTab, const TRefPtr<ICefProcessMessage>& aMessage) {
     bool handled = true;
-    aTab.WebBrowserProcessMessageReceived(aMessage, handled);
+    aTab.WebBrowserProcessMessageReceived(nullptr, aMessage, handled);
     return handled;
   }
 };

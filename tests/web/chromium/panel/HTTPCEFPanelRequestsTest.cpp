@@ -10,6 +10,10 @@
 
 #include "HTTPCEFPanelEventsSupport.h"
 #include "HTTPCEFPanelTasksFixture.h"
+#include "chromium/component/ui/uCEFChromium.h"
+#include "chromium/wrappers/uCEFBrowser.h"
+#include "chromium/wrappers/uCEFFrame.h"
+#include "chromium/wrappers/uCEFResponse.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Forms.h"
 #include "service/manager/uDownloadManager.h"
@@ -266,4 +270,80 @@ TEST_F(CEFPanelRequests, TheClientCertificateChosenIsSentAndACancelledChooserSen
   QString Host;
   QStringList Names, Issuers, Validities;
   EXPECT_FALSE(P.CopyCertSelection(Host, Names, Issuers, Validities)) << "cleared after each answer";
+}
+
+TEST_F(CEFPanelRequests, ACertificateDialogOpenInOneTabDoesNotStopTheOtherTabsEvents) {
+  TTaskPanel& Held = MakeTaskPanel();
+  TTaskPanel& Other = AddTaskPanel();
+  const auto Callback = MakeCounted<TRecordingCallback>();
+  const auto Ssl = MakeCounted<TFakeSslInfo>(0x4, MakeCounted<TFakeCertificate>(QByteArray("DER", 3), QList<QByteArray>{}));
+  ASSERT_TRUE(RunOnRuntimeThread(
+      [&] { EXPECT_TRUE(Held.StoreCertErrorInfo(-202, u"https://bad.example.test/"_s, Ssl, Callback)); }));
+  bool RuntimeRan = false;
+  bool BarUpdated = false;
+  const TModalUser User([&](TCustomForm& aForm) {
+    auto* Dialog = dynamic_cast<TCertErrorFrm*>(&aForm);
+    ASSERT_NE(Dialog, nullptr);
+    // While the first tab's question is open, the runtime's thread, which both
+    // tabs share, raises the first tab's address and a hundred status events of
+    // the second, which its bar shows.
+    RuntimeRan = RunOnRuntimeThread([&] {
+      TChromium& First = *Held.WebBrowser();
+      First.OnAddressChange(First, TRefPtr<ICefBrowser>(), TRefPtr<ICefFrame>(), u"https://bad.example.test/next"_s);
+      TChromium& Second = *Other.WebBrowser();
+      for (int I = 0; I < 100; ++I) Second.OnStatusMessage(Second, TRefPtr<ICefBrowser>(), u"event %1"_s.arg(I));
+    });
+    BarUpdated = PumpUntil([&] { return Other.StatusBarText() == u"event 99"_s; });
+    Dialog->CancelBtnClick(Dialog->CancelBtn);
+  });
+  ServeUntil([&] { return !Callback->Answers().isEmpty(); });
+  EXPECT_TRUE(RuntimeRan);
+  EXPECT_TRUE(BarUpdated) << Other.StatusBarText().toStdString();
+  EXPECT_EQ(Held.CurrentURI(), u"https://bad.example.test/next"_s);
+  EXPECT_EQ(Callback->Answers(), QStringList{u"cancel"_s});
+}
+
+TEST_F(CEFPanelRequests, APlainDownloadIsQueuedAndClosesATabThePageOpenedOnlyForIt) {
+  QTemporaryDir Downloads;
+  ASSERT_TRUE(Downloads.isValid());
+  Settings().SetDownloadsDir(Downloads.path());
+  Settings().SetAskForDownloadDir(false);
+  // Closed only when the page opened the tab, the tab shows no document of its
+  // own (the main frame's answer was the download) and other tabs are left.
+  const struct {
+    bool ByUser;
+    bool SecondTab;
+    const char* MainType;
+    bool Closes;
+  } Rows[] = {{false, true, "application/octet-stream", true},
+              {true, true, "application/octet-stream", false},
+              {false, false, "application/octet-stream", false},
+              {false, true, "text/html", false}};
+  TabStrip = true;
+  for (const auto& Row : Rows) {
+    TTaskPanel& P = MakeTaskPanel();
+    if (Row.SecondTab) (void)AddTaskPanel();
+    ASSERT_TRUE(CreateBrowserAndWait(P));
+    const TRefPtr<ICefBrowser> Browser = P.WebBrowser()->Browser();
+    ASSERT_TRUE(Browser);
+    const TRefPtr<ICefResponse> Response = TCefResponseRef::New();
+    ASSERT_TRUE(Response);
+    Response->SetMimeType(QString::fromLatin1(Row.MainType));
+    const int Before = Manager()->DownloaderList_Count();
+    const QString URL = u"https://files.example.test/report.pdf"_s;
+    ASSERT_TRUE(RunOnRuntimeThread([&] {
+      // The navigation (started by the user's click or by the page), its answer, the download.
+      TChromium& B = *P.WebBrowser();
+      bool Cancel = true;
+      B.OnBeforeBrowse(B, Browser, Browser->GetMainFrame(), NavigationRequest(URL), Row.ByUser, false, Cancel);
+      EXPECT_FALSE(Cancel);
+      bool Handled = true;
+      B.OnResourceResponse(B, Browser, Browser->GetMainFrame(), NavigationRequest(URL), Response, Handled);
+      P.StoreDownloadRequest(URL, u"report.pdf"_s, nullptr, 0);
+    }));
+    ServeUntil([&] { return Manager()->DownloaderList_Count() == Before + 1; });
+    Pump();
+    EXPECT_EQ(Body->Calls.contains(u"close %1"_s.arg(P.PageID())), Row.Closes)
+        << Row.ByUser << Row.SecondTab << Row.MainType << " " << Body->Calls.join(u',').toStdString();
+  }
 }

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "RecordingCEFTabBody.h"
 #include "foundation/TestDialogService.h"
@@ -14,6 +16,11 @@
 class TTaskPanel final : public THTTPCEFPanel {
  public:
   using THTTPCEFPanel::THTTPCEFPanel;
+  // A browser closed for good destroys its page and this panel with it.
+  ~TTaskPanel() override { *Gone = true; }
+  std::shared_ptr<bool> Gone = std::make_shared<bool>(false);
+  // The messages its window served, in order (outlives the panel).
+  std::shared_ptr<std::vector<win::UINT>> Served = std::make_shared<std::vector<win::UINT>>();
 
   bool OpenURI(const QString& aURI, bool /*aLoadInitByUser*/) override {
     Opened << aURI;
@@ -45,6 +52,7 @@ class TTaskPanel final : public THTTPCEFPanel {
   }
   void WndProc(TMessage& aMessage) override {
     if (aMessage.Msg == TAB_PENDING_TASK) ++PendingTaskMessages;
+    Served->push_back(aMessage.Msg);
     THTTPCEFPanel::WndProc(aMessage);
   }
 };
@@ -56,8 +64,23 @@ class HTTPCEFPanelTasksFixture : public HTTPCEFPanelFixture {
   // A Chromium tab page (private: page type 25) in the recording body on a
   // shown form; a second call replaces the first scene.
   TTaskPanel& MakeTaskPanel(bool aPrivate = false);
+  // Another Chromium tab page in the scene's body (or in aBody, on the scene's
+  // form), as a further tab of the same window; Tasks stays the first tab's panel.
+  TTaskPanel& AddTaskPanel(bool aPrivate = false);
+  TTaskPanel& AddTaskPanel(TPageTabBody& aBody, bool aPrivate);
 
   std::shared_ptr<TTestDialogService> Dialogs = std::make_shared<TTestDialogService>();
   TRecordingCEFTabBody* Body = nullptr;
   TTaskPanel* Tasks = nullptr;
+  // Set before MakeTaskPanel: the body gets a tab strip, which lists its pages
+  // (and counts the visible ones).
+  bool TabStrip = false;
+  // Every panel the factory made, with what tells that it is gone: the scene
+  // closes the browsers of those left at its end.
+  std::vector<std::pair<TTaskPanel*, std::shared_ptr<bool>>> MadeTasks;
+
+ private:
+  // A page of the body made and shown; Tasks is the factory's panel for it.
+  THTTPCEFTabPage* AddTaskPage(TPageTabBody& aBody, bool aPrivate);
+  void CloseTaskBrowsers();
 };

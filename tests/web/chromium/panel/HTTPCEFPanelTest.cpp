@@ -244,7 +244,9 @@ TEST_F(HTTPCEFPanel, ForcedCloseUnderTheChromeRuntimeFreesTheContainerAtOnce) {
   Tab.CloseBrowser(true);
   EXPECT_EQ(Tab.WebBrowserContainer(), nullptr);
   EXPECT_FALSE(Tab.GetBrowserVisible());
-  ASSERT_TRUE(PumpUntil([&] { return Tab.WebBrowser()->BrowserCount() == 0; }));
+  // The browser ends, and with it the page and this tab.
+  const std::shared_ptr<TWatchedCEFPanel::TTrail> Trail = WatchedTrail;
+  ASSERT_TRUE(PumpUntil([&] { return Trail->Destroyed || Tab.WebBrowser()->BrowserCount() == 0; }));
 }
 
 TEST_F(HTTPCEFPanel, ATabWhoseBuildingStoppedHalfWayFreesWhatItHas) {

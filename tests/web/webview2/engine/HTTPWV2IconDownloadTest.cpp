@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "chromium/wrappers/uCEFApplication.h"
+#include "foundation/uTextHelpers.h"
 #include "foundation/uURI.h"
 #include "platform/gfx/DeviceContext.h"
 #include "storage/core/StorageTestSupport.h"
@@ -139,10 +140,35 @@ TEST_F(HTTPWV2IconDownload, TheHeadsIconIsFetchedFromTheServerShownInTheTabAndSt
       [&] { return Query(QStringLiteral("SELECT count(*) FROM cache WHERE rsc_urihash=%1;").arg(Hash)) == "1"; }));
 }
 
-TEST_F(HTTPWV2IconDownload, ARedirectedIconArrivesAll) {
-  THTTPWV2Panel& Tab = Showing(QStringLiteral("/moved/pics/icon16.png"));
-  EXPECT_TRUE(ServeUntil([&] { return Tab.HasFavIcon(); }));
-  EXPECT_TRUE(ServeUntil([&] { return Settled(Tab); }));
+TEST_F(HTTPWV2IconDownload, ARedirectedIconArrivesAllAndKeepsTheAddressItCameFrom) {
+  const QString Icon = FServer->Url(QStringLiteral("/pics/icon16.png"));
+  for (const char* Redirect : {"/moved", "/found"}) {
+    SCOPED_TRACE(Redirect);
+    THTTPWV2Panel& Tab = Showing(QLatin1String(Redirect) + QStringLiteral("/pics/icon16.png"));
+    EXPECT_TRUE(ServeUntil([&] { return Tab.HasFavIcon(); }));
+    EXPECT_TRUE(ServeUntil([&] { return Settled(Tab); }));
+    EXPECT_EQ(Tab.ResFavIconURI(), Icon) << "the redirected address";
+    EXPECT_EQ(Tab.ResFavIconURIHash(), HashString(Icon));
+    FreePage();
+    Form.reset();
+  }
+}
+
+TEST_F(HTTPWV2IconDownload, ACompletionWithoutBytesForTheWorkerStartsTheNextQueuedRequest) {
+  // The icon's answer stalls after its first line, so its request is still running.
+  THTTPWV2Panel& Tab = Showing(QStringLiteral("/stall"));
+  TPendingURLRequestManager& Queue = *Tab.URLRequestManager();
+  ASSERT_TRUE(ServeUntil([&] { return Queue.HasWorkingItems(); }));
+  // Queued behind it, with no request asked for: only the next-request message starts it.
+  const QString Icon = FServer->Url(QStringLiteral("/pics/icon16.png"));
+  ASSERT_TRUE(Queue.AddItem(Icon, Tab.CurrentURI(), Tab.GetInitialURI(), {}, static_cast<qint32>(Tab.DocID()),
+                            PENDING_REQUEST_FAVICON));
+  ASSERT_TRUE(Queue.HasPendingItems());
+  // The stalled request is cancelled: its completion hands the worker nothing.
+  ASSERT_TRUE(Queue.CancelAllRequests());
+  EXPECT_TRUE(ServeUntil([&] { return Tab.HasFavIcon(); })) << "the queued icon was fetched";
+  EXPECT_EQ(Tab.ResFavIconURI(), Icon);
+  EXPECT_FALSE(Queue.HasPendingItems());
 }
 
 TEST_F(HTTPWV2IconDownload, AMissingIconLeavesTheDefaultIconAndNothingQueued) {
