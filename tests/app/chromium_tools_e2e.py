@@ -14,7 +14,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from chromium_tab_e2e import CHROMIUM_PAGE, OPENED, PAGE, PAGE_COLOUR, SPOT, near  # noqa: E402
+from chromium_tab_e2e import CHROMIUM_PAGE, OPENED, PAGE_COLOUR, SPOT, near  # noqa: E402
 from instance_e2e import environment, wait_for  # noqa: E402
 from loopback_site import LoopbackSite  # noqa: E402
 from own_engine_tab_e2e import close, grab, pixel, text_of  # noqa: E402
@@ -26,6 +26,12 @@ BUTTON_X = {"left": 3 + 11, "right": 29 + 11, "bottom": 55 + 11}
 BUTTON_Y = 3 + 11
 STATUS_BAR = 22
 SPLITTER = 5
+# One colour from edge to edge, so the page's edges tell where the tools are.
+PAGE = """<!DOCTYPE html>
+<html><head><title>Chromium page</title>
+<style>html, body { margin: 0; height: 100%%; background: #%02x%02x%02x; }</style></head>
+<body></body></html>
+""" % PAGE_COLOUR
 
 
 def page_edges(window, root, x, y):
