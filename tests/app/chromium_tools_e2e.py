@@ -2,9 +2,11 @@
 """The developer tools of a Chromium tab in the built program, under the X server that
 xvfb-run started: a loopback nginx page shown in the tab, F12 docks the tools at the
 bottom, the layout buttons of their row move them to the left and to the right, F12
-hides them again (the page fills the tab once more), and the program ends cleanly.
-With a folder given, the three layouts are grabbed there as devtools-bottom.png,
-devtools-left.png and devtools-right.png.
+hides them again (the page fills the tab once more); F3 opens the find bar below the
+page, which finds the page's three words as they are typed, and Escape closes it; and
+the program ends cleanly. With a folder given, the three layouts are grabbed there as
+devtools-bottom.png, devtools-left.png and devtools-right.png, and the find bar with
+its count as chromium-find-bar.png.
 
   chromium_tools_e2e.py <quillmere executable> [picture folder]
 """
@@ -26,11 +28,12 @@ BUTTON_X = {"left": 3 + 11, "right": 29 + 11, "bottom": 55 + 11}
 BUTTON_Y = 3 + 11
 STATUS_BAR = 22
 SPLITTER = 5
-# One colour from edge to edge, so the page's edges tell where the tools are.
+# One colour from edge to edge (three words at the top to find), so the page's edges
+# tell where the tools and the find bar are.
 PAGE = """<!DOCTYPE html>
 <html><head><title>Chromium page</title>
 <style>html, body { margin: 0; height: 100%%; background: #%02x%02x%02x; }</style></head>
-<body></body></html>
+<body><p>Quill Quill Quill</p></body></html>
 """ % PAGE_COLOUR
 
 
@@ -95,6 +98,15 @@ def main():
                 grab(window, os.path.join(pictures, "devtools-right.png"))
             xdotool("key", "F12")
             wait_for(lambda: near(pixel(window, root, *low), PAGE_COLOUR), 30, "the tools hidden")
+            press(window, *SPOT)
+            xdotool("key", "F3")
+            wait_for(lambda: page_edges(window, root, *SPOT)[1] < bottom - 16, 30, "the find bar below the page")
+            xdotool("type", "--delay", "50", "Quill")
+            xdotool("sleep", "1")
+            if pictures:
+                grab(window, os.path.join(pictures, "chromium-find-bar.png"))
+            xdotool("key", "Escape")
+            wait_for(lambda: page_edges(window, root, *SPOT)[1] >= bottom - 8, 30, "the find bar closed")
             code = close(tabbed_window(), program)
         finally:
             if program is not None and program.poll() is None:
@@ -104,7 +116,7 @@ def main():
         if code != 0:
             raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
         print("F12 docked the developer tools at the bottom, their buttons moved them left and right, "
-              "F12 hid them; exit code 0")
+              "F12 hid them; F3 opened the find bar and Escape closed it; exit code 0")
 
 
 if __name__ == "__main__":
