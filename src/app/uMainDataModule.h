@@ -313,7 +313,7 @@ class TMainDataModule final : public TWinControlEx,
   // Every header of that name (ignoring case) gets aValue; appended when none.
   static bool ReplaceRequestHeader(IRequestHeaders* aRequest, const QString& aName, const QString& aValue);
   // Queues an address for the page; a newer one replaces (and cancels) an older.
-  bool RequestURL(const QString& aURL, int aPageID);
+  bool RequestURL(const QString& aURL, int aPageID) override;
   bool GetURLRequestResult(QString& aText, int& aPageID);
   bool CancelURLRequest();
   int URLRequestStatus() const;

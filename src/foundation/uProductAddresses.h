@@ -21,6 +21,11 @@ inline QString ProductContributionURI() { return QString::fromLatin1(kProductCon
 inline QString ProductSuggestionURI() { return QString::fromLatin1(kProductSuggestionURL); }
 inline QString ProductBugReportURI() { return QString::fromLatin1(kProductBugReportURL); }
 
+// The Tor Project's pages the web tabs open from the Tor menu: asking for a bridge
+// address, and checking that the connection goes through the Tor network.
+inline QString TorBridgeRequestURI() { return QStringLiteral("https://bridges.torproject.org/"); }
+inline QString TorConnectionCheckURI() { return QStringLiteral("https://check.torproject.org/"); }
+
 // The security warning's links and footer, by role: the anti-phishing working
 // group and the site that fights badware (their host names are the link texts),
 // the Safe Browsing provider's unwanted-software policy and advisory pages, and

@@ -25,6 +25,10 @@ class THTTPCEFPanelCalls final : public IHTTPCEFPanelCalls {
     return FManager.CheckUserAgentDomain(aURI, Type, Text) ? Text : QString();
   }
   void RefreshSpeedDialInfo() override { FManager.RefreshSpeedDialInfo(); }
+  bool UpdateSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle,
+                           const ISpeedDialImage* aFavIcon) override {
+    return FManager.UpdateSpeedDialInfo(aPosition, aURI, aTitle, nullptr, aFavIcon, nullptr, 0);
+  }
   bool SpeedDial_URIExists(const QString& aURI) override { return FManager.SpeedDial_URIExists(aURI); }
   int LoginStatus(const QString& aURI, const QString& aHost, const QString& aRealm, int aPort) override {
     return FManager.LoginManager_GetItemStatus(aURI, aHost, aRealm, aPort);

@@ -14,6 +14,7 @@
 class IChromiumBrowserConfig;
 class ICefAuthCallback;
 class ICefDownloadItemCallback;
+class ISpeedDialImage;
 struct TCEFDownloadReport;
 class TDownloadManager;
 
@@ -30,6 +31,9 @@ class IHTTPCEFPanelCalls {
   virtual QString DynamicUserAgent(const QString& aURI) = 0;
   // The speed dial shows its stored pictures again (a large icon came).
   virtual void RefreshSpeedDialInfo() = 0;
+  // Cell aPosition takes the address, the title and the favicon (none: the cell's is removed).
+  virtual bool UpdateSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle,
+                                   const ISpeedDialImage* aFavIcon) = 0;
   // True when aURI is the address of a speed-dial cell (its large icon is kept).
   virtual bool SpeedDial_URIExists(const QString& aURI) = 0;
   // The login queue's status of that login (3 granted, 4 cancelled) and, when

@@ -55,7 +55,9 @@ class IWebPanel : public virtual ITabContentsPanel {
 };
 
 // The Chromium web panel: it alone shows the downloads and the developer tools.
-class ICEFPanel : public IWebPanel {};
+// A virtual base beside the web panel base's own IWebPanel, so the Chromium panel
+// is one IWebPanel.
+class ICEFPanel : public virtual IWebPanel {};
 
 // --- Pages
 // A page class derives these interfaces beside its base page class, which

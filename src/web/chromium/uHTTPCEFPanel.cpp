@@ -143,7 +143,7 @@ void THTTPCEFPanel::WndProc(TMessage& aMessage) {
   const auto* const Row = std::find_if(std::begin(kRows), std::end(kRows),
                                        [&](const TRow& aRow) { return aRow.Msg == aMessage.Msg; });
   if (Row == std::end(kRows)) {
-    TWebPanel::WndProc(aMessage);
+    if (!PrivDataReplyMsg(aMessage)) TWebPanel::WndProc(aMessage);
     return;
   }
   try {
@@ -167,8 +167,6 @@ void THTTPCEFPanel::BrowserCreatedMsg() {
 }
 
 // --- What the tab page asks -------------------------------------------------------------------------
-
-bool THTTPCEFPanel::ShowPageID(int) { return true; }
 
 void THTTPCEFPanel::OpenDelayedURI() {
   // The tab is shown: an address opened while it was delayed loads now.

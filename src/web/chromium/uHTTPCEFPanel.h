@@ -94,6 +94,7 @@ class TSpeedButton;
 class TPendingURLRequestManager;
 class TPopupMenuEx;
 class TStatusBarEx;
+class THTTPCEFStatusBar;
 struct TGestureEventInfo;
 
 // To the panel's own window: the runtime created the browser.
@@ -157,6 +158,7 @@ constexpr std::uint32_t kTransitionServerRedirect = 0x80000000;
 class IHTTPCEFPanelCalls;
 
 class THTTPCEFPanel : public TWebPanel,
+                      public ICEFPanel,
                       public IHTTPCEFThreadPanel,
                       public ICEFPopupHostPage,
                       public IGestureKeyTarget,
@@ -528,6 +530,127 @@ class THTTPCEFPanel : public TWebPanel,
   // blocker, 4 popup blocker) open above their panel.
   void StatusBarMouseUp(TMouseButton aButton, int aX);
   // --- end of the w09b block
+
+  // --- w12 block: toolbar, status bar, find, tools, saving
+  // To the panel's own window: the runtime deleted its cookies (WPARAM 1, LPARAM the count).
+  static constexpr win::UINT CEF_COOKIES_DELETED = 0x8364;
+  // The navigation bar's commands (uHTTPCEFPanelToolbar.cpp), main thread.
+  void ButtonBarAddBookmark(TObject* Sender) override;
+  void ButtonBarStop(TObject* Sender) override;
+  void ButtonBarBack(TObject* Sender) override;
+  void ButtonBarBackHist(TObject* Sender) override;
+  void ButtonBarForward(TObject* Sender) override;
+  void ButtonBarReload(TObject* Sender) override;
+  void ButtonBarHome(TObject* Sender) override;
+  void ButtonBarServerInfo(TObject* Sender) override;
+  void ButtonBarFeed(TObject* Sender) override;
+  void ButtonBarPrint(TObject* Sender) override;
+  void ButtonBarIntSettings(TObject* Sender) override;
+  void ButtonBarAdvSettings(TObject* Sender) override;
+  void ButtonBarIncZoom(TObject* Sender) override;
+  void ButtonBarDecZoom(TObject* Sender) override;
+  void ButtonBarResetZoom(TObject* Sender) override;
+  void ButtonBarInspectElement(TObject* Sender) override;
+  // Tag 1 loads images, 6 runs scripts, 9 is offline; false for any other tag and without a browser.
+  void ButtonBarGetMIBooleanValue(TObject* Sender, int aTag, bool& aValue) override;
+  void ButtonBarSaveAsImage(TObject* Sender) override;
+  void ButtonBarTorShowLog(TObject* Sender) override;
+  void ButtonBarTorShowWarnings(TObject* Sender) override;
+  void ButtonBarTorChangeIP(TObject* Sender) override;
+  void ButtonBarTorRequestBridge(TObject* Sender) override;
+  void ButtonBarTorCheckConnection(TObject* Sender) override;
+  void ButtonBarTorConfiguration(TObject* Sender) override;
+  void ButtonBarQRCodeGenerator(TObject* Sender) override;
+  // The bookmark explorer's commands act only while the bar shows (or in full
+  // screen) inside a browser tab; the lists close in every case.
+  void BookmarkExplorerItemClick(TObject* Sender, TShiftState aShift) override;
+  void BookmarkExplorerOpenBookmark(TObject* Sender) override;
+  void BookmarkExplorerOpenBookmarkBkg(TObject* Sender) override;
+  void BookmarkExplorerOpenBookmarkIncognito(TObject* Sender) override;
+  // The last feed title equal to aText, searching from the end; -1 for none.
+  int FeedInfoLbxDataFind(const QString& aText) override;
+  void SetFocusedComponent() override;
+  void SetNextCompFocused() override;
+  // A tab left keeps its browser alive at zero size; ShowPageID brings it back.
+  void UnFocus() override;
+  // The home page of the settings; false without the service object or when it did not load.
+  bool GoHome(bool aLoadInitByUser);
+  void StopNavigation();
+
+  // Private data (uHTTPCEFPanelPrivData.cpp). The bar's tag: 15 the cache, 16
+  // cookies, 17 the history, 18 the logins, 19 to 28 one kind of the current
+  // site's data (no reply, no box), any other everything. The box shows once
+  // every requested kind replied.
+  void ButtonBarClearPrivData(TObject* Sender, int aTag) override;
+
+  // Settings and the speed dial (uHTTPCEFPanelSettings.cpp). aPage non-zero: the
+  // dialog's first page; else aTab (below 0: the Network page).
+  void ShowConfigDialog(int aPage, int aTab) override;
+  // The speed dial's configuration command: the dialog on its Speed Dial page.
+  void SpeedDialConfiguration(TObject* Sender) override;
+  // Cell aPosition takes the page's address, title and favicon.
+  bool UpdateSpeedDialItem(int aPosition) override;
+  bool GetSpeedDialSnapshot(QString& aURI, QString& aTitle, std::unique_ptr<TImageResourceElement>& aFavIcon);
+
+  // Developer tools, captures and saving (uHTTPCEFPanelSaving.cpp, uHTTPCEFPanelDevTools.cpp).
+  // Shows the tools in the last layout; a point other than (INT_MIN, INT_MIN) inspects the element there.
+  void ShowDevTools(const TPoint& aInspectElementAt);
+  bool SwitchDevTools() override;
+  // Asks for a PNG name (the title's, or "Document.png") and captures the page into it.
+  void SaveAsImage();
+  // The capture requests; the result of the last one only is written.
+  void RequestScreenshot(const QString& aFileName);
+  void RequestMHTMLSnapshot(const QString& aFileName);
+  // 1 HTML, 2 shortcut, 3 MHTML, 4 text; the filter's extension appended when missing.
+  void ButtonBarSaveFile(TObject* Sender, const QString& aFileName, int aFilterIndex) override;
+  void ButtonBarPrintToPDF(TObject* Sender) override;
+  // Any thread: a DevTools method's result (aData the result's "data" string) and
+  // the page's source or text as asked for by a save.
+  void WriteDevToolsMethodResult(int aMessageID, bool aSuccess, const QString& aData);
+  void WritePageTextResult(const QString& aText);
+  int DevToolsMethodID();
+  // The id after aID: 1, 2, ... 2147483646, then 0 again.
+  static int NextDevToolsMethodID(int aID);
+
+  // The status bar (uHTTPCEFPanelStatusBar.cpp): panel 0 takes the bar's width
+  // less five icon panels; the widths scale by the screen's pixels per inch.
+  int GetStatusTextPanelWidth() const;
+  static int GetStatusIconPanelWidth();
+  void StatusBarDrawPanel(gfx::HDC aDC, int aPanel, const TRect& aRect);
+  void StatusBarMouseMove(int aX, int aY);
+  // What resting the mouse on icon panel aPanel (1 to 5) tells.
+  QString StatusPanelHint(int aPanel);
+  // The external-address page of the settings, fetched and shown for this page.
+  void ShowExternalIP();
+
+ protected:
+  void Resize() override;
+  // The developer tools' and the find bar's pictures (uHTTPCEFPanelGlyphs.cpp).
+  void LoadStatusImages() override;
+
+ private:
+  // The deletion replies to the tab's window; false for another message.
+  bool PrivDataReplyMsg(const TMessage& aMessage);
+  void PrivDataDeleted(int aKind, bool aSuccess);
+  void AssignToolbarEvents();
+  void StartDevToolsCapture(const QString& aMethod, const TRefPtr<ICefDictionaryValue>& aParams,
+                            const QString& aFileName, bool aMHTML);
+  void ShowCertificateDialog(const QByteArray& aCertificate);
+  void AssignStatusBarPainting(THTTPCEFStatusBar& aBar);
+  bool StatusBarThemed();
+  void DrawStatusTextPanel(gfx::HDC aDC, const TRect& aRect);
+  bool BookmarkCommandsUsable();
+  void OpenBookmarkInBackground(int aPageType);
+  void OpenTorPage(const QString& aURI);
+  bool FShowDelayedMsg = false;
+  // A clearing waits for its replies; none is reported once its box was shown.
+  bool FPrivDataAwaited = false;
+  // The target of an HTML or text save (FSavingHTML, FSavingText); main thread
+  // and the text result's thread, one after the other.
+  QString FFileName;
+
+ public:
+  // --- end of the w12 block
 
   // --- w11 block: the page's render process: its messages (uHTTPCEFPanelRenderMessages.cpp)
   // and its end (uHTTPCEFPanelResults.cpp)
@@ -916,7 +1039,8 @@ class THTTPCEFPanel : public TWebPanel,
   enum class TDeferredClose { None, Asked, Forced };
   TDeferredClose FDeferredClose = TDeferredClose::None;
   bool FUseGestures = false;
-  bool FSavingHTML = false, FSavingText = false, FSavingMHTML = false, FSavingPNG = false;
+  // Set on the main thread, taken by the result events on the runtime's threads.
+  std::atomic<bool> FSavingHTML{false}, FSavingText{false}, FSavingMHTML{false}, FSavingPNG{false};
   QString FLastSearch;
   // Stored by the runtime's threads: guarded by FBrowserInfoMutex.
   TCEFJSDialogInfo FJSDialogInfo;

@@ -26,6 +26,7 @@
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uCEFPageHelpers.h"
 #include "web/chromium/uHTTPCEFPanel.h"
+#include "web/chromium/uHTTPCEFStatusBar.h"
 #include "web/common/uButtonBar.h"
 #include "web/common/uExternalProtocol.h"
 #include "web/common/uKeyMouseGestureEngine.h"
@@ -86,7 +87,9 @@ void THTTPCEFPanel::CreateDialogInfos() {
 }
 
 void THTTPCEFPanel::CreateStatusBar() {
-  FStatusBar = TComponent::CreateOwned<TStatusBarEx>(*this);
+  auto* Bar = TComponent::CreateOwned<THTTPCEFStatusBar>(*this);
+  AssignStatusBarPainting(*Bar);
+  FStatusBar = Bar;
   FStatusBar->SetParent(this);
   FStatusBar->SetAlign(alBottom);
   FStatusBar->SetSizeGrip(false);
@@ -161,6 +164,7 @@ ICEFPanelModule* THTTPCEFPanel::PanelModule() const { return dynamic_cast<ICEFPa
 void THTTPCEFPanel::AssignBrowserEvents() {
   FWebBrowser->OnAfterCreated = [this](TChromiumCore&, TCefBrowserArg aBrowser) { WebBrowserAfterCreated(aBrowser); };
   AssignPageEvents();
+  AssignToolbarEvents();
   FWebBrowser->OnProcessMessageReceived = [this](TChromiumCore&, TCefBrowserArg, TCefFrameArg aFrame, TCefProcessId,
                                                   const TRefPtr<ICefProcessMessage>& aMessage, bool& aHandled) {
     WebBrowserProcessMessageReceived(aFrame, aMessage, aHandled);

@@ -151,6 +151,23 @@ void THTTPCEFPanel::UpdateDevToolsLayout() {
 
 bool THTTPCEFPanel::DevToolsVisible() const { return FDevPanel != nullptr && FDevPanel->Visible(); }
 
+void THTTPCEFPanel::ShowDevTools(const TPoint& aInspectElementAt) {
+  if (!HasValidMainFrame() || FDevTools == nullptr) return;
+  // The explorer and the developer tools never show together.
+  HideDockedBookmarkExplorer();
+  // The tools open where they were last shown.
+  SetDevToolsLayout(FLastDevToolsLayout);
+  FWebBrowser->ShowDevTools(aInspectElementAt, FDevTools);
+}
+
+bool THTTPCEFPanel::SwitchDevTools() {
+  if (DevToolsVisible())
+    HideDevTools();
+  else
+    ShowDevTools(TPoint{INT_MIN, INT_MIN});
+  return true;
+}
+
 void THTTPCEFPanel::HideDevTools() {
   if (FWebBrowser == nullptr || FDevTools == nullptr) return;
   SetDevToolsLayout(kDevToolsHidden);

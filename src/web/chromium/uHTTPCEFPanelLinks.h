@@ -31,6 +31,9 @@ class ICEFPanelModule {
   virtual void ShutdownTor() = 0;
   // Every tabbed window reloads its browser tabs (the ad blocker changed).
   virtual void RefreshAllBrowsers() = 0;
+  // Fetches aURL in the background and shows the answer as the connection
+  // information of page aPageID (the status bar's external address).
+  virtual bool RequestURL(const QString& aURL, int aPageID) = 0;
 
  protected:
   ~ICEFPanelModule() = default;

@@ -80,9 +80,11 @@ void THTTPCEFPanel::StatusBarMouseUp(TMouseButton aButton, int aX) {
     case 4:
       ShowStatusMenu(FPopupBlockerMenu, 4);
       break;
+    case 5:
+      ShowExternalIP();
+      break;
     default:
-      // The text panel does nothing; the connection panel's external address
-      // comes with the status bar's drawing and hints.
+      // The text panel does nothing.
       break;
   }
 }

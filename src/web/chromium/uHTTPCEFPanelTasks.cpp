@@ -247,9 +247,11 @@ void THTTPCEFPanel::HandlePendingTasks() {
     if (const TTabPage* Shown = ParentPage(); Shown != nullptr && Shown->SelectedPage()) SetScreenCursor();
     LogShownPage();
   }
+  if ((Mask & PT_SAVE_AS_IMAGE) != 0) SaveAsImage();
   if ((Mask & PT_OPEN_URI) != 0)
     for (const TCEFOpenRequest& Request : Copy.OpenRequests) OpenPendingURI(Request);
   if ((Mask & PT_ERROR_MSG) != 0) ShowErrorMsg(Copy.ErrorTitle, Copy.ErrorMsg);
+  if ((Mask & PT_SHOW_DEVTOOLS) != 0) ShowDevTools(Copy.PendingPoint);
   if ((Mask & PT_SEND_EMAIL) != 0)
     {
       if (TPageTabBody* Body = EnclosingBody()) (void)Body->RequestNewTab_EmailMessageEditor(Copy.PendingEmail, false);

@@ -79,7 +79,7 @@ struct TWebHistoryColumns {
 TWebHistoryColumns HistoryRowColumns(const TRect& aRow, int aColCount, bool aGaps);
 
 class TWebPanel : public TTabContentsPanel,
-                  public IWebPanel,
+                  public virtual IWebPanel,
                   public IButtonBarHost,
                   public IWebPagePanel,
                   public ISpeedDialHost {

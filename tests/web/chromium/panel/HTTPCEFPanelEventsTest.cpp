@@ -17,6 +17,7 @@
 #include "service/manager/uDownloadManager.h"
 #include "service/settings/uDMSettings.h"
 #include "storage/settings/uProtocolList.h"
+#include "platform/vcl/ComboBox.h"
 #include "support/web/StoredHistory.h"
 #include "ui/pages/uPageTypes.h"
 #include "ui/pages/uBrowserTabPages.h"
@@ -380,4 +381,15 @@ TEST_F(CEFPanelEvents, MainFrameRequestsNavigationsAndLoadStartsReachTheTabsOwnS
   ASSERT_TRUE(RunOnRuntimeThread(
       [&] { P.WebBrowser()->OnLoadStart(*P.WebBrowser(), Browser(), MainFrame(), 0); }));
   EXPECT_EQ(P.CurrentURI(), FrameURL) << "the frame's address is the page's now";
+}
+
+TEST_F(CEFPanelEvents, AMainFrameNavigationThatGoesAheadClosesTheFindBar) {
+  TTaskPanel& Tab = Browsing();
+  Tab.ShowSearchBar(false);
+  Tab.SearchBox()->SetText(u"Quill"_s);
+  Tab.FindNext(false);
+  ASSERT_TRUE(Tab.SearchPnlVisible());
+  EXPECT_FALSE(BeforeBrowse(u"https://www.example.test/next"_s, kLink, true));
+  EXPECT_TRUE(PumpUntil([&] { return !Tab.SearchPnlVisible(); }));
+  EXPECT_FALSE(Tab.ShowingSearchResults()) << "the highlights went with it";
 }

@@ -184,3 +184,15 @@ TEST_F(HTTPCEFPanelFind, ALeftClickOnAnIconOpensItsMenuAndAnyOtherClickNothing) 
   Tab.SetVisibleStatusBar(false);
   EXPECT_EQ(Tab.GetStatusPanelAt(2), -1);
 }
+
+TEST_F(HTTPCEFPanelFind, TextsDifferingOnlyInCaseAreOneLineOfTheHistory) {
+  THTTPCEFPanel& Tab = MakePanel();
+  Tab.ShowSearchBar(false);
+  TComboBox& Box = *Tab.SearchBox();
+  for (const QString& Text : {u"Quill"_s, u"QUILL "_s, u"quill"_s, u"Quillmere"_s}) {
+    Box.SetText(Text);
+    Tab.AddSearchToHistory();
+  }
+  EXPECT_EQ(Box.Items(), QStringList({u"Quill"_s, u"Quillmere"_s}));
+  Tab.CloseSearchBar();
+}

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <algorithm>
 
+#include "bookmarks/uBookmarksDBThread.h"
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/wrappers/CefScriptedBrowser.h"
 #include "foundation/uGlobalVarInitialization.h"
@@ -63,6 +64,10 @@ void HTTPCEFPanelFixture::SetUp() {
   Service->SetThreadFactory(TManagedThread::SettingsDB, {});
   if (HistoryDatabase) Service->SetThreadFactory(TManagedThread::CacheDB, {});
   if (WebDatabase) Service->SetThreadFactory(TManagedThread::WebDB, {});
+  if (BookmarksDatabase)
+    Service->SetThreadFactory(TManagedThread::BookmarksDB, [](TDownloadManager& aOwner) {
+      return std::unique_ptr<win::TThread>(CreateDatabaseThread<TBookmarksDBThread>(DatabaseOwner(&aOwner)));
+    });
   Service->AfterCreation();
   ReportMainModuleBits(*Service->Get());
   ASSERT_TRUE(win::RunUntil([&] { return Service->Status() == DM_STATUS_RUNNING; }, kPatience));

@@ -53,6 +53,10 @@ class TCEFModuleForm final : public TPageModuleForm, public ICEFPanelModule {
   void StartTor() override { ModuleCalls << QStringLiteral("StartTor"); }
   void ShutdownTor() override { ModuleCalls << QStringLiteral("ShutdownTor"); }
   void RefreshAllBrowsers() override { ModuleCalls << QStringLiteral("RefreshAllBrowsers"); }
+  bool RequestURL(const QString& aURL, int aPageID) override {
+    ModuleCalls << QStringLiteral("RequestURL %1 %2").arg(aURL).arg(aPageID);
+    return true;
+  }
 
   QStringList NewWindows;
   // The Tor switches and refreshes asked, in order.
@@ -144,4 +148,6 @@ class HTTPCEFPanelFixture : public TCefComponentFixture {
   bool HistoryDatabase = false;
   // Set before SetUp: web.db (saved logins) runs for real in the profile's folder.
   bool WebDatabase = false;
+  // Set before SetUp: the bookmarks database (with the profile's first bookmarks) runs for real.
+  bool BookmarksDatabase = false;
 };

@@ -27,6 +27,10 @@ class TTaskPanel final : public THTTPCEFPanel {
     if (Dialogs) BoxesWhenOpened = static_cast<int>(Dialogs->Boxes.size());
     return true;
   }
+  // The refreshes asked for stay recorded: a real one would load the test's
+  // address again and answer with its own error box.
+  void BrowserRefresh(bool /*aIgnoreCache*/) override { ++Refreshes; }
+  int Refreshes = 0;
   // As the runtime's making of a page's popup browser into this tab marks it.
   void MarkPopupCreatedHere() { FFirstPopupNavigation = true; }
   // As the find-result event stores its result.
