@@ -14,6 +14,7 @@ hat in its bar; afterwards no file of the profile holds that page's address.
 
   chromium_tab_e2e.py <quillmere executable> [picture]
 """
+import contextlib
 import os
 import re
 import subprocess
@@ -89,6 +90,34 @@ def await_colour(window, root, colour, what, log_path):
 def start(executable, env, log_path, *arguments):
     with open(log_path, "wb") as log:
         return subprocess.Popen([executable, *arguments], env=env, stdout=log, stderr=log)
+
+
+@contextlib.contextmanager
+def chromium_page_shown(executable, prefix, pages):
+    """The program on a fresh profile, started with the loopback site's "page.html"
+    (one of pages), which opened in a Chromium tab and painted its colour at SPOT;
+    yields (program, root, log_path, window). Whatever still runs at the end is
+    killed, and the site stopped."""
+    with tempfile.TemporaryDirectory(prefix=prefix) as root:
+        site = LoopbackSite(root, pages)
+        env = environment(root)
+        env["QT_LOGGING_RULES"] = "quill.app.tabs.debug=true"
+        log_path = os.path.join(root, "program.log")
+        program = None
+        try:
+            program = start(executable, env, log_path, site.url("page.html"))
+            tabbed_window()
+            wait_for(lambda: OPENED.search(text_of(log_path)), START_TIMEOUT, "the address's tab")
+            if int(OPENED.search(text_of(log_path)).group(1)) != CHROMIUM_PAGE:
+                raise SystemExit(f"the address did not open in a Chromium tab\n{text_of(log_path)}")
+            decline_bookmark_import()
+            wait_for(lambda: near(pixel(tabbed_window(), root, *SPOT), PAGE_COLOUR), 60, "the page on screen")
+            yield program, root, log_path, tabbed_window()
+        finally:
+            if program is not None and program.poll() is None:
+                program.kill()
+                program.wait()
+            site.stop()
 
 
 def first_tab(log_path, page_type):

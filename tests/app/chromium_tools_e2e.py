@@ -11,16 +11,13 @@ its count as chromium-find-bar.png.
   chromium_tools_e2e.py <quillmere executable> [picture folder]
 """
 import os
-import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from chromium_tab_e2e import CHROMIUM_PAGE, OPENED, PAGE_COLOUR, SPOT, near  # noqa: E402
-from instance_e2e import environment, wait_for  # noqa: E402
-from loopback_site import LoopbackSite  # noqa: E402
+from chromium_tab_e2e import PAGE_COLOUR, SPOT, chromium_page_shown, near  # noqa: E402
+from instance_e2e import wait_for  # noqa: E402
 from own_engine_tab_e2e import close, grab, pixel, text_of  # noqa: E402
-from program_e2e import START_TIMEOUT, decline_bookmark_import, tabbed_window, xdotool  # noqa: E402
+from program_e2e import tabbed_window, xdotool  # noqa: E402
 
 # The tools' button row: 3 pixels in, a button 23 wide every 26 pixels (at 96 dpi),
 # the layouts left, right and bottom in that order.
@@ -55,64 +52,45 @@ def press(window, x, y):
 def main():
     executable = sys.argv[1]
     pictures = sys.argv[2] if len(sys.argv) > 2 else None
-    with tempfile.TemporaryDirectory(prefix="quill-chromium-tools-") as root:
-        site = LoopbackSite(root, {"page.html": PAGE})
-        env = environment(root)
-        env["QT_LOGGING_RULES"] = "quill.app.tabs.debug=true"
-        log_path = os.path.join(root, "program.log")
-        program = None
+    shown = chromium_page_shown(executable, "quill-chromium-tools-", {"page.html": PAGE})
+    with shown as (program, root, log_path, window):
+        top, bottom = page_edges(window, root, *SPOT)
+        # A point low in the page, which the tools docked at the bottom cover.
+        low = (SPOT[0], bottom - 20)
+        xdotool("mousemove", "--window", window, str(SPOT[0]), str(SPOT[1]))
+        xdotool("click", "1")
+        xdotool("key", "F12")
         try:
-            with open(log_path, "wb") as log:
-                program = subprocess.Popen([executable, site.url("page.html")], env=env, stdout=log, stderr=log)
-            tabbed_window()
-            wait_for(lambda: OPENED.search(text_of(log_path)), START_TIMEOUT, "the address's tab")
-            if int(OPENED.search(text_of(log_path)).group(1)) != CHROMIUM_PAGE:
-                raise SystemExit(f"the address did not open in a Chromium tab\n{text_of(log_path)}")
-            decline_bookmark_import()
-            wait_for(lambda: near(pixel(tabbed_window(), root, *SPOT), PAGE_COLOUR), 60, "the page on screen")
-            window = tabbed_window()
-            top, bottom = page_edges(window, root, *SPOT)
-            # A point low in the page, which the tools docked at the bottom cover.
-            low = (SPOT[0], bottom - 20)
-            xdotool("mousemove", "--window", window, str(SPOT[0]), str(SPOT[1]))
-            xdotool("click", "1")
-            xdotool("key", "F12")
-            try:
-                wait_for(lambda: not near(pixel(window, root, *low), PAGE_COLOUR), 30, "the tools at the bottom")
-            except SystemExit as failed:
-                raise SystemExit(f"{failed}\n{text_of(log_path)}")
-            _, shrunk = page_edges(window, root, SPOT[0], top + 20)
-            if pictures:
-                grab(window, os.path.join(pictures, "devtools-bottom.png"))
-            # The row of the tools' panel begins below the page, the tab's status bar
-            # and the splitter (the page's last row lies within 8 pixels below shrunk).
-            row = shrunk + 4 + STATUS_BAR + SPLITTER
-            press(window, BUTTON_X["left"], row + BUTTON_Y)
-            wait_for(lambda: near(pixel(window, root, *low), PAGE_COLOUR), 30, "the page back below")
-            wait_for(lambda: not near(pixel(window, root, 40, top + 40), PAGE_COLOUR), 30, "the tools at the left")
-            if pictures:
-                grab(window, os.path.join(pictures, "devtools-left.png"))
-            press(window, BUTTON_X["right"], top + BUTTON_Y)
-            wait_for(lambda: near(pixel(window, root, 40, top + 40), PAGE_COLOUR), 30, "the page back at the left")
-            if pictures:
-                grab(window, os.path.join(pictures, "devtools-right.png"))
-            xdotool("key", "F12")
-            wait_for(lambda: near(pixel(window, root, *low), PAGE_COLOUR), 30, "the tools hidden")
-            press(window, *SPOT)
-            xdotool("key", "F3")
-            wait_for(lambda: page_edges(window, root, *SPOT)[1] < bottom - 16, 30, "the find bar below the page")
-            xdotool("type", "--delay", "50", "Quill")
-            xdotool("sleep", "1")
-            if pictures:
-                grab(window, os.path.join(pictures, "chromium-find-bar.png"))
-            xdotool("key", "Escape")
-            wait_for(lambda: page_edges(window, root, *SPOT)[1] >= bottom - 8, 30, "the find bar closed")
-            code = close(tabbed_window(), program)
-        finally:
-            if program is not None and program.poll() is None:
-                program.kill()
-                program.wait()
-            site.stop()
+            wait_for(lambda: not near(pixel(window, root, *low), PAGE_COLOUR), 30, "the tools at the bottom")
+        except SystemExit as failed:
+            raise SystemExit(f"{failed}\n{text_of(log_path)}")
+        _, shrunk = page_edges(window, root, SPOT[0], top + 20)
+        if pictures:
+            grab(window, os.path.join(pictures, "devtools-bottom.png"))
+        # The row of the tools' panel begins below the page, the tab's status bar
+        # and the splitter (the page's last row lies within 8 pixels below shrunk).
+        row = shrunk + 4 + STATUS_BAR + SPLITTER
+        press(window, BUTTON_X["left"], row + BUTTON_Y)
+        wait_for(lambda: near(pixel(window, root, *low), PAGE_COLOUR), 30, "the page back below")
+        wait_for(lambda: not near(pixel(window, root, 40, top + 40), PAGE_COLOUR), 30, "the tools at the left")
+        if pictures:
+            grab(window, os.path.join(pictures, "devtools-left.png"))
+        press(window, BUTTON_X["right"], top + BUTTON_Y)
+        wait_for(lambda: near(pixel(window, root, 40, top + 40), PAGE_COLOUR), 30, "the page back at the left")
+        if pictures:
+            grab(window, os.path.join(pictures, "devtools-right.png"))
+        xdotool("key", "F12")
+        wait_for(lambda: near(pixel(window, root, *low), PAGE_COLOUR), 30, "the tools hidden")
+        press(window, *SPOT)
+        xdotool("key", "F3")
+        wait_for(lambda: page_edges(window, root, *SPOT)[1] < bottom - 16, 30, "the find bar below the page")
+        xdotool("type", "--delay", "50", "Quill")
+        xdotool("sleep", "1")
+        if pictures:
+            grab(window, os.path.join(pictures, "chromium-find-bar.png"))
+        xdotool("key", "Escape")
+        wait_for(lambda: page_edges(window, root, *SPOT)[1] >= bottom - 8, 30, "the find bar closed")
+        code = close(tabbed_window(), program)
         if code != 0:
             raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
         print("F12 docked the developer tools at the bottom, their buttons moved them left and right, "
