@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +40,7 @@
 #include "storage/core/uCacheDBThread.h"
 #include "storage/core/uMessageNumbers.h"
 #include "support/NginxServer.h"
+#include "support/TestChild.h"
 #include "support/html/DocPdfPrintService.h"
 #include "support/web/ExplorerClicks.h"
 #include "support/web/PageModuleForm.h"
@@ -381,10 +381,10 @@ TEST_F(HTTPPanelTest, TheQRCodeOfThePageGivesItsAddressBack) {
   ASSERT_FALSE(Picture.isNull());
   const QString File = Folder.filePath(QStringLiteral("code.png"));
   ASSERT_TRUE(Picture.save(File));
-  QProcess Reader;
-  Reader.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), File});
-  ASSERT_TRUE(Reader.waitForFinished(20000));
-  EXPECT_EQ(QString::fromUtf8(Reader.readAllStandardOutput()).trimmed(), Address);
+  QByteArray Read;
+  ASSERT_TRUE(RunChildToEnd(QStringLiteral("/usr/bin/zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), File},
+                            Read, 20000));
+  EXPECT_EQ(QString::fromUtf8(Read).trimmed(), Address);
 }
 
 TEST_F(HTTPPanelTest, PrintingAsksThePrintDialogAndTellsHowTheJobWent) {

@@ -4,12 +4,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "AppTestSupport.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/JumpList.h"
+#include "support/TestChild.h"
 #include "ui/controls/uImgLibrary.h"
 
 namespace {
@@ -40,11 +40,12 @@ QString ReadText(const QString& aPath) {
 
 // desktop-file-validate's verdict: empty when the file passes.
 QString Validate(const QString& aPath) {
-  QProcess Tool;
-  Tool.start(QStringLiteral("desktop-file-validate"), {aPath});
-  if (!Tool.waitForFinished(10000)) return QStringLiteral("desktop-file-validate did not run");
-  const QString Output = QString::fromUtf8(Tool.readAllStandardOutput() + Tool.readAllStandardError());
-  return Tool.exitCode() == 0 && !Output.contains(QLatin1String("error")) ? QString() : Output;
+  QByteArray Said;
+  QByteArray Errors;
+  const bool Passed = RunChildToEnd(QStringLiteral("/usr/bin/desktop-file-validate"), {aPath}, Said, 10000, &Errors);
+  const QString Output = QString::fromUtf8(Said + Errors);
+  if (Passed && !Output.contains(QLatin1String("error"))) return {};
+  return Output.isEmpty() ? QStringLiteral("desktop-file-validate did not pass") : Output;
 }
 
 // What a failed check printed, readable.

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +14,7 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/StyleManager.h"
 #include "platform/win/Registry.h"
+#include "support/TestChild.h"
 #include "support/manager/ManagerFixture.h"
 #include "service/manager/uManagerSettings.h"
 #include "ui/controls/uImgLibrary.h"
@@ -197,12 +197,10 @@ TEST_F(StyleChooser, AnExportedPackageListsWithInfoZipAsRootIconEntries) {
     aDialog.SavePkgBtnClick(nullptr);
     EXPECT_EQ(Screen->FileDialogs.back().Options.FileName, QStringLiteral("Fugue"));
   });
-  QProcess Unzip;
-  Unzip.start(QStringLiteral("unzip"), {QStringLiteral("-l"), Out});
-  ASSERT_TRUE(Unzip.waitForFinished(10000));
-  ASSERT_EQ(Unzip.exitCode(), 0);
+  QByteArray Listing;
+  ASSERT_TRUE(RunChildToEnd(QStringLiteral("/usr/bin/unzip"), {QStringLiteral("-l"), Out}, Listing, 10000));
   QStringList Listed;
-  for (const QString& Line : QString::fromUtf8(Unzip.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+  for (const QString& Line : QString::fromUtf8(Listing).split(QLatin1Char('\n'))) {
     const QStringList Fields = Line.simplified().split(QLatin1Char(' '));
     if (Fields.size() == 4 && Fields.last().endsWith(QLatin1String(".png"))) Listed << Fields.last();
   }

@@ -49,6 +49,9 @@ bool TVsftpdServer::Start() {
     }
     aCommand.Program = QStringLiteral("/usr/sbin/vsftpd");
     aCommand.Arguments = {FFolder + QStringLiteral("/vsftpd.conf")};
+    // vsftpd refuses every log-in in a process that was made to load a library more
+    // (the address-sanitizer runs preload the GL driver into every process).
+    aCommand.Environment = {QStringLiteral("LD_PRELOAD=")};
     return WriteTextFile(FFolder + QStringLiteral("/vsftpd.conf"), Config);
   });
 }

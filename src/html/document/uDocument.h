@@ -292,6 +292,9 @@ class TDocument : public TDocumentProcessor,
 
   // The status machine (uDocumentStatusMachine.cpp).
   qint32 DocStatus() const;
+  // True once the engine thread has built the whole tree and writes it no more:
+  // other threads read the tree only then (the status's store publishes it).
+  bool TreeBuilt() const;
   void SetDocStatus(qint32 aValue);
   void NextDocStatus();
   virtual void ParseNextDocStatus();

@@ -21,6 +21,12 @@ constexpr quint32 kTextHandedOn = 11;
 
 qint32 TDocument::DocStatus() const { return FDocStatus.load(); }
 
+bool TDocument::TreeBuilt() const {
+  const qint32 status = FDocStatus.load();
+  return status == DOC_STATUS_IDLE ||
+         (status >= DOC_STATUS_PREPROCESSING_SELECT_RULES && status <= DOC_STATUS_WAIT_FOR_REFRESH);
+}
+
 void TDocument::SetDocStatus(qint32 aValue) {
   const TCSGuard guard(&DocStatusCS);
   if (guard) FDocStatus.store(aValue);

@@ -267,7 +267,7 @@ QString THTMLDocPanel::Document_URI() const {
 
 QString THTMLDocPanel::Document_Title() const {
   const TDocument* document = Document();
-  return document != nullptr ? document->DocTitleStr() : QString();
+  return document != nullptr && document->TreeBuilt() ? document->DocTitleStr() : QString();
 }
 
 QString THTMLDocPanel::ResponseText() const {
@@ -304,7 +304,9 @@ QString THTMLDocPanel::GetDocumentURI(qint32 aPageID) const {
 
 QString THTMLDocPanel::GetDocumentTitle(qint32 aPageID) const {
   const TDocInfo* entry = FDocHistoryList ? FDocHistoryList->GetDocInfo_PageID(aPageID) : nullptr;
-  return entry != nullptr && entry->Document() != nullptr ? entry->Document()->DocTitleStr() : QString();
+  // The tab's caption asks while the page may still be parsed on its engine thread.
+  const TDocument* document = entry != nullptr ? entry->Document() : nullptr;
+  return document != nullptr && document->TreeBuilt() ? document->DocTitleStr() : QString();
 }
 
 const TURI* THTMLDocPanel::GetDocumentBaseURI(qint32 aPageID) const {

@@ -59,8 +59,11 @@ void TQtRequestHook::interceptRequest(QWebEngineUrlRequestInfo& aInfo) {
   };
 
   // The handler's answer comes after its member returned; a handler that answers
-  // later continues or cancels through the callback it was handed.
-  const TKeptAnswers::TOpen held = FAnswers.Open(FBrowser);
+  // later continues or cancels through the callback it was handed. The page (and
+  // this hook with it) can close while the main thread waits: after the waits only
+  // the answers, which outlive it, are used.
+  TKeptAnswers& answers = FAnswers;
+  const TKeptAnswers::TOpen held = answers.Open(FBrowser);
   const auto answered = std::make_shared<TNestedAnswer>();
   const QString url = aInfo.requestUrl().toString();
   const bool navigation = aInfo.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame ||
@@ -80,7 +83,7 @@ void TQtRequestHook::interceptRequest(QWebEngineUrlRequestInfo& aInfo) {
   const bool inTime = raised && answered->Wait(CAnswerWaitMs) == TNestedAnswer::TEnd::Answered;
   const QJsonObject record = answered->Value().toJsonObject();
   if (!inTime || !record.value(QLatin1String("delivered")).toBool()) {
-    FAnswers.Close(held.Index);
+    answers.Close(held.Index);
     keepValues();
     return;
   }
@@ -91,7 +94,7 @@ void TQtRequestHook::interceptRequest(QWebEngineUrlRequestInfo& aInfo) {
                  ? 1
                  : CCancel;
   }
-  FAnswers.Close(held.Index);
+  answers.Close(held.Index);
   if (answer == CCancel) {
     aInfo.block(true);
     return;

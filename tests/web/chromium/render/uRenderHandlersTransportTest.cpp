@@ -86,20 +86,24 @@ TEST_F(RenderHandlersTransport, TheHandlersAnswerTheBrowserProcessThroughTheFram
     const cef_string_t vpage = TextToCefString(page);
     EXPECT_TRUE(snapshot(host, &vpage));
 
-    const cef_string_t vlogin = TextToCefString(QStringLiteral(R"({"event": "focused_node", "id": "p"})"));
+    // The runtime's string points into the text: the text lives as long as it.
+    const QString login = QStringLiteral(R"({"event": "focused_node", "id": "p"})");
+    const cef_string_t vlogin = TextToCefString(login);
     EXPECT_TRUE(script(host, &vlogin));
     EXPECT_EQ(component.Wait(QStringLiteral("isloginformcefmsg")),
               QStringList({"string login", "string pass", "int 10", "int 20", "int 150", "int 22",
                            "string https://login.test/session", "bool false", "string https://login.test/in",
                            "int 1", "bool false"}));
 
-    const cef_string_t vquery = TextToCefString(QStringLiteral(R"({"event": "focused_node", "id": "q"})"));
+    const QString query = QStringLiteral(R"({"event": "focused_node", "id": "q"})");
+    const cef_string_t vquery = TextToCefString(query);
     EXPECT_TRUE(script(host, &vquery));
     EXPECT_TRUE(component.Came(QStringLiteral("hideautofillcefmsg")));
 
-    const cef_string_t vthrown = TextToCefString(QStringLiteral(
+    const QString thrown = QStringLiteral(
         R"({"event": "uncaught_exception", "message": "Uncaught TypeError", "script": "https://login.test/a.js",
-            "line": 1, "column": 1, "frames": []})"));
+            "line": 1, "column": 1, "frames": []})");
+    const cef_string_t vthrown = TextToCefString(thrown);
     EXPECT_TRUE(script(host, &vthrown));
     EXPECT_TRUE(component.Came(QStringLiteral("uncaughtexceptionmsg")));
   }
