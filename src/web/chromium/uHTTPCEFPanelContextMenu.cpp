@@ -13,13 +13,19 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/VclTypes.h"
 #include "platform/win/ClipboardService.h"
+#include "platform/win/Messages.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
 #include "service/manager/uManagerSettings.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uHTTPCEFPanel.h"
+#include "ui/pages/uPageModuleLinks.h"
+#include "web/common/uPopUpModuleLinks.h"
 
 namespace {
+
+// To the main data module: show the spell checker's dictionary selector.
+constexpr win::UINT kShowDictSelectorMsg = 33689;
 
 struct TMenuItemText {
   int Command;
@@ -279,7 +285,10 @@ void THTTPCEFPanel::WebBrowserContextMenuCommand(const TRefPtr<ICefContextMenuPa
       if (FWebBrowser != nullptr) FWebBrowser->DownloadImage(Source, false, 0, false);
       break;
     case CM_SPELL_LANGUAGES:
-      // The main data module's dictionary selector is not built yet.
+      // The selector is the main data module's: it shows from the module's own message.
+      if (const auto* Module = dynamic_cast<const IPopupModule*>(MainDataModule());
+          Module != nullptr && Module->ModuleHandle() != 0)
+        (void)win::PostMessage(Module->ModuleHandle(), kShowDictSelectorMsg, 0, 0);
       break;
     default:
       if (aCommandId >= CM_SPEED_DIAL_FIRST && aCommandId <= CM_SPEED_DIAL_LAST) {
