@@ -13,14 +13,12 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/VclTypes.h"
 #include "platform/win/ClipboardService.h"
-#include "platform/win/Messages.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
 #include "service/manager/uManagerSettings.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 #include "ui/pages/uPageModuleLinks.h"
-#include "web/common/uPopUpModuleLinks.h"
 
 namespace {
 
@@ -286,9 +284,7 @@ void THTTPCEFPanel::WebBrowserContextMenuCommand(const TRefPtr<ICefContextMenuPa
       break;
     case CM_SPELL_LANGUAGES:
       // The selector is the main data module's: it shows from the module's own message.
-      if (const auto* Module = dynamic_cast<const IPopupModule*>(MainDataModule());
-          Module != nullptr && Module->ModuleHandle() != 0)
-        (void)win::PostMessage(Module->ModuleHandle(), kShowDictSelectorMsg, 0, 0);
+      if (IPageModule* Module = MainDataModule()) (void)Module->SendCompMessage(kShowDictSelectorMsg, 0, 0);
       break;
     default:
       if (aCommandId >= CM_SPEED_DIAL_FIRST && aCommandId <= CM_SPEED_DIAL_LAST) {
