@@ -14,6 +14,7 @@
 #include "app/uMainDataModule.h"
 #include "app/uModuleCollaborators.h"
 #include "app/uTabbedForm.h"
+#include "editors/ui/uSpellCheckerDictSelectorFrm.h"
 #include "foundation/uEventThread.h"
 #include "foundation/uStartUpSettings.h"
 #include "i18n/uTranslations.h"
@@ -78,6 +79,12 @@ void TMainDataModule::WndProc(TMessage& aMessage) {
       case MDM_OPEN_PARAMETERS:
         OpenParameters();
         return;
+      case MDM_SHOW_DICT_SELECTOR: {
+        // The chosen languages reach every browser through the configuration.
+        TSpellCheckerDictSelectorLauncher Launcher;
+        if (Launcher.Execute(ActiveForm())) UpdateAllCfg();
+        return;
+      }
       case MDM_REFRESH_WEB_BOOKMARKS:
         RefreshWebBookmarkExplorers();
         return;

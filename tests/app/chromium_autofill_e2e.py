@@ -4,10 +4,12 @@ xvfb-run started, on the Qt WebEngine runtime: the profile's web.db holds two lo
 of a loopback nginx site; a click into the user-name field of the site's login page
 makes the render process of the program's own executable report the login form, and
 the two saved user names are listed under the field, nothing filled yet. Picking the
-second name fills it in; the user types a password and submits the (GET) form, the
-program asks whether to remember the login, naming the host, while the submission
-waits; Yes stores the new password, protected, in the picked login's row, and the
-submission goes on with the filled name. The window then closes with exit code 0.
+second name fills it in; the user types a password and submits the form, the program
+asks whether to remember the login, naming the host, while the submission waits; Yes
+stores the new password, protected, in the picked login's row, and the submission
+goes on with the filled name. This runs with a GET form, then again with a POST form
+(whose body the engine never shows: the page's own submission tells the fields). The
+window then closes with exit code 0.
 
   chromium_autofill_e2e.py <quillmere executable> [picture]
 """
@@ -31,7 +33,7 @@ LOGIN_PAGE = """<!DOCTYPE html>
   form { position: absolute; left: 120px; top: 60px; }
   input { display: block; width: 420px; height: 48px; margin: 0 0 200px 0; font-size: 20px; }
 </style></head>
-<body><form method="get" action="/signed-in.html">
+<body><form method="@METHOD@" action="/signed-in.html">
 <input type="text" name="user" id="user">
 <input type="password" name="pass" id="pass">
 <button type="submit">Sign in</button>
@@ -45,7 +47,10 @@ USERS = ("alice@example.test", "bob@example.test")
 FIELD = (300, 148)
 SECOND_NAME = (175, 200)
 PASSWORD_FIELD = (300, 402)
-TYPED = "n3w pass"
+# What the user types in each run, and what nginx logs of the submission; a POST body
+# goes to the tab only (nginx answers the static page for it).
+RUNS = (("get", "n3w pass", "GET /signed-in.html?user=bob%40example.test&pass=n3w+pass "),
+        ("post", "p0st+pass", "POST /signed-in.html "))
 QUESTION = "^Remember login information$"
 
 
@@ -72,11 +77,77 @@ def remember(database, port):
                        "webaf_value2) VALUES (?, 1, 'user', ?, 'pass', '')", (cursor.lastrowid, user))
 
 
+def sign_in(executable, env, site, method, typed, sent, log_path, picture):
+    """One start on the site's login page of that method: the names are offered, the
+    second picked, typed submitted, the question answered Yes; the running program."""
+    program = run(executable, env, site.url(f"login-{method}.html"), log_path)
+    window = tabbed_window()
+    wait_for(lambda: site.requests(f"/login-{method}.html"), START_TIMEOUT, "the login page's request")
+    decline_bookmark_import(wait=3, required=False)
+    window = tabbed_window()
+
+    def offered():
+        # The page may still be loading at the first click: click again until the form is reported.
+        if not REPORTED.search(text_of(log_path)):
+            xdotool("mousemove", "--window", window, *map(str, FIELD))
+            xdotool("click", "1")
+        return OFFERED.search(text_of(log_path))
+    try:
+        wait_for(offered, 60, f"the saved logins under the {method} form's field")
+    except SystemExit as failed:
+        raise SystemExit(f"{failed}\n{text_of(log_path)}")
+    count = int(OFFERED.search(text_of(log_path)).group(1))
+    if count != len(USERS):
+        raise SystemExit(f"{count} saved logins were offered\n{text_of(log_path)}")
+    if picture:
+        grab(window, picture)
+    before = site.access_text().count(sent)
+
+    xdotool("mousemove", "--window", window, *map(str, SECOND_NAME))
+    xdotool("click", "1")
+    xdotool("mousemove", "--window", window, *map(str, PASSWORD_FIELD))
+    xdotool("click", "1")
+    xdotool("type", "--delay", "50", typed)
+    xdotool("key", "Return")
+    question = xdotool("search", "--sync", "--onlyvisible", "--name", QUESTION, timeout=30)
+    if not question:
+        raise SystemExit(f"no question to remember the {method} login\n{text_of(log_path)}")
+    if site.access_text().count(sent) != before:
+        raise SystemExit(f"the {method} submission did not wait for the question")
+    xdotool("windowfocus", "--sync", question[0])
+    xdotool("key", "Return")
+    wait_for(lambda: site.access_text().count(sent) > before, 30, f"the {method} submission")
+    return program
+
+
+def check_stored(database, typed, earlier):
+    """The picked login's row holds a new password, protected; alice's is untouched.
+    Answers bob's stored value."""
+    def read():
+        with sqlite3.connect(database) as db:
+            return dict(db.execute("SELECT webaf_value1, webaf_value2 FROM autofill").fetchall())
+    # The database thread writes after the answer, not awaited by the submission.
+    try:
+        wait_for(lambda: read().get("bob@example.test") not in (None, "", earlier), 10, "the stored password")
+    except SystemExit:
+        pass
+    rows = read()
+    if sorted(rows) != sorted(USERS) or rows["alice@example.test"] != "" or not rows["bob@example.test"]:
+        raise SystemExit(f"web.db holds {rows}")
+    if rows["bob@example.test"] == earlier:
+        raise SystemExit("the submitted password was not stored")
+    if typed in rows["bob@example.test"] or typed.encode().hex().upper() in rows["bob@example.test"]:
+        raise SystemExit("the password is stored as typed")
+    return rows["bob@example.test"]
+
+
 def main():
     executable = sys.argv[1]
     picture = sys.argv[2] if len(sys.argv) > 2 else None
     with tempfile.TemporaryDirectory(prefix="quill-chromium-autofill-") as root:
-        site = LoopbackSite(root, {"login.html": LOGIN_PAGE})
+        pages = {f"login-{method}.html": LOGIN_PAGE.replace("@METHOD@", method) for method, _, _ in RUNS}
+        # A static page answers a POST too.
+        site = LoopbackSite(root, {**pages, "signed-in.html": "<p>Signed in</p>"}, "error_page 405 =200 $uri;")
         env = environment(root)
         env["QT_LOGGING_RULES"] = "quill.web.chromium.debug=true"
         log_path = os.path.join(root, "program.log")
@@ -91,45 +162,16 @@ def main():
                 raise SystemExit(f"the first start ended badly\n{text_of(log_path)}")
             remember(web_database(root), site.port)
 
-            program = run(executable, env, site.url("login.html"), log_path)
-            window = tabbed_window()
-            wait_for(lambda: site.requests("/login.html"), START_TIMEOUT, "the login page's request")
-            decline_bookmark_import(wait=3, required=False)
-            window = tabbed_window()
-
-            def offered():
-                # The page may still be loading at the first click: click again until the form is reported.
-                if not REPORTED.search(text_of(log_path)):
-                    xdotool("mousemove", "--window", window, *map(str, FIELD))
-                    xdotool("click", "1")
-                return OFFERED.search(text_of(log_path))
-            try:
-                wait_for(offered, 60, "the saved logins under the field")
-            except SystemExit as failed:
-                raise SystemExit(f"{failed}\n{text_of(log_path)}")
-            count = int(OFFERED.search(text_of(log_path)).group(1))
-            if count != len(USERS):
-                raise SystemExit(f"{count} saved logins were offered\n{text_of(log_path)}")
-            if picture:
-                grab(window, picture)
-            if site.access_text().count("/signed-in.html"):
-                raise SystemExit("the form was sent before anyone submitted it")
-
-            xdotool("mousemove", "--window", window, *map(str, SECOND_NAME))
-            xdotool("click", "1")
-            xdotool("mousemove", "--window", window, *map(str, PASSWORD_FIELD))
-            xdotool("click", "1")
-            xdotool("type", "--delay", "50", TYPED)
-            xdotool("key", "Return")
-            question = xdotool("search", "--sync", "--onlyvisible", "--name", QUESTION, timeout=30)
-            if not question:
-                raise SystemExit(f"no question to remember the login\n{text_of(log_path)}")
-            if site.access_text().count("/signed-in.html"):
-                raise SystemExit("the submission did not wait for the question")
-            xdotool("windowfocus", "--sync", question[0])
-            xdotool("key", "Return")
-            wait_for(lambda: "/signed-in.html?user=bob%40example.test&pass=n3w+pass" in site.access_text(), 30,
-                     "the submission with the picked name")
+            stored = None
+            for method, typed, sent in RUNS:
+                log_path = os.path.join(root, f"program-{method}.log")
+                program = sign_in(executable, env, site, method, typed, sent, log_path, picture)
+                picture = None
+                stored = check_stored(web_database(root), typed, stored)
+                if method != RUNS[-1][0]:
+                    code = close(tabbed_window(), program)
+                    if code != 0:
+                        raise SystemExit(f"the {method} run ended with {code}\n{text_of(log_path)}")
             code = close(tabbed_window(), program)
         finally:
             if program is not None and program.poll() is None:
@@ -138,15 +180,9 @@ def main():
             site.stop()
         if code != 0:
             raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
-        with sqlite3.connect(web_database(root)) as db:
-            rows = dict(db.execute("SELECT webaf_value1, webaf_value2 FROM autofill").fetchall())
-        if sorted(rows) != sorted(USERS) or rows["alice@example.test"] != "" or not rows["bob@example.test"]:
-            raise SystemExit(f"web.db holds {rows}")
-        if TYPED in rows["bob@example.test"] or TYPED.encode().hex().upper() in rows["bob@example.test"]:
-            raise SystemExit("the password is stored as typed")
         print("the render process reported the login form, the two saved user names were listed under its field; "
-              "the picked one was filled, the submission waited for the question, the new password "
-              "went protected into its row; exit code 0")
+              "the picked one was filled, the GET and then the POST submission waited for the question, each new "
+              "password went protected into its row; exit code 0")
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "foundation/uFileNames.h"
 #include "app/uLoaderForm.h"
@@ -14,6 +15,9 @@
 #include "support/manager/ManagerFixture.h"
 #include "service/manager/uManagerSettings.h"
 #include "ui/controls/uProgressBarEx.h"
+#include "editors/ui/uSpellCheckerDictSelectorFrm.h"
+#include "platform/vcl/VclTestSupport.h"
+#include "ui/controls/uListBoxEx.h"
 
 namespace {
 
@@ -253,6 +257,41 @@ TEST_F(MainDataModuleMessages, ARestartClosesEverythingAndMarksTheRestart) {
   // The freed windows' notices ask for the same close again.
   ASSERT_TRUE(PumpUntil([&] { return !Module.Forms().HasOpenTabbedForms() && MainForm->Closes() >= 1; }));
   SetMustRestart(false);
+}
+
+TEST_F(MainDataModuleMessages, TheDictionarySelectorsChoiceIsAppliedToTheBrowsersOnlyWhenConfirmed) {
+  TMainModuleServices Services = TestServices();
+  const auto Engines = std::dynamic_pointer_cast<TEnginesDouble>(Services.Engines);
+  ASSERT_NE(Engines, nullptr);
+  TMainDataModule& Module = MakeModule(std::move(Services));
+  ASSERT_TRUE(StartModule(Module));
+  ASSERT_NE(Module.DownloadManager(), nullptr);
+  // The selector stores into the module's manager, found through the main form.
+  MainForm->Module = &Module;
+  const auto Updates = [&] {
+    return Engines->Log.filter(QRegularExpression(QStringLiteral("^cef config .* 1$"))).size();
+  };
+  // Ok stores the checked first row and re-applies the configuration once; Cancel
+  // keeps the setting and applies nothing.
+  for (const bool Confirm : {true, false}) {
+    SCOPED_TRACE(Confirm);
+    ManagerSettings(Module.DownloadManager())->SetCEFWBSpellCheckerDicts(QStringLiteral("fr"));
+    const qsizetype Before = Updates();
+    int Shown = 0;
+    const TRunnerScope Runner([&](TCustomForm& aForm) {
+      auto* Dialog = dynamic_cast<TSpellCheckerDictSelectorFrm*>(&aForm);
+      ASSERT_NE(Dialog, nullptr);
+      ++Shown;
+      Dialog->SpellCheckingLbx->SetSelected(0, true);
+      Confirm ? Dialog->OkBtnClick() : Dialog->CancelBtnClick();
+    });
+    Module.Perform(MDM_SHOW_DICT_SELECTOR, 0, 0);
+    EXPECT_EQ(Shown, 1);
+    const QString Stored = ManagerSettings(Module.DownloadManager())->CEFWBSpellCheckerDicts();
+    EXPECT_EQ(Stored == QStringLiteral("fr"), !Confirm) << Stored.toStdString();
+    EXPECT_FALSE(Stored.isEmpty());
+    EXPECT_EQ(Updates() - Before, Confirm ? 1 : 0);
+  }
 }
 
 }  // namespace

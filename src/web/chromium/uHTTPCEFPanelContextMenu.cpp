@@ -18,8 +18,12 @@
 #include "ui/pages/uBrowserTabPage.h"
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uHTTPCEFPanel.h"
+#include "ui/pages/uPageModuleLinks.h"
 
 namespace {
+
+// To the main data module: show the spell checker's dictionary selector.
+constexpr win::UINT kShowDictSelectorMsg = 33689;
 
 struct TMenuItemText {
   int Command;
@@ -279,7 +283,8 @@ void THTTPCEFPanel::WebBrowserContextMenuCommand(const TRefPtr<ICefContextMenuPa
       if (FWebBrowser != nullptr) FWebBrowser->DownloadImage(Source, false, 0, false);
       break;
     case CM_SPELL_LANGUAGES:
-      // The main data module's dictionary selector is not built yet.
+      // The selector is the main data module's: it shows from the module's own message.
+      if (IPageModule* Module = MainDataModule()) (void)Module->SendCompMessage(kShowDictSelectorMsg, 0, 0);
       break;
     default:
       if (aCommandId >= CM_SPEED_DIAL_FIRST && aCommandId <= CM_SPEED_DIAL_LAST) {

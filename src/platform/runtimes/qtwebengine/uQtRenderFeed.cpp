@@ -119,6 +119,25 @@ void TQtRenderFeed::LoadFailed(int aBrowser, int aCode, const QString& aText, co
                                {QStringLiteral("url"), aUrl}});
 }
 
+void TQtRenderFeed::KeepSentForm(int aBrowser, const QString& aReport) const {
+  const QJsonObject report = AnswerObject(aReport);
+  const QUrl action(report.value(QLatin1String("action")).toString());
+  const QByteArray body = report.value(QLatin1String("body")).toString().toLatin1();
+  if (!Active() || report.value(QLatin1String("event")).toString() != QLatin1String("form_sent") ||
+      !action.isValid() || body.isEmpty() || body.size() > CMaxSentFormBytes)
+    return;
+  const std::lock_guard lock(FSentForms->Lock);
+  FSentForms->Forms.insert(aBrowser, {action.adjusted(QUrl::RemoveFragment), body});
+}
+
+QByteArray TQtRenderFeed::TakeSentForm(int aBrowser, const QUrl& aUrl) const {
+  const std::lock_guard lock(FSentForms->Lock);
+  // The next navigation of the page is the form's, or the page sent it otherwise: either
+  // way the form is gone.
+  const TSentForm form = FSentForms->Forms.take(aBrowser);
+  return form.Action == aUrl.adjusted(QUrl::RemoveFragment) ? form.Body : QByteArray();
+}
+
 void TQtRenderFeed::ReportFocus(int aBrowser, QWebEnginePage& aPage) const {
   aPage.runJavaScript(QStringLiteral("window.quillRenderFeed && window.quillRenderFeed.focusReport()"),
                       QWebEngineScript::ApplicationWorld, [sink = FSink, aBrowser](const QVariant& aAnswer) {
@@ -132,8 +151,12 @@ bool TQtRenderFeed::TakeConsole(int aBrowser, QWebEnginePage& aPage,
                                 int aLine, const QString& aSource) const {
   // Our script's own word: only our world's script knows the mark, and its source is
   // that script's.
-  if (aMessage == FMark && aSource == QLatin1String("userscript:") + CScriptName) {
-    if (Active()) ReportFocus(aBrowser, aPage);
+  if (aMessage.startsWith(FMark) && aSource == QLatin1String("userscript:") + CScriptName) {
+    if (aMessage.size() == FMark.size()) {
+      if (Active()) ReportFocus(aBrowser, aPage);
+    } else if (aMessage.at(FMark.size()) == QLatin1Char(' ')) {
+      KeepSentForm(aBrowser, aMessage.mid(FMark.size() + 1));
+    }
     return true;
   }
   const auto feed = FSink->Get();

@@ -5,9 +5,13 @@
 // listener there tells of each change of the focused element. The page's uncaught
 // errors, which the engine reports only on the console ("Uncaught …"), become the
 // host's uncaught exceptions with their source and line; a failed load is the host's
-// load error.
+// load error. A login form sent by POST is kept with its fields until its request
+// is asked about, since the engine never shows the owner a request's body.
+#include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
+#include <QUrl>
 #include <QWebEnginePage>
 #include <functional>
 #include <memory>
@@ -24,6 +28,8 @@ class TQtRenderFeed {
   static constexpr qsizetype CMaxSnapshotChars = 8 * 1024 * 1024;
   // How long a load's end waits for its snapshot before it is told without one.
   static constexpr int CSnapshotWaitMs = 5000;
+  // The most a kept login form's fields may take (the script keeps to it too).
+  static constexpr qsizetype CMaxSentFormBytes = 65536;
 
   TQtRenderFeed();
 
@@ -46,6 +52,10 @@ class TQtRenderFeed {
   [[nodiscard]] bool TakeConsole(int aBrowser, QWebEnginePage& aPage,
                                  QWebEnginePage::JavaScriptConsoleMessageLevel aLevel, const QString& aMessage,
                                  int aLine, const QString& aSource) const;
+  // A navigation of aBrowser's main frame to aUrl begins: the urlencoded fields of the
+  // login form its page sent by POST just before, when the form went to aUrl (else
+  // empty). The form is forgotten either way; any thread.
+  [[nodiscard]] QByteArray TakeSentForm(int aBrowser, const QUrl& aUrl) const;
 
  private:
   struct TSinkCell {
@@ -53,6 +63,17 @@ class TQtRenderFeed {
     std::shared_ptr<engine::IRenderFeed> Sink;
     [[nodiscard]] std::shared_ptr<engine::IRenderFeed> Get() const;
   };
+  struct TSentForm {
+    QUrl Action;
+    QByteArray Body;
+  };
+  struct TSentForms {
+    mutable std::mutex Lock;  // guards Forms
+    QHash<int, TSentForm> Forms;  // by browser: the last one each sent
+  };
+
+  // Keeps the form of a "form_sent" report of our script (the text after the mark).
+  void KeepSentForm(int aBrowser, const QString& aReport) const;
 
   // Reports where the focus is now (with the DOM when the page changed since).
   void ReportFocus(int aBrowser, QWebEnginePage& aPage) const;
@@ -62,6 +83,7 @@ class TQtRenderFeed {
   const QString FMark;
   // Shared with the engine's answers, which may come after the feed is gone.
   const std::shared_ptr<TSinkCell> FSink = std::make_shared<TSinkCell>();
+  const std::unique_ptr<TSentForms> FSentForms = std::make_unique<TSentForms>();
 };
 
 // The script's answer for a snapshot read as the host's form ({"document": …,

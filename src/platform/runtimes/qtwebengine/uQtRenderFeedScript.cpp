@@ -92,6 +92,24 @@ QString RenderFeedScript(const QString& aMark) {
     return JSON.stringify(report);
   }
 
+  // A form sent by POST: the engine shows the owner its request without the body, so
+  // the fields it sends are told with the mark, before the request leaves. Only forms
+  // with a filled password field, urlencoded as the browser will send them; files and
+  // forms past the bound are left out.
+  const MAX_FORM = 65536;
+  document.addEventListener('submit', function (event) {
+    const form = event.target;
+    if (!(form instanceof HTMLFormElement) || form.method !== 'post') return;
+    if (form.enctype !== 'application/x-www-form-urlencoded') return;
+    if (!Array.from(form.elements).some(function (e) { return e.type === 'password' && e.value; })) return;
+    const fields = new URLSearchParams();
+    for (const [name, value] of new FormData(form, event.submitter || null))
+      if (typeof value === 'string') fields.append(name, value);
+    const body = fields.toString();
+    if (body.length > MAX_FORM) return;
+    console.debug(MARK + ' ' + JSON.stringify({event: 'form_sent', action: form.action, body: body}));
+  }, true);
+
   function tell() { console.debug(MARK); }
   document.addEventListener('focusin', tell, true);
   document.addEventListener('focusout', function (event) {

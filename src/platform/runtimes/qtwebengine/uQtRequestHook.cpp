@@ -39,12 +39,14 @@ void Apply(QWebEngineUrlRequestInfo& aInfo, const QJsonObject& aRequest) {
 }  // namespace
 
 TQtRequestHook::TQtRequestHook(int aBrowser, TSignalRelay& aRelay, TKeptAnswers& aAnswers,
-                               std::function<TRequestValues()> aValues, QObject* aParent)
+                               std::function<TRequestValues()> aValues,
+                               std::function<QByteArray(const QUrl&)> aSentForm, QObject* aParent)
     : QWebEngineUrlRequestInterceptor(aParent),
       FBrowser(aBrowser),
       FRelay(aRelay),
       FAnswers(aAnswers),
-      FValues(std::move(aValues)) {}
+      FValues(std::move(aValues)),
+      FSentForm(std::move(aSentForm)) {}
 
 void TQtRequestHook::interceptRequest(QWebEngineUrlRequestInfo& aInfo) {
   const TRequestValues values = FValues ? FValues() : TRequestValues();
@@ -68,9 +70,13 @@ void TQtRequestHook::interceptRequest(QWebEngineUrlRequestInfo& aInfo) {
   const QString url = aInfo.requestUrl().toString();
   const bool navigation = aInfo.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame ||
                           aInfo.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeSubFrame;
+  QJsonObject request{{"url", url}, {"method", QString::fromLatin1(aInfo.requestMethod())}};
+  if (aInfo.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame && FSentForm)
+    if (const QByteArray body = FSentForm(aInfo.requestUrl()); !body.isEmpty() && aInfo.requestMethod() == "POST")
+      request.insert(QStringLiteral("post_data"), QString::fromLatin1(body.toBase64()));
   const bool raised = FRelay.Raise(
       FBrowser, engine::TStepThread::IO, QStringLiteral("resource_request"), QStringLiteral("on_before_resource_load"),
-      {{"request", QJsonObject{{"url", url}, {"method", QString::fromLatin1(aInfo.requestMethod())}}},
+      {{"request", request},
        {"is_navigation", navigation ? 1 : 0},
        {"is_download", 0},
        {"request_initiator", aInfo.initiator().toString()}},
@@ -112,7 +118,10 @@ void TQtWebEngineBackend::ConnectRequests(int aBrowser, TQtBrowserWindow& aWindo
     return RequestValues(data ? data->RequestContext : 0);
   };
   page.setUrlRequestInterceptor(
-      std::make_unique<TQtRequestHook>(aBrowser, FRelay, FAnswers, values, &page).release());  // owned by the page
+      std::make_unique<TQtRequestHook>(
+          aBrowser, FRelay, FAnswers, values,
+          [this, aBrowser](const QUrl& aUrl) { return FRenderFeed.TakeSentForm(aBrowser, aUrl); }, &page)
+          .release());  // owned by the page
   FDownloads.Watch(aBrowser, page);
 }
 

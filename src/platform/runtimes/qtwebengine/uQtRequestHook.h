@@ -7,7 +7,8 @@
 // offline blocks every request without asking, and do-not-track and referrers are
 // applied to each.
 // The engine lets the hook write headers, never read them: the owner sees a request
-// without headers, and every header it leaves is one it set.
+// without headers, and every header it leaves is one it set. Nor does it show a
+// body: a POST navigation carries the login form the render feed kept for it.
 #include <QWebEngineUrlRequestInterceptor>
 #include <functional>
 
@@ -27,8 +28,10 @@ class TQtRequestHook final : public QWebEngineUrlRequestInterceptor {
 
   // The relay and the answers outlive the page the hook is set on; aValues is read on
   // the main thread for each request.
+  // aSentForm answers, at each main-frame navigation, the fields of the form sent to
+  // its address (empty: none).
   TQtRequestHook(int aBrowser, TSignalRelay& aRelay, TKeptAnswers& aAnswers, std::function<TRequestValues()> aValues,
-                 QObject* aParent);
+                 std::function<QByteArray(const QUrl&)> aSentForm, QObject* aParent);
 
   void interceptRequest(QWebEngineUrlRequestInfo& aInfo) override;
 
@@ -37,6 +40,7 @@ class TQtRequestHook final : public QWebEngineUrlRequestInterceptor {
   TSignalRelay& FRelay;
   TKeptAnswers& FAnswers;
   const std::function<TRequestValues()> FValues;
+  const std::function<QByteArray(const QUrl&)> FSentForm;
 };
 
 }  // namespace qtengine

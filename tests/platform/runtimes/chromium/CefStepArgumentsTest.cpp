@@ -57,6 +57,23 @@ QString SubjectOf(cef_x509certificate_t* aCertificate) {
   return name;
 }
 
+// The bytes of a request's body ("(none)" without one).
+QString PostBody(cef_request_t* aRequest) {
+  cef_post_data_t* post = aRequest->get_post_data(aRequest);
+  if (post == nullptr) return QStringLiteral("(none)");
+  size_t count = 1;
+  cef_post_data_element_t* element = nullptr;
+  post->get_elements(post, &count, &element);
+  QByteArray bytes;
+  if (count == 1 && element != nullptr) {
+    bytes.resize(static_cast<qsizetype>(element->get_bytes_count(element)));
+    bytes.truncate(static_cast<qsizetype>(element->get_bytes(element, static_cast<size_t>(bytes.size()), bytes.data())));
+  }
+  GiveBack(element);
+  GiveBack(post);
+  return QString::fromLatin1(bytes);
+}
+
 void Install(TArgumentsClient& aClient) {
   aClient.Client.Struct.get_life_span_handler = [](cef_client_t*) { return GClient->LifeSpan.Give(); };
   aClient.Client.Struct.get_request_handler = [](cef_client_t*) { return GClient->Request.Give(); };
@@ -81,7 +98,7 @@ void Install(TArgumentsClient& aClient) {
                               TakeText(aRequest->get_header_by_name(aRequest, &acceptView)), QString::number(aGesture),
                               aFrame != nullptr && aFrame->is_main(aFrame) ? "main" : "?",
                               TakeText(aRequest->get_referrer_url(aRequest)),
-                              QString::number(aRequest->get_referrer_policy(aRequest))}
+                              QString::number(aRequest->get_referrer_policy(aRequest)), PostBody(aRequest)}
                       .join(' '));
     // The owner sends no referrer: what it left comes back in the record.
     const cef_string_t none{};
@@ -216,7 +233,7 @@ TEST_F(CefStepArguments, TheOwnerGetsTheStepsArgumentsAndWhatItLeavesInThemIsRec
     const std::lock_guard lock(client.Lock);
     EXPECT_EQ(client.Notes,
               QStringList({"on_before_browse POST https://www.example.test/next text/html 1 main "
-                           "https://www.example.test/from 2",
+                           "https://www.example.test/from 2 user=a+b&pass=%C3%A9",
                            "on_before_context_menu 12 https://www.example.test/l 1 2",
                            "on_before_download 7 https://www.example.test/f.zip 1000 f.zip",
                            "on_pre_key_event 65 a no-os-event", "get_screen_info 24",

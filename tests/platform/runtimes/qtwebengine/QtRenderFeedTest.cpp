@@ -64,6 +64,14 @@ class QtRenderFeedTest : public QtBackendTest {
               "<!DOCTYPE html><title>console</title><script>"
               "eval(\"console.debug('quill-render-feed-guess')\\n//# sourceURL=userscript:quill-render-feed\");"
               "console.error('Uncaught made up'); Promise.reject(new Error('never waited for'));</script>");
+    // Forms that send themselves by POST once loaded: a login form, and one without a
+    // password field.
+    const QByteArray send = "<script>addEventListener('load', () => document.forms[0].requestSubmit());</script>";
+    WritePage("/post-login.html", "<!DOCTYPE html><meta charset=utf-8><form method=post action=/sent-login.html>"
+                                  "<input name=user value=bob><input type=password name=pass value='a b+\xC3\xA9'>"
+                                  "<input type=file name=picture></form>" + send);
+    WritePage("/post-search.html", "<!DOCTYPE html><form method=post action=/sent-search.html>"
+                                   "<input name=q value=bob></form>" + send);
   }
   void SetUp() override {
     QtBackendTest::SetUp();
@@ -148,6 +156,28 @@ TEST_F(QtRenderFeedTest, APagesOwnConsoleNeverPassesForTheFeedAndOnlyItsUncaught
   for (const QJsonObject& event : FFeed->Events()) events << event.value("event").toString();
   // Neither a focus report nor the promise: the page's one error is the host's.
   EXPECT_EQ(events, QStringList{"uncaught_exception"});
+}
+
+TEST_F(QtRenderFeedTest, AnOwnerAskedAboutAPostedLoginFormSeesItsFieldsAndAboutNoOtherForm) {
+  const QList<std::pair<QString, QByteArray>> cases = {
+      {"/post-login.html", "user=bob&pass=a+b%2B%C3%A9"},  // the file field is left out
+      {"/post-search.html", ""}};
+  for (const auto& [page, body] : cases) {
+    SCOPED_TRACE(page.toStdString());
+    FRuntime->Clear();
+    const QString sent = QString(page).replace("/post-", "/sent-");
+    ASSERT_NE(Load(page), 0);
+    const auto asked = [&] {
+      for (const TDeliveredCall& call : FRuntime->CallsOf("resource_request.on_before_resource_load"))
+        if (const QJsonObject request = call.Arguments.value("request").toObject();
+            request.value("url").toString() == Url(sent))
+          return request;
+      return QJsonObject();
+    };
+    ASSERT_TRUE(ServeUntil([&] { return !asked().isEmpty(); }));
+    EXPECT_EQ(asked().value("method").toString(), "POST");
+    EXPECT_EQ(QByteArray::fromBase64(asked().value("post_data").toString().toLatin1()), body);
+  }
 }
 
 }  // namespace

@@ -192,4 +192,14 @@ TEST_F(HTTPCEFPanelContextMenu, ACopyFiredOnTheRuntimeThreadReachesTheClipboardO
   SetClipboardService(nullptr);
 }
 
+TEST_F(HTTPCEFPanelContextMenu, TheSpellingLanguagesItemAsksTheMainModuleForItsDictionarySelector) {
+  TTaskPanel& Tab = MakeTaskPanel();
+  const auto Params = MakeCounted<TFakeMenuParams>();
+  Params->Flags = CEF_CM_TYPEFLAG_EDITABLE;
+  bool Handled = false;
+  Tab.WebBrowserContextMenuCommand(Params, CM_SPELL_LANGUAGES, Handled);
+  EXPECT_TRUE(Handled);
+  EXPECT_EQ(Module->Posted, std::vector<win::UINT>{33689}) << "MDM_SHOW_DICT_SELECTOR";
+}
+
 }  // namespace

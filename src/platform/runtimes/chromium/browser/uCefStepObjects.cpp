@@ -352,6 +352,15 @@ cef_request_t* NewStepObject(const QJsonObject& aJson) {
   cef_request_t* request = cef_request_create();
   SetText(aJson, "url", request, &cef_request_t::set_url);
   SetText(aJson, "method", request, &cef_request_t::set_method);
+  // The body, base64: one element of bytes.
+  if (const QByteArray body = QByteArray::fromBase64(aJson.value(QLatin1String("post_data")).toString().toLatin1());
+      !body.isEmpty()) {
+    cef_post_data_element_t* element = cef_post_data_element_create();
+    element->set_to_bytes(element, static_cast<size_t>(body.size()), body.constData());
+    cef_post_data_t* post = cef_post_data_create();
+    (void)post->add_element(post, element);  // takes our reference
+    request->set_post_data(request, post);   // takes our reference
+  }
   if (aJson.contains(QLatin1String("flags"))) request->set_flags(request, IntOf(aJson, "flags"));
   if (aJson.contains(QLatin1String("referrer_url"))) {
     const QString referrer = aJson.value(QLatin1String("referrer_url")).toString();

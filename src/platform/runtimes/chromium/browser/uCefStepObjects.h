@@ -40,7 +40,8 @@ struct TIsStepObject
                          std::is_same_v<TStruct, cef_process_message_t>> {};
 
 // A new structure (one reference) from the step's JSON object:
-// request {"url", "method", "flags", "headers": {name: value}};
+// request {"url", "method", "flags", "headers": {name: value}, "post_data": the body
+// in base64, one element of bytes};
 // response {"status", "status_text", "mime_type", "url", "error", "headers"};
 // menu {"items": [{"command_id", "label"}]}; context-menu parameters and download
 // items: each getter's name without "get_" ({"xcoord", "link_url", "is_editable",
