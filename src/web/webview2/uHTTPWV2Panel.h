@@ -53,6 +53,14 @@ class THTTPWV2Thread;
 class TImageResourceElement;
 class TStatusBarEx;
 class TPopupMenuEx;
+class TDMSettings;
+class TCoreWebView2PrintSettings;
+
+// The engine's print settings from the program's PDF settings: the paper in
+// inches, orientation, scale, margins in inches, backgrounds, selection only,
+// header and footer with the page's title and address.
+void WV2ApplyPdfSettings(TDMSettings& aSettings, const QString& aTitle, const QString& aURI,
+                         TCoreWebView2PrintSettings& aPrint);
 class TPendingURLRequestManager;
 class TCEFUrlRequestClientComponent;
 class IWV2NewWindowArgsLink;
@@ -74,6 +82,8 @@ constexpr win::UINT WV2_WEB_NEXT_URL_REQUEST = 33649;
 constexpr win::UINT WV2_WEB_DOWNLOAD_ASK_PATH = 33637;
 // To the panel itself: the browser's find bar opens.
 constexpr win::UINT WV2_WEB_FIND_IN_PAGE = 33579;
+// To the panel itself: the PDF was written (wParam 1) or not (0).
+constexpr win::UINT WV2_WEB_PDF_PRINTED = 33634;
 // The full-screen actions: enter, leave (0 toggles).
 constexpr int kFullScreenEnter = 1;
 constexpr int kFullScreenLeave = 2;
@@ -365,6 +375,7 @@ class THTTPWV2Panel : public TWebPanel,
   void ButtonBarSaveFile(TObject* Sender, const QString& aFileName, int aFilterIndex) override;
   void ButtonBarSaveAsImage(TObject* Sender) override;
   void ButtonBarPrint(TObject* Sender) override;
+  void ButtonBarPrintToPDF(TObject* Sender) override;
   void ButtonBarSearch(TObject* Sender) override;
   void ButtonBarInspectElement(TObject* Sender) override;
   // Tests replace the named mutexes with ones that refuse.
@@ -407,13 +418,17 @@ class THTTPWV2Panel : public TWebPanel,
   void CopyPendingTasks(TWV2PendingTaskCopy& aCopy);
   // The browser's events (uHTTPWV2PanelEvents.cpp).
   void WireBrowserEvents();
-  // The retrievals' answers go to FFileName (uHTTPWV2PanelSaving.cpp).
+  // The browser's answers to the page commands: the retrievals go to FFileName,
+  // the picture, the PDF and full screen to their handlers (uHTTPWV2PanelSaving.cpp).
   void WireSavingEvents();
   // aText as UTF-8 into the file; a failed write is logged.
   void SaveTextToFile(const QString& aFileName, const QString& aText);
   // The capture ended: its file is closed, a failure shown.
   void CapturePreviewCompleted(webview2::HRESULT aResult);
   void PostFindInPage();
+  // The browser wrote the PDF, or failed to (uHTTPWV2PanelPrintToPdf.cpp).
+  void PrintToPdfCompleted(bool aSuccess);
+  void ShowPdfPrinted(bool aSuccess);
   void FindInPage();
   // A page element entered or left full screen: the window follows.
   void ContainsFullScreenElementChanged();

@@ -1,7 +1,8 @@
 // Saving the WebView2 tab's page: as HTML, MHTML or text through the browser's
 // retrievals, whose answers are written to the chosen file as UTF-8, or as an
 // Internet shortcut to the current address. The chosen name gets the kind's
-// extension unless it has it already.
+// extension unless it has it already. Here too the browser's answers to the page
+// commands are wired: the retrievals, the picture, the PDF and full screen.
 #include <QFile>
 
 #include "web/common/uPageFiles.h"
@@ -13,11 +14,6 @@ namespace {
 
 // The bar's save filters.
 enum TSaveFilter { kSaveHTML = 1, kSaveShortcut = 2, kSaveMHTML = 3, kSaveText = 4 };
-
-// aName with aExtension appended unless it ends in it (case ignored).
-QString WithExtension(const QString& aName, const QString& aExtension) {
-  return aName.endsWith(aExtension, Qt::CaseInsensitive) ? aName : aName + aExtension;
-}
 
 }  // namespace
 
@@ -41,6 +37,13 @@ void THTTPWV2Panel::WireSavingEvents() {
       qCWarning(lcWebWebView2) << "the full-screen change was not followed:" << E.what();
     }
   };
+  FWebBrowser->OnPrintToPdfCompleted = [this](TWVBrowserBase&, webview2::HRESULT, bool aSuccess) {
+    try {
+      PrintToPdfCompleted(aSuccess);
+    } catch (const std::exception& E) {
+      qCWarning(lcWebWebView2) << "the PDF's outcome was lost:" << E.what();
+    }
+  };
   FWebBrowser->OnCapturePreviewCompleted = [this](TWVBrowserBase&, webview2::HRESULT aResult) {
     try {
       CapturePreviewCompleted(aResult);
@@ -62,11 +65,11 @@ void THTTPWV2Panel::ButtonBarSaveFile(TObject*, const QString& aFileName, int aF
       Asked = SaveURLFile(ShortcutFileName(aFileName), CurrentURI());
       break;
     case kSaveMHTML:
-      FFileName = WithExtension(aFileName, QStringLiteral(".mht"));
+      FFileName = WithFileExtension(aFileName, QStringLiteral("mht"));
       Asked = FWebBrowser->RetrieveMHTML();
       break;
     case kSaveText:
-      FFileName = WithExtension(aFileName, QStringLiteral(".txt"));
+      FFileName = WithFileExtension(aFileName, QStringLiteral("txt"));
       Asked = FWebBrowser->RetrieveText();
       break;
     default: break;
