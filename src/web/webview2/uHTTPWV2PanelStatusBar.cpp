@@ -9,6 +9,7 @@
 #include "ui/controls/uMenuItemEx.h"
 #include "ui/controls/uPopupMenuEx.h"
 #include "ui/pages/uPageTabBody.h"
+#include "web/common/uStatusBarMenus.h"
 #include "web/webview2/uHTTPWV2Panel.h"
 #include "web/webview2/uHTTPWV2PanelLog.h"
 #include "web/webview2/uHTTPWV2StatusBar.h"
@@ -36,20 +37,11 @@ void THTTPWV2StatusBar::MouseUp(TMouseButton aButton, TShiftState aShift, int aX
 
 int THTTPWV2Panel::GetStatusBarPanelAt(int aX) const {
   if (!FVisibleStatusBar || FStatusBar == nullptr || DownloadManager() == nullptr) return -1;
-  int Right = 0;
-  for (int I = 0; I < static_cast<int>(FStatusBar->Panels().size()); ++I) {
-    Right += FStatusBar->Panels()[I].Width;
-    if (Right > aX) return I;
-  }
-  return -1;
+  return StatusBarPanelAt(*FStatusBar, aX);
 }
 
 int THTTPWV2Panel::GetStatusBarPanelLeft(int aIndex) const {
-  if (FStatusBar == nullptr) return 0;
-  int Left = 0;
-  for (int I = 0; I < aIndex && I < static_cast<int>(FStatusBar->Panels().size()); ++I)
-    Left += FStatusBar->Panels()[I].Width;
-  return Left;
+  return FStatusBar != nullptr ? StatusBarPanelLeft(*FStatusBar, aIndex) : 0;
 }
 
 QString THTTPWV2Panel::StatusBarPanelHint(int aIndex) {

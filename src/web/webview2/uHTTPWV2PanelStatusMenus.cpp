@@ -10,6 +10,7 @@
 #include "ui/controls/uPopupMenuEx.h"
 #include "ui/pages/uPageModuleLinks.h"
 #include "web/chromium/uHTTPCEFPanelLinks.h"
+#include "web/common/uStatusBarMenus.h"
 #include "web/webview2/uHTTPWV2Panel.h"
 #include "webview2/uWVBrowser.h"
 
@@ -56,20 +57,6 @@ constexpr int kConfigAdBlockerTab = 4;
 constexpr int kWV2OrigUserAgentIdx = 5;
 
 QString CaptionOf(const TMenuRow& aRow) { return aRow.CaptionSlot == 0 ? QStringLiteral("-") : Tr(aRow.CaptionSlot); }
-
-int TagOf(const TObject* aSender) {
-  const auto* Item = dynamic_cast<const TMenuItem*>(aSender);
-  return Item != nullptr ? static_cast<int>(Item->Tag()) : -1;
-}
-
-// Checks the radio item of aMenu whose tag is aTag (none for another value).
-void CheckTag(TPopupMenuEx* aMenu, int aTag) {
-  if (aMenu == nullptr) return;
-  for (int I = 0; I < aMenu->Items().Count(); ++I) {
-    TMenuItem* Item = aMenu->Items().Items(I);
-    if (Item->RadioItem()) Item->SetChecked(Item->Tag() == aTag);
-  }
-}
 
 // The agent a UAImpersonator value names; empty for a value without one.
 QString ImpersonatorText(int aValue, TDMSettings& aSettings) {
@@ -149,14 +136,14 @@ void THTTPWV2Panel::AdBlockerMenuPopup() {
   SetStatusBarText(QString());
   TDMSettings* Settings = ManagerSettings(DownloadManager());
   const TAdBlockerType Type = Settings != nullptr ? Settings->AdBlockerType() : TAdBlockerType::Disabled;
-  CheckTag(FAdBlockerMenu, Type == TAdBlockerType::Media || Type == TAdBlockerType::All
+  CheckMenuTag(FAdBlockerMenu, Type == TAdBlockerType::Media || Type == TAdBlockerType::All
                                ? static_cast<int>(Type)
                                : static_cast<int>(TAdBlockerType::Disabled));
 }
 
 void THTTPWV2Panel::AdBlockerItemClick(TObject* aSender) {
   TDMSettings* Settings = ManagerSettings(DownloadManager());
-  const int Mode = TagOf(aSender);
+  const int Mode = MenuItemTag(aSender);
   if (Settings == nullptr || Mode < 0) return;
   Settings->SetAdBlockerType(static_cast<TAdBlockerType>(Mode));
   RepaintVisibleStatusBar();
@@ -169,11 +156,11 @@ void THTTPWV2Panel::AdBlockerItemClick(TObject* aSender) {
 void THTTPWV2Panel::PopupBlockerMenuPopup() {
   SetStatusBarText(QString());
   const int Mode = PopUpBlocker();
-  CheckTag(FPopupBlockerMenu, Mode == 0 || Mode == 1 ? Mode : 2);
+  CheckMenuTag(FPopupBlockerMenu, Mode == 0 || Mode == 1 ? Mode : 2);
 }
 
 void THTTPWV2Panel::PopupBlockerItemClick(TObject* aSender) {
-  const int Mode = TagOf(aSender);
+  const int Mode = MenuItemTag(aSender);
   if (DownloadManager() == nullptr || Mode < 0 || Mode == PopUpBlocker()) return;
   SetPopUpBlocker(Mode);
   RepaintVisibleStatusBar();
@@ -182,11 +169,11 @@ void THTTPWV2Panel::PopupBlockerItemClick(TObject* aSender) {
 
 // --- The tab's user agent
 
-void THTTPWV2Panel::DynamicUAMenuPopup() { CheckTag(FDynamicUAMenu, UAImpersonator()); }
+void THTTPWV2Panel::DynamicUAMenuPopup() { CheckMenuTag(FDynamicUAMenu, UAImpersonator()); }
 
 void THTTPWV2Panel::DynamicUAItemClick(TObject* aSender) {
   // Only this tab's next requests carry it; the page is not reloaded.
-  const int Value = TagOf(aSender);
+  const int Value = MenuItemTag(aSender);
   if (Value >= 0) SetUAImpersonator(Value);
 }
 
