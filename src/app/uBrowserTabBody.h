@@ -147,7 +147,7 @@ class TBrowserTabBody : public TPageTabBody, public IBrowserTabBody, public ICEF
   bool ShowTorConnectionWarnings() override;
   void ShutdownTor();
   void StartTor();
-  bool RequestURL(const QString& aURL, int aPageID);
+  bool RequestURL(const QString& aURL, int aPageID) override;
 
  protected:
   void WndProc(TMessage& aMessage) override;

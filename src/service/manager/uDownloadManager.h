@@ -1238,6 +1238,9 @@ class TDownloadManager final : public TDMSettings,
   // The computer's external address for a web panel; the resource ID, 0 when
   // nothing was queued (also while ExternalIPServiceURI is empty).
   qint32 ExternalIP_LoadResource(IResourceWebPanel* aOwner, qint32 aPageID);
+  // The address of the page that shows the external address; empty while
+  // ExternalIPServiceURI is.
+  QString ExternalIPPageURI();
   // The makers of the kinds other subsystems own; set before the threads start.
   // The same makers fill the disk cache's copies of those kinds.
   void SetImageResourceFactory(TImageResourceFactory aFactory) override;

@@ -149,6 +149,10 @@ QString TDownloadManager::ServiceAddress(const QString& aSetting, const QString&
   return Address + aPathAndQuery;
 }
 
+QString TDownloadManager::ExternalIPPageURI() {
+  return ServiceAddress(ExternalIPServiceURI(), QStringLiteral("/ip.php"));
+}
+
 std::unique_ptr<TResourceElement> TDownloadManager::NewKindElement(TCachedElementKind aKind) {
   switch (aKind) {
     case TCachedElementKind::Text: {
@@ -590,7 +594,7 @@ bool TDownloadManager::LoadTLD(qint32 aJobID) {
 }
 
 qint32 TDownloadManager::ExternalIP_LoadResource(IResourceWebPanel* aOwner, qint32 aPageID) {
-  const QString Address = ServiceAddress(ExternalIPServiceURI(), QStringLiteral("/ip.php"));
+  const QString Address = ExternalIPPageURI();
   if (Address.isEmpty() || aOwner == nullptr) return 0;
   const TCSGuard Guard(&DMExternalIPCS);
   if (!Guard || !FExternalIPList) return 0;

@@ -37,6 +37,7 @@ class THTTPWV2PanelCalls final : public IHTTPWV2PanelCalls {
   void RefreshSpeedDialInfo() override { FManager.RefreshSpeedDialInfo(); }
   bool ExecuteEDM(const QString& aURI) override { return FManager.ExecuteEDM(aURI); }
   bool AddNewAdBlockHosts(const QString& aURI) override { return FManager.AddNewAdBlockHosts(aURI); }
+  QString ExternalIPPageURI() override { return FManager.ExternalIPPageURI(); }
   bool AskForDownloadDir() override {
     THTTPConfigInfo Info;
     QStringList ContentTypes;

@@ -42,6 +42,9 @@ class IHTTPWV2PanelCalls {
   virtual bool AskForDownloadDir() = 0;
   // The host of aURI goes into the ad blocker's host set and its list of new hosts.
   virtual bool AddNewAdBlockHosts(const QString& aURI) = 0;
+  // The page that shows the connection's external address; empty while the
+  // service's setting is.
+  virtual QString ExternalIPPageURI() = 0;
 };
 
 // The service object's calls; nullptr for a null manager.

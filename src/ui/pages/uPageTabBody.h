@@ -66,6 +66,12 @@ class TPageTabBody : public TTabBody {
     (void)ppDisp, (void)aBkgTab, (void)aPrivateMode;
     return false;
   }
+  // The main module fetches aURL and the page aPageID shows its answer; false
+  // when nobody takes the request.
+  virtual bool RequestURL(const QString& aURL, int aPageID) {
+    (void)aURL, (void)aPageID;
+    return false;
+  }
   virtual bool SendOpenNewTab(int aType, bool aClosePresentTab) = 0;
   virtual void ReopenClosedTab() = 0;
   // One tab of a page that keeps several goes to the strip's closed-tab list.

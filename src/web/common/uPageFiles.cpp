@@ -32,9 +32,17 @@ QString ShortcutFileName(const QString& aFileName) {
   return HasExtension(aFileName, {"url"}) ? aFileName : aFileName + QStringLiteral(".url");
 }
 
-QString PagePictureFileName(const QString& aTitle) {
-  return SanitizeFileName((aTitle.isEmpty() ? Tr(kSlotDocument) : aTitle) + QStringLiteral(".png"));
+QString WithFileExtension(const QString& aFileName, const QString& aExtension) {
+  return QFileInfo(aFileName).suffix().compare(aExtension, Qt::CaseInsensitive) == 0
+             ? aFileName
+             : aFileName + QLatin1Char('.') + aExtension;
 }
+
+QString PageFileName(const QString& aTitle, const QString& aExtension) {
+  return SanitizeFileName((aTitle.isEmpty() ? Tr(kSlotDocument) : aTitle) + QLatin1Char('.') + aExtension);
+}
+
+QString PagePictureFileName(const QString& aTitle) { return PageFileName(aTitle, QStringLiteral("png")); }
 
 bool MayReplaceFile(const QString& aPath, const TConfirmReplace& aConfirmReplace) {
   return !QFileInfo::exists(aPath) ||
@@ -44,13 +52,20 @@ bool MayReplaceFile(const QString& aPath, const TConfirmReplace& aConfirmReplace
 
 bool ChoosePagePicturePath(win::HWND aOwner, const QString& aTitle, const QString& aInitialDir,
                            const TConfirmReplace& aConfirmReplace, QString& aPath) {
+  return ChoosePageFilePath(aOwner, aTitle, Tr(kSlotPNGFiles), QStringLiteral("png"), aInitialDir, aConfirmReplace,
+                            aPath);
+}
+
+bool ChoosePageFilePath(win::HWND aOwner, const QString& aTitle, const QString& aFilterCaption,
+                        const QString& aExtension, const QString& aInitialDir, const TConfirmReplace& aConfirmReplace,
+                        QString& aPath) {
   aPath.clear();
   const std::shared_ptr<IDialogService> Screen = DialogService();
   if (!Screen) return false;
   TFileDialogOptions Options;
-  Options.Filter = Tr(kSlotPNGFiles) + QStringLiteral("|*.png");
-  Options.DefaultExt = QStringLiteral("png");
-  Options.FileName = PagePictureFileName(aTitle);
+  Options.Filter = aFilterCaption + QStringLiteral("|*.") + aExtension;
+  Options.DefaultExt = aExtension;
+  Options.FileName = PageFileName(aTitle, aExtension);
   Options.InitialDir = aInitialDir;
   QString Chosen;
   if (!Screen->ExecuteFileDialog(aOwner, TFileDialogKind::Save, Options, Chosen) || Chosen.isEmpty()) return false;

@@ -11,8 +11,12 @@
 QString WebPageFileName(const QString& aFileName);
 // The same for the shortcut filter and ".url".
 QString ShortcutFileName(const QString& aFileName);
-// The file name proposed for a page's picture: its title (or "Document") with
-// ".png", cleaned of the characters no file name may hold.
+// aFileName with "." + aExtension added unless it already ends in it (in any case).
+QString WithFileExtension(const QString& aFileName, const QString& aExtension);
+// The file name proposed for a page saved as aExtension: its title (or
+// "Document") with "." + aExtension, cleaned of the characters no file name may hold.
+QString PageFileName(const QString& aTitle, const QString& aExtension);
+// The same for a page's picture (".png").
 QString PagePictureFileName(const QString& aTitle);
 
 // Asks where the picture of the page titled aTitle goes: the save dialog owned by
@@ -23,5 +27,10 @@ using TConfirmReplace = std::function<bool(const QString& aCaption, const QStrin
 // True when nothing is at aPath, or aConfirmReplace agreed to replace the file there
 // (the program's question: "Saving image file", the file exists, replace it?).
 [[nodiscard]] bool MayReplaceFile(const QString& aPath, const TConfirmReplace& aConfirmReplace);
+// The same question for any kind of file: the filter offers aFilterCaption with
+// the files of aExtension, which is the default extension too.
+[[nodiscard]] bool ChoosePageFilePath(win::HWND aOwner, const QString& aTitle, const QString& aFilterCaption,
+                                      const QString& aExtension, const QString& aInitialDir,
+                                      const TConfirmReplace& aConfirmReplace, QString& aPath);
 [[nodiscard]] bool ChoosePagePicturePath(win::HWND aOwner, const QString& aTitle, const QString& aInitialDir,
                                          const TConfirmReplace& aConfirmReplace, QString& aPath);

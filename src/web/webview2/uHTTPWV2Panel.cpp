@@ -51,6 +51,7 @@ THTTPWV2Panel::~THTTPWV2Panel() {
 void THTTPWV2Panel::UpdateTranslation() {
   TWebPanel::UpdateTranslation();
   TranslateButtonBarFilters();
+  TranslateStatusMenus();
 }
 
 void THTTPWV2Panel::TranslateButtonBarFilters() {
@@ -86,6 +87,8 @@ void THTTPWV2Panel::WndProc(TMessage& aMessage) {
         return;
       case WV2_WEB_NEXT_URL_REQUEST: NextURLRequest(); return;
       case WV2_WEB_DOWNLOAD_ASK_PATH: AskDownloadPath(); return;
+      case WV2_WEB_FIND_IN_PAGE: FindInPage(); return;
+      case WV2_WEB_PDF_PRINTED: ShowPdfPrinted(aMessage.WParam == 1); return;
       default: break;
     }
   } catch (const std::exception& E) {

@@ -34,6 +34,7 @@
 #include <memory>
 
 #include "foundation/uMutexWrapper.h"
+#include "platform/runtimes/com/uComStream.h"
 #include "platform/runtimes/com/uUnknown.h"
 #include "platform/runtimes/webview2/api/uWebView2ContextMenu.h"
 #include "platform/runtimes/webview2/api/uWebView2CoreWebViewEvents.h"
@@ -51,6 +52,15 @@ class TWVWindowParent;
 class THTTPWV2Thread;
 class TImageResourceElement;
 class TStatusBarEx;
+class TPopupMenuEx;
+class TDMSettings;
+class TCoreWebView2PrintSettings;
+
+// The engine's print settings from the program's PDF settings: the paper in
+// inches, orientation, scale, margins in inches, backgrounds, selection only,
+// header and footer with the page's title and address.
+void WV2ApplyPdfSettings(TDMSettings& aSettings, const QString& aTitle, const QString& aURI,
+                         TCoreWebView2PrintSettings& aPrint);
 class TPendingURLRequestManager;
 class TCEFUrlRequestClientComponent;
 class IWV2NewWindowArgsLink;
@@ -70,6 +80,13 @@ constexpr quint32 kWV2TaskBigFavIcon = 0x1000000;
 // waiting download asks for its file.
 constexpr win::UINT WV2_WEB_NEXT_URL_REQUEST = 33649;
 constexpr win::UINT WV2_WEB_DOWNLOAD_ASK_PATH = 33637;
+// To the panel itself: the browser's find bar opens.
+constexpr win::UINT WV2_WEB_FIND_IN_PAGE = 33579;
+// To the panel itself: the PDF was written (wParam 1) or not (0).
+constexpr win::UINT WV2_WEB_PDF_PRINTED = 33634;
+// The full-screen actions: enter, leave (0 toggles).
+constexpr int kFullScreenEnter = 1;
+constexpr int kFullScreenLeave = 2;
 // The DevTools calls that read the page's HTML.
 constexpr int kWV2GetDocumentID = 501;
 constexpr int kWV2GetOuterHTMLID = 502;
@@ -157,6 +174,9 @@ class THTTPWV2Panel : public TWebPanel,
   bool HasFavIcon();
   int FeedItemsCount();
   int UAImpersonator();
+  // The tab's own user agent (uHTTPWV2PanelStatusMenus.cpp): the value, its text
+  // and the browser's agent, which is the original one when the text is empty.
+  void SetUAImpersonator(int aValue);
   QString UAImpersonatorText();
   bool Initializing();
   int Status() override;
@@ -284,6 +304,33 @@ class THTTPWV2Panel : public TWebPanel,
     return aEntry < FContextMenuCommandIDs.size() ? FContextMenuCommandIDs[aEntry] : kWV2NoMenuCommandID;
   }
 
+  // --- The status bar (uHTTPWV2PanelStatusBar.cpp)
+  // The panel under client x of the bar; -1 past the last, with the bar not
+  // wanted, or without the service object or the bar.
+  int GetStatusBarPanelAt(int aX) const;
+  // The left edge of panel aIndex: the widths of the panels before it.
+  int GetStatusBarPanelLeft(int aIndex) const;
+  // The hint of an icon panel (1 to 4); empty for another.
+  QString StatusBarPanelHint(int aIndex);
+  void StatusBarMouseMove(int aX, int aY);
+  void StatusBarMouseUp(TMouseButton aButton, int aX, int aY);
+  // The menus of the user agent, the ad blocker and the popup blocker.
+  TPopupMenuEx* DynamicUAMenu() const { return FDynamicUAMenu; }
+  TPopupMenuEx* AdBlockerMenu() const { return FAdBlockerMenu; }
+  TPopupMenuEx* PopupBlockerMenu() const { return FPopupBlockerMenu; }
+
+  // --- The page as a picture (uHTTPWV2PanelCapture.cpp)
+  // Asks where the picture goes, then captures it there.
+  void SaveAsImage();
+  void SaveAsPNG(const QString& aFileName);
+
+  // --- Printing, find, developer tools, full screen (uHTTPWV2PanelCommands.cpp)
+  void ShowDevTools();
+  bool SwitchDevTools() override;
+  void BrowserSearchNext() override;
+  void SwitchToFullScreen(int aAction) override;
+  void UpdateFullScreenLayout() override;
+
   // --- Parts
   TWVBrowser* WebBrowser() const { return FWebBrowser.get(); }
   TWVWindowParent* WebBrowserContainer() const { return FWebBrowserContainer; }
@@ -324,9 +371,18 @@ class THTTPWV2Panel : public TWebPanel,
   void BookmarkExplorerOpenBookmarkIncognito(TObject* Sender) override;
   void ButtonBarFeed(TObject* Sender) override;
   void ButtonBarDownloads(TObject* Sender) override;
+  // Saving the page (uHTTPWV2PanelSaving.cpp).
+  void ButtonBarSaveFile(TObject* Sender, const QString& aFileName, int aFilterIndex) override;
+  void ButtonBarSaveAsImage(TObject* Sender) override;
+  void ButtonBarPrint(TObject* Sender) override;
+  void ButtonBarPrintToPDF(TObject* Sender) override;
+  void ButtonBarSearch(TObject* Sender) override;
+  void ButtonBarInspectElement(TObject* Sender) override;
   // Tests replace the named mutexes with ones that refuse.
   [[nodiscard]] virtual std::unique_ptr<TMutexWrapper> MakeMutex(const QString& aName);
   // A context-menu entry from the browser's environment; tests refuse some.
+  // Opens a status menu at the screen point; returns when it closes. Tests record.
+  virtual void PopupStatusMenu(TPopupMenuEx* aMenu, const TPoint& aScreenPoint);
   [[nodiscard]] virtual bool CreateMenuItem(const QString& aLabel, webview2::COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND aKind,
                                             com::TComPtr<webview2::ICoreWebView2ContextMenuItem>& aItem);
 
@@ -335,6 +391,20 @@ class THTTPWV2Panel : public TWebPanel,
   [[nodiscard]] bool CreateLocks();
   void InitFeedLists();
   void CreateStatusBar();
+  // The three status menus (uHTTPWV2PanelStatusMenus.cpp).
+  void CreateStatusMenus();
+  void TranslateStatusMenus();
+  TNotifyEvent StatusMenuAction(int aAction);
+  void ShowStatusMenu(TPopupMenuEx* aMenu, int aPanel);
+  void RepaintVisibleStatusBar();
+  void AdBlockerMenuPopup();
+  void AdBlockerItemClick(TObject* aSender);
+  void PopupBlockerMenuPopup();
+  void PopupBlockerItemClick(TObject* aSender);
+  void DynamicUAMenuPopup();
+  void DynamicUAItemClick(TObject* aSender);
+  // This tab opens the page that shows the connection's external address.
+  void ShowExternalIPPage();
   void SetUpButtonBar();
   void CreateWebBrowser();
   void CreateThread();
@@ -348,6 +418,20 @@ class THTTPWV2Panel : public TWebPanel,
   void CopyPendingTasks(TWV2PendingTaskCopy& aCopy);
   // The browser's events (uHTTPWV2PanelEvents.cpp).
   void WireBrowserEvents();
+  // The browser's answers to the page commands: the retrievals go to FFileName,
+  // the picture, the PDF and full screen to their handlers (uHTTPWV2PanelSaving.cpp).
+  void WireSavingEvents();
+  // aText as UTF-8 into the file; a failed write is logged.
+  void SaveTextToFile(const QString& aFileName, const QString& aText);
+  // The capture ended: its file is closed, a failure shown.
+  void CapturePreviewCompleted(webview2::HRESULT aResult);
+  void PostFindInPage();
+  // The browser wrote the PDF, or failed to (uHTTPWV2PanelPrintToPdf.cpp).
+  void PrintToPdfCompleted(bool aSuccess);
+  void ShowPdfPrinted(bool aSuccess);
+  void FindInPage();
+  // A page element entered or left full screen: the window follows.
+  void ContainsFullScreenElementChanged();
   void NavigationStarting(webview2::ICoreWebView2NavigationStartingEventArgs* aArgs);
   void SourceChanged();
   void NavigationCompleted(webview2::ICoreWebView2NavigationCompletedEventArgs* aArgs);
@@ -402,6 +486,9 @@ class THTTPWV2Panel : public TWebPanel,
   std::unique_ptr<TWVBrowser> FWebBrowser;
   TWVWindowParent* FWebBrowserContainer = nullptr;  // owned as a component
   TStatusBarEx* FStatusBar = nullptr;               // owned as a component
+  TPopupMenuEx* FAdBlockerMenu = nullptr;           // the three owned as components
+  TPopupMenuEx* FPopupBlockerMenu = nullptr;
+  TPopupMenuEx* FDynamicUAMenu = nullptr;
   std::unique_ptr<THTTPWV2Thread> FThread;
   // The favicon downloads: the queue, and the component whose events come on the
   // Chromium runtime's thread.
@@ -466,6 +553,10 @@ class THTTPWV2Panel : public TWebPanel,
   // The one download that waits for the user's choice of file.
   TWV2DownloadRequest FDownload;
   bool FVisibleStatusBar = true;
+  // Where the next HTML, MHTML or text retrieval is written.
+  QString FFileName;
+  // The running capture's file, closed when released.
+  com::TComPtr<com::IStream> FImageStream;
   bool FCanUnload = false;
   // The runtime's ids of the tab's entries in the menu last built, the trimmed
   // selection and the image address of that menu.

@@ -16,6 +16,7 @@
 #include "web/common/uButtonBar.h"
 #include "web/webview2/uHTTPWV2Panel.h"
 #include "web/webview2/uHTTPWV2PanelLog.h"
+#include "web/webview2/uHTTPWV2StatusBar.h"
 #include "web/webview2/uHTTPWV2Thread.h"
 #include "web/webview2/uWV2BrowserConfig.h"
 #include "webview2/uWVBrowser.h"
@@ -41,6 +42,7 @@ void THTTPWV2Panel::CreateObjects() {
   if (!CreateLocks()) return;
   InitFeedLists();
   CreateStatusBar();
+  CreateStatusMenus();
   if (ButtonBar() != nullptr) SetUpButtonBar();
   CreateURLRequestClient();
   CreateWebBrowser();
@@ -67,7 +69,7 @@ bool THTTPWV2Panel::CreateLocks() {
 }
 
 void THTTPWV2Panel::CreateStatusBar() {
-  FStatusBar = TComponent::CreateOwned<TStatusBarEx>(*this);
+  FStatusBar = TComponent::CreateOwned<THTTPWV2StatusBar>(*this, *this);
   FStatusBar->SetParent(this);
   FStatusBar->SetAlign(alBottom);
   FStatusBar->SetSizeGrip(false);

@@ -114,6 +114,7 @@ void THTTPWV2Panel::WireBrowserEvents() {
   B.OnCustomItemSelected = [this, Guarded](TWVBrowserBase&, webview2::ICoreWebView2ContextMenuItem* aItem) {
     Guarded("a context-menu entry", [&] { CustomItemSelected(aItem); });
   };
+  WireSavingEvents();
 }
 
 bool THTTPWV2Panel::Leaving() {

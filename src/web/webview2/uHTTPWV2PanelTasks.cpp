@@ -130,7 +130,6 @@ void THTTPWV2Panel::HandlePendingTasks() {
   if (Page != nullptr && Page->SelectedPage()) SetScreenCursor();
 
   if (Has(kWV2TaskOpenURI)) OpenPendingURI(Copy.OpenURI, Copy.FrameName, Copy.Disposition, Copy.ShowPageID);
-  // Saving the page as an image is the page commands' (not built yet): its bit is taken and dropped.
   if (Has(kWV2TaskErrorMsg)) ShowErrorMsg(Copy.ErrorTitle, Copy.ErrorMsg);
   if (Has(kWV2TaskSendEmail))
     if (TPageTabBody* Body = EnclosingBody()) (void)Body->RequestNewTab_EmailMessageEditor(Copy.PendingEmail, false);
@@ -138,6 +137,7 @@ void THTTPWV2Panel::HandlePendingTasks() {
   if (Has(kWV2TaskDecZoom)) (void)DecZoomStep();
   if (Has(kWV2TaskResetZoom)) (void)ResetZoomStep();
   if (Has(kWV2TaskFullScreen)) UpdateFullScreenLayout();
+  if (Has(kWV2TaskSaveAsImage)) SaveAsImage();
   if (Has(kWV2TaskNewTab)) (void)RequestNewTab_URL(Copy.PendingNewTabURL);
   if (Has(kWV2TaskFavIcon)) LoadFavIcon(FavIcon);
   if (Has(kWV2TaskBigFavIcon)) QueueBigFavIconRequest(BigFavIcon);

@@ -63,6 +63,14 @@ void TRecordingWV2Panel::SetRefuseMutexes(bool aValue) { Refuse() = aValue; }
 
 void TRecordingWV2Panel::SetRefusedMenuLabel(const QString& aLabel) { RefusedMenuLabel() = aLabel; }
 
+void TRecordingWV2Panel::ShowConfigDialog(int aPage, int aTab) {
+  Log << QStringLiteral("config %1 %2").arg(aPage).arg(aTab);
+}
+
+void TRecordingWV2Panel::PopupStatusMenu(TPopupMenuEx* aMenu, const TPoint& aScreenPoint) {
+  MenusShown.emplace_back(aMenu, aScreenPoint);
+}
+
 bool TRecordingWV2Panel::CreateMenuItem(const QString& aLabel, webview2::COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND aKind,
                                         com::TComPtr<webview2::ICoreWebView2ContextMenuItem>& aItem) {
   if (!RefusedMenuLabel().isEmpty() && aLabel == RefusedMenuLabel()) return false;

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <atomic>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "web/webview2/uHTTPWV2Panel.h"
 
@@ -29,6 +31,8 @@ class TRecordingWV2Panel final : public THTTPWV2Panel {
   void Destroy() { DestroyObjects(); }
 
   void CheckParameters() override;
+  // Recorded as "config <page> <tab>".
+  void ShowConfigDialog(int aPage, int aTab) override;
   using THTTPWV2Panel::SetFeedInfo;
   bool SetFeedInfo(const QStringList& aTitles, const QStringList& aURIs, quint32 aDocID) override;
   bool SetFavIconInfo(const QString& aURI, quint32 aDocID) override;
@@ -41,10 +45,13 @@ class TRecordingWV2Panel final : public THTTPWV2Panel {
   // Pending-task posts tried, and whether they fail as they do without a window.
   std::atomic<int> Posts{0};
   std::atomic<bool> RefusePosts{false};
+  // The status menus opened, each with its screen point; none is shown.
+  std::vector<std::pair<TPopupMenuEx*, TPoint>> MenusShown;
 
  protected:
   std::unique_ptr<TMutexWrapper> MakeMutex(const QString& aName) override;
   bool PostPendingTask() override;
+  void PopupStatusMenu(TPopupMenuEx* aMenu, const TPoint& aScreenPoint) override;
   bool CreateMenuItem(const QString& aLabel, webview2::COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND aKind,
                       com::TComPtr<webview2::ICoreWebView2ContextMenuItem>& aItem) override;
 

@@ -77,6 +77,10 @@ class TRecordingCEFTabBody final : public TPageTabBody, public ICEFPopupRequests
   bool RequestNewTab_Whois(const QString&) override { return false; }
   bool RequestNewTab_DNS(const QString&) override { return false; }
   bool RequestNewTab_Text(const QStringList&, const QString&) override { return false; }
+  bool RequestURL(const QString& aURL, int aPageID) override {
+    Calls << QStringLiteral("request ") + aURL + QLatin1Char(' ') + QString::number(aPageID);
+    return true;
+  }
   bool SendOpenNewTab(int, bool) override { return false; }
   void ReopenClosedTab() override {}
   void AddClosedPage(int, const QString&, TColor, int) override {}
