@@ -38,6 +38,7 @@ class TRefreshingModuleForm final : public TPageModuleForm, public ICEFPanelModu
   void StartTor() override {}
   void ShutdownTor() override {}
   void RefreshAllBrowsers() override { ++Refreshes; }
+  bool RequestURL(const QString&, int) override { return false; }
   int Refreshes = 0;
 };
 

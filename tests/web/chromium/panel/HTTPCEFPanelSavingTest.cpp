@@ -11,7 +11,10 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/wrappers/CefScriptedBrowser.h"
+#include "chromium/wrappers/uCEFDictionaryValue.h"
+#include "chromium/wrappers/uCEFValue.h"
 #include "i18n/uTranslations.h"
 #include "web/chromium/panel/HTTPCEFPanelFixture.h"
 
@@ -108,6 +111,27 @@ TEST_F(HTTPCEFPanelSaving, OnlyTheLastCaptureAskedForIsWritten) {
   EXPECT_EQ(THTTPCEFPanel::NextDevToolsMethodID(2147483645), 2147483646);
   EXPECT_EQ(THTTPCEFPanel::NextDevToolsMethodID(2147483646), 0);
   EXPECT_EQ(THTTPCEFPanel::NextDevToolsMethodID(0), 1);
+}
+
+TEST_F(HTTPCEFPanelSaving, ACaptureAnswerWhoseDataIsNoTextWritesNothing) {
+  THTTPCEFPanel& Tab = MakePanel();
+  ASSERT_TRUE(CreateBrowserAndWait(Tab));
+  // The runtime's answer as its event brings it: a dictionary with "data".
+  const auto Answer = [&](const char* aName, auto aSet) {
+    Tab.RequestScreenshot(In(QString::fromLatin1(aName)));
+    TRefPtr<ICefDictionaryValue> Result = TCefDictionaryValueRef::New();
+    ASSERT_TRUE(aSet(*Result));
+    TRefPtr<ICefValue> Value = TCefValueRef::New();
+    ASSERT_TRUE(Value->SetDictionary(Result));
+    TChromium& Browser = *Tab.WebBrowser();
+    Browser.OnDevToolsMethodResult(Browser, nullptr, Tab.DevToolsMethodID(), true, Value);
+  };
+  Answer("number.png", [](ICefDictionaryValue& aResult) { return aResult.SetInt(u"data"_s, 7); });
+  Answer("null.png", [](ICefDictionaryValue& aResult) { return aResult.SetNull(u"data"_s); });
+  Answer("text.png", [](ICefDictionaryValue& aResult) { return aResult.SetString(u"data"_s, kPixelPNG); });
+  EXPECT_FALSE(QFile::exists(In(u"number.png"_s)));
+  EXPECT_FALSE(QFile::exists(In(u"null.png"_s)));
+  EXPECT_EQ(QImage(In(u"text.png"_s)).size(), QSize(1, 1)) << "the same answer with its bytes as text";
 }
 
 TEST_F(HTTPCEFPanelSaving, ThePicturesNameComesFromTheTitleAndAnExistingFileIsReplacedOnlyOnYes) {
