@@ -3,9 +3,10 @@
 a fresh profile whose default engine is WebView2 (4) and whose machine hive records
 the built runtime, the program opens a loopback nginx page in a WebView2 tab (page
 type 26), whose runtime browser asks nginx for it and paints it in the program's
-window; a click on the page's link
-(xdotool) takes the tab to the next page, which nginx serves and the tab paints.
-Closing the window ends the program with code 0.
+window; the tab shows the favicon nginx served and the history holds the page. A
+click on the page's link (xdotool) takes the tab to the next page, which nginx serves
+and the tab paints, and the mouse's Back button shows the first page again. Closing
+the window ends the program with code 0.
 
   webview2_tab_e2e.py <quillmere executable> <record-webview2-runtime script> [picture]
 """
@@ -16,10 +17,11 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from chromium_tab_e2e import near  # noqa: E402
+from chromium_tab_e2e import history_rows, near  # noqa: E402
 from instance_e2e import wait_for  # noqa: E402
 from loopback_site import LoopbackSite  # noqa: E402
 from own_engine_tab_e2e import close, grab, pixel, text_of  # noqa: E402
+from program_e2e import xdotool  # noqa: E402
 from program_e2e import (START_TIMEOUT, decline_bookmark_import, profile_environment,  # noqa: E402
                          store_settings, tabbed_window)
 
@@ -31,6 +33,7 @@ PAGE_COLOUR = (0x30, 0x60, 0xb0)
 NEXT_COLOUR = (0xd0, 0x80, 0x20)
 PAGE = """<!DOCTYPE html>
 <html><head><title>%s</title>
+<link rel="icon" type="image/png" href="icon.png">
 <link rel="alternate" type="application/rss+xml" title="News" href="feed.rss">
 <style>html, body { margin: 0; height: 100%%; background: #%02x%02x%02x; }
 a { display: block; height: 100%%; }</style></head>
@@ -45,6 +48,10 @@ FEED = """<?xml version="1.0"?><rss version="2.0"><channel><title>News</title></
 """
 # Inside the page, below the tab strip and the address bar, left of any scroll bar.
 SPOT = (400, 400)
+# The favicon nginx serves: one colour no other part of the window shows.
+ICON_COLOUR = (0x00, 0xff, 0x00)
+# The window's top, above the page: the tab strip and the navigation bar.
+TOP = (0, 0, 800, 60)
 
 
 def click_until(window, done, what):
@@ -68,11 +75,30 @@ def shows(root, colour, what, log_path):
         raise SystemExit(f"{failed}: {pixel(tabbed_window(), root, *SPOT)}\n{text_of(log_path)}")
 
 
+def write_icon(site):
+    """The page's favicon, a PNG made by ImageMagick, beside the pages."""
+    subprocess.run(["convert", "-size", "16x16", "xc:#%02x%02x%02x" % ICON_COLOUR,
+                    os.path.join(site.root, "www", "icon.png")], check=True, timeout=30)
+
+
+def icon_pixels(root):
+    """How many pixels of the window's top show the favicon's colour."""
+    shot = os.path.join(root, "top.png")
+    grab(tabbed_window(), shot)
+    x, y, width, height = TOP
+    out = subprocess.run(["convert", shot, "-crop", f"{width}x{height}+{x}+{y}", "+repage",
+                          "-fx", "r<0.05 && g>0.95 && b<0.05", "-format", "%[fx:int(mean*w*h+0.5)]", "info:-"],
+                         capture_output=True, text=True, check=True, timeout=30)
+    return int(out.stdout.strip())
+
+
 def main():
     executable, recorder = sys.argv[1], sys.argv[2]
     picture = sys.argv[3] if len(sys.argv) > 3 else None
     with tempfile.TemporaryDirectory(prefix="quill-wv2-tab-") as root:
-        site = LoopbackSite(root, {"page.html": PAGE, "next.html": NEXT, "feed.rss": FEED})
+        site = LoopbackSite(root, {"page.html": PAGE, "next.html": NEXT, "feed.rss": FEED},
+                            "types { text/html html; image/png png; application/rss+xml rss; }")
+        write_icon(site)
         env = profile_environment(root, "wv2t%d" % os.getpid())
         subprocess.run([sys.executable, recorder, os.path.dirname(executable),
                         os.path.join(env["XDG_CONFIG_HOME"], "Quillmere", "registry")], check=True, timeout=30)
@@ -94,10 +120,16 @@ def main():
                 raise SystemExit(f"{failed}\n{text_of(log_path)}")
             decline_bookmark_import(wait=5, required=False)
             shows(root, PAGE_COLOUR, "the page on screen", log_path)
+            wait_for(lambda: site.requests("/icon.png"), 30, "the favicon's request")
+            wait_for(lambda: icon_pixels(root) >= 16 * 16, 30, "the favicon in the tab")
+            wait_for(lambda: site.url("page.html") in history_rows(env), 30, "the page's history row")
             if picture:
                 grab(tabbed_window(), picture)
             click_until(tabbed_window(), lambda: site.requests("/next.html"), "the link's page")
             shows(root, NEXT_COLOUR, "the link's page on screen", log_path)
+            xdotool("mousemove", "--window", tabbed_window(), *map(str, SPOT))
+            xdotool("click", "8")
+            shows(root, PAGE_COLOUR, "the page again after Back", log_path)
             code = close(tabbed_window(), program)
         finally:
             if program is not None and program.poll() is None:
@@ -106,8 +138,9 @@ def main():
             site.stop()
         if code != 0:
             raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
-        print("the address opened in a WebView2 tab, nginx served it, the tab painted it, "
-              "a click on its link took the tab to the next page, and the program ended with code 0")
+        print("the address opened in a WebView2 tab, nginx served it and its favicon, the tab painted both, "
+              "the history holds it, a click on its link took the tab to the next page, Back brought it back, "
+              "and the program ended with code 0")
 
 
 if __name__ == "__main__":
