@@ -5,8 +5,11 @@ the built runtime, the program opens a loopback nginx page in a WebView2 tab (pa
 type 26), whose runtime browser asks nginx for it and paints it in the program's
 window; the tab shows the favicon nginx served and the history holds the page. A
 click on the page's link (xdotool) takes the tab to the next page, which nginx serves
-and the tab paints, and the mouse's Back button shows the first page again. Closing
-the window ends the program with code 0.
+and the tab paints, and the mouse's Back button shows the first page again, Forward
+the next. That page's timer calls window.open, which the popup blocker (2, the
+default) refuses: nothing is asked of nginx; a click on it calls window.open, which
+opens a WebView2 tab in the foreground showing the page. Closing the window ends
+the program with code 0.
 
   webview2_tab_e2e.py <quillmere executable> <record-webview2-runtime script> [picture]
 """
@@ -25,7 +28,7 @@ from program_e2e import xdotool  # noqa: E402
 from program_e2e import (START_TIMEOUT, decline_bookmark_import, profile_environment,  # noqa: E402
                          store_settings, tabbed_window)
 
-OPENED = re.compile(r"opened a page of type (\d+) for task (\d+), (\d+) tabs")
+OPENED_TAB = re.compile(r"opened a page of type (\d+) for task (\d+), (\d+) tabs")
 WEBVIEW2_ENGINE = 4
 WEBVIEW2_PAGE = 26
 TITLE = "WebView2 page"
@@ -39,11 +42,20 @@ PAGE = """<!DOCTYPE html>
 a { display: block; height: 100%%; }</style></head>
 <body><a href="next.html"></a></body></html>
 """ % ((TITLE,) + PAGE_COLOUR)
+OPENED_COLOUR = (0x20, 0xa0, 0xa0)
+# A click anywhere opens a window; the page's own timer tries one first, which the
+# popup blocker (2, the default) keeps shut.
 NEXT = """<!DOCTYPE html>
 <html><head><title>Next page</title>
 <style>html, body { margin: 0; height: 100%%; background: #%02x%02x%02x; }</style></head>
-<body></body></html>
+<body onclick="window.open('opened.html')">
+<script>setTimeout(function () { window.open('timer.html'); }, 0);</script></body></html>
 """ % NEXT_COLOUR
+OPENED = """<!DOCTYPE html>
+<html><head><title>Opened page</title>
+<style>html, body { margin: 0; height: 100%%; background: #%02x%02x%02x; }</style></head>
+<body></body></html>
+""" % OPENED_COLOUR
 FEED = """<?xml version="1.0"?><rss version="2.0"><channel><title>News</title></channel></rss>
 """
 # Inside the page, below the tab strip and the address bar, left of any scroll bar.
@@ -92,11 +104,32 @@ def icon_pixels(root):
     return int(out.stdout.strip())
 
 
+def tabs_opened(log_path):
+    """(page type, tab count) of each tab the program opened."""
+    return [(int(kind), int(count)) for kind, _, count in OPENED_TAB.findall(text_of(log_path))]
+
+
+def opens_a_window(root, site, log_path):
+    """A click on the next page opens a WebView2 tab in the foreground; its timer's
+    window opened nothing."""
+    before = tabs_opened(log_path)
+    if len(before) != 1:
+        raise SystemExit(f"the timer's window opened a tab: {before}\n{text_of(log_path)}")
+    click_until(tabbed_window(), lambda: site.requests("/opened.html"), "the clicked window's page")
+    wait_for(lambda: len(tabs_opened(log_path)) > len(before), 30, "the clicked window's tab")
+    if tabs_opened(log_path)[len(before):] != [(WEBVIEW2_PAGE, before[-1][1] + 1)]:
+        raise SystemExit(f"the click opened {tabs_opened(log_path)} after {before}\n{text_of(log_path)}")
+    shows(root, OPENED_COLOUR, "the clicked window's page in the foreground", log_path)
+    # nginx has logged the clicked window's page, and the timer's came before it.
+    if site.requests("/timer.html"):
+        raise SystemExit(f"the timer's window asked for its page\n{site.access_text()}")
+
+
 def main():
     executable, recorder = sys.argv[1], sys.argv[2]
     picture = sys.argv[3] if len(sys.argv) > 3 else None
     with tempfile.TemporaryDirectory(prefix="quill-wv2-tab-") as root:
-        site = LoopbackSite(root, {"page.html": PAGE, "next.html": NEXT, "feed.rss": FEED},
+        site = LoopbackSite(root, {"page.html": PAGE, "next.html": NEXT, "opened.html": OPENED, "feed.rss": FEED},
                             "types { text/html html; image/png png; application/rss+xml rss; }")
         write_icon(site)
         env = profile_environment(root, "wv2t%d" % os.getpid())
@@ -110,8 +143,8 @@ def main():
             with open(log_path, "wb") as log:
                 program = subprocess.Popen([executable, site.url("page.html")], env=env, stdout=log, stderr=log)
             tabbed_window()
-            wait_for(lambda: OPENED.search(text_of(log_path)), START_TIMEOUT, "the address's tab")
-            types = [int(t) for t, _, _ in OPENED.findall(text_of(log_path))]
+            wait_for(lambda: OPENED_TAB.search(text_of(log_path)), START_TIMEOUT, "the address's tab")
+            types = [int(t) for t, _, _ in OPENED_TAB.findall(text_of(log_path))]
             if WEBVIEW2_PAGE not in types:
                 raise SystemExit(f"the address opened {types}\n{text_of(log_path)}")
             try:
@@ -130,6 +163,9 @@ def main():
             xdotool("mousemove", "--window", tabbed_window(), *map(str, SPOT))
             xdotool("click", "8")
             shows(root, PAGE_COLOUR, "the page again after Back", log_path)
+            xdotool("click", "9")
+            shows(root, NEXT_COLOUR, "the next page again after Forward", log_path)
+            opens_a_window(root, site, log_path)
             code = close(tabbed_window(), program)
         finally:
             if program is not None and program.poll() is None:
@@ -139,8 +175,8 @@ def main():
         if code != 0:
             raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
         print("the address opened in a WebView2 tab, nginx served it and its favicon, the tab painted both, "
-              "the history holds it, a click on its link took the tab to the next page, Back brought it back, "
-              "and the program ended with code 0")
+              "the history holds it, a click on its link took the tab to the next page, Back and Forward worked, "
+              "a click opened a foreground WebView2 tab, the page's timer none, and the program ended with code 0")
 
 
 if __name__ == "__main__":
