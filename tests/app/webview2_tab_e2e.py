@@ -8,8 +8,9 @@ click on the page's link (xdotool) takes the tab to the next page, which nginx s
 and the tab paints, and the mouse's Back button shows the first page again, Forward
 the next. That page's timer calls window.open, which the popup blocker (2, the
 default) refuses: nothing is asked of nginx; a click on it calls window.open, which
-opens a WebView2 tab in the foreground showing the page. Closing the window ends
-the program with code 0.
+opens a WebView2 tab in the foreground showing the page, whose download link saves
+nginx's bytes into the profile's downloads folder without a question
+(AskForDownloadDir off). Closing the window ends the program with code 0.
 
   webview2_tab_e2e.py <quillmere executable> <record-webview2-runtime script> [picture]
 """
@@ -24,9 +25,8 @@ from chromium_tab_e2e import history_rows, near  # noqa: E402
 from instance_e2e import wait_for  # noqa: E402
 from loopback_site import LoopbackSite  # noqa: E402
 from own_engine_tab_e2e import close, grab, pixel, text_of  # noqa: E402
-from program_e2e import xdotool  # noqa: E402
 from program_e2e import (START_TIMEOUT, decline_bookmark_import, profile_environment,  # noqa: E402
-                         store_settings, tabbed_window)
+                         store_settings, tabbed_window, xdotool)
 
 OPENED_TAB = re.compile(r"opened a page of type (\d+) for task (\d+), (\d+) tabs")
 WEBVIEW2_ENGINE = 4
@@ -51,11 +51,14 @@ NEXT = """<!DOCTYPE html>
 <body onclick="window.open('opened.html')">
 <script>setTimeout(function () { window.open('timer.html'); }, 0);</script></body></html>
 """ % NEXT_COLOUR
+# Its whole body a link to a file the engine downloads.
 OPENED = """<!DOCTYPE html>
 <html><head><title>Opened page</title>
-<style>html, body { margin: 0; height: 100%%; background: #%02x%02x%02x; }</style></head>
-<body></body></html>
+<style>html, body { margin: 0; height: 100%%; background: #%02x%02x%02x; }
+a { display: block; height: 100%%; }</style></head>
+<body><a href="file.bin"></a></body></html>
 """ % OPENED_COLOUR
+DOWNLOAD = bytes(range(256)) * 64
 FEED = """<?xml version="1.0"?><rss version="2.0"><channel><title>News</title></channel></rss>
 """
 # Inside the page, below the tab strip and the address bar, left of any scroll bar.
@@ -125,17 +128,39 @@ def opens_a_window(root, site, log_path):
         raise SystemExit(f"the timer's window asked for its page\n{site.access_text()}")
 
 
+def holds_download(path):
+    try:
+        with open(path, "rb") as content:
+            return content.read() == DOWNLOAD
+    except OSError:
+        return False
+
+
+def downloads_without_asking(env, site, log_path):
+    """A click on the opened page's link saves nginx's bytes into the profile's
+    downloads folder, no question asked (AskForDownloadDir is off)."""
+    saved = os.path.join(env["HOME"], "Downloads", "file.bin")
+    click_until(tabbed_window(), lambda: site.requests("/file.bin"), "the download's request")
+    try:
+        wait_for(lambda: holds_download(saved), 30, f"nginx's bytes in {saved}")
+    except SystemExit as failed:
+        raise SystemExit(f"{failed}\n{text_of(log_path)}")
+
+
 def main():
     executable, recorder = sys.argv[1], sys.argv[2]
     picture = sys.argv[3] if len(sys.argv) > 3 else None
     with tempfile.TemporaryDirectory(prefix="quill-wv2-tab-") as root:
         site = LoopbackSite(root, {"page.html": PAGE, "next.html": NEXT, "opened.html": OPENED, "feed.rss": FEED},
-                            "types { text/html html; image/png png; application/rss+xml rss; }")
+                            "types { text/html html; image/png png; application/rss+xml rss; } "
+                            "default_type application/octet-stream;")
         write_icon(site)
+        with open(os.path.join(site.root, "www", "file.bin"), "wb") as file:
+            file.write(DOWNLOAD)
         env = profile_environment(root, "wv2t%d" % os.getpid())
         subprocess.run([sys.executable, recorder, os.path.dirname(executable),
                         os.path.join(env["XDG_CONFIG_HOME"], "Quillmere", "registry")], check=True, timeout=30)
-        store_settings(env, {"DefaultWebBrowserEngine": WEBVIEW2_ENGINE})
+        store_settings(env, {"DefaultWebBrowserEngine": WEBVIEW2_ENGINE, "AskForDownloadDir": 0})
         env["QT_LOGGING_RULES"] = "quill.app.tabs.debug=true"
         log_path = os.path.join(root, "program.log")
         program = None
@@ -166,6 +191,7 @@ def main():
             xdotool("click", "9")
             shows(root, NEXT_COLOUR, "the next page again after Forward", log_path)
             opens_a_window(root, site, log_path)
+            downloads_without_asking(env, site, log_path)
             code = close(tabbed_window(), program)
         finally:
             if program is not None and program.poll() is None:
@@ -176,7 +202,8 @@ def main():
             raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
         print("the address opened in a WebView2 tab, nginx served it and its favicon, the tab painted both, "
               "the history holds it, a click on its link took the tab to the next page, Back and Forward worked, "
-              "a click opened a foreground WebView2 tab, the page's timer none, and the program ended with code 0")
+              "a click opened a foreground WebView2 tab, the page's timer none, a download link saved its file "
+              "into the downloads folder unasked, and the program ended with code 0")
 
 
 if __name__ == "__main__":
