@@ -3,9 +3,14 @@
 a fresh profile whose default engine is WebView2 (4) and whose machine hive records
 the built runtime, the program opens a loopback nginx page in a WebView2 tab (page
 type 26), whose runtime browser asks nginx for it and paints it in the program's
-window; a click on the page's link
-(xdotool) takes the tab to the next page, which nginx serves and the tab paints.
-Closing the window ends the program with code 0.
+window; the tab shows the favicon nginx served and the history holds the page. A
+click on the page's link (xdotool) takes the tab to the next page, which nginx serves
+and the tab paints, and the mouse's Back button shows the first page again, Forward
+the next. That page's timer calls window.open, which the popup blocker (2, the
+default) refuses: nothing is asked of nginx; a click on it calls window.open, which
+opens a WebView2 tab in the foreground showing the page, whose download link saves
+nginx's bytes into the profile's downloads folder without a question
+(AskForDownloadDir off). Closing the window ends the program with code 0.
 
   webview2_tab_e2e.py <quillmere executable> <record-webview2-runtime script> [picture]
 """
@@ -16,14 +21,14 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from chromium_tab_e2e import near  # noqa: E402
+from chromium_tab_e2e import history_rows, near  # noqa: E402
 from instance_e2e import wait_for  # noqa: E402
 from loopback_site import LoopbackSite  # noqa: E402
 from own_engine_tab_e2e import close, grab, pixel, text_of  # noqa: E402
 from program_e2e import (START_TIMEOUT, decline_bookmark_import, profile_environment,  # noqa: E402
-                         store_settings, tabbed_window)
+                         store_settings, tabbed_window, xdotool)
 
-OPENED = re.compile(r"opened a page of type (\d+) for task (\d+), (\d+) tabs")
+OPENED_TAB = re.compile(r"opened a page of type (\d+) for task (\d+), (\d+) tabs")
 WEBVIEW2_ENGINE = 4
 WEBVIEW2_PAGE = 26
 TITLE = "WebView2 page"
@@ -31,20 +36,37 @@ PAGE_COLOUR = (0x30, 0x60, 0xb0)
 NEXT_COLOUR = (0xd0, 0x80, 0x20)
 PAGE = """<!DOCTYPE html>
 <html><head><title>%s</title>
+<link rel="icon" type="image/png" href="icon.png">
 <link rel="alternate" type="application/rss+xml" title="News" href="feed.rss">
 <style>html, body { margin: 0; height: 100%%; background: #%02x%02x%02x; }
 a { display: block; height: 100%%; }</style></head>
 <body><a href="next.html"></a></body></html>
 """ % ((TITLE,) + PAGE_COLOUR)
+OPENED_COLOUR = (0x20, 0xa0, 0xa0)
+# A click anywhere opens a window; the page's own timer tries one first, which the
+# popup blocker (2, the default) keeps shut.
 NEXT = """<!DOCTYPE html>
 <html><head><title>Next page</title>
 <style>html, body { margin: 0; height: 100%%; background: #%02x%02x%02x; }</style></head>
-<body></body></html>
+<body onclick="window.open('opened.html')">
+<script>setTimeout(function () { window.open('timer.html'); }, 0);</script></body></html>
 """ % NEXT_COLOUR
+# Its whole body a link to a file the engine downloads.
+OPENED = """<!DOCTYPE html>
+<html><head><title>Opened page</title>
+<style>html, body { margin: 0; height: 100%%; background: #%02x%02x%02x; }
+a { display: block; height: 100%%; }</style></head>
+<body><a href="file.bin"></a></body></html>
+""" % OPENED_COLOUR
+DOWNLOAD = bytes(range(256)) * 64
 FEED = """<?xml version="1.0"?><rss version="2.0"><channel><title>News</title></channel></rss>
 """
 # Inside the page, below the tab strip and the address bar, left of any scroll bar.
 SPOT = (400, 400)
+# The favicon nginx serves: one colour no other part of the window shows.
+ICON_COLOUR = (0x00, 0xff, 0x00)
+# The window's top, above the page: the tab strip and the navigation bar.
+TOP = (0, 0, 800, 60)
 
 
 def click_until(window, done, what):
@@ -68,15 +90,77 @@ def shows(root, colour, what, log_path):
         raise SystemExit(f"{failed}: {pixel(tabbed_window(), root, *SPOT)}\n{text_of(log_path)}")
 
 
+def write_icon(site):
+    """The page's favicon, a PNG made by ImageMagick, beside the pages."""
+    subprocess.run(["convert", "-size", "16x16", "xc:#%02x%02x%02x" % ICON_COLOUR,
+                    os.path.join(site.root, "www", "icon.png")], check=True, timeout=30)
+
+
+def icon_pixels(root):
+    """How many pixels of the window's top show the favicon's colour."""
+    shot = os.path.join(root, "top.png")
+    grab(tabbed_window(), shot)
+    x, y, width, height = TOP
+    out = subprocess.run(["convert", shot, "-crop", f"{width}x{height}+{x}+{y}", "+repage",
+                          "-fx", "r<0.05 && g>0.95 && b<0.05", "-format", "%[fx:int(mean*w*h+0.5)]", "info:-"],
+                         capture_output=True, text=True, check=True, timeout=30)
+    return int(out.stdout.strip())
+
+
+def tabs_opened(log_path):
+    """(page type, tab count) of each tab the program opened."""
+    return [(int(kind), int(count)) for kind, _, count in OPENED_TAB.findall(text_of(log_path))]
+
+
+def opens_a_window(root, site, log_path):
+    """A click on the next page opens a WebView2 tab in the foreground; its timer's
+    window opened nothing."""
+    before = tabs_opened(log_path)
+    if len(before) != 1:
+        raise SystemExit(f"the timer's window opened a tab: {before}\n{text_of(log_path)}")
+    click_until(tabbed_window(), lambda: site.requests("/opened.html"), "the clicked window's page")
+    wait_for(lambda: len(tabs_opened(log_path)) > len(before), 30, "the clicked window's tab")
+    if tabs_opened(log_path)[len(before):] != [(WEBVIEW2_PAGE, before[-1][1] + 1)]:
+        raise SystemExit(f"the click opened {tabs_opened(log_path)} after {before}\n{text_of(log_path)}")
+    shows(root, OPENED_COLOUR, "the clicked window's page in the foreground", log_path)
+    # nginx has logged the clicked window's page, and the timer's came before it.
+    if site.requests("/timer.html"):
+        raise SystemExit(f"the timer's window asked for its page\n{site.access_text()}")
+
+
+def holds_download(path):
+    try:
+        with open(path, "rb") as content:
+            return content.read() == DOWNLOAD
+    except OSError:
+        return False
+
+
+def downloads_without_asking(env, site, log_path):
+    """A click on the opened page's link saves nginx's bytes into the profile's
+    downloads folder, no question asked (AskForDownloadDir is off)."""
+    saved = os.path.join(env["HOME"], "Downloads", "file.bin")
+    click_until(tabbed_window(), lambda: site.requests("/file.bin"), "the download's request")
+    try:
+        wait_for(lambda: holds_download(saved), 30, f"nginx's bytes in {saved}")
+    except SystemExit as failed:
+        raise SystemExit(f"{failed}\n{text_of(log_path)}")
+
+
 def main():
     executable, recorder = sys.argv[1], sys.argv[2]
     picture = sys.argv[3] if len(sys.argv) > 3 else None
     with tempfile.TemporaryDirectory(prefix="quill-wv2-tab-") as root:
-        site = LoopbackSite(root, {"page.html": PAGE, "next.html": NEXT, "feed.rss": FEED})
+        site = LoopbackSite(root, {"page.html": PAGE, "next.html": NEXT, "opened.html": OPENED, "feed.rss": FEED},
+                            "types { text/html html; image/png png; application/rss+xml rss; } "
+                            "default_type application/octet-stream;")
+        write_icon(site)
+        with open(os.path.join(site.root, "www", "file.bin"), "wb") as file:
+            file.write(DOWNLOAD)
         env = profile_environment(root, "wv2t%d" % os.getpid())
         subprocess.run([sys.executable, recorder, os.path.dirname(executable),
                         os.path.join(env["XDG_CONFIG_HOME"], "Quillmere", "registry")], check=True, timeout=30)
-        store_settings(env, {"DefaultWebBrowserEngine": WEBVIEW2_ENGINE})
+        store_settings(env, {"DefaultWebBrowserEngine": WEBVIEW2_ENGINE, "AskForDownloadDir": 0})
         env["QT_LOGGING_RULES"] = "quill.app.tabs.debug=true"
         log_path = os.path.join(root, "program.log")
         program = None
@@ -84,8 +168,8 @@ def main():
             with open(log_path, "wb") as log:
                 program = subprocess.Popen([executable, site.url("page.html")], env=env, stdout=log, stderr=log)
             tabbed_window()
-            wait_for(lambda: OPENED.search(text_of(log_path)), START_TIMEOUT, "the address's tab")
-            types = [int(t) for t, _, _ in OPENED.findall(text_of(log_path))]
+            wait_for(lambda: OPENED_TAB.search(text_of(log_path)), START_TIMEOUT, "the address's tab")
+            types = [int(t) for t, _, _ in OPENED_TAB.findall(text_of(log_path))]
             if WEBVIEW2_PAGE not in types:
                 raise SystemExit(f"the address opened {types}\n{text_of(log_path)}")
             try:
@@ -94,10 +178,20 @@ def main():
                 raise SystemExit(f"{failed}\n{text_of(log_path)}")
             decline_bookmark_import(wait=5, required=False)
             shows(root, PAGE_COLOUR, "the page on screen", log_path)
+            wait_for(lambda: site.requests("/icon.png"), 30, "the favicon's request")
+            wait_for(lambda: icon_pixels(root) >= 16 * 16, 30, "the favicon in the tab")
+            wait_for(lambda: site.url("page.html") in history_rows(env), 30, "the page's history row")
             if picture:
                 grab(tabbed_window(), picture)
             click_until(tabbed_window(), lambda: site.requests("/next.html"), "the link's page")
             shows(root, NEXT_COLOUR, "the link's page on screen", log_path)
+            xdotool("mousemove", "--window", tabbed_window(), *map(str, SPOT))
+            xdotool("click", "8")
+            shows(root, PAGE_COLOUR, "the page again after Back", log_path)
+            xdotool("click", "9")
+            shows(root, NEXT_COLOUR, "the next page again after Forward", log_path)
+            opens_a_window(root, site, log_path)
+            downloads_without_asking(env, site, log_path)
             code = close(tabbed_window(), program)
         finally:
             if program is not None and program.poll() is None:
@@ -106,8 +200,10 @@ def main():
             site.stop()
         if code != 0:
             raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
-        print("the address opened in a WebView2 tab, nginx served it, the tab painted it, "
-              "a click on its link took the tab to the next page, and the program ended with code 0")
+        print("the address opened in a WebView2 tab, nginx served it and its favicon, the tab painted both, "
+              "the history holds it, a click on its link took the tab to the next page, Back and Forward worked, "
+              "a click opened a foreground WebView2 tab, the page's timer none, a download link saved its file "
+              "into the downloads folder unasked, and the program ended with code 0")
 
 
 if __name__ == "__main__":

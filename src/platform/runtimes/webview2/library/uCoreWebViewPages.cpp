@@ -204,6 +204,7 @@ bool TCoreWebView::PageResourceBlocked(const QString& aUri, const QString& aMeth
 
 void TCoreWebView::PageNewWindow(const TPageNewWindow& aRequest, std::shared_ptr<IHeldPage> aPage) {
   if (fClosed) return;
+  qCDebug(lcRuntime, "the page asks for a new window%s", aRequest.userInitiated ? " after user input" : "");
   TWindowFeaturesData features;
   features.hasPosition = features.hasSize = aRequest.hasGeometry;
   if (aRequest.hasGeometry) {
