@@ -132,3 +132,31 @@ bool IsCEFInternalPageURI(const QString& aText) {
   return Text.compare(Start, Qt::CaseInsensitive) == 0 ||
          Text.compare(Start + QStringLiteral("message"), Qt::CaseInsensitive) == 0;
 }
+
+TCefPopupFeaturesLink PopupFeaturesLink(const TCustomPopupFeatures& aFeatures) {
+  TCefPopupFeaturesLink Link;
+  Link.X = aFeatures.x;
+  Link.Y = aFeatures.y;
+  Link.Width = aFeatures.width;
+  Link.Height = aFeatures.height;
+  Link.XSet = aFeatures.xSet != 0;
+  Link.YSet = aFeatures.ySet != 0;
+  Link.WidthSet = aFeatures.widthSet != 0;
+  Link.HeightSet = aFeatures.heightSet != 0;
+  Link.MenuBarVisible = aFeatures.menuBarVisible != 0;
+  Link.StatusBarVisible = aFeatures.statusBarVisible != 0;
+  Link.ToolBarVisible = aFeatures.toolBarVisible != 0;
+  Link.ScrollbarsVisible = aFeatures.scrollbarsVisible != 0;
+  return Link;
+}
+
+QString CEFCutOrigin(const QString& aOriginUrl) {
+  constexpr qsizetype kOriginShown = 300;
+  return aOriginUrl.size() > kOriginShown ? aOriginUrl.left(kOriginShown) + QStringLiteral("...") : aOriginUrl;
+}
+
+QString CEFJSDialogText(const QString& aOriginUrl, const QString& aMessageText) {
+  if (aOriginUrl.isEmpty()) return aMessageText;
+  return Tr(kCEFSlotOrigin) + QStringLiteral("\r\n") + CEFCutOrigin(aOriginUrl) + QStringLiteral("\r\n\r\n") +
+         aMessageText;
+}

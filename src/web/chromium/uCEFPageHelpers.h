@@ -9,6 +9,8 @@
 #include <cstdint>
 
 #include "chromium/wrappers/uCEFInterfaces.h"
+#include "foundation/uBrowserRecords.h"
+#include "web/common/uPopupFormLinks.h"
 
 class ICefBinaryValue;
 class ICefRequest;
@@ -38,3 +40,15 @@ class IHTTPCEFPanelCalls;
 [[nodiscard]] QByteArray CEFCertificateDerBytes(const TRefPtr<ICefX509Certificate>& aCertificate);
 // The internal start page or the internal message page (trimmed, any case).
 [[nodiscard]] bool IsCEFInternalPageURI(const QString& aText);
+// The page's requested features as the runtime's popup features.
+[[nodiscard]] TCefPopupFeaturesLink PopupFeaturesLink(const TCustomPopupFeatures& aFeatures);
+
+// The texts of a page's script dialogs: the caption, the origin's label and the
+// leave-page question's caption.
+constexpr int kCEFSlotLeavePage = 1579;
+constexpr int kCEFSlotJSMessage = 1580;
+constexpr int kCEFSlotOrigin = 1581;
+// The page's origin as a dialog shows it: at most 300 characters, then "...".
+[[nodiscard]] QString CEFCutOrigin(const QString& aOriginUrl);
+// The message under the origin's label and the origin; the message alone without an origin.
+[[nodiscard]] QString CEFJSDialogText(const QString& aOriginUrl, const QString& aMessageText);

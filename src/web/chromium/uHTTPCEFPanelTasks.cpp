@@ -356,20 +356,3 @@ void THTTPCEFPanel::UpdateFullScreenLayout() {
   SetVisibleStatusBar(Page != nullptr && Page->IsFullScreen());
   TWebPanel::UpdateFullScreenLayout();
 }
-
-TCefPopupFeaturesLink PopupFeaturesLink(const TCustomPopupFeatures& aFeatures) {
-  TCefPopupFeaturesLink Link;
-  Link.X = aFeatures.x;
-  Link.Y = aFeatures.y;
-  Link.Width = aFeatures.width;
-  Link.Height = aFeatures.height;
-  Link.XSet = aFeatures.xSet != 0;
-  Link.YSet = aFeatures.ySet != 0;
-  Link.WidthSet = aFeatures.widthSet != 0;
-  Link.HeightSet = aFeatures.heightSet != 0;
-  Link.MenuBarVisible = aFeatures.menuBarVisible != 0;
-  Link.StatusBarVisible = aFeatures.statusBarVisible != 0;
-  Link.ToolBarVisible = aFeatures.toolBarVisible != 0;
-  Link.ScrollbarsVisible = aFeatures.scrollbarsVisible != 0;
-  return Link;
-}

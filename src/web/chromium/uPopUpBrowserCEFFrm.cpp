@@ -291,6 +291,19 @@ void TPopUpBrowserCEFFrm::WndProc(TMessage& aMessage) {
         ApplyOwnPopUpInfo();
         Show();
         return;
+      case TAB_PENDING_TASK: HandlePendingTasks(); return;
+      case WEB_BLOCKED_URI_WARNING: BlockedURIWarningMsg(static_cast<quint32>(aMessage.WParam)); return;
+      case CEF_DOWNLOAD_URL: DownloadURLMsg(); return;
+      case CEF_JS_DIALOG: JSDialogMsg(); return;
+      case CEF_BEFORE_UNLOAD_DIALOG: BeforeUnloadDialogMsg(); return;
+      case CEF_PDF_PRINT_FINISHED: PdfPrintFinishedMsg(aMessage.WParam != 0); return;
+      case CEF_POPUP_BRING_TO_FRONT: BringToFrontMsg(); return;
+      case CEF_POPUP_SWITCH_DEVTOOLS: (void)SwitchDevTools(); return;
+      case win::WM_ENTERMENULOOP:
+      case win::WM_EXITMENULOOP:
+        TPopUpBrowserFrm::WndProc(aMessage);
+        MenuLoopMsg(aMessage);
+        return;
       default: break;
     }
   } catch (const std::exception& E) {

@@ -72,6 +72,11 @@ constexpr win::UINT CEF_POPUP_SHOW = 0x836E;             // from the main data m
 constexpr win::UINT CEF_SAVE_DOWNLOAD = 0x8370;
 constexpr win::UINT CEF_FILE_DIALOG = 0x8373;
 constexpr win::UINT CEF_CLOSE_FIND_BAR = 0x8377;
+constexpr win::UINT WEB_BLOCKED_URI_WARNING = 0x8341;    // WParam the warning kind
+constexpr win::UINT CEF_PDF_PRINT_FINISHED = 0x8362;     // WParam 1 on success
+constexpr win::UINT CEF_POPUP_BRING_TO_FRONT = 0x836F;   // the page took the focus behind another window
+// The main data module's developer-tools switch, which the tab hears too.
+constexpr win::UINT CEF_POPUP_SWITCH_DEVTOOLS = WEB_SWITCH_DEVTOOLS;
 
 // The popup's pending-task bits beyond the base's (the tab's values).
 constexpr quint32 PT_URI = 0x40;
@@ -84,6 +89,9 @@ constexpr quint32 PT_RESET_ZOOM = 0x8000;
 constexpr quint32 PT_FULL_SCREEN = 0x10000;
 constexpr quint32 PT_NEW_TAB = 0x20000;
 constexpr quint32 PT_SAVE_AS_IMAGE = 0x40000;
+constexpr quint32 PT_LOGIN_FORM = 0x100000;
+constexpr quint32 PT_ASK_SAVE_LOGIN = 0x200000;
+constexpr quint32 PT_HIDE_AUTOFILL = 0x400000;
 constexpr quint32 PT_FIND_RESULT = 0x2000000;
 
 // The developer-tools layouts: 0 left, 1 right, 2 bottom; hidden.
@@ -204,6 +212,15 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void PendingTaskResetZoom() { RaisePendingTask(PT_RESET_ZOOM, nullptr); }
   void PendingTaskFullScreen() { RaisePendingTask(PT_FULL_SCREEN, nullptr); }
   void PendingTaskSaveAsImage() { RaisePendingTask(PT_SAVE_AS_IMAGE, nullptr); }
+  void PendingTaskFindResult(const TCefFindResult& aResult);
+
+  // --- The TAB_PENDING_TASK handler (uPopUpBrowserCEFFrmTasks.cpp): copies and
+  // clears the mask with its data, then does the visible work. Nothing while
+  // the session ends: the mask stays as it is.
+  void HandlePendingTasks();
+  // The question-and-answer dialog over this window; true and aAnswer replaced when confirmed.
+  bool ShowInputQuery(const QString& aCaption, const QString& aTitle, const QString& aSubTitle,
+                      const QString& aQuestion, QString& aAnswer);
 
   // --- Hand-over: dialogs (runtime threads store, the main thread takes and answers)
   // False (nothing stored, nothing posted) while one waits.
@@ -356,6 +373,25 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void AddSearchToHistory();
   void HideSearchPanel();
   void TranslateControls();
+  // --- uPopUpBrowserCEFFrmTasks.cpp
+  struct TOpenRequest {
+    QString URI, FrameName;
+    TCefWindowOpenDisposition Disposition = WOD_UNKNOWN;
+    TCustomPopupFeatures PopUpInfo;
+    bool ForcedPrvMode = false;
+    int ShowPageID = -1;
+  };
+  void OpenPendingURI(const TOpenRequest& aRequest);
+  bool OpenInNewTabbedForm(const QString& aURL, bool aPrivateMode);
+  bool OpenInDefaultApp(const QString& aURI);
+  void BlockedURIWarningMsg(quint32 aType);
+  void DownloadURLMsg();
+  void JSDialogMsg();
+  void BeforeUnloadDialogMsg();
+  void PdfPrintFinishedMsg(bool aSuccess);
+  void BringToFrontMsg();
+  // The window's own menu (wParam 0) runs a modal loop the runtime must know of.
+  void MenuLoopMsg(const TMessage& aMessage);
   // --- uPopUpBrowserCEFFrmHandOver.cpp
   bool AnswerCertError(bool aContinue);
   // Under BrowserInfoMutex.
@@ -399,6 +435,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   // Pending-task data, under PendingTaskMutex.
   QString FPendingNewTabURL, FPendingOpenURI, FPendingFrameName, FPendingEmail;
   TPoint FPendingPoint;
+  TCefFindResult FSearchRslt;
   TCefWindowOpenDisposition FDisposition{};
   TCustomPopupFeatures FNewPopUpInfo;
   bool FForcedPrvMode = false;

@@ -23,6 +23,7 @@ class TTestCEFPopup final : public TPopUpBrowserCEFFrm {
   using TPopUpBrowserCEFFrm::BrowserBack;
   using TPopUpBrowserCEFFrm::ClosePopup;
   using TPopUpBrowserCEFFrm::MarkClosingBrowser;
+  using TPopUpBrowserCEFFrm::SetBlockedURI;
   void SetInitializedPopup(bool aValue) { FInitializedPopup = aValue; }
   void SetCanUnloadForTest(bool aValue) { FCanUnload = aValue; }
   // How often aMsg reached the window.
