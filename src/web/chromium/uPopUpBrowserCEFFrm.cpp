@@ -86,6 +86,7 @@ void TPopUpBrowserCEFFrm::CreateWebBrowser() {
   FWebBrowserContainer->SetChromium(FWebBrowser);
   ApplyBrowserConfig(false);
   AssignCloseEvents();
+  AssignBrowserEvents();
 }
 
 void TPopUpBrowserCEFFrm::FormShow() {

@@ -41,6 +41,7 @@ class ICefBeforeDownloadCallback;
 class ICefBrowser;
 class ICefCallback;
 class ICefFileDialogCallback;
+class ICefFrame;
 class ICefJsDialogCallback;
 class ICefNavigationEntry;
 class ICefRequest;
@@ -74,6 +75,7 @@ constexpr win::UINT CEF_FILE_DIALOG = 0x8373;
 constexpr win::UINT CEF_CLOSE_FIND_BAR = 0x8377;
 constexpr win::UINT WEB_BLOCKED_URI_WARNING = 0x8341;    // WParam the warning kind
 constexpr win::UINT CEF_PDF_PRINT_FINISHED = 0x8362;     // WParam 1 on success
+constexpr win::UINT CEF_BROWSER_CREATED = 0x8367;
 constexpr win::UINT CEF_POPUP_BRING_TO_FRONT = 0x836F;   // the page took the focus behind another window
 // The main data module's developer-tools switch, which the tab hears too.
 constexpr win::UINT CEF_POPUP_SWITCH_DEVTOOLS = WEB_SWITCH_DEVTOOLS;
@@ -152,6 +154,8 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   QString DefaultURL() const { return FDefaultURL; }
   bool CanLoadChromeScheme();                    // any thread
   bool FirstCompleted() const { return FFirstCompleted; }
+  // From creation until the runtime reported the browser and its first address loaded.
+  bool Initializing();
   bool BlockUnknownProtocols() const { return FBlockUnknownProtocols; }
   bool DevToolsVisible() const;
   bool SearchPnlVisible() const;
@@ -297,6 +301,9 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   // (unless it was about:blank) and the lock follows aBrowser's visible entry.
   void UpdateLoadEndState(const TRefPtr<ICefBrowser>& aBrowser, const QString& aURL);
   void AcceptNavigationURI(const QString& aURL);
+  // The first load end while initialising: true; the window stops initialising
+  // when the runtime already reported its browser (aLock: take BrowserInfoMutex).
+  bool CheckInitialLoad(bool aLock);
 
   // --- Helpers the context-menu events use
   static void ClearPopUpFeatures(TCustomPopupFeatures& aInfo) { aInfo = TCustomPopupFeatures{}; }
@@ -347,6 +354,27 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void BrowserForward() override;
   void BrowserStop() override;
   void BrowserHome() override;
+
+  // --- uPopUpBrowserCEFFrmEvents.cpp: the runtime's events (its threads)
+  void AssignBrowserEvents();
+  void WebBrowserAfterCreated();
+  void WebBrowserLoadStart(const TRefPtr<ICefFrame>& aFrame);
+  void WebBrowserLoadEnd(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame);
+  void WebBrowserLoadingStateChange();
+  void WebBrowserAddressChange(const QString& aURL);
+  void WebBrowserTitleChange(const QString& aTitle);
+  void WebBrowserJsdialog(const TRefPtr<ICefBrowser>& aBrowser, const QString& aOriginUrl,
+                          TCefJsDialogType aDialogType, const QString& aMessageText,
+                          const QString& aDefaultPromptText, const TRefPtr<ICefJsDialogCallback>& aCallback,
+                          bool& aSuppressMessage, bool& aResult);
+  void WebBrowserBeforeUnloadDialog(const TRefPtr<ICefBrowser>& aBrowser, const QString& aMessageText,
+                                    bool aIsReload, const TRefPtr<ICefJsDialogCallback>& aCallback, bool& aResult);
+  void WebBrowserResetDialogState();
+  void WebBrowserCertificateError(int aCertError, const QString& aRequestUrl, const TRefPtr<ICefSslInfo>& aSslInfo,
+                                  const TRefPtr<ICefCallback>& aCallback, bool& aResult);
+  // The address asked for while the window initialised loads now (WEB_PENDING_ACTION).
+  void RunPendingAction();
+  bool IsOwnBrowser(const TRefPtr<ICefBrowser>& aBrowser);
 
   // Set by the runtime's close event (its thread); the window may close.
   std::atomic<bool> FCanUnload{false};
@@ -421,7 +449,9 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   TGripSplitter* FGripSplitter = nullptr;
   std::unique_ptr<TKeyMouseGestureEngine> FGestureEngine;
   std::unique_ptr<IHTTPCEFPanelCalls> FCalls;
-  bool FInitializing = true;
+  bool FInitializing = true;                                // under BrowserInfoMutex
+  bool FComponentCreated = false;                           // under BrowserInfoMutex
+  bool FDefaultURLLoaded = false;                           // under BrowserInfoMutex
   bool FShowingSearchResults = false;
   bool FUseGestures = false;
   bool FLastReqMethodPOST = false;
