@@ -297,6 +297,7 @@ void TPopUpBrowserCEFFrm::WndProc(TMessage& aMessage) {
       case CEF_DOWNLOAD_URL: DownloadURLMsg(); return;
       case CEF_JS_DIALOG: JSDialogMsg(); return;
       case CEF_BEFORE_UNLOAD_DIALOG: BeforeUnloadDialogMsg(); return;
+      case CEF_CERTIFICATE_ERROR: CertificateErrorMsg(); return;
       case CEF_PDF_PRINT_FINISHED: PdfPrintFinishedMsg(aMessage.WParam != 0); return;
       case CEF_POPUP_BRING_TO_FRONT: BringToFrontMsg(); return;
       case CEF_POPUP_SWITCH_DEVTOOLS: (void)SwitchDevTools(); return;

@@ -416,6 +416,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void DownloadURLMsg();
   void JSDialogMsg();
   void BeforeUnloadDialogMsg();
+  void CertificateErrorMsg();
   void PdfPrintFinishedMsg(bool aSuccess);
   void BringToFrontMsg();
   // The window's own menu (wParam 0) runs a modal loop the runtime must know of.

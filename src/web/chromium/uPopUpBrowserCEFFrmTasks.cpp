@@ -4,7 +4,10 @@
 // asked to open, and the messages its runtime events post (script dialogs, the
 // leave-page question, downloads, the blocked-address warning, the PDF result,
 // the menu loops and bringing the window to the front).
+#include <QBuffer>
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/wrappers/uCEFApplicationCore.h"
@@ -17,6 +20,7 @@
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uCEFPageHelpers.h"
 #include "web/chromium/uPopUpBrowserCEFFrm.h"
+#include "web/common/uCertErrorFrm.h"
 #include "web/common/uCustomInputQueryFrm.h"
 #include "web/common/uOutsideLaunch.h"
 
@@ -197,6 +201,16 @@ bool TPopUpBrowserCEFFrm::ShowInputQuery(const QString& aCaption, const QString&
   if (!Query.Execute(this)) return false;
   aAnswer = Query.Answer;
   return true;
+}
+
+void TPopUpBrowserCEFFrm::CertificateErrorMsg() {
+  // The dialog works on a copy: the runtime's threads keep the record's lock
+  // free for the other windows' events while the user reads.
+  TCEFCertErrorInfo Copy;
+  std::vector<std::unique_ptr<QBuffer>> Streams;
+  if (!CopyCertErrorInfo(Copy, Streams)) return;
+  TCertErrorFrmViewer Viewer;
+  (void)AnswerCertError(Viewer.Execute(this, Copy));
 }
 
 void TPopUpBrowserCEFFrm::PdfPrintFinishedMsg(bool aSuccess) {

@@ -3,7 +3,9 @@
 // browser, address and title changes, the one certificate error, a second
 // script dialog, and the focus that brings the window to the front.
 #include "chromium/component/ui/uCEFChromium.h"
+#include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
+#include "web/common/uCertErrorFrm.h"
 #include "platform/win/Messages.h"
 #include "web/chromium/panel/HTTPCEFPanelEventsSupport.h"
 #include "web/chromium/popup/PopUpBrowserCEFFrmFixture.h"
@@ -80,12 +82,23 @@ TEST_F(PopUpBrowserCEFFrmEvents, OneCertificateErrorHidesTheLockAndAsksOnce) {
   Popup.SetShowLock(true);
   const auto Callback = MakeCounted<TRecordingCallback>();
   const auto Info = MakeCounted<TFakeSslInfo>(0x1u, MakeCounted<TFakeCertificate>("DER", QList<QByteArray>{}));
+  int Dialogs = 0;
+  SetModalRunner([&](TCustomForm& aForm) {
+    auto* Dialog = dynamic_cast<TCertErrorFrm*>(&aForm);
+    ASSERT_NE(Dialog, nullptr);
+    ++Dialogs;
+    Dialog->CancelBtnClick(Dialog->CancelBtn);
+  });
   bool Handled = false;
   Popup.WebBrowserCertificateError(-200, kPage, Info, Callback, Handled);
   EXPECT_TRUE(Handled);
   EXPECT_EQ(Popup.PendingTask() & PENDINGTASK_LOCK, PENDINGTASK_LOCK);
+  EXPECT_TRUE(PumpUntil([&] { return !Callback->Answers().isEmpty(); }));
   Pump();
+  SetModalRunner(nullptr);
   EXPECT_EQ(Popup.Served(CEF_CERTIFICATE_ERROR), 1);
+  EXPECT_EQ(Dialogs, 1);
+  EXPECT_EQ(Callback->Answers(), QStringList{u"cancel"_s});
   EXPECT_FALSE(Popup.ShowLock());
 }
 
@@ -108,4 +121,30 @@ TEST_F(PopUpBrowserCEFFrmEvents, ThePagesFocusBringsTheWindowToTheFront) {
   TTestCEFPopup& Popup = MakePopup();
   Popup.WebBrowser()->OnGotFocus(*Popup.WebBrowser(), nullptr);
   EXPECT_TRUE(PumpUntil([&] { return Popup.Served(CEF_POPUP_BRING_TO_FRONT) == 1; }));
+}
+
+TEST_F(PopUpBrowserCEFFrmEvents, AnOpenCertificateDialogLeavesTheRuntimesEventsFlowing) {
+  TTestCEFPopup& Popup = MakePopup();
+  const auto Callback = MakeCounted<TRecordingCallback>();
+  const auto Info = MakeCounted<TFakeSslInfo>(0x1u, MakeCounted<TFakeCertificate>("DER", QList<QByteArray>{}));
+  bool Handled = false;
+  ASSERT_TRUE(RunOnRuntimeThread([&] { Popup.WebBrowserCertificateError(-202, kPage, Info, Callback, Handled); }));
+  ASSERT_TRUE(Handled);
+  bool Shown = false, RuntimeRan = false;
+  const QString Next = u"https://next.example.test/"_s;
+  SetModalRunner([&](TCustomForm& aForm) {
+    auto* Dialog = dynamic_cast<TCertErrorFrm*>(&aForm);
+    ASSERT_NE(Dialog, nullptr);
+    Shown = true;
+    EXPECT_EQ(Dialog->CertErrorInfo().URL, kPage);
+    // While the user reads, the runtime's thread takes the page-state lock and raises.
+    RuntimeRan = RunOnRuntimeThread([&] { Popup.WebBrowserAddressChange(Next); });
+    EXPECT_TRUE(PumpUntil([&] { return Popup.URILbl()->Caption() == Next; }));
+    Dialog->CancelBtnClick(Dialog->CancelBtn);
+  });
+  EXPECT_TRUE(PumpUntil([&] { return !Callback->Answers().isEmpty(); }));
+  SetModalRunner(nullptr);
+  EXPECT_TRUE(Shown);
+  EXPECT_TRUE(RuntimeRan);
+  EXPECT_EQ(Callback->Answers(), QStringList{u"cancel"_s});
 }
