@@ -160,3 +160,24 @@ QString CEFJSDialogText(const QString& aOriginUrl, const QString& aMessageText) 
   return Tr(kCEFSlotOrigin) + QStringLiteral("\r\n") + CEFCutOrigin(aOriginUrl) + QStringLiteral("\r\n\r\n") +
          aMessageText;
 }
+
+TCEFOpenPlace CEFOpenPlace(TCefWindowOpenDisposition aDisposition, quint8 aPopUpBlocker, bool aPopUpsAsTabs,
+                           bool aForcedOrOwn, bool aOwn) {
+  switch (aDisposition) {
+    case WOD_CURRENT_TAB:
+    case WOD_SINGLETON_TAB: return {TCEFOpenPlace::Current};
+    case WOD_NEW_FOREGROUND_TAB:
+    case WOD_SWITCH_TO_TAB: return {TCEFOpenPlace::Tab, false, aForcedOrOwn};
+    case WOD_NEW_BACKGROUND_TAB: return {TCEFOpenPlace::Tab, true, aForcedOrOwn};
+    case WOD_NEW_POPUP:
+      if (aPopUpBlocker == 0) return {};
+      return aPopUpsAsTabs ? TCEFOpenPlace{TCEFOpenPlace::Tab, true, aOwn} : TCEFOpenPlace{TCEFOpenPlace::Popup};
+    // An off-the-record popup forces its window private.
+    case WOD_NEW_WINDOW: return {TCEFOpenPlace::TabbedForm, false, aForcedOrOwn};
+    case WOD_OFF_THE_RECORD: return {TCEFOpenPlace::TabbedForm, false, true};
+    case WOD_NEW_PICTURE_IN_PICTURE: return {TCEFOpenPlace::Popup};
+    default:
+      // Unknown, saving to disk and ignoring open nothing.
+      return {};
+  }
+}

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "chromium/wrappers/uCEFInterfaces.h"
+#include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
 #include "web/common/uPopupFormLinks.h"
 
@@ -40,6 +41,17 @@ class IHTTPCEFPanelCalls;
 [[nodiscard]] QByteArray CEFCertificateDerBytes(const TRefPtr<ICefX509Certificate>& aCertificate);
 // The internal start page or the internal message page (trimmed, any case).
 [[nodiscard]] bool IsCEFInternalPageURI(const QString& aText);
+// Where an address a page opens goes, by the runtime's disposition. Private:
+// the page's forced private mode or the window's own counts (aForcedOrOwn), or
+// the window's own alone (aOwn); an off-the-record request always is.
+struct TCEFOpenPlace {
+  enum TKind { Nothing, Current, Tab, Popup, TabbedForm } Kind = Nothing;
+  bool Background = false;
+  bool Private = false;
+};
+[[nodiscard]] TCEFOpenPlace CEFOpenPlace(TCefWindowOpenDisposition aDisposition, quint8 aPopUpBlocker,
+                                         bool aPopUpsAsTabs, bool aForcedOrOwn, bool aOwn);
+
 // The page's requested features as the runtime's popup features.
 [[nodiscard]] TCefPopupFeaturesLink PopupFeaturesLink(const TCustomPopupFeatures& aFeatures);
 

@@ -96,38 +96,14 @@ void TPopUpBrowserCEFFrm::OpenPendingURI(const TOpenRequest& aRequest) {
     Info.Features = PopupFeaturesLink(aRequest.PopUpInfo);
     (void)RequestNewPopup_Web_CEF(aRequest.URI, DocumentURL(), aRequest.FrameName, Info);
   };
-  switch (aRequest.Disposition) {
-    case WOD_CURRENT_TAB:
-    case WOD_SINGLETON_TAB:
-      (void)OpenURI(aRequest.URI);
-      break;
-    case WOD_NEW_FOREGROUND_TAB:
-    case WOD_SWITCH_TO_TAB:
-      NewTab(aRequest.ForcedPrvMode || PrivateMode(), false);
-      break;
-    case WOD_NEW_BACKGROUND_TAB:
-      NewTab(aRequest.ForcedPrvMode || PrivateMode(), true);
-      break;
-    case WOD_NEW_POPUP:
-      if (PopUpBlocker() == 0) break;
-      if (PopUpsAsTabs())
-        NewTab(PrivateMode(), true);
-      else
-        NewPopup();
-      break;
-    case WOD_NEW_WINDOW:
-      // An off-the-record popup forces its window private.
-      (void)OpenInNewTabbedForm(aRequest.URI, aRequest.ForcedPrvMode || PrivateMode());
-      break;
-    case WOD_OFF_THE_RECORD:
-      (void)OpenInNewTabbedForm(aRequest.URI, true);
-      break;
-    case WOD_NEW_PICTURE_IN_PICTURE:
-      NewPopup();
-      break;
-    default:
-      // Unknown, saving to disk and ignoring open nothing.
-      break;
+  const TCEFOpenPlace Place = CEFOpenPlace(aRequest.Disposition, PopUpBlocker(), PopUpsAsTabs(),
+                                           aRequest.ForcedPrvMode || PrivateMode(), PrivateMode());
+  switch (Place.Kind) {
+    case TCEFOpenPlace::Current: (void)OpenURI(aRequest.URI); break;
+    case TCEFOpenPlace::Tab: NewTab(Place.Private, Place.Background); break;
+    case TCEFOpenPlace::Popup: NewPopup(); break;
+    case TCEFOpenPlace::TabbedForm: (void)OpenInNewTabbedForm(aRequest.URI, Place.Private); break;
+    case TCEFOpenPlace::Nothing: break;
   }
 }
 
