@@ -399,6 +399,8 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void DevButtonPanelResize();
   void FindText(bool aNewSearch, bool aForward);
   void AddSearchToHistory();
+  // 0 above the browser, 1 below; the setting is the program's.
+  void SetSearchBarLayout(int aLayout);
   void HideSearchPanel();
   void TranslateControls();
   // --- uPopUpBrowserCEFFrmTasks.cpp

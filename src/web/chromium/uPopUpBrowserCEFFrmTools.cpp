@@ -21,6 +21,9 @@
 
 namespace {
 
+constexpr int kKeyEnter = 13;
+constexpr int kKeyEscape = 27;
+
 constexpr int kDevButtonPanelHeight = 28;
 constexpr int kDevButtonTop = 3;
 constexpr int kDevButtonLeft = 3;
@@ -215,10 +218,9 @@ void TPopUpBrowserCEFFrm::CreateSearchPanel() {
     Made->OnClick = std::move(aOnClick);
     return Made;
   };
-  // The bar's key, button and layout handlers come with the window's events.
   FSearchCloseBtn = Button([this](TObject*) { CloseSearchBar(); });
-  FSearchLayoutTopBtn = Button({});
-  FSearchLayoutBottomBtn = Button({});
+  FSearchLayoutTopBtn = Button([this](TObject*) { SetSearchBarLayout(0); });
+  FSearchLayoutBottomBtn = Button([this](TObject*) { SetSearchBarLayout(1); });
   FFindNextBtn = Button([this](TObject*) { FindNext(true); });
   FFindPrevBtn = Button([this](TObject*) { FindPrevious(true); });
   FSearchInfoLbl = Make<TLabel>(*this, FSearchPnl);
@@ -233,6 +235,20 @@ void TPopUpBrowserCEFFrm::CreateSearchPanel() {
   FSearchCb->SetTabOrder(0);
   FSearchCb->SetBounds(ScaleToScreen(kSearchGap * 8), ScaleToScreen(kSearchButtonTop), ScaleToScreen(200),
                        ScaleToScreen(kSearchButtonHeight));
+  FSearchCb->OnChange = [this](TObject*) { FindNext(false); };
+  FSearchCb->OnKeyUp = [this](TObject*, int& aKey, TShiftState) {
+    if (aKey == kKeyEscape) CloseSearchBar();
+  };
+  FSearchCb->OnKeyPress = [this](TObject*, QChar& aKey) {
+    // Enter keeps the text for later; neither key reaches the box.
+    if (aKey == QChar(kKeyEnter)) AddSearchToHistory();
+    if (aKey == QChar(kKeyEnter) || aKey == QChar(kKeyEscape)) aKey = QChar();
+  };
+}
+
+void TPopUpBrowserCEFFrm::SetSearchBarLayout(int aLayout) {
+  if (TDMSettings* Settings = ManagerSettings(DownloadManager())) Settings->SetCEFWBSearchBarLayout(aLayout);
+  ShowSearchPanel();
 }
 
 void TPopUpBrowserCEFFrm::ShowSearchPanel() {
