@@ -193,6 +193,8 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   TPanel* SearchPnl() const { return FSearchPnl; }
   TComboBox* SearchCb() const { return FSearchCb; }
   TLabel* SearchInfoLbl() const { return FSearchInfoLbl; }
+  TSpeedButton* SearchCloseBtn() const { return FSearchCloseBtn; }
+  TSpeedButton* FindPrevBtn() const { return FFindPrevBtn; }
 
   // --- Other commands (uPopUpBrowserCEFFrmCommands.cpp)
   void SaveAsImage();
@@ -401,6 +403,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void AddSearchToHistory();
   // 0 above the browser, 1 below; the setting is the program's.
   void SetSearchBarLayout(int aLayout);
+  void SearchPnlResize();
   void HideSearchPanel();
   void TranslateControls();
   // --- uPopUpBrowserCEFFrmTasks.cpp

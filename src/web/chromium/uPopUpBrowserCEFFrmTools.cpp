@@ -2,6 +2,7 @@
 // tools' window, its place beside the page with the window's own splitter) and
 // its find bar, docked above or below the browser container.
 #include <algorithm>
+#include <initializer_list>
 #include <exception>
 
 #include "chromium/component/ui/uCEFChromium.h"
@@ -198,6 +199,7 @@ bool TPopUpBrowserCEFFrm::SwitchDevTools() {
 void TPopUpBrowserCEFFrm::CreateSearchPanel() {
   if (FSearchPnl != nullptr) return;
   FSearchPnl = Make<TPanel>(*this, this);
+  FSearchPnl->OnResize = [this](TObject*) { SearchPnlResize(); };
   FSearchPnl->SetAlign(alBottom);
   FSearchPnl->SetShowCaption(false);
   FSearchPnl->SetParentColor(true);
@@ -244,6 +246,23 @@ void TPopUpBrowserCEFFrm::CreateSearchPanel() {
     if (aKey == QChar(kKeyEnter)) AddSearchToHistory();
     if (aKey == QChar(kKeyEnter) || aKey == QChar(kKeyEscape)) aKey = QChar();
   };
+}
+
+void TPopUpBrowserCEFFrm::SearchPnlResize() {
+  if (FSearchCloseBtn == nullptr || FSearchPnl == nullptr || FFindNextBtn == nullptr || FFindPrevBtn == nullptr ||
+      FSearchLayoutTopBtn == nullptr || FSearchLayoutBottomBtn == nullptr || FSearchInfoLbl == nullptr ||
+      FSearchCb == nullptr)
+    return;
+  // Right to left from the close button, each control a gap left of the one before.
+  const int Gap = ScaleToScreen(kSearchGap);
+  FSearchCloseBtn->SetLeft(FSearchPnl->Width() - ScaleToScreen(kDevButtonLeft) - FSearchCloseBtn->Width());
+  TWinControl* Previous = FSearchCloseBtn;
+  for (TWinControl* Control : std::initializer_list<TWinControl*>{FSearchLayoutTopBtn, FSearchLayoutBottomBtn, FFindNextBtn,
+                                                           FFindPrevBtn, FSearchInfoLbl}) {
+    Control->SetLeft(Previous->Left() - Gap - Control->Width());
+    Previous = Control;
+  }
+  FSearchCb->SetWidth(std::max(0, FSearchInfoLbl->Left() - Gap - FSearchCb->Left()));
 }
 
 void TPopUpBrowserCEFFrm::SetSearchBarLayout(int aLayout) {

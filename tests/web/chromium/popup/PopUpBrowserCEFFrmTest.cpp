@@ -336,3 +336,18 @@ TEST_F(PopUpBrowserCEFFrm, TheFindBoxKeysKeepTheTextOrCloseTheBar) {
   EXPECT_EQ(Popup.LastSearch(), QString());
   EXPECT_FALSE(Popup.ShowingSearchResults()) << "the highlights go";
 }
+
+TEST_F(PopUpBrowserCEFFrm, TheFindBarLaysItsControlsOutFromTheRightAtTheScreensScale) {
+  (*Boxes)->PixelsPerInch = 192;
+  TTestCEFPopup& Popup = MakePopup();
+  Popup.SetBounds(0, 0, 800, 400);
+  Popup.ShowSearchPanel();
+  const int Width = Popup.SearchPnl()->Width();
+  const TWinControl& Close = *Popup.SearchCloseBtn();
+  EXPECT_EQ(Close.Left() + Close.Width(), Width - 6);
+  const TWinControl& Prev = *Popup.FindPrevBtn();
+  const TWinControl& Info = *Popup.SearchInfoLbl();
+  EXPECT_EQ(Info.Left() + Info.Width(), Prev.Left() - 12);
+  EXPECT_EQ(Popup.SearchCb()->Left() + Popup.SearchCb()->Width(), Info.Left() - 12);
+  (*Boxes)->PixelsPerInch = 96;
+}
