@@ -132,3 +132,52 @@ bool IsCEFInternalPageURI(const QString& aText) {
   return Text.compare(Start, Qt::CaseInsensitive) == 0 ||
          Text.compare(Start + QStringLiteral("message"), Qt::CaseInsensitive) == 0;
 }
+
+TCefPopupFeaturesLink PopupFeaturesLink(const TCustomPopupFeatures& aFeatures) {
+  TCefPopupFeaturesLink Link;
+  Link.X = aFeatures.x;
+  Link.Y = aFeatures.y;
+  Link.Width = aFeatures.width;
+  Link.Height = aFeatures.height;
+  Link.XSet = aFeatures.xSet != 0;
+  Link.YSet = aFeatures.ySet != 0;
+  Link.WidthSet = aFeatures.widthSet != 0;
+  Link.HeightSet = aFeatures.heightSet != 0;
+  Link.MenuBarVisible = aFeatures.menuBarVisible != 0;
+  Link.StatusBarVisible = aFeatures.statusBarVisible != 0;
+  Link.ToolBarVisible = aFeatures.toolBarVisible != 0;
+  Link.ScrollbarsVisible = aFeatures.scrollbarsVisible != 0;
+  return Link;
+}
+
+QString CEFCutOrigin(const QString& aOriginUrl) {
+  constexpr qsizetype kOriginShown = 300;
+  return aOriginUrl.size() > kOriginShown ? aOriginUrl.left(kOriginShown) + QStringLiteral("...") : aOriginUrl;
+}
+
+QString CEFJSDialogText(const QString& aOriginUrl, const QString& aMessageText) {
+  if (aOriginUrl.isEmpty()) return aMessageText;
+  return Tr(kCEFSlotOrigin) + QStringLiteral("\r\n") + CEFCutOrigin(aOriginUrl) + QStringLiteral("\r\n\r\n") +
+         aMessageText;
+}
+
+TCEFOpenPlace CEFOpenPlace(TCefWindowOpenDisposition aDisposition, quint8 aPopUpBlocker, bool aPopUpsAsTabs,
+                           bool aForcedOrOwn, bool aOwn) {
+  switch (aDisposition) {
+    case WOD_CURRENT_TAB:
+    case WOD_SINGLETON_TAB: return {TCEFOpenPlace::Current};
+    case WOD_NEW_FOREGROUND_TAB:
+    case WOD_SWITCH_TO_TAB: return {TCEFOpenPlace::Tab, false, aForcedOrOwn};
+    case WOD_NEW_BACKGROUND_TAB: return {TCEFOpenPlace::Tab, true, aForcedOrOwn};
+    case WOD_NEW_POPUP:
+      if (aPopUpBlocker == 0) return {};
+      return aPopUpsAsTabs ? TCEFOpenPlace{TCEFOpenPlace::Tab, true, aOwn} : TCEFOpenPlace{TCEFOpenPlace::Popup};
+    // An off-the-record popup forces its window private.
+    case WOD_NEW_WINDOW: return {TCEFOpenPlace::TabbedForm, false, aForcedOrOwn};
+    case WOD_OFF_THE_RECORD: return {TCEFOpenPlace::TabbedForm, false, true};
+    case WOD_NEW_PICTURE_IN_PICTURE: return {TCEFOpenPlace::Popup};
+    default:
+      // Unknown, saving to disk and ignoring open nothing.
+      return {};
+  }
+}

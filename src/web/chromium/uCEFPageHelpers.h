@@ -9,6 +9,9 @@
 #include <cstdint>
 
 #include "chromium/wrappers/uCEFInterfaces.h"
+#include "chromium/wrappers/uCEFTypes.h"
+#include "foundation/uBrowserRecords.h"
+#include "web/common/uPopupFormLinks.h"
 
 class ICefBinaryValue;
 class ICefRequest;
@@ -38,3 +41,26 @@ class IHTTPCEFPanelCalls;
 [[nodiscard]] QByteArray CEFCertificateDerBytes(const TRefPtr<ICefX509Certificate>& aCertificate);
 // The internal start page or the internal message page (trimmed, any case).
 [[nodiscard]] bool IsCEFInternalPageURI(const QString& aText);
+// Where an address a page opens goes, by the runtime's disposition. Private:
+// the page's forced private mode or the window's own counts (aForcedOrOwn), or
+// the window's own alone (aOwn); an off-the-record request always is.
+struct TCEFOpenPlace {
+  enum TKind { Nothing, Current, Tab, Popup, TabbedForm } Kind = Nothing;
+  bool Background = false;
+  bool Private = false;
+};
+[[nodiscard]] TCEFOpenPlace CEFOpenPlace(TCefWindowOpenDisposition aDisposition, quint8 aPopUpBlocker,
+                                         bool aPopUpsAsTabs, bool aForcedOrOwn, bool aOwn);
+
+// The page's requested features as the runtime's popup features.
+[[nodiscard]] TCefPopupFeaturesLink PopupFeaturesLink(const TCustomPopupFeatures& aFeatures);
+
+// The texts of a page's script dialogs: the caption, the origin's label and the
+// leave-page question's caption.
+constexpr int kCEFSlotLeavePage = 1579;
+constexpr int kCEFSlotJSMessage = 1580;
+constexpr int kCEFSlotOrigin = 1581;
+// The page's origin as a dialog shows it: at most 300 characters, then "...".
+[[nodiscard]] QString CEFCutOrigin(const QString& aOriginUrl);
+// The message under the origin's label and the origin; the message alone without an origin.
+[[nodiscard]] QString CEFJSDialogText(const QString& aOriginUrl, const QString& aMessageText);

@@ -11,20 +11,16 @@
 #include "i18n/uTranslations.h"
 #include "platform/win/DialogService.h"
 #include "web/chromium/uCEFConfigLog.h"
+#include "web/chromium/uCEFPageHelpers.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 #include "web/common/uCustomInputQueryFrm.h"
 
 namespace {
 
 constexpr int kSlotFolderCaption = 1227;
-constexpr int kSlotLeavePage = 1579;
-constexpr int kSlotJSMessage = 1580;
-constexpr int kSlotOrigin = 1581;
-constexpr qsizetype kOriginShown = 300;
-
-QString CutOrigin(const QString& aOriginUrl) {
-  return aOriginUrl.size() > kOriginShown ? aOriginUrl.left(kOriginShown) + QStringLiteral("...") : aOriginUrl;
-}
+constexpr int kSlotLeavePage = kCEFSlotLeavePage;
+constexpr int kSlotJSMessage = kCEFSlotJSMessage;
+constexpr int kSlotOrigin = kCEFSlotOrigin;
 
 // The record holds the runtime's counted callback for as long as it is set.
 std::shared_ptr<ICefJsDialogCallback> KeepCallback(const TRefPtr<ICefJsDialogCallback>& aCallback) {
@@ -116,8 +112,7 @@ void THTTPCEFPanel::AnswerBeforeUnloadDialog(bool aProceed) {
 }
 
 QString THTTPCEFPanel::JSDialogText(const QString& aOriginUrl, const QString& aMessageText) {
-  if (aOriginUrl.isEmpty()) return aMessageText;
-  return Tr(kSlotOrigin) + QStringLiteral("\r\n") + CutOrigin(aOriginUrl) + QStringLiteral("\r\n\r\n") + aMessageText;
+  return CEFJSDialogText(aOriginUrl, aMessageText);
 }
 
 // --- Main thread: the messages ----------------------------------------------------------------------
@@ -134,7 +129,7 @@ void THTTPCEFPanel::JSDialogMsg() {
       TCustomInputQueryFrmViewer Query;
       Query.Caption = Tr(kSlotJSMessage);
       Query.Title = Tr(kSlotOrigin);
-      Query.SubTitle = CutOrigin(Origin);
+      Query.SubTitle = CEFCutOrigin(Origin);
       Query.Question = Message;
       Query.Answer = Prompt;
       const bool Confirmed = Query.Execute(GetParentForm(this));

@@ -289,38 +289,14 @@ void THTTPCEFPanel::OpenPendingURI(const TCEFOpenRequest& aRequest) {
   const auto NewPopup = [&] {
     (void)RequestNewPopup_Web_CEF(aRequest.URI, DocumentURL(), aRequest.FrameName, aRequest.PopUpInfo);
   };
-  switch (aRequest.Disposition) {
-    case WOD_CURRENT_TAB:
-    case WOD_SINGLETON_TAB:
-      (void)OpenURI(aRequest.URI, false);
-      break;
-    case WOD_NEW_FOREGROUND_TAB:
-    case WOD_SWITCH_TO_TAB:
-      NewTab(aRequest.ForcedPrvMode || PrivateMode(), false);
-      break;
-    case WOD_NEW_BACKGROUND_TAB:
-      NewTab(aRequest.ForcedPrvMode || PrivateMode(), true);
-      break;
-    case WOD_NEW_POPUP:
-      if (PopUpBlocker() == 0) break;
-      if (PopUpsAsTabs())
-        NewTab(PrivateMode(), true);
-      else
-        NewPopup();
-      break;
-    case WOD_NEW_WINDOW:
-      // An off-the-record popup forces its window private.
-      (void)OpenInNewTabbedForm(aRequest.URI, aRequest.ForcedPrvMode || PrivateMode());
-      break;
-    case WOD_OFF_THE_RECORD:
-      (void)OpenInNewTabbedForm(aRequest.URI, true);
-      break;
-    case WOD_NEW_PICTURE_IN_PICTURE:
-      NewPopup();
-      break;
-    default:
-      // Unknown, saving to disk and ignoring open nothing in a tab.
-      break;
+  const TCEFOpenPlace Place = CEFOpenPlace(aRequest.Disposition, PopUpBlocker(), PopUpsAsTabs(),
+                                           aRequest.ForcedPrvMode || PrivateMode(), PrivateMode());
+  switch (Place.Kind) {
+    case TCEFOpenPlace::Current: (void)OpenURI(aRequest.URI, false); break;
+    case TCEFOpenPlace::Tab: NewTab(Place.Private, Place.Background); break;
+    case TCEFOpenPlace::Popup: NewPopup(); break;
+    case TCEFOpenPlace::TabbedForm: (void)OpenInNewTabbedForm(aRequest.URI, Place.Private); break;
+    case TCEFOpenPlace::Nothing: break;
   }
 }
 
@@ -357,21 +333,4 @@ void THTTPCEFPanel::UpdateFullScreenLayout() {
   const TBrowserTabPage* Page = ParentBrowserPage();
   SetVisibleStatusBar(Page != nullptr && Page->IsFullScreen());
   TWebPanel::UpdateFullScreenLayout();
-}
-
-TCefPopupFeaturesLink PopupFeaturesLink(const TCustomPopupFeatures& aFeatures) {
-  TCefPopupFeaturesLink Link;
-  Link.X = aFeatures.x;
-  Link.Y = aFeatures.y;
-  Link.Width = aFeatures.width;
-  Link.Height = aFeatures.height;
-  Link.XSet = aFeatures.xSet != 0;
-  Link.YSet = aFeatures.ySet != 0;
-  Link.WidthSet = aFeatures.widthSet != 0;
-  Link.HeightSet = aFeatures.heightSet != 0;
-  Link.MenuBarVisible = aFeatures.menuBarVisible != 0;
-  Link.StatusBarVisible = aFeatures.statusBarVisible != 0;
-  Link.ToolBarVisible = aFeatures.toolBarVisible != 0;
-  Link.ScrollbarsVisible = aFeatures.scrollbarsVisible != 0;
-  return Link;
 }

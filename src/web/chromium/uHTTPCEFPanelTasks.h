@@ -13,6 +13,7 @@
 #include "foundation/uBrowserRecords.h"
 #include "platform/win/Types.h"
 #include "platform/win/WinTypes.h"
+#include "web/chromium/uCEFPageHelpers.h"
 #include "web/common/uPopupFormLinks.h"
 
 // To the tab's own window: run the bits of the mask. The popup window's base
@@ -97,6 +98,3 @@ class ICEFPopupRequests {
  protected:
   ~ICEFPopupRequests() = default;
 };
-
-// The page's requested features as the runtime's popup features.
-[[nodiscard]] TCefPopupFeaturesLink PopupFeaturesLink(const TCustomPopupFeatures& aFeatures);

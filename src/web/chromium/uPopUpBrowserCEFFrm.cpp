@@ -86,6 +86,7 @@ void TPopUpBrowserCEFFrm::CreateWebBrowser() {
   FWebBrowserContainer->SetChromium(FWebBrowser);
   ApplyBrowserConfig(false);
   AssignCloseEvents();
+  AssignBrowserEvents();
 }
 
 void TPopUpBrowserCEFFrm::FormShow() {
@@ -290,6 +291,20 @@ void TPopUpBrowserCEFFrm::WndProc(TMessage& aMessage) {
       case CEF_POPUP_SHOW:
         ApplyOwnPopUpInfo();
         Show();
+        return;
+      case TAB_PENDING_TASK: HandlePendingTasks(); return;
+      case WEB_BLOCKED_URI_WARNING: BlockedURIWarningMsg(static_cast<quint32>(aMessage.WParam)); return;
+      case CEF_DOWNLOAD_URL: DownloadURLMsg(); return;
+      case CEF_JS_DIALOG: JSDialogMsg(); return;
+      case CEF_BEFORE_UNLOAD_DIALOG: BeforeUnloadDialogMsg(); return;
+      case CEF_CERTIFICATE_ERROR: CertificateErrorMsg(); return;
+      case CEF_PDF_PRINT_FINISHED: PdfPrintFinishedMsg(aMessage.WParam != 0); return;
+      case CEF_POPUP_BRING_TO_FRONT: BringToFrontMsg(); return;
+      case CEF_POPUP_SWITCH_DEVTOOLS: (void)SwitchDevTools(); return;
+      case win::WM_ENTERMENULOOP:
+      case win::WM_EXITMENULOOP:
+        TPopUpBrowserFrm::WndProc(aMessage);
+        MenuLoopMsg(aMessage);
         return;
       default: break;
     }

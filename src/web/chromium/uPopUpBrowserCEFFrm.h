@@ -41,6 +41,7 @@ class ICefBeforeDownloadCallback;
 class ICefBrowser;
 class ICefCallback;
 class ICefFileDialogCallback;
+class ICefFrame;
 class ICefJsDialogCallback;
 class ICefNavigationEntry;
 class ICefRequest;
@@ -72,6 +73,12 @@ constexpr win::UINT CEF_POPUP_SHOW = 0x836E;             // from the main data m
 constexpr win::UINT CEF_SAVE_DOWNLOAD = 0x8370;
 constexpr win::UINT CEF_FILE_DIALOG = 0x8373;
 constexpr win::UINT CEF_CLOSE_FIND_BAR = 0x8377;
+constexpr win::UINT WEB_BLOCKED_URI_WARNING = 0x8341;    // WParam the warning kind
+constexpr win::UINT CEF_PDF_PRINT_FINISHED = 0x8362;     // WParam 1 on success
+constexpr win::UINT CEF_BROWSER_CREATED = 0x8367;
+constexpr win::UINT CEF_POPUP_BRING_TO_FRONT = 0x836F;   // the page took the focus behind another window
+// The main data module's developer-tools switch, which the tab hears too.
+constexpr win::UINT CEF_POPUP_SWITCH_DEVTOOLS = WEB_SWITCH_DEVTOOLS;
 
 // The popup's pending-task bits beyond the base's (the tab's values).
 constexpr quint32 PT_URI = 0x40;
@@ -84,6 +91,9 @@ constexpr quint32 PT_RESET_ZOOM = 0x8000;
 constexpr quint32 PT_FULL_SCREEN = 0x10000;
 constexpr quint32 PT_NEW_TAB = 0x20000;
 constexpr quint32 PT_SAVE_AS_IMAGE = 0x40000;
+constexpr quint32 PT_LOGIN_FORM = 0x100000;
+constexpr quint32 PT_ASK_SAVE_LOGIN = 0x200000;
+constexpr quint32 PT_HIDE_AUTOFILL = 0x400000;
 constexpr quint32 PT_FIND_RESULT = 0x2000000;
 
 // The developer-tools layouts: 0 left, 1 right, 2 bottom; hidden.
@@ -144,6 +154,8 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   QString DefaultURL() const { return FDefaultURL; }
   bool CanLoadChromeScheme();                    // any thread
   bool FirstCompleted() const { return FFirstCompleted; }
+  // From creation until the runtime reported the browser and its first address loaded.
+  bool Initializing();
   bool BlockUnknownProtocols() const { return FBlockUnknownProtocols; }
   bool DevToolsVisible() const;
   bool SearchPnlVisible() const;
@@ -181,6 +193,8 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   TPanel* SearchPnl() const { return FSearchPnl; }
   TComboBox* SearchCb() const { return FSearchCb; }
   TLabel* SearchInfoLbl() const { return FSearchInfoLbl; }
+  TSpeedButton* SearchCloseBtn() const { return FSearchCloseBtn; }
+  TSpeedButton* FindPrevBtn() const { return FFindPrevBtn; }
 
   // --- Other commands (uPopUpBrowserCEFFrmCommands.cpp)
   void SaveAsImage();
@@ -204,6 +218,15 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void PendingTaskResetZoom() { RaisePendingTask(PT_RESET_ZOOM, nullptr); }
   void PendingTaskFullScreen() { RaisePendingTask(PT_FULL_SCREEN, nullptr); }
   void PendingTaskSaveAsImage() { RaisePendingTask(PT_SAVE_AS_IMAGE, nullptr); }
+  void PendingTaskFindResult(const TCefFindResult& aResult);
+
+  // --- The TAB_PENDING_TASK handler (uPopUpBrowserCEFFrmTasks.cpp): copies and
+  // clears the mask with its data, then does the visible work. Nothing while
+  // the session ends: the mask stays as it is.
+  void HandlePendingTasks();
+  // The question-and-answer dialog over this window; true and aAnswer replaced when confirmed.
+  bool ShowInputQuery(const QString& aCaption, const QString& aTitle, const QString& aSubTitle,
+                      const QString& aQuestion, QString& aAnswer);
 
   // --- Hand-over: dialogs (runtime threads store, the main thread takes and answers)
   // False (nothing stored, nothing posted) while one waits.
@@ -280,6 +303,9 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   // (unless it was about:blank) and the lock follows aBrowser's visible entry.
   void UpdateLoadEndState(const TRefPtr<ICefBrowser>& aBrowser, const QString& aURL);
   void AcceptNavigationURI(const QString& aURL);
+  // The first load end while initialising: true; the window stops initialising
+  // when the runtime already reported its browser (aLock: take BrowserInfoMutex).
+  bool CheckInitialLoad(bool aLock);
 
   // --- Helpers the context-menu events use
   static void ClearPopUpFeatures(TCustomPopupFeatures& aInfo) { aInfo = TCustomPopupFeatures{}; }
@@ -331,6 +357,27 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void BrowserStop() override;
   void BrowserHome() override;
 
+  // --- uPopUpBrowserCEFFrmEvents.cpp: the runtime's events (its threads)
+  void AssignBrowserEvents();
+  void WebBrowserAfterCreated();
+  void WebBrowserLoadStart(const TRefPtr<ICefFrame>& aFrame);
+  void WebBrowserLoadEnd(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame);
+  void WebBrowserLoadingStateChange();
+  void WebBrowserAddressChange(const QString& aURL);
+  void WebBrowserTitleChange(const QString& aTitle);
+  void WebBrowserJsdialog(const TRefPtr<ICefBrowser>& aBrowser, const QString& aOriginUrl,
+                          TCefJsDialogType aDialogType, const QString& aMessageText,
+                          const QString& aDefaultPromptText, const TRefPtr<ICefJsDialogCallback>& aCallback,
+                          bool& aSuppressMessage, bool& aResult);
+  void WebBrowserBeforeUnloadDialog(const TRefPtr<ICefBrowser>& aBrowser, const QString& aMessageText,
+                                    bool aIsReload, const TRefPtr<ICefJsDialogCallback>& aCallback, bool& aResult);
+  void WebBrowserResetDialogState();
+  void WebBrowserCertificateError(int aCertError, const QString& aRequestUrl, const TRefPtr<ICefSslInfo>& aSslInfo,
+                                  const TRefPtr<ICefCallback>& aCallback, bool& aResult);
+  // The address asked for while the window initialised loads now (WEB_PENDING_ACTION).
+  void RunPendingAction();
+  bool IsOwnBrowser(const TRefPtr<ICefBrowser>& aBrowser);
+
   // Set by the runtime's close event (its thread); the window may close.
   std::atomic<bool> FCanUnload{false};
 
@@ -354,8 +401,31 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void DevButtonPanelResize();
   void FindText(bool aNewSearch, bool aForward);
   void AddSearchToHistory();
+  // 0 above the browser, 1 below; the setting is the program's.
+  void SetSearchBarLayout(int aLayout);
+  void SearchPnlResize();
   void HideSearchPanel();
   void TranslateControls();
+  // --- uPopUpBrowserCEFFrmTasks.cpp
+  struct TOpenRequest {
+    QString URI, FrameName;
+    TCefWindowOpenDisposition Disposition = WOD_UNKNOWN;
+    TCustomPopupFeatures PopUpInfo;
+    bool ForcedPrvMode = false;
+    int ShowPageID = -1;
+  };
+  void OpenPendingURI(const TOpenRequest& aRequest);
+  bool OpenInNewTabbedForm(const QString& aURL, bool aPrivateMode);
+  bool OpenInDefaultApp(const QString& aURI);
+  void BlockedURIWarningMsg(quint32 aType);
+  void DownloadURLMsg();
+  void JSDialogMsg();
+  void BeforeUnloadDialogMsg();
+  void CertificateErrorMsg();
+  void PdfPrintFinishedMsg(bool aSuccess);
+  void BringToFrontMsg();
+  // The window's own menu (wParam 0) runs a modal loop the runtime must know of.
+  void MenuLoopMsg(const TMessage& aMessage);
   // --- uPopUpBrowserCEFFrmHandOver.cpp
   bool AnswerCertError(bool aContinue);
   // Under BrowserInfoMutex.
@@ -385,7 +455,9 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   TGripSplitter* FGripSplitter = nullptr;
   std::unique_ptr<TKeyMouseGestureEngine> FGestureEngine;
   std::unique_ptr<IHTTPCEFPanelCalls> FCalls;
-  bool FInitializing = true;
+  bool FInitializing = true;                                // under BrowserInfoMutex
+  bool FComponentCreated = false;                           // under BrowserInfoMutex
+  bool FDefaultURLLoaded = false;                           // under BrowserInfoMutex
   bool FShowingSearchResults = false;
   bool FUseGestures = false;
   bool FLastReqMethodPOST = false;
@@ -399,6 +471,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   // Pending-task data, under PendingTaskMutex.
   QString FPendingNewTabURL, FPendingOpenURI, FPendingFrameName, FPendingEmail;
   TPoint FPendingPoint;
+  TCefFindResult FSearchRslt;
   TCefWindowOpenDisposition FDisposition{};
   TCustomPopupFeatures FNewPopUpInfo;
   bool FForcedPrvMode = false;

@@ -555,6 +555,7 @@ void TPopUpBrowserCEFFrm::UpdateLoadStartState(const QString& aURL) {
 }
 
 void TPopUpBrowserCEFFrm::UpdateLoadEndState(const TRefPtr<ICefBrowser>& aBrowser, const QString& aURL) {
+  (void)CheckInitialLoad(true);
   {
     TInfoLock Lock(BrowserInfoLock());
     if (!Lock || !FFirstCompleted || aURL != CurrentURI()) return;

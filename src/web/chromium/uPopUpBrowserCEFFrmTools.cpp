@@ -2,6 +2,7 @@
 // tools' window, its place beside the page with the window's own splitter) and
 // its find bar, docked above or below the browser container.
 #include <algorithm>
+#include <initializer_list>
 #include <exception>
 
 #include "chromium/component/ui/uCEFChromium.h"
@@ -20,6 +21,9 @@
 #include "web/chromium/uPopUpBrowserCEFFrm.h"
 
 namespace {
+
+constexpr int kKeyEnter = 13;
+constexpr int kKeyEscape = 27;
 
 constexpr int kDevButtonPanelHeight = 28;
 constexpr int kDevButtonTop = 3;
@@ -195,6 +199,7 @@ bool TPopUpBrowserCEFFrm::SwitchDevTools() {
 void TPopUpBrowserCEFFrm::CreateSearchPanel() {
   if (FSearchPnl != nullptr) return;
   FSearchPnl = Make<TPanel>(*this, this);
+  FSearchPnl->OnResize = [this](TObject*) { SearchPnlResize(); };
   FSearchPnl->SetAlign(alBottom);
   FSearchPnl->SetShowCaption(false);
   FSearchPnl->SetParentColor(true);
@@ -215,10 +220,9 @@ void TPopUpBrowserCEFFrm::CreateSearchPanel() {
     Made->OnClick = std::move(aOnClick);
     return Made;
   };
-  // The bar's key, button and layout handlers come with the window's events.
   FSearchCloseBtn = Button([this](TObject*) { CloseSearchBar(); });
-  FSearchLayoutTopBtn = Button({});
-  FSearchLayoutBottomBtn = Button({});
+  FSearchLayoutTopBtn = Button([this](TObject*) { SetSearchBarLayout(0); });
+  FSearchLayoutBottomBtn = Button([this](TObject*) { SetSearchBarLayout(1); });
   FFindNextBtn = Button([this](TObject*) { FindNext(true); });
   FFindPrevBtn = Button([this](TObject*) { FindPrevious(true); });
   FSearchInfoLbl = Make<TLabel>(*this, FSearchPnl);
@@ -233,6 +237,37 @@ void TPopUpBrowserCEFFrm::CreateSearchPanel() {
   FSearchCb->SetTabOrder(0);
   FSearchCb->SetBounds(ScaleToScreen(kSearchGap * 8), ScaleToScreen(kSearchButtonTop), ScaleToScreen(200),
                        ScaleToScreen(kSearchButtonHeight));
+  FSearchCb->OnChange = [this](TObject*) { FindNext(false); };
+  FSearchCb->OnKeyUp = [this](TObject*, int& aKey, TShiftState) {
+    if (aKey == kKeyEscape) CloseSearchBar();
+  };
+  FSearchCb->OnKeyPress = [this](TObject*, QChar& aKey) {
+    // Enter keeps the text for later; neither key reaches the box.
+    if (aKey == QChar(kKeyEnter)) AddSearchToHistory();
+    if (aKey == QChar(kKeyEnter) || aKey == QChar(kKeyEscape)) aKey = QChar();
+  };
+}
+
+void TPopUpBrowserCEFFrm::SearchPnlResize() {
+  if (FSearchCloseBtn == nullptr || FSearchPnl == nullptr || FFindNextBtn == nullptr || FFindPrevBtn == nullptr ||
+      FSearchLayoutTopBtn == nullptr || FSearchLayoutBottomBtn == nullptr || FSearchInfoLbl == nullptr ||
+      FSearchCb == nullptr)
+    return;
+  // Right to left from the close button, each control a gap left of the one before.
+  const int Gap = ScaleToScreen(kSearchGap);
+  FSearchCloseBtn->SetLeft(FSearchPnl->Width() - ScaleToScreen(kDevButtonLeft) - FSearchCloseBtn->Width());
+  TWinControl* Previous = FSearchCloseBtn;
+  for (TWinControl* Control : std::initializer_list<TWinControl*>{FSearchLayoutTopBtn, FSearchLayoutBottomBtn, FFindNextBtn,
+                                                           FFindPrevBtn, FSearchInfoLbl}) {
+    Control->SetLeft(Previous->Left() - Gap - Control->Width());
+    Previous = Control;
+  }
+  FSearchCb->SetWidth(std::max(0, FSearchInfoLbl->Left() - Gap - FSearchCb->Left()));
+}
+
+void TPopUpBrowserCEFFrm::SetSearchBarLayout(int aLayout) {
+  if (TDMSettings* Settings = ManagerSettings(DownloadManager())) Settings->SetCEFWBSearchBarLayout(aLayout);
+  ShowSearchPanel();
 }
 
 void TPopUpBrowserCEFFrm::ShowSearchPanel() {

@@ -423,11 +423,12 @@ void TPopUpBrowserFrm::PendingTaskInfoPanel(const QString& aTitle, const QString
   });
 }
 
-TPopUpBrowserFrm::TPendingTasks TPopUpBrowserFrm::TakePendingTasks() {
+TPopUpBrowserFrm::TPendingTasks TPopUpBrowserFrm::TakePendingTasks(const std::function<void(quint32)>& aTakeOwn) {
   TPendingTasks Tasks;
   TNamedMutexGuard Guard(PendingTaskMutex.get());
   if (!Guard.Owned()) return Tasks;
   Tasks.Mask = FPendingTask;
+  if (aTakeOwn) aTakeOwn(Tasks.Mask);
   if ((Tasks.Mask & PENDINGTASK_LOCK) != 0) Tasks.SecureLockIcon = FSecureLockIcon;
   if ((Tasks.Mask & PENDINGTASK_ERRORMSG) != 0) {
     Tasks.ErrorTitle = std::exchange(FPendingErrorTitle, QString());

@@ -108,13 +108,14 @@ class TPopUpBrowserFrm : public TResourcelessChildFormEx, public virtual IPopupB
   void PendingTaskInfoPanel(const QString& aTitle, const QString& aMessage, TColor aColor);
   // The mask and the data of its bits, as an engine window's handler takes them
   // (under PendingTaskMutex; the fields consumed are cleared, the mask set to 0).
+  // aTakeOwn copies the engine window's own bits' data under the same hold.
   struct TPendingTasks {
     quint32 Mask = 0;
     int SecureLockIcon = 0;
     QString ErrorTitle, ErrorMsg, FailedURL, OpenDefAppURI, InfoTitle, InfoMessage;
     TColor InfoColor = 0;
   };
-  TPendingTasks TakePendingTasks();
+  TPendingTasks TakePendingTasks(const std::function<void(quint32 aMask)>& aTakeOwn = {});
   quint32 PendingTask();
 
   // --- Main-thread updates

@@ -23,6 +23,12 @@ class TTestCEFPopup final : public TPopUpBrowserCEFFrm {
   using TPopUpBrowserCEFFrm::BrowserBack;
   using TPopUpBrowserCEFFrm::ClosePopup;
   using TPopUpBrowserCEFFrm::MarkClosingBrowser;
+  using TPopUpBrowserCEFFrm::SetBlockedURI;
+  using TPopUpBrowserCEFFrm::WebBrowserAddressChange;
+  using TPopUpBrowserCEFFrm::WebBrowserAfterCreated;
+  using TPopUpBrowserCEFFrm::WebBrowserCertificateError;
+  using TPopUpBrowserCEFFrm::WebBrowserJsdialog;
+  using TPopUpBrowserCEFFrm::WebBrowserTitleChange;
   void SetInitializedPopup(bool aValue) { FInitializedPopup = aValue; }
   void SetCanUnloadForTest(bool aValue) { FCanUnload = aValue; }
   // How often aMsg reached the window.

@@ -211,15 +211,13 @@ TEST_F(PopUpBrowserCEFFrmHandOver, OnlyTheFirstLoadEndOfTheCurrentAddressCounts)
   EXPECT_TRUE(Popup.CanLoadChromeScheme());
 }
 
-TEST_F(PopUpBrowserCEFFrmHandOver, OneCertificateErrorPostsOneMessage) {
+TEST_F(PopUpBrowserCEFFrmHandOver, OneCertificateErrorWaitsAtATime) {
   TTestCEFPopup& Popup = MakePopup();
   const auto Info = MakeCounted<TFakeSslInfo>(kStatusCommonNameInvalid,
                                               MakeCounted<TFakeCertificate>("DER", QList<QByteArray>{"CA"}));
   const auto First = MakeCounted<TRecordingCallback>();
   ASSERT_TRUE(Popup.StoreCertErrorInfo(-200, kPage, Info, First));
   EXPECT_FALSE(Popup.StoreCertErrorInfo(-200, kPage, Info, MakeCounted<TRecordingCallback>())) << "one waits";
-  Pump();
-  EXPECT_EQ(Popup.Served(CEF_CERTIFICATE_ERROR), 1);
   TCEFCertErrorInfo Copy;
   std::vector<std::unique_ptr<QBuffer>> Streams;
   ASSERT_TRUE(Popup.CopyCertErrorInfo(Copy, Streams));

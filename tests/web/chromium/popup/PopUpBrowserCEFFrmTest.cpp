@@ -309,3 +309,45 @@ TEST_F(PopUpBrowserCEFFrm, AClosedWindowWaitsForItsBrowserThenGoes) {
   EXPECT_EQ(Popup.WebBrowser(), nullptr);
   EXPECT_EQ(Popup.WebBrowserContainer(), nullptr);
 }
+
+TEST_F(PopUpBrowserCEFFrm, TheFindBoxKeysKeepTheTextOrCloseTheBar) {
+  TTestCEFPopup& Popup = MakePopup();
+  Popup.SetBounds(0, 0, 600, 400);
+  Popup.ShowSearchPanel();
+  TComboBox& Box = *Popup.SearchCb();
+  struct TRow {
+    QString Text;
+    int Items;  // in the history after Enter
+  };
+  for (const TRow& Row : {TRow{u"  word "_s, 1}, TRow{u"word"_s, 1}, TRow{u"   "_s, 1}, TRow{u"other"_s, 2}}) {
+    Box.SetText(Row.Text);
+    QChar Key(13);
+    Box.OnKeyPress(&Box, Key);
+    EXPECT_TRUE(Key.isNull()) << "Enter is swallowed";
+    EXPECT_EQ(Box.Items().size(), Row.Items) << Row.Text.toStdString();
+  }
+  EXPECT_TRUE(Box.Items().contains(u"word"_s)) << "kept trimmed";
+  Box.SetText(u"word"_s);
+  Popup.FindNext(false);
+  ASSERT_TRUE(Popup.ShowingSearchResults());
+  int Escape = 27;
+  Box.OnKeyUp(&Box, Escape, TShiftState{});
+  EXPECT_FALSE(Popup.SearchPnlVisible());
+  EXPECT_EQ(Popup.LastSearch(), QString());
+  EXPECT_FALSE(Popup.ShowingSearchResults()) << "the highlights go";
+}
+
+TEST_F(PopUpBrowserCEFFrm, TheFindBarLaysItsControlsOutFromTheRightAtTheScreensScale) {
+  (*Boxes)->PixelsPerInch = 192;
+  TTestCEFPopup& Popup = MakePopup();
+  Popup.SetBounds(0, 0, 800, 400);
+  Popup.ShowSearchPanel();
+  const int Width = Popup.SearchPnl()->Width();
+  const TWinControl& Close = *Popup.SearchCloseBtn();
+  EXPECT_EQ(Close.Left() + Close.Width(), Width - 6);
+  const TWinControl& Prev = *Popup.FindPrevBtn();
+  const TWinControl& Info = *Popup.SearchInfoLbl();
+  EXPECT_EQ(Info.Left() + Info.Width(), Prev.Left() - 12);
+  EXPECT_EQ(Popup.SearchCb()->Left() + Popup.SearchCb()->Width(), Info.Left() - 12);
+  (*Boxes)->PixelsPerInch = 96;
+}

@@ -1,0 +1,155 @@
+// The Chromium popup window's pending-task handler and its window messages: the
+// lock, the info panel, the caption, the addresses a page asks to open, the
+// plain download of a window that shows nothing, the script
+// dialogs, the PDF result and the blocked-address warning.
+#include "platform/gfx/Colors.h"
+#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/VclTypes.h"
+#include "platform/win/Messages.h"
+#include "service/manager/uDownloadManager.h"
+#include "ui/controls/uPanelEx.h"
+#include "ui/pages/uPageTypes.h"
+#include "web/chromium/panel/HTTPCEFPanelEventsSupport.h"
+#include "web/chromium/popup/PopUpBrowserCEFFrmFixture.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class PopUpBrowserCEFFrmTasks : public PopUpBrowserCEFFrmFixture {};
+
+const QString kPage = u"https://popup.example.test/"_s;
+
+}  // namespace
+
+TEST_F(PopUpBrowserCEFFrmTasks, TheLockFollowsTheLastLockTask) {
+  TTestCEFPopup& Popup = MakePopup();
+  Popup.PendingTaskSecure(true);
+  Pump();
+  EXPECT_TRUE(Popup.ShowLock());
+  Popup.PendingTaskLock(0);
+  Pump();
+  EXPECT_FALSE(Popup.ShowLock());
+}
+
+TEST_F(PopUpBrowserCEFFrmTasks, TwoInfoPanelsBeforeTheHandlerShowTheSecondOnce) {
+  TTestCEFPopup& Popup = MakePopup();
+  Popup.PendingTaskInfoPanel(u"first"_s, u"one"_s, clRed);
+  Popup.PendingTaskInfoPanel(u"second"_s, u"two"_s, clBlue);
+  Pump();
+  EXPECT_EQ(Popup.Served(TAB_PENDING_TASK), 1) << "only the first raise posts";
+  EXPECT_TRUE(Popup.InfoPnl()->Visible());
+  EXPECT_EQ(Popup.InfoTitleLbl()->Caption(), u"second"_s);
+  EXPECT_EQ(Popup.InfoMessageLbl()->Caption(), u"two"_s);
+  EXPECT_EQ(Popup.InfoPnl()->Color(), clBlue);
+  EXPECT_EQ(Popup.PendingTask(), 0u);
+}
+
+TEST_F(PopUpBrowserCEFFrmTasks, AnUntitledPageGivesTheProductsCaption) {
+  TTestCEFPopup& Popup = MakePopup();
+  Popup.SetCaption(u"old"_s);
+  Popup.PendingTaskTitle();
+  Pump();
+  EXPECT_EQ(Popup.Caption(), u"Quillmere"_s);
+}
+
+TEST_F(PopUpBrowserCEFFrmTasks, AnEndingSessionLeavesTheMaskAlone) {
+  TTestCEFPopup& Popup = MakePopup();
+  Module->Ending = true;
+  Popup.PendingTaskInfoPanel(u"title"_s, u"message"_s, clWhite);
+  Pump();
+  EXPECT_EQ(Popup.Served(TAB_PENDING_TASK), 1);
+  EXPECT_EQ(Popup.PendingTask(), PENDINGTASK_INFOPANEL);
+  EXPECT_FALSE(Popup.InfoPnl()->Visible());
+}
+
+TEST_F(PopUpBrowserCEFFrmTasks, AddressesThePageOpensGoWhereTheirDispositionSays) {
+  struct TRow {
+    TCefWindowOpenDisposition Disposition;
+    bool Forced;
+    bool AsTabs;
+    QString Request;  // empty: nothing is asked
+    int PageType;
+  };
+  const QString Target = u"https://target.example.test/"_s;
+  const TRow Rows[] = {
+      {WOD_NEW_FOREGROUND_TAB, false, false, u"RequestNewTab_Web "_s + Target, kPageTypeChromiumWeb},
+      {WOD_NEW_BACKGROUND_TAB, true, false, u"RequestNewTab_Web "_s + Target, kPageTypeChromiumWebPrivate},
+      {WOD_NEW_POPUP, false, false, u"RequestNewPopup_Web_CEF"_s, 0},
+      {WOD_NEW_POPUP, false, true, u"RequestNewTab_Web "_s + Target, kPageTypeChromiumWeb},
+      {WOD_NEW_WINDOW, true, false, u"RequestNewTabbedForm_URL "_s + Target + u" 1"_s, 0},
+      {WOD_OFF_THE_RECORD, false, false, u"RequestNewTabbedForm_URL "_s + Target + u" 1"_s, 0},
+      {WOD_NEW_PICTURE_IN_PICTURE, false, false, u"RequestNewPopup_Web_CEF"_s, 0},
+      {WOD_SAVE_TO_DISK, false, false, QString(), 0},
+  };
+  TTestCEFPopup& Popup = MakePopup();
+  Settings().SetPopUpBlocker(1);
+  for (const TRow& Row : Rows) {
+    SCOPED_TRACE(static_cast<int>(Row.Disposition));
+    Settings().SetPopUpsAsTabs(Row.AsTabs);
+    Module->Requests.clear();
+    Module->LastWebPageType = 0;
+    Popup.PendingTaskOpenURI(Target, Row.Disposition, Row.Forced, -1);
+    Pump();
+    EXPECT_EQ(Module->Requests, Row.Request.isEmpty() ? QStringList{} : QStringList{Row.Request});
+    if (Row.PageType != 0) EXPECT_EQ(Module->LastWebPageType, Row.PageType);
+  }
+  // The current window keeps its own address.
+  Popup.PendingTaskOpenURI(Target, WOD_CURRENT_TAB, false, -1);
+  Pump();
+  EXPECT_EQ(Popup.PendingURI(), Target);
+}
+
+TEST_F(PopUpBrowserCEFFrmTasks, AWindowThatShowsNothingQueuesItsDownloadAndCloses) {
+  TTestCEFPopup& Popup = MakePopup();
+  // The page's response was the file itself: no document to show.
+  Popup.ResetMainContentType();
+  ASSERT_TRUE(Popup.SetMainContentType(u"application/zip"_s));
+  const int Before = Manager()->DownloaderList_Count();
+  Popup.StoreDownloadRequest(u"http://127.0.0.1:9/a.zip"_s, u"a.zip"_s, nullptr, 0);
+  EXPECT_TRUE(PumpUntil([&] { return Manager()->DownloaderList_Count() == Before + 1; }));
+  EXPECT_TRUE(PumpUntil([&] { return Popup.Served(win::WM_CLOSE) == 1; })) << "the window closes itself";
+  EXPECT_EQ(Popup.Served(CEF_DOWNLOAD_URL), 1);
+}
+
+TEST_F(PopUpBrowserCEFFrmTasks, TheMessagesReachTheirHandlers) {
+  TTestCEFPopup& Popup = MakePopup();
+  const auto Dialog = MakeCounted<TRecordingJsCallback>();
+  struct TRow {
+    const char* Name;
+    win::UINT Msg;
+    win::WPARAM WParam;
+    std::function<void()> Before;
+    std::function<void()> Check;
+  };
+  const auto LastBox = [&] { return (*Boxes)->Boxes.empty() ? QString() : (*Boxes)->Boxes.back().Title; };
+  const TRow Rows[] = {
+      {"pending task", TAB_PENDING_TASK, 0, [&] { Popup.SetCaption(u"old"_s); },
+       [&] { EXPECT_EQ(Popup.Caption(), u"Quillmere"_s); }},
+      {"pdf done", CEF_PDF_PRINT_FINISHED, 1, {}, [&] {
+         EXPECT_EQ(LastBox(), u"Print to PDF"_s);
+         EXPECT_EQ((*Boxes)->Boxes.back().Text, u"PDF created successfully"_s);
+       }},
+      {"pdf failed", CEF_PDF_PRINT_FINISHED, 0, {}, [&] {
+         EXPECT_EQ((*Boxes)->Boxes.back().Text, u"There was an error creating the PDF file."_s);
+       }},
+      {"script alert", CEF_JS_DIALOG, 0,
+       [&] { ASSERT_TRUE(Popup.StoreJSDialogInfo(kPage, TCefJsDialogType::Alert, u"hi"_s, QString(), Dialog)); },
+       [&] {
+         EXPECT_EQ(LastBox(), u"Javascript message"_s);
+         EXPECT_EQ(Dialog->Answers(), QStringList{u"cont 1 "_s});
+       }},
+      {"leave page", CEF_BEFORE_UNLOAD_DIALOG, 0,
+       [&] { ASSERT_TRUE(Popup.StoreBeforeUnloadInfo(u"leave?"_s, false, Dialog)); },
+       [&] { EXPECT_EQ((*Boxes)->Boxes.back().Text, u"leave?"_s); }},
+      {"blocked address", WEB_BLOCKED_URI_WARNING, 3, [&] { Popup.SetBlockedURI(kPage); }, [&] { EXPECT_EQ(Popup.WarningType(), 3u); }},
+      {"find bar", WEB_SHOW_FIND_BAR, 0, {}, [&] { EXPECT_TRUE(Popup.SearchPnlVisible()); }},
+      {"close find bar", CEF_CLOSE_FIND_BAR, 0, {}, [&] { EXPECT_FALSE(Popup.SearchPnlVisible()); }},
+  };
+  for (const TRow& Row : Rows) {
+    SCOPED_TRACE(Row.Name);
+    if (Row.Before) Row.Before();
+    (void)Popup.Perform(Row.Msg, Row.WParam, 0);
+    Row.Check();
+  }
+}
