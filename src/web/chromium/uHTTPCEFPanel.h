@@ -837,7 +837,7 @@ class THTTPCEFPanel : public TWebPanel,
   void CreateThread();
   void DestroyThread();
   // The URL-request component's events, on the runtime's UI thread.
-  void URLReqClientCreateURLRequest();
+  void URLReqClientCreateURLRequest(TCEFUrlRequestClientComponent& aClient);
   void URLReqClientDownloadData(const TRefPtr<ICefUrlRequest>& aRequest, const void* aData, std::uint64_t aLength);
   void URLReqClientRequestComplete(const TRefPtr<ICefUrlRequest>& aRequest);
   void QueueURLRequest(const QString& aURI, qint32 aRequestType);

@@ -36,7 +36,11 @@ void THTTPCEFPanel::CreateURLRequestClient() {
   // Requests are made on the runtime's UI thread.
   FURLReqClient->SetThreadID(TID_UI);
   FURLRequestManager = std::make_unique<TPendingURLRequestManager>();
-  FURLReqClient->OnCreateURLRequest = [this](TCEFUrlRequestClientComponent&) { URLReqClientCreateURLRequest(); };
+  // The component that raises the event stays until the event returns; the field
+  // that holds it is emptied on the main thread while the tab closes.
+  FURLReqClient->OnCreateURLRequest = [this](TCEFUrlRequestClientComponent& aClient) {
+    URLReqClientCreateURLRequest(aClient);
+  };
   FURLReqClient->OnDownloadData = [this](TCEFUrlRequestClientComponent&, const TRefPtr<ICefUrlRequest>& aRequest,
                                          const void* aData, std::uint64_t aLength) {
     URLReqClientDownloadData(aRequest, aData, aLength);
@@ -84,15 +88,15 @@ bool THTTPCEFPanel::CancelURLRequests() { return FURLRequestManager && FURLReque
 
 // --- The component's events (the runtime's UI thread) --------------------------------------------------
 
-void THTTPCEFPanel::URLReqClientCreateURLRequest() {
-  if (FClosingCEFBrowser.load() || !FURLRequestManager || !FURLReqClient || FWebBrowser == nullptr ||
+void THTTPCEFPanel::URLReqClientCreateURLRequest(TCEFUrlRequestClientComponent& aClient) {
+  if (FClosingCEFBrowser.load() || !FURLRequestManager || FWebBrowser == nullptr ||
       !FWebBrowser->Initialized())
     return;
   // The icons share the tab's cookies and cache.
   TRefPtr<ICefRequestContext> Context;
   if (const TRefPtr<ICefBrowser> Browser = FWebBrowser->Browser())
     if (const TRefPtr<ICefBrowserHost> Host = Browser->GetHost()) Context = Host->GetRequestContext();
-  FURLRequestManager->CreateAllPendingRequests(FURLReqClient->Client(), Context);
+  FURLRequestManager->CreateAllPendingRequests(aClient.Client(), Context);
 }
 
 void THTTPCEFPanel::URLReqClientDownloadData(const TRefPtr<ICefUrlRequest>& aRequest, const void* aData,

@@ -148,7 +148,9 @@ bool HTTPCEFPanelFixture::CreateBrowserAndWait(THTTPCEFPanel& aPanel) {
 
 bool HTTPCEFPanelFixture::CloseTabBrowsers(THTTPCEFPanel& aPanel, const std::function<bool()>& aGone) {
   TChromium* Browser = aPanel.WebBrowser();
-  if (Browser == nullptr || Browser->BrowserCount() == 0) return true;
+  if (Browser == nullptr) return true;
+  // A list that has just emptied may still be inside its last before-close.
+  if (Browser->BrowserCount() == 0) return RunOnCefUi([] {});
   Browser->CloseAllBrowsers();
   // The list empties inside the last before-close; the UI thread's next task runs
   // once that callback, OnBeforeClose included, has returned.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "chromium/component/ui/uCEFChromium.h"
+#include "chromium/wrappers/CefScriptedBrowser.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
@@ -53,9 +54,14 @@ void PopUpBrowserCEFFrmFixture::SetUp() {
 }
 
 void PopUpBrowserCEFFrmFixture::TearDown() {
+  // A window whose browser goes closes itself and frees its browser component, so
+  // the wait asks the window for its component each time.
   for (TTestCEFPopup* Popup : Popups) {
     if (Popup->WebBrowser() != nullptr && Popup->WebBrowser()->BrowserCount() > 0) {
-      EXPECT_TRUE(CloseAndWait(*Popup->WebBrowser()));
+      Popup->WebBrowser()->CloseAllBrowsers();
+      const auto Gone = [&] { return Popup->WebBrowser() == nullptr || Popup->WebBrowser()->BrowserCount() == 0; };
+      // The runtime's next task runs once the last before-close has returned.
+      EXPECT_TRUE(PumpUntil(Gone) && RunOnCefUi([] {}));
     }
   }
   // Freed while their module still answers them.
