@@ -132,7 +132,7 @@ class TPanelMutexLock {
   bool FUsable;
 };
 
-// --- Runtime requests block: messages. To the panel's own window, posted by the runtime's
+// --- Runtime requests: messages. To the panel's own window, posted by the runtime's
 // events once a request that needs the user is stored (the numbers the popup
 // window gives them too).
 constexpr win::UINT WEB_BLOCKED_URI_WARNING = 0x8341;  // WPARAM the warning kind
@@ -462,7 +462,7 @@ class THTTPCEFPanel : public TWebPanel,
   int SearchBarLayout();
   void SetSearchBarLayout(int aValue);
 
-  // --- w09b block: find bar, status-menu handlers, developer tools, wheel, keys, refresh
+  // --- Find bar, status-menu handlers, developer tools, wheel, keys, refresh
   // The find bar (uHTTPCEFPanelFind.cpp), main thread. Opens the bar and finds
   // the box's text forward.
   void ShowSearchBar(bool aAddToHistory);
@@ -529,9 +529,8 @@ class THTTPCEFPanel : public TWebPanel,
   // The status bar's left click: the icons' menus (1 user agent, 2 proxy, 3 ad
   // blocker, 4 popup blocker) open above their panel.
   void StatusBarMouseUp(TMouseButton aButton, int aX);
-  // --- end of the w09b block
 
-  // --- w12 block: toolbar, status bar, find, tools, saving
+  // --- Toolbar, status bar, find, tools, saving
   // To the panel's own window: the runtime deleted its cookies (WPARAM 1, LPARAM the count).
   static constexpr win::UINT CEF_COOKIES_DELETED = 0x8364;
   // The navigation bar's commands (uHTTPCEFPanelToolbar.cpp), main thread.
@@ -650,9 +649,8 @@ class THTTPCEFPanel : public TWebPanel,
   QString FFileName;
 
  public:
-  // --- end of the w12 block
 
-  // --- w11 block: the page's render process: its messages (uHTTPCEFPanelRenderMessages.cpp)
+  // --- The page's render process: its messages (uHTTPCEFPanelRenderMessages.cpp)
   // and its end (uHTTPCEFPanelResults.cpp)
   // The runtime's UI thread: the favicon and feed answers and the uncaught-error
   // report of the page's render process become pending tasks.
@@ -662,9 +660,8 @@ class THTTPCEFPanel : public TWebPanel,
   // The runtime's UI thread: the end of the page's render process, reported by
   // the setting (a warning, a refresh, or nothing).
   void WebBrowserRenderProcessTerminated(const TRefPtr<ICefBrowser>& aBrowser, TCefTerminationStatus aStatus);
-  // --- end of the w11 block
 
-  // --- w11b block: dialog, menu, key and result events
+  // --- Dialog, menu, key and result events
   // The runtime's events of the page's dialogs (uHTTPCEFPanelDialogEvents.cpp),
   // logins (uHTTPCEFPanelAuth.cpp), downloads (uHTTPCEFPanelDownloadEvents.cpp),
   // context menu (uHTTPCEFPanelContextMenu.cpp), keys (uHTTPCEFPanelKeys.cpp)
@@ -740,9 +737,8 @@ class THTTPCEFPanel : public TWebPanel,
   std::deque<std::function<void()>> FHandedCalls;
 
  public:
-  // --- end of the w11b block
 
-  // --- w11a block: saved logins and autofill (uHTTPCEFPanelAutoFill*.cpp). The
+  // --- Saved logins and autofill (uHTTPCEFPanelAutoFill*.cpp). The
   // records below are guarded by FPendingTaskMutex; the fill script, the web
   // database calls and the question run on copies, after its release.
   // Runtime thread: the render process found a login form around the focused
@@ -815,7 +811,6 @@ class THTTPCEFPanel : public TWebPanel,
   TRefPtr<ICefCallback> FRequestCallback;
 
  public:
-  // --- end of the w11a block
 
  protected:
   void CreateObjects() override;
@@ -883,7 +878,7 @@ class THTTPCEFPanel : public TWebPanel,
   // the left (0) or right (1), half the height at the bottom (2), else both hidden.
   void UpdateDevToolsLayout();
 
-  // --- w09b block (private): the find bar as built and its handlers (uHTTPCEFPanelFind.cpp)
+  // --- The find bar as built and its handlers (uHTTPCEFPanelFind.cpp)
   void CreateSearchPanel();
   void SearchPnlResize();
   void SearchCbKeyPress(QChar& aKey);
@@ -927,7 +922,6 @@ class THTTPCEFPanel : public TWebPanel,
   TSpeedButton* FFindPrevBtn = nullptr;
   bool FShowingSearchResults = false;
   std::atomic<bool> FLastReqMethodPOST{false};
-  // --- end of the w09b block
 
   // The page-state reset's steps, under the caller's hold of FBrowserInfoMutex.
   bool ResetPageState(const QString& aURI, bool aSetInitialURI, bool& aChanged);
@@ -1046,7 +1040,7 @@ class THTTPCEFPanel : public TWebPanel,
   TCEFJSDialogInfo FJSDialogInfo;
   TCEFJSDialogInfo FJSBeforeUnloadInfo;
 
-  // --- Runtime requests block: page events, the runtime's requests for the user, downloads, housekeeping
+  // --- Runtime requests: page events, the runtime's requests for the user, downloads, housekeeping
  public:
   // Any thread: the runtime's requests kept for the main thread under
   // FBrowserInfoMutex (uHTTPCEFPanelDialogs.cpp). A second script or leave-page
