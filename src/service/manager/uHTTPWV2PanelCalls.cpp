@@ -1,7 +1,6 @@
 #include "service/manager/uHTTPWV2PanelCalls.h"
 
 #include "service/manager/uDownloadManager.h"
-#include "service/settings/uHTTPConfigInfo.h"
 
 namespace {
 
@@ -38,13 +37,7 @@ class THTTPWV2PanelCalls final : public IHTTPWV2PanelCalls {
   bool ExecuteEDM(const QString& aURI) override { return FManager.ExecuteEDM(aURI); }
   bool AddNewAdBlockHosts(const QString& aURI) override { return FManager.AddNewAdBlockHosts(aURI); }
   QString ExternalIPPageURI() override { return FManager.ExternalIPPageURI(); }
-  bool AskForDownloadDir() override {
-    THTTPConfigInfo Info;
-    QStringList ContentTypes;
-    QStringList Actions;
-    FManager.HTTP_GetConfigInfo(Info, ContentTypes, Actions);
-    return Info.AskForDownloadDir;
-  }
+  bool AskForDownloadDir() override { return FManager.AskForDownloadDir(); }
 
  private:
   TDownloadManager& FManager;

@@ -126,9 +126,11 @@ QByteArray CEFCertificateDerBytes(const TRefPtr<ICefX509Certificate>& aCertifica
   return aCertificate ? CEFBinaryValueBytes(aCertificate->GetDEREncoded()) : QByteArray();
 }
 
+QString CEFInternalPageHost() { return QStringLiteral("quillmere.internal"); }
+
 bool IsCEFInternalPageURI(const QString& aText) {
   const QString Text = aText.trimmed();
-  const QString Start = QStringLiteral("http://quillmere.internal/");
+  const QString Start = QStringLiteral("http://") + CEFInternalPageHost() + QLatin1Char('/');
   return Text.compare(Start, Qt::CaseInsensitive) == 0 ||
          Text.compare(Start + QStringLiteral("message"), Qt::CaseInsensitive) == 0;
 }

@@ -40,6 +40,8 @@ class IHTTPCEFPanelCalls;
 // The certificate's DER bytes; empty when it has none.
 [[nodiscard]] QByteArray CEFCertificateDerBytes(const TRefPtr<ICefX509Certificate>& aCertificate);
 // The internal start page or the internal message page (trimmed, any case).
+// The host of the program's own pages in a Chromium tab or popup.
+[[nodiscard]] QString CEFInternalPageHost();
 [[nodiscard]] bool IsCEFInternalPageURI(const QString& aText);
 // Where an address a page opens goes, by the runtime's disposition. Private:
 // the page's forced private mode or the window's own counts (aForcedOrOwn), or

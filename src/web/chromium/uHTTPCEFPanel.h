@@ -898,6 +898,8 @@ class THTTPCEFPanel : public TWebPanel,
   void ShowStatusMenu(TPopupMenuEx* aMenu, int aPanel);
   void ProxyMenuPopup();
   void ProxyItemClick(TObject* aSender);
+  // A change of the proxy mode into or out of Tor starts or stops Tor.
+  void SwitchTorForProxy(int aOld, int aNew);
   void AdBlockerMenuPopup();
   void AdBlockerItemClick(TAdBlockerType aType);
   void PopupBlockerMenuPopup();
@@ -1097,9 +1099,6 @@ class THTTPCEFPanel : public TWebPanel,
   // when the post failed, or while another error waits for the user.
   bool StoreCertErrorInfo(int aCertError, const QString& aRequestUrl, const TRefPtr<ICefSslInfo>& aSslInfo,
                           const TRefPtr<ICefCallback>& aCallback);
-  // Main thread: answer the kept error and clear it; false without one.
-  bool CertErrorContinue();
-  bool CertErrorCancel();
   // Any thread: keeps a server's request for a client certificate and posts
   // CEF_SELECT_CLIENT_CERT; false without candidates or when the post failed.
   bool StoreCertSelection(const QString& aHost, int aPort, bool aProxy, const TCefX509CertificateArray& aCertArray,

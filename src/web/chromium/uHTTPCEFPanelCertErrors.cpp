@@ -99,5 +99,3 @@ bool THTTPCEFPanel::AnswerCertError(bool aContinue) {
   return true;
 }
 
-bool THTTPCEFPanel::CertErrorContinue() { return AnswerCertError(true); }
-bool THTTPCEFPanel::CertErrorCancel() { return AnswerCertError(false); }

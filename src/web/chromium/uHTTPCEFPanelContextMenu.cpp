@@ -4,7 +4,6 @@
 #include "web/chromium/uHTTPCEFPanelContextMenu.h"
 
 #include <QUrl>
-#include <climits>
 
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/wrappers/uCEFContextMenuParams.h"

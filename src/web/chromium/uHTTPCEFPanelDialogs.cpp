@@ -4,7 +4,6 @@
 // through the program's dialogs and answers the kept callback, which clears the
 // record. Nobody waits on a runtime thread for the user.
 #include <QFileInfo>
-#include <exception>
 
 #include "chromium/component/uCEFFileDialogInfo.h"
 #include "chromium/wrappers/uCEFJsDialogCallback.h"

@@ -5,7 +5,6 @@
 // or a refused replacement ends the waiting one, so none stays unanswered.
 #include <QDir>
 #include <QFileInfo>
-#include <exception>
 
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/wrappers/uCEFDownloadCallbacks.h"

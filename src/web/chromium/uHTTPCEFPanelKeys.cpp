@@ -20,11 +20,6 @@ using namespace win;
 
 constexpr int kGestureKeyCtrl = 0;
 constexpr int kGestureKeyShift = 1;
-constexpr win::UINT kWmKeyDown = 0x0100;
-constexpr win::UINT kWmKeyUp = 0x0101;
-constexpr win::UINT kWmSysKeyDown = 0x0104;
-constexpr win::UINT kWmSysKeyUp = 0x0105;
-constexpr win::UINT kWmMouseMove = 0x0200;
 
 // Ctrl without Shift: new tab, zoom, find, history, downloads, address, print, close...
 constexpr int kCtrlKeys[] = {0x30, 'D', 'E', 'F', 'H', 'J', 'L', 'P', 'T', 'W', VK_NUMPAD0, VK_ADD, VK_SUBTRACT,
@@ -101,14 +96,14 @@ void THTTPCEFPanel::WebBrowserKeyEvent(const TCefKeyEvent* aEvent, TCefEventHand
     Message.WParam = Os->wParam;
     Message.LParam = Os->lParam;
   } else if (aEvent->type == KEYEVENT_KEYDOWN || aEvent->type == KEYEVENT_KEYUP) {
-    Message.Msg = aEvent->type == KEYEVENT_KEYDOWN ? kWmKeyDown : kWmKeyUp;
+    Message.Msg = aEvent->type == KEYEVENT_KEYDOWN ? WM_KEYDOWN : WM_KEYUP;
     Message.WParam = static_cast<win::WPARAM>(aEvent->windows_key_code);
     Message.LParam = 1;
   } else {
     return;
   }
-  const bool Down = Message.Msg == kWmKeyDown || Message.Msg == kWmSysKeyDown;
-  const bool Up = Message.Msg == kWmKeyUp || Message.Msg == kWmSysKeyUp;
+  const bool Down = Message.Msg == WM_KEYDOWN || Message.Msg == WM_SYSKEYDOWN;
+  const bool Up = Message.Msg == WM_KEYUP || Message.Msg == WM_SYSKEYUP;
   if (!Down && !Up) return;
   const int Key = static_cast<int>(Message.WParam);
   if (aOsEvent != nullptr && IsArrowUpDown(Key) && AutoFillVisible()) {
@@ -134,5 +129,5 @@ void THTTPCEFPanel::WebBrowserKeyEvent(const TCefKeyEvent* aEvent, TCefEventHand
 
 void THTTPCEFPanel::WebBrowserRenderCompMsg(TMessage& aMessage, bool& aHandled) {
   aHandled = false;
-  if (FUseGestures && FGestureEngine && aMessage.Msg == kWmMouseMove) (void)FGestureEngine->NotifyMouseMove(aMessage);
+  if (FUseGestures && FGestureEngine && aMessage.Msg == WM_MOUSEMOVE) (void)FGestureEngine->NotifyMouseMove(aMessage);
 }

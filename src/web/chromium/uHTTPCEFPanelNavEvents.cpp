@@ -8,6 +8,7 @@
 #include "chromium/wrappers/uCEFBrowserHost.h"
 #include "chromium/wrappers/uCEFFrame.h"
 #include "chromium/wrappers/uCEFProcessMessage.h"
+#include "chromium/wrappers/uCEFProcessMessageNames.h"
 #include "chromium/wrappers/uCEFRequestInterfaces.h"
 #include "foundation/uDateTime.h"
 #include "i18n/uTranslations.h"
@@ -192,7 +193,7 @@ void THTTPCEFPanel::WebBrowserLoadingStateChange(const TRefPtr<ICefBrowser>& aBr
   if (aIsLoading) return;
   // The page asks for its icons and feeds once it stopped loading.
   if (FWebBrowser != nullptr)
-    FWebBrowser->SendProcessMessage(PID_RENDERER, TCefProcessMessageRef::New(QStringLiteral("searchlinkscefmsg")));
+    FWebBrowser->SendProcessMessage(PID_RENDERER, TCefProcessMessageRef::New(QString(SEARCHLINKS_MSG)));
   PendingTaskProgress(0);
 }
 

@@ -65,9 +65,5 @@ void THTTPCEFPanel::WebBrowserProtocolExecution(const TRefPtr<ICefBrowser>& aBro
   aAllowOsExecution = false;
   if ((aBrowser && FWebBrowser != nullptr && !IsOwnBrowser(aBrowser)) || FBlockUnknownProtocols || !aRequest)
     return;
-  if (HandleExternalProtocolURI(aRequest->GetUrl())) {
-    if (FWebBrowser != nullptr) FWebBrowser->StopLoad();
-    TPanelMutexLock Lock(FBrowserInfoMutex);
-    if (Lock) FFirstCompleted = false;
-  }
+  if (HandleExternalProtocolURI(aRequest->GetUrl())) StopNavigation();
 }

@@ -19,7 +19,6 @@ namespace {
 constexpr int kSlotConfigUpdated = 1258;      // "Configuration updated"
 constexpr int kSlotConfigUpdatedText = 1256;  // "The configuration has been updated."
 constexpr int kSlotConfigNextStart = 1257;    // "Some of the changes will take effect the next time ..."
-constexpr int kProxyTor = 100;
 constexpr int kConfigSpeedDialPage = 11;
 
 }  // namespace
@@ -33,12 +32,7 @@ void THTTPCEFPanel::ShowConfigDialog(int aPage, int aTab) {
   if (IPageModule* Pages = MainDataModule()) Pages->UpdateAllCfg();
   if (FCalls) FCalls->RefreshSpeedDialInfo();
   const int NewProxy = Settings->CEFWBProxyType();
-  if (ICEFPanelModule* Module = PanelModule(); Module != nullptr && NewProxy != OldProxy) {
-    if (OldProxy == kProxyTor)
-      Module->ShutdownTor();
-    else if (NewProxy == kProxyTor)
-      Module->StartTor();
-  }
+  SwitchTorForProxy(OldProxy, NewProxy);
   ShowInfoMsg(Tr(kSlotConfigUpdated),
               Tr(kSlotConfigUpdatedText) + QStringLiteral("\r\n\r\n") + Tr(kSlotConfigNextStart));
 }

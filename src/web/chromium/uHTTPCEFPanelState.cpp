@@ -63,7 +63,7 @@ QString THTTPCEFPanel::GetTabCaption(int) {
 
 bool THTTPCEFPanel::IsAboutBlank(const QString& aText) { return IsAboutBlankURI(aText); }
 
-QString THTTPCEFPanel::InternalPageHost() { return QStringLiteral("quillmere.internal"); }
+QString THTTPCEFPanel::InternalPageHost() { return CEFInternalPageHost(); }
 
 bool THTTPCEFPanel::IsInternalPageURI(const QString& aText) { return IsCEFInternalPageURI(aText); }
 

@@ -9,6 +9,7 @@
 #include "ui/controls/uStatusBarEx.h"
 #include "ui/pages/uPageModuleLinks.h"
 #include "web/chromium/uHTTPCEFPanel.h"
+#include "web/common/uStatusBarMenus.h"
 #include "web/common/uUserAgentListEditor.h"
 
 namespace {
@@ -20,20 +21,6 @@ constexpr int kProxyManualIndex = 3;
 constexpr int kConfigAdBlockerPage = 8;
 // The user-agent menu's "Use dynamic user agent" item.
 constexpr int kDynamicUAEnabledIndex = 8;
-
-int TagOf(const TObject* aSender) {
-  const auto* Item = dynamic_cast<const TMenuItem*>(aSender);
-  return Item != nullptr ? static_cast<int>(Item->Tag()) : -1;
-}
-
-// Checks the radio item of aMenu whose Tag is aTag (none for another value).
-void CheckTag(TPopupMenuEx* aMenu, int aTag) {
-  if (aMenu == nullptr) return;
-  for (int I = 0; I < aMenu->Items().Count(); ++I) {
-    TMenuItem* Item = aMenu->Items().Items(I);
-    if (Item->RadioItem()) Item->SetChecked(Item->Tag() == aTag);
-  }
-}
 
 }  // namespace
 
@@ -50,20 +37,10 @@ void THTTPCEFPanel::AssignStatusMenuPopups() {
 
 int THTTPCEFPanel::GetStatusPanelAt(int aX) {
   if (!FVisibleStatusBar || FStatusBar == nullptr || DownloadManager() == nullptr) return -1;
-  int Right = 0;
-  for (int I = 0; I < static_cast<int>(FStatusBar->Panels().size()); ++I) {
-    Right += FStatusBar->Panels()[I].Width;
-    if (Right > aX) return I;
-  }
-  return -1;
+  return StatusBarPanelAt(*FStatusBar, aX);
 }
 
-int THTTPCEFPanel::GetStatusPanelLeft(int aIndex) const {
-  int Left = 0;
-  for (int I = 0; I < aIndex && I < static_cast<int>(FStatusBar->Panels().size()); ++I)
-    Left += FStatusBar->Panels()[I].Width;
-  return Left;
-}
+int THTTPCEFPanel::GetStatusPanelLeft(int aIndex) const { return StatusBarPanelLeft(*FStatusBar, aIndex); }
 
 void THTTPCEFPanel::StatusBarMouseUp(TMouseButton aButton, int aX) {
   if (aButton != mbLeft) return;
@@ -105,24 +82,27 @@ void THTTPCEFPanel::ProxyMenuPopup() {
   SetStatusBarText(QString());
   TDMSettings* Settings = ManagerSettings(DownloadManager());
   if (Settings == nullptr) return;
-  CheckTag(FProxyMenu, Settings->CEFWBProxyType());
+  CheckMenuTag(FProxyMenu, Settings->CEFWBProxyType());
   if (TMenuItem* Manual = FProxyMenu->Items().Items(kProxyManualIndex))
     Manual->SetEnabled(!Settings->CEFWBProxyServer().isEmpty());
 }
 
+void THTTPCEFPanel::SwitchTorForProxy(int aOld, int aNew) {
+  ICEFPanelModule* Module = PanelModule();
+  if (aOld == aNew || Module == nullptr) return;
+  if (aOld == kProxyTor)
+    Module->ShutdownTor();
+  else if (aNew == kProxyTor)
+    Module->StartTor();
+}
+
 void THTTPCEFPanel::ProxyItemClick(TObject* aSender) {
   TDMSettings* Settings = ManagerSettings(DownloadManager());
-  const int Mode = TagOf(aSender);
+  const int Mode = MenuItemTag(aSender);
   if (Settings == nullptr || Mode < 0) return;
   const int Old = Settings->CEFWBProxyType();
   Settings->SetCEFWBProxyType(Mode);
-  ICEFPanelModule* Module = PanelModule();
-  if (Old != Mode && Module != nullptr) {
-    if (Old == kProxyTor)
-      Module->ShutdownTor();
-    else if (Mode == kProxyTor)
-      Module->StartTor();
-  }
+  SwitchTorForProxy(Old, Mode);
   RepaintVisibleStatusBar();
   // Every browser takes the proxy, also when the mode stayed.
   if (IPageModule* Pages = MainDataModule()) Pages->UpdateAllCfg();
@@ -163,12 +143,12 @@ void THTTPCEFPanel::ShowAdBlockerConfig() {
 void THTTPCEFPanel::PopupBlockerMenuPopup() {
   SetStatusBarText(QString());
   const int Mode = PopUpBlocker();
-  CheckTag(FPopupBlockerMenu, Mode == 0 || Mode == 1 ? Mode : 2);
+  CheckMenuTag(FPopupBlockerMenu, Mode == 0 || Mode == 1 ? Mode : 2);
 }
 
 void THTTPCEFPanel::PopupBlockerItemClick(TObject* aSender) {
   TDMSettings* Settings = ManagerSettings(DownloadManager());
-  const int Mode = TagOf(aSender);
+  const int Mode = MenuItemTag(aSender);
   if (Settings == nullptr || Mode < 0 || Mode == PopUpBlocker()) return;
   SetPopUpBlocker(Mode);
   RepaintVisibleStatusBar();
@@ -178,7 +158,7 @@ void THTTPCEFPanel::PopupBlockerItemClick(TObject* aSender) {
 // --- The tab's user agent
 
 void THTTPCEFPanel::DynamicUAMenuPopup() {
-  CheckTag(FDynamicUAMenu, UAImpersonator());
+  CheckMenuTag(FDynamicUAMenu, UAImpersonator());
   TDMSettings* Settings = ManagerSettings(DownloadManager());
   if (TMenuItem* Enabled = FDynamicUAMenu->Items().Items(kDynamicUAEnabledIndex))
     Enabled->SetChecked(Settings != nullptr && Settings->UseDynamicUA());
@@ -186,7 +166,7 @@ void THTTPCEFPanel::DynamicUAMenuPopup() {
 
 void THTTPCEFPanel::DynamicUAItemClick(TObject* aSender) {
   // Only this tab's next requests carry it; the page is not reloaded.
-  const int Value = TagOf(aSender);
+  const int Value = MenuItemTag(aSender);
   if (Value >= 0) SetUAImpersonator(Value);
 }
 

@@ -187,10 +187,7 @@ void THTTPCEFPanel::OpenTorPage(const QString& aURI) {
 void THTTPCEFPanel::ButtonBarTorRequestBridge(TObject*) { OpenTorPage(TorBridgeRequestURI()); }
 void THTTPCEFPanel::ButtonBarTorCheckConnection(TObject*) { OpenTorPage(TorConnectionCheckURI()); }
 
-void THTTPCEFPanel::ButtonBarTorConfiguration(TObject*) {
-  HideAllPanels();
-  ShowConfigDialog(0, -1);
-}
+void THTTPCEFPanel::ButtonBarTorConfiguration(TObject*) { ShowNetworkConfig(); }
 
 void THTTPCEFPanel::ButtonBarQRCodeGenerator(TObject*) {
   TQRCodeGenFrmViewer().Execute(GetParentForm(this), CurrentURI());

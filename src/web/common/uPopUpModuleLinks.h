@@ -46,14 +46,14 @@ class IPopupModule {
   virtual bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab,
                                     bool aPrivateMode) = 0;
   virtual bool RequestNewPopup_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aPrivateMode) = 0;
-  // A WebView2 popup that receives a page's new window (the request's arguments).
-  // A new WebView2 tab, or popup, that receives a page's new window (the request's
+  // A new WebView2 tab that receives a page's new window (the request's
   // arguments); a module without them answers false.
   virtual bool RequestNewTab_Web_WV2(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs, bool aBkgTab,
                                      bool aPrivateMode) {
     (void)aArgs, (void)aBkgTab, (void)aPrivateMode;
     return false;
   }
+  // A WebView2 popup that receives a page's new window; false as above.
   virtual bool RequestNewPopup_Web_WV2(std::shared_ptr<IWV2NewWindowArgsLink> aArgs, bool aPrivateMode) {
     (void)aArgs, (void)aPrivateMode;
     return false;

@@ -380,9 +380,9 @@ class THTTPWV2Panel : public TWebPanel,
   void ButtonBarInspectElement(TObject* Sender) override;
   // Tests replace the named mutexes with ones that refuse.
   [[nodiscard]] virtual std::unique_ptr<TMutexWrapper> MakeMutex(const QString& aName);
-  // A context-menu entry from the browser's environment; tests refuse some.
   // Opens a status menu at the screen point; returns when it closes. Tests record.
   virtual void PopupStatusMenu(TPopupMenuEx* aMenu, const TPoint& aScreenPoint);
+  // A context-menu entry from the browser's environment; tests refuse some.
   [[nodiscard]] virtual bool CreateMenuItem(const QString& aLabel, webview2::COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND aKind,
                                             com::TComPtr<webview2::ICoreWebView2ContextMenuItem>& aItem);
 

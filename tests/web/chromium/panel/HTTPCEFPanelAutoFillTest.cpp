@@ -32,12 +32,6 @@ const QString kLoginHost = u"login.example.test"_s;
 const QString kFormURL = u"https://login.example.test/form.html"_s;
 const QString kMainURL = u"https://www.example.test/news.html"_s;
 
-class TRecordingCallback final : public TRecordingCallbackBase, public virtual ICefCallback {
- public:
-  void Cont() override { Note(u"cont"_s); }
-  void Cancel() override { Note(u"cancel"_s); }
-};
-
 TEST(LoginFormData, SubmittedValuesAreDecodedAsTheBrowserEncodedThem) {
   const struct {
     const char* Data;

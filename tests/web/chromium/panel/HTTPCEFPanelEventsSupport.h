@@ -72,7 +72,7 @@ class TRecordingCallbackBase : public TInterfacedObject, public virtual ICefBase
   }
 
  private:
-  mutable std::mutex FMutex;
+  mutable std::mutex FMutex;  // guards FAnswers and FThread
   QStringList FAnswers;
   std::thread::id FThread;
 };
