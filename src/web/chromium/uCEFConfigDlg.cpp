@@ -37,18 +37,6 @@ constexpr int kStripWidth = 184;
 constexpr int kTabWidth = 180;
 constexpr int kTabHeight = 26;
 
-constexpr int kSlotProgramsFilter = 1755;
-constexpr int kSlotPlainServersFile = 1602;
-constexpr int kSlotFileExistsTitle = 398;
-constexpr int kSlotFileExists = 399;
-constexpr int kSlotReplaceFile = 400;
-
-// The user-agent kinds of the items of UserAgentCmb; -1 for "Custom".
-constexpr int kUserAgentKinds[] = {0, -1, 2, 3, 5, 4, 1};
-
-QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
-
 }  // namespace
 
 TCEFConfigDlg::TCEFConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
@@ -292,12 +280,7 @@ void TCEFConfigDlg::UpdateEDMControls() {
     Control->SetEnabled(Use);
 }
 
-void TCEFConfigDlg::UserAgentCmbChange(TObject*) {
-  const int Item = UserAgentCmb->ItemIndex();
-  if (Item >= 0 && Item < static_cast<int>(std::size(kUserAgentKinds)) && kUserAgentKinds[Item] >= 0)
-    UserAgentEdt->SetText(GetUserAgent(kUserAgentKinds[Item]));
-  UserAgentEdt->SetReadOnly(Item != 1);
-}
+void TCEFConfigDlg::UserAgentCmbChange(TObject*) { configdlg::FollowUserAgentChoice(*UserAgentCmb, *UserAgentEdt); }
 
 void TCEFConfigDlg::WebRTCQuickSettingsRgClick(TObject*) {
   if (FUpdatingWebRTC) return;
@@ -320,18 +303,11 @@ void TCEFConfigDlg::WebRTCQuickSettingsRgClick(TObject*) {
 }
 
 void TCEFConfigDlg::SelectDirBtnClick(TObject*) {
-  DirectorySelector1->SetInitialDir(DownloadsDirEdt->Text());
-  DirectorySelector1->SetCaption(SelectDirBtn->Hint());
-  if (DirectorySelector1->Execute()) DownloadsDirEdt->SetText(DirectorySelector1->SelectedDir());
+  configdlg::ChooseFolder(*DirectorySelector1, SelectDirBtn->Hint(), *DownloadsDirEdt);
 }
 
 void TCEFConfigDlg::SelectEDMBtnClick(TObject*) {
-  OpenDialog1->SetFilter(T(kSlotProgramsFilter) + QStringLiteral("|*") + QStringLiteral(".exe"));
-  OpenDialog1->SetDefaultExt(QStringLiteral("exe"));
-  OpenDialog1->SetInitialDir(GetProgramFilesFolder());
-  if (!OpenDialog1->Execute(Handle()) || !QFileInfo::exists(OpenDialog1->FileName())) return;
-  EDMEdt->SetText(OpenDialog1->FileName());
-  ParametersEdt->SetText(GetDownloadManagerParams(OpenDialog1->FileName()));
+  configdlg::ChooseDownloadManager(*OpenDialog1, Handle(), *EDMEdt, *ParametersEdt);
 }
 
 void TCEFConfigDlg::DefaultProgramsBtnClick(TObject*) { (void)LaunchDefaultProgramsUI(QStringLiteral("Quillmere")); }
@@ -351,24 +327,8 @@ void TCEFConfigDlg::DynamicUABtnClick(TObject*) {
 }
 
 void TCEFConfigDlg::SaveHostBtnClick(TObject*) {
-  TDMSettings* Settings = ManagerSettings(DownloadManager());
-  if (Settings == nullptr) return;
-  SaveDialog1->SetFilter(T(kSlotPlainServersFile) + QStringLiteral("|*") + QStringLiteral(".txt"));
-  SaveDialog1->SetDefaultExt(QStringLiteral("txt"));
-  SaveDialog1->SetInitialDir(Settings->DownloadsDir());
-  if (!SaveDialog1->Execute(Handle()) || SaveDialog1->FileName().isEmpty()) return;
-  const QString FileName = SaveDialog1->FileName();
-  if (QFileInfo::exists(FileName) &&
-      !ShowQuestionMsg(T(kSlotFileExistsTitle),
-                       T(kSlotFileExists) + QStringLiteral("\r\n\r\n") + T(kSlotReplaceFile)))
-    return;
-  QSaveFile File(FileName);
-  if (!File.open(QIODevice::WriteOnly)) {
-    qCWarning(lcWebChromium) << "the host list could not be written to" << FileName;
-    return;
-  }
-  for (const QString& Host : HostsLb->Items()) File.write((Host + QStringLiteral("\r\n")).toUtf8());
-  if (!File.commit()) qCWarning(lcWebChromium) << "the host list could not be written to" << FileName;
+  if (TDMSettings* Settings = ManagerSettings(DownloadManager()))
+    configdlg::ExportHostsFile(*this, *SaveDialog1, Settings->DownloadsDir(), HostsLb->Items());
 }
 
 void TCEFConfigDlg::WndProc(TMessage& aMessage) {

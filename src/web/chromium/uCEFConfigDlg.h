@@ -25,6 +25,7 @@
 #include "ui/controls/uListBoxEx.h"
 #include "ui/dialogs/uChildForm.h"
 #include "web/chromium/uCEFConfigControls.h"
+#include "web/chromium/uConfigDlgParts.h"
 
 class IBrowserConfigCalls;
 class TCEFConfigDlgLauncher;
@@ -489,13 +490,8 @@ class TCEFConfigDlg : public TChildFormEx {
   void DrawProtocolItemText(int aIndex, const TRect& aRect, TOwnerDrawState aState, unsigned aAction);
   void DrawProtocolItemBkg(const TRect& aRect, bool aSelected, TColor& aMainColor, TColor& aSecondaryColor);
 
-  // The host and start-up page editors share their steps: an input box with
-  // an optional check, then the lower-cased, trimmed answer.
-  [[nodiscard]] bool AskListEntry(int aCaptionSlot, int aLabelSlot, const QString& aInitial, bool aCheckURI,
-                                  QString& aAnswer);
-  void AddListEntry(TListBox& aList, int aCaptionSlot, int aLabelSlot, bool aCheckURI, bool& aModified);
-  void EditListEntry(TListBox& aList, int aCaptionSlot, int aLabelSlot, bool aCheckURI, bool& aModified);
-  void RemoveListEntries(TListBox& aList, bool& aModified);
+  configdlg::TListEditor HostsEditor();
+  configdlg::TListEditor StartupPagesEditor();
   TSettingsDatabaseActions DatabaseActions();
 
   IBrowserConfigCalls* Calls();
@@ -518,10 +514,7 @@ class TCEFConfigDlg : public TChildFormEx {
   bool FUpdatingValues = false;
   bool FBusy = false;
   TSize FScrollBarSize{};
-  // The PDF margins as loaded, so that an untouched box writes back the stored
-  // points instead of their rounded conversion.
-  QString FLoadedMarginTexts[4];
-  int FLoadedMargins[4] = {0, 0, 0, 0};
+  configdlg::TMarginEdits FMargins;
 };
 
 class TCEFConfigDlgLauncher {

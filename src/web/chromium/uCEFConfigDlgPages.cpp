@@ -6,96 +6,10 @@
 #include "ui/dialogs/uDialogControls.h"
 #include "ui/tabs/uGenericTabHeader.h"
 #include "web/chromium/uCEFConfigDlg.h"
+#include "web/chromium/uConfigDlgParts.h"
 #include "web/common/uWebDialogLook.h"
 
-namespace {
-
-constexpr int kLeft = 16;
-constexpr int kFieldLeft = 230;
-constexpr int kFieldWidth = 220;
-constexpr int kRow = 28;
-constexpr int kPageWidth = 474;
-constexpr int kInnerWidth = kPageWidth - 2 * kLeft;
-
-template <typename T>
-T* Make(TCustomForm& aForm, TWinControl* aParent) {
-  auto* Control = TComponent::CreateOwned<T>(aForm);
-  Control->SetParent(aParent);
-  return Control;
-}
-
-TLabel* MakeLabel(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop) {
-  auto* Label = Make<TLabel>(aForm, aParent);
-  Label->SetLeft(aLeft);
-  Label->SetTop(aTop + 3);
-  return Label;
-}
-
-TComboBox* MakeList(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop, int aWidth) {
-  auto* Combo = Make<TComboBox>(aForm, aParent);
-  Combo->SetStyle(csDropDownList);
-  Combo->SetBounds(aLeft, aTop, aWidth, 22);
-  return Combo;
-}
-
-TCheckBox* MakeCheck(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop, int aWidth) {
-  auto* Check = Make<TCheckBox>(aForm, aParent);
-  Check->SetBounds(aLeft, aTop, aWidth, 20);
-  return Check;
-}
-
-TEdit* MakeEdit(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop, int aWidth) {
-  auto* Edit = Make<TEdit>(aForm, aParent);
-  Edit->SetBounds(aLeft, aTop, aWidth, 22);
-  return Edit;
-}
-
-TButton* MakeButton(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop, int aWidth) {
-  auto* Button = Make<TButton>(aForm, aParent);
-  Button->SetBounds(aLeft, aTop, aWidth, 25);
-  return Button;
-}
-
-TGroupBox* MakeGroup(TCustomForm& aForm, TWinControl* aParent, int aTop, int aHeight) {
-  auto* Group = Make<TGroupBox>(aForm, aParent);
-  Group->SetBounds(kLeft - 8, aTop, kPageWidth - 2 * (kLeft - 8) - 20, aHeight);
-  return Group;
-}
-
-TSpeedButton* MakeTool(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop) {
-  TSpeedButton* Button = MakeWebToolButton(aForm, *aParent, QString());
-  // Placed where the page puts it, not docked as in a tool bar.
-  Button->SetAlign(alNone);
-  Button->SetBounds(aLeft, aTop, 23, 22);
-  return Button;
-}
-
-TSpinEdit* MakeSpin(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop, int aWidth, int aMax) {
-  auto* Spin = Make<TSpinEdit>(aForm, aParent);
-  Spin->SetMinValue(0);
-  Spin->SetMaxValue(aMax);
-  Spin->SetBounds(aLeft, aTop, aWidth, 22);
-  return Spin;
-}
-
-// The white panel that fills a page.
-TPanel* PageBody(TCustomForm& aForm, TGenericTabPage* aPage) {
-  auto* Body = Make<TPanel>(aForm, aPage);
-  Body->SetAlign(alClient);
-  Body->SetShowCaption(false);
-  Body->SetColor(clWhite);
-  Body->SetParentColor(false);
-  return Body;
-}
-
-// A label and its combo on one row.
-void LabelledList(TCustomForm& aForm, TWinControl* aParent, int& aTop, TLabel*& aLabel, TComboBox*& aCombo) {
-  aLabel = MakeLabel(aForm, aParent, kLeft, aTop);
-  aCombo = MakeList(aForm, aParent, kFieldLeft, aTop, kFieldWidth);
-  aTop += kRow;
-}
-
-}  // namespace
+using namespace configdlg;
 
 void TCEFConfigDlg::CreateGeneralPage() {
   TPanel* Body = PageBody(*this, GeneralTp);
@@ -315,16 +229,17 @@ void TCEFConfigDlg::CreatePDFPrintingPage() {
   LabelledList(*this, P, Top, MarginTypeLbl, MarginTypeCb);
   MarginsGrb = MakeGroup(*this, P, Top + 4, 110);
   MarginsGrb->SetEnabled(false);
-  const auto Margin = [&](TLabel*& aLabel, TMaskEdit*& aEdit, int aLeft, int aTop) {
-    aLabel = MakeLabel(*this, MarginsGrb, aLeft, aTop);
-    aEdit = Make<TMaskEdit>(*this, MarginsGrb);
-    aEdit->SetBounds(aLeft + 90, aTop, 60, 22);
-    aEdit->SetShowHint(true);
-  };
-  Margin(LeftMarginLbl, LeftMarginEdt, 10, 24);
-  Margin(TopMarginLbl, TopMarginEdt, 220, 24);
-  Margin(RightMarginLbl, RightMarginEdt, 10, 64);
-  Margin(BottomMarginLbl, BottomMarginEdt, 220, 64);
+  TLabel* Labels[4];
+  TMaskEdit* Edits[4];
+  MakeMarginEdits(*this, MarginsGrb, Labels, Edits);
+  LeftMarginLbl = Labels[0];
+  TopMarginLbl = Labels[1];
+  RightMarginLbl = Labels[2];
+  BottomMarginLbl = Labels[3];
+  LeftMarginEdt = Edits[0];
+  TopMarginEdt = Edits[1];
+  RightMarginEdt = Edits[2];
+  BottomMarginEdt = Edits[3];
   Top += 124;
   PrintBackgroundChk = MakeCheck(*this, P, kLeft, Top, kInnerWidth);
   PrintHeadFootChk = MakeCheck(*this, P, kLeft, Top + 24, kInnerWidth);

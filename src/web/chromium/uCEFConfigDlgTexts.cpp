@@ -9,36 +9,15 @@
 #include "i18n/uTranslations.h"
 #include "ui/tabs/uGenericTabHeader.h"
 #include "web/chromium/uCEFConfigDlg.h"
+#include "web/chromium/uConfigDlgParts.h"
+
+using namespace configdlg;
 
 namespace {
 
 constexpr int kSlotDefault = 873, kSlotEnabled = 1397, kSlotDisabled = 1398;
 
-QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-// A group box caption with one blank before and after.
-QString Padded(int aSlot) { return QLatin1Char(' ') + T(aSlot) + QLatin1Char(' '); }
-
-void FillCombo(TComboBox& aCombo, const QStringList& aItems) {
-  const int Kept = aCombo.ItemIndex();
-  aCombo.BeginItemsUpdate();
-  aCombo.ClearItems();
-  for (const QString& Item : aItems) aCombo.AddItem(Item);
-  aCombo.EndItemsUpdate();
-  aCombo.SetItemIndex(Kept);
-}
-
-void FillSlots(TComboBox& aCombo, std::initializer_list<int> aSlots) {
-  QStringList Items;
-  for (int Slot : aSlots) Items.append(T(Slot));
-  FillCombo(aCombo, Items);
-}
-
 void FillTriState(TComboBox& aCombo) { FillSlots(aCombo, {kSlotDefault, kSlotEnabled, kSlotDisabled}); }
-
-void FillRadios(TRadioGroup& aGroup, std::initializer_list<int> aSlots) {
-  int I = 0;
-  for (int Slot : aSlots) aGroup.SetItemText(I++, T(Slot));
-}
 
 }  // namespace
 
@@ -192,23 +171,14 @@ void TCEFConfigDlg::TranslatePDFPrintingPage() {
   OrientationLbl->SetCaption(T(1404));
   FillSlots(*OrientationCb, {1406, 1407});
   PageSizeLbl->SetCaption(T(1405));
-  QStringList Sizes{T(kSlotDefault)};
-  for (int N = 0; N <= 10; ++N) Sizes.append(QStringLiteral("ISO A%1").arg(N));
-  for (const char* Name : {"Letter", "Legal", "Tabloid", "Ledger", "Junior Legal", "Half Letter",
-                           "Government Letter", "Government Legal"})
-    Sizes.append(QString::fromLatin1(Name));
-  for (int N = 0; N <= 10; ++N) Sizes.append(QStringLiteral("ISO B%1").arg(N));
-  for (int N = 0; N <= 10; ++N) Sizes.append(QStringLiteral("ISO C%1").arg(N));
-  FillCombo(*PageSizeCb, Sizes);
+  FillCombo(*PageSizeCb, PageSizeItems());
   MarginTypeLbl->SetCaption(T(1400));
   FillSlots(*MarginTypeCb, {kSlotDefault, 111, 1401, 1046});
-  const QString Unit = T(IsMetricSystem() ? 1033 : 1034);
-  MarginsGrb->SetCaption(T(932) + QStringLiteral(" (") + Unit + QLatin1Char(')'));
+  TranslateMargins(*MarginsGrb, {LeftMarginEdt, TopMarginEdt, RightMarginEdt, BottomMarginEdt});
   LeftMarginLbl->SetCaption(T(933));
   TopMarginLbl->SetCaption(T(934));
   RightMarginLbl->SetCaption(T(935));
   BottomMarginLbl->SetCaption(T(936));
-  for (TMaskEdit* Edit : {LeftMarginEdt, TopMarginEdt, RightMarginEdt, BottomMarginEdt}) Edit->SetHint(Unit);
   PrintBackgroundChk->SetCaption(T(1402));
   PrintHeadFootChk->SetCaption(T(1403));
   ScaleFactorLbl->SetCaption(T(1573));

@@ -259,18 +259,11 @@ void TCEFConfigDlg::LoadPDFPrintingPage() {
   SetComboIndex(*MarginTypeCb, S->CEFWBmargin_type());
   SetComboIndex(*PageSizeCb, S->CEFWBpage_size());
   MarginsGrb->SetEnabled(MarginTypeCb->ItemIndex() == 3);
-  const bool Metric = IsMetricSystem();
-  const QString Mask = Metric ? QStringLiteral("!99;1; ")
-                              : QStringLiteral("!9") + UserDecimalSeparator() + QStringLiteral("99;1; ");
-  TMaskEdit* const Edits[4] = {LeftMarginEdt, TopMarginEdt, RightMarginEdt, BottomMarginEdt};
-  const int Points[4] = {S->CEFWBmargin_left(), S->CEFWBmargin_top(), S->CEFWBmargin_right(),
-                         S->CEFWBmargin_bottom()};
-  for (int I = 0; I < 4; ++I) {
-    Edits[I]->SetEditMask(Mask);
-    Edits[I]->SetText(MarginText(Points[I], Metric));
-    FLoadedMargins[I] = Points[I];
-    FLoadedMarginTexts[I] = Edits[I]->Text();
-  }
+  FMargins.Edits[0] = LeftMarginEdt;
+  FMargins.Edits[1] = TopMarginEdt;
+  FMargins.Edits[2] = RightMarginEdt;
+  FMargins.Edits[3] = BottomMarginEdt;
+  FMargins.Load({S->CEFWBmargin_left(), S->CEFWBmargin_top(), S->CEFWBmargin_right(), S->CEFWBmargin_bottom()});
   PrintBackgroundChk->SetChecked(S->CEFWBbackgrounds_enabled());
   PrintHeadFootChk->SetChecked(S->CEFWBheader_footer_enabled());
   ScaleFactorEdt->SetValue(S->CEFWBScaleFactor());
@@ -282,14 +275,8 @@ void TCEFConfigDlg::SavePDFPrintingPage() {
   S->SetCEFWBlandscape(OrientationCb->ItemIndex() == 0);
   S->SetCEFWBmargin_type(MarginTypeCb->ItemIndex());
   S->SetCEFWBpage_size(PageSizeCb->ItemIndex());
-  const bool Metric = IsMetricSystem();
-  TMaskEdit* const Edits[4] = {LeftMarginEdt, TopMarginEdt, RightMarginEdt, BottomMarginEdt};
   int Points[4];
-  for (int I = 0; I < 4; ++I)
-    // An untouched box keeps the stored points: converting them there and back
-    // would move them by a rounding step.
-    Points[I] = Edits[I]->Text() == FLoadedMarginTexts[I] ? FLoadedMargins[I]
-                                                          : MarginPoints(Edits[I]->Text(), Metric);
+  FMargins.Store(Points);
   S->SetCEFWBmargin_left(Points[0]);
   S->SetCEFWBmargin_top(Points[1]);
   S->SetCEFWBmargin_right(Points[2]);

@@ -1,0 +1,250 @@
+#include "web/webview2/uWV2ConfigDlg.h"
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "platform/vcl/Application.h"
+#include "service/manager/uBrowserConfigCalls.h"
+#include "service/manager/uManagerSettings.h"
+#include "ui/dialogs/uDialogControls.h"
+#include "ui/dialogs/uOptionsDlgWait.h"
+#include "ui/tabs/uGenericTabHeader.h"
+#include "ui/tabs/uSidePageStrip.h"
+#include "web/common/uSettingsDatabaseActions.h"
+#include "web/common/uWebDialogLook.h"
+
+namespace {
+
+constexpr int kClientWidth = 658;
+constexpr int kClientHeight = 609;
+constexpr int kStripWidth = 184;
+constexpr int kTabWidth = 180;
+constexpr int kTabHeight = 26;
+
+constexpr int kSlotAdBlocker = 1597, kSlotHost = 1582;
+constexpr int kSlotOnStartup = 1636, kSlotAddress = 388;
+
+}  // namespace
+
+TWV2ConfigDlg::TWV2ConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
+    : TChildFormEx(AOwner), FDefaultPage(aDefaultPage), FShowTabIdx(aTabIdx) {
+  SetBorderStyle(bsSingle);
+  SetBorderIcons(biSystemMenu);
+  SetPosition(poScreenCenter);
+  SetColor(clBtnFace);
+  SetClientWidth(kClientWidth);
+  SetClientHeight(kClientHeight);
+
+  const TOkCancelBar Buttons = MakeOkCancelBar(*this, 35, TPadding{25, 5, 25, 5}, 75);
+  ButtonPnl = Buttons.Panel;
+  OKBtn = Buttons.OKBtn;
+  CancelBtn = Buttons.CancelBtn;
+
+  const TSidePageStrip Strip = MakeSidePageStrip(*this, kTabWidth, kStripWidth, kTabHeight);
+  GenericTabHeader1 = Strip.Header;
+  GenericTabBody1 = Strip.Body;
+  for (TGenericTabPage** Page : {&GeneralTp, &NetworkTp, &DataBaseTp, &SecurityTp, &AdBlockerTp, &DownloadsTp,
+                                 &PDFPrintingTp, &TabsTp, &SpeedDialTp})
+    *Page = AddSidePage(Strip);
+
+  DirectorySelector1 = TComponent::CreateOwned<TDirectorySelector>(*this);
+  OpenDialog1 = TComponent::CreateOwned<TOpenDialog>(*this);
+  SaveDialog1 = TComponent::CreateOwned<TSaveDialog>(*this);
+
+  CreateGeneralPage();
+  CreateNetworkPage();
+  CreateDataBasePage();
+  CreateSecurityPage();
+  CreateAdBlockerPage();
+  CreateDownloadsPage();
+  CreatePDFPrintingPage();
+  CreateTabsPage();
+  CreateSpeedDialPage();
+  WireHandlers();
+
+  OnShow = [this](TObject* Sender) { FormShow(Sender); };
+  OnCloseQuery = [this](TObject*, bool& CanClose) {
+    if (FViewer != nullptr) FViewer->SetConfigDlg(nullptr);
+    CanClose = true;
+  };
+}
+
+TWV2ConfigDlg::~TWV2ConfigDlg() {
+  // A database action still running leaves the busy cursor behind otherwise.
+  if (FBusy) SetOptionsDlgWaiting({}, false);
+}
+
+void TWV2ConfigDlg::AfterConstruction() {
+  TChildFormEx::AfterConstruction();
+  // The strip ran its header's AfterCreation when it was made.
+  if (FDefaultPage)
+    GenericTabHeader1->ShowFirst();
+  else if (FShowTabIdx < 0)
+    GenericTabHeader1->ShowSecond();
+  else
+    GenericTabHeader1->ShowTabIdx(FShowTabIdx);
+}
+
+void TWV2ConfigDlg::AfterCreation() {
+  TChildFormEx::AfterCreation();
+  if (DownloadManager() == nullptr) return;
+  GenericTabHeader1->SetCanUseThemes(WebDialogStyled(DownloadManager()));
+  LoadButtonImages();
+}
+
+void TWV2ConfigDlg::LoadButtonImages() {
+  // Vectors, not initializer lists: a list's array made for the pair's constructor
+  // would end with that call, before the loop below reads it.
+  const std::pair<int, std::vector<TSpeedButton*>> Icons[] = {
+      {31, {ClearBrowsingHistoryBtn, ClearHostBtn}},
+      {111, {SelectDirBtn, SelectEDMBtn, ImportHostFileBtn, ImageBkgBtn}},
+      {4, {AddHostBtn, AddStartupBtn}},
+      {178, {RemoveHostBtn, RemoveStartupBtn}},
+      {156, {EditHostBtn, EditStartupBtn}},
+      {190, {SaveHostBtn}}};
+  for (const auto& [Icon, Buttons] : Icons)
+    for (TSpeedButton* Button : Buttons) LoadWebGlyph(*Button, Icon, DownloadManager());
+}
+
+int TWV2ConfigDlg::SelectedPageIndex() const { return GenericTabHeader1->LastSelectIdx(); }
+
+IBrowserConfigCalls* TWV2ConfigDlg::Calls() {
+  if (FCallsOverride != nullptr) return FCallsOverride;
+  if (!FCalls) FCalls = CreateBrowserConfigCalls(DownloadManager());
+  return FCalls.get();
+}
+
+void TWV2ConfigDlg::FormShow(TObject*) {
+  // The message boxes and the database answers need the dialog's window.
+  (void)Handle();
+  GenericTabHeader1->TrimAndDraw();
+  LoadValues();
+}
+
+void TWV2ConfigDlg::WireHandlers() {
+  OKBtn->OnClick = [this](TObject* Sender) { OKBtnClick(Sender); };
+  const auto Bind = [this](TNotifyEvent& aEvent, void (TWV2ConfigDlg::*aHandler)(TObject*)) {
+    aEvent = [this, aHandler](TObject* Sender) { (this->*aHandler)(Sender); };
+  };
+  for (TNotifyEvent* Event : {&ProxyTypeCb->OnChange, &ProxyTypeCb->OnClick, &ProxyTypeCb->OnExit})
+    Bind(*Event, &TWV2ConfigDlg::ProxyTypeCbChange);
+  Bind(UserAgentCmb->OnChange, &TWV2ConfigDlg::UserAgentCmbChange);
+  Bind(BookmarksCheckBtn->OnClick, &TWV2ConfigDlg::BookmarksCheckBtnClick);
+  Bind(PhishtankCheckBtn->OnClick, &TWV2ConfigDlg::PhishtankCheckBtnClick);
+  Bind(AllowedDomainsBtn->OnClick, &TWV2ConfigDlg::AllowedDomainsBtnClick);
+  Bind(ClearBrowsingHistoryBtn->OnClick, &TWV2ConfigDlg::ClearBrowsingHistoryBtnClick);
+  Bind(SelectDirBtn->OnClick, &TWV2ConfigDlg::SelectDirBtnClick);
+  Bind(UseEDMChk->OnClick, &TWV2ConfigDlg::UseEDMChkClick);
+  Bind(SelectEDMBtn->OnClick, &TWV2ConfigDlg::SelectEDMBtnClick);
+  Bind(AddHostBtn->OnClick, &TWV2ConfigDlg::AddHostBtnClick);
+  Bind(RemoveHostBtn->OnClick, &TWV2ConfigDlg::RemoveHostBtnClick);
+  Bind(EditHostBtn->OnClick, &TWV2ConfigDlg::EditHostBtnClick);
+  Bind(HostsLb->OnDblClick, &TWV2ConfigDlg::EditHostBtnClick);
+  Bind(ImportHostFileBtn->OnClick, &TWV2ConfigDlg::ImportHostFileBtnClick);
+  Bind(SaveHostBtn->OnClick, &TWV2ConfigDlg::SaveHostBtnClick);
+  Bind(ClearHostBtn->OnClick, &TWV2ConfigDlg::ClearHostBtnClick);
+  Bind(AddStartupBtn->OnClick, &TWV2ConfigDlg::AddStartupBtnClick);
+  Bind(RemoveStartupBtn->OnClick, &TWV2ConfigDlg::RemoveStartupBtnClick);
+  Bind(EditStartupBtn->OnClick, &TWV2ConfigDlg::EditStartupBtnClick);
+  const auto KeyFilter = [this](TObject* Sender, QChar& Key) { HomePageEdtKeyPress(Sender, Key); };
+  for (TCustomEdit* Edit : std::initializer_list<TCustomEdit*>{
+           HomePageEdt, ProxyServerEdt, UserAgentEdt, DownloadsDirEdt, EDMEdt, ParametersEdt, LeftMarginEdt,
+           TopMarginEdt, RightMarginEdt, BottomMarginEdt})
+    Edit->OnKeyPress = KeyFilter;
+}
+
+void TWV2ConfigDlg::OKBtnClick(TObject*) {
+  SaveValues();
+  if (FViewer != nullptr) FViewer->SetResultOk(true);
+}
+
+void TWV2ConfigDlg::HomePageEdtKeyPress(TObject*, QChar& aKey) {
+  if (aKey == QChar(13) || aKey == QChar(27)) aKey = QChar(0);
+}
+
+void TWV2ConfigDlg::ProxyTypeCbChange(TObject*) { UpdateProxyControls(); }
+
+void TWV2ConfigDlg::UpdateProxyControls() {
+  const bool Manual = ProxyTypeCb->ItemIndex() == 3;
+  for (TWinControl* Control : std::initializer_list<TWinControl*>{ProxySchemeCb, ProxyServerLbl, ProxyServerEdt,
+                                                                  ProxyPortLbl, ProxyPortSpn})
+    Control->SetEnabled(Manual);
+}
+
+void TWV2ConfigDlg::UserAgentCmbChange(TObject*) { configdlg::FollowUserAgentChoice(*UserAgentCmb, *UserAgentEdt); }
+
+void TWV2ConfigDlg::UseEDMChkClick(TObject*) { UpdateEDMControls(); }
+
+void TWV2ConfigDlg::UpdateEDMControls() {
+  const bool Use = UseEDMChk->Checked();
+  for (TWinControl* Control : std::initializer_list<TWinControl*>{EDMLbl, EDMEdt, SelectEDMBtn, ParametersLbl,
+                                                                  ParametersEdt, URLParamLbl})
+    Control->SetEnabled(Use);
+}
+
+void TWV2ConfigDlg::SelectDirBtnClick(TObject*) {
+  configdlg::ChooseFolder(*DirectorySelector1, SelectDirBtn->Hint(), *DownloadsDirEdt);
+}
+
+void TWV2ConfigDlg::SelectEDMBtnClick(TObject*) {
+  configdlg::ChooseDownloadManager(*OpenDialog1, Handle(), *EDMEdt, *ParametersEdt);
+}
+
+configdlg::TListEditor TWV2ConfigDlg::HostsEditor() {
+  return {*this, *HostsLb, kSlotAdBlocker, kSlotHost, false, FModifiedHosts};
+}
+
+configdlg::TListEditor TWV2ConfigDlg::StartupPagesEditor() {
+  return {*this, *StartupPagesLb, kSlotOnStartup, kSlotAddress, true, FModifiedStartupPages};
+}
+
+void TWV2ConfigDlg::AddHostBtnClick(TObject*) { HostsEditor().Add(); }
+void TWV2ConfigDlg::EditHostBtnClick(TObject*) { HostsEditor().Edit(); }
+void TWV2ConfigDlg::RemoveHostBtnClick(TObject*) { HostsEditor().Remove(); }
+void TWV2ConfigDlg::ClearHostBtnClick(TObject*) { HostsEditor().Clear(); }
+void TWV2ConfigDlg::AddStartupBtnClick(TObject*) { StartupPagesEditor().Add(); }
+void TWV2ConfigDlg::EditStartupBtnClick(TObject*) { StartupPagesEditor().Edit(); }
+void TWV2ConfigDlg::RemoveStartupBtnClick(TObject*) { StartupPagesEditor().Remove(); }
+
+void TWV2ConfigDlg::ImportHostFileBtnClick(TObject*) {
+  configdlg::ImportHostsFile(*OpenDialog1, Handle(), *HostsLb, FModifiedHosts);
+}
+
+void TWV2ConfigDlg::SaveHostBtnClick(TObject*) {
+  if (TDMSettings* Settings = ManagerSettings(DownloadManager()))
+    configdlg::ExportHostsFile(*this, *SaveDialog1, Settings->DownloadsDir(), HostsLb->Items());
+}
+
+void TWV2ConfigDlg::AllowedDomainsBtnClick(TObject*) {
+  if (IBrowserConfigCalls* Manager = Calls()) (void)Manager->ShowAllowedDomains(Handle());
+}
+
+TSettingsDatabaseActions TWV2ConfigDlg::DatabaseActions() {
+  return {GenericTabHeader1, GenericTabBody1, ButtonPnl, FBusy};
+}
+
+void TWV2ConfigDlg::BookmarksCheckBtnClick(TObject*) { DatabaseActions().CheckBookmarks(Calls(), Handle()); }
+void TWV2ConfigDlg::PhishtankCheckBtnClick(TObject*) { DatabaseActions().CheckPhishTank(Calls(), Handle()); }
+void TWV2ConfigDlg::ClearBrowsingHistoryBtnClick(TObject*) { DatabaseActions().ClearHistory(Calls(), Handle()); }
+
+void TWV2ConfigDlg::WndProc(TMessage& aMessage) {
+  if (DatabaseActions().Answer(aMessage, Handle(), Caption())) return;
+  TChildFormEx::WndProc(aMessage);
+}
+
+bool TWV2ConfigDlgLauncher::Execute(TComponent* aOwner, bool aDefaultPage, int aTabIdx) {
+  FResultOk = false;
+  TComponent* Owner = aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr);
+  const auto Dialog = std::make_unique<TWV2ConfigDlg>(Owner, aDefaultPage, aTabIdx);
+  Dialog->SetBrowserConfigCalls(FCalls);
+  Dialog->AfterConstruction();
+  FConfigDlg = Dialog.get();
+  Dialog->SetConfigDlgViewer(this);
+  Dialog->AfterCreation();
+  Dialog->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
+  Dialog->UpdateTranslation();
+  (void)Dialog->ShowModal();
+  FConfigDlg = nullptr;
+  return FResultOk;
+}

@@ -1,0 +1,222 @@
+// The controls of the nine pages, built in code; their texts come with the
+// translation.
+#include <type_traits>
+
+#include "ui/tabs/uGenericTabHeader.h"
+#include "web/webview2/uWV2ConfigDlg.h"
+
+using namespace configdlg;
+
+void TWV2ConfigDlg::CreateGeneralPage() {
+  TPanel* P = PageBody(*this, GeneralTp);
+  int Top = 12;
+  HomePageLbl = MakeLabel(*this, P, kLeft, Top);
+  HomePageEdt = MakeEdit(*this, P, kFieldLeft, Top, kFieldWidth);
+  Top += kRow;
+  LabelledList(*this, P, Top, SearchEngineLbl, SearchEngineCmb);
+  for (const char* Name : {"Quillmere web search", "Google", "Bing", "Yandex", "Baidu", "Yahoo", "DuckDuckGo",
+                           "StartPage", "Qwant"})
+    SearchEngineCmb->AddItem(QString::fromLatin1(Name));
+  LabelledList(*this, P, Top, RenderingEngLbl, RenderingEngCb);
+  for (const char* Name : {"Quillmere", "Trident (IE)", "Blink (Chromium Embedded Framework)",
+                           "Blink (WebView2 Runtime)"})
+    RenderingEngCb->AddItem(QString::fromLatin1(Name));
+  LabelledList(*this, P, Top, PopupBlockerLbl, PopupBlockerCb);
+  LabelledList(*this, P, Top, JavascriptLbl, JavascriptCb);
+  LabelledList(*this, P, Top, AutoplayPolicyLbl, AutoplayPolicyCb);
+  LabelledList(*this, P, Top, ProcessErrorsLbl, ProcessErrorsCb);
+  Top += 4;
+  for (TCheckBox** Check : {&OverlayScrollBarsChk, &LazyImageLoadingChk, &DarkModeChk, &GPURasterizerChk,
+                            &EnableHardwareAccelerationChk, &KeepTrayBarIconRunningChk,
+                            &EnableSearchSuggestionServiceChk}) {
+    *Check = MakeCheck(*this, P, kLeft, Top, kInnerWidth);
+    Top += 24;
+  }
+  DefaultProgramsBtn = MakeButton(*this, P, kLeft, Top + 8, 300);
+  SPADBtn = MakeButton(*this, P, kLeft, Top + 40, 300);
+  // Both open windows of another desktop system.
+  DefaultProgramsBtn->SetVisible(false);
+  SPADBtn->SetVisible(false);
+}
+
+void TWV2ConfigDlg::CreateNetworkPage() {
+  TPanel* P = PageBody(*this, NetworkTp);
+  ProxyGbx = MakeGroup(*this, P, 8, 86);
+  ProxyTypeLbl = MakeLabel(*this, ProxyGbx, 10, 20);
+  ProxyTypeCb = MakeList(*this, ProxyGbx, kFieldLeft - 8, 20, kFieldWidth - 20);
+  ProxySchemeCb = MakeList(*this, ProxyGbx, 10, 52, 100);
+  for (const char* Name : {"HTTP", "SOCKS v4", "SOCKS v5", "HTTPS"}) ProxySchemeCb->AddItem(QString::fromLatin1(Name));
+  ProxyServerLbl = MakeLabel(*this, ProxyGbx, 120, 52);
+  ProxyServerEdt = MakeEdit(*this, ProxyGbx, 180, 52, 140);
+  ProxyPortLbl = MakeLabel(*this, ProxyGbx, 330, 52);
+  ProxyPortSpn = MakeSpin(*this, ProxyGbx, 370, 52, 62, 65535);
+  ProxyPortSpn->SetMaxLength(5);
+  ProxyPortSpn->SetValue(80);
+  UseragentGbx = MakeGroup(*this, P, 102, 84);
+  UserAgentLbl = MakeLabel(*this, UseragentGbx, 10, 20);
+  UserAgentCmb = MakeList(*this, UseragentGbx, kFieldLeft - 8, 20, kFieldWidth - 20);
+  UserAgentEdt = MakeEdit(*this, UseragentGbx, 10, 52, 412);
+  UserAgentEdt->SetReadOnly(true);
+}
+
+void TWV2ConfigDlg::CreateDataBasePage() {
+  TPanel* Body = PageBody(*this, DataBaseTp);
+  BookmarksCheckBtn = MakeButton(*this, Body, kLeft, 16, 220);
+  PhishtankCheckBtn = MakeButton(*this, Body, kLeft, 48, 220);
+}
+
+void TWV2ConfigDlg::CreateSecurityPage() {
+  TPanel* P = PageBody(*this, SecurityTp);
+  int Top = 8;
+  PhishingGbx = MakeGroup(*this, P, Top, 72);
+  PhishTankChk = MakeCheck(*this, PhishingGbx, 10, 20, 300);
+  SmartScreenChk = MakeCheck(*this, PhishingGbx, 10, 44, 300);
+  Top += 80;
+  AutofillGbx = MakeGroup(*this, P, Top, 72);
+  RememberLoginChk = MakeCheck(*this, AutofillGbx, 10, 20, 400);
+  RememberGenericInfoChk = MakeCheck(*this, AutofillGbx, 10, 44, 400);
+  Top += 80;
+  CookiesGb = MakeGroup(*this, P, Top, 84);
+  AllowedDomainsBtn = MakeButton(*this, CookiesGb, 10, 18, 200);
+  DeleteCookiesLbl = MakeLabel(*this, CookiesGb, 10, 52);
+  DeleteCookiesCb = MakeList(*this, CookiesGb, kFieldLeft - 8, 52, kFieldWidth - 20);
+  Top += 94;
+  MaxHistoryLongevityLbl = MakeLabel(*this, P, kLeft, Top);
+  MaxHistoryLongevityCb = MakeList(*this, P, kFieldLeft, Top, kFieldWidth - 28);
+  ClearBrowsingHistoryBtn = MakeTool(*this, P, kFieldLeft + kFieldWidth - 23, Top);
+  Top += kRow + 4;
+  LabelledList(*this, P, Top, DeleteCacheLbl, DeleteCacheCb);
+}
+
+void TWV2ConfigDlg::CreateAdBlockerPage() {
+  TPanel* P = PageBody(*this, AdBlockerTp);
+  int Left = kLeft;
+  for (TSpeedButton** Button : {&AddHostBtn, &RemoveHostBtn, &EditHostBtn, &ImportHostFileBtn, &SaveHostBtn,
+                                &ClearHostBtn}) {
+    *Button = MakeTool(*this, P, Left, 10);
+    Left += 26;
+  }
+  HostsLb = Make<TListBox>(*this, P);
+  HostsLb->SetBounds(kLeft, 38, kInnerWidth, 520);
+  HostsLb->SetMultiSelect(true);
+}
+
+void TWV2ConfigDlg::CreateDownloadsPage() {
+  TPanel* P = PageBody(*this, DownloadsTp);
+  DownloadsDirLbl = MakeLabel(*this, P, kLeft, 12);
+  DownloadsDirEdt = MakeEdit(*this, P, kLeft, 34, kInnerWidth - 30);
+  SelectDirBtn = MakeTool(*this, P, kLeft + kInnerWidth - 24, 34);
+  AskForDownloadDirChk = MakeCheck(*this, P, kLeft, 66, kInnerWidth);
+  EDMGb = MakeGroup(*this, P, 98, 176);
+  UseEDMChk = MakeCheck(*this, EDMGb, 10, 20, 400);
+  EDMLbl = MakeLabel(*this, EDMGb, 10, 46);
+  EDMEdt = MakeEdit(*this, EDMGb, 10, 68, 380);
+  SelectEDMBtn = MakeTool(*this, EDMGb, 398, 68);
+  ParametersLbl = MakeLabel(*this, EDMGb, 10, 100);
+  ParametersEdt = MakeEdit(*this, EDMGb, 10, 122, 380);
+  ParametersEdt->SetText(QStringLiteral("%s"));
+  URLParamLbl = MakeLabel(*this, EDMGb, 10, 148);
+  URLParamLbl->SetCaption(QStringLiteral("(%s = URL)"));
+}
+
+void TWV2ConfigDlg::CreatePDFPrintingPage() {
+  TPanel* P = PageBody(*this, PDFPrintingTp);
+  int Top = 12;
+  LabelledList(*this, P, Top, OrientationLbl, OrientationCb);
+  LabelledList(*this, P, Top, PageSizeLbl, PageSizeCb);
+  MarginsGrb = MakeGroup(*this, P, Top + 4, 110);
+  TLabel* Labels[4];
+  MakeMarginEdits(*this, MarginsGrb, Labels, FMargins.Edits);
+  LeftMarginLbl = Labels[0];
+  TopMarginLbl = Labels[1];
+  RightMarginLbl = Labels[2];
+  BottomMarginLbl = Labels[3];
+  LeftMarginEdt = FMargins.Edits[0];
+  TopMarginEdt = FMargins.Edits[1];
+  RightMarginEdt = FMargins.Edits[2];
+  BottomMarginEdt = FMargins.Edits[3];
+  Top += 124;
+  for (TCheckBox** Check : {&PrintBackgroundChk, &PrintHeadFootChk, &PrintSelectionChk}) {
+    *Check = MakeCheck(*this, P, kLeft, Top, kInnerWidth);
+    Top += 24;
+  }
+  Top += 8;
+  ScaleFactorLbl = MakeLabel(*this, P, kLeft, Top);
+  ScaleFactorEdt = MakeSpin(*this, P, kFieldLeft, Top, 80, 200);
+  ScaleFactorEdt->SetMinValue(10);
+  ScaleFactorEdt->SetValue(100);
+}
+
+void TWV2ConfigDlg::CreateTabsPage() {
+  TPanel* P = PageBody(*this, TabsTp);
+  NewTabGrp = Make<TRadioGroup>(*this, P);
+  NewTabGrp->SetBounds(kLeft - 8, 8, kPageWidth - 2 * (kLeft - 8) - 20, 86);
+  NewTabGrp->SetItems({QString(), QString(), QString()});
+  OnStartupGrp = MakeGroup(*this, P, 102, 250);
+  NewTabRbtn = Make<TRadioButton>(*this, OnStartupGrp);
+  NewTabRbtn->SetBounds(10, 20, 400, 20);
+  NewTabRbtn->SetChecked(true);
+  LeftOffRbtn = Make<TRadioButton>(*this, OnStartupGrp);
+  LeftOffRbtn->SetBounds(10, 42, 400, 20);
+  SetOfPagesRbtn = Make<TRadioButton>(*this, OnStartupGrp);
+  SetOfPagesRbtn->SetBounds(10, 64, 400, 20);
+  AddStartupBtn = MakeTool(*this, OnStartupGrp, 10, 90);
+  RemoveStartupBtn = MakeTool(*this, OnStartupGrp, 36, 90);
+  EditStartupBtn = MakeTool(*this, OnStartupGrp, 62, 90);
+  StartupPagesLb = Make<TListBox>(*this, OnStartupGrp);
+  StartupPagesLb->SetBounds(10, 116, 412, 122);
+  StartupPagesLb->SetMultiSelect(true);
+  int Top = 362;
+  LabelledList(*this, P, Top, OpenAllLinksLbl, OpenAllLinksCb);
+  PopUpsAsTabsChk = MakeCheck(*this, P, kLeft, Top, kInnerWidth);
+  CloseAppWithoutQuestionsChk = MakeCheck(*this, P, kLeft, Top + 24, kInnerWidth);
+  OpenNewInstanceInTabChk = MakeCheck(*this, P, kLeft, Top + 48, kInnerWidth);
+}
+
+void TWV2ConfigDlg::CreateSpeedDialPage() {
+  TPanel* P = PageBody(*this, SpeedDialTp);
+  BackgroundGbx = MakeGroup(*this, P, 8, 170);
+  DefaultBkgRbtn = Make<TRadioButton>(*this, BackgroundGbx);
+  DefaultBkgRbtn->SetBounds(10, 20, 200, 20);
+  DefaultBkgRbtn->SetChecked(true);
+  ColorBkgRbt = Make<TRadioButton>(*this, BackgroundGbx);
+  ColorBkgRbt->SetBounds(10, 47, 120, 20);
+  ColorBkgCbx = Make<TColorComboBox>(*this, BackgroundGbx);
+  ColorBkgCbx->SetBounds(140, 46, 180, 22);
+  ImageBkgRbtn = Make<TRadioButton>(*this, BackgroundGbx);
+  ImageBkgRbtn->SetBounds(10, 77, 120, 20);
+  ImageBkgEdt = MakeEdit(*this, BackgroundGbx, 140, 76, 250);
+  // Typed: the button beside the edit has no action here.
+  ImageBkgBtn = MakeTool(*this, BackgroundGbx, 396, 76);
+  StretchBkgImgChk = MakeCheck(*this, BackgroundGbx, 140, 104, 250);
+  ProportionalBkgImgChk = MakeCheck(*this, BackgroundGbx, 140, 122, 250);
+  CenterBkgImgChk = MakeCheck(*this, BackgroundGbx, 140, 140, 250);
+  EntryGbx = MakeGroup(*this, P, 186, 196);
+  int Top = 20;
+  const auto Row = [&](TLabel*& aLabel, auto*& aControl) {
+    aLabel = MakeLabel(*this, EntryGbx, 10, Top);
+    using TControl = std::remove_reference_t<decltype(*aControl)>;
+    aControl = Make<TControl>(*this, EntryGbx);
+    aControl->SetBounds(kFieldLeft - 8, Top, kFieldWidth - 20, 22);
+    Top += kRow;
+  };
+  Row(EntriesColorLbl, EntriesColorCbx);
+  Row(EntriesColumnsLbl, EntriesColumnsCbx);
+  Row(EntriesRowsLbl, EntriesRowsCbx);
+  for (int N = 1; N <= 10; ++N) {
+    EntriesColumnsCbx->AddItem(QString::number(N));
+    EntriesRowsCbx->AddItem(QString::number(N));
+  }
+  EntriesColumnsCbx->SetStyle(csDropDownList);
+  EntriesRowsCbx->SetStyle(csDropDownList);
+  EntriesColumnsCbx->SetItemIndex(5);
+  EntriesRowsCbx->SetItemIndex(2);
+  Row(TransparencyLbl, TransparencyEdt);
+  TransparencyEdt->SetMinValue(0);
+  TransparencyEdt->SetMaxValue(255);
+  TransparencyEdt->SetValue(120);
+  Row(SizeLbl, SizeCbx);
+  SizeCbx->SetStyle(csDropDownList);
+  Row(ImgQualityLbl, ImgQualityCbx);
+  ImgQualityCbx->SetStyle(csDropDownList);
+}

@@ -1,0 +1,237 @@
+// Every control's value from the central object's settings when the dialog
+// shows, and back through the object's setters on OK, page by page. A page's
+// steps end at its first failed call; the other pages go on.
+#include "foundation/uStartUpFlags.h"
+#include "service/manager/uBrowserConfigCalls.h"
+#include "service/manager/uManagerSettings.h"
+#include "web/chromium/uCEFConfigValues.h"
+#include "web/common/uSpeedDialSettingsControls.h"
+#include "web/webview2/uWV2ConfigDlg.h"
+
+namespace {
+
+// The engine numbers of the items of RenderingEngCb.
+constexpr int kEngineOwn = 0, kEngineIE = 1, kEngineChromium = 2, kEngineWebView2 = 4;
+
+}  // namespace
+
+void TWV2ConfigDlg::LoadValues() {
+  TDMSettings* S = ManagerSettings(DownloadManager());
+  if (S == nullptr) return;
+  LoadGeneralPage(*S);
+  LoadNetworkPage(*S);
+  (void)LoadAdBlockerPage();
+  LoadSecurityPage(*S);
+  LoadDownloadsPage(*S);
+  LoadPDFPrintingPage(*S);
+  (void)LoadTabsPage(*S);
+  LoadSpeedDialPage(*S);
+}
+
+void TWV2ConfigDlg::SaveValues() {
+  TDMSettings* S = ManagerSettings(DownloadManager());
+  if (S == nullptr) return;
+  SaveGeneralPage(*S);
+  SaveNetworkPage(*S);
+  (void)SaveAdBlockerPage();
+  SaveSecurityPage(*S);
+  SaveDownloadsPage(*S);
+  SavePDFPrintingPage(*S);
+  (void)SaveTabsPage(*S);
+  SaveSpeedDialPage(*S);
+}
+
+void TWV2ConfigDlg::LoadGeneralPage(TDMSettings& S) {
+  HomePageEdt->SetText(S.HomePage());
+  SetPlainIndex(*SearchEngineCmb, S.DefaultSearchEngine());
+  switch (S.DefaultWebBrowserEngine()) {
+    case kEngineOwn: RenderingEngCb->SetItemIndex(0); break;
+    case kEngineIE: RenderingEngCb->SetItemIndex(1); break;
+    case kEngineWebView2: RenderingEngCb->SetItemIndex(3); break;
+    default: RenderingEngCb->SetItemIndex(2); break;
+  }
+  SetPlainIndex(*PopupBlockerCb, S.PopUpBlocker());
+  SetComboIndex(*JavascriptCb, S.WV2WBJavascript());
+  SetPlainIndex(*AutoplayPolicyCb, S.WV2WBAutoplayPolicy());
+  SetPlainIndex(*ProcessErrorsCb, static_cast<int>(S.WV2WBProcessFailedAction()));
+  OverlayScrollBarsChk->SetChecked(S.WV2WBOverlayScrollBars());
+  LazyImageLoadingChk->SetChecked(S.WV2WBLazyImageLoading());
+  DarkModeChk->SetChecked(S.WV2WBDarkMode());
+  GPURasterizerChk->SetChecked(S.WV2WBGPURasterizer());
+  EnableHardwareAccelerationChk->SetChecked(S.WV2WBEnableGPU());
+  KeepTrayBarIconRunningChk->SetChecked(S.KeepTrayBarIconRunning());
+  EnableSearchSuggestionServiceChk->SetChecked(S.UseSearchSuggestionService());
+}
+
+void TWV2ConfigDlg::SaveGeneralPage(TDMSettings& S) {
+  S.SetHomePage(HomePageEdt->Text());
+  S.SetDefaultSearchEngine(PlainIndexOr(*SearchEngineCmb, S.DefaultSearchEngine()));
+  switch (RenderingEngCb->ItemIndex()) {
+    case 0: S.SetDefaultWebBrowserEngine(kEngineOwn); break;
+    // The portable program has no Internet Explorer tabs to offer.
+    case 1: S.SetDefaultWebBrowserEngine(PortableMode() ? kEngineChromium : kEngineIE); break;
+    case 3: S.SetDefaultWebBrowserEngine(kEngineWebView2); break;
+    default: S.SetDefaultWebBrowserEngine(kEngineChromium); break;
+  }
+  S.SetPopUpBlocker(static_cast<quint8>(PlainIndexOr(*PopupBlockerCb, S.PopUpBlocker())));
+  S.SetWV2WBJavascript(JavascriptCb->ItemIndex());
+  S.SetWV2WBAutoplayPolicy(PlainIndexOr(*AutoplayPolicyCb, S.WV2WBAutoplayPolicy()));
+  S.SetWV2WBProcessFailedAction(static_cast<TBrowserErrorAction>(
+      PlainIndexOr(*ProcessErrorsCb, static_cast<int>(S.WV2WBProcessFailedAction()))));
+  S.SetWV2WBOverlayScrollBars(OverlayScrollBarsChk->Checked());
+  S.SetWV2WBLazyImageLoading(LazyImageLoadingChk->Checked());
+  S.SetWV2WBDarkMode(DarkModeChk->Checked());
+  S.SetWV2WBGPURasterizer(GPURasterizerChk->Checked());
+  S.SetWV2WBEnableGPU(EnableHardwareAccelerationChk->Checked());
+  S.SetKeepTrayBarIconRunning(KeepTrayBarIconRunningChk->Checked());
+  S.SetUseSearchSuggestionService(EnableSearchSuggestionServiceChk->Checked());
+}
+
+void TWV2ConfigDlg::LoadNetworkPage(TDMSettings& S) {
+  SetPlainIndex(*ProxyTypeCb, S.WV2WBProxyType());
+  SetPlainIndex(*ProxySchemeCb, S.WV2WBProxyScheme());
+  ProxyServerEdt->SetText(S.WV2WBProxyServer());
+  ProxyPortSpn->SetValue(S.WV2WBProxyPort());
+  SetPlainIndex(*UserAgentCmb, S.WV2WBUserAgentIdx());
+  UserAgentEdt->SetText(S.WV2WBUserAgent());
+  UserAgentEdt->SetReadOnly(UserAgentCmb->ItemIndex() != 1);
+  UpdateProxyControls();
+}
+
+void TWV2ConfigDlg::SaveNetworkPage(TDMSettings& S) {
+  S.SetWV2WBProxyType(PlainIndexOr(*ProxyTypeCb, S.WV2WBProxyType()));
+  S.SetWV2WBProxyScheme(PlainIndexOr(*ProxySchemeCb, S.WV2WBProxyScheme()));
+  S.SetWV2WBProxyServer(ProxyServerEdt->Text());
+  S.SetWV2WBProxyPort(ProxyPortSpn->Value());
+  S.SetWV2WBUserAgentIdx(PlainIndexOr(*UserAgentCmb, S.WV2WBUserAgentIdx()));
+  S.SetWV2WBUserAgent(UserAgentEdt->Text());
+}
+
+bool TWV2ConfigDlg::LoadAdBlockerPage() {
+  IBrowserConfigCalls* Manager = Calls();
+  QStringList Hosts;
+  if (Manager == nullptr || !Manager->CopyAdBlockHostsToList(Hosts)) return false;
+  HostsLb->SetVisible(false);
+  HostsLb->SetItems(SortedHosts(Hosts));
+  HostsLb->SetVisible(true);
+  return true;
+}
+
+bool TWV2ConfigDlg::SaveAdBlockerPage() {
+  if (!FModifiedHosts) return true;
+  IBrowserConfigCalls* Manager = Calls();
+  if (Manager == nullptr || !Manager->CopyAdBlockHostsFromList(HostsLb->Items())) return false;
+  Manager->SaveAdBlockHosts();
+  return true;
+}
+
+void TWV2ConfigDlg::LoadSecurityPage(TDMSettings& S) {
+  PhishTankChk->SetChecked(S.UsePhishTank());
+  SmartScreenChk->SetChecked(S.WV2WBSmartScreenProtection());
+  RememberLoginChk->SetChecked(S.WV2WBLoginInfoAutoFill());
+  RememberGenericInfoChk->SetChecked(S.WV2WBGenericInfoAutoFill());
+  SetComboIndex(*DeleteCookiesCb, S.WV2WBFilterCookies());
+  SetComboIndex(*MaxHistoryLongevityCb, S.MaxHistoryLongevity());
+  SetComboIndex(*DeleteCacheCb, S.WV2WBDeleteCacheFreq());
+}
+
+void TWV2ConfigDlg::SaveSecurityPage(TDMSettings& S) {
+  const bool PhishTankChanged = PhishTankChk->Checked() != S.UsePhishTank();
+  S.SetUsePhishTank(PhishTankChk->Checked());
+  S.SetWV2WBSmartScreenProtection(SmartScreenChk->Checked());
+  S.SetWV2WBLoginInfoAutoFill(RememberLoginChk->Checked());
+  S.SetWV2WBGenericInfoAutoFill(RememberGenericInfoChk->Checked());
+  S.SetWV2WBFilterCookies(DeleteCookiesCb->ItemIndex());
+  S.SetMaxHistoryLongevity(MaxHistoryLongevityCb->ItemIndex());
+  S.SetWV2WBDeleteCacheFreq(DeleteCacheCb->ItemIndex());
+  if (PhishTankChanged)
+    if (IBrowserConfigCalls* Manager = Calls()) Manager->AddSafeBrowsingJobs();
+}
+
+void TWV2ConfigDlg::LoadDownloadsPage(TDMSettings& S) {
+  DownloadsDirEdt->SetText(S.DownloadsDir());
+  AskForDownloadDirChk->SetChecked(S.AskForDownloadDir());
+  UseEDMChk->SetChecked(S.UseEDM());
+  EDMEdt->SetText(S.EDMExecutable());
+  ParametersEdt->SetText(S.EDMParameters());
+  UpdateEDMControls();
+}
+
+void TWV2ConfigDlg::SaveDownloadsPage(TDMSettings& S) {
+  S.SetDownloadsDir(DownloadsDirEdt->Text());
+  S.SetAskForDownloadDir(AskForDownloadDirChk->Checked());
+  S.SetUseEDM(UseEDMChk->Checked());
+  S.SetEDMExecutable(EDMEdt->Text());
+  S.SetEDMParameters(ParametersEdt->Text());
+}
+
+void TWV2ConfigDlg::LoadPDFPrintingPage(TDMSettings& S) {
+  SetComboIndex(*OrientationCb, S.WV2WBlandscape() ? 0 : 1);
+  SetComboIndex(*PageSizeCb, S.WV2WBpage_size());
+  FMargins.Load({S.WV2WBmargin_left(), S.WV2WBmargin_top(), S.WV2WBmargin_right(), S.WV2WBmargin_bottom()});
+  PrintBackgroundChk->SetChecked(S.WV2WBbackgrounds_enabled());
+  PrintHeadFootChk->SetChecked(S.WV2WBheader_footer_enabled());
+  PrintSelectionChk->SetChecked(S.WV2WBPrintSelectionOnly());
+  ScaleFactorEdt->SetValue(S.WV2WBScaleFactor());
+}
+
+void TWV2ConfigDlg::SavePDFPrintingPage(TDMSettings& S) {
+  S.SetWV2WBlandscape(OrientationCb->ItemIndex() == 0);
+  S.SetWV2WBpage_size(PageSizeCb->ItemIndex());
+  int Points[4];
+  FMargins.Store(Points);
+  S.SetWV2WBmargin_left(Points[0]);
+  S.SetWV2WBmargin_top(Points[1]);
+  S.SetWV2WBmargin_right(Points[2]);
+  S.SetWV2WBmargin_bottom(Points[3]);
+  S.SetWV2WBbackgrounds_enabled(PrintBackgroundChk->Checked());
+  S.SetWV2WBheader_footer_enabled(PrintHeadFootChk->Checked());
+  S.SetWV2WBPrintSelectionOnly(PrintSelectionChk->Checked());
+  S.SetWV2WBScaleFactor(ScaleFactorEdt->Value());
+}
+
+bool TWV2ConfigDlg::LoadTabsPage(TDMSettings& S) {
+  const int NewTab = S.NewBrowserTab();
+  NewTabGrp->SetItemIndex(NewTab == 1 ? 2 : NewTab == 2 ? 1 : 0);
+  const int Task = S.BrowserStartupTask();
+  NewTabRbtn->SetChecked(Task == 0);
+  LeftOffRbtn->SetChecked(Task == 1);
+  SetOfPagesRbtn->SetChecked(Task == 2);
+  IBrowserConfigCalls* Manager = Calls();
+  QStringList Pages;
+  if (Manager == nullptr || !Manager->CopyStartupPagesToList(Pages)) return false;
+  StartupPagesLb->SetVisible(false);
+  StartupPagesLb->SetItems(SortedHosts(Pages));
+  StartupPagesLb->SetVisible(true);
+  SetPlainIndex(*OpenAllLinksCb, S.OpenLinksAsTabs());
+  PopUpsAsTabsChk->SetChecked(S.PopUpsAsTabs());
+  CloseAppWithoutQuestionsChk->SetChecked(!S.AskCloseSeveralTabs());
+  OpenNewInstanceInTabChk->SetChecked(S.OpenNewInstanceInTab());
+  return true;
+}
+
+bool TWV2ConfigDlg::SaveTabsPage(TDMSettings& S) {
+  const int NewTab = NewTabGrp->ItemIndex();
+  S.SetNewBrowserTab(NewTab == 1 ? 2 : NewTab == 2 ? 1 : 0);
+  S.SetBrowserStartupTask(NewTabRbtn->Checked() ? 0 : LeftOffRbtn->Checked() ? 1 : 2);
+  if (FModifiedStartupPages) {
+    IBrowserConfigCalls* Manager = Calls();
+    if (Manager == nullptr || !Manager->CopyStartupPagesFromList(StartupPagesLb->Items())) return false;
+    Manager->SaveStartupPages();
+  }
+  S.SetOpenLinksAsTabs(PlainIndexOr(*OpenAllLinksCb, S.OpenLinksAsTabs()));
+  S.SetPopUpsAsTabs(PopUpsAsTabsChk->Checked());
+  S.SetAskCloseSeveralTabs(!CloseAppWithoutQuestionsChk->Checked());
+  S.SetOpenNewInstanceInTab(OpenNewInstanceInTabChk->Checked());
+  return true;
+}
+
+TSpeedDialSettingsControls TWV2ConfigDlg::SpeedDialControls() const {
+  return {DefaultBkgRbtn, ColorBkgRbt, ImageBkgRbtn, ColorBkgCbx, ImageBkgEdt, StretchBkgImgChk,
+          ProportionalBkgImgChk, CenterBkgImgChk, EntriesColorCbx, EntriesColumnsCbx, EntriesRowsCbx,
+          TransparencyEdt, SizeCbx, ImgQualityCbx};
+}
+
+void TWV2ConfigDlg::LoadSpeedDialPage(TDMSettings& S) { SpeedDialControls().Load(S); }
+
+void TWV2ConfigDlg::SaveSpeedDialPage(TDMSettings& S) { SpeedDialControls().Save(S); }
