@@ -169,12 +169,15 @@ void FollowUserAgentChoice(const TComboBox& aCombo, TEdit& aEdit) {
 }
 
 void ChooseDownloadManager(TOpenDialog& aDialog, win::HWND aOwner, TEdit& aExecutable, TEdit& aParameters) {
-  aDialog.SetFilter(T(kSlotProgramsFilter) + QStringLiteral("|*") + QStringLiteral(".exe"));
-  aDialog.SetDefaultExt(QStringLiteral("exe"));
+  // Programs on this desktop carry no extension to filter by.
+  aDialog.SetFilter(T(kSlotProgramsFilter) + QStringLiteral("|*"));
+  aDialog.SetDefaultExt(QString());
   aDialog.SetInitialDir(GetProgramFilesFolder());
+  aDialog.SetFileName(QString());
   if (!aDialog.Execute(aOwner) || !QFileInfo::exists(aDialog.FileName())) return;
   aExecutable.SetText(aDialog.FileName());
-  aParameters.SetText(GetDownloadManagerParams(aDialog.FileName()));
+  // The template goes by the program's file name, not its folder.
+  aParameters.SetText(GetDownloadManagerParams(QFileInfo(aDialog.FileName()).fileName()));
 }
 
 void ChooseFolder(TDirectorySelector& aSelector, const QString& aCaption, TEdit& aEdit) {

@@ -72,8 +72,8 @@ void TranslateMargins(TGroupBox& aGroup, TMaskEdit* const (&aEdits)[4]);
 // The user-agent combo's choice: a kind fills the edit with its agent, "Custom"
 // (item 1) alone leaves the edit writable.
 void FollowUserAgentChoice(const TComboBox& aCombo, TEdit& aEdit);
-// A download manager chosen from the program folder: its file and its
-// parameter template.
+// A download manager chosen from the program folder, any file: its path and
+// the parameter template of its file name.
 void ChooseDownloadManager(TOpenDialog& aDialog, win::HWND aOwner, TEdit& aExecutable, TEdit& aParameters);
 // A folder chosen from the edit's, captioned with the button's hint.
 void ChooseFolder(TDirectorySelector& aSelector, const QString& aCaption, TEdit& aEdit);
