@@ -75,9 +75,11 @@ TCEFConfigDlg::TCEFConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
   CreateDownloadsPage();
   CreatePDFPrintingPage();
   CreateAdBlockerPage();
-  CreateTabsPage();
+  Tabs.Make(*this, TabsTp);
   CreateWebRTCPage();
-  CreateSpeedDialPage();
+  SpeedDial.Make(*this, SpeedDialTp);
+  // The picture comes from the file chooser beside it.
+  SpeedDial.ImageBkgEdt->SetReadOnly(true);
   CreateGesturesPage();
   CreateLinksPage();
   WireHandlers();
@@ -134,13 +136,13 @@ void TCEFConfigDlg::LoadButtonImages() {
   // Vectors, not initializer lists: a list's array made for the pair's constructor
   // would end with that call, before the loop below reads it.
   const std::pair<int, std::vector<TSpeedButton*>> Icons[] = {
-      {4, {AddLanguageBtn, AddHostBtn, AddStartupBtn, AddProtocolBtn}},
-      {178, {RemoveLanguageBtn, RemoveHostBtn, RemoveStartupBtn, RemoveProtocolBtn}},
-      {156, {EditHostBtn, EditStartupBtn, EditProtocolBtn}},
+      {4, {AddLanguageBtn, AddHostBtn, Tabs.AddStartupBtn, AddProtocolBtn}},
+      {178, {RemoveLanguageBtn, RemoveHostBtn, Tabs.RemoveStartupBtn, RemoveProtocolBtn}},
+      {156, {EditHostBtn, Tabs.EditStartupBtn, EditProtocolBtn}},
       {72, {UpLanguageBtn}},
       {53, {DownLanguageBtn}},
       {31, {ClearBrowsingHistoryBtn, ClearHostBtn}},
-      {111, {SelectDirBtn, SelectEDMBtn, ImportHostFileBtn, ImageBkgBtn}},
+      {111, {SelectDirBtn, SelectEDMBtn, ImportHostFileBtn, SpeedDial.ImageBkgBtn}},
       {190, {SaveHostBtn}}};
   for (const auto& [Icon, Buttons] : Icons)
     for (TSpeedButton* Button : Buttons) LoadWebGlyph(*Button, Icon, DownloadManager());
@@ -199,19 +201,16 @@ void TCEFConfigDlg::WireHandlers() {
   Bind(ImportHostFileBtn->OnClick, &TCEFConfigDlg::ImportHostFileBtnClick);
   Bind(SaveHostBtn->OnClick, &TCEFConfigDlg::SaveHostBtnClick);
   Bind(ClearHostBtn->OnClick, &TCEFConfigDlg::ClearHostBtnClick);
-  Bind(AddStartupBtn->OnClick, &TCEFConfigDlg::AddStartupBtnClick);
-  Bind(RemoveStartupBtn->OnClick, &TCEFConfigDlg::RemoveStartupBtnClick);
-  Bind(EditStartupBtn->OnClick, &TCEFConfigDlg::EditStartupBtnClick);
-  Bind(StartupPagesLb->OnDblClick, &TCEFConfigDlg::EditStartupBtnClick);
+  Bind(Tabs.AddStartupBtn->OnClick, &TCEFConfigDlg::AddStartupBtnClick);
+  Bind(Tabs.RemoveStartupBtn->OnClick, &TCEFConfigDlg::RemoveStartupBtnClick);
+  Bind(Tabs.EditStartupBtn->OnClick, &TCEFConfigDlg::EditStartupBtnClick);
+  Bind(Tabs.StartupPagesLb->OnDblClick, &TCEFConfigDlg::EditStartupBtnClick);
   Bind(WebRTCQuickSettingsRg->OnClick, &TCEFConfigDlg::WebRTCQuickSettingsRgClick);
   const auto WebRTCChange = [this](TObject*) { UpdateWebRTCQuickSettings(); };
   IPHandlingPolicyCb->OnChange = WebRTCChange;
   MultipleRoutesCb->OnChange = WebRTCChange;
   NonProxiedUDPCb->OnChange = WebRTCChange;
-  Bind(DefaultBkgRbtn->OnClick, &TCEFConfigDlg::DefaultBkgRbtnClick);
-  Bind(ColorBkgRbt->OnClick, &TCEFConfigDlg::ColorBkgRbtClick);
-  Bind(ImageBkgRbtn->OnClick, &TCEFConfigDlg::ImageBkgRbtnClick);
-  Bind(ImageBkgBtn->OnClick, &TCEFConfigDlg::ImageBkgBtnClick);
+  Bind(SpeedDial.ImageBkgBtn->OnClick, &TCEFConfigDlg::ImageBkgBtnClick);
   Bind(SensitivityTrk->OnChange, &TCEFConfigDlg::SensitivityTrkChange);
   Bind(AddProtocolBtn->OnClick, &TCEFConfigDlg::AddProtocolBtnClick);
   Bind(RemoveProtocolBtn->OnClick, &TCEFConfigDlg::RemoveProtocolBtnClick);
@@ -247,24 +246,6 @@ void TCEFConfigDlg::HomePageEdtKeyPress(TObject*, QChar& aKey) {
 
 void TCEFConfigDlg::SensitivityTrkChange(TObject*) {
   SensitivityValueLbl->SetCaption(QString::number(SensitivityTrk->Position()) + QLatin1Char('%'));
-}
-
-void TCEFConfigDlg::DefaultBkgRbtnClick(TObject*) {
-  if (FUpdatingValues || !DefaultBkgRbtn->Checked()) return;
-  ColorBkgRbt->SetChecked(false);
-  ImageBkgRbtn->SetChecked(false);
-}
-
-void TCEFConfigDlg::ColorBkgRbtClick(TObject*) {
-  if (FUpdatingValues || !ColorBkgRbt->Checked()) return;
-  DefaultBkgRbtn->SetChecked(false);
-  ImageBkgRbtn->SetChecked(false);
-}
-
-void TCEFConfigDlg::ImageBkgRbtnClick(TObject*) {
-  if (FUpdatingValues || !ImageBkgRbtn->Checked()) return;
-  DefaultBkgRbtn->SetChecked(false);
-  ColorBkgRbt->SetChecked(false);
 }
 
 void TCEFConfigDlg::EnableHardwareAccelerationChkClick(TObject*) {

@@ -25,6 +25,7 @@
 #include "ui/controls/uListBoxEx.h"
 #include "ui/dialogs/uChildForm.h"
 #include "web/chromium/uCEFConfigControls.h"
+#include "web/chromium/uConfigDlgCommonPages.h"
 #include "web/chromium/uConfigDlgParts.h"
 
 class IBrowserConfigCalls;
@@ -38,7 +39,6 @@ class TProtocolItem;
 class TProtocolList;
 struct TProtocolListCopy;
 struct TSettingsDatabaseActions;
-struct TSpeedDialSettingsControls;
 
 class TCEFConfigDlg : public TChildFormEx {
  public:
@@ -93,9 +93,6 @@ class TCEFConfigDlg : public TChildFormEx {
   // Handlers.
   void OKBtnClick(TObject* Sender);
   void SensitivityTrkChange(TObject* Sender);
-  void DefaultBkgRbtnClick(TObject* Sender);
-  void ColorBkgRbtClick(TObject* Sender);
-  void ImageBkgRbtnClick(TObject* Sender);
   void EnableHardwareAccelerationChkClick(TObject* Sender);
   void UseEDMChkClick(TObject* Sender);
   void UserAgentCmbChange(TObject* Sender);
@@ -347,20 +344,7 @@ class TCEFConfigDlg : public TChildFormEx {
   TSpeedButton* ClearHostBtn = nullptr;
 
   // Tabs.
-  TRadioGroup* NewTabGrp = nullptr;
-  TGroupBox* OnStartupGrp = nullptr;
-  TRadioButton* NewTabRbtn = nullptr;
-  TRadioButton* LeftOffRbtn = nullptr;
-  TRadioButton* SetOfPagesRbtn = nullptr;
-  TListBox* StartupPagesLb = nullptr;
-  TSpeedButton* AddStartupBtn = nullptr;
-  TSpeedButton* RemoveStartupBtn = nullptr;
-  TSpeedButton* EditStartupBtn = nullptr;
-  TLabel* OpenAllLinksLbl = nullptr;
-  TComboBox* OpenAllLinksCb = nullptr;
-  TCheckBox* PopUpsAsTabsChk = nullptr;
-  TCheckBox* CloseAppWithoutQuestionsChk = nullptr;
-  TCheckBox* OpenNewInstanceInTabChk = nullptr;
+  configdlg::TTabsPage Tabs;
 
   // WebRTC.
   TRadioGroup* WebRTCQuickSettingsRg = nullptr;
@@ -374,31 +358,7 @@ class TCEFConfigDlg : public TChildFormEx {
   TCheckBox* GrantPermissionsChk = nullptr;
 
   // Speed dial.
-  TGroupBox* BackgroundGbx = nullptr;
-  TRadioButton* DefaultBkgRbtn = nullptr;
-  TPanel* ColorBkgPnl = nullptr;
-  TRadioButton* ColorBkgRbt = nullptr;
-  TColorComboBox* ColorBkgCbx = nullptr;
-  TPanel* ImageBkgPnl = nullptr;
-  TRadioButton* ImageBkgRbtn = nullptr;
-  TEdit* ImageBkgEdt = nullptr;
-  TSpeedButton* ImageBkgBtn = nullptr;
-  TCheckBox* StretchBkgImgChk = nullptr;
-  TCheckBox* ProportionalBkgImgChk = nullptr;
-  TCheckBox* CenterBkgImgChk = nullptr;
-  TGroupBox* EntryGbx = nullptr;
-  TLabel* EntriesColorLbl = nullptr;
-  TColorComboBox* EntriesColorCbx = nullptr;
-  TLabel* EntriesColumnsLbl = nullptr;
-  TComboBox* EntriesColumnsCbx = nullptr;
-  TLabel* EntriesRowsLbl = nullptr;
-  TComboBox* EntriesRowsCbx = nullptr;
-  TLabel* TransparencyLbl = nullptr;
-  TSpinEdit* TransparencyEdt = nullptr;
-  TLabel* SizeLbl = nullptr;
-  TComboBox* SizeCbx = nullptr;
-  TLabel* ImgQualityLbl = nullptr;
-  TComboBox* ImgQualityCbx = nullptr;
+  configdlg::TSpeedDialPage SpeedDial;
 
   // Gestures.
   TCheckBox* AllowGesturesChk = nullptr;
@@ -432,9 +392,7 @@ class TCEFConfigDlg : public TChildFormEx {
   void CreateDownloadsPage();
   void CreatePDFPrintingPage();
   void CreateAdBlockerPage();
-  void CreateTabsPage();
   void CreateWebRTCPage();
-  void CreateSpeedDialPage();
   void CreateGesturesPage();
   void CreateLinksPage();
   void WireHandlers();
@@ -451,8 +409,6 @@ class TCEFConfigDlg : public TChildFormEx {
   void TranslateDownloadsPage();
   void TranslateLanguagesPage();
   void TranslateAdBlockerPage();
-  void TranslateTabsPage();
-  void TranslateSpeedDialPage();
   void TranslateWebRTCPage();
   void TranslateGesturesPage();
   void TranslateLinksPage();
@@ -466,9 +422,6 @@ class TCEFConfigDlg : public TChildFormEx {
   void LoadDownloadsPage();
   void LoadLanguagesPage();
   void LoadAdBlockerPage();
-  void LoadTabsPage();
-  void LoadStartupPages();
-  void LoadSpeedDialPage();
   void LoadWebRTCPage();
   void LoadGesturesPage();
   void LoadLinksPage();
@@ -480,8 +433,6 @@ class TCEFConfigDlg : public TChildFormEx {
   void SaveDownloadsPage();
   void SaveLanguagesPage();
   void SaveAdBlockerPage();
-  void SaveTabsPage();
-  void SaveSpeedDialPage();
   void SaveWebRTCPage();
   void SaveGesturesPage();
   void SaveLinksPage();
@@ -496,7 +447,6 @@ class TCEFConfigDlg : public TChildFormEx {
 
   IBrowserConfigCalls* Calls();
   TProtocolListCopy Rules();
-  TSpeedDialSettingsControls SpeedDialControls() const;
 
   TCEFConfigDlgLauncher* FViewer = nullptr;
   std::unique_ptr<TLanguageCodeList> FLanguageCodes;
@@ -511,7 +461,6 @@ class TCEFConfigDlg : public TChildFormEx {
   bool FUpdatingWebRTC = false;
   bool FDefaultPage = false;
   int FShowTabIdx = 0;
-  bool FUpdatingValues = false;
   bool FBusy = false;
   TSize FScrollBarSize{};
   configdlg::TMarginEdits FMargins;

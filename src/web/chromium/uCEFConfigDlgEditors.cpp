@@ -52,7 +52,7 @@ configdlg::TListEditor TCEFConfigDlg::HostsEditor() {
 }
 
 configdlg::TListEditor TCEFConfigDlg::StartupPagesEditor() {
-  return {*this, *StartupPagesLb, kSlotOnStartup, kSlotAddress, true, FModifiedStartupPages};
+  return {*this, *Tabs.StartupPagesLb, kSlotOnStartup, kSlotAddress, true, FModifiedStartupPages};
 }
 
 void TCEFConfigDlg::ImportHostFileBtnClick(TObject*) {
@@ -178,7 +178,7 @@ void TCEFConfigDlg::ImageBkgBtnClick(TObject*) {
   OpenDialog1->SetDefaultExt(QString());
   OpenDialog1->SetInitialDir(GetMyPicturesFolder());
   if (OpenDialog1->Execute(Handle()) && QFileInfo::exists(OpenDialog1->FileName()))
-    ImageBkgEdt->SetText(QFileInfo(OpenDialog1->FileName()).absoluteFilePath());
+    SpeedDial.ImageBkgEdt->SetText(QFileInfo(OpenDialog1->FileName()).absoluteFilePath());
 }
 
 // --- The database actions.

@@ -262,32 +262,6 @@ void TCEFConfigDlg::CreateAdBlockerPage() {
   HostsLb->SetMultiSelect(true);
 }
 
-void TCEFConfigDlg::CreateTabsPage() {
-  TPanel* P = PageBody(*this, TabsTp);
-  NewTabGrp = Make<TRadioGroup>(*this, P);
-  NewTabGrp->SetBounds(kLeft - 8, 8, kPageWidth - 2 * (kLeft - 8) - 20, 86);
-  NewTabGrp->SetItems({QString(), QString(), QString()});
-  OnStartupGrp = MakeGroup(*this, P, 102, 250);
-  NewTabRbtn = Make<TRadioButton>(*this, OnStartupGrp);
-  NewTabRbtn->SetBounds(10, 20, 400, 20);
-  NewTabRbtn->SetChecked(true);
-  LeftOffRbtn = Make<TRadioButton>(*this, OnStartupGrp);
-  LeftOffRbtn->SetBounds(10, 42, 400, 20);
-  SetOfPagesRbtn = Make<TRadioButton>(*this, OnStartupGrp);
-  SetOfPagesRbtn->SetBounds(10, 64, 400, 20);
-  AddStartupBtn = MakeTool(*this, OnStartupGrp, 10, 90);
-  RemoveStartupBtn = MakeTool(*this, OnStartupGrp, 36, 90);
-  EditStartupBtn = MakeTool(*this, OnStartupGrp, 62, 90);
-  StartupPagesLb = Make<TListBox>(*this, OnStartupGrp);
-  StartupPagesLb->SetBounds(10, 116, 412, 122);
-  StartupPagesLb->SetMultiSelect(true);
-  int Top = 362;
-  LabelledList(*this, P, Top, OpenAllLinksLbl, OpenAllLinksCb);
-  PopUpsAsTabsChk = MakeCheck(*this, P, kLeft, Top, kInnerWidth);
-  CloseAppWithoutQuestionsChk = MakeCheck(*this, P, kLeft, Top + 24, kInnerWidth);
-  OpenNewInstanceInTabChk = MakeCheck(*this, P, kLeft, Top + 48, kInnerWidth);
-}
-
 void TCEFConfigDlg::CreateWebRTCPage() {
   TPanel* P = PageBody(*this, WebRTCTp);
   WebRTCQuickSettingsRg = Make<TRadioGroup>(*this, P);
@@ -299,58 +273,6 @@ void TCEFConfigDlg::CreateWebRTCPage() {
   LabelledList(*this, P, Top, NonProxiedUDPLbl, NonProxiedUDPCb);
   EnableMediaStreamingChk = MakeCheck(*this, P, kLeft, Top + 8, kInnerWidth);
   GrantPermissionsChk = MakeCheck(*this, P, kLeft, Top + 32, kInnerWidth);
-}
-
-void TCEFConfigDlg::CreateSpeedDialPage() {
-  TPanel* P = PageBody(*this, SpeedDialTp);
-  BackgroundGbx = MakeGroup(*this, P, 8, 170);
-  DefaultBkgRbtn = Make<TRadioButton>(*this, BackgroundGbx);
-  DefaultBkgRbtn->SetBounds(10, 20, 200, 20);
-  DefaultBkgRbtn->SetChecked(true);
-  ColorBkgPnl = Make<TPanel>(*this, BackgroundGbx);
-  ColorBkgPnl->SetShowCaption(false);
-  ColorBkgPnl->SetBounds(10, 44, 412, 26);
-  ColorBkgRbt = Make<TRadioButton>(*this, ColorBkgPnl);
-  ColorBkgRbt->SetBounds(0, 3, 120, 20);
-  ColorBkgCbx = Make<TColorComboBox>(*this, ColorBkgPnl);
-  ColorBkgCbx->SetBounds(130, 2, 180, 22);
-  ImageBkgPnl = Make<TPanel>(*this, BackgroundGbx);
-  ImageBkgPnl->SetShowCaption(false);
-  ImageBkgPnl->SetBounds(10, 74, 412, 86);
-  ImageBkgRbtn = Make<TRadioButton>(*this, ImageBkgPnl);
-  ImageBkgRbtn->SetBounds(0, 3, 120, 20);
-  ImageBkgEdt = MakeEdit(*this, ImageBkgPnl, 130, 2, 250);
-  ImageBkgEdt->SetReadOnly(true);
-  ImageBkgBtn = MakeTool(*this, ImageBkgPnl, 386, 2);
-  StretchBkgImgChk = MakeCheck(*this, ImageBkgPnl, 130, 30, 250);
-  ProportionalBkgImgChk = MakeCheck(*this, ImageBkgPnl, 130, 48, 250);
-  CenterBkgImgChk = MakeCheck(*this, ImageBkgPnl, 130, 66, 250);
-  EntryGbx = MakeGroup(*this, P, 186, 196);
-  int Top = 20;
-  const auto Row = [&](TLabel*& aLabel, auto*& aControl) {
-    aLabel = MakeLabel(*this, EntryGbx, 10, Top);
-    using TControl = std::remove_reference_t<decltype(*aControl)>;
-    aControl = Make<TControl>(*this, EntryGbx);
-    aControl->SetBounds(kFieldLeft - 8, Top, kFieldWidth - 20, 22);
-    Top += kRow;
-  };
-  Row(EntriesColorLbl, EntriesColorCbx);
-  Row(EntriesColumnsLbl, EntriesColumnsCbx);
-  Row(EntriesRowsLbl, EntriesRowsCbx);
-  for (int N = 1; N <= 10; ++N) {
-    EntriesColumnsCbx->AddItem(QString::number(N));
-    EntriesRowsCbx->AddItem(QString::number(N));
-  }
-  EntriesColumnsCbx->SetStyle(csDropDownList);
-  EntriesRowsCbx->SetStyle(csDropDownList);
-  Row(TransparencyLbl, TransparencyEdt);
-  TransparencyEdt->SetMinValue(0);
-  TransparencyEdt->SetMaxValue(255);
-  TransparencyEdt->SetValue(120);
-  Row(SizeLbl, SizeCbx);
-  SizeCbx->SetStyle(csDropDownList);
-  Row(ImgQualityLbl, ImgQualityCbx);
-  ImgQualityCbx->SetStyle(csDropDownList);
 }
 
 void TCEFConfigDlg::CreateGesturesPage() {

@@ -16,7 +16,6 @@
 #include "web/chromium/uCEFConfigDlg.h"
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uCEFConfigValues.h"
-#include "web/common/uSpeedDialSettingsControls.h"
 
 namespace {
 
@@ -36,7 +35,6 @@ QString SavedFontFamily(const TComboBox& aCombo) { return aCombo.ItemIndex() <= 
 }  // namespace
 
 void TCEFConfigDlg::LoadValues() {
-  FUpdatingValues = true;
   LoadGeneralPage();
   LoadNetworkPage();
   LoadSecurityPage();
@@ -45,12 +43,13 @@ void TCEFConfigDlg::LoadValues() {
   LoadDownloadsPage();
   LoadLanguagesPage();
   LoadAdBlockerPage();
-  LoadTabsPage();
-  LoadSpeedDialPage();
+  if (TDMSettings* S = ManagerSettings(DownloadManager())) {
+    (void)Tabs.Load(*S, Calls());
+    SpeedDial.Controls().Load(*S);
+  }
   LoadWebRTCPage();
   LoadGesturesPage();
   LoadLinksPage();
-  FUpdatingValues = false;
 }
 
 void TCEFConfigDlg::SaveValues() {
@@ -62,8 +61,10 @@ void TCEFConfigDlg::SaveValues() {
   SaveDownloadsPage();
   SaveLanguagesPage();
   SaveAdBlockerPage();
-  SaveTabsPage();
-  SaveSpeedDialPage();
+  if (TDMSettings* S = ManagerSettings(DownloadManager())) {
+    (void)Tabs.Save(*S, Calls(), FModifiedStartupPages);
+    SpeedDial.Controls().Save(*S);
+  }
   SaveWebRTCPage();
   SaveGesturesPage();
   SaveLinksPage();
@@ -341,65 +342,6 @@ void TCEFConfigDlg::SaveAdBlockerPage() {
   IBrowserConfigCalls* Manager = Calls();
   if (Manager == nullptr || !FModifiedHosts) return;
   if (Manager->CopyAdBlockHostsFromList(HostsLb->Items())) Manager->SaveAdBlockHosts();
-}
-
-void TCEFConfigDlg::LoadTabsPage() {
-  TDMSettings* S = ManagerSettings(DownloadManager());
-  if (S == nullptr) return;
-  const int NewTab = S->NewBrowserTab();
-  NewTabGrp->SetItemIndex(NewTab == 1 ? 2 : NewTab == 2 ? 1 : 0);
-  const int Task = S->BrowserStartupTask();
-  NewTabRbtn->SetChecked(Task == 0);
-  LeftOffRbtn->SetChecked(Task == 1);
-  SetOfPagesRbtn->SetChecked(Task == 2);
-  LoadStartupPages();
-  SetPlainIndex(*OpenAllLinksCb, S->OpenLinksAsTabs());
-  PopUpsAsTabsChk->SetChecked(S->PopUpsAsTabs());
-  CloseAppWithoutQuestionsChk->SetChecked(!S->AskCloseSeveralTabs());
-  OpenNewInstanceInTabChk->SetChecked(S->OpenNewInstanceInTab());
-}
-
-void TCEFConfigDlg::LoadStartupPages() {
-  IBrowserConfigCalls* Manager = Calls();
-  if (Manager == nullptr) return;
-  QStringList Pages;
-  if (!Manager->CopyStartupPagesToList(Pages)) return;
-  StartupPagesLb->SetVisible(false);
-  StartupPagesLb->SetItems(SortedHosts(Pages));
-  StartupPagesLb->SetVisible(true);
-}
-
-void TCEFConfigDlg::SaveTabsPage() {
-  TDMSettings* S = ManagerSettings(DownloadManager());
-  if (S == nullptr) return;
-  const int NewTab = NewTabGrp->ItemIndex();
-  S->SetNewBrowserTab(NewTab == 1 ? 2 : NewTab == 2 ? 1 : 0);
-  S->SetBrowserStartupTask(NewTabRbtn->Checked() ? 0 : LeftOffRbtn->Checked() ? 1 : 2);
-  if (FModifiedStartupPages)
-    if (IBrowserConfigCalls* Manager = Calls(); Manager && Manager->CopyStartupPagesFromList(StartupPagesLb->Items()))
-      Manager->SaveStartupPages();
-  S->SetOpenLinksAsTabs(PlainIndexOr(*OpenAllLinksCb, S->OpenLinksAsTabs()));
-  S->SetPopUpsAsTabs(PopUpsAsTabsChk->Checked());
-  S->SetAskCloseSeveralTabs(!CloseAppWithoutQuestionsChk->Checked());
-  S->SetOpenNewInstanceInTab(OpenNewInstanceInTabChk->Checked());
-}
-
-TSpeedDialSettingsControls TCEFConfigDlg::SpeedDialControls() const {
-  return {DefaultBkgRbtn, ColorBkgRbt, ImageBkgRbtn, ColorBkgCbx, ImageBkgEdt, StretchBkgImgChk,
-          ProportionalBkgImgChk, CenterBkgImgChk, EntriesColorCbx, EntriesColumnsCbx, EntriesRowsCbx,
-          TransparencyEdt, SizeCbx, ImgQualityCbx};
-}
-
-void TCEFConfigDlg::LoadSpeedDialPage() {
-  TDMSettings* S = ManagerSettings(DownloadManager());
-  if (S == nullptr) return;
-  SpeedDialControls().Load(*S);
-}
-
-void TCEFConfigDlg::SaveSpeedDialPage() {
-  TDMSettings* S = ManagerSettings(DownloadManager());
-  if (S == nullptr) return;
-  SpeedDialControls().Save(*S);
 }
 
 void TCEFConfigDlg::LoadWebRTCPage() {

@@ -59,8 +59,8 @@ TWV2ConfigDlg::TWV2ConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
   CreateAdBlockerPage();
   CreateDownloadsPage();
   CreatePDFPrintingPage();
-  CreateTabsPage();
-  CreateSpeedDialPage();
+  Tabs.Make(*this, TabsTp);
+  SpeedDial.Make(*this, SpeedDialTp);
   WireHandlers();
 
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
@@ -98,10 +98,10 @@ void TWV2ConfigDlg::LoadButtonImages() {
   // would end with that call, before the loop below reads it.
   const std::pair<int, std::vector<TSpeedButton*>> Icons[] = {
       {31, {ClearBrowsingHistoryBtn, ClearHostBtn}},
-      {111, {SelectDirBtn, SelectEDMBtn, ImportHostFileBtn, ImageBkgBtn}},
-      {4, {AddHostBtn, AddStartupBtn}},
-      {178, {RemoveHostBtn, RemoveStartupBtn}},
-      {156, {EditHostBtn, EditStartupBtn}},
+      {111, {SelectDirBtn, SelectEDMBtn, ImportHostFileBtn, SpeedDial.ImageBkgBtn}},
+      {4, {AddHostBtn, Tabs.AddStartupBtn}},
+      {178, {RemoveHostBtn, Tabs.RemoveStartupBtn}},
+      {156, {EditHostBtn, Tabs.EditStartupBtn}},
       {190, {SaveHostBtn}}};
   for (const auto& [Icon, Buttons] : Icons)
     for (TSpeedButton* Button : Buttons) LoadWebGlyph(*Button, Icon, DownloadManager());
@@ -144,9 +144,10 @@ void TWV2ConfigDlg::WireHandlers() {
   Bind(ImportHostFileBtn->OnClick, &TWV2ConfigDlg::ImportHostFileBtnClick);
   Bind(SaveHostBtn->OnClick, &TWV2ConfigDlg::SaveHostBtnClick);
   Bind(ClearHostBtn->OnClick, &TWV2ConfigDlg::ClearHostBtnClick);
-  Bind(AddStartupBtn->OnClick, &TWV2ConfigDlg::AddStartupBtnClick);
-  Bind(RemoveStartupBtn->OnClick, &TWV2ConfigDlg::RemoveStartupBtnClick);
-  Bind(EditStartupBtn->OnClick, &TWV2ConfigDlg::EditStartupBtnClick);
+  Bind(Tabs.AddStartupBtn->OnClick, &TWV2ConfigDlg::AddStartupBtnClick);
+  Bind(Tabs.RemoveStartupBtn->OnClick, &TWV2ConfigDlg::RemoveStartupBtnClick);
+  Bind(Tabs.EditStartupBtn->OnClick, &TWV2ConfigDlg::EditStartupBtnClick);
+  Bind(Tabs.StartupPagesLb->OnDblClick, &TWV2ConfigDlg::EditStartupBtnClick);
   const auto KeyFilter = [this](TObject* Sender, QChar& Key) { HomePageEdtKeyPress(Sender, Key); };
   for (TCustomEdit* Edit : std::initializer_list<TCustomEdit*>{
            HomePageEdt, ProxyServerEdt, UserAgentEdt, DownloadsDirEdt, EDMEdt, ParametersEdt, LeftMarginEdt,
@@ -196,7 +197,7 @@ configdlg::TListEditor TWV2ConfigDlg::HostsEditor() {
 }
 
 configdlg::TListEditor TWV2ConfigDlg::StartupPagesEditor() {
-  return {*this, *StartupPagesLb, kSlotOnStartup, kSlotAddress, true, FModifiedStartupPages};
+  return {*this, *Tabs.StartupPagesLb, kSlotOnStartup, kSlotAddress, true, FModifiedStartupPages};
 }
 
 void TWV2ConfigDlg::AddHostBtnClick(TObject*) { HostsEditor().Add(); }

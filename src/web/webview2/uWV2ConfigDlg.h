@@ -17,10 +17,10 @@
 #include "platform/vcl/RadioButton.h"
 #include "platform/vcl/SpinEdit.h"
 #include "platform/vcl/StdCtrls.h"
-#include "ui/controls/uColorComboBox.h"
 #include "ui/controls/uDirectorySelector.h"
 #include "ui/dialogs/uChildForm.h"
 #include "web/chromium/uCEFConfigControls.h"
+#include "web/chromium/uConfigDlgCommonPages.h"
 #include "web/chromium/uConfigDlgParts.h"
 
 class IBrowserConfigCalls;
@@ -30,7 +30,6 @@ class TGenericTabHeader;
 class TGenericTabPage;
 class TWV2ConfigDlgLauncher;
 struct TSettingsDatabaseActions;
-struct TSpeedDialSettingsControls;
 
 class TWV2ConfigDlg : public TChildFormEx {
  public:
@@ -198,46 +197,9 @@ class TWV2ConfigDlg : public TChildFormEx {
   // The digits-only edit and its up-down in one: the value is the up-down's position.
   TSpinEdit* ScaleFactorEdt = nullptr;
 
-  // Tabs.
-  TRadioGroup* NewTabGrp = nullptr;
-  TGroupBox* OnStartupGrp = nullptr;
-  TRadioButton* NewTabRbtn = nullptr;
-  TRadioButton* LeftOffRbtn = nullptr;
-  TRadioButton* SetOfPagesRbtn = nullptr;
-  TListBox* StartupPagesLb = nullptr;
-  TSpeedButton* AddStartupBtn = nullptr;
-  TSpeedButton* RemoveStartupBtn = nullptr;
-  TSpeedButton* EditStartupBtn = nullptr;
-  TLabel* OpenAllLinksLbl = nullptr;
-  TComboBox* OpenAllLinksCb = nullptr;
-  TCheckBox* PopUpsAsTabsChk = nullptr;
-  TCheckBox* CloseAppWithoutQuestionsChk = nullptr;
-  TCheckBox* OpenNewInstanceInTabChk = nullptr;
-
-  // Speed dial.
-  TGroupBox* BackgroundGbx = nullptr;
-  TRadioButton* DefaultBkgRbtn = nullptr;
-  TRadioButton* ColorBkgRbt = nullptr;
-  TColorComboBox* ColorBkgCbx = nullptr;
-  TRadioButton* ImageBkgRbtn = nullptr;
-  TEdit* ImageBkgEdt = nullptr;
-  TSpeedButton* ImageBkgBtn = nullptr;
-  TCheckBox* StretchBkgImgChk = nullptr;
-  TCheckBox* ProportionalBkgImgChk = nullptr;
-  TCheckBox* CenterBkgImgChk = nullptr;
-  TGroupBox* EntryGbx = nullptr;
-  TLabel* EntriesColorLbl = nullptr;
-  TColorComboBox* EntriesColorCbx = nullptr;
-  TLabel* EntriesColumnsLbl = nullptr;
-  TComboBox* EntriesColumnsCbx = nullptr;
-  TLabel* EntriesRowsLbl = nullptr;
-  TComboBox* EntriesRowsCbx = nullptr;
-  TLabel* TransparencyLbl = nullptr;
-  TSpinEdit* TransparencyEdt = nullptr;
-  TLabel* SizeLbl = nullptr;
-  TComboBox* SizeCbx = nullptr;
-  TLabel* ImgQualityLbl = nullptr;
-  TComboBox* ImgQualityCbx = nullptr;
+  // Tabs and speed dial.
+  configdlg::TTabsPage Tabs;
+  configdlg::TSpeedDialPage SpeedDial;
 
  protected:
   void WndProc(TMessage& aMessage) override;
@@ -251,8 +213,6 @@ class TWV2ConfigDlg : public TChildFormEx {
   void CreateAdBlockerPage();
   void CreateDownloadsPage();
   void CreatePDFPrintingPage();
-  void CreateTabsPage();
-  void CreateSpeedDialPage();
   void WireHandlers();
   void LoadButtonImages();
   void FormShow(TObject* Sender);
@@ -264,8 +224,6 @@ class TWV2ConfigDlg : public TChildFormEx {
   void TranslateAdBlockerPage();
   void TranslateDownloadsPage();
   void TranslatePDFPrintingPage();
-  void TranslateTabsPage();
-  void TranslateSpeedDialPage();
 
   // Loading and storing (uWV2ConfigDlgValues.cpp); a page's steps end at its
   // first failed call.
@@ -277,16 +235,12 @@ class TWV2ConfigDlg : public TChildFormEx {
   void LoadSecurityPage(TDMSettings& S);
   void LoadDownloadsPage(TDMSettings& S);
   void LoadPDFPrintingPage(TDMSettings& S);
-  [[nodiscard]] bool LoadTabsPage(TDMSettings& S);
-  void LoadSpeedDialPage(TDMSettings& S);
   void SaveGeneralPage(TDMSettings& S);
   void SaveNetworkPage(TDMSettings& S);
   [[nodiscard]] bool SaveAdBlockerPage();
   void SaveSecurityPage(TDMSettings& S);
   void SaveDownloadsPage(TDMSettings& S);
   void SavePDFPrintingPage(TDMSettings& S);
-  [[nodiscard]] bool SaveTabsPage(TDMSettings& S);
-  void SaveSpeedDialPage(TDMSettings& S);
   // The controls that follow others.
   void UpdateProxyControls();
   void UpdateEDMControls();
@@ -294,7 +248,6 @@ class TWV2ConfigDlg : public TChildFormEx {
   configdlg::TListEditor HostsEditor();
   configdlg::TListEditor StartupPagesEditor();
   TSettingsDatabaseActions DatabaseActions();
-  TSpeedDialSettingsControls SpeedDialControls() const;
   IBrowserConfigCalls* Calls();
 
   TWV2ConfigDlgLauncher* FViewer = nullptr;

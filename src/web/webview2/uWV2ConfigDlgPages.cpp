@@ -1,7 +1,5 @@
 // The controls of the nine pages, built in code; their texts come with the
 // translation.
-#include <type_traits>
-
 #include "ui/tabs/uGenericTabHeader.h"
 #include "web/webview2/uWV2ConfigDlg.h"
 
@@ -145,78 +143,4 @@ void TWV2ConfigDlg::CreatePDFPrintingPage() {
   ScaleFactorEdt = MakeSpin(*this, P, kFieldLeft, Top, 80, 200);
   ScaleFactorEdt->SetMinValue(10);
   ScaleFactorEdt->SetValue(100);
-}
-
-void TWV2ConfigDlg::CreateTabsPage() {
-  TPanel* P = PageBody(*this, TabsTp);
-  NewTabGrp = Make<TRadioGroup>(*this, P);
-  NewTabGrp->SetBounds(kLeft - 8, 8, kPageWidth - 2 * (kLeft - 8) - 20, 86);
-  NewTabGrp->SetItems({QString(), QString(), QString()});
-  OnStartupGrp = MakeGroup(*this, P, 102, 250);
-  NewTabRbtn = Make<TRadioButton>(*this, OnStartupGrp);
-  NewTabRbtn->SetBounds(10, 20, 400, 20);
-  NewTabRbtn->SetChecked(true);
-  LeftOffRbtn = Make<TRadioButton>(*this, OnStartupGrp);
-  LeftOffRbtn->SetBounds(10, 42, 400, 20);
-  SetOfPagesRbtn = Make<TRadioButton>(*this, OnStartupGrp);
-  SetOfPagesRbtn->SetBounds(10, 64, 400, 20);
-  AddStartupBtn = MakeTool(*this, OnStartupGrp, 10, 90);
-  RemoveStartupBtn = MakeTool(*this, OnStartupGrp, 36, 90);
-  EditStartupBtn = MakeTool(*this, OnStartupGrp, 62, 90);
-  StartupPagesLb = Make<TListBox>(*this, OnStartupGrp);
-  StartupPagesLb->SetBounds(10, 116, 412, 122);
-  StartupPagesLb->SetMultiSelect(true);
-  int Top = 362;
-  LabelledList(*this, P, Top, OpenAllLinksLbl, OpenAllLinksCb);
-  PopUpsAsTabsChk = MakeCheck(*this, P, kLeft, Top, kInnerWidth);
-  CloseAppWithoutQuestionsChk = MakeCheck(*this, P, kLeft, Top + 24, kInnerWidth);
-  OpenNewInstanceInTabChk = MakeCheck(*this, P, kLeft, Top + 48, kInnerWidth);
-}
-
-void TWV2ConfigDlg::CreateSpeedDialPage() {
-  TPanel* P = PageBody(*this, SpeedDialTp);
-  BackgroundGbx = MakeGroup(*this, P, 8, 170);
-  DefaultBkgRbtn = Make<TRadioButton>(*this, BackgroundGbx);
-  DefaultBkgRbtn->SetBounds(10, 20, 200, 20);
-  DefaultBkgRbtn->SetChecked(true);
-  ColorBkgRbt = Make<TRadioButton>(*this, BackgroundGbx);
-  ColorBkgRbt->SetBounds(10, 47, 120, 20);
-  ColorBkgCbx = Make<TColorComboBox>(*this, BackgroundGbx);
-  ColorBkgCbx->SetBounds(140, 46, 180, 22);
-  ImageBkgRbtn = Make<TRadioButton>(*this, BackgroundGbx);
-  ImageBkgRbtn->SetBounds(10, 77, 120, 20);
-  ImageBkgEdt = MakeEdit(*this, BackgroundGbx, 140, 76, 250);
-  // Typed: the button beside the edit has no action here.
-  ImageBkgBtn = MakeTool(*this, BackgroundGbx, 396, 76);
-  StretchBkgImgChk = MakeCheck(*this, BackgroundGbx, 140, 104, 250);
-  ProportionalBkgImgChk = MakeCheck(*this, BackgroundGbx, 140, 122, 250);
-  CenterBkgImgChk = MakeCheck(*this, BackgroundGbx, 140, 140, 250);
-  EntryGbx = MakeGroup(*this, P, 186, 196);
-  int Top = 20;
-  const auto Row = [&](TLabel*& aLabel, auto*& aControl) {
-    aLabel = MakeLabel(*this, EntryGbx, 10, Top);
-    using TControl = std::remove_reference_t<decltype(*aControl)>;
-    aControl = Make<TControl>(*this, EntryGbx);
-    aControl->SetBounds(kFieldLeft - 8, Top, kFieldWidth - 20, 22);
-    Top += kRow;
-  };
-  Row(EntriesColorLbl, EntriesColorCbx);
-  Row(EntriesColumnsLbl, EntriesColumnsCbx);
-  Row(EntriesRowsLbl, EntriesRowsCbx);
-  for (int N = 1; N <= 10; ++N) {
-    EntriesColumnsCbx->AddItem(QString::number(N));
-    EntriesRowsCbx->AddItem(QString::number(N));
-  }
-  EntriesColumnsCbx->SetStyle(csDropDownList);
-  EntriesRowsCbx->SetStyle(csDropDownList);
-  EntriesColumnsCbx->SetItemIndex(5);
-  EntriesRowsCbx->SetItemIndex(2);
-  Row(TransparencyLbl, TransparencyEdt);
-  TransparencyEdt->SetMinValue(0);
-  TransparencyEdt->SetMaxValue(255);
-  TransparencyEdt->SetValue(120);
-  Row(SizeLbl, SizeCbx);
-  SizeCbx->SetStyle(csDropDownList);
-  Row(ImgQualityLbl, ImgQualityCbx);
-  ImgQualityCbx->SetStyle(csDropDownList);
 }

@@ -24,8 +24,10 @@ void TWV2ConfigDlg::UpdateTranslation() {
   TranslateAdBlockerPage();
   TranslateDownloadsPage();
   TranslatePDFPrintingPage();
-  TranslateTabsPage();
-  TranslateSpeedDialPage();
+  TabsTp->SetTabCaption(T(1640));
+  Tabs.Translate();
+  SpeedDialTp->SetTabCaption(T(1630));
+  SpeedDial.Translate();
 }
 
 void TWV2ConfigDlg::TranslateGeneralPage() {
@@ -122,42 +124,4 @@ void TWV2ConfigDlg::TranslatePDFPrintingPage() {
   PrintHeadFootChk->SetCaption(T(1403));
   PrintSelectionChk->SetCaption(T(2026));
   ScaleFactorLbl->SetCaption(T(1573));
-}
-
-void TWV2ConfigDlg::TranslateTabsPage() {
-  TabsTp->SetTabCaption(T(1640));
-  NewTabGrp->SetCaption(Padded(1631));
-  FillRadios(*NewTabGrp, {871, 1629, 1630});
-  OnStartupGrp->SetCaption(Padded(1636));
-  NewTabRbtn->SetCaption(T(1631));
-  LeftOffRbtn->SetCaption(T(1637));
-  SetOfPagesRbtn->SetCaption(T(1638));
-  AddStartupBtn->SetHint(T(1641));
-  RemoveStartupBtn->SetHint(T(1642));
-  EditStartupBtn->SetHint(T(1643));
-  OpenAllLinksLbl->SetCaption(T(1620));
-  FillSlots(*OpenAllLinksCb, {2015, 2016, 2017});
-  PopUpsAsTabsChk->SetCaption(T(1391));
-  CloseAppWithoutQuestionsChk->SetCaption(T(1792));
-  OpenNewInstanceInTabChk->SetCaption(T(1951));
-}
-
-void TWV2ConfigDlg::TranslateSpeedDialPage() {
-  SpeedDialTp->SetTabCaption(T(1630));
-  BackgroundGbx->SetCaption(Padded(1802));
-  DefaultBkgRbtn->SetCaption(T(kSlotDefault));
-  ColorBkgRbt->SetCaption(T(786));
-  ImageBkgRbtn->SetCaption(T(954));
-  StretchBkgImgChk->SetCaption(T(1803));
-  ProportionalBkgImgChk->SetCaption(T(1804));
-  CenterBkgImgChk->SetCaption(T(1805));
-  EntryGbx->SetCaption(Padded(1633));
-  EntriesColorLbl->SetCaption(T(786));
-  EntriesColumnsLbl->SetCaption(T(1800));
-  EntriesRowsLbl->SetCaption(T(1801));
-  TransparencyLbl->SetCaption(T(1806));
-  SizeLbl->SetCaption(T(123));
-  FillSlots(*SizeCbx, {1814, 1815, 1816, 1803});
-  ImgQualityLbl->SetCaption(T(1810));
-  FillSlots(*ImgQualityCbx, {1811, kSlotDefault, 1812, 1813});
 }

@@ -24,8 +24,8 @@ void TWV2ConfigDlg::LoadValues() {
   LoadSecurityPage(*S);
   LoadDownloadsPage(*S);
   LoadPDFPrintingPage(*S);
-  (void)LoadTabsPage(*S);
-  LoadSpeedDialPage(*S);
+  (void)Tabs.Load(*S, Calls());
+  SpeedDial.Controls().Load(*S);
 }
 
 void TWV2ConfigDlg::SaveValues() {
@@ -37,8 +37,8 @@ void TWV2ConfigDlg::SaveValues() {
   SaveSecurityPage(*S);
   SaveDownloadsPage(*S);
   SavePDFPrintingPage(*S);
-  (void)SaveTabsPage(*S);
-  SaveSpeedDialPage(*S);
+  (void)Tabs.Save(*S, Calls(), FModifiedStartupPages);
+  SpeedDial.Controls().Save(*S);
 }
 
 void TWV2ConfigDlg::LoadGeneralPage(TDMSettings& S) {
@@ -189,49 +189,3 @@ void TWV2ConfigDlg::SavePDFPrintingPage(TDMSettings& S) {
   S.SetWV2WBPrintSelectionOnly(PrintSelectionChk->Checked());
   S.SetWV2WBScaleFactor(ScaleFactorEdt->Value());
 }
-
-bool TWV2ConfigDlg::LoadTabsPage(TDMSettings& S) {
-  const int NewTab = S.NewBrowserTab();
-  NewTabGrp->SetItemIndex(NewTab == 1 ? 2 : NewTab == 2 ? 1 : 0);
-  const int Task = S.BrowserStartupTask();
-  NewTabRbtn->SetChecked(Task == 0);
-  LeftOffRbtn->SetChecked(Task == 1);
-  SetOfPagesRbtn->SetChecked(Task == 2);
-  IBrowserConfigCalls* Manager = Calls();
-  QStringList Pages;
-  if (Manager == nullptr || !Manager->CopyStartupPagesToList(Pages)) return false;
-  StartupPagesLb->SetVisible(false);
-  StartupPagesLb->SetItems(SortedHosts(Pages));
-  StartupPagesLb->SetVisible(true);
-  SetPlainIndex(*OpenAllLinksCb, S.OpenLinksAsTabs());
-  PopUpsAsTabsChk->SetChecked(S.PopUpsAsTabs());
-  CloseAppWithoutQuestionsChk->SetChecked(!S.AskCloseSeveralTabs());
-  OpenNewInstanceInTabChk->SetChecked(S.OpenNewInstanceInTab());
-  return true;
-}
-
-bool TWV2ConfigDlg::SaveTabsPage(TDMSettings& S) {
-  const int NewTab = NewTabGrp->ItemIndex();
-  S.SetNewBrowserTab(NewTab == 1 ? 2 : NewTab == 2 ? 1 : 0);
-  S.SetBrowserStartupTask(NewTabRbtn->Checked() ? 0 : LeftOffRbtn->Checked() ? 1 : 2);
-  if (FModifiedStartupPages) {
-    IBrowserConfigCalls* Manager = Calls();
-    if (Manager == nullptr || !Manager->CopyStartupPagesFromList(StartupPagesLb->Items())) return false;
-    Manager->SaveStartupPages();
-  }
-  S.SetOpenLinksAsTabs(PlainIndexOr(*OpenAllLinksCb, S.OpenLinksAsTabs()));
-  S.SetPopUpsAsTabs(PopUpsAsTabsChk->Checked());
-  S.SetAskCloseSeveralTabs(!CloseAppWithoutQuestionsChk->Checked());
-  S.SetOpenNewInstanceInTab(OpenNewInstanceInTabChk->Checked());
-  return true;
-}
-
-TSpeedDialSettingsControls TWV2ConfigDlg::SpeedDialControls() const {
-  return {DefaultBkgRbtn, ColorBkgRbt, ImageBkgRbtn, ColorBkgCbx, ImageBkgEdt, StretchBkgImgChk,
-          ProportionalBkgImgChk, CenterBkgImgChk, EntriesColorCbx, EntriesColumnsCbx, EntriesRowsCbx,
-          TransparencyEdt, SizeCbx, ImgQualityCbx};
-}
-
-void TWV2ConfigDlg::LoadSpeedDialPage(TDMSettings& S) { SpeedDialControls().Load(S); }
-
-void TWV2ConfigDlg::SaveSpeedDialPage(TDMSettings& S) { SpeedDialControls().Save(S); }

@@ -125,7 +125,7 @@ TEST_F(CEFConfigDlgEditors, AStartupPageWithoutASchemeKeepsOkDisabled) {
   };
   Run([](TCEFConfigDlg& Dialog) {
     Dialog.AddStartupBtnClick(nullptr);
-    EXPECT_EQ(Dialog.StartupPagesLb->Items(), (QStringList{"https://www.example.com/Start"}));
+    EXPECT_EQ(Dialog.Tabs.StartupPagesLb->Items(), (QStringList{"https://www.example.com/Start"}));
     EXPECT_TRUE(Dialog.ModifiedStartupPages());
   });
 }

@@ -230,11 +230,11 @@ TEST_F(CEFConfigDlg, TheControlsThatFollowOthers) {
     EXPECT_FALSE(Dialog.URLParamLbl->Enabled());
     Dialog.UseEDMChk->SetChecked(true);
     EXPECT_TRUE(Dialog.SelectEDMBtn->Enabled());
-    Dialog.ImageBkgRbtn->SetChecked(true);
-    EXPECT_FALSE(Dialog.DefaultBkgRbtn->Checked());
-    EXPECT_FALSE(Dialog.ColorBkgRbt->Checked());
-    Dialog.ColorBkgRbt->SetChecked(true);
-    EXPECT_FALSE(Dialog.ImageBkgRbtn->Checked());
+    Dialog.SpeedDial.ImageBkgRbtn->SetChecked(true);
+    EXPECT_FALSE(Dialog.SpeedDial.DefaultBkgRbtn->Checked());
+    EXPECT_FALSE(Dialog.SpeedDial.ColorBkgRbt->Checked());
+    Dialog.SpeedDial.ColorBkgRbt->SetChecked(true);
+    EXPECT_FALSE(Dialog.SpeedDial.ImageBkgRbtn->Checked());
     QChar Key(13);
     Dialog.HomePageEdtKeyPress(Dialog.HomePageEdt, Key);
     EXPECT_EQ(Key, QChar(0));

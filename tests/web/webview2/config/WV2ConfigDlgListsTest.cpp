@@ -163,9 +163,9 @@ TEST_F(WV2ConfigDlgLists, StartUpPagesKeepTheirPathsLetters) {
   EXPECT_TRUE(Run(
       [](TWV2ConfigDlg& Dialog) {
         Dialog.AddStartupBtnClick(nullptr);
-        EXPECT_EQ(Dialog.StartupPagesLb->Items(), (QStringList{"http://example.org/Path?Q=1"}));
+        EXPECT_EQ(Dialog.Tabs.StartupPagesLb->Items(), (QStringList{"http://example.org/Path?Q=1"}));
         Dialog.AddStartupBtnClick(nullptr);
-        EXPECT_EQ(Dialog.StartupPagesLb->Items(), (QStringList{"http://example.org/Path?Q=1"})) << "once";
+        EXPECT_EQ(Dialog.Tabs.StartupPagesLb->Items(), (QStringList{"http://example.org/Path?Q=1"})) << "once";
         Dialog.OKBtn->PerformClick();
       },
       true, 0, &Calls));
@@ -173,7 +173,7 @@ TEST_F(WV2ConfigDlgLists, StartUpPagesKeepTheirPathsLetters) {
   EXPECT_EQ(StoredPages(Manager->Get()), (QStringList{"http://example.org/Path?Q=1"}));
   EXPECT_TRUE(Run(
       [](TWV2ConfigDlg& Dialog) {
-        Dialog.StartupPagesLb->SetSelected(0, true);
+        Dialog.Tabs.StartupPagesLb->SetSelected(0, true);
         Dialog.RemoveStartupBtnClick(nullptr);
         Dialog.OKBtn->PerformClick();
       },
@@ -282,7 +282,7 @@ TEST_F(WV2ConfigDlgLists, WithoutTheCentralObjectNothingIsLoadedOrStored) {
   EXPECT_TRUE(Run([](TWV2ConfigDlg& Dialog) {
     EXPECT_EQ(Dialog.HomePageEdt->Text(), QString());
     EXPECT_EQ(Dialog.ParametersEdt->Text(), QStringLiteral("%s")) << "the form's default";
-    EXPECT_EQ(Dialog.TransparencyEdt->Value(), 120);
+    EXPECT_EQ(Dialog.SpeedDial.TransparencyEdt->Value(), 120);
     Dialog.ClearBrowsingHistoryBtnClick(nullptr);
     EXPECT_FALSE(Dialog.Busy());
     Dialog.OKBtn->PerformClick();

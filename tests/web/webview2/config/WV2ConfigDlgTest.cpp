@@ -120,19 +120,19 @@ TEST_F(WV2ConfigDlg, LoadAndStoreTable) {
          EXPECT_EQ(S.OpenLinksAsTabs(), 2);
        }},
       {"new tab 0", [](TDMSettings& S) { S.SetNewBrowserTab(0); },
-       [](TWV2ConfigDlg& D) { EXPECT_EQ(D.NewTabGrp->ItemIndex(), 0); },
+       [](TWV2ConfigDlg& D) { EXPECT_EQ(D.Tabs.NewTabGrp->ItemIndex(), 0); },
        [](TDMSettings& S) { EXPECT_EQ(S.NewBrowserTab(), 0); }},
       {"new tab 2", [](TDMSettings& S) { S.SetNewBrowserTab(2); },
-       [](TWV2ConfigDlg& D) { EXPECT_EQ(D.NewTabGrp->ItemIndex(), 1); },
+       [](TWV2ConfigDlg& D) { EXPECT_EQ(D.Tabs.NewTabGrp->ItemIndex(), 1); },
        [](TDMSettings& S) { EXPECT_EQ(S.NewBrowserTab(), 2); }},
       {"new tab 1", [](TDMSettings& S) { S.SetNewBrowserTab(1); },
-       [](TWV2ConfigDlg& D) { EXPECT_EQ(D.NewTabGrp->ItemIndex(), 2); },
+       [](TWV2ConfigDlg& D) { EXPECT_EQ(D.Tabs.NewTabGrp->ItemIndex(), 2); },
        [](TDMSettings& S) { EXPECT_EQ(S.NewBrowserTab(), 1); }},
       {"new tab 7", [](TDMSettings& S) { S.SetNewBrowserTab(7); },
-       [](TWV2ConfigDlg& D) { EXPECT_EQ(D.NewTabGrp->ItemIndex(), 0); },
+       [](TWV2ConfigDlg& D) { EXPECT_EQ(D.Tabs.NewTabGrp->ItemIndex(), 0); },
        [](TDMSettings& S) { EXPECT_EQ(S.NewBrowserTab(), 0); }},
       {"start-up task 1", [](TDMSettings& S) { S.SetBrowserStartupTask(1); },
-       [](TWV2ConfigDlg& D) { EXPECT_TRUE(D.LeftOffRbtn->Checked()); },
+       [](TWV2ConfigDlg& D) { EXPECT_TRUE(D.Tabs.LeftOffRbtn->Checked()); },
        [](TDMSettings& S) { EXPECT_EQ(S.BrowserStartupTask(), 1); }},
       {"speed dial rows 0", [](TDMSettings& S) {
          S.SetSpeedDialRows(0);
@@ -142,11 +142,11 @@ TEST_F(WV2ConfigDlg, LoadAndStoreTable) {
          S.SetSpeedDialImgQuality(-2);
        },
        [](TWV2ConfigDlg& D) {
-         EXPECT_EQ(D.EntriesRowsCbx->Text(), QStringLiteral("1"));
-         EXPECT_EQ(D.EntriesColumnsCbx->Text(), QStringLiteral("10"));
-         EXPECT_EQ(D.TransparencyEdt->Value(), 255);
-         EXPECT_EQ(D.SizeCbx->ItemIndex(), 3);
-         EXPECT_EQ(D.ImgQualityCbx->ItemIndex(), 0);
+         EXPECT_EQ(D.SpeedDial.EntriesRowsCbx->Text(), QStringLiteral("1"));
+         EXPECT_EQ(D.SpeedDial.EntriesColumnsCbx->Text(), QStringLiteral("10"));
+         EXPECT_EQ(D.SpeedDial.TransparencyEdt->Value(), 255);
+         EXPECT_EQ(D.SpeedDial.SizeCbx->ItemIndex(), 3);
+         EXPECT_EQ(D.SpeedDial.ImgQualityCbx->ItemIndex(), 0);
        },
        [](TDMSettings& S) {
          EXPECT_EQ(S.SpeedDialRows(), 1);
@@ -157,14 +157,14 @@ TEST_F(WV2ConfigDlg, LoadAndStoreTable) {
        }},
       {"speed dial rows -3", [](TDMSettings& S) { S.SetSpeedDialRows(-3); },
        [](TWV2ConfigDlg& D) {
-         EXPECT_EQ(D.EntriesRowsCbx->Text(), QStringLiteral("1"));
-         D.EntriesRowsCbx->SetItemIndex(4);
+         EXPECT_EQ(D.SpeedDial.EntriesRowsCbx->Text(), QStringLiteral("1"));
+         D.SpeedDial.EntriesRowsCbx->SetItemIndex(4);
        },
        [](TDMSettings& S) { EXPECT_EQ(S.SpeedDialRows(), 5); }},
       {"ask before closing tabs", [](TDMSettings& S) { S.SetAskCloseSeveralTabs(true); },
        [](TWV2ConfigDlg& D) {
-         EXPECT_FALSE(D.CloseAppWithoutQuestionsChk->Checked());
-         D.CloseAppWithoutQuestionsChk->SetChecked(true);
+         EXPECT_FALSE(D.Tabs.CloseAppWithoutQuestionsChk->Checked());
+         D.Tabs.CloseAppWithoutQuestionsChk->SetChecked(true);
        },
        [](TDMSettings& S) { EXPECT_FALSE(S.AskCloseSeveralTabs()); }},
       {"texts and numbers", [](TDMSettings& S) {
@@ -214,48 +214,48 @@ TEST_F(WV2ConfigDlg, LoadAndStoreTable) {
 // Every check box of the nine pages with its setting, both ways.
 TEST_F(WV2ConfigDlg, EveryCheckBoxLoadsAndStoresItsSetting) {
   struct TBox {
-    TCheckBox* TWV2ConfigDlg::*Box;
+    TCheckBox* (*Box)(TWV2ConfigDlg&);
     bool (TDMSettings::*Get)();
     void (TDMSettings::*Set)(bool);
   };
   const TBox Boxes[] = {
-      {&TWV2ConfigDlg::OverlayScrollBarsChk, &TDMSettings::WV2WBOverlayScrollBars, &TDMSettings::SetWV2WBOverlayScrollBars},
-      {&TWV2ConfigDlg::LazyImageLoadingChk, &TDMSettings::WV2WBLazyImageLoading, &TDMSettings::SetWV2WBLazyImageLoading},
-      {&TWV2ConfigDlg::DarkModeChk, &TDMSettings::WV2WBDarkMode, &TDMSettings::SetWV2WBDarkMode},
-      {&TWV2ConfigDlg::GPURasterizerChk, &TDMSettings::WV2WBGPURasterizer, &TDMSettings::SetWV2WBGPURasterizer},
-      {&TWV2ConfigDlg::EnableHardwareAccelerationChk, &TDMSettings::WV2WBEnableGPU, &TDMSettings::SetWV2WBEnableGPU},
-      {&TWV2ConfigDlg::KeepTrayBarIconRunningChk, &TDMSettings::KeepTrayBarIconRunning,
+      {[](TWV2ConfigDlg& D) { return D.OverlayScrollBarsChk; }, &TDMSettings::WV2WBOverlayScrollBars, &TDMSettings::SetWV2WBOverlayScrollBars},
+      {[](TWV2ConfigDlg& D) { return D.LazyImageLoadingChk; }, &TDMSettings::WV2WBLazyImageLoading, &TDMSettings::SetWV2WBLazyImageLoading},
+      {[](TWV2ConfigDlg& D) { return D.DarkModeChk; }, &TDMSettings::WV2WBDarkMode, &TDMSettings::SetWV2WBDarkMode},
+      {[](TWV2ConfigDlg& D) { return D.GPURasterizerChk; }, &TDMSettings::WV2WBGPURasterizer, &TDMSettings::SetWV2WBGPURasterizer},
+      {[](TWV2ConfigDlg& D) { return D.EnableHardwareAccelerationChk; }, &TDMSettings::WV2WBEnableGPU, &TDMSettings::SetWV2WBEnableGPU},
+      {[](TWV2ConfigDlg& D) { return D.KeepTrayBarIconRunningChk; }, &TDMSettings::KeepTrayBarIconRunning,
        &TDMSettings::SetKeepTrayBarIconRunning},
-      {&TWV2ConfigDlg::EnableSearchSuggestionServiceChk, &TDMSettings::UseSearchSuggestionService,
+      {[](TWV2ConfigDlg& D) { return D.EnableSearchSuggestionServiceChk; }, &TDMSettings::UseSearchSuggestionService,
        &TDMSettings::SetUseSearchSuggestionService},
-      {&TWV2ConfigDlg::SmartScreenChk, &TDMSettings::WV2WBSmartScreenProtection,
+      {[](TWV2ConfigDlg& D) { return D.SmartScreenChk; }, &TDMSettings::WV2WBSmartScreenProtection,
        &TDMSettings::SetWV2WBSmartScreenProtection},
-      {&TWV2ConfigDlg::RememberLoginChk, &TDMSettings::WV2WBLoginInfoAutoFill, &TDMSettings::SetWV2WBLoginInfoAutoFill},
-      {&TWV2ConfigDlg::RememberGenericInfoChk, &TDMSettings::WV2WBGenericInfoAutoFill,
+      {[](TWV2ConfigDlg& D) { return D.RememberLoginChk; }, &TDMSettings::WV2WBLoginInfoAutoFill, &TDMSettings::SetWV2WBLoginInfoAutoFill},
+      {[](TWV2ConfigDlg& D) { return D.RememberGenericInfoChk; }, &TDMSettings::WV2WBGenericInfoAutoFill,
        &TDMSettings::SetWV2WBGenericInfoAutoFill},
-      {&TWV2ConfigDlg::AskForDownloadDirChk, &TDMSettings::AskForDownloadDir, &TDMSettings::SetAskForDownloadDir},
-      {&TWV2ConfigDlg::UseEDMChk, &TDMSettings::UseEDM, &TDMSettings::SetUseEDM},
-      {&TWV2ConfigDlg::PrintBackgroundChk, &TDMSettings::WV2WBbackgrounds_enabled,
+      {[](TWV2ConfigDlg& D) { return D.AskForDownloadDirChk; }, &TDMSettings::AskForDownloadDir, &TDMSettings::SetAskForDownloadDir},
+      {[](TWV2ConfigDlg& D) { return D.UseEDMChk; }, &TDMSettings::UseEDM, &TDMSettings::SetUseEDM},
+      {[](TWV2ConfigDlg& D) { return D.PrintBackgroundChk; }, &TDMSettings::WV2WBbackgrounds_enabled,
        &TDMSettings::SetWV2WBbackgrounds_enabled},
-      {&TWV2ConfigDlg::PrintHeadFootChk, &TDMSettings::WV2WBheader_footer_enabled,
+      {[](TWV2ConfigDlg& D) { return D.PrintHeadFootChk; }, &TDMSettings::WV2WBheader_footer_enabled,
        &TDMSettings::SetWV2WBheader_footer_enabled},
-      {&TWV2ConfigDlg::PrintSelectionChk, &TDMSettings::WV2WBPrintSelectionOnly,
+      {[](TWV2ConfigDlg& D) { return D.PrintSelectionChk; }, &TDMSettings::WV2WBPrintSelectionOnly,
        &TDMSettings::SetWV2WBPrintSelectionOnly},
-      {&TWV2ConfigDlg::PopUpsAsTabsChk, &TDMSettings::PopUpsAsTabs, &TDMSettings::SetPopUpsAsTabs},
-      {&TWV2ConfigDlg::OpenNewInstanceInTabChk, &TDMSettings::OpenNewInstanceInTab,
+      {[](TWV2ConfigDlg& D) { return D.Tabs.PopUpsAsTabsChk; }, &TDMSettings::PopUpsAsTabs, &TDMSettings::SetPopUpsAsTabs},
+      {[](TWV2ConfigDlg& D) { return D.Tabs.OpenNewInstanceInTabChk; }, &TDMSettings::OpenNewInstanceInTab,
        &TDMSettings::SetOpenNewInstanceInTab},
-      {&TWV2ConfigDlg::StretchBkgImgChk, &TDMSettings::SpeedDialBkgStretch, &TDMSettings::SetSpeedDialBkgStretch},
-      {&TWV2ConfigDlg::ProportionalBkgImgChk, &TDMSettings::SpeedDialBkgProportional,
+      {[](TWV2ConfigDlg& D) { return D.SpeedDial.StretchBkgImgChk; }, &TDMSettings::SpeedDialBkgStretch, &TDMSettings::SetSpeedDialBkgStretch},
+      {[](TWV2ConfigDlg& D) { return D.SpeedDial.ProportionalBkgImgChk; }, &TDMSettings::SpeedDialBkgProportional,
        &TDMSettings::SetSpeedDialBkgProportional},
-      {&TWV2ConfigDlg::CenterBkgImgChk, &TDMSettings::SpeedDialBkgCenter, &TDMSettings::SetSpeedDialBkgCenter},
+      {[](TWV2ConfigDlg& D) { return D.SpeedDial.CenterBkgImgChk; }, &TDMSettings::SpeedDialBkgCenter, &TDMSettings::SetSpeedDialBkgCenter},
   };
   for (const bool Stored : {false, true}) {
     SCOPED_TRACE(Stored);
     for (const TBox& Box : Boxes) (Settings().*Box.Set)(Stored);
     EXPECT_TRUE(Run([&](TWV2ConfigDlg& Dialog) {
       for (const TBox& Box : Boxes) {
-        EXPECT_EQ((Dialog.*Box.Box)->Checked(), Stored) << qPrintable((Dialog.*Box.Box)->Caption());
-        (Dialog.*Box.Box)->SetChecked(!Stored);
+        EXPECT_EQ(Box.Box(Dialog)->Checked(), Stored) << qPrintable(Box.Box(Dialog)->Caption());
+        Box.Box(Dialog)->SetChecked(!Stored);
       }
       Dialog.OKBtn->PerformClick();
     }));

@@ -1,0 +1,83 @@
+#pragma once
+// The two pages the Chromium and the WebView2 settings dialogs show alike, each
+// with its controls built, translated and tied to the stored settings: the
+// speed dial and the tabs (new tab, start-up, links and pop-ups).
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/ComboBox.h"
+#include "platform/vcl/EditControls.h"
+#include "platform/vcl/ListControls.h"
+#include "platform/vcl/RadioButton.h"
+#include "platform/vcl/SpinEdit.h"
+#include "platform/vcl/StdCtrls.h"
+#include "ui/controls/uColorComboBox.h"
+#include "web/common/uSpeedDialSettingsControls.h"
+
+class IBrowserSettingsCalls;
+class TCustomForm;
+class TDMSettings;
+class TGenericTabPage;
+class TRadioGroup;
+
+namespace configdlg {
+
+// The three background choices lie in two panels and the group: each one
+// checked unchecks the other two.
+struct TSpeedDialPage {
+  TGroupBox* BackgroundGbx = nullptr;
+  TRadioButton* DefaultBkgRbtn = nullptr;
+  TPanel* ColorBkgPnl = nullptr;
+  TRadioButton* ColorBkgRbt = nullptr;
+  TColorComboBox* ColorBkgCbx = nullptr;
+  TPanel* ImageBkgPnl = nullptr;
+  TRadioButton* ImageBkgRbtn = nullptr;
+  TEdit* ImageBkgEdt = nullptr;
+  TSpeedButton* ImageBkgBtn = nullptr;
+  TCheckBox* StretchBkgImgChk = nullptr;
+  TCheckBox* ProportionalBkgImgChk = nullptr;
+  TCheckBox* CenterBkgImgChk = nullptr;
+  TGroupBox* EntryGbx = nullptr;
+  TLabel* EntriesColorLbl = nullptr;
+  TColorComboBox* EntriesColorCbx = nullptr;
+  TLabel* EntriesColumnsLbl = nullptr;
+  TComboBox* EntriesColumnsCbx = nullptr;
+  TLabel* EntriesRowsLbl = nullptr;
+  TComboBox* EntriesRowsCbx = nullptr;
+  TLabel* TransparencyLbl = nullptr;
+  TSpinEdit* TransparencyEdt = nullptr;
+  TLabel* SizeLbl = nullptr;
+  TComboBox* SizeCbx = nullptr;
+  TLabel* ImgQualityLbl = nullptr;
+  TComboBox* ImgQualityCbx = nullptr;
+
+  void Make(TCustomForm& aForm, TGenericTabPage* aPage);
+  void Translate();
+  TSpeedDialSettingsControls Controls() const;
+};
+
+struct TTabsPage {
+  TRadioGroup* NewTabGrp = nullptr;
+  TGroupBox* OnStartupGrp = nullptr;
+  TRadioButton* NewTabRbtn = nullptr;
+  TRadioButton* LeftOffRbtn = nullptr;
+  TRadioButton* SetOfPagesRbtn = nullptr;
+  TListBox* StartupPagesLb = nullptr;
+  TSpeedButton* AddStartupBtn = nullptr;
+  TSpeedButton* RemoveStartupBtn = nullptr;
+  TSpeedButton* EditStartupBtn = nullptr;
+  TLabel* OpenAllLinksLbl = nullptr;
+  TComboBox* OpenAllLinksCb = nullptr;
+  TCheckBox* PopUpsAsTabsChk = nullptr;
+  TCheckBox* CloseAppWithoutQuestionsChk = nullptr;
+  TCheckBox* OpenNewInstanceInTabChk = nullptr;
+
+  void Make(TCustomForm& aForm, TGenericTabPage* aPage);
+  void Translate();
+  // The settings, then the start-up pages from aCalls; false when they could
+  // not be had.
+  [[nodiscard]] bool Load(TDMSettings& aSettings, IBrowserSettingsCalls* aCalls);
+  // The settings, then the start-up pages when aPagesChanged; false when they
+  // could not be stored.
+  [[nodiscard]] bool Save(TDMSettings& aSettings, IBrowserSettingsCalls* aCalls, bool aPagesChanged);
+};
+
+}  // namespace configdlg
