@@ -74,7 +74,7 @@ TCEFConfigDlg::TCEFConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
   CreateLanguagesPage();
   CreateDownloadsPage();
   CreatePDFPrintingPage();
-  CreateAdBlockerPage();
+  AdBlocker.Make(*this, AdBlockerTp);
   Tabs.Make(*this, TabsTp);
   CreateWebRTCPage();
   SpeedDial.Make(*this, SpeedDialTp);
@@ -136,14 +136,14 @@ void TCEFConfigDlg::LoadButtonImages() {
   // Vectors, not initializer lists: a list's array made for the pair's constructor
   // would end with that call, before the loop below reads it.
   const std::pair<int, std::vector<TSpeedButton*>> Icons[] = {
-      {4, {AddLanguageBtn, AddHostBtn, Tabs.AddStartupBtn, AddProtocolBtn}},
-      {178, {RemoveLanguageBtn, RemoveHostBtn, Tabs.RemoveStartupBtn, RemoveProtocolBtn}},
-      {156, {EditHostBtn, Tabs.EditStartupBtn, EditProtocolBtn}},
+      {4, {AddLanguageBtn, AdBlocker.AddHostBtn, Tabs.AddStartupBtn, AddProtocolBtn}},
+      {178, {RemoveLanguageBtn, AdBlocker.RemoveHostBtn, Tabs.RemoveStartupBtn, RemoveProtocolBtn}},
+      {156, {AdBlocker.EditHostBtn, Tabs.EditStartupBtn, EditProtocolBtn}},
       {72, {UpLanguageBtn}},
       {53, {DownLanguageBtn}},
-      {31, {ClearBrowsingHistoryBtn, ClearHostBtn}},
-      {111, {SelectDirBtn, SelectEDMBtn, ImportHostFileBtn, SpeedDial.ImageBkgBtn}},
-      {190, {SaveHostBtn}}};
+      {31, {ClearBrowsingHistoryBtn, AdBlocker.ClearHostBtn}},
+      {111, {SelectDirBtn, SelectEDMBtn, AdBlocker.ImportHostFileBtn, SpeedDial.ImageBkgBtn}},
+      {190, {AdBlocker.SaveHostBtn}}};
   for (const auto& [Icon, Buttons] : Icons)
     for (TSpeedButton* Button : Buttons) LoadWebGlyph(*Button, Icon, DownloadManager());
 }
@@ -194,13 +194,13 @@ void TCEFConfigDlg::WireHandlers() {
   for (TComboBox* Combo : {MarginTypeCb, OrientationCb, PageSizeCb})
     for (TNotifyEvent* Event : {&Combo->OnChange, &Combo->OnClick, &Combo->OnExit})
       Bind(*Event, &TCEFConfigDlg::MarginTypeCbChange);
-  Bind(AddHostBtn->OnClick, &TCEFConfigDlg::AddHostBtnClick);
-  Bind(RemoveHostBtn->OnClick, &TCEFConfigDlg::RemoveHostBtnClick);
-  Bind(EditHostBtn->OnClick, &TCEFConfigDlg::EditHostBtnClick);
-  Bind(HostsLb->OnDblClick, &TCEFConfigDlg::EditHostBtnClick);
-  Bind(ImportHostFileBtn->OnClick, &TCEFConfigDlg::ImportHostFileBtnClick);
-  Bind(SaveHostBtn->OnClick, &TCEFConfigDlg::SaveHostBtnClick);
-  Bind(ClearHostBtn->OnClick, &TCEFConfigDlg::ClearHostBtnClick);
+  Bind(AdBlocker.AddHostBtn->OnClick, &TCEFConfigDlg::AddHostBtnClick);
+  Bind(AdBlocker.RemoveHostBtn->OnClick, &TCEFConfigDlg::RemoveHostBtnClick);
+  Bind(AdBlocker.EditHostBtn->OnClick, &TCEFConfigDlg::EditHostBtnClick);
+  Bind(AdBlocker.HostsLb->OnDblClick, &TCEFConfigDlg::EditHostBtnClick);
+  Bind(AdBlocker.ImportHostFileBtn->OnClick, &TCEFConfigDlg::ImportHostFileBtnClick);
+  Bind(AdBlocker.SaveHostBtn->OnClick, &TCEFConfigDlg::SaveHostBtnClick);
+  Bind(AdBlocker.ClearHostBtn->OnClick, &TCEFConfigDlg::ClearHostBtnClick);
   Bind(Tabs.AddStartupBtn->OnClick, &TCEFConfigDlg::AddStartupBtnClick);
   Bind(Tabs.RemoveStartupBtn->OnClick, &TCEFConfigDlg::RemoveStartupBtnClick);
   Bind(Tabs.EditStartupBtn->OnClick, &TCEFConfigDlg::EditStartupBtnClick);
@@ -309,7 +309,7 @@ void TCEFConfigDlg::DynamicUABtnClick(TObject*) {
 
 void TCEFConfigDlg::SaveHostBtnClick(TObject*) {
   if (TDMSettings* Settings = ManagerSettings(DownloadManager()))
-    configdlg::ExportHostsFile(*this, *SaveDialog1, Settings->DownloadsDir(), HostsLb->Items());
+    configdlg::ExportHostsFile(*this, *SaveDialog1, Settings->DownloadsDir(), AdBlocker.HostsLb->Items());
 }
 
 void TCEFConfigDlg::WndProc(TMessage& aMessage) {

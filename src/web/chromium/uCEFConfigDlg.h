@@ -335,13 +335,7 @@ class TCEFConfigDlg : public TChildFormEx {
   TSpinEdit* ScaleFactorEdt = nullptr;
 
   // Ad blocker.
-  TListBox* HostsLb = nullptr;
-  TSpeedButton* AddHostBtn = nullptr;
-  TSpeedButton* RemoveHostBtn = nullptr;
-  TSpeedButton* EditHostBtn = nullptr;
-  TSpeedButton* ImportHostFileBtn = nullptr;
-  TSpeedButton* SaveHostBtn = nullptr;
-  TSpeedButton* ClearHostBtn = nullptr;
+  configdlg::TAdBlockerPage AdBlocker;
 
   // Tabs.
   configdlg::TTabsPage Tabs;
@@ -391,7 +385,6 @@ class TCEFConfigDlg : public TChildFormEx {
   void CreateLanguagesPage();
   void CreateDownloadsPage();
   void CreatePDFPrintingPage();
-  void CreateAdBlockerPage();
   void CreateWebRTCPage();
   void CreateGesturesPage();
   void CreateLinksPage();
@@ -408,7 +401,6 @@ class TCEFConfigDlg : public TChildFormEx {
   void TranslatePDFPrintingPage();
   void TranslateDownloadsPage();
   void TranslateLanguagesPage();
-  void TranslateAdBlockerPage();
   void TranslateWebRTCPage();
   void TranslateGesturesPage();
   void TranslateLinksPage();

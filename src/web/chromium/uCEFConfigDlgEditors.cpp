@@ -48,7 +48,7 @@ void TCEFConfigDlg::EditStartupBtnClick(TObject*) { StartupPagesEditor().Edit();
 void TCEFConfigDlg::RemoveStartupBtnClick(TObject*) { StartupPagesEditor().Remove(); }
 
 configdlg::TListEditor TCEFConfigDlg::HostsEditor() {
-  return {*this, *HostsLb, kSlotAdBlocker, kSlotHost, false, FModifiedHosts};
+  return {*this, *AdBlocker.HostsLb, kSlotAdBlocker, kSlotHost, false, FModifiedHosts};
 }
 
 configdlg::TListEditor TCEFConfigDlg::StartupPagesEditor() {
@@ -56,7 +56,7 @@ configdlg::TListEditor TCEFConfigDlg::StartupPagesEditor() {
 }
 
 void TCEFConfigDlg::ImportHostFileBtnClick(TObject*) {
-  configdlg::ImportHostsFile(*OpenDialog1, Handle(), *HostsLb, FModifiedHosts);
+  configdlg::ImportHostsFile(*OpenDialog1, Handle(), *AdBlocker.HostsLb, FModifiedHosts);
 }
 
 // --- Preferred and spell-checker languages.

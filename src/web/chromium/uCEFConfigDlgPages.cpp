@@ -249,19 +249,6 @@ void TCEFConfigDlg::CreatePDFPrintingPage() {
   ScaleFactorEdt->SetValue(100);
 }
 
-void TCEFConfigDlg::CreateAdBlockerPage() {
-  TPanel* P = PageBody(*this, AdBlockerTp);
-  int Left = kLeft;
-  for (TSpeedButton** Button : {&AddHostBtn, &RemoveHostBtn, &EditHostBtn, &ImportHostFileBtn, &SaveHostBtn,
-                                &ClearHostBtn}) {
-    *Button = MakeTool(*this, P, Left, 10);
-    Left += 26;
-  }
-  HostsLb = Make<TListBox>(*this, P);
-  HostsLb->SetBounds(kLeft, 38, kInnerWidth, 520);
-  HostsLb->SetMultiSelect(true);
-}
-
 void TCEFConfigDlg::CreateWebRTCPage() {
   TPanel* P = PageBody(*this, WebRTCTp);
   WebRTCQuickSettingsRg = Make<TRadioGroup>(*this, P);

@@ -33,7 +33,8 @@ void TCEFConfigDlg::UpdateTranslation() {
   TranslatePDFPrintingPage();
   TranslateDownloadsPage();
   TranslateLanguagesPage();
-  TranslateAdBlockerPage();
+  AdBlockerTp->SetTabCaption(T(1597));
+  AdBlocker.Translate();
   TabsTp->SetTabCaption(T(1640));
   Tabs.Translate();
   SpeedDialTp->SetTabCaption(T(1630));
@@ -209,16 +210,6 @@ void TCEFConfigDlg::TranslateLanguagesPage() {
   DownLanguageBtn->SetHint(T(1184));
   SpellCheckingGbx->SetCaption(Padded(1666));
   SpellCheckingChk->SetCaption(T(1397));
-}
-
-void TCEFConfigDlg::TranslateAdBlockerPage() {
-  AdBlockerTp->SetTabCaption(T(1597));
-  AddHostBtn->SetHint(T(1598));
-  RemoveHostBtn->SetHint(T(1599));
-  EditHostBtn->SetHint(T(1600));
-  ImportHostFileBtn->SetHint(T(1603));
-  SaveHostBtn->SetHint(T(1604));
-  ClearHostBtn->SetHint(T(1387));
 }
 
 void TCEFConfigDlg::TranslateWebRTCPage() {

@@ -333,15 +333,15 @@ void TCEFConfigDlg::LoadAdBlockerPage() {
   if (Manager == nullptr) return;
   QStringList Hosts;
   if (!Manager->CopyAdBlockHostsToList(Hosts)) return;
-  HostsLb->SetVisible(false);
-  HostsLb->SetItems(SortedHosts(Hosts));
-  HostsLb->SetVisible(true);
+  AdBlocker.HostsLb->SetVisible(false);
+  AdBlocker.HostsLb->SetItems(SortedHosts(Hosts));
+  AdBlocker.HostsLb->SetVisible(true);
 }
 
 void TCEFConfigDlg::SaveAdBlockerPage() {
   IBrowserConfigCalls* Manager = Calls();
   if (Manager == nullptr || !FModifiedHosts) return;
-  if (Manager->CopyAdBlockHostsFromList(HostsLb->Items())) Manager->SaveAdBlockHosts();
+  if (Manager->CopyAdBlockHostsFromList(AdBlocker.HostsLb->Items())) Manager->SaveAdBlockHosts();
 }
 
 void TCEFConfigDlg::LoadWebRTCPage() {

@@ -17,6 +17,28 @@ constexpr int kSlotDefault = 873;
 
 }  // namespace
 
+void TAdBlockerPage::Make(TCustomForm& aForm, TGenericTabPage* aPage) {
+  TPanel* P = PageBody(aForm, aPage);
+  int Left = kLeft;
+  for (TSpeedButton** Button : {&AddHostBtn, &RemoveHostBtn, &EditHostBtn, &ImportHostFileBtn, &SaveHostBtn,
+                                &ClearHostBtn}) {
+    *Button = MakeTool(aForm, P, Left, 10);
+    Left += 26;
+  }
+  HostsLb = configdlg::Make<TListBox>(aForm, P);
+  HostsLb->SetBounds(kLeft, 38, kInnerWidth, 520);
+  HostsLb->SetMultiSelect(true);
+}
+
+void TAdBlockerPage::Translate() {
+  AddHostBtn->SetHint(T(1598));
+  RemoveHostBtn->SetHint(T(1599));
+  EditHostBtn->SetHint(T(1600));
+  ImportHostFileBtn->SetHint(T(1603));
+  SaveHostBtn->SetHint(T(1604));
+  ClearHostBtn->SetHint(T(1387));
+}
+
 void TSpeedDialPage::Make(TCustomForm& aForm, TGenericTabPage* aPage) {
   TPanel* P = PageBody(aForm, aPage);
   BackgroundGbx = MakeGroup(aForm, P, 8, 170);

@@ -1,7 +1,8 @@
 #pragma once
-// The two pages the Chromium and the WebView2 settings dialogs show alike, each
+// The pages the Chromium and the WebView2 settings dialogs show alike, each
 // with its controls built, translated and tied to the stored settings: the
-// speed dial and the tabs (new tab, start-up, links and pop-ups).
+// ad-block hosts, the speed dial and the tabs (new tab, start-up, links and
+// pop-ups).
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/EditControls.h"
@@ -19,6 +20,20 @@ class TGenericTabPage;
 class TRadioGroup;
 
 namespace configdlg {
+
+// The host list and its six buttons: add, remove, edit, import, save, clear.
+struct TAdBlockerPage {
+  TListBox* HostsLb = nullptr;
+  TSpeedButton* AddHostBtn = nullptr;
+  TSpeedButton* RemoveHostBtn = nullptr;
+  TSpeedButton* EditHostBtn = nullptr;
+  TSpeedButton* ImportHostFileBtn = nullptr;
+  TSpeedButton* SaveHostBtn = nullptr;
+  TSpeedButton* ClearHostBtn = nullptr;
+
+  void Make(TCustomForm& aForm, TGenericTabPage* aPage);
+  void Translate();
+};
 
 // The three background choices lie in two panels and the group: each one
 // checked unchecks the other two.

@@ -56,7 +56,7 @@ TWV2ConfigDlg::TWV2ConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
   CreateNetworkPage();
   CreateDataBasePage();
   CreateSecurityPage();
-  CreateAdBlockerPage();
+  AdBlocker.Make(*this, AdBlockerTp);
   CreateDownloadsPage();
   CreatePDFPrintingPage();
   Tabs.Make(*this, TabsTp);
@@ -97,12 +97,12 @@ void TWV2ConfigDlg::LoadButtonImages() {
   // Vectors, not initializer lists: a list's array made for the pair's constructor
   // would end with that call, before the loop below reads it.
   const std::pair<int, std::vector<TSpeedButton*>> Icons[] = {
-      {31, {ClearBrowsingHistoryBtn, ClearHostBtn}},
-      {111, {SelectDirBtn, SelectEDMBtn, ImportHostFileBtn, SpeedDial.ImageBkgBtn}},
-      {4, {AddHostBtn, Tabs.AddStartupBtn}},
-      {178, {RemoveHostBtn, Tabs.RemoveStartupBtn}},
-      {156, {EditHostBtn, Tabs.EditStartupBtn}},
-      {190, {SaveHostBtn}}};
+      {31, {ClearBrowsingHistoryBtn, AdBlocker.ClearHostBtn}},
+      {111, {SelectDirBtn, SelectEDMBtn, AdBlocker.ImportHostFileBtn, SpeedDial.ImageBkgBtn}},
+      {4, {AdBlocker.AddHostBtn, Tabs.AddStartupBtn}},
+      {178, {AdBlocker.RemoveHostBtn, Tabs.RemoveStartupBtn}},
+      {156, {AdBlocker.EditHostBtn, Tabs.EditStartupBtn}},
+      {190, {AdBlocker.SaveHostBtn}}};
   for (const auto& [Icon, Buttons] : Icons)
     for (TSpeedButton* Button : Buttons) LoadWebGlyph(*Button, Icon, DownloadManager());
 }
@@ -137,13 +137,13 @@ void TWV2ConfigDlg::WireHandlers() {
   Bind(SelectDirBtn->OnClick, &TWV2ConfigDlg::SelectDirBtnClick);
   Bind(UseEDMChk->OnClick, &TWV2ConfigDlg::UseEDMChkClick);
   Bind(SelectEDMBtn->OnClick, &TWV2ConfigDlg::SelectEDMBtnClick);
-  Bind(AddHostBtn->OnClick, &TWV2ConfigDlg::AddHostBtnClick);
-  Bind(RemoveHostBtn->OnClick, &TWV2ConfigDlg::RemoveHostBtnClick);
-  Bind(EditHostBtn->OnClick, &TWV2ConfigDlg::EditHostBtnClick);
-  Bind(HostsLb->OnDblClick, &TWV2ConfigDlg::EditHostBtnClick);
-  Bind(ImportHostFileBtn->OnClick, &TWV2ConfigDlg::ImportHostFileBtnClick);
-  Bind(SaveHostBtn->OnClick, &TWV2ConfigDlg::SaveHostBtnClick);
-  Bind(ClearHostBtn->OnClick, &TWV2ConfigDlg::ClearHostBtnClick);
+  Bind(AdBlocker.AddHostBtn->OnClick, &TWV2ConfigDlg::AddHostBtnClick);
+  Bind(AdBlocker.RemoveHostBtn->OnClick, &TWV2ConfigDlg::RemoveHostBtnClick);
+  Bind(AdBlocker.EditHostBtn->OnClick, &TWV2ConfigDlg::EditHostBtnClick);
+  Bind(AdBlocker.HostsLb->OnDblClick, &TWV2ConfigDlg::EditHostBtnClick);
+  Bind(AdBlocker.ImportHostFileBtn->OnClick, &TWV2ConfigDlg::ImportHostFileBtnClick);
+  Bind(AdBlocker.SaveHostBtn->OnClick, &TWV2ConfigDlg::SaveHostBtnClick);
+  Bind(AdBlocker.ClearHostBtn->OnClick, &TWV2ConfigDlg::ClearHostBtnClick);
   Bind(Tabs.AddStartupBtn->OnClick, &TWV2ConfigDlg::AddStartupBtnClick);
   Bind(Tabs.RemoveStartupBtn->OnClick, &TWV2ConfigDlg::RemoveStartupBtnClick);
   Bind(Tabs.EditStartupBtn->OnClick, &TWV2ConfigDlg::EditStartupBtnClick);
@@ -193,7 +193,7 @@ void TWV2ConfigDlg::SelectEDMBtnClick(TObject*) {
 }
 
 configdlg::TListEditor TWV2ConfigDlg::HostsEditor() {
-  return {*this, *HostsLb, kSlotAdBlocker, kSlotHost, false, FModifiedHosts};
+  return {*this, *AdBlocker.HostsLb, kSlotAdBlocker, kSlotHost, false, FModifiedHosts};
 }
 
 configdlg::TListEditor TWV2ConfigDlg::StartupPagesEditor() {
@@ -209,12 +209,12 @@ void TWV2ConfigDlg::EditStartupBtnClick(TObject*) { StartupPagesEditor().Edit();
 void TWV2ConfigDlg::RemoveStartupBtnClick(TObject*) { StartupPagesEditor().Remove(); }
 
 void TWV2ConfigDlg::ImportHostFileBtnClick(TObject*) {
-  configdlg::ImportHostsFile(*OpenDialog1, Handle(), *HostsLb, FModifiedHosts);
+  configdlg::ImportHostsFile(*OpenDialog1, Handle(), *AdBlocker.HostsLb, FModifiedHosts);
 }
 
 void TWV2ConfigDlg::SaveHostBtnClick(TObject*) {
   if (TDMSettings* Settings = ManagerSettings(DownloadManager()))
-    configdlg::ExportHostsFile(*this, *SaveDialog1, Settings->DownloadsDir(), HostsLb->Items());
+    configdlg::ExportHostsFile(*this, *SaveDialog1, Settings->DownloadsDir(), AdBlocker.HostsLb->Items());
 }
 
 void TWV2ConfigDlg::AllowedDomainsBtnClick(TObject*) {

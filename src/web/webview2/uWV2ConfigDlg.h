@@ -154,13 +154,7 @@ class TWV2ConfigDlg : public TChildFormEx {
   TComboBox* DeleteCacheCb = nullptr;
 
   // Ad blocker.
-  TListBox* HostsLb = nullptr;
-  TSpeedButton* AddHostBtn = nullptr;
-  TSpeedButton* RemoveHostBtn = nullptr;
-  TSpeedButton* EditHostBtn = nullptr;
-  TSpeedButton* ImportHostFileBtn = nullptr;
-  TSpeedButton* SaveHostBtn = nullptr;
-  TSpeedButton* ClearHostBtn = nullptr;
+  configdlg::TAdBlockerPage AdBlocker;
 
   // Downloads.
   TLabel* DownloadsDirLbl = nullptr;
@@ -210,7 +204,6 @@ class TWV2ConfigDlg : public TChildFormEx {
   void CreateNetworkPage();
   void CreateDataBasePage();
   void CreateSecurityPage();
-  void CreateAdBlockerPage();
   void CreateDownloadsPage();
   void CreatePDFPrintingPage();
   void WireHandlers();
@@ -221,7 +214,6 @@ class TWV2ConfigDlg : public TChildFormEx {
   void TranslateGeneralPage();
   void TranslateNetworkPage();
   void TranslateSecurityPage();
-  void TranslateAdBlockerPage();
   void TranslateDownloadsPage();
   void TranslatePDFPrintingPage();
 

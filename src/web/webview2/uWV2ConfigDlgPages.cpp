@@ -86,19 +86,6 @@ void TWV2ConfigDlg::CreateSecurityPage() {
   LabelledList(*this, P, Top, DeleteCacheLbl, DeleteCacheCb);
 }
 
-void TWV2ConfigDlg::CreateAdBlockerPage() {
-  TPanel* P = PageBody(*this, AdBlockerTp);
-  int Left = kLeft;
-  for (TSpeedButton** Button : {&AddHostBtn, &RemoveHostBtn, &EditHostBtn, &ImportHostFileBtn, &SaveHostBtn,
-                                &ClearHostBtn}) {
-    *Button = MakeTool(*this, P, Left, 10);
-    Left += 26;
-  }
-  HostsLb = Make<TListBox>(*this, P);
-  HostsLb->SetBounds(kLeft, 38, kInnerWidth, 520);
-  HostsLb->SetMultiSelect(true);
-}
-
 void TWV2ConfigDlg::CreateDownloadsPage() {
   TPanel* P = PageBody(*this, DownloadsTp);
   DownloadsDirLbl = MakeLabel(*this, P, kLeft, 12);

@@ -21,7 +21,8 @@ void TWV2ConfigDlg::UpdateTranslation() {
   BookmarksCheckBtn->SetCaption(T(948));
   PhishtankCheckBtn->SetCaption(T(1370));
   TranslateSecurityPage();
-  TranslateAdBlockerPage();
+  AdBlockerTp->SetTabCaption(T(1597));
+  AdBlocker.Translate();
   TranslateDownloadsPage();
   TranslatePDFPrintingPage();
   TabsTp->SetTabCaption(T(1640));
@@ -85,16 +86,6 @@ void TWV2ConfigDlg::TranslateSecurityPage() {
   ClearBrowsingHistoryBtn->SetHint(T(900));
   DeleteCacheLbl->SetCaption(T(1425));
   FillSlots(*DeleteCacheCb, {1456, 1457, 1458, 1459, 1460, 1461, 1462, 1463});
-}
-
-void TWV2ConfigDlg::TranslateAdBlockerPage() {
-  AdBlockerTp->SetTabCaption(T(1597));
-  AddHostBtn->SetHint(T(1598));
-  RemoveHostBtn->SetHint(T(1599));
-  EditHostBtn->SetHint(T(1600));
-  ImportHostFileBtn->SetHint(T(1603));
-  SaveHostBtn->SetHint(T(1604));
-  ClearHostBtn->SetHint(T(1387));
 }
 
 void TWV2ConfigDlg::TranslateDownloadsPage() {

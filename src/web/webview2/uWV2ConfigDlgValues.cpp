@@ -111,16 +111,16 @@ bool TWV2ConfigDlg::LoadAdBlockerPage() {
   IBrowserConfigCalls* Manager = Calls();
   QStringList Hosts;
   if (Manager == nullptr || !Manager->CopyAdBlockHostsToList(Hosts)) return false;
-  HostsLb->SetVisible(false);
-  HostsLb->SetItems(SortedHosts(Hosts));
-  HostsLb->SetVisible(true);
+  AdBlocker.HostsLb->SetVisible(false);
+  AdBlocker.HostsLb->SetItems(SortedHosts(Hosts));
+  AdBlocker.HostsLb->SetVisible(true);
   return true;
 }
 
 bool TWV2ConfigDlg::SaveAdBlockerPage() {
   if (!FModifiedHosts) return true;
   IBrowserConfigCalls* Manager = Calls();
-  if (Manager == nullptr || !Manager->CopyAdBlockHostsFromList(HostsLb->Items())) return false;
+  if (Manager == nullptr || !Manager->CopyAdBlockHostsFromList(AdBlocker.HostsLb->Items())) return false;
   Manager->SaveAdBlockHosts();
   return true;
 }

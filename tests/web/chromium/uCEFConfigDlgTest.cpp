@@ -168,7 +168,7 @@ TEST_F(CEFConfigDlg, SavingTheHostListAsksBeforeItReplacesAFile) {
     return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("missing");
   };
   Run([&](TCEFConfigDlg& Dialog) {
-    Dialog.HostsLb->SetItems({QStringLiteral("ads.example"), QStringLiteral("track.example")});
+    Dialog.AdBlocker.HostsLb->SetItems({QStringLiteral("ads.example"), QStringLiteral("track.example")});
     Service->FileAnswers.clear();
     Dialog.SaveHostBtnClick(nullptr);
     EXPECT_EQ(Contents(Existing), QByteArray("kept\r\n")) << "cancelled";
@@ -182,7 +182,7 @@ TEST_F(CEFConfigDlg, SavingTheHostListAsksBeforeItReplacesAFile) {
     Service->FileAnswers = {Existing};
     Dialog.SaveHostBtnClick(nullptr);
     EXPECT_EQ(Contents(Existing), QByteArray("ads.example\r\ntrack.example\r\n"));
-    Dialog.HostsLb->Clear();
+    Dialog.AdBlocker.HostsLb->Clear();
     const QString Empty = Folder.filePath(QStringLiteral("empty.txt"));
     Service->FileAnswers = {Empty};
     Dialog.SaveHostBtnClick(nullptr);

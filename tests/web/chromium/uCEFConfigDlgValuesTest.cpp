@@ -235,7 +235,7 @@ TEST_F(CEFConfigDlgValues, AFailedListCopyLeavesTheListsAlone) {
   TFailingLists Lists;
   EXPECT_TRUE(Run(
       [](TCEFConfigDlg& Dialog) {
-        EXPECT_EQ(Dialog.HostsLb->Count(), 0);
+        EXPECT_EQ(Dialog.AdBlocker.HostsLb->Count(), 0);
         EXPECT_EQ(Dialog.Tabs.StartupPagesLb->Count(), 0);
         EXPECT_EQ(Dialog.GetProtocolCount(), 0);
         Dialog.OKBtn->PerformClick();

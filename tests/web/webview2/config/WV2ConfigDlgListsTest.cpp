@@ -75,17 +75,17 @@ TEST_F(WV2ConfigDlgLists, TheHostListIsEditedAndStoredOnlyWhenChanged) {
   EXPECT_EQ(Calls.HostWrites, 0) << "unchanged, not stored";
   EXPECT_TRUE(Run(
       [](TWV2ConfigDlg& Dialog) {
-        EXPECT_EQ(Dialog.HostsLb->Items(), (QStringList{"kept.example", "old.example"}));
+        EXPECT_EQ(Dialog.AdBlocker.HostsLb->Items(), (QStringList{"kept.example", "old.example"}));
         Dialog.AddHostBtnClick(nullptr);
         Dialog.AddHostBtnClick(nullptr);
-        EXPECT_EQ(Dialog.HostsLb->Items(), (QStringList{"ads.example.com", "kept.example", "old.example"}));
-        Dialog.HostsLb->SetItemIndex(2);
+        EXPECT_EQ(Dialog.AdBlocker.HostsLb->Items(), (QStringList{"ads.example.com", "kept.example", "old.example"}));
+        Dialog.AdBlocker.HostsLb->SetItemIndex(2);
         Dialog.EditHostBtnClick(nullptr);
-        EXPECT_EQ(Dialog.HostsLb->Items(), (QStringList{"ads.example.com", "kept.example", "new.example"}));
-        Dialog.HostsLb->SetSelected(0, true);
-        Dialog.HostsLb->SetSelected(2, true);
+        EXPECT_EQ(Dialog.AdBlocker.HostsLb->Items(), (QStringList{"ads.example.com", "kept.example", "new.example"}));
+        Dialog.AdBlocker.HostsLb->SetSelected(0, true);
+        Dialog.AdBlocker.HostsLb->SetSelected(2, true);
         Dialog.RemoveHostBtnClick(nullptr);
-        EXPECT_EQ(Dialog.HostsLb->Items(), (QStringList{"kept.example"}));
+        EXPECT_EQ(Dialog.AdBlocker.HostsLb->Items(), (QStringList{"kept.example"}));
         EXPECT_TRUE(Dialog.ModifiedHosts());
         Dialog.OKBtn->PerformClick();
       },
@@ -95,7 +95,7 @@ TEST_F(WV2ConfigDlgLists, TheHostListIsEditedAndStoredOnlyWhenChanged) {
   EXPECT_TRUE(Run(
       [](TWV2ConfigDlg& Dialog) {
         Dialog.ClearHostBtnClick(nullptr);
-        EXPECT_EQ(Dialog.HostsLb->Count(), 0);
+        EXPECT_EQ(Dialog.AdBlocker.HostsLb->Count(), 0);
         Dialog.OKBtn->PerformClick();
       },
       true, 0, &Calls));
@@ -115,13 +115,13 @@ TEST_F(WV2ConfigDlgLists, ImportingAHostsFileAndAPlainList) {
                                            "0.0.0.0\ttab.example\n192.168.0.1 h.example\n10.0.0.1 Ten.Example\n");
   const QString Plain = Write("plain.txt", "One.Example\n\n  \ntwo.example\none.example\nkept.example\n");
   Run([&](TWV2ConfigDlg& Dialog) {
-    Dialog.HostsLb->SetItems({"kept.example"});
+    Dialog.AdBlocker.HostsLb->SetItems({"kept.example"});
     Service->FileAnswers = {Hosts};
     Dialog.ImportHostFileBtnClick(nullptr);
-    EXPECT_EQ(Dialog.HostsLb->Items(), (QStringList{"ads.example", "kept.example", "ten.example"}));
+    EXPECT_EQ(Dialog.AdBlocker.HostsLb->Items(), (QStringList{"ads.example", "kept.example", "ten.example"}));
     Service->FileAnswers = {Plain};
     Dialog.ImportHostFileBtnClick(nullptr);
-    EXPECT_EQ(Dialog.HostsLb->Items(),
+    EXPECT_EQ(Dialog.AdBlocker.HostsLb->Items(),
               (QStringList{"ads.example", "kept.example", "one.example", "ten.example", "two.example"}));
     EXPECT_TRUE(Dialog.ModifiedHosts());
     ASSERT_FALSE(Service->FileDialogs.empty());
@@ -135,7 +135,7 @@ TEST_F(WV2ConfigDlgLists, SavingTheHostListWritesOneHostALine) {
   Settings().SetDownloadsDir(Folder.path());
   const QString Target = Folder.filePath(QStringLiteral("servers.txt"));
   Run([&](TWV2ConfigDlg& Dialog) {
-    Dialog.HostsLb->SetItems({"ads.example", "track.example"});
+    Dialog.AdBlocker.HostsLb->SetItems({"ads.example", "track.example"});
     Service->FileAnswers = {Target};
     Dialog.SaveHostBtnClick(nullptr);
     EXPECT_FALSE(Dialog.ModifiedHosts()) << "saving is no change";

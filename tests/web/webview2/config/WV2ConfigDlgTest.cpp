@@ -404,7 +404,7 @@ TEST_F(WV2ConfigDlg, EveryPageDrawsItself) {
   Settings().SetWV2WBProxyType(3);
   Settings().SetUseEDM(true);
   Run([&](TWV2ConfigDlg& Dialog) {
-    Dialog.HostsLb->SetItems({QStringLiteral("ads.example"), QStringLiteral("tracker.example")});
+    Dialog.AdBlocker.HostsLb->SetItems({QStringLiteral("ads.example"), QStringLiteral("tracker.example")});
     for (int Page = 0; Page < 9; ++Page) {
       Dialog.GenericTabHeader1->ShowTabIdx(Page);
       EXPECT_EQ(Dialog.SelectedPageIndex(), Page);
