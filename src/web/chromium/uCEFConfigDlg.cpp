@@ -12,7 +12,6 @@
 #include "foundation/uUserAgents.h"
 #include "i18n/uLanguageCodes.h"
 #include "i18n/uTranslations.h"
-#include "platform/vcl/Application.h"
 #include "service/manager/uBrowserConfigCalls.h"
 #include "service/manager/uManagerSettings.h"
 #include "storage/settings/uProtocolList.h"
@@ -29,38 +28,19 @@
 #include "web/common/uSettingsDatabaseActions.h"
 #include "web/common/uWebDialogLook.h"
 
-namespace {
-
-constexpr int kClientWidth = 658;
-constexpr int kClientHeight = 609;
-constexpr int kStripWidth = 184;
-constexpr int kTabWidth = 180;
-constexpr int kTabHeight = 26;
-
-}  // namespace
-
 TCEFConfigDlg::TCEFConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
     : TChildFormEx(AOwner), FDefaultPage(aDefaultPage), FShowTabIdx(aTabIdx) {
   GetScrollBarSize(FScrollBarSize);
-  SetBorderStyle(bsSingle);
-  SetBorderIcons(biSystemMenu);
-  SetPosition(poScreenCenter);
-  SetColor(clBtnFace);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
-
-  const TOkCancelBar Buttons = MakeOkCancelBar(*this, 35, TPadding{25, 5, 25, 5}, 75);
-  ButtonPnl = Buttons.Panel;
-  OKBtn = Buttons.OKBtn;
-  CancelBtn = Buttons.CancelBtn;
-
-  const TSidePageStrip Strip = MakeSidePageStrip(*this, kTabWidth, kStripWidth, kTabHeight);
-  GenericTabHeader1 = Strip.Header;
-  GenericTabBody1 = Strip.Body;
+  const configdlg::TDialogFrame Frame = configdlg::MakeDialogFrame(*this);
+  ButtonPnl = Frame.Buttons.Panel;
+  OKBtn = Frame.Buttons.OKBtn;
+  CancelBtn = Frame.Buttons.CancelBtn;
+  GenericTabHeader1 = Frame.Strip.Header;
+  GenericTabBody1 = Frame.Strip.Body;
   for (TGenericTabPage** Page : {&GeneralTp, &NetworkTp, &DataBaseTp, &SecurityTp, &FontsTp, &LanguagesTp,
                                  &DownloadsTp, &PDFPrintingTp, &AdBlockerTp, &TabsTp, &WebRTCTp, &SpeedDialTp,
                                  &GesturesTp, &LinksTp})
-    *Page = AddSidePage(Strip);
+    *Page = AddSidePage(Frame.Strip);
 
   DirectorySelector1 = TComponent::CreateOwned<TDirectorySelector>(*this);
   OpenDialog1 = TComponent::CreateOwned<TOpenDialog>(*this);
@@ -315,20 +295,4 @@ void TCEFConfigDlg::SaveHostBtnClick(TObject*) {
 void TCEFConfigDlg::WndProc(TMessage& aMessage) {
   if (DatabaseActions().Answer(aMessage, Handle(), Caption())) return;
   TChildFormEx::WndProc(aMessage);
-}
-
-bool TCEFConfigDlgLauncher::Execute(TComponent* aOwner, bool aDefaultPage, int aTabIdx) {
-  FResultOk = false;
-  TComponent* Owner = aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr);
-  const auto Dialog = std::make_unique<TCEFConfigDlg>(Owner, aDefaultPage, aTabIdx);
-  Dialog->SetBrowserConfigCalls(FCalls);
-  Dialog->AfterConstruction();
-  FConfigDlg = Dialog.get();
-  Dialog->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
-  Dialog->SetConfigDlgViewer(this);
-  Dialog->UpdateTranslation();
-  Dialog->AfterCreation();
-  (void)Dialog->ShowModal();
-  FConfigDlg = nullptr;
-  return FResultOk;
 }

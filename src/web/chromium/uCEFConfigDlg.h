@@ -29,7 +29,6 @@
 #include "web/chromium/uConfigDlgParts.h"
 
 class IBrowserConfigCalls;
-class TCEFConfigDlgLauncher;
 class TCriticalSectionWrapper;
 class TGenericTabBody;
 class TGenericTabHeader;
@@ -39,6 +38,9 @@ class TProtocolItem;
 class TProtocolList;
 struct TProtocolListCopy;
 struct TSettingsDatabaseActions;
+
+class TCEFConfigDlg;
+using TCEFConfigDlgLauncher = configdlg::TDialogLauncher<TCEFConfigDlg>;
 
 class TCEFConfigDlg : public TChildFormEx {
  public:
@@ -456,29 +458,4 @@ class TCEFConfigDlg : public TChildFormEx {
   bool FBusy = false;
   TSize FScrollBarSize{};
   configdlg::TMarginEdits FMargins;
-};
-
-class TCEFConfigDlgLauncher {
- public:
-  TCEFConfigDlgLauncher() = default;
-  TCEFConfigDlgLauncher(const TCEFConfigDlgLauncher&) = delete;
-  TCEFConfigDlgLauncher& operator=(const TCEFConfigDlgLauncher&) = delete;
-
-  // Shows the dialog modally, owned by aOwner (the main form when none), on the
-  // General page (aDefaultPage), on the Network page (aTabIdx below 0) or on
-  // the page at aTabIdx; true only when the user left with OK, every setting
-  // then written.
-  bool Execute(TComponent* aOwner, bool aDefaultPage, int aTabIdx);
-
-  TCEFConfigDlg* ConfigDlg() const { return FConfigDlg; }
-  void SetConfigDlg(TCEFConfigDlg* aValue) { FConfigDlg = aValue; }
-  bool ResultOk() const { return FResultOk; }
-  void SetResultOk(bool aValue) { FResultOk = aValue; }
-  // Another keeper of the host, page and scheme lists than the central object.
-  void SetBrowserConfigCalls(IBrowserConfigCalls* aCalls) { FCalls = aCalls; }
-
- private:
-  TCEFConfigDlg* FConfigDlg = nullptr;
-  IBrowserConfigCalls* FCalls = nullptr;
-  bool FResultOk = false;
 };

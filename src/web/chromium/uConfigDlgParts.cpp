@@ -31,6 +31,12 @@ constexpr int kSlotHostsFile = 1601, kSlotPlainServersFile = 1602;
 constexpr int kSlotFileExistsTitle = 398, kSlotFileExists = 399, kSlotReplaceFile = 400;
 constexpr int kSlotMillimeters = 1033, kSlotInches = 1034, kSlotMargins = 932;
 
+constexpr int kClientWidth = 658;
+constexpr int kClientHeight = 609;
+constexpr int kStripWidth = 184;
+constexpr int kTabWidth = 180;
+constexpr int kTabHeight = 26;
+
 // The user-agent kinds of the items of the user-agent combo; -1 for "Custom".
 constexpr int kUserAgentKinds[] = {0, -1, 2, 3, 5, 4, 1};
 
@@ -40,6 +46,19 @@ bool HoldsEntry(const QStringList& aItems, const QString& aEntry, bool aAddress)
 }
 
 }  // namespace
+
+TDialogFrame MakeDialogFrame(TCustomForm& aForm) {
+  aForm.SetBorderStyle(bsSingle);
+  aForm.SetBorderIcons(biSystemMenu);
+  aForm.SetPosition(poScreenCenter);
+  aForm.SetColor(clBtnFace);
+  aForm.SetClientWidth(kClientWidth);
+  aForm.SetClientHeight(kClientHeight);
+  TDialogFrame Frame;
+  Frame.Buttons = MakeOkCancelBar(aForm, 35, TPadding{25, 5, 25, 5}, 75);
+  Frame.Strip = MakeSidePageStrip(aForm, kTabWidth, kStripWidth, kTabHeight);
+  return Frame;
+}
 
 TLabel* MakeLabel(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop) {
   auto* Label = Make<TLabel>(aForm, aParent);

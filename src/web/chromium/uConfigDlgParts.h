@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <memory>
 
+#include "platform/vcl/Application.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Dialogs.h"
@@ -19,7 +21,10 @@
 #include "platform/vcl/SpinEdit.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/WinTypes.h"
+#include "ui/dialogs/uDialogControls.h"
+#include "ui/tabs/uSidePageStrip.h"
 
+class IBrowserConfigCalls;
 class TChildFormEx;
 class TDirectorySelector;
 class TGenericTabPage;
@@ -56,6 +61,14 @@ TPanel* PageBody(TCustomForm& aForm, TGenericTabPage* aPage);
 void LabelledList(TCustomForm& aForm, TWinControl* aParent, int& aTop, TLabel*& aLabel, TComboBox*& aCombo);
 // The four margin edits of the PDF page in a group, two on a row.
 void MakeMarginEdits(TCustomForm& aForm, TGroupBox* aGroup, TLabel* (&aLabels)[4], TMaskEdit* (&aEdits)[4]);
+
+// The settings dialog's window: fixed size in the screen's middle, the OK and
+// Cancel bar at the bottom and the strip of pages down the side.
+struct TDialogFrame {
+  TOkCancelBar Buttons;
+  TSidePageStrip Strip;
+};
+TDialogFrame MakeDialogFrame(TCustomForm& aForm);
 
 // The translation of slot aSlot; a group caption has a blank before and after.
 QString T(int aSlot);
@@ -118,5 +131,45 @@ void ImportHostsFile(TOpenDialog& aDialog, win::HWND aOwner, TListBox& aHosts, b
 // The host list written one name a line to a file chosen in aFolder; an
 // existing file is replaced only when the user agrees.
 void ExportHostsFile(TChildFormEx& aOwner, TSaveDialog& aDialog, const QString& aFolder, const QStringList& aHosts);
+
+// What the tabs call to show a settings dialog: it is made owned by aOwner (the
+// main form when none), opens on its first page (aDefaultPage), on its second
+// (aTabIdx below 0) or on the page at aTabIdx (none past the last), and is
+// shown modally; true only when the user left with OK, every page then stored.
+template <typename TDialog>
+class TDialogLauncher {
+ public:
+  TDialogLauncher() = default;
+  TDialogLauncher(const TDialogLauncher&) = delete;
+  TDialogLauncher& operator=(const TDialogLauncher&) = delete;
+
+  bool Execute(TComponent* aOwner, bool aDefaultPage, int aTabIdx) {
+    FResultOk = false;
+    TComponent* Owner = aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr);
+    const auto Dialog = std::make_unique<TDialog>(Owner, aDefaultPage, aTabIdx);
+    Dialog->SetBrowserConfigCalls(FCalls);
+    Dialog->AfterConstruction();
+    FConfigDlg = Dialog.get();
+    Dialog->SetConfigDlgViewer(this);
+    Dialog->AfterCreation();
+    Dialog->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
+    Dialog->UpdateTranslation();
+    (void)Dialog->ShowModal();
+    FConfigDlg = nullptr;
+    return FResultOk;
+  }
+
+  TDialog* ConfigDlg() const { return FConfigDlg; }
+  void SetConfigDlg(TDialog* aValue) { FConfigDlg = aValue; }
+  bool ResultOk() const { return FResultOk; }
+  void SetResultOk(bool aValue) { FResultOk = aValue; }
+  // Another keeper of the host, page and scheme lists than the central object.
+  void SetBrowserConfigCalls(IBrowserConfigCalls* aCalls) { FCalls = aCalls; }
+
+ private:
+  TDialog* FConfigDlg = nullptr;
+  IBrowserConfigCalls* FCalls = nullptr;
+  bool FResultOk = false;
+};
 
 }  // namespace configdlg

@@ -4,23 +4,14 @@
 #include <utility>
 #include <vector>
 
-#include "platform/vcl/Application.h"
 #include "service/manager/uBrowserConfigCalls.h"
 #include "service/manager/uManagerSettings.h"
-#include "ui/dialogs/uDialogControls.h"
 #include "ui/dialogs/uOptionsDlgWait.h"
 #include "ui/tabs/uGenericTabHeader.h"
-#include "ui/tabs/uSidePageStrip.h"
 #include "web/common/uSettingsDatabaseActions.h"
 #include "web/common/uWebDialogLook.h"
 
 namespace {
-
-constexpr int kClientWidth = 658;
-constexpr int kClientHeight = 609;
-constexpr int kStripWidth = 184;
-constexpr int kTabWidth = 180;
-constexpr int kTabHeight = 26;
 
 constexpr int kSlotAdBlocker = 1597, kSlotHost = 1582;
 constexpr int kSlotOnStartup = 1636, kSlotAddress = 388;
@@ -29,24 +20,15 @@ constexpr int kSlotOnStartup = 1636, kSlotAddress = 388;
 
 TWV2ConfigDlg::TWV2ConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
     : TChildFormEx(AOwner), FDefaultPage(aDefaultPage), FShowTabIdx(aTabIdx) {
-  SetBorderStyle(bsSingle);
-  SetBorderIcons(biSystemMenu);
-  SetPosition(poScreenCenter);
-  SetColor(clBtnFace);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
-
-  const TOkCancelBar Buttons = MakeOkCancelBar(*this, 35, TPadding{25, 5, 25, 5}, 75);
-  ButtonPnl = Buttons.Panel;
-  OKBtn = Buttons.OKBtn;
-  CancelBtn = Buttons.CancelBtn;
-
-  const TSidePageStrip Strip = MakeSidePageStrip(*this, kTabWidth, kStripWidth, kTabHeight);
-  GenericTabHeader1 = Strip.Header;
-  GenericTabBody1 = Strip.Body;
+  const configdlg::TDialogFrame Frame = configdlg::MakeDialogFrame(*this);
+  ButtonPnl = Frame.Buttons.Panel;
+  OKBtn = Frame.Buttons.OKBtn;
+  CancelBtn = Frame.Buttons.CancelBtn;
+  GenericTabHeader1 = Frame.Strip.Header;
+  GenericTabBody1 = Frame.Strip.Body;
   for (TGenericTabPage** Page : {&GeneralTp, &NetworkTp, &DataBaseTp, &SecurityTp, &AdBlockerTp, &DownloadsTp,
                                  &PDFPrintingTp, &TabsTp, &SpeedDialTp})
-    *Page = AddSidePage(Strip);
+    *Page = AddSidePage(Frame.Strip);
 
   DirectorySelector1 = TComponent::CreateOwned<TDirectorySelector>(*this);
   OpenDialog1 = TComponent::CreateOwned<TOpenDialog>(*this);
@@ -232,20 +214,4 @@ void TWV2ConfigDlg::ClearBrowsingHistoryBtnClick(TObject*) { DatabaseActions().C
 void TWV2ConfigDlg::WndProc(TMessage& aMessage) {
   if (DatabaseActions().Answer(aMessage, Handle(), Caption())) return;
   TChildFormEx::WndProc(aMessage);
-}
-
-bool TWV2ConfigDlgLauncher::Execute(TComponent* aOwner, bool aDefaultPage, int aTabIdx) {
-  FResultOk = false;
-  TComponent* Owner = aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr);
-  const auto Dialog = std::make_unique<TWV2ConfigDlg>(Owner, aDefaultPage, aTabIdx);
-  Dialog->SetBrowserConfigCalls(FCalls);
-  Dialog->AfterConstruction();
-  FConfigDlg = Dialog.get();
-  Dialog->SetConfigDlgViewer(this);
-  Dialog->AfterCreation();
-  Dialog->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
-  Dialog->UpdateTranslation();
-  (void)Dialog->ShowModal();
-  FConfigDlg = nullptr;
-  return FResultOk;
 }

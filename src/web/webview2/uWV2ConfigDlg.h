@@ -28,8 +28,10 @@ class TDMSettings;
 class TGenericTabBody;
 class TGenericTabHeader;
 class TGenericTabPage;
-class TWV2ConfigDlgLauncher;
 struct TSettingsDatabaseActions;
+
+class TWV2ConfigDlg;
+using TWV2ConfigDlgLauncher = configdlg::TDialogLauncher<TWV2ConfigDlg>;
 
 class TWV2ConfigDlg : public TChildFormEx {
  public:
@@ -251,29 +253,4 @@ class TWV2ConfigDlg : public TChildFormEx {
   bool FModifiedHosts = false;
   bool FBusy = false;
   configdlg::TMarginEdits FMargins;
-};
-
-class TWV2ConfigDlgLauncher {
- public:
-  TWV2ConfigDlgLauncher() = default;
-  TWV2ConfigDlgLauncher(const TWV2ConfigDlgLauncher&) = delete;
-  TWV2ConfigDlgLauncher& operator=(const TWV2ConfigDlgLauncher&) = delete;
-
-  // Shows the dialog modally, owned by aOwner (the main form when none), on the
-  // General page (aDefaultPage), on the Network page (aTabIdx below 0) or on
-  // the page at aTabIdx (none past the last); true only when the user left with
-  // OK, every page then stored.
-  bool Execute(TComponent* aOwner, bool aDefaultPage, int aTabIdx);
-
-  TWV2ConfigDlg* ConfigDlg() const { return FConfigDlg; }
-  void SetConfigDlg(TWV2ConfigDlg* aValue) { FConfigDlg = aValue; }
-  bool ResultOk() const { return FResultOk; }
-  void SetResultOk(bool aValue) { FResultOk = aValue; }
-  // Another keeper of the host and page lists than the central object.
-  void SetBrowserConfigCalls(IBrowserConfigCalls* aCalls) { FCalls = aCalls; }
-
- private:
-  TWV2ConfigDlg* FConfigDlg = nullptr;
-  IBrowserConfigCalls* FCalls = nullptr;
-  bool FResultOk = false;
 };
