@@ -122,7 +122,7 @@ void TCEFConfigDlg::LoadButtonImages() {
       {72, {UpLanguageBtn}},
       {53, {DownLanguageBtn}},
       {31, {ClearBrowsingHistoryBtn, AdBlocker.ClearHostBtn}},
-      {111, {SelectDirBtn, SelectEDMBtn, AdBlocker.ImportHostFileBtn, SpeedDial.ImageBkgBtn}},
+      {111, {Downloads.SelectDirBtn, Downloads.SelectEDMBtn, AdBlocker.ImportHostFileBtn, SpeedDial.ImageBkgBtn}},
       {190, {AdBlocker.SaveHostBtn}}};
   for (const auto& [Icon, Buttons] : Icons)
     for (TSpeedButton* Button : Buttons) LoadWebGlyph(*Button, Icon, DownloadManager());
@@ -168,9 +168,8 @@ void TCEFConfigDlg::WireHandlers() {
   Bind(RemoveLanguageBtn->OnClick, &TCEFConfigDlg::RemoveLanguageBtnClick);
   Bind(UpLanguageBtn->OnClick, &TCEFConfigDlg::UpLanguageBtnClick);
   Bind(DownLanguageBtn->OnClick, &TCEFConfigDlg::DownLanguageBtnClick);
-  Bind(SelectDirBtn->OnClick, &TCEFConfigDlg::SelectDirBtnClick);
-  Bind(UseEDMChk->OnClick, &TCEFConfigDlg::UseEDMChkClick);
-  Bind(SelectEDMBtn->OnClick, &TCEFConfigDlg::SelectEDMBtnClick);
+  Bind(Downloads.SelectDirBtn->OnClick, &TCEFConfigDlg::SelectDirBtnClick);
+  Bind(Downloads.SelectEDMBtn->OnClick, &TCEFConfigDlg::SelectEDMBtnClick);
   for (TComboBox* Combo : {MarginTypeCb, OrientationCb, PageSizeCb})
     for (TNotifyEvent* Event : {&Combo->OnChange, &Combo->OnClick, &Combo->OnExit})
       Bind(*Event, &TCEFConfigDlg::MarginTypeCbChange);
@@ -210,7 +209,7 @@ void TCEFConfigDlg::WireHandlers() {
   const auto KeyFilter = [this](TObject* Sender, QChar& Key) { HomePageEdtKeyPress(Sender, Key); };
   for (TCustomEdit* Edit : std::initializer_list<TCustomEdit*>{
            HomePageEdt, UserAgentEdt, ProxyServerEdt, ProxyUsernameEdt, ProxyPasswordEdt, AllowedPortsEdt,
-           TorProxyServerEdt, TorProxyUsernameEdt, TorProxyPasswordEdt, DownloadsDirEdt, EDMEdt, ParametersEdt,
+           TorProxyServerEdt, TorProxyUsernameEdt, TorProxyPasswordEdt, Downloads.DownloadsDirEdt, Downloads.EDMEdt, Downloads.ParametersEdt,
            LeftMarginEdt, TopMarginEdt, RightMarginEdt, BottomMarginEdt})
     Edit->OnKeyPress = KeyFilter;
 }
@@ -230,15 +229,6 @@ void TCEFConfigDlg::SensitivityTrkChange(TObject*) {
 
 void TCEFConfigDlg::EnableHardwareAccelerationChkClick(TObject*) {
   GPURasterizerChk->SetEnabled(EnableHardwareAccelerationChk->Checked());
-}
-
-void TCEFConfigDlg::UseEDMChkClick(TObject*) { UpdateEDMControls(); }
-
-void TCEFConfigDlg::UpdateEDMControls() {
-  const bool Use = UseEDMChk->Checked();
-  for (TWinControl* Control : std::initializer_list<TWinControl*>{EDMLbl, EDMEdt, SelectEDMBtn, ParametersLbl,
-                                                           ParametersEdt, URLParamLbl})
-    Control->SetEnabled(Use);
 }
 
 void TCEFConfigDlg::UserAgentCmbChange(TObject*) { configdlg::FollowUserAgentChoice(*UserAgentCmb, *UserAgentEdt); }
@@ -264,11 +254,11 @@ void TCEFConfigDlg::WebRTCQuickSettingsRgClick(TObject*) {
 }
 
 void TCEFConfigDlg::SelectDirBtnClick(TObject*) {
-  configdlg::ChooseFolder(*DirectorySelector1, SelectDirBtn->Hint(), *DownloadsDirEdt);
+  configdlg::ChooseFolder(*DirectorySelector1, Downloads.SelectDirBtn->Hint(), *Downloads.DownloadsDirEdt);
 }
 
 void TCEFConfigDlg::SelectEDMBtnClick(TObject*) {
-  configdlg::ChooseDownloadManager(*OpenDialog1, Handle(), *EDMEdt, *ParametersEdt);
+  configdlg::ChooseDownloadManager(*OpenDialog1, Handle(), *Downloads.EDMEdt, *Downloads.ParametersEdt);
 }
 
 void TCEFConfigDlg::DefaultProgramsBtnClick(TObject*) { (void)LaunchDefaultProgramsUI(QStringLiteral("Quillmere")); }

@@ -90,13 +90,11 @@ class TCEFConfigDlg : public TChildFormEx {
   int GetSelectedLanguageIndex() const;
   void UpdateWebRTCQuickSettings();
   void UpdateProxyControls();
-  void UpdateEDMControls();
 
   // Handlers.
   void OKBtnClick(TObject* Sender);
   void SensitivityTrkChange(TObject* Sender);
   void EnableHardwareAccelerationChkClick(TObject* Sender);
-  void UseEDMChkClick(TObject* Sender);
   void UserAgentCmbChange(TObject* Sender);
   void WebRTCQuickSettingsRgClick(TObject* Sender);
   void SelectDirBtnClick(TObject* Sender);
@@ -298,20 +296,9 @@ class TCEFConfigDlg : public TChildFormEx {
   TCheckListBox* SpellCheckingLbx = nullptr;
 
   // Downloads.
-  TLabel* DownloadsDirLbl = nullptr;
-  TEdit* DownloadsDirEdt = nullptr;
-  TSpeedButton* SelectDirBtn = nullptr;
+  configdlg::TDownloadsControls Downloads;
   TCheckBox* ShowDownloadFormChk = nullptr;
-  TCheckBox* AskForDownloadDirChk = nullptr;
   TCheckBox* ParallelDownloadingChk = nullptr;
-  TGroupBox* EDMGb = nullptr;
-  TCheckBox* UseEDMChk = nullptr;
-  TLabel* EDMLbl = nullptr;
-  TEdit* EDMEdt = nullptr;
-  TSpeedButton* SelectEDMBtn = nullptr;
-  TLabel* ParametersLbl = nullptr;
-  TEdit* ParametersEdt = nullptr;
-  TLabel* URLParamLbl = nullptr;
 
   // PDF printing.
   TLabel* OrientationLbl = nullptr;

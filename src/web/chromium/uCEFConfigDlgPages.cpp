@@ -201,24 +201,12 @@ void TCEFConfigDlg::CreateLanguagesPage() {
 
 void TCEFConfigDlg::CreateDownloadsPage() {
   TPanel* P = PageBody(*this, DownloadsTp);
-  DownloadsDirLbl = MakeLabel(*this, P, kLeft, 12);
-  DownloadsDirEdt = MakeEdit(*this, P, kLeft, 34, kInnerWidth - 30);
-  DownloadsDirEdt->SetReadOnly(true);
-  SelectDirBtn = MakeTool(*this, P, kLeft + kInnerWidth - 24, 34);
+  Downloads.Make(*this, P, 90, 146);
+  // Both are chosen with their buttons.
+  Downloads.DownloadsDirEdt->SetReadOnly(true);
+  Downloads.EDMEdt->SetReadOnly(true);
   ShowDownloadFormChk = MakeCheck(*this, P, kLeft, 66, kInnerWidth);
-  AskForDownloadDirChk = MakeCheck(*this, P, kLeft, 90, kInnerWidth);
   ParallelDownloadingChk = MakeCheck(*this, P, kLeft, 114, kInnerWidth);
-  EDMGb = MakeGroup(*this, P, 146, 176);
-  UseEDMChk = MakeCheck(*this, EDMGb, 10, 20, 400);
-  EDMLbl = MakeLabel(*this, EDMGb, 10, 46);
-  EDMEdt = MakeEdit(*this, EDMGb, 10, 68, 380);
-  EDMEdt->SetReadOnly(true);
-  SelectEDMBtn = MakeTool(*this, EDMGb, 398, 68);
-  ParametersLbl = MakeLabel(*this, EDMGb, 10, 100);
-  ParametersEdt = MakeEdit(*this, EDMGb, 10, 122, 380);
-  ParametersEdt->SetText(QStringLiteral("%s"));
-  URLParamLbl = MakeLabel(*this, EDMGb, 10, 148);
-  URLParamLbl->SetCaption(QStringLiteral("(%s = URL)"));
 }
 
 void TCEFConfigDlg::CreatePDFPrintingPage() {

@@ -189,16 +189,9 @@ void TCEFConfigDlg::TranslatePDFPrintingPage() {
 
 void TCEFConfigDlg::TranslateDownloadsPage() {
   DownloadsTp->SetTabCaption(T(869));
-  DownloadsDirLbl->SetCaption(T(913));
-  SelectDirBtn->SetHint(T(0));
+  Downloads.Translate();
   ShowDownloadFormChk->SetCaption(T(915));
-  AskForDownloadDirChk->SetCaption(T(914));
   ParallelDownloadingChk->SetCaption(T(1988));
-  EDMGb->SetCaption(Padded(1753));
-  UseEDMChk->SetCaption(T(1752));
-  EDMLbl->SetCaption(T(1755));
-  SelectEDMBtn->SetHint(T(1754));
-  ParametersLbl->SetCaption(T(1756));
 }
 
 void TCEFConfigDlg::TranslateLanguagesPage() {

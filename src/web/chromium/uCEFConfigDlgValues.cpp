@@ -290,26 +290,17 @@ void TCEFConfigDlg::SavePDFPrintingPage() {
 void TCEFConfigDlg::LoadDownloadsPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  DownloadsDirEdt->SetText(S->DownloadsDir());
-  AskForDownloadDirChk->SetChecked(S->AskForDownloadDir());
+  Downloads.Load(*S);
   ShowDownloadFormChk->SetChecked(S->ShowDownloadForm());
   ParallelDownloadingChk->SetChecked(S->CEFWBParallelDownloading());
-  UseEDMChk->SetChecked(S->UseEDM());
-  EDMEdt->SetText(S->EDMExecutable());
-  ParametersEdt->SetText(S->EDMParameters());
-  UpdateEDMControls();
 }
 
 void TCEFConfigDlg::SaveDownloadsPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  S->SetDownloadsDir(DownloadsDirEdt->Text());
-  S->SetAskForDownloadDir(AskForDownloadDirChk->Checked());
+  Downloads.Save(*S);
   S->SetShowDownloadForm(ShowDownloadFormChk->Checked());
   S->SetCEFWBParallelDownloading(ParallelDownloadingChk->Checked());
-  S->SetUseEDM(UseEDMChk->Checked());
-  S->SetEDMExecutable(EDMEdt->Text());
-  S->SetEDMParameters(ParametersEdt->Text());
 }
 
 void TCEFConfigDlg::LoadLanguagesPage() {

@@ -1,5 +1,6 @@
 #include "web/chromium/uConfigDlgCommonPages.h"
 
+#include <initializer_list>
 #include <type_traits>
 
 #include "service/manager/uBrowserSettingsCalls.h"
@@ -16,6 +17,59 @@ namespace {
 constexpr int kSlotDefault = 873;
 
 }  // namespace
+
+void TDownloadsControls::Make(TCustomForm& aForm, TWinControl* aParent, int aAskTop, int aGroupTop) {
+  DownloadsDirLbl = MakeLabel(aForm, aParent, kLeft, 12);
+  DownloadsDirEdt = MakeEdit(aForm, aParent, kLeft, 34, kInnerWidth - 30);
+  SelectDirBtn = MakeTool(aForm, aParent, kLeft + kInnerWidth - 24, 34);
+  AskForDownloadDirChk = MakeCheck(aForm, aParent, kLeft, aAskTop, kInnerWidth);
+  EDMGb = MakeGroup(aForm, aParent, aGroupTop, 176);
+  UseEDMChk = MakeCheck(aForm, EDMGb, 10, 20, 400);
+  UseEDMChk->OnClick = [this](TObject*) { UpdateEDMControls(); };
+  EDMLbl = MakeLabel(aForm, EDMGb, 10, 46);
+  EDMEdt = MakeEdit(aForm, EDMGb, 10, 68, 380);
+  SelectEDMBtn = MakeTool(aForm, EDMGb, 398, 68);
+  ParametersLbl = MakeLabel(aForm, EDMGb, 10, 100);
+  ParametersEdt = MakeEdit(aForm, EDMGb, 10, 122, 380);
+  ParametersEdt->SetText(QStringLiteral("%s"));
+  URLParamLbl = MakeLabel(aForm, EDMGb, 10, 148);
+  URLParamLbl->SetCaption(QStringLiteral("(%s = URL)"));
+}
+
+void TDownloadsControls::Translate() {
+  DownloadsDirLbl->SetCaption(T(913));
+  SelectDirBtn->SetHint(T(0));
+  AskForDownloadDirChk->SetCaption(T(914));
+  EDMGb->SetCaption(Padded(1753));
+  UseEDMChk->SetCaption(T(1752));
+  EDMLbl->SetCaption(T(1755));
+  SelectEDMBtn->SetHint(T(1754));
+  ParametersLbl->SetCaption(T(1756));
+}
+
+void TDownloadsControls::UpdateEDMControls() {
+  const bool Use = UseEDMChk->Checked();
+  for (TWinControl* Control : std::initializer_list<TWinControl*>{EDMLbl, EDMEdt, SelectEDMBtn, ParametersLbl,
+                                                                  ParametersEdt, URLParamLbl})
+    Control->SetEnabled(Use);
+}
+
+void TDownloadsControls::Load(TDMSettings& aSettings) {
+  DownloadsDirEdt->SetText(aSettings.DownloadsDir());
+  AskForDownloadDirChk->SetChecked(aSettings.AskForDownloadDir());
+  UseEDMChk->SetChecked(aSettings.UseEDM());
+  EDMEdt->SetText(aSettings.EDMExecutable());
+  ParametersEdt->SetText(aSettings.EDMParameters());
+  UpdateEDMControls();
+}
+
+void TDownloadsControls::Save(TDMSettings& aSettings) {
+  aSettings.SetDownloadsDir(DownloadsDirEdt->Text());
+  aSettings.SetAskForDownloadDir(AskForDownloadDirChk->Checked());
+  aSettings.SetUseEDM(UseEDMChk->Checked());
+  aSettings.SetEDMExecutable(EDMEdt->Text());
+  aSettings.SetEDMParameters(ParametersEdt->Text());
+}
 
 void TAdBlockerPage::Make(TCustomForm& aForm, TGenericTabPage* aPage) {
   TPanel* P = PageBody(aForm, aPage);

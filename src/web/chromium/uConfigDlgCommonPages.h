@@ -18,8 +18,34 @@ class TCustomForm;
 class TDMSettings;
 class TGenericTabPage;
 class TRadioGroup;
+class TWinControl;
 
 namespace configdlg {
+
+// The downloads folder with its chooser button and question, and the external
+// download manager's group, whose program and parameter controls are usable
+// only while its box is checked.
+struct TDownloadsControls {
+  TLabel* DownloadsDirLbl = nullptr;
+  TEdit* DownloadsDirEdt = nullptr;
+  TSpeedButton* SelectDirBtn = nullptr;
+  TCheckBox* AskForDownloadDirChk = nullptr;
+  TGroupBox* EDMGb = nullptr;
+  TCheckBox* UseEDMChk = nullptr;
+  TLabel* EDMLbl = nullptr;
+  TEdit* EDMEdt = nullptr;
+  TSpeedButton* SelectEDMBtn = nullptr;
+  TLabel* ParametersLbl = nullptr;
+  TEdit* ParametersEdt = nullptr;
+  TLabel* URLParamLbl = nullptr;
+
+  // On aParent: the question at aAskTop, the group at aGroupTop.
+  void Make(TCustomForm& aForm, TWinControl* aParent, int aAskTop, int aGroupTop);
+  void Translate();
+  void UpdateEDMControls();
+  void Load(TDMSettings& aSettings);
+  void Save(TDMSettings& aSettings);
+};
 
 // The host list and its six buttons: add, remove, edit, import, save, clear.
 struct TAdBlockerPage {

@@ -39,7 +39,7 @@ TWV2ConfigDlg::TWV2ConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
   CreateDataBasePage();
   CreateSecurityPage();
   AdBlocker.Make(*this, AdBlockerTp);
-  CreateDownloadsPage();
+  Downloads.Make(*this, configdlg::PageBody(*this, DownloadsTp), 66, 98);
   CreatePDFPrintingPage();
   Tabs.Make(*this, TabsTp);
   SpeedDial.Make(*this, SpeedDialTp);
@@ -80,7 +80,7 @@ void TWV2ConfigDlg::LoadButtonImages() {
   // would end with that call, before the loop below reads it.
   const std::pair<int, std::vector<TSpeedButton*>> Icons[] = {
       {31, {ClearBrowsingHistoryBtn, AdBlocker.ClearHostBtn}},
-      {111, {SelectDirBtn, SelectEDMBtn, AdBlocker.ImportHostFileBtn, SpeedDial.ImageBkgBtn}},
+      {111, {Downloads.SelectDirBtn, Downloads.SelectEDMBtn, AdBlocker.ImportHostFileBtn, SpeedDial.ImageBkgBtn}},
       {4, {AdBlocker.AddHostBtn, Tabs.AddStartupBtn}},
       {178, {AdBlocker.RemoveHostBtn, Tabs.RemoveStartupBtn}},
       {156, {AdBlocker.EditHostBtn, Tabs.EditStartupBtn}},
@@ -116,9 +116,8 @@ void TWV2ConfigDlg::WireHandlers() {
   Bind(PhishtankCheckBtn->OnClick, &TWV2ConfigDlg::PhishtankCheckBtnClick);
   Bind(AllowedDomainsBtn->OnClick, &TWV2ConfigDlg::AllowedDomainsBtnClick);
   Bind(ClearBrowsingHistoryBtn->OnClick, &TWV2ConfigDlg::ClearBrowsingHistoryBtnClick);
-  Bind(SelectDirBtn->OnClick, &TWV2ConfigDlg::SelectDirBtnClick);
-  Bind(UseEDMChk->OnClick, &TWV2ConfigDlg::UseEDMChkClick);
-  Bind(SelectEDMBtn->OnClick, &TWV2ConfigDlg::SelectEDMBtnClick);
+  Bind(Downloads.SelectDirBtn->OnClick, &TWV2ConfigDlg::SelectDirBtnClick);
+  Bind(Downloads.SelectEDMBtn->OnClick, &TWV2ConfigDlg::SelectEDMBtnClick);
   Bind(AdBlocker.AddHostBtn->OnClick, &TWV2ConfigDlg::AddHostBtnClick);
   Bind(AdBlocker.RemoveHostBtn->OnClick, &TWV2ConfigDlg::RemoveHostBtnClick);
   Bind(AdBlocker.EditHostBtn->OnClick, &TWV2ConfigDlg::EditHostBtnClick);
@@ -132,7 +131,7 @@ void TWV2ConfigDlg::WireHandlers() {
   Bind(Tabs.StartupPagesLb->OnDblClick, &TWV2ConfigDlg::EditStartupBtnClick);
   const auto KeyFilter = [this](TObject* Sender, QChar& Key) { HomePageEdtKeyPress(Sender, Key); };
   for (TCustomEdit* Edit : std::initializer_list<TCustomEdit*>{
-           HomePageEdt, ProxyServerEdt, UserAgentEdt, DownloadsDirEdt, EDMEdt, ParametersEdt, LeftMarginEdt,
+           HomePageEdt, ProxyServerEdt, UserAgentEdt, Downloads.DownloadsDirEdt, Downloads.EDMEdt, Downloads.ParametersEdt, LeftMarginEdt,
            TopMarginEdt, RightMarginEdt, BottomMarginEdt})
     Edit->OnKeyPress = KeyFilter;
 }
@@ -157,21 +156,12 @@ void TWV2ConfigDlg::UpdateProxyControls() {
 
 void TWV2ConfigDlg::UserAgentCmbChange(TObject*) { configdlg::FollowUserAgentChoice(*UserAgentCmb, *UserAgentEdt); }
 
-void TWV2ConfigDlg::UseEDMChkClick(TObject*) { UpdateEDMControls(); }
-
-void TWV2ConfigDlg::UpdateEDMControls() {
-  const bool Use = UseEDMChk->Checked();
-  for (TWinControl* Control : std::initializer_list<TWinControl*>{EDMLbl, EDMEdt, SelectEDMBtn, ParametersLbl,
-                                                                  ParametersEdt, URLParamLbl})
-    Control->SetEnabled(Use);
-}
-
 void TWV2ConfigDlg::SelectDirBtnClick(TObject*) {
-  configdlg::ChooseFolder(*DirectorySelector1, SelectDirBtn->Hint(), *DownloadsDirEdt);
+  configdlg::ChooseFolder(*DirectorySelector1, Downloads.SelectDirBtn->Hint(), *Downloads.DownloadsDirEdt);
 }
 
 void TWV2ConfigDlg::SelectEDMBtnClick(TObject*) {
-  configdlg::ChooseDownloadManager(*OpenDialog1, Handle(), *EDMEdt, *ParametersEdt);
+  configdlg::ChooseDownloadManager(*OpenDialog1, Handle(), *Downloads.EDMEdt, *Downloads.ParametersEdt);
 }
 
 configdlg::TListEditor TWV2ConfigDlg::HostsEditor() {

@@ -59,7 +59,6 @@ class TWV2ConfigDlg : public TChildFormEx {
   void HomePageEdtKeyPress(TObject* Sender, QChar& aKey);
   void ProxyTypeCbChange(TObject* Sender);
   void UserAgentCmbChange(TObject* Sender);
-  void UseEDMChkClick(TObject* Sender);
   void SelectDirBtnClick(TObject* Sender);
   void SelectEDMBtnClick(TObject* Sender);
   void AddHostBtnClick(TObject* Sender);
@@ -159,18 +158,7 @@ class TWV2ConfigDlg : public TChildFormEx {
   configdlg::TAdBlockerPage AdBlocker;
 
   // Downloads.
-  TLabel* DownloadsDirLbl = nullptr;
-  TEdit* DownloadsDirEdt = nullptr;
-  TSpeedButton* SelectDirBtn = nullptr;
-  TCheckBox* AskForDownloadDirChk = nullptr;
-  TGroupBox* EDMGb = nullptr;
-  TCheckBox* UseEDMChk = nullptr;
-  TLabel* EDMLbl = nullptr;
-  TEdit* EDMEdt = nullptr;
-  TSpeedButton* SelectEDMBtn = nullptr;
-  TLabel* ParametersLbl = nullptr;
-  TEdit* ParametersEdt = nullptr;
-  TLabel* URLParamLbl = nullptr;
+  configdlg::TDownloadsControls Downloads;
 
   // PDF printing.
   TLabel* OrientationLbl = nullptr;
@@ -206,7 +194,6 @@ class TWV2ConfigDlg : public TChildFormEx {
   void CreateNetworkPage();
   void CreateDataBasePage();
   void CreateSecurityPage();
-  void CreateDownloadsPage();
   void CreatePDFPrintingPage();
   void WireHandlers();
   void LoadButtonImages();
@@ -216,7 +203,6 @@ class TWV2ConfigDlg : public TChildFormEx {
   void TranslateGeneralPage();
   void TranslateNetworkPage();
   void TranslateSecurityPage();
-  void TranslateDownloadsPage();
   void TranslatePDFPrintingPage();
 
   // Loading and storing (uWV2ConfigDlgValues.cpp); a page's steps end at its
@@ -227,17 +213,14 @@ class TWV2ConfigDlg : public TChildFormEx {
   void LoadNetworkPage(TDMSettings& S);
   [[nodiscard]] bool LoadAdBlockerPage();
   void LoadSecurityPage(TDMSettings& S);
-  void LoadDownloadsPage(TDMSettings& S);
   void LoadPDFPrintingPage(TDMSettings& S);
   void SaveGeneralPage(TDMSettings& S);
   void SaveNetworkPage(TDMSettings& S);
   [[nodiscard]] bool SaveAdBlockerPage();
   void SaveSecurityPage(TDMSettings& S);
-  void SaveDownloadsPage(TDMSettings& S);
   void SavePDFPrintingPage(TDMSettings& S);
   // The controls that follow others.
   void UpdateProxyControls();
-  void UpdateEDMControls();
 
   configdlg::TListEditor HostsEditor();
   configdlg::TListEditor StartupPagesEditor();

@@ -86,24 +86,6 @@ void TWV2ConfigDlg::CreateSecurityPage() {
   LabelledList(*this, P, Top, DeleteCacheLbl, DeleteCacheCb);
 }
 
-void TWV2ConfigDlg::CreateDownloadsPage() {
-  TPanel* P = PageBody(*this, DownloadsTp);
-  DownloadsDirLbl = MakeLabel(*this, P, kLeft, 12);
-  DownloadsDirEdt = MakeEdit(*this, P, kLeft, 34, kInnerWidth - 30);
-  SelectDirBtn = MakeTool(*this, P, kLeft + kInnerWidth - 24, 34);
-  AskForDownloadDirChk = MakeCheck(*this, P, kLeft, 66, kInnerWidth);
-  EDMGb = MakeGroup(*this, P, 98, 176);
-  UseEDMChk = MakeCheck(*this, EDMGb, 10, 20, 400);
-  EDMLbl = MakeLabel(*this, EDMGb, 10, 46);
-  EDMEdt = MakeEdit(*this, EDMGb, 10, 68, 380);
-  SelectEDMBtn = MakeTool(*this, EDMGb, 398, 68);
-  ParametersLbl = MakeLabel(*this, EDMGb, 10, 100);
-  ParametersEdt = MakeEdit(*this, EDMGb, 10, 122, 380);
-  ParametersEdt->SetText(QStringLiteral("%s"));
-  URLParamLbl = MakeLabel(*this, EDMGb, 10, 148);
-  URLParamLbl->SetCaption(QStringLiteral("(%s = URL)"));
-}
-
 void TWV2ConfigDlg::CreatePDFPrintingPage() {
   TPanel* P = PageBody(*this, PDFPrintingTp);
   int Top = 12;

@@ -23,7 +23,8 @@ void TWV2ConfigDlg::UpdateTranslation() {
   TranslateSecurityPage();
   AdBlockerTp->SetTabCaption(T(1597));
   AdBlocker.Translate();
-  TranslateDownloadsPage();
+  DownloadsTp->SetTabCaption(T(869));
+  Downloads.Translate();
   TranslatePDFPrintingPage();
   TabsTp->SetTabCaption(T(1640));
   Tabs.Translate();
@@ -86,18 +87,6 @@ void TWV2ConfigDlg::TranslateSecurityPage() {
   ClearBrowsingHistoryBtn->SetHint(T(900));
   DeleteCacheLbl->SetCaption(T(1425));
   FillSlots(*DeleteCacheCb, {1456, 1457, 1458, 1459, 1460, 1461, 1462, 1463});
-}
-
-void TWV2ConfigDlg::TranslateDownloadsPage() {
-  DownloadsTp->SetTabCaption(T(869));
-  DownloadsDirLbl->SetCaption(T(913));
-  SelectDirBtn->SetHint(T(0));
-  AskForDownloadDirChk->SetCaption(T(914));
-  EDMGb->SetCaption(Padded(1753));
-  UseEDMChk->SetCaption(T(1752));
-  EDMLbl->SetCaption(T(1755));
-  SelectEDMBtn->SetHint(T(1754));
-  ParametersLbl->SetCaption(T(1756));
 }
 
 void TWV2ConfigDlg::TranslatePDFPrintingPage() {

@@ -22,7 +22,7 @@ void TWV2ConfigDlg::LoadValues() {
   LoadNetworkPage(*S);
   (void)LoadAdBlockerPage();
   LoadSecurityPage(*S);
-  LoadDownloadsPage(*S);
+  Downloads.Load(*S);
   LoadPDFPrintingPage(*S);
   (void)Tabs.Load(*S, Calls());
   SpeedDial.Controls().Load(*S);
@@ -35,7 +35,7 @@ void TWV2ConfigDlg::SaveValues() {
   SaveNetworkPage(*S);
   (void)SaveAdBlockerPage();
   SaveSecurityPage(*S);
-  SaveDownloadsPage(*S);
+  Downloads.Save(*S);
   SavePDFPrintingPage(*S);
   (void)Tabs.Save(*S, Calls(), FModifiedStartupPages);
   SpeedDial.Controls().Save(*S);
@@ -146,23 +146,6 @@ void TWV2ConfigDlg::SaveSecurityPage(TDMSettings& S) {
   S.SetWV2WBDeleteCacheFreq(DeleteCacheCb->ItemIndex());
   if (PhishTankChanged)
     if (IBrowserConfigCalls* Manager = Calls()) Manager->AddSafeBrowsingJobs();
-}
-
-void TWV2ConfigDlg::LoadDownloadsPage(TDMSettings& S) {
-  DownloadsDirEdt->SetText(S.DownloadsDir());
-  AskForDownloadDirChk->SetChecked(S.AskForDownloadDir());
-  UseEDMChk->SetChecked(S.UseEDM());
-  EDMEdt->SetText(S.EDMExecutable());
-  ParametersEdt->SetText(S.EDMParameters());
-  UpdateEDMControls();
-}
-
-void TWV2ConfigDlg::SaveDownloadsPage(TDMSettings& S) {
-  S.SetDownloadsDir(DownloadsDirEdt->Text());
-  S.SetAskForDownloadDir(AskForDownloadDirChk->Checked());
-  S.SetUseEDM(UseEDMChk->Checked());
-  S.SetEDMExecutable(EDMEdt->Text());
-  S.SetEDMParameters(ParametersEdt->Text());
 }
 
 void TWV2ConfigDlg::LoadPDFPrintingPage(TDMSettings& S) {

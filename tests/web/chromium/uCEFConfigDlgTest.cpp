@@ -196,8 +196,8 @@ TEST_F(CEFConfigDlg, AMissingDownloadManagerFileChangesNeitherEdit) {
   Run([&](TCEFConfigDlg& Dialog) {
     Service->FileAnswers = {QStringLiteral("/nonexistent-quill-test-data/edm.exe")};
     Dialog.SelectEDMBtnClick(nullptr);
-    EXPECT_EQ(Dialog.EDMEdt->Text(), QStringLiteral("/opt/edm/edm"));
-    EXPECT_EQ(Dialog.ParametersEdt->Text(), QStringLiteral("-u %s"));
+    EXPECT_EQ(Dialog.Downloads.EDMEdt->Text(), QStringLiteral("/opt/edm/edm"));
+    EXPECT_EQ(Dialog.Downloads.ParametersEdt->Text(), QStringLiteral("-u %s"));
   });
 }
 
@@ -225,11 +225,11 @@ TEST_F(CEFConfigDlg, TheControlsThatFollowOthers) {
     EXPECT_FALSE(Dialog.GPURasterizerChk->Enabled());
     Dialog.EnableHardwareAccelerationChk->SetChecked(true);
     EXPECT_TRUE(Dialog.GPURasterizerChk->Enabled());
-    Dialog.UseEDMChk->SetChecked(false);
-    EXPECT_FALSE(Dialog.EDMEdt->Enabled());
-    EXPECT_FALSE(Dialog.URLParamLbl->Enabled());
-    Dialog.UseEDMChk->SetChecked(true);
-    EXPECT_TRUE(Dialog.SelectEDMBtn->Enabled());
+    Dialog.Downloads.UseEDMChk->SetChecked(false);
+    EXPECT_FALSE(Dialog.Downloads.EDMEdt->Enabled());
+    EXPECT_FALSE(Dialog.Downloads.URLParamLbl->Enabled());
+    Dialog.Downloads.UseEDMChk->SetChecked(true);
+    EXPECT_TRUE(Dialog.Downloads.SelectEDMBtn->Enabled());
     Dialog.SpeedDial.ImageBkgRbtn->SetChecked(true);
     EXPECT_FALSE(Dialog.SpeedDial.DefaultBkgRbtn->Checked());
     EXPECT_FALSE(Dialog.SpeedDial.ColorBkgRbt->Checked());

@@ -281,7 +281,7 @@ TEST_F(WV2ConfigDlgLists, WithoutTheCentralObjectNothingIsLoadedOrStored) {
   Settings().SetHomePage(QStringLiteral("https://kept.example/"));
   EXPECT_TRUE(Run([](TWV2ConfigDlg& Dialog) {
     EXPECT_EQ(Dialog.HomePageEdt->Text(), QString());
-    EXPECT_EQ(Dialog.ParametersEdt->Text(), QStringLiteral("%s")) << "the form's default";
+    EXPECT_EQ(Dialog.Downloads.ParametersEdt->Text(), QStringLiteral("%s")) << "the form's default";
     EXPECT_EQ(Dialog.SpeedDial.TransparencyEdt->Value(), 120);
     Dialog.ClearBrowsingHistoryBtnClick(nullptr);
     EXPECT_FALSE(Dialog.Busy());

@@ -233,8 +233,8 @@ TEST_F(WV2ConfigDlg, EveryCheckBoxLoadsAndStoresItsSetting) {
       {[](TWV2ConfigDlg& D) { return D.RememberLoginChk; }, &TDMSettings::WV2WBLoginInfoAutoFill, &TDMSettings::SetWV2WBLoginInfoAutoFill},
       {[](TWV2ConfigDlg& D) { return D.RememberGenericInfoChk; }, &TDMSettings::WV2WBGenericInfoAutoFill,
        &TDMSettings::SetWV2WBGenericInfoAutoFill},
-      {[](TWV2ConfigDlg& D) { return D.AskForDownloadDirChk; }, &TDMSettings::AskForDownloadDir, &TDMSettings::SetAskForDownloadDir},
-      {[](TWV2ConfigDlg& D) { return D.UseEDMChk; }, &TDMSettings::UseEDM, &TDMSettings::SetUseEDM},
+      {[](TWV2ConfigDlg& D) { return D.Downloads.AskForDownloadDirChk; }, &TDMSettings::AskForDownloadDir, &TDMSettings::SetAskForDownloadDir},
+      {[](TWV2ConfigDlg& D) { return D.Downloads.UseEDMChk; }, &TDMSettings::UseEDM, &TDMSettings::SetUseEDM},
       {[](TWV2ConfigDlg& D) { return D.PrintBackgroundChk; }, &TDMSettings::WV2WBbackgrounds_enabled,
        &TDMSettings::SetWV2WBbackgrounds_enabled},
       {[](TWV2ConfigDlg& D) { return D.PrintHeadFootChk; }, &TDMSettings::WV2WBheader_footer_enabled,
@@ -336,12 +336,12 @@ TEST_F(WV2ConfigDlg, TheDownloadManagerControls) {
   Settings().SetUseEDM(false);
   EXPECT_TRUE(Run([&](TWV2ConfigDlg& Dialog) {
     for (TWinControl* Control : std::initializer_list<TWinControl*>{
-             Dialog.EDMLbl, Dialog.EDMEdt, Dialog.SelectEDMBtn, Dialog.ParametersLbl, Dialog.ParametersEdt,
-             Dialog.URLParamLbl})
+             Dialog.Downloads.EDMLbl, Dialog.Downloads.EDMEdt, Dialog.Downloads.SelectEDMBtn, Dialog.Downloads.ParametersLbl, Dialog.Downloads.ParametersEdt,
+             Dialog.Downloads.URLParamLbl})
       EXPECT_FALSE(Control->Enabled());
-    Dialog.UseEDMChk->SetChecked(true);
-    EXPECT_TRUE(Dialog.EDMEdt->Enabled());
-    EXPECT_TRUE(Dialog.URLParamLbl->Enabled());
+    Dialog.Downloads.UseEDMChk->SetChecked(true);
+    EXPECT_TRUE(Dialog.Downloads.EDMEdt->Enabled());
+    EXPECT_TRUE(Dialog.Downloads.URLParamLbl->Enabled());
     Service->FileAnswers = {Manager};
     Dialog.SelectEDMBtnClick(nullptr);
     Dialog.OKBtn->PerformClick();
