@@ -402,7 +402,10 @@ TEST_F(WV2ConfigDlg, EveryPageDrawsItself) {
   const char* Names[] = {"general", "network", "database", "security", "adblocker",
                          "downloads", "pdf", "tabs", "speeddial"};
   Settings().SetWV2WBProxyType(3);
+  Settings().SetWV2WBProxyServer(QStringLiteral("proxy.example"));
+  Settings().SetDownloadsDir(QStringLiteral("/home/user/Downloads"));
   Settings().SetUseEDM(true);
+  Settings().SetEDMExecutable(QStringLiteral("/usr/bin/uget-gtk"));
   Run([&](TWV2ConfigDlg& Dialog) {
     Dialog.AdBlocker.HostsLb->SetItems({QStringLiteral("ads.example"), QStringLiteral("tracker.example")});
     for (int Page = 0; Page < 9; ++Page) {
