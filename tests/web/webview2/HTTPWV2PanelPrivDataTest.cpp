@@ -12,6 +12,7 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/Messages.h"
+#include "service/manager/uDownloadManager.h"
 #include "storage/core/StorageTestSupport.h"
 #include "storage/core/uCacheDBThread.h"
 #include "storage/core/uMessageNumbers.h"
@@ -175,6 +176,20 @@ TEST_F(HTTPWV2PanelPrivData, TheBarsCheckMarksFollowTheBrowser) {
 TEST_F(HTTPWV2PanelPrivData, AConfirmedSettingsDialogIsAppliedEverywhere) {
   THTTPWV2Panel& Tab = Browsing();
   Settings().SetHomePage(QStringLiteral("https://home.example/"));
+  // A stored speed-dial cell, so that a reload of the speed dial is told to the program.
+  ASSERT_TRUE(Manager()->UpdateSpeedDialInfo(0, QStringLiteral("https://dial.example.test/"),
+                                             QStringLiteral("Dial"), nullptr, nullptr, nullptr, 0));
+  ASSERT_TRUE(RunQtUntil(
+      [&] {
+        return !SQLiteCli(Folders->DataFolder() + QStringLiteral("bookmarks.db"),
+                          QStringLiteral("SELECT spd_uri FROM speeddial;"))
+                    .trimmed()
+                    .isEmpty();
+      },
+      kPatienceMs));
+  // Shared with the handler, which a late answer may still call after the test.
+  const auto Reloads = std::make_shared<int>(0);
+  Manager()->OnRefreshSpeedDial = [Reloads](TDownloadManager*) { ++*Reloads; };
   for (const bool Confirm : {false, true}) {
     SCOPED_TRACE(Confirm);
     const int Applied = ModuleForm->UpdateAllCfgCalls;
@@ -196,6 +211,10 @@ TEST_F(HTTPWV2PanelPrivData, AConfirmedSettingsDialogIsAppliedEverywhere) {
               Confirm ? QStringLiteral("https://other.example/") : QStringLiteral("https://home.example/"));
     ASSERT_EQ(BoxCount(), Before + (Confirm ? 1 : 0));
     if (Confirm) {
+      // The bookmarks thread answers in order: a reload asked by the cancelled
+      // dialog would have come first.
+      ASSERT_TRUE(PumpUntil([&] { return *Reloads > 0; }));
+      EXPECT_EQ(*Reloads, 1);
       EXPECT_EQ(Dialogs->Boxes.back().Title, Tr(1258));
       EXPECT_EQ(LastBox(), Tr(1256) + QStringLiteral("\r\n\r\n") + Tr(1257));
     }
