@@ -150,8 +150,8 @@ void TCEFConfigDlg::WireHandlers() {
   const auto Bind = [this](TNotifyEvent& aEvent, void (TCEFConfigDlg::*aHandler)(TObject*)) {
     aEvent = [this, aHandler](TObject* Sender) { (this->*aHandler)(Sender); };
   };
-  Bind(SearchEngineCmb->OnChange, &TCEFConfigDlg::UserAgentCmbChange);
-  Bind(RenderingEngCb->OnChange, &TCEFConfigDlg::UserAgentCmbChange);
+  Bind(Choices.SearchEngineCmb->OnChange, &TCEFConfigDlg::UserAgentCmbChange);
+  Bind(Choices.RenderingEngCb->OnChange, &TCEFConfigDlg::UserAgentCmbChange);
   Bind(UserAgentCmb->OnChange, &TCEFConfigDlg::UserAgentCmbChange);
   Bind(EnableHardwareAccelerationChk->OnClick, &TCEFConfigDlg::EnableHardwareAccelerationChkClick);
   Bind(DefaultProgramsBtn->OnClick, &TCEFConfigDlg::DefaultProgramsBtnClick);
@@ -208,9 +208,9 @@ void TCEFConfigDlg::WireHandlers() {
                                          unsigned Action) { DrawProtocolItem(Index, Rect, State, Action); };
   const auto KeyFilter = [this](TObject* Sender, QChar& Key) { HomePageEdtKeyPress(Sender, Key); };
   for (TCustomEdit* Edit : std::initializer_list<TCustomEdit*>{
-           HomePageEdt, UserAgentEdt, ProxyServerEdt, ProxyUsernameEdt, ProxyPasswordEdt, AllowedPortsEdt,
-           TorProxyServerEdt, TorProxyUsernameEdt, TorProxyPasswordEdt, Downloads.DownloadsDirEdt, Downloads.EDMEdt, Downloads.ParametersEdt,
-           LeftMarginEdt, TopMarginEdt, RightMarginEdt, BottomMarginEdt})
+           Choices.HomePageEdt, UserAgentEdt, ProxyServerEdt, ProxyUsernameEdt, ProxyPasswordEdt, AllowedPortsEdt,
+           TorProxyServerEdt, TorProxyUsernameEdt, TorProxyPasswordEdt, Downloads.DownloadsDirEdt, Downloads.EDMEdt,
+           Downloads.ParametersEdt, LeftMarginEdt, TopMarginEdt, RightMarginEdt, BottomMarginEdt})
     Edit->OnKeyPress = KeyFilter;
 }
 

@@ -156,12 +156,7 @@ class TCEFConfigDlg : public TChildFormEx {
 
   // General.
   TScrollBox* GeneralSb = nullptr;
-  TLabel* HomePageLbl = nullptr;
-  TEdit* HomePageEdt = nullptr;
-  TLabel* SearchEngineLbl = nullptr;
-  TComboBox* SearchEngineCmb = nullptr;
-  TLabel* RenderingEngLbl = nullptr;
-  TComboBox* RenderingEngCb = nullptr;
+  configdlg::TBrowserChoices Choices;
   TLabel* WebGLLbl = nullptr;
   TComboBox* WebGLCb = nullptr;
   TLabel* JavascriptLbl = nullptr;

@@ -18,17 +18,7 @@ void TCEFConfigDlg::CreateGeneralPage() {
   GeneralSb->SetColor(clWhite);
   TWinControl* P = GeneralSb;
   int Top = 12;
-  HomePageLbl = MakeLabel(*this, P, kLeft, Top);
-  HomePageEdt = MakeEdit(*this, P, kFieldLeft, Top, kFieldWidth);
-  Top += kRow;
-  LabelledList(*this, P, Top, SearchEngineLbl, SearchEngineCmb);
-  for (const char* Name : {"Quillmere web search", "Google", "Bing", "Yandex", "Baidu", "Yahoo", "DuckDuckGo",
-                           "StartPage", "Qwant"})
-    SearchEngineCmb->AddItem(QString::fromLatin1(Name));
-  LabelledList(*this, P, Top, RenderingEngLbl, RenderingEngCb);
-  for (const char* Name : {"Quillmere", "Trident (IE)", "Blink (Chromium Embedded Framework)",
-                           "Blink (WebView2 Runtime)"})
-    RenderingEngCb->AddItem(QString::fromLatin1(Name));
+  Choices.Make(*this, P, Top);
   LabelledList(*this, P, Top, WebGLLbl, WebGLCb);
   LabelledList(*this, P, Top, JavascriptLbl, JavascriptCb);
   LabelledList(*this, P, Top, LoadImagesLbl, LoadImagesCb);

@@ -46,9 +46,7 @@ void TCEFConfigDlg::UpdateTranslation() {
 
 void TCEFConfigDlg::TranslateGeneralPage() {
   GeneralTp->SetTabCaption(T(780));
-  HomePageLbl->SetCaption(T(871));
-  SearchEngineLbl->SetCaption(T(1343));
-  RenderingEngLbl->SetCaption(T(1491));
+  Choices.Translate();
   WebGLLbl->SetCaption(T(1409));
   FillTriState(*WebGLCb);
   JavascriptLbl->SetCaption(T(1410));

@@ -8,7 +8,6 @@
 #include "foundation/uLocaleFormats.h"
 #include "foundation/uLocaleInfo.h"
 #include "foundation/uNumberConversions.h"
-#include "foundation/uStartUpFlags.h"
 #include "foundation/uUnitConversions.h"
 #include "service/manager/uBrowserConfigCalls.h"
 #include "service/manager/uManagerSettings.h"
@@ -19,8 +18,6 @@
 
 namespace {
 
-// The engine numbers of the items of RenderingEngCb.
-constexpr int kEngineOwn = 0, kEngineIE = 1, kEngineChromium = 2, kEngineWebView2 = 4;
 constexpr int kTorProxyType = 100;
 constexpr int kTorProxyItem = 4;
 constexpr int kFontSizeOffset = 6;
@@ -73,14 +70,7 @@ void TCEFConfigDlg::SaveValues() {
 void TCEFConfigDlg::LoadGeneralPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  HomePageEdt->SetText(S->HomePage());
-  SetPlainIndex(*SearchEngineCmb, S->DefaultSearchEngine());
-  switch (S->DefaultWebBrowserEngine()) {
-    case kEngineOwn: RenderingEngCb->SetItemIndex(0); break;
-    case kEngineIE: RenderingEngCb->SetItemIndex(1); break;
-    case kEngineWebView2: RenderingEngCb->SetItemIndex(3); break;
-    default: RenderingEngCb->SetItemIndex(2); break;
-  }
+  Choices.Load(*S);
   SetComboIndex(*WebGLCb, S->CEFWBWebgl());
   SetComboIndex(*JavascriptCb, S->CEFWBJavascript());
   SetComboIndex(*LoadImagesCb, S->CEFWBImageLoading());
@@ -104,14 +94,7 @@ void TCEFConfigDlg::LoadGeneralPage() {
 void TCEFConfigDlg::SaveGeneralPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  S->SetHomePage(HomePageEdt->Text());
-  S->SetDefaultSearchEngine(PlainIndexOr(*SearchEngineCmb, S->DefaultSearchEngine()));
-  switch (RenderingEngCb->ItemIndex()) {
-    case 0: S->SetDefaultWebBrowserEngine(kEngineOwn); break;
-    case 1: S->SetDefaultWebBrowserEngine(PortableMode() ? kEngineChromium : kEngineIE); break;
-    case 3: S->SetDefaultWebBrowserEngine(kEngineWebView2); break;
-    default: S->SetDefaultWebBrowserEngine(kEngineChromium); break;
-  }
+  Choices.Save(*S);
   S->SetCEFWBWebgl(WebGLCb->ItemIndex());
   S->SetCEFWBJavascript(JavascriptCb->ItemIndex());
   S->SetCEFWBImageLoading(LoadImagesCb->ItemIndex());

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <type_traits>
 
+#include "foundation/uStartUpFlags.h"
 #include "service/manager/uBrowserSettingsCalls.h"
 #include "service/settings/uDMSettings.h"
 #include "ui/tabs/uGenericTabHeader.h"
@@ -15,8 +16,53 @@ namespace configdlg {
 namespace {
 
 constexpr int kSlotDefault = 873;
+// The engine numbers of the default-engine items.
+constexpr int kEngineOwn = 0, kEngineIE = 1, kEngineChromium = 2, kEngineWebView2 = 4;
 
 }  // namespace
+
+void TBrowserChoices::Make(TCustomForm& aForm, TWinControl* aParent, int& aTop) {
+  HomePageLbl = MakeLabel(aForm, aParent, kLeft, aTop);
+  HomePageEdt = MakeEdit(aForm, aParent, kFieldLeft, aTop, kFieldWidth);
+  aTop += kRow;
+  LabelledList(aForm, aParent, aTop, SearchEngineLbl, SearchEngineCmb);
+  for (const char* Name : {"Quillmere web search", "Google", "Bing", "Yandex", "Baidu", "Yahoo", "DuckDuckGo",
+                           "StartPage", "Qwant"})
+    SearchEngineCmb->AddItem(QString::fromLatin1(Name));
+  LabelledList(aForm, aParent, aTop, RenderingEngLbl, RenderingEngCb);
+  for (const char* Name : {"Quillmere", "Trident (IE)", "Blink (Chromium Embedded Framework)",
+                           "Blink (WebView2 Runtime)"})
+    RenderingEngCb->AddItem(QString::fromLatin1(Name));
+}
+
+void TBrowserChoices::Translate() {
+  HomePageLbl->SetCaption(T(871));
+  SearchEngineLbl->SetCaption(T(1343));
+  RenderingEngLbl->SetCaption(T(1491));
+}
+
+void TBrowserChoices::Load(TDMSettings& aSettings) {
+  HomePageEdt->SetText(aSettings.HomePage());
+  SetPlainIndex(*SearchEngineCmb, aSettings.DefaultSearchEngine());
+  switch (aSettings.DefaultWebBrowserEngine()) {
+    case kEngineOwn: RenderingEngCb->SetItemIndex(0); break;
+    case kEngineIE: RenderingEngCb->SetItemIndex(1); break;
+    case kEngineWebView2: RenderingEngCb->SetItemIndex(3); break;
+    default: RenderingEngCb->SetItemIndex(2); break;
+  }
+}
+
+void TBrowserChoices::Save(TDMSettings& aSettings) {
+  aSettings.SetHomePage(HomePageEdt->Text());
+  aSettings.SetDefaultSearchEngine(PlainIndexOr(*SearchEngineCmb, aSettings.DefaultSearchEngine()));
+  switch (RenderingEngCb->ItemIndex()) {
+    case 0: aSettings.SetDefaultWebBrowserEngine(kEngineOwn); break;
+    // The portable program has no Internet Explorer tabs to offer.
+    case 1: aSettings.SetDefaultWebBrowserEngine(PortableMode() ? kEngineChromium : kEngineIE); break;
+    case 3: aSettings.SetDefaultWebBrowserEngine(kEngineWebView2); break;
+    default: aSettings.SetDefaultWebBrowserEngine(kEngineChromium); break;
+  }
+}
 
 void TDownloadsControls::Make(TCustomForm& aForm, TWinControl* aParent, int aAskTop, int aGroupTop) {
   DownloadsDirLbl = MakeLabel(aForm, aParent, kLeft, 12);

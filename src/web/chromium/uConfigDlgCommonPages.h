@@ -22,6 +22,24 @@ class TWinControl;
 
 namespace configdlg {
 
+// The first rows of the General page: the start page, the search engine and
+// the default engine (items 0 to 3 for the engines 0, 1, 2 and 4; another stored
+// engine shows item 2; Internet Explorer is stored as Chromium in portable mode).
+struct TBrowserChoices {
+  TLabel* HomePageLbl = nullptr;
+  TEdit* HomePageEdt = nullptr;
+  TLabel* SearchEngineLbl = nullptr;
+  TComboBox* SearchEngineCmb = nullptr;
+  TLabel* RenderingEngLbl = nullptr;
+  TComboBox* RenderingEngCb = nullptr;
+
+  // From aTop on, which moves below the rows.
+  void Make(TCustomForm& aForm, TWinControl* aParent, int& aTop);
+  void Translate();
+  void Load(TDMSettings& aSettings);
+  void Save(TDMSettings& aSettings);
+};
+
 // The downloads folder with its chooser button and question, and the external
 // download manager's group, whose program and parameter controls are usable
 // only while its box is checked.

@@ -95,12 +95,7 @@ class TWV2ConfigDlg : public TChildFormEx {
   TSaveDialog* SaveDialog1 = nullptr;
 
   // General.
-  TLabel* HomePageLbl = nullptr;
-  TEdit* HomePageEdt = nullptr;
-  TLabel* SearchEngineLbl = nullptr;
-  TComboBox* SearchEngineCmb = nullptr;
-  TLabel* RenderingEngLbl = nullptr;
-  TComboBox* RenderingEngCb = nullptr;
+  configdlg::TBrowserChoices Choices;
   TLabel* PopupBlockerLbl = nullptr;
   TComboBox* PopupBlockerCb = nullptr;
   TLabel* JavascriptLbl = nullptr;

@@ -34,9 +34,7 @@ void TWV2ConfigDlg::UpdateTranslation() {
 
 void TWV2ConfigDlg::TranslateGeneralPage() {
   GeneralTp->SetTabCaption(T(780));
-  HomePageLbl->SetCaption(T(871));
-  SearchEngineLbl->SetCaption(T(1343));
-  RenderingEngLbl->SetCaption(T(1491));
+  Choices.Translate();
   PopupBlockerLbl->SetCaption(T(1575));
   FillSlots(*PopupBlockerCb, {1576, 1577, 1578});
   JavascriptLbl->SetCaption(T(1410));

@@ -1,7 +1,6 @@
 // Every control's value from the central object's settings when the dialog
 // shows, and back through the object's setters on OK, page by page. A page's
 // steps end at its first failed call; the other pages go on.
-#include "foundation/uStartUpFlags.h"
 #include "service/manager/uBrowserConfigCalls.h"
 #include "service/manager/uManagerSettings.h"
 #include "web/chromium/uCEFConfigValues.h"
@@ -10,8 +9,6 @@
 
 namespace {
 
-// The engine numbers of the items of RenderingEngCb.
-constexpr int kEngineOwn = 0, kEngineIE = 1, kEngineChromium = 2, kEngineWebView2 = 4;
 
 }  // namespace
 
@@ -42,14 +39,7 @@ void TWV2ConfigDlg::SaveValues() {
 }
 
 void TWV2ConfigDlg::LoadGeneralPage(TDMSettings& S) {
-  HomePageEdt->SetText(S.HomePage());
-  SetPlainIndex(*SearchEngineCmb, S.DefaultSearchEngine());
-  switch (S.DefaultWebBrowserEngine()) {
-    case kEngineOwn: RenderingEngCb->SetItemIndex(0); break;
-    case kEngineIE: RenderingEngCb->SetItemIndex(1); break;
-    case kEngineWebView2: RenderingEngCb->SetItemIndex(3); break;
-    default: RenderingEngCb->SetItemIndex(2); break;
-  }
+  Choices.Load(S);
   SetPlainIndex(*PopupBlockerCb, S.PopUpBlocker());
   SetComboIndex(*JavascriptCb, S.WV2WBJavascript());
   SetPlainIndex(*AutoplayPolicyCb, S.WV2WBAutoplayPolicy());
@@ -64,15 +54,7 @@ void TWV2ConfigDlg::LoadGeneralPage(TDMSettings& S) {
 }
 
 void TWV2ConfigDlg::SaveGeneralPage(TDMSettings& S) {
-  S.SetHomePage(HomePageEdt->Text());
-  S.SetDefaultSearchEngine(PlainIndexOr(*SearchEngineCmb, S.DefaultSearchEngine()));
-  switch (RenderingEngCb->ItemIndex()) {
-    case 0: S.SetDefaultWebBrowserEngine(kEngineOwn); break;
-    // The portable program has no Internet Explorer tabs to offer.
-    case 1: S.SetDefaultWebBrowserEngine(PortableMode() ? kEngineChromium : kEngineIE); break;
-    case 3: S.SetDefaultWebBrowserEngine(kEngineWebView2); break;
-    default: S.SetDefaultWebBrowserEngine(kEngineChromium); break;
-  }
+  Choices.Save(S);
   S.SetPopUpBlocker(static_cast<quint8>(PlainIndexOr(*PopupBlockerCb, S.PopUpBlocker())));
   S.SetWV2WBJavascript(JavascriptCb->ItemIndex());
   S.SetWV2WBAutoplayPolicy(PlainIndexOr(*AutoplayPolicyCb, S.WV2WBAutoplayPolicy()));

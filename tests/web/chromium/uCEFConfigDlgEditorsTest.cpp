@@ -244,7 +244,7 @@ TEST_F(CEFConfigDlgEditors, WithoutTheCentralObjectNothingIsLoadedOrSaved) {
   Main.Form->Manager = nullptr;
   Settings().SetHomePage(QStringLiteral("https://kept.example/"));
   EXPECT_TRUE(Run([](TCEFConfigDlg& Dialog) {
-    EXPECT_EQ(Dialog.HomePageEdt->Text(), QString());
+    EXPECT_EQ(Dialog.Choices.HomePageEdt->Text(), QString());
     EXPECT_EQ(Dialog.GetProtocolCount(), 0);
     Dialog.ClearBrowsingHistoryBtnClick(nullptr);
     EXPECT_FALSE(Dialog.Busy());

@@ -65,8 +65,8 @@ TEST_F(CEFConfigDlg, WithoutAnOwnerTheMainFormOwnsItAndNoPopupParent) {
 TEST_F(CEFConfigDlg, TheCloseBoxIsCancel) {
   Settings().SetHomePage(QStringLiteral("https://start.example/"));
   const bool Confirmed = Run([](TCEFConfigDlg& Dialog) {
-    EXPECT_EQ(Dialog.HomePageEdt->Text(), QStringLiteral("https://start.example/"));
-    Dialog.HomePageEdt->SetText(QStringLiteral("https://other.example/"));
+    EXPECT_EQ(Dialog.Choices.HomePageEdt->Text(), QStringLiteral("https://start.example/"));
+    Dialog.Choices.HomePageEdt->SetText(QStringLiteral("https://other.example/"));
     Dialog.Close();
   });
   EXPECT_FALSE(Confirmed);
@@ -112,12 +112,12 @@ TEST_F(CEFConfigDlg, TheUserAgentFollowsItsChoice) {
     }
     // A change of search engine or engine rewrites the text of a non-custom choice.
     Dialog.UserAgentEdt->SetText(QStringLiteral("typed"));
-    Dialog.SearchEngineCmb->SetItemIndex(2);
-    Dialog.UserAgentCmbChange(Dialog.SearchEngineCmb);
+    Dialog.Choices.SearchEngineCmb->SetItemIndex(2);
+    Dialog.UserAgentCmbChange(Dialog.Choices.SearchEngineCmb);
     EXPECT_EQ(Dialog.UserAgentEdt->Text(), GetUserAgent(1));
     Dialog.UserAgentEdt->SetText(QStringLiteral("typed"));
-    Dialog.RenderingEngCb->SetItemIndex(0);
-    Dialog.UserAgentCmbChange(Dialog.RenderingEngCb);
+    Dialog.Choices.RenderingEngCb->SetItemIndex(0);
+    Dialog.UserAgentCmbChange(Dialog.Choices.RenderingEngCb);
     EXPECT_EQ(Dialog.UserAgentEdt->Text(), GetUserAgent(1));
   });
 }
@@ -236,10 +236,10 @@ TEST_F(CEFConfigDlg, TheControlsThatFollowOthers) {
     Dialog.SpeedDial.ColorBkgRbt->SetChecked(true);
     EXPECT_FALSE(Dialog.SpeedDial.ImageBkgRbtn->Checked());
     QChar Key(13);
-    Dialog.HomePageEdtKeyPress(Dialog.HomePageEdt, Key);
+    Dialog.HomePageEdtKeyPress(Dialog.Choices.HomePageEdt, Key);
     EXPECT_EQ(Key, QChar(0));
     Key = QChar(u'a');
-    Dialog.HomePageEdtKeyPress(Dialog.HomePageEdt, Key);
+    Dialog.HomePageEdtKeyPress(Dialog.Choices.HomePageEdt, Key);
     EXPECT_EQ(Key, QChar(u'a'));
   });
 }

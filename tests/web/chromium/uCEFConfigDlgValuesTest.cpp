@@ -26,17 +26,17 @@ TEST_F(CEFConfigDlgValues, RoundTrips) {
   const TRoundTrip Rows[] = {
       {"engine 3", [](TDMSettings& S) { S.SetDefaultWebBrowserEngine(3); },
        [](TCEFConfigDlg& D) {
-         EXPECT_EQ(D.RenderingEngCb->Text(), QStringLiteral("Blink (Chromium Embedded Framework)"));
+         EXPECT_EQ(D.Choices.RenderingEngCb->Text(), QStringLiteral("Blink (Chromium Embedded Framework)"));
        },
        [](TDMSettings& S) { EXPECT_EQ(S.DefaultWebBrowserEngine(), 2); }},
       {"engine 5", [](TDMSettings& S) { S.SetDefaultWebBrowserEngine(5); },
-       [](TCEFConfigDlg& D) { EXPECT_EQ(D.RenderingEngCb->ItemIndex(), 2); },
+       [](TCEFConfigDlg& D) { EXPECT_EQ(D.Choices.RenderingEngCb->ItemIndex(), 2); },
        [](TDMSettings& S) { EXPECT_EQ(S.DefaultWebBrowserEngine(), 2); }},
       {"Trident", [](TDMSettings& S) { S.SetDefaultWebBrowserEngine(0); },
-       [](TCEFConfigDlg& D) { D.RenderingEngCb->SetItemIndex(1); },
+       [](TCEFConfigDlg& D) { D.Choices.RenderingEngCb->SetItemIndex(1); },
        [](TDMSettings& S) { EXPECT_EQ(S.DefaultWebBrowserEngine(), 1); }},
       {"WebView2", [](TDMSettings& S) { S.SetDefaultWebBrowserEngine(4); },
-       [](TCEFConfigDlg& D) { EXPECT_EQ(D.RenderingEngCb->ItemIndex(), 3); },
+       [](TCEFConfigDlg& D) { EXPECT_EQ(D.Choices.RenderingEngCb->ItemIndex(), 3); },
        [](TDMSettings& S) { EXPECT_EQ(S.DefaultWebBrowserEngine(), 4); }},
       {"proxy 100", [](TDMSettings& S) { S.SetCEFWBProxyType(100); },
        [](TCEFConfigDlg& D) { EXPECT_EQ(D.ProxyTypeCb->Text(), QStringLiteral("Tor network")); },
@@ -159,7 +159,7 @@ TEST_F(CEFConfigDlgValues, TridentIsSavedAsChromiumInPortableMode) {
   const bool Writable = DataFolderWritable();
   SetStartUpFlags(true, Writable);
   EXPECT_TRUE(Run([](TCEFConfigDlg& Dialog) {
-    Dialog.RenderingEngCb->SetItemIndex(1);
+    Dialog.Choices.RenderingEngCb->SetItemIndex(1);
     Dialog.OKBtn->PerformClick();
   }));
   SetStartUpFlags(WasPortable, Writable);

@@ -200,7 +200,7 @@ TEST_F(HTTPWV2PanelPrivData, AConfirmedSettingsDialogIsAppliedEverywhere) {
         auto* Dialog = dynamic_cast<TWV2ConfigDlg*>(&aForm);
         ASSERT_NE(Dialog, nullptr);
         Shown = Dialog->SelectedPageIndex();
-        Dialog->HomePageEdt->SetText(QStringLiteral("https://other.example/"));
+        Dialog->Choices.HomePageEdt->SetText(QStringLiteral("https://other.example/"));
         (Confirm ? Dialog->OKBtn : Dialog->CancelBtn)->PerformClick();
       });
       Tab.ButtonBar()->OnIntSettings(Tab.ButtonBar());

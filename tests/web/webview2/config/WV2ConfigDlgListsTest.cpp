@@ -192,7 +192,7 @@ TEST_F(WV2ConfigDlgLists, CancelStoresNothing) {
   };
   EXPECT_FALSE(Run(
       [](TWV2ConfigDlg& Dialog) {
-        Dialog.HomePageEdt->SetText(QStringLiteral("https://other.example/"));
+        Dialog.Choices.HomePageEdt->SetText(QStringLiteral("https://other.example/"));
         Dialog.ClearHostBtnClick(nullptr);
         Dialog.AddStartupBtnClick(nullptr);
         Dialog.PhishTankChk->SetChecked(true);
@@ -280,7 +280,7 @@ TEST_F(WV2ConfigDlgLists, WithoutTheCentralObjectNothingIsLoadedOrStored) {
   Main.Form->Manager = nullptr;
   Settings().SetHomePage(QStringLiteral("https://kept.example/"));
   EXPECT_TRUE(Run([](TWV2ConfigDlg& Dialog) {
-    EXPECT_EQ(Dialog.HomePageEdt->Text(), QString());
+    EXPECT_EQ(Dialog.Choices.HomePageEdt->Text(), QString());
     EXPECT_EQ(Dialog.Downloads.ParametersEdt->Text(), QStringLiteral("%s")) << "the form's default";
     EXPECT_EQ(Dialog.SpeedDial.TransparencyEdt->Value(), 120);
     Dialog.ClearBrowsingHistoryBtnClick(nullptr);

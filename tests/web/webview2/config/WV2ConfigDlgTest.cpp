@@ -54,24 +54,27 @@ struct TRoundTrip {
 TEST_F(WV2ConfigDlg, LoadAndStoreTable) {
   const TRoundTrip Rows[] = {
       {"engine 0", [](TDMSettings& S) { S.SetDefaultWebBrowserEngine(0); },
-       [](TWV2ConfigDlg& D) { EXPECT_EQ(D.RenderingEngCb->ItemIndex(), 0); },
+       [](TWV2ConfigDlg& D) { EXPECT_EQ(D.Choices.RenderingEngCb->ItemIndex(), 0); },
        [](TDMSettings& S) { EXPECT_EQ(S.DefaultWebBrowserEngine(), 0); }},
       {"engine 1", [](TDMSettings& S) { S.SetDefaultWebBrowserEngine(1); },
-       [](TWV2ConfigDlg& D) { EXPECT_EQ(D.RenderingEngCb->ItemIndex(), 1); },
+       [](TWV2ConfigDlg& D) { EXPECT_EQ(D.Choices.RenderingEngCb->ItemIndex(), 1); },
        [](TDMSettings& S) { EXPECT_EQ(S.DefaultWebBrowserEngine(), 1); }},
       {"engine 2", [](TDMSettings& S) { S.SetDefaultWebBrowserEngine(2); },
-       [](TWV2ConfigDlg& D) { EXPECT_EQ(D.RenderingEngCb->ItemIndex(), 2); },
+       [](TWV2ConfigDlg& D) { EXPECT_EQ(D.Choices.RenderingEngCb->ItemIndex(), 2); },
        [](TDMSettings& S) { EXPECT_EQ(S.DefaultWebBrowserEngine(), 2); }},
       {"engine 4", [](TDMSettings& S) { S.SetDefaultWebBrowserEngine(4); },
-       [](TWV2ConfigDlg& D) { EXPECT_EQ(D.RenderingEngCb->Text(), QStringLiteral("Blink (WebView2 Runtime)")); },
+       [](TWV2ConfigDlg& D) {
+         EXPECT_EQ(D.Choices.RenderingEngCb->Text(), QStringLiteral("Blink (WebView2 Runtime)"));
+       },
        [](TDMSettings& S) { EXPECT_EQ(S.DefaultWebBrowserEngine(), 4); }},
       {"engine 3", [](TDMSettings& S) { S.SetDefaultWebBrowserEngine(3); },
-       [](TWV2ConfigDlg& D) { EXPECT_EQ(D.RenderingEngCb->ItemIndex(), 2); },
+       [](TWV2ConfigDlg& D) { EXPECT_EQ(D.Choices.RenderingEngCb->ItemIndex(), 2); },
        [](TDMSettings& S) { EXPECT_EQ(S.DefaultWebBrowserEngine(), 2); }},
       {"engine item 3 chosen", [](TDMSettings& S) { S.SetDefaultWebBrowserEngine(0); },
-       [](TWV2ConfigDlg& D) { D.RenderingEngCb->SetItemIndex(3); },
+       [](TWV2ConfigDlg& D) { D.Choices.RenderingEngCb->SetItemIndex(3); },
        [](TDMSettings& S) { EXPECT_EQ(S.DefaultWebBrowserEngine(), 4); }},
-      {"clamped lists", [](TDMSettings& S) {
+      {"clamped lists",
+       [](TDMSettings& S) {
          S.SetWV2WBJavascript(3);
          S.SetWV2WBFilterCookies(-1);
          S.SetMaxHistoryLongevity(12);
@@ -90,7 +93,8 @@ TEST_F(WV2ConfigDlg, LoadAndStoreTable) {
          EXPECT_EQ(S.WV2WBDeleteCacheFreq(), 0);
          EXPECT_EQ(S.WV2WBpage_size(), 0);
        }},
-      {"lists in range", [](TDMSettings& S) {
+      {"lists in range",
+       [](TDMSettings& S) {
          S.SetWV2WBJavascript(2);
          S.SetWV2WBFilterCookies(2);
          S.SetMaxHistoryLongevity(11);
@@ -104,7 +108,7 @@ TEST_F(WV2ConfigDlg, LoadAndStoreTable) {
        },
        [](TWV2ConfigDlg& D) {
          EXPECT_EQ(D.PageSizeCb->Text(), QStringLiteral("ISO C10"));
-         EXPECT_EQ(D.SearchEngineCmb->Text(), QStringLiteral("Qwant"));
+         EXPECT_EQ(D.Choices.SearchEngineCmb->Text(), QStringLiteral("Qwant"));
          EXPECT_EQ(D.ProcessErrorsCb->Text(), QStringLiteral("Refresh the page"));
        },
        [](TDMSettings& S) {
@@ -134,7 +138,8 @@ TEST_F(WV2ConfigDlg, LoadAndStoreTable) {
       {"start-up task 1", [](TDMSettings& S) { S.SetBrowserStartupTask(1); },
        [](TWV2ConfigDlg& D) { EXPECT_TRUE(D.Tabs.LeftOffRbtn->Checked()); },
        [](TDMSettings& S) { EXPECT_EQ(S.BrowserStartupTask(), 1); }},
-      {"speed dial rows 0", [](TDMSettings& S) {
+      {"speed dial rows 0",
+       [](TDMSettings& S) {
          S.SetSpeedDialRows(0);
          S.SetSpeedDialCols(25);
          S.SetSpeedDialItemAlfa(300);
@@ -167,7 +172,8 @@ TEST_F(WV2ConfigDlg, LoadAndStoreTable) {
          D.Tabs.CloseAppWithoutQuestionsChk->SetChecked(true);
        },
        [](TDMSettings& S) { EXPECT_FALSE(S.AskCloseSeveralTabs()); }},
-      {"texts and numbers", [](TDMSettings& S) {
+      {"texts and numbers",
+       [](TDMSettings& S) {
          S.SetHomePage(QStringLiteral("https://home.example/"));
          S.SetWV2WBProxyServer(QStringLiteral("proxy.example"));
          S.SetWV2WBProxyPort(3128);
@@ -182,7 +188,7 @@ TEST_F(WV2ConfigDlg, LoadAndStoreTable) {
        [](TWV2ConfigDlg& D) {
          EXPECT_EQ(D.ProxySchemeCb->Text(), QStringLiteral("HTTPS"));
          EXPECT_EQ(D.OrientationCb->ItemIndex(), 0);
-         D.HomePageEdt->SetText(QStringLiteral("https://other.example/"));
+         D.Choices.HomePageEdt->SetText(QStringLiteral("https://other.example/"));
          D.ProxyPortSpn->SetValue(8080);
          D.ScaleFactorEdt->SetValue(60);
          D.OrientationCb->SetItemIndex(1);
@@ -219,21 +225,27 @@ TEST_F(WV2ConfigDlg, EveryCheckBoxLoadsAndStoresItsSetting) {
     void (TDMSettings::*Set)(bool);
   };
   const TBox Boxes[] = {
-      {[](TWV2ConfigDlg& D) { return D.OverlayScrollBarsChk; }, &TDMSettings::WV2WBOverlayScrollBars, &TDMSettings::SetWV2WBOverlayScrollBars},
-      {[](TWV2ConfigDlg& D) { return D.LazyImageLoadingChk; }, &TDMSettings::WV2WBLazyImageLoading, &TDMSettings::SetWV2WBLazyImageLoading},
+      {[](TWV2ConfigDlg& D) { return D.OverlayScrollBarsChk; }, &TDMSettings::WV2WBOverlayScrollBars,
+       &TDMSettings::SetWV2WBOverlayScrollBars},
+      {[](TWV2ConfigDlg& D) { return D.LazyImageLoadingChk; }, &TDMSettings::WV2WBLazyImageLoading,
+       &TDMSettings::SetWV2WBLazyImageLoading},
       {[](TWV2ConfigDlg& D) { return D.DarkModeChk; }, &TDMSettings::WV2WBDarkMode, &TDMSettings::SetWV2WBDarkMode},
-      {[](TWV2ConfigDlg& D) { return D.GPURasterizerChk; }, &TDMSettings::WV2WBGPURasterizer, &TDMSettings::SetWV2WBGPURasterizer},
-      {[](TWV2ConfigDlg& D) { return D.EnableHardwareAccelerationChk; }, &TDMSettings::WV2WBEnableGPU, &TDMSettings::SetWV2WBEnableGPU},
+      {[](TWV2ConfigDlg& D) { return D.GPURasterizerChk; }, &TDMSettings::WV2WBGPURasterizer,
+       &TDMSettings::SetWV2WBGPURasterizer},
+      {[](TWV2ConfigDlg& D) { return D.EnableHardwareAccelerationChk; }, &TDMSettings::WV2WBEnableGPU,
+       &TDMSettings::SetWV2WBEnableGPU},
       {[](TWV2ConfigDlg& D) { return D.KeepTrayBarIconRunningChk; }, &TDMSettings::KeepTrayBarIconRunning,
        &TDMSettings::SetKeepTrayBarIconRunning},
       {[](TWV2ConfigDlg& D) { return D.EnableSearchSuggestionServiceChk; }, &TDMSettings::UseSearchSuggestionService,
        &TDMSettings::SetUseSearchSuggestionService},
       {[](TWV2ConfigDlg& D) { return D.SmartScreenChk; }, &TDMSettings::WV2WBSmartScreenProtection,
        &TDMSettings::SetWV2WBSmartScreenProtection},
-      {[](TWV2ConfigDlg& D) { return D.RememberLoginChk; }, &TDMSettings::WV2WBLoginInfoAutoFill, &TDMSettings::SetWV2WBLoginInfoAutoFill},
+      {[](TWV2ConfigDlg& D) { return D.RememberLoginChk; }, &TDMSettings::WV2WBLoginInfoAutoFill,
+       &TDMSettings::SetWV2WBLoginInfoAutoFill},
       {[](TWV2ConfigDlg& D) { return D.RememberGenericInfoChk; }, &TDMSettings::WV2WBGenericInfoAutoFill,
        &TDMSettings::SetWV2WBGenericInfoAutoFill},
-      {[](TWV2ConfigDlg& D) { return D.Downloads.AskForDownloadDirChk; }, &TDMSettings::AskForDownloadDir, &TDMSettings::SetAskForDownloadDir},
+      {[](TWV2ConfigDlg& D) { return D.Downloads.AskForDownloadDirChk; }, &TDMSettings::AskForDownloadDir,
+       &TDMSettings::SetAskForDownloadDir},
       {[](TWV2ConfigDlg& D) { return D.Downloads.UseEDMChk; }, &TDMSettings::UseEDM, &TDMSettings::SetUseEDM},
       {[](TWV2ConfigDlg& D) { return D.PrintBackgroundChk; }, &TDMSettings::WV2WBbackgrounds_enabled,
        &TDMSettings::SetWV2WBbackgrounds_enabled},
@@ -241,13 +253,16 @@ TEST_F(WV2ConfigDlg, EveryCheckBoxLoadsAndStoresItsSetting) {
        &TDMSettings::SetWV2WBheader_footer_enabled},
       {[](TWV2ConfigDlg& D) { return D.PrintSelectionChk; }, &TDMSettings::WV2WBPrintSelectionOnly,
        &TDMSettings::SetWV2WBPrintSelectionOnly},
-      {[](TWV2ConfigDlg& D) { return D.Tabs.PopUpsAsTabsChk; }, &TDMSettings::PopUpsAsTabs, &TDMSettings::SetPopUpsAsTabs},
+      {[](TWV2ConfigDlg& D) { return D.Tabs.PopUpsAsTabsChk; }, &TDMSettings::PopUpsAsTabs,
+       &TDMSettings::SetPopUpsAsTabs},
       {[](TWV2ConfigDlg& D) { return D.Tabs.OpenNewInstanceInTabChk; }, &TDMSettings::OpenNewInstanceInTab,
        &TDMSettings::SetOpenNewInstanceInTab},
-      {[](TWV2ConfigDlg& D) { return D.SpeedDial.StretchBkgImgChk; }, &TDMSettings::SpeedDialBkgStretch, &TDMSettings::SetSpeedDialBkgStretch},
+      {[](TWV2ConfigDlg& D) { return D.SpeedDial.StretchBkgImgChk; }, &TDMSettings::SpeedDialBkgStretch,
+       &TDMSettings::SetSpeedDialBkgStretch},
       {[](TWV2ConfigDlg& D) { return D.SpeedDial.ProportionalBkgImgChk; }, &TDMSettings::SpeedDialBkgProportional,
        &TDMSettings::SetSpeedDialBkgProportional},
-      {[](TWV2ConfigDlg& D) { return D.SpeedDial.CenterBkgImgChk; }, &TDMSettings::SpeedDialBkgCenter, &TDMSettings::SetSpeedDialBkgCenter},
+      {[](TWV2ConfigDlg& D) { return D.SpeedDial.CenterBkgImgChk; }, &TDMSettings::SpeedDialBkgCenter,
+       &TDMSettings::SetSpeedDialBkgCenter},
   };
   for (const bool Stored : {false, true}) {
     SCOPED_TRACE(Stored);
@@ -269,12 +284,12 @@ TEST_F(WV2ConfigDlg, TridentIsStoredAsChromiumInPortableMode) {
   SetStartUpFlags(true, Writable);
   Settings().SetDefaultWebBrowserEngine(0);
   EXPECT_TRUE(Run([](TWV2ConfigDlg& Dialog) {
-    Dialog.RenderingEngCb->SetItemIndex(1);
+    Dialog.Choices.RenderingEngCb->SetItemIndex(1);
     Dialog.OKBtn->PerformClick();
   }));
   EXPECT_EQ(Settings().DefaultWebBrowserEngine(), 2);
   Run([](TWV2ConfigDlg& Dialog) {
-    EXPECT_EQ(Dialog.RenderingEngCb->Text(), QStringLiteral("Blink (Chromium Embedded Framework)"));
+    EXPECT_EQ(Dialog.Choices.RenderingEngCb->Text(), QStringLiteral("Blink (Chromium Embedded Framework)"));
   });
   SetStartUpFlags(WasPortable, Writable);
 }
@@ -336,8 +351,8 @@ TEST_F(WV2ConfigDlg, TheDownloadManagerControls) {
   Settings().SetUseEDM(false);
   EXPECT_TRUE(Run([&](TWV2ConfigDlg& Dialog) {
     for (TWinControl* Control : std::initializer_list<TWinControl*>{
-             Dialog.Downloads.EDMLbl, Dialog.Downloads.EDMEdt, Dialog.Downloads.SelectEDMBtn, Dialog.Downloads.ParametersLbl, Dialog.Downloads.ParametersEdt,
-             Dialog.Downloads.URLParamLbl})
+             Dialog.Downloads.EDMLbl, Dialog.Downloads.EDMEdt, Dialog.Downloads.SelectEDMBtn,
+             Dialog.Downloads.ParametersLbl, Dialog.Downloads.ParametersEdt, Dialog.Downloads.URLParamLbl})
       EXPECT_FALSE(Control->Enabled());
     Dialog.Downloads.UseEDMChk->SetChecked(true);
     EXPECT_TRUE(Dialog.Downloads.EDMEdt->Enabled());
@@ -377,7 +392,8 @@ TEST_F(WV2ConfigDlg, TheMarginsInTheLocalesUnit) {
       EXPECT_EQ(Dialog.LeftMarginEdt->Text().trimmed(), R.Left);
       const bool Metric = R.Caption.contains(QStringLiteral("millimeters"));
       EXPECT_EQ(Dialog.LeftMarginEdt->EditMask(),
-                Metric ? QStringLiteral("!99;1; ") : QStringLiteral("!9") + UserDecimalSeparator() + QStringLiteral("99;1; "));
+                Metric ? QStringLiteral("!99;1; ")
+                       : QStringLiteral("!9") + UserDecimalSeparator() + QStringLiteral("99;1; "));
       Dialog.TopMarginEdt->SetText(R.TypedText);
       Dialog.OKBtn->PerformClick();
     }));
@@ -391,7 +407,7 @@ TEST_F(WV2ConfigDlg, TheKeysEnterAndEscapeAreSwallowed) {
   Run([](TWV2ConfigDlg& Dialog) {
     for (const QChar Typed : {QChar(13), QChar(27), QChar(u'a')}) {
       QChar Key = Typed;
-      Dialog.HomePageEdt->OnKeyPress(Dialog.HomePageEdt, Key);
+      Dialog.Choices.HomePageEdt->OnKeyPress(Dialog.Choices.HomePageEdt, Key);
       EXPECT_EQ(Key, Typed == QChar(u'a') ? Typed : QChar(0));
     }
   });
