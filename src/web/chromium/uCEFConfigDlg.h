@@ -397,7 +397,6 @@ class TCEFConfigDlg : public TChildFormEx {
   void LoadPDFPrintingPage();
   void LoadDownloadsPage();
   void LoadLanguagesPage();
-  void LoadAdBlockerPage();
   void LoadWebRTCPage();
   void LoadGesturesPage();
   void LoadLinksPage();
@@ -408,7 +407,6 @@ class TCEFConfigDlg : public TChildFormEx {
   void SavePDFPrintingPage();
   void SaveDownloadsPage();
   void SaveLanguagesPage();
-  void SaveAdBlockerPage();
   void SaveWebRTCPage();
   void SaveGesturesPage();
   void SaveLinksPage();

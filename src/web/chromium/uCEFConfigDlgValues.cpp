@@ -39,7 +39,7 @@ void TCEFConfigDlg::LoadValues() {
   LoadPDFPrintingPage();
   LoadDownloadsPage();
   LoadLanguagesPage();
-  LoadAdBlockerPage();
+  (void)AdBlocker.Load(Calls());
   if (TDMSettings* S = ManagerSettings(DownloadManager())) {
     (void)Tabs.Load(*S, Calls());
     SpeedDial.Controls().Load(*S);
@@ -57,7 +57,7 @@ void TCEFConfigDlg::SaveValues() {
   SavePDFPrintingPage();
   SaveDownloadsPage();
   SaveLanguagesPage();
-  SaveAdBlockerPage();
+  (void)AdBlocker.Save(Calls(), FModifiedHosts);
   if (TDMSettings* S = ManagerSettings(DownloadManager())) {
     (void)Tabs.Save(*S, Calls(), FModifiedStartupPages);
     SpeedDial.Controls().Save(*S);
@@ -300,22 +300,6 @@ void TCEFConfigDlg::SaveLanguagesPage() {
   S->SetCEFWBAcceptLanguageList(ListToCommaText(LanguageLbx->Items()));
   S->SetCEFWBSpellCheckerDicts(GetSpellCheckerDicts());
   S->SetCEFWBSpellChecking(SpellCheckingChk->Checked());
-}
-
-void TCEFConfigDlg::LoadAdBlockerPage() {
-  IBrowserConfigCalls* Manager = Calls();
-  if (Manager == nullptr) return;
-  QStringList Hosts;
-  if (!Manager->CopyAdBlockHostsToList(Hosts)) return;
-  AdBlocker.HostsLb->SetVisible(false);
-  AdBlocker.HostsLb->SetItems(SortedHosts(Hosts));
-  AdBlocker.HostsLb->SetVisible(true);
-}
-
-void TCEFConfigDlg::SaveAdBlockerPage() {
-  IBrowserConfigCalls* Manager = Calls();
-  if (Manager == nullptr || !FModifiedHosts) return;
-  if (Manager->CopyAdBlockHostsFromList(AdBlocker.HostsLb->Items())) Manager->SaveAdBlockHosts();
 }
 
 void TCEFConfigDlg::LoadWebRTCPage() {

@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "foundation/uStartUpFlags.h"
-#include "service/manager/uBrowserSettingsCalls.h"
+#include "service/manager/uBrowserConfigCalls.h"
 #include "service/settings/uDMSettings.h"
 #include "ui/tabs/uGenericTabHeader.h"
 #include "web/chromium/uCEFConfigControls.h"
@@ -137,6 +137,22 @@ void TAdBlockerPage::Translate() {
   ImportHostFileBtn->SetHint(T(1603));
   SaveHostBtn->SetHint(T(1604));
   ClearHostBtn->SetHint(T(1387));
+}
+
+bool TAdBlockerPage::Load(IBrowserConfigCalls* aCalls) {
+  QStringList Hosts;
+  if (aCalls == nullptr || !aCalls->CopyAdBlockHostsToList(Hosts)) return false;
+  HostsLb->SetVisible(false);
+  HostsLb->SetItems(SortedHosts(Hosts));
+  HostsLb->SetVisible(true);
+  return true;
+}
+
+bool TAdBlockerPage::Save(IBrowserConfigCalls* aCalls, bool aChanged) {
+  if (!aChanged) return true;
+  if (aCalls == nullptr || !aCalls->CopyAdBlockHostsFromList(HostsLb->Items())) return false;
+  aCalls->SaveAdBlockHosts();
+  return true;
 }
 
 void TSpeedDialPage::Make(TCustomForm& aForm, TGenericTabPage* aPage) {

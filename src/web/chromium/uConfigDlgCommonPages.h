@@ -13,6 +13,7 @@
 #include "ui/controls/uColorComboBox.h"
 #include "web/common/uSpeedDialSettingsControls.h"
 
+class IBrowserConfigCalls;
 class IBrowserSettingsCalls;
 class TCustomForm;
 class TDMSettings;
@@ -77,6 +78,11 @@ struct TAdBlockerPage {
 
   void Make(TCustomForm& aForm, TGenericTabPage* aPage);
   void Translate();
+  // The hosts from aCalls, sorted; false when they could not be had.
+  [[nodiscard]] bool Load(IBrowserConfigCalls* aCalls);
+  // The list back into aCalls and saved, only when aChanged; false when it
+  // could not be handed over.
+  [[nodiscard]] bool Save(IBrowserConfigCalls* aCalls, bool aChanged);
 };
 
 // The three background choices lie in two panels and the group: each one

@@ -206,12 +206,10 @@ class TWV2ConfigDlg : public TChildFormEx {
   void SaveValues();
   void LoadGeneralPage(TDMSettings& S);
   void LoadNetworkPage(TDMSettings& S);
-  [[nodiscard]] bool LoadAdBlockerPage();
   void LoadSecurityPage(TDMSettings& S);
   void LoadPDFPrintingPage(TDMSettings& S);
   void SaveGeneralPage(TDMSettings& S);
   void SaveNetworkPage(TDMSettings& S);
-  [[nodiscard]] bool SaveAdBlockerPage();
   void SaveSecurityPage(TDMSettings& S);
   void SavePDFPrintingPage(TDMSettings& S);
   // The controls that follow others.

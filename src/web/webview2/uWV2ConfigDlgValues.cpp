@@ -17,7 +17,7 @@ void TWV2ConfigDlg::LoadValues() {
   if (S == nullptr) return;
   LoadGeneralPage(*S);
   LoadNetworkPage(*S);
-  (void)LoadAdBlockerPage();
+  (void)AdBlocker.Load(Calls());
   LoadSecurityPage(*S);
   Downloads.Load(*S);
   LoadPDFPrintingPage(*S);
@@ -30,7 +30,7 @@ void TWV2ConfigDlg::SaveValues() {
   if (S == nullptr) return;
   SaveGeneralPage(*S);
   SaveNetworkPage(*S);
-  (void)SaveAdBlockerPage();
+  (void)AdBlocker.Save(Calls(), FModifiedHosts);
   SaveSecurityPage(*S);
   Downloads.Save(*S);
   SavePDFPrintingPage(*S);
@@ -87,24 +87,6 @@ void TWV2ConfigDlg::SaveNetworkPage(TDMSettings& S) {
   S.SetWV2WBProxyPort(ProxyPortSpn->Value());
   S.SetWV2WBUserAgentIdx(PlainIndexOr(*UserAgentCmb, S.WV2WBUserAgentIdx()));
   S.SetWV2WBUserAgent(UserAgentEdt->Text());
-}
-
-bool TWV2ConfigDlg::LoadAdBlockerPage() {
-  IBrowserConfigCalls* Manager = Calls();
-  QStringList Hosts;
-  if (Manager == nullptr || !Manager->CopyAdBlockHostsToList(Hosts)) return false;
-  AdBlocker.HostsLb->SetVisible(false);
-  AdBlocker.HostsLb->SetItems(SortedHosts(Hosts));
-  AdBlocker.HostsLb->SetVisible(true);
-  return true;
-}
-
-bool TWV2ConfigDlg::SaveAdBlockerPage() {
-  if (!FModifiedHosts) return true;
-  IBrowserConfigCalls* Manager = Calls();
-  if (Manager == nullptr || !Manager->CopyAdBlockHostsFromList(AdBlocker.HostsLb->Items())) return false;
-  Manager->SaveAdBlockHosts();
-  return true;
 }
 
 void TWV2ConfigDlg::LoadSecurityPage(TDMSettings& S) {
