@@ -12,7 +12,6 @@
 #include "foundation/uUserAgents.h"
 #include "i18n/uLanguageCodes.h"
 #include "i18n/uTranslations.h"
-#include "platform/vcl/Application.h"
 #include "service/manager/uBrowserConfigCalls.h"
 #include "service/manager/uManagerSettings.h"
 #include "storage/settings/uProtocolList.h"
@@ -29,50 +28,19 @@
 #include "web/common/uSettingsDatabaseActions.h"
 #include "web/common/uWebDialogLook.h"
 
-namespace {
-
-constexpr int kClientWidth = 658;
-constexpr int kClientHeight = 609;
-constexpr int kStripWidth = 184;
-constexpr int kTabWidth = 180;
-constexpr int kTabHeight = 26;
-
-constexpr int kSlotProgramsFilter = 1755;
-constexpr int kSlotPlainServersFile = 1602;
-constexpr int kSlotFileExistsTitle = 398;
-constexpr int kSlotFileExists = 399;
-constexpr int kSlotReplaceFile = 400;
-
-// The user-agent kinds of the items of UserAgentCmb; -1 for "Custom".
-constexpr int kUserAgentKinds[] = {0, -1, 2, 3, 5, 4, 1};
-
-QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
-
-}  // namespace
-
 TCEFConfigDlg::TCEFConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
     : TChildFormEx(AOwner), FDefaultPage(aDefaultPage), FShowTabIdx(aTabIdx) {
   GetScrollBarSize(FScrollBarSize);
-  SetBorderStyle(bsSingle);
-  SetBorderIcons(biSystemMenu);
-  SetPosition(poScreenCenter);
-  SetColor(clBtnFace);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
-
-  const TOkCancelBar Buttons = MakeOkCancelBar(*this, 35, TPadding{25, 5, 25, 5}, 75);
-  ButtonPnl = Buttons.Panel;
-  OKBtn = Buttons.OKBtn;
-  CancelBtn = Buttons.CancelBtn;
-
-  const TSidePageStrip Strip = MakeSidePageStrip(*this, kTabWidth, kStripWidth, kTabHeight);
-  GenericTabHeader1 = Strip.Header;
-  GenericTabBody1 = Strip.Body;
+  const configdlg::TDialogFrame Frame = configdlg::MakeDialogFrame(*this);
+  ButtonPnl = Frame.Buttons.Panel;
+  OKBtn = Frame.Buttons.OKBtn;
+  CancelBtn = Frame.Buttons.CancelBtn;
+  GenericTabHeader1 = Frame.Strip.Header;
+  GenericTabBody1 = Frame.Strip.Body;
   for (TGenericTabPage** Page : {&GeneralTp, &NetworkTp, &DataBaseTp, &SecurityTp, &FontsTp, &LanguagesTp,
                                  &DownloadsTp, &PDFPrintingTp, &AdBlockerTp, &TabsTp, &WebRTCTp, &SpeedDialTp,
                                  &GesturesTp, &LinksTp})
-    *Page = AddSidePage(Strip);
+    *Page = AddSidePage(Frame.Strip);
 
   DirectorySelector1 = TComponent::CreateOwned<TDirectorySelector>(*this);
   OpenDialog1 = TComponent::CreateOwned<TOpenDialog>(*this);
@@ -86,10 +54,12 @@ TCEFConfigDlg::TCEFConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
   CreateLanguagesPage();
   CreateDownloadsPage();
   CreatePDFPrintingPage();
-  CreateAdBlockerPage();
-  CreateTabsPage();
+  AdBlocker.Make(*this, AdBlockerTp);
+  Tabs.Make(*this, TabsTp);
   CreateWebRTCPage();
-  CreateSpeedDialPage();
+  SpeedDial.Make(*this, SpeedDialTp);
+  // The picture comes from the file chooser beside it.
+  SpeedDial.ImageBkgEdt->SetReadOnly(true);
   CreateGesturesPage();
   CreateLinksPage();
   WireHandlers();
@@ -146,14 +116,14 @@ void TCEFConfigDlg::LoadButtonImages() {
   // Vectors, not initializer lists: a list's array made for the pair's constructor
   // would end with that call, before the loop below reads it.
   const std::pair<int, std::vector<TSpeedButton*>> Icons[] = {
-      {4, {AddLanguageBtn, AddHostBtn, AddStartupBtn, AddProtocolBtn}},
-      {178, {RemoveLanguageBtn, RemoveHostBtn, RemoveStartupBtn, RemoveProtocolBtn}},
-      {156, {EditHostBtn, EditStartupBtn, EditProtocolBtn}},
+      {4, {AddLanguageBtn, AdBlocker.AddHostBtn, Tabs.AddStartupBtn, AddProtocolBtn}},
+      {178, {RemoveLanguageBtn, AdBlocker.RemoveHostBtn, Tabs.RemoveStartupBtn, RemoveProtocolBtn}},
+      {156, {AdBlocker.EditHostBtn, Tabs.EditStartupBtn, EditProtocolBtn}},
       {72, {UpLanguageBtn}},
       {53, {DownLanguageBtn}},
-      {31, {ClearBrowsingHistoryBtn, ClearHostBtn}},
-      {111, {SelectDirBtn, SelectEDMBtn, ImportHostFileBtn, ImageBkgBtn}},
-      {190, {SaveHostBtn}}};
+      {31, {ClearBrowsingHistoryBtn, AdBlocker.ClearHostBtn}},
+      {111, {Downloads.SelectDirBtn, Downloads.SelectEDMBtn, AdBlocker.ImportHostFileBtn, SpeedDial.ImageBkgBtn}},
+      {190, {AdBlocker.SaveHostBtn}}};
   for (const auto& [Icon, Buttons] : Icons)
     for (TSpeedButton* Button : Buttons) LoadWebGlyph(*Button, Icon, DownloadManager());
 }
@@ -180,8 +150,8 @@ void TCEFConfigDlg::WireHandlers() {
   const auto Bind = [this](TNotifyEvent& aEvent, void (TCEFConfigDlg::*aHandler)(TObject*)) {
     aEvent = [this, aHandler](TObject* Sender) { (this->*aHandler)(Sender); };
   };
-  Bind(SearchEngineCmb->OnChange, &TCEFConfigDlg::UserAgentCmbChange);
-  Bind(RenderingEngCb->OnChange, &TCEFConfigDlg::UserAgentCmbChange);
+  Bind(Choices.SearchEngineCmb->OnChange, &TCEFConfigDlg::UserAgentCmbChange);
+  Bind(Choices.RenderingEngCb->OnChange, &TCEFConfigDlg::UserAgentCmbChange);
   Bind(UserAgentCmb->OnChange, &TCEFConfigDlg::UserAgentCmbChange);
   Bind(EnableHardwareAccelerationChk->OnClick, &TCEFConfigDlg::EnableHardwareAccelerationChkClick);
   Bind(DefaultProgramsBtn->OnClick, &TCEFConfigDlg::DefaultProgramsBtnClick);
@@ -198,32 +168,28 @@ void TCEFConfigDlg::WireHandlers() {
   Bind(RemoveLanguageBtn->OnClick, &TCEFConfigDlg::RemoveLanguageBtnClick);
   Bind(UpLanguageBtn->OnClick, &TCEFConfigDlg::UpLanguageBtnClick);
   Bind(DownLanguageBtn->OnClick, &TCEFConfigDlg::DownLanguageBtnClick);
-  Bind(SelectDirBtn->OnClick, &TCEFConfigDlg::SelectDirBtnClick);
-  Bind(UseEDMChk->OnClick, &TCEFConfigDlg::UseEDMChkClick);
-  Bind(SelectEDMBtn->OnClick, &TCEFConfigDlg::SelectEDMBtnClick);
+  Bind(Downloads.SelectDirBtn->OnClick, &TCEFConfigDlg::SelectDirBtnClick);
+  Bind(Downloads.SelectEDMBtn->OnClick, &TCEFConfigDlg::SelectEDMBtnClick);
   for (TComboBox* Combo : {MarginTypeCb, OrientationCb, PageSizeCb})
     for (TNotifyEvent* Event : {&Combo->OnChange, &Combo->OnClick, &Combo->OnExit})
       Bind(*Event, &TCEFConfigDlg::MarginTypeCbChange);
-  Bind(AddHostBtn->OnClick, &TCEFConfigDlg::AddHostBtnClick);
-  Bind(RemoveHostBtn->OnClick, &TCEFConfigDlg::RemoveHostBtnClick);
-  Bind(EditHostBtn->OnClick, &TCEFConfigDlg::EditHostBtnClick);
-  Bind(HostsLb->OnDblClick, &TCEFConfigDlg::EditHostBtnClick);
-  Bind(ImportHostFileBtn->OnClick, &TCEFConfigDlg::ImportHostFileBtnClick);
-  Bind(SaveHostBtn->OnClick, &TCEFConfigDlg::SaveHostBtnClick);
-  Bind(ClearHostBtn->OnClick, &TCEFConfigDlg::ClearHostBtnClick);
-  Bind(AddStartupBtn->OnClick, &TCEFConfigDlg::AddStartupBtnClick);
-  Bind(RemoveStartupBtn->OnClick, &TCEFConfigDlg::RemoveStartupBtnClick);
-  Bind(EditStartupBtn->OnClick, &TCEFConfigDlg::EditStartupBtnClick);
-  Bind(StartupPagesLb->OnDblClick, &TCEFConfigDlg::EditStartupBtnClick);
+  Bind(AdBlocker.AddHostBtn->OnClick, &TCEFConfigDlg::AddHostBtnClick);
+  Bind(AdBlocker.RemoveHostBtn->OnClick, &TCEFConfigDlg::RemoveHostBtnClick);
+  Bind(AdBlocker.EditHostBtn->OnClick, &TCEFConfigDlg::EditHostBtnClick);
+  Bind(AdBlocker.HostsLb->OnDblClick, &TCEFConfigDlg::EditHostBtnClick);
+  Bind(AdBlocker.ImportHostFileBtn->OnClick, &TCEFConfigDlg::ImportHostFileBtnClick);
+  Bind(AdBlocker.SaveHostBtn->OnClick, &TCEFConfigDlg::SaveHostBtnClick);
+  Bind(AdBlocker.ClearHostBtn->OnClick, &TCEFConfigDlg::ClearHostBtnClick);
+  Bind(Tabs.AddStartupBtn->OnClick, &TCEFConfigDlg::AddStartupBtnClick);
+  Bind(Tabs.RemoveStartupBtn->OnClick, &TCEFConfigDlg::RemoveStartupBtnClick);
+  Bind(Tabs.EditStartupBtn->OnClick, &TCEFConfigDlg::EditStartupBtnClick);
+  Bind(Tabs.StartupPagesLb->OnDblClick, &TCEFConfigDlg::EditStartupBtnClick);
   Bind(WebRTCQuickSettingsRg->OnClick, &TCEFConfigDlg::WebRTCQuickSettingsRgClick);
   const auto WebRTCChange = [this](TObject*) { UpdateWebRTCQuickSettings(); };
   IPHandlingPolicyCb->OnChange = WebRTCChange;
   MultipleRoutesCb->OnChange = WebRTCChange;
   NonProxiedUDPCb->OnChange = WebRTCChange;
-  Bind(DefaultBkgRbtn->OnClick, &TCEFConfigDlg::DefaultBkgRbtnClick);
-  Bind(ColorBkgRbt->OnClick, &TCEFConfigDlg::ColorBkgRbtClick);
-  Bind(ImageBkgRbtn->OnClick, &TCEFConfigDlg::ImageBkgRbtnClick);
-  Bind(ImageBkgBtn->OnClick, &TCEFConfigDlg::ImageBkgBtnClick);
+  Bind(SpeedDial.ImageBkgBtn->OnClick, &TCEFConfigDlg::ImageBkgBtnClick);
   Bind(SensitivityTrk->OnChange, &TCEFConfigDlg::SensitivityTrkChange);
   Bind(AddProtocolBtn->OnClick, &TCEFConfigDlg::AddProtocolBtnClick);
   Bind(RemoveProtocolBtn->OnClick, &TCEFConfigDlg::RemoveProtocolBtnClick);
@@ -242,9 +208,9 @@ void TCEFConfigDlg::WireHandlers() {
                                          unsigned Action) { DrawProtocolItem(Index, Rect, State, Action); };
   const auto KeyFilter = [this](TObject* Sender, QChar& Key) { HomePageEdtKeyPress(Sender, Key); };
   for (TCustomEdit* Edit : std::initializer_list<TCustomEdit*>{
-           HomePageEdt, UserAgentEdt, ProxyServerEdt, ProxyUsernameEdt, ProxyPasswordEdt, AllowedPortsEdt,
-           TorProxyServerEdt, TorProxyUsernameEdt, TorProxyPasswordEdt, DownloadsDirEdt, EDMEdt, ParametersEdt,
-           LeftMarginEdt, TopMarginEdt, RightMarginEdt, BottomMarginEdt})
+           Choices.HomePageEdt, UserAgentEdt, ProxyServerEdt, ProxyUsernameEdt, ProxyPasswordEdt, AllowedPortsEdt,
+           TorProxyServerEdt, TorProxyUsernameEdt, TorProxyPasswordEdt, Downloads.DownloadsDirEdt, Downloads.EDMEdt,
+           Downloads.ParametersEdt, LeftMarginEdt, TopMarginEdt, RightMarginEdt, BottomMarginEdt})
     Edit->OnKeyPress = KeyFilter;
 }
 
@@ -261,43 +227,11 @@ void TCEFConfigDlg::SensitivityTrkChange(TObject*) {
   SensitivityValueLbl->SetCaption(QString::number(SensitivityTrk->Position()) + QLatin1Char('%'));
 }
 
-void TCEFConfigDlg::DefaultBkgRbtnClick(TObject*) {
-  if (FUpdatingValues || !DefaultBkgRbtn->Checked()) return;
-  ColorBkgRbt->SetChecked(false);
-  ImageBkgRbtn->SetChecked(false);
-}
-
-void TCEFConfigDlg::ColorBkgRbtClick(TObject*) {
-  if (FUpdatingValues || !ColorBkgRbt->Checked()) return;
-  DefaultBkgRbtn->SetChecked(false);
-  ImageBkgRbtn->SetChecked(false);
-}
-
-void TCEFConfigDlg::ImageBkgRbtnClick(TObject*) {
-  if (FUpdatingValues || !ImageBkgRbtn->Checked()) return;
-  DefaultBkgRbtn->SetChecked(false);
-  ColorBkgRbt->SetChecked(false);
-}
-
 void TCEFConfigDlg::EnableHardwareAccelerationChkClick(TObject*) {
   GPURasterizerChk->SetEnabled(EnableHardwareAccelerationChk->Checked());
 }
 
-void TCEFConfigDlg::UseEDMChkClick(TObject*) { UpdateEDMControls(); }
-
-void TCEFConfigDlg::UpdateEDMControls() {
-  const bool Use = UseEDMChk->Checked();
-  for (TWinControl* Control : std::initializer_list<TWinControl*>{EDMLbl, EDMEdt, SelectEDMBtn, ParametersLbl,
-                                                           ParametersEdt, URLParamLbl})
-    Control->SetEnabled(Use);
-}
-
-void TCEFConfigDlg::UserAgentCmbChange(TObject*) {
-  const int Item = UserAgentCmb->ItemIndex();
-  if (Item >= 0 && Item < static_cast<int>(std::size(kUserAgentKinds)) && kUserAgentKinds[Item] >= 0)
-    UserAgentEdt->SetText(GetUserAgent(kUserAgentKinds[Item]));
-  UserAgentEdt->SetReadOnly(Item != 1);
-}
+void TCEFConfigDlg::UserAgentCmbChange(TObject*) { configdlg::FollowUserAgentChoice(*UserAgentCmb, *UserAgentEdt); }
 
 void TCEFConfigDlg::WebRTCQuickSettingsRgClick(TObject*) {
   if (FUpdatingWebRTC) return;
@@ -320,18 +254,11 @@ void TCEFConfigDlg::WebRTCQuickSettingsRgClick(TObject*) {
 }
 
 void TCEFConfigDlg::SelectDirBtnClick(TObject*) {
-  DirectorySelector1->SetInitialDir(DownloadsDirEdt->Text());
-  DirectorySelector1->SetCaption(SelectDirBtn->Hint());
-  if (DirectorySelector1->Execute()) DownloadsDirEdt->SetText(DirectorySelector1->SelectedDir());
+  configdlg::ChooseFolder(*DirectorySelector1, Downloads.SelectDirBtn->Hint(), *Downloads.DownloadsDirEdt);
 }
 
 void TCEFConfigDlg::SelectEDMBtnClick(TObject*) {
-  OpenDialog1->SetFilter(T(kSlotProgramsFilter) + QStringLiteral("|*") + QStringLiteral(".exe"));
-  OpenDialog1->SetDefaultExt(QStringLiteral("exe"));
-  OpenDialog1->SetInitialDir(GetProgramFilesFolder());
-  if (!OpenDialog1->Execute(Handle()) || !QFileInfo::exists(OpenDialog1->FileName())) return;
-  EDMEdt->SetText(OpenDialog1->FileName());
-  ParametersEdt->SetText(GetDownloadManagerParams(OpenDialog1->FileName()));
+  configdlg::ChooseDownloadManager(*OpenDialog1, Handle(), *Downloads.EDMEdt, *Downloads.ParametersEdt);
 }
 
 void TCEFConfigDlg::DefaultProgramsBtnClick(TObject*) { (void)LaunchDefaultProgramsUI(QStringLiteral("Quillmere")); }
@@ -351,43 +278,11 @@ void TCEFConfigDlg::DynamicUABtnClick(TObject*) {
 }
 
 void TCEFConfigDlg::SaveHostBtnClick(TObject*) {
-  TDMSettings* Settings = ManagerSettings(DownloadManager());
-  if (Settings == nullptr) return;
-  SaveDialog1->SetFilter(T(kSlotPlainServersFile) + QStringLiteral("|*") + QStringLiteral(".txt"));
-  SaveDialog1->SetDefaultExt(QStringLiteral("txt"));
-  SaveDialog1->SetInitialDir(Settings->DownloadsDir());
-  if (!SaveDialog1->Execute(Handle()) || SaveDialog1->FileName().isEmpty()) return;
-  const QString FileName = SaveDialog1->FileName();
-  if (QFileInfo::exists(FileName) &&
-      !ShowQuestionMsg(T(kSlotFileExistsTitle),
-                       T(kSlotFileExists) + QStringLiteral("\r\n\r\n") + T(kSlotReplaceFile)))
-    return;
-  QSaveFile File(FileName);
-  if (!File.open(QIODevice::WriteOnly)) {
-    qCWarning(lcWebChromium) << "the host list could not be written to" << FileName;
-    return;
-  }
-  for (const QString& Host : HostsLb->Items()) File.write((Host + QStringLiteral("\r\n")).toUtf8());
-  if (!File.commit()) qCWarning(lcWebChromium) << "the host list could not be written to" << FileName;
+  if (TDMSettings* Settings = ManagerSettings(DownloadManager()))
+    configdlg::ExportHostsFile(*this, *SaveDialog1, Settings->DownloadsDir(), AdBlocker.HostsLb->Items());
 }
 
 void TCEFConfigDlg::WndProc(TMessage& aMessage) {
   if (DatabaseActions().Answer(aMessage, Handle(), Caption())) return;
   TChildFormEx::WndProc(aMessage);
-}
-
-bool TCEFConfigDlgLauncher::Execute(TComponent* aOwner, bool aDefaultPage, int aTabIdx) {
-  FResultOk = false;
-  TComponent* Owner = aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr);
-  const auto Dialog = std::make_unique<TCEFConfigDlg>(Owner, aDefaultPage, aTabIdx);
-  Dialog->SetBrowserConfigCalls(FCalls);
-  Dialog->AfterConstruction();
-  FConfigDlg = Dialog.get();
-  Dialog->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
-  Dialog->SetConfigDlgViewer(this);
-  Dialog->UpdateTranslation();
-  Dialog->AfterCreation();
-  (void)Dialog->ShowModal();
-  FConfigDlg = nullptr;
-  return FResultOk;
 }

@@ -25,9 +25,10 @@
 #include "ui/controls/uListBoxEx.h"
 #include "ui/dialogs/uChildForm.h"
 #include "web/chromium/uCEFConfigControls.h"
+#include "web/chromium/uConfigDlgCommonPages.h"
+#include "web/chromium/uConfigDlgParts.h"
 
 class IBrowserConfigCalls;
-class TCEFConfigDlgLauncher;
 class TCriticalSectionWrapper;
 class TGenericTabBody;
 class TGenericTabHeader;
@@ -37,7 +38,9 @@ class TProtocolItem;
 class TProtocolList;
 struct TProtocolListCopy;
 struct TSettingsDatabaseActions;
-struct TSpeedDialSettingsControls;
+
+class TCEFConfigDlg;
+using TCEFConfigDlgLauncher = configdlg::TDialogLauncher<TCEFConfigDlg>;
 
 class TCEFConfigDlg : public TChildFormEx {
  public:
@@ -87,16 +90,11 @@ class TCEFConfigDlg : public TChildFormEx {
   int GetSelectedLanguageIndex() const;
   void UpdateWebRTCQuickSettings();
   void UpdateProxyControls();
-  void UpdateEDMControls();
 
   // Handlers.
   void OKBtnClick(TObject* Sender);
   void SensitivityTrkChange(TObject* Sender);
-  void DefaultBkgRbtnClick(TObject* Sender);
-  void ColorBkgRbtClick(TObject* Sender);
-  void ImageBkgRbtnClick(TObject* Sender);
   void EnableHardwareAccelerationChkClick(TObject* Sender);
-  void UseEDMChkClick(TObject* Sender);
   void UserAgentCmbChange(TObject* Sender);
   void WebRTCQuickSettingsRgClick(TObject* Sender);
   void SelectDirBtnClick(TObject* Sender);
@@ -158,12 +156,7 @@ class TCEFConfigDlg : public TChildFormEx {
 
   // General.
   TScrollBox* GeneralSb = nullptr;
-  TLabel* HomePageLbl = nullptr;
-  TEdit* HomePageEdt = nullptr;
-  TLabel* SearchEngineLbl = nullptr;
-  TComboBox* SearchEngineCmb = nullptr;
-  TLabel* RenderingEngLbl = nullptr;
-  TComboBox* RenderingEngCb = nullptr;
+  configdlg::TBrowserChoices Choices;
   TLabel* WebGLLbl = nullptr;
   TComboBox* WebGLCb = nullptr;
   TLabel* JavascriptLbl = nullptr;
@@ -298,20 +291,9 @@ class TCEFConfigDlg : public TChildFormEx {
   TCheckListBox* SpellCheckingLbx = nullptr;
 
   // Downloads.
-  TLabel* DownloadsDirLbl = nullptr;
-  TEdit* DownloadsDirEdt = nullptr;
-  TSpeedButton* SelectDirBtn = nullptr;
+  configdlg::TDownloadsControls Downloads;
   TCheckBox* ShowDownloadFormChk = nullptr;
-  TCheckBox* AskForDownloadDirChk = nullptr;
   TCheckBox* ParallelDownloadingChk = nullptr;
-  TGroupBox* EDMGb = nullptr;
-  TCheckBox* UseEDMChk = nullptr;
-  TLabel* EDMLbl = nullptr;
-  TEdit* EDMEdt = nullptr;
-  TSpeedButton* SelectEDMBtn = nullptr;
-  TLabel* ParametersLbl = nullptr;
-  TEdit* ParametersEdt = nullptr;
-  TLabel* URLParamLbl = nullptr;
 
   // PDF printing.
   TLabel* OrientationLbl = nullptr;
@@ -337,29 +319,10 @@ class TCEFConfigDlg : public TChildFormEx {
   TSpinEdit* ScaleFactorEdt = nullptr;
 
   // Ad blocker.
-  TListBox* HostsLb = nullptr;
-  TSpeedButton* AddHostBtn = nullptr;
-  TSpeedButton* RemoveHostBtn = nullptr;
-  TSpeedButton* EditHostBtn = nullptr;
-  TSpeedButton* ImportHostFileBtn = nullptr;
-  TSpeedButton* SaveHostBtn = nullptr;
-  TSpeedButton* ClearHostBtn = nullptr;
+  configdlg::TAdBlockerPage AdBlocker;
 
   // Tabs.
-  TRadioGroup* NewTabGrp = nullptr;
-  TGroupBox* OnStartupGrp = nullptr;
-  TRadioButton* NewTabRbtn = nullptr;
-  TRadioButton* LeftOffRbtn = nullptr;
-  TRadioButton* SetOfPagesRbtn = nullptr;
-  TListBox* StartupPagesLb = nullptr;
-  TSpeedButton* AddStartupBtn = nullptr;
-  TSpeedButton* RemoveStartupBtn = nullptr;
-  TSpeedButton* EditStartupBtn = nullptr;
-  TLabel* OpenAllLinksLbl = nullptr;
-  TComboBox* OpenAllLinksCb = nullptr;
-  TCheckBox* PopUpsAsTabsChk = nullptr;
-  TCheckBox* CloseAppWithoutQuestionsChk = nullptr;
-  TCheckBox* OpenNewInstanceInTabChk = nullptr;
+  configdlg::TTabsPage Tabs;
 
   // WebRTC.
   TRadioGroup* WebRTCQuickSettingsRg = nullptr;
@@ -373,31 +336,7 @@ class TCEFConfigDlg : public TChildFormEx {
   TCheckBox* GrantPermissionsChk = nullptr;
 
   // Speed dial.
-  TGroupBox* BackgroundGbx = nullptr;
-  TRadioButton* DefaultBkgRbtn = nullptr;
-  TPanel* ColorBkgPnl = nullptr;
-  TRadioButton* ColorBkgRbt = nullptr;
-  TColorComboBox* ColorBkgCbx = nullptr;
-  TPanel* ImageBkgPnl = nullptr;
-  TRadioButton* ImageBkgRbtn = nullptr;
-  TEdit* ImageBkgEdt = nullptr;
-  TSpeedButton* ImageBkgBtn = nullptr;
-  TCheckBox* StretchBkgImgChk = nullptr;
-  TCheckBox* ProportionalBkgImgChk = nullptr;
-  TCheckBox* CenterBkgImgChk = nullptr;
-  TGroupBox* EntryGbx = nullptr;
-  TLabel* EntriesColorLbl = nullptr;
-  TColorComboBox* EntriesColorCbx = nullptr;
-  TLabel* EntriesColumnsLbl = nullptr;
-  TComboBox* EntriesColumnsCbx = nullptr;
-  TLabel* EntriesRowsLbl = nullptr;
-  TComboBox* EntriesRowsCbx = nullptr;
-  TLabel* TransparencyLbl = nullptr;
-  TSpinEdit* TransparencyEdt = nullptr;
-  TLabel* SizeLbl = nullptr;
-  TComboBox* SizeCbx = nullptr;
-  TLabel* ImgQualityLbl = nullptr;
-  TComboBox* ImgQualityCbx = nullptr;
+  configdlg::TSpeedDialPage SpeedDial;
 
   // Gestures.
   TCheckBox* AllowGesturesChk = nullptr;
@@ -430,10 +369,7 @@ class TCEFConfigDlg : public TChildFormEx {
   void CreateLanguagesPage();
   void CreateDownloadsPage();
   void CreatePDFPrintingPage();
-  void CreateAdBlockerPage();
-  void CreateTabsPage();
   void CreateWebRTCPage();
-  void CreateSpeedDialPage();
   void CreateGesturesPage();
   void CreateLinksPage();
   void WireHandlers();
@@ -449,9 +385,6 @@ class TCEFConfigDlg : public TChildFormEx {
   void TranslatePDFPrintingPage();
   void TranslateDownloadsPage();
   void TranslateLanguagesPage();
-  void TranslateAdBlockerPage();
-  void TranslateTabsPage();
-  void TranslateSpeedDialPage();
   void TranslateWebRTCPage();
   void TranslateGesturesPage();
   void TranslateLinksPage();
@@ -464,10 +397,6 @@ class TCEFConfigDlg : public TChildFormEx {
   void LoadPDFPrintingPage();
   void LoadDownloadsPage();
   void LoadLanguagesPage();
-  void LoadAdBlockerPage();
-  void LoadTabsPage();
-  void LoadStartupPages();
-  void LoadSpeedDialPage();
   void LoadWebRTCPage();
   void LoadGesturesPage();
   void LoadLinksPage();
@@ -478,9 +407,6 @@ class TCEFConfigDlg : public TChildFormEx {
   void SavePDFPrintingPage();
   void SaveDownloadsPage();
   void SaveLanguagesPage();
-  void SaveAdBlockerPage();
-  void SaveTabsPage();
-  void SaveSpeedDialPage();
   void SaveWebRTCPage();
   void SaveGesturesPage();
   void SaveLinksPage();
@@ -489,18 +415,12 @@ class TCEFConfigDlg : public TChildFormEx {
   void DrawProtocolItemText(int aIndex, const TRect& aRect, TOwnerDrawState aState, unsigned aAction);
   void DrawProtocolItemBkg(const TRect& aRect, bool aSelected, TColor& aMainColor, TColor& aSecondaryColor);
 
-  // The host and start-up page editors share their steps: an input box with
-  // an optional check, then the lower-cased, trimmed answer.
-  [[nodiscard]] bool AskListEntry(int aCaptionSlot, int aLabelSlot, const QString& aInitial, bool aCheckURI,
-                                  QString& aAnswer);
-  void AddListEntry(TListBox& aList, int aCaptionSlot, int aLabelSlot, bool aCheckURI, bool& aModified);
-  void EditListEntry(TListBox& aList, int aCaptionSlot, int aLabelSlot, bool aCheckURI, bool& aModified);
-  void RemoveListEntries(TListBox& aList, bool& aModified);
+  configdlg::TListEditor HostsEditor();
+  configdlg::TListEditor StartupPagesEditor();
   TSettingsDatabaseActions DatabaseActions();
 
   IBrowserConfigCalls* Calls();
   TProtocolListCopy Rules();
-  TSpeedDialSettingsControls SpeedDialControls() const;
 
   TCEFConfigDlgLauncher* FViewer = nullptr;
   std::unique_ptr<TLanguageCodeList> FLanguageCodes;
@@ -515,36 +435,7 @@ class TCEFConfigDlg : public TChildFormEx {
   bool FUpdatingWebRTC = false;
   bool FDefaultPage = false;
   int FShowTabIdx = 0;
-  bool FUpdatingValues = false;
   bool FBusy = false;
   TSize FScrollBarSize{};
-  // The PDF margins as loaded, so that an untouched box writes back the stored
-  // points instead of their rounded conversion.
-  QString FLoadedMarginTexts[4];
-  int FLoadedMargins[4] = {0, 0, 0, 0};
-};
-
-class TCEFConfigDlgLauncher {
- public:
-  TCEFConfigDlgLauncher() = default;
-  TCEFConfigDlgLauncher(const TCEFConfigDlgLauncher&) = delete;
-  TCEFConfigDlgLauncher& operator=(const TCEFConfigDlgLauncher&) = delete;
-
-  // Shows the dialog modally, owned by aOwner (the main form when none), on the
-  // General page (aDefaultPage), on the Network page (aTabIdx below 0) or on
-  // the page at aTabIdx; true only when the user left with OK, every setting
-  // then written.
-  bool Execute(TComponent* aOwner, bool aDefaultPage, int aTabIdx);
-
-  TCEFConfigDlg* ConfigDlg() const { return FConfigDlg; }
-  void SetConfigDlg(TCEFConfigDlg* aValue) { FConfigDlg = aValue; }
-  bool ResultOk() const { return FResultOk; }
-  void SetResultOk(bool aValue) { FResultOk = aValue; }
-  // Another keeper of the host, page and scheme lists than the central object.
-  void SetBrowserConfigCalls(IBrowserConfigCalls* aCalls) { FCalls = aCalls; }
-
- private:
-  TCEFConfigDlg* FConfigDlg = nullptr;
-  IBrowserConfigCalls* FCalls = nullptr;
-  bool FResultOk = false;
+  configdlg::TMarginEdits FMargins;
 };

@@ -13,6 +13,7 @@
 #include "ui/dialogs/uOptionsDlgWait.h"
 #include "ui/tabs/uGenericTabHeader.h"
 #include "web/chromium/uCEFConfigDlg.h"
+#include "web/chromium/uConfigDlgParts.h"
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uCEFConfigValues.h"
 #include "web/chromium/uHostsFileImport.h"
@@ -24,123 +25,38 @@ namespace {
 
 constexpr int kSlotAdBlocker = 1597, kSlotHost = 1582;
 constexpr int kSlotOnStartup = 1636, kSlotAddress = 388;
-constexpr int kSlotHostsFile = 1601, kSlotPlainServersFile = 1602;
 constexpr int kSlotImageFiles = 1302;
 constexpr int kSlotDuplicateScheme = 1106;
 
-QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
+QString T(int aSlot) { return configdlg::T(aSlot); }
 
 
 bool HoldsText(const QStringList& aItems, const QString& aText) {
   return aItems.contains(aText, Qt::CaseInsensitive);
 }
 
-// Host names are one word in any letter case; an address's path is not.
-bool HoldsEntry(const QStringList& aItems, const QString& aEntry, bool aAddress) {
-  return aAddress ? aItems.contains(aEntry) : HoldsText(aItems, aEntry);
-}
-
-// New items with nothing selected: the list keeps its selection by row otherwise.
-void ReplaceItems(TListBox& aList, const QStringList& aItems) {
-  for (int I = 0; I < aList.Count(); ++I) aList.SetSelected(I, false);
-  aList.SetItemIndex(-1);
-  aList.SetItems(aItems);
-}
-
 }  // namespace
 
 // --- Host and start-up page lists.
 
-bool TCEFConfigDlg::AskListEntry(int aCaptionSlot, int aLabelSlot, const QString& aInitial, bool aCheckURI,
-                                 QString& aAnswer) {
-  TDoubleInputBoxViewer Box;
-  Box.SetFormCaption(T(aCaptionSlot));
-  Box.SetLabel1(T(aLabelSlot));
-  Box.SetText1(aInitial);
-  Box.SetShowSecondInput(false);
-  if (aCheckURI)
-    Box.OnCheckValue1 = [](TObject*, const QString& aValue, bool& aResult) { aResult = IsFullURI(aValue); };
-  if (!Box.Execute(this)) return false;
-  // A start-up page's path keeps its letters; a host name is one word in any case.
-  aAnswer = aCheckURI ? LowerSchemeAndHost(Box.ResultStr1().trimmed()) : Box.ResultStr1().toLower().trimmed();
-  return !aAnswer.isEmpty();
+void TCEFConfigDlg::AddHostBtnClick(TObject*) { HostsEditor().Add(); }
+void TCEFConfigDlg::EditHostBtnClick(TObject*) { HostsEditor().Edit(); }
+void TCEFConfigDlg::RemoveHostBtnClick(TObject*) { HostsEditor().Remove(); }
+void TCEFConfigDlg::ClearHostBtnClick(TObject*) { HostsEditor().Clear(); }
+void TCEFConfigDlg::AddStartupBtnClick(TObject*) { StartupPagesEditor().Add(); }
+void TCEFConfigDlg::EditStartupBtnClick(TObject*) { StartupPagesEditor().Edit(); }
+void TCEFConfigDlg::RemoveStartupBtnClick(TObject*) { StartupPagesEditor().Remove(); }
+
+configdlg::TListEditor TCEFConfigDlg::HostsEditor() {
+  return {*this, *AdBlocker.HostsLb, kSlotAdBlocker, kSlotHost, false, FModifiedHosts};
 }
 
-void TCEFConfigDlg::AddListEntry(TListBox& aList, int aCaptionSlot, int aLabelSlot, bool aCheckURI,
-                                 bool& aModified) {
-  QString Entry;
-  if (!AskListEntry(aCaptionSlot, aLabelSlot, QString(), aCheckURI, Entry) ||
-      HoldsEntry(aList.Items(), Entry, aCheckURI))
-    return;
-  QStringList Items = aList.Items();
-  Items.append(Entry);
-  ReplaceItems(aList, SortedHosts(Items));
-  aModified = true;
-}
-
-void TCEFConfigDlg::EditListEntry(TListBox& aList, int aCaptionSlot, int aLabelSlot, bool aCheckURI,
-                                  bool& aModified) {
-  const int Index = aList.ItemIndex();
-  if (Index < 0 || Index >= aList.Items().size()) return;
-  QString Entry;
-  if (!AskListEntry(aCaptionSlot, aLabelSlot, aList.Items()[Index], aCheckURI, Entry) ||
-      HoldsEntry(aList.Items(), Entry, aCheckURI))
-    return;
-  QStringList Items = aList.Items();
-  Items[Index] = Entry;
-  ReplaceItems(aList, SortedHosts(Items));
-  aModified = true;
-}
-
-void TCEFConfigDlg::RemoveListEntries(TListBox& aList, bool& aModified) {
-  QStringList Items = aList.Items();
-  bool Removed = false;
-  for (int I = Items.size() - 1; I >= 0; --I)
-    if (aList.Selected(I) || (!aList.MultiSelect() && I == aList.ItemIndex())) {
-      Items.removeAt(I);
-      Removed = true;
-    }
-  if (!Removed) return;
-  ReplaceItems(aList, Items);
-  aModified = true;
-}
-
-void TCEFConfigDlg::AddHostBtnClick(TObject*) {
-  AddListEntry(*HostsLb, kSlotAdBlocker, kSlotHost, false, FModifiedHosts);
-}
-void TCEFConfigDlg::EditHostBtnClick(TObject*) {
-  EditListEntry(*HostsLb, kSlotAdBlocker, kSlotHost, false, FModifiedHosts);
-}
-void TCEFConfigDlg::RemoveHostBtnClick(TObject*) { RemoveListEntries(*HostsLb, FModifiedHosts); }
-void TCEFConfigDlg::AddStartupBtnClick(TObject*) {
-  AddListEntry(*StartupPagesLb, kSlotOnStartup, kSlotAddress, true, FModifiedStartupPages);
-}
-void TCEFConfigDlg::EditStartupBtnClick(TObject*) {
-  EditListEntry(*StartupPagesLb, kSlotOnStartup, kSlotAddress, true, FModifiedStartupPages);
-}
-void TCEFConfigDlg::RemoveStartupBtnClick(TObject*) { RemoveListEntries(*StartupPagesLb, FModifiedStartupPages); }
-
-void TCEFConfigDlg::ClearHostBtnClick(TObject*) {
-  ReplaceItems(*HostsLb, {});
-  FModifiedHosts = true;
+configdlg::TListEditor TCEFConfigDlg::StartupPagesEditor() {
+  return {*this, *Tabs.StartupPagesLb, kSlotOnStartup, kSlotAddress, true, FModifiedStartupPages};
 }
 
 void TCEFConfigDlg::ImportHostFileBtnClick(TObject*) {
-  OpenDialog1->SetFilter(T(kSlotHostsFile) + QStringLiteral("|*") + QStringLiteral(".txt") + QStringLiteral("|") +
-                         T(kSlotPlainServersFile) + QStringLiteral("|*") + QStringLiteral(".txt"));
-  OpenDialog1->SetDefaultExt(QStringLiteral("txt"));
-  if (!OpenDialog1->Execute(Handle())) return;
-  QStringList Lines;
-  if (!QFileInfo::exists(OpenDialog1->FileName()) || !ReadHostsFileLines(OpenDialog1->FileName(), Lines)) return;
-  SetOptionsDlgWaiting({}, true);
-  // Both filters name text files, and the file dialog tells the file, not the
-  // filter: the lines tell the two formats apart.
-  const QStringList Names = LooksLikeHostsFile(Lines) ? HostsFileNames(Lines) : PlainHostsFileNames(Lines);
-  HostsLb->SetVisible(false);
-  ReplaceItems(*HostsLb, MergeHosts(HostsLb->Items(), Names));
-  HostsLb->SetVisible(true);
-  FModifiedHosts = true;
-  SetOptionsDlgWaiting({}, false);
+  configdlg::ImportHostsFile(*OpenDialog1, Handle(), *AdBlocker.HostsLb, FModifiedHosts);
 }
 
 // --- Preferred and spell-checker languages.
@@ -200,7 +116,7 @@ void TCEFConfigDlg::RemoveLanguageBtnClick(TObject*) {
   if (Index < 0) return;
   QStringList Items = LanguageLbx->Items();
   Items.removeAt(Index);
-  ReplaceItems(*LanguageLbx, Items);
+  configdlg::ReplaceItems(*LanguageLbx, Items);
 }
 
 void TCEFConfigDlg::UpLanguageBtnClick(TObject*) {
@@ -262,7 +178,7 @@ void TCEFConfigDlg::ImageBkgBtnClick(TObject*) {
   OpenDialog1->SetDefaultExt(QString());
   OpenDialog1->SetInitialDir(GetMyPicturesFolder());
   if (OpenDialog1->Execute(Handle()) && QFileInfo::exists(OpenDialog1->FileName()))
-    ImageBkgEdt->SetText(QFileInfo(OpenDialog1->FileName()).absoluteFilePath());
+    SpeedDial.ImageBkgEdt->SetText(QFileInfo(OpenDialog1->FileName()).absoluteFilePath());
 }
 
 // --- The database actions.

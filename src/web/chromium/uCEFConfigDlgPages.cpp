@@ -6,96 +6,10 @@
 #include "ui/dialogs/uDialogControls.h"
 #include "ui/tabs/uGenericTabHeader.h"
 #include "web/chromium/uCEFConfigDlg.h"
+#include "web/chromium/uConfigDlgParts.h"
 #include "web/common/uWebDialogLook.h"
 
-namespace {
-
-constexpr int kLeft = 16;
-constexpr int kFieldLeft = 230;
-constexpr int kFieldWidth = 220;
-constexpr int kRow = 28;
-constexpr int kPageWidth = 474;
-constexpr int kInnerWidth = kPageWidth - 2 * kLeft;
-
-template <typename T>
-T* Make(TCustomForm& aForm, TWinControl* aParent) {
-  auto* Control = TComponent::CreateOwned<T>(aForm);
-  Control->SetParent(aParent);
-  return Control;
-}
-
-TLabel* MakeLabel(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop) {
-  auto* Label = Make<TLabel>(aForm, aParent);
-  Label->SetLeft(aLeft);
-  Label->SetTop(aTop + 3);
-  return Label;
-}
-
-TComboBox* MakeList(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop, int aWidth) {
-  auto* Combo = Make<TComboBox>(aForm, aParent);
-  Combo->SetStyle(csDropDownList);
-  Combo->SetBounds(aLeft, aTop, aWidth, 22);
-  return Combo;
-}
-
-TCheckBox* MakeCheck(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop, int aWidth) {
-  auto* Check = Make<TCheckBox>(aForm, aParent);
-  Check->SetBounds(aLeft, aTop, aWidth, 20);
-  return Check;
-}
-
-TEdit* MakeEdit(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop, int aWidth) {
-  auto* Edit = Make<TEdit>(aForm, aParent);
-  Edit->SetBounds(aLeft, aTop, aWidth, 22);
-  return Edit;
-}
-
-TButton* MakeButton(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop, int aWidth) {
-  auto* Button = Make<TButton>(aForm, aParent);
-  Button->SetBounds(aLeft, aTop, aWidth, 25);
-  return Button;
-}
-
-TGroupBox* MakeGroup(TCustomForm& aForm, TWinControl* aParent, int aTop, int aHeight) {
-  auto* Group = Make<TGroupBox>(aForm, aParent);
-  Group->SetBounds(kLeft - 8, aTop, kPageWidth - 2 * (kLeft - 8) - 20, aHeight);
-  return Group;
-}
-
-TSpeedButton* MakeTool(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop) {
-  TSpeedButton* Button = MakeWebToolButton(aForm, *aParent, QString());
-  // Placed where the page puts it, not docked as in a tool bar.
-  Button->SetAlign(alNone);
-  Button->SetBounds(aLeft, aTop, 23, 22);
-  return Button;
-}
-
-TSpinEdit* MakeSpin(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop, int aWidth, int aMax) {
-  auto* Spin = Make<TSpinEdit>(aForm, aParent);
-  Spin->SetMinValue(0);
-  Spin->SetMaxValue(aMax);
-  Spin->SetBounds(aLeft, aTop, aWidth, 22);
-  return Spin;
-}
-
-// The white panel that fills a page.
-TPanel* PageBody(TCustomForm& aForm, TGenericTabPage* aPage) {
-  auto* Body = Make<TPanel>(aForm, aPage);
-  Body->SetAlign(alClient);
-  Body->SetShowCaption(false);
-  Body->SetColor(clWhite);
-  Body->SetParentColor(false);
-  return Body;
-}
-
-// A label and its combo on one row.
-void LabelledList(TCustomForm& aForm, TWinControl* aParent, int& aTop, TLabel*& aLabel, TComboBox*& aCombo) {
-  aLabel = MakeLabel(aForm, aParent, kLeft, aTop);
-  aCombo = MakeList(aForm, aParent, kFieldLeft, aTop, kFieldWidth);
-  aTop += kRow;
-}
-
-}  // namespace
+using namespace configdlg;
 
 void TCEFConfigDlg::CreateGeneralPage() {
   TPanel* Body = PageBody(*this, GeneralTp);
@@ -104,17 +18,7 @@ void TCEFConfigDlg::CreateGeneralPage() {
   GeneralSb->SetColor(clWhite);
   TWinControl* P = GeneralSb;
   int Top = 12;
-  HomePageLbl = MakeLabel(*this, P, kLeft, Top);
-  HomePageEdt = MakeEdit(*this, P, kFieldLeft, Top, kFieldWidth);
-  Top += kRow;
-  LabelledList(*this, P, Top, SearchEngineLbl, SearchEngineCmb);
-  for (const char* Name : {"Quillmere web search", "Google", "Bing", "Yandex", "Baidu", "Yahoo", "DuckDuckGo",
-                           "StartPage", "Qwant"})
-    SearchEngineCmb->AddItem(QString::fromLatin1(Name));
-  LabelledList(*this, P, Top, RenderingEngLbl, RenderingEngCb);
-  for (const char* Name : {"Quillmere", "Trident (IE)", "Blink (Chromium Embedded Framework)",
-                           "Blink (WebView2 Runtime)"})
-    RenderingEngCb->AddItem(QString::fromLatin1(Name));
+  Choices.Make(*this, P, Top);
   LabelledList(*this, P, Top, WebGLLbl, WebGLCb);
   LabelledList(*this, P, Top, JavascriptLbl, JavascriptCb);
   LabelledList(*this, P, Top, LoadImagesLbl, LoadImagesCb);
@@ -287,24 +191,12 @@ void TCEFConfigDlg::CreateLanguagesPage() {
 
 void TCEFConfigDlg::CreateDownloadsPage() {
   TPanel* P = PageBody(*this, DownloadsTp);
-  DownloadsDirLbl = MakeLabel(*this, P, kLeft, 12);
-  DownloadsDirEdt = MakeEdit(*this, P, kLeft, 34, kInnerWidth - 30);
-  DownloadsDirEdt->SetReadOnly(true);
-  SelectDirBtn = MakeTool(*this, P, kLeft + kInnerWidth - 24, 34);
+  Downloads.Make(*this, P, 90, 146);
+  // Both are chosen with their buttons.
+  Downloads.DownloadsDirEdt->SetReadOnly(true);
+  Downloads.EDMEdt->SetReadOnly(true);
   ShowDownloadFormChk = MakeCheck(*this, P, kLeft, 66, kInnerWidth);
-  AskForDownloadDirChk = MakeCheck(*this, P, kLeft, 90, kInnerWidth);
   ParallelDownloadingChk = MakeCheck(*this, P, kLeft, 114, kInnerWidth);
-  EDMGb = MakeGroup(*this, P, 146, 176);
-  UseEDMChk = MakeCheck(*this, EDMGb, 10, 20, 400);
-  EDMLbl = MakeLabel(*this, EDMGb, 10, 46);
-  EDMEdt = MakeEdit(*this, EDMGb, 10, 68, 380);
-  EDMEdt->SetReadOnly(true);
-  SelectEDMBtn = MakeTool(*this, EDMGb, 398, 68);
-  ParametersLbl = MakeLabel(*this, EDMGb, 10, 100);
-  ParametersEdt = MakeEdit(*this, EDMGb, 10, 122, 380);
-  ParametersEdt->SetText(QStringLiteral("%s"));
-  URLParamLbl = MakeLabel(*this, EDMGb, 10, 148);
-  URLParamLbl->SetCaption(QStringLiteral("(%s = URL)"));
 }
 
 void TCEFConfigDlg::CreatePDFPrintingPage() {
@@ -315,16 +207,17 @@ void TCEFConfigDlg::CreatePDFPrintingPage() {
   LabelledList(*this, P, Top, MarginTypeLbl, MarginTypeCb);
   MarginsGrb = MakeGroup(*this, P, Top + 4, 110);
   MarginsGrb->SetEnabled(false);
-  const auto Margin = [&](TLabel*& aLabel, TMaskEdit*& aEdit, int aLeft, int aTop) {
-    aLabel = MakeLabel(*this, MarginsGrb, aLeft, aTop);
-    aEdit = Make<TMaskEdit>(*this, MarginsGrb);
-    aEdit->SetBounds(aLeft + 90, aTop, 60, 22);
-    aEdit->SetShowHint(true);
-  };
-  Margin(LeftMarginLbl, LeftMarginEdt, 10, 24);
-  Margin(TopMarginLbl, TopMarginEdt, 220, 24);
-  Margin(RightMarginLbl, RightMarginEdt, 10, 64);
-  Margin(BottomMarginLbl, BottomMarginEdt, 220, 64);
+  TLabel* Labels[4];
+  TMaskEdit* Edits[4];
+  MakeMarginEdits(*this, MarginsGrb, Labels, Edits);
+  LeftMarginLbl = Labels[0];
+  TopMarginLbl = Labels[1];
+  RightMarginLbl = Labels[2];
+  BottomMarginLbl = Labels[3];
+  LeftMarginEdt = Edits[0];
+  TopMarginEdt = Edits[1];
+  RightMarginEdt = Edits[2];
+  BottomMarginEdt = Edits[3];
   Top += 124;
   PrintBackgroundChk = MakeCheck(*this, P, kLeft, Top, kInnerWidth);
   PrintHeadFootChk = MakeCheck(*this, P, kLeft, Top + 24, kInnerWidth);
@@ -332,45 +225,6 @@ void TCEFConfigDlg::CreatePDFPrintingPage() {
   ScaleFactorLbl = MakeLabel(*this, P, kLeft, Top);
   ScaleFactorEdt = MakeSpin(*this, P, kFieldLeft, Top, 80, 1000);
   ScaleFactorEdt->SetValue(100);
-}
-
-void TCEFConfigDlg::CreateAdBlockerPage() {
-  TPanel* P = PageBody(*this, AdBlockerTp);
-  int Left = kLeft;
-  for (TSpeedButton** Button : {&AddHostBtn, &RemoveHostBtn, &EditHostBtn, &ImportHostFileBtn, &SaveHostBtn,
-                                &ClearHostBtn}) {
-    *Button = MakeTool(*this, P, Left, 10);
-    Left += 26;
-  }
-  HostsLb = Make<TListBox>(*this, P);
-  HostsLb->SetBounds(kLeft, 38, kInnerWidth, 520);
-  HostsLb->SetMultiSelect(true);
-}
-
-void TCEFConfigDlg::CreateTabsPage() {
-  TPanel* P = PageBody(*this, TabsTp);
-  NewTabGrp = Make<TRadioGroup>(*this, P);
-  NewTabGrp->SetBounds(kLeft - 8, 8, kPageWidth - 2 * (kLeft - 8) - 20, 86);
-  NewTabGrp->SetItems({QString(), QString(), QString()});
-  OnStartupGrp = MakeGroup(*this, P, 102, 250);
-  NewTabRbtn = Make<TRadioButton>(*this, OnStartupGrp);
-  NewTabRbtn->SetBounds(10, 20, 400, 20);
-  NewTabRbtn->SetChecked(true);
-  LeftOffRbtn = Make<TRadioButton>(*this, OnStartupGrp);
-  LeftOffRbtn->SetBounds(10, 42, 400, 20);
-  SetOfPagesRbtn = Make<TRadioButton>(*this, OnStartupGrp);
-  SetOfPagesRbtn->SetBounds(10, 64, 400, 20);
-  AddStartupBtn = MakeTool(*this, OnStartupGrp, 10, 90);
-  RemoveStartupBtn = MakeTool(*this, OnStartupGrp, 36, 90);
-  EditStartupBtn = MakeTool(*this, OnStartupGrp, 62, 90);
-  StartupPagesLb = Make<TListBox>(*this, OnStartupGrp);
-  StartupPagesLb->SetBounds(10, 116, 412, 122);
-  StartupPagesLb->SetMultiSelect(true);
-  int Top = 362;
-  LabelledList(*this, P, Top, OpenAllLinksLbl, OpenAllLinksCb);
-  PopUpsAsTabsChk = MakeCheck(*this, P, kLeft, Top, kInnerWidth);
-  CloseAppWithoutQuestionsChk = MakeCheck(*this, P, kLeft, Top + 24, kInnerWidth);
-  OpenNewInstanceInTabChk = MakeCheck(*this, P, kLeft, Top + 48, kInnerWidth);
 }
 
 void TCEFConfigDlg::CreateWebRTCPage() {
@@ -384,58 +238,6 @@ void TCEFConfigDlg::CreateWebRTCPage() {
   LabelledList(*this, P, Top, NonProxiedUDPLbl, NonProxiedUDPCb);
   EnableMediaStreamingChk = MakeCheck(*this, P, kLeft, Top + 8, kInnerWidth);
   GrantPermissionsChk = MakeCheck(*this, P, kLeft, Top + 32, kInnerWidth);
-}
-
-void TCEFConfigDlg::CreateSpeedDialPage() {
-  TPanel* P = PageBody(*this, SpeedDialTp);
-  BackgroundGbx = MakeGroup(*this, P, 8, 170);
-  DefaultBkgRbtn = Make<TRadioButton>(*this, BackgroundGbx);
-  DefaultBkgRbtn->SetBounds(10, 20, 200, 20);
-  DefaultBkgRbtn->SetChecked(true);
-  ColorBkgPnl = Make<TPanel>(*this, BackgroundGbx);
-  ColorBkgPnl->SetShowCaption(false);
-  ColorBkgPnl->SetBounds(10, 44, 412, 26);
-  ColorBkgRbt = Make<TRadioButton>(*this, ColorBkgPnl);
-  ColorBkgRbt->SetBounds(0, 3, 120, 20);
-  ColorBkgCbx = Make<TColorComboBox>(*this, ColorBkgPnl);
-  ColorBkgCbx->SetBounds(130, 2, 180, 22);
-  ImageBkgPnl = Make<TPanel>(*this, BackgroundGbx);
-  ImageBkgPnl->SetShowCaption(false);
-  ImageBkgPnl->SetBounds(10, 74, 412, 86);
-  ImageBkgRbtn = Make<TRadioButton>(*this, ImageBkgPnl);
-  ImageBkgRbtn->SetBounds(0, 3, 120, 20);
-  ImageBkgEdt = MakeEdit(*this, ImageBkgPnl, 130, 2, 250);
-  ImageBkgEdt->SetReadOnly(true);
-  ImageBkgBtn = MakeTool(*this, ImageBkgPnl, 386, 2);
-  StretchBkgImgChk = MakeCheck(*this, ImageBkgPnl, 130, 30, 250);
-  ProportionalBkgImgChk = MakeCheck(*this, ImageBkgPnl, 130, 48, 250);
-  CenterBkgImgChk = MakeCheck(*this, ImageBkgPnl, 130, 66, 250);
-  EntryGbx = MakeGroup(*this, P, 186, 196);
-  int Top = 20;
-  const auto Row = [&](TLabel*& aLabel, auto*& aControl) {
-    aLabel = MakeLabel(*this, EntryGbx, 10, Top);
-    using TControl = std::remove_reference_t<decltype(*aControl)>;
-    aControl = Make<TControl>(*this, EntryGbx);
-    aControl->SetBounds(kFieldLeft - 8, Top, kFieldWidth - 20, 22);
-    Top += kRow;
-  };
-  Row(EntriesColorLbl, EntriesColorCbx);
-  Row(EntriesColumnsLbl, EntriesColumnsCbx);
-  Row(EntriesRowsLbl, EntriesRowsCbx);
-  for (int N = 1; N <= 10; ++N) {
-    EntriesColumnsCbx->AddItem(QString::number(N));
-    EntriesRowsCbx->AddItem(QString::number(N));
-  }
-  EntriesColumnsCbx->SetStyle(csDropDownList);
-  EntriesRowsCbx->SetStyle(csDropDownList);
-  Row(TransparencyLbl, TransparencyEdt);
-  TransparencyEdt->SetMinValue(0);
-  TransparencyEdt->SetMaxValue(255);
-  TransparencyEdt->SetValue(120);
-  Row(SizeLbl, SizeCbx);
-  SizeCbx->SetStyle(csDropDownList);
-  Row(ImgQualityLbl, ImgQualityCbx);
-  ImgQualityCbx->SetStyle(csDropDownList);
 }
 
 void TCEFConfigDlg::CreateGesturesPage() {

@@ -9,36 +9,15 @@
 #include "i18n/uTranslations.h"
 #include "ui/tabs/uGenericTabHeader.h"
 #include "web/chromium/uCEFConfigDlg.h"
+#include "web/chromium/uConfigDlgParts.h"
+
+using namespace configdlg;
 
 namespace {
 
 constexpr int kSlotDefault = 873, kSlotEnabled = 1397, kSlotDisabled = 1398;
 
-QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-// A group box caption with one blank before and after.
-QString Padded(int aSlot) { return QLatin1Char(' ') + T(aSlot) + QLatin1Char(' '); }
-
-void FillCombo(TComboBox& aCombo, const QStringList& aItems) {
-  const int Kept = aCombo.ItemIndex();
-  aCombo.BeginItemsUpdate();
-  aCombo.ClearItems();
-  for (const QString& Item : aItems) aCombo.AddItem(Item);
-  aCombo.EndItemsUpdate();
-  aCombo.SetItemIndex(Kept);
-}
-
-void FillSlots(TComboBox& aCombo, std::initializer_list<int> aSlots) {
-  QStringList Items;
-  for (int Slot : aSlots) Items.append(T(Slot));
-  FillCombo(aCombo, Items);
-}
-
 void FillTriState(TComboBox& aCombo) { FillSlots(aCombo, {kSlotDefault, kSlotEnabled, kSlotDisabled}); }
-
-void FillRadios(TRadioGroup& aGroup, std::initializer_list<int> aSlots) {
-  int I = 0;
-  for (int Slot : aSlots) aGroup.SetItemText(I++, T(Slot));
-}
 
 }  // namespace
 
@@ -54,9 +33,12 @@ void TCEFConfigDlg::UpdateTranslation() {
   TranslatePDFPrintingPage();
   TranslateDownloadsPage();
   TranslateLanguagesPage();
-  TranslateAdBlockerPage();
-  TranslateTabsPage();
-  TranslateSpeedDialPage();
+  AdBlockerTp->SetTabCaption(T(1597));
+  AdBlocker.Translate();
+  TabsTp->SetTabCaption(T(1640));
+  Tabs.Translate();
+  SpeedDialTp->SetTabCaption(T(1630));
+  SpeedDial.Translate();
   TranslateWebRTCPage();
   TranslateGesturesPage();
   TranslateLinksPage();
@@ -64,9 +46,7 @@ void TCEFConfigDlg::UpdateTranslation() {
 
 void TCEFConfigDlg::TranslateGeneralPage() {
   GeneralTp->SetTabCaption(T(780));
-  HomePageLbl->SetCaption(T(871));
-  SearchEngineLbl->SetCaption(T(1343));
-  RenderingEngLbl->SetCaption(T(1491));
+  Choices.Translate();
   WebGLLbl->SetCaption(T(1409));
   FillTriState(*WebGLCb);
   JavascriptLbl->SetCaption(T(1410));
@@ -192,23 +172,14 @@ void TCEFConfigDlg::TranslatePDFPrintingPage() {
   OrientationLbl->SetCaption(T(1404));
   FillSlots(*OrientationCb, {1406, 1407});
   PageSizeLbl->SetCaption(T(1405));
-  QStringList Sizes{T(kSlotDefault)};
-  for (int N = 0; N <= 10; ++N) Sizes.append(QStringLiteral("ISO A%1").arg(N));
-  for (const char* Name : {"Letter", "Legal", "Tabloid", "Ledger", "Junior Legal", "Half Letter",
-                           "Government Letter", "Government Legal"})
-    Sizes.append(QString::fromLatin1(Name));
-  for (int N = 0; N <= 10; ++N) Sizes.append(QStringLiteral("ISO B%1").arg(N));
-  for (int N = 0; N <= 10; ++N) Sizes.append(QStringLiteral("ISO C%1").arg(N));
-  FillCombo(*PageSizeCb, Sizes);
+  FillCombo(*PageSizeCb, PageSizeItems());
   MarginTypeLbl->SetCaption(T(1400));
   FillSlots(*MarginTypeCb, {kSlotDefault, 111, 1401, 1046});
-  const QString Unit = T(IsMetricSystem() ? 1033 : 1034);
-  MarginsGrb->SetCaption(T(932) + QStringLiteral(" (") + Unit + QLatin1Char(')'));
+  TranslateMargins(*MarginsGrb, {LeftMarginEdt, TopMarginEdt, RightMarginEdt, BottomMarginEdt});
   LeftMarginLbl->SetCaption(T(933));
   TopMarginLbl->SetCaption(T(934));
   RightMarginLbl->SetCaption(T(935));
   BottomMarginLbl->SetCaption(T(936));
-  for (TMaskEdit* Edit : {LeftMarginEdt, TopMarginEdt, RightMarginEdt, BottomMarginEdt}) Edit->SetHint(Unit);
   PrintBackgroundChk->SetCaption(T(1402));
   PrintHeadFootChk->SetCaption(T(1403));
   ScaleFactorLbl->SetCaption(T(1573));
@@ -216,16 +187,9 @@ void TCEFConfigDlg::TranslatePDFPrintingPage() {
 
 void TCEFConfigDlg::TranslateDownloadsPage() {
   DownloadsTp->SetTabCaption(T(869));
-  DownloadsDirLbl->SetCaption(T(913));
-  SelectDirBtn->SetHint(T(0));
+  Downloads.Translate();
   ShowDownloadFormChk->SetCaption(T(915));
-  AskForDownloadDirChk->SetCaption(T(914));
   ParallelDownloadingChk->SetCaption(T(1988));
-  EDMGb->SetCaption(Padded(1753));
-  UseEDMChk->SetCaption(T(1752));
-  EDMLbl->SetCaption(T(1755));
-  SelectEDMBtn->SetHint(T(1754));
-  ParametersLbl->SetCaption(T(1756));
 }
 
 void TCEFConfigDlg::TranslateLanguagesPage() {
@@ -237,54 +201,6 @@ void TCEFConfigDlg::TranslateLanguagesPage() {
   DownLanguageBtn->SetHint(T(1184));
   SpellCheckingGbx->SetCaption(Padded(1666));
   SpellCheckingChk->SetCaption(T(1397));
-}
-
-void TCEFConfigDlg::TranslateAdBlockerPage() {
-  AdBlockerTp->SetTabCaption(T(1597));
-  AddHostBtn->SetHint(T(1598));
-  RemoveHostBtn->SetHint(T(1599));
-  EditHostBtn->SetHint(T(1600));
-  ImportHostFileBtn->SetHint(T(1603));
-  SaveHostBtn->SetHint(T(1604));
-  ClearHostBtn->SetHint(T(1387));
-}
-
-void TCEFConfigDlg::TranslateTabsPage() {
-  TabsTp->SetTabCaption(T(1640));
-  NewTabGrp->SetCaption(Padded(1631));
-  FillRadios(*NewTabGrp, {871, 1629, 1630});
-  OnStartupGrp->SetCaption(Padded(1636));
-  NewTabRbtn->SetCaption(T(1631));
-  LeftOffRbtn->SetCaption(T(1637));
-  SetOfPagesRbtn->SetCaption(T(1638));
-  AddStartupBtn->SetHint(T(1641));
-  RemoveStartupBtn->SetHint(T(1642));
-  EditStartupBtn->SetHint(T(1643));
-  OpenAllLinksLbl->SetCaption(T(1620));
-  FillSlots(*OpenAllLinksCb, {2015, 2016, 2017});
-  PopUpsAsTabsChk->SetCaption(T(1391));
-  CloseAppWithoutQuestionsChk->SetCaption(T(1792));
-  OpenNewInstanceInTabChk->SetCaption(T(1951));
-}
-
-void TCEFConfigDlg::TranslateSpeedDialPage() {
-  SpeedDialTp->SetTabCaption(T(1630));
-  BackgroundGbx->SetCaption(Padded(1802));
-  DefaultBkgRbtn->SetCaption(T(kSlotDefault));
-  ColorBkgRbt->SetCaption(T(786));
-  ImageBkgRbtn->SetCaption(T(954));
-  StretchBkgImgChk->SetCaption(T(1803));
-  ProportionalBkgImgChk->SetCaption(T(1804));
-  CenterBkgImgChk->SetCaption(T(1805));
-  EntryGbx->SetCaption(Padded(1633));
-  EntriesColorLbl->SetCaption(T(786));
-  EntriesColumnsLbl->SetCaption(T(1800));
-  EntriesRowsLbl->SetCaption(T(1801));
-  TransparencyLbl->SetCaption(T(1806));
-  SizeLbl->SetCaption(T(123));
-  FillSlots(*SizeCbx, {1814, 1815, 1816, 1803});
-  ImgQualityLbl->SetCaption(T(1810));
-  FillSlots(*ImgQualityCbx, {1811, kSlotDefault, 1812, 1813});
 }
 
 void TCEFConfigDlg::TranslateWebRTCPage() {

@@ -8,7 +8,6 @@
 #include "foundation/uLocaleFormats.h"
 #include "foundation/uLocaleInfo.h"
 #include "foundation/uNumberConversions.h"
-#include "foundation/uStartUpFlags.h"
 #include "foundation/uUnitConversions.h"
 #include "service/manager/uBrowserConfigCalls.h"
 #include "service/manager/uManagerSettings.h"
@@ -16,12 +15,9 @@
 #include "web/chromium/uCEFConfigDlg.h"
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uCEFConfigValues.h"
-#include "web/common/uSpeedDialSettingsControls.h"
 
 namespace {
 
-// The engine numbers of the items of RenderingEngCb.
-constexpr int kEngineOwn = 0, kEngineIE = 1, kEngineChromium = 2, kEngineWebView2 = 4;
 constexpr int kTorProxyType = 100;
 constexpr int kTorProxyItem = 4;
 constexpr int kFontSizeOffset = 6;
@@ -36,7 +32,6 @@ QString SavedFontFamily(const TComboBox& aCombo) { return aCombo.ItemIndex() <= 
 }  // namespace
 
 void TCEFConfigDlg::LoadValues() {
-  FUpdatingValues = true;
   LoadGeneralPage();
   LoadNetworkPage();
   LoadSecurityPage();
@@ -44,13 +39,14 @@ void TCEFConfigDlg::LoadValues() {
   LoadPDFPrintingPage();
   LoadDownloadsPage();
   LoadLanguagesPage();
-  LoadAdBlockerPage();
-  LoadTabsPage();
-  LoadSpeedDialPage();
+  (void)AdBlocker.Load(Calls());
+  if (TDMSettings* S = ManagerSettings(DownloadManager())) {
+    (void)Tabs.Load(*S, Calls());
+    SpeedDial.Controls().Load(*S);
+  }
   LoadWebRTCPage();
   LoadGesturesPage();
   LoadLinksPage();
-  FUpdatingValues = false;
 }
 
 void TCEFConfigDlg::SaveValues() {
@@ -61,9 +57,11 @@ void TCEFConfigDlg::SaveValues() {
   SavePDFPrintingPage();
   SaveDownloadsPage();
   SaveLanguagesPage();
-  SaveAdBlockerPage();
-  SaveTabsPage();
-  SaveSpeedDialPage();
+  (void)AdBlocker.Save(Calls(), FModifiedHosts);
+  if (TDMSettings* S = ManagerSettings(DownloadManager())) {
+    (void)Tabs.Save(*S, Calls(), FModifiedStartupPages);
+    SpeedDial.Controls().Save(*S);
+  }
   SaveWebRTCPage();
   SaveGesturesPage();
   SaveLinksPage();
@@ -72,14 +70,7 @@ void TCEFConfigDlg::SaveValues() {
 void TCEFConfigDlg::LoadGeneralPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  HomePageEdt->SetText(S->HomePage());
-  SetPlainIndex(*SearchEngineCmb, S->DefaultSearchEngine());
-  switch (S->DefaultWebBrowserEngine()) {
-    case kEngineOwn: RenderingEngCb->SetItemIndex(0); break;
-    case kEngineIE: RenderingEngCb->SetItemIndex(1); break;
-    case kEngineWebView2: RenderingEngCb->SetItemIndex(3); break;
-    default: RenderingEngCb->SetItemIndex(2); break;
-  }
+  Choices.Load(*S);
   SetComboIndex(*WebGLCb, S->CEFWBWebgl());
   SetComboIndex(*JavascriptCb, S->CEFWBJavascript());
   SetComboIndex(*LoadImagesCb, S->CEFWBImageLoading());
@@ -103,14 +94,7 @@ void TCEFConfigDlg::LoadGeneralPage() {
 void TCEFConfigDlg::SaveGeneralPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  S->SetHomePage(HomePageEdt->Text());
-  S->SetDefaultSearchEngine(PlainIndexOr(*SearchEngineCmb, S->DefaultSearchEngine()));
-  switch (RenderingEngCb->ItemIndex()) {
-    case 0: S->SetDefaultWebBrowserEngine(kEngineOwn); break;
-    case 1: S->SetDefaultWebBrowserEngine(PortableMode() ? kEngineChromium : kEngineIE); break;
-    case 3: S->SetDefaultWebBrowserEngine(kEngineWebView2); break;
-    default: S->SetDefaultWebBrowserEngine(kEngineChromium); break;
-  }
+  Choices.Save(*S);
   S->SetCEFWBWebgl(WebGLCb->ItemIndex());
   S->SetCEFWBJavascript(JavascriptCb->ItemIndex());
   S->SetCEFWBImageLoading(LoadImagesCb->ItemIndex());
@@ -259,18 +243,11 @@ void TCEFConfigDlg::LoadPDFPrintingPage() {
   SetComboIndex(*MarginTypeCb, S->CEFWBmargin_type());
   SetComboIndex(*PageSizeCb, S->CEFWBpage_size());
   MarginsGrb->SetEnabled(MarginTypeCb->ItemIndex() == 3);
-  const bool Metric = IsMetricSystem();
-  const QString Mask = Metric ? QStringLiteral("!99;1; ")
-                              : QStringLiteral("!9") + UserDecimalSeparator() + QStringLiteral("99;1; ");
-  TMaskEdit* const Edits[4] = {LeftMarginEdt, TopMarginEdt, RightMarginEdt, BottomMarginEdt};
-  const int Points[4] = {S->CEFWBmargin_left(), S->CEFWBmargin_top(), S->CEFWBmargin_right(),
-                         S->CEFWBmargin_bottom()};
-  for (int I = 0; I < 4; ++I) {
-    Edits[I]->SetEditMask(Mask);
-    Edits[I]->SetText(MarginText(Points[I], Metric));
-    FLoadedMargins[I] = Points[I];
-    FLoadedMarginTexts[I] = Edits[I]->Text();
-  }
+  FMargins.Edits[0] = LeftMarginEdt;
+  FMargins.Edits[1] = TopMarginEdt;
+  FMargins.Edits[2] = RightMarginEdt;
+  FMargins.Edits[3] = BottomMarginEdt;
+  FMargins.Load({S->CEFWBmargin_left(), S->CEFWBmargin_top(), S->CEFWBmargin_right(), S->CEFWBmargin_bottom()});
   PrintBackgroundChk->SetChecked(S->CEFWBbackgrounds_enabled());
   PrintHeadFootChk->SetChecked(S->CEFWBheader_footer_enabled());
   ScaleFactorEdt->SetValue(S->CEFWBScaleFactor());
@@ -282,14 +259,8 @@ void TCEFConfigDlg::SavePDFPrintingPage() {
   S->SetCEFWBlandscape(OrientationCb->ItemIndex() == 0);
   S->SetCEFWBmargin_type(MarginTypeCb->ItemIndex());
   S->SetCEFWBpage_size(PageSizeCb->ItemIndex());
-  const bool Metric = IsMetricSystem();
-  TMaskEdit* const Edits[4] = {LeftMarginEdt, TopMarginEdt, RightMarginEdt, BottomMarginEdt};
   int Points[4];
-  for (int I = 0; I < 4; ++I)
-    // An untouched box keeps the stored points: converting them there and back
-    // would move them by a rounding step.
-    Points[I] = Edits[I]->Text() == FLoadedMarginTexts[I] ? FLoadedMargins[I]
-                                                          : MarginPoints(Edits[I]->Text(), Metric);
+  FMargins.Store(Points);
   S->SetCEFWBmargin_left(Points[0]);
   S->SetCEFWBmargin_top(Points[1]);
   S->SetCEFWBmargin_right(Points[2]);
@@ -302,26 +273,17 @@ void TCEFConfigDlg::SavePDFPrintingPage() {
 void TCEFConfigDlg::LoadDownloadsPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  DownloadsDirEdt->SetText(S->DownloadsDir());
-  AskForDownloadDirChk->SetChecked(S->AskForDownloadDir());
+  Downloads.Load(*S);
   ShowDownloadFormChk->SetChecked(S->ShowDownloadForm());
   ParallelDownloadingChk->SetChecked(S->CEFWBParallelDownloading());
-  UseEDMChk->SetChecked(S->UseEDM());
-  EDMEdt->SetText(S->EDMExecutable());
-  ParametersEdt->SetText(S->EDMParameters());
-  UpdateEDMControls();
 }
 
 void TCEFConfigDlg::SaveDownloadsPage() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;
-  S->SetDownloadsDir(DownloadsDirEdt->Text());
-  S->SetAskForDownloadDir(AskForDownloadDirChk->Checked());
+  Downloads.Save(*S);
   S->SetShowDownloadForm(ShowDownloadFormChk->Checked());
   S->SetCEFWBParallelDownloading(ParallelDownloadingChk->Checked());
-  S->SetUseEDM(UseEDMChk->Checked());
-  S->SetEDMExecutable(EDMEdt->Text());
-  S->SetEDMParameters(ParametersEdt->Text());
 }
 
 void TCEFConfigDlg::LoadLanguagesPage() {
@@ -338,81 +300,6 @@ void TCEFConfigDlg::SaveLanguagesPage() {
   S->SetCEFWBAcceptLanguageList(ListToCommaText(LanguageLbx->Items()));
   S->SetCEFWBSpellCheckerDicts(GetSpellCheckerDicts());
   S->SetCEFWBSpellChecking(SpellCheckingChk->Checked());
-}
-
-void TCEFConfigDlg::LoadAdBlockerPage() {
-  IBrowserConfigCalls* Manager = Calls();
-  if (Manager == nullptr) return;
-  QStringList Hosts;
-  if (!Manager->CopyAdBlockHostsToList(Hosts)) return;
-  HostsLb->SetVisible(false);
-  HostsLb->SetItems(SortedHosts(Hosts));
-  HostsLb->SetVisible(true);
-}
-
-void TCEFConfigDlg::SaveAdBlockerPage() {
-  IBrowserConfigCalls* Manager = Calls();
-  if (Manager == nullptr || !FModifiedHosts) return;
-  if (Manager->CopyAdBlockHostsFromList(HostsLb->Items())) Manager->SaveAdBlockHosts();
-}
-
-void TCEFConfigDlg::LoadTabsPage() {
-  TDMSettings* S = ManagerSettings(DownloadManager());
-  if (S == nullptr) return;
-  const int NewTab = S->NewBrowserTab();
-  NewTabGrp->SetItemIndex(NewTab == 1 ? 2 : NewTab == 2 ? 1 : 0);
-  const int Task = S->BrowserStartupTask();
-  NewTabRbtn->SetChecked(Task == 0);
-  LeftOffRbtn->SetChecked(Task == 1);
-  SetOfPagesRbtn->SetChecked(Task == 2);
-  LoadStartupPages();
-  SetPlainIndex(*OpenAllLinksCb, S->OpenLinksAsTabs());
-  PopUpsAsTabsChk->SetChecked(S->PopUpsAsTabs());
-  CloseAppWithoutQuestionsChk->SetChecked(!S->AskCloseSeveralTabs());
-  OpenNewInstanceInTabChk->SetChecked(S->OpenNewInstanceInTab());
-}
-
-void TCEFConfigDlg::LoadStartupPages() {
-  IBrowserConfigCalls* Manager = Calls();
-  if (Manager == nullptr) return;
-  QStringList Pages;
-  if (!Manager->CopyStartupPagesToList(Pages)) return;
-  StartupPagesLb->SetVisible(false);
-  StartupPagesLb->SetItems(SortedHosts(Pages));
-  StartupPagesLb->SetVisible(true);
-}
-
-void TCEFConfigDlg::SaveTabsPage() {
-  TDMSettings* S = ManagerSettings(DownloadManager());
-  if (S == nullptr) return;
-  const int NewTab = NewTabGrp->ItemIndex();
-  S->SetNewBrowserTab(NewTab == 1 ? 2 : NewTab == 2 ? 1 : 0);
-  S->SetBrowserStartupTask(NewTabRbtn->Checked() ? 0 : LeftOffRbtn->Checked() ? 1 : 2);
-  if (FModifiedStartupPages)
-    if (IBrowserConfigCalls* Manager = Calls(); Manager && Manager->CopyStartupPagesFromList(StartupPagesLb->Items()))
-      Manager->SaveStartupPages();
-  S->SetOpenLinksAsTabs(PlainIndexOr(*OpenAllLinksCb, S->OpenLinksAsTabs()));
-  S->SetPopUpsAsTabs(PopUpsAsTabsChk->Checked());
-  S->SetAskCloseSeveralTabs(!CloseAppWithoutQuestionsChk->Checked());
-  S->SetOpenNewInstanceInTab(OpenNewInstanceInTabChk->Checked());
-}
-
-TSpeedDialSettingsControls TCEFConfigDlg::SpeedDialControls() const {
-  return {DefaultBkgRbtn, ColorBkgRbt, ImageBkgRbtn, ColorBkgCbx, ImageBkgEdt, StretchBkgImgChk,
-          ProportionalBkgImgChk, CenterBkgImgChk, EntriesColorCbx, EntriesColumnsCbx, EntriesRowsCbx,
-          TransparencyEdt, SizeCbx, ImgQualityCbx};
-}
-
-void TCEFConfigDlg::LoadSpeedDialPage() {
-  TDMSettings* S = ManagerSettings(DownloadManager());
-  if (S == nullptr) return;
-  SpeedDialControls().Load(*S);
-}
-
-void TCEFConfigDlg::SaveSpeedDialPage() {
-  TDMSettings* S = ManagerSettings(DownloadManager());
-  if (S == nullptr) return;
-  SpeedDialControls().Save(*S);
 }
 
 void TCEFConfigDlg::LoadWebRTCPage() {

@@ -74,6 +74,7 @@ bool THTTPWV2Panel::CloseQuery(bool aMustClose) {
 
 void THTTPWV2Panel::WndProc(TMessage& aMessage) {
   try {
+    if (PrivDataReplyMsg(aMessage)) return;
     switch (aMessage.Msg) {
       case THREAD_READY_MSG: ThreadReady(); return;
       case WV2_TAB_PENDING_TASK: HandlePendingTasks(); return;

@@ -563,4 +563,33 @@ class THTTPWV2Panel : public TWebPanel,
   std::array<std::int32_t, kWV2MenuEntries> FContextMenuCommandIDs = WV2NoMenuCommandIDs();
   QString FSelectedText;
   QString FPendingAddHostToAdBlock;
+
+  // --- Private data, the settings dialog, bookmarks, the QR code and the bar's
+  // check marks (uHTTPWV2PanelPrivData.cpp, uHTTPWV2PanelSettings.cpp)
+ public:
+  // The cache, cookies, history, logins, everything, or one storage kind of the
+  // current site (19 to 28); the box shows once every asked store replied.
+  void ButtonBarClearPrivData(TObject* Sender, int aTag) override;
+  void ButtonBarIntSettings(TObject* Sender) override;
+  void ButtonBarAdvSettings(TObject* Sender) override;
+  void ButtonBarAddBookmark(TObject* Sender) override;
+  void ButtonBarQRCodeGenerator(TObject* Sender) override;
+  // The scripts' (6) and offline (9) marks are the browser's; false without it.
+  void ButtonBarGetMIBooleanValue(TObject* Sender, int aTag, bool& aValue) override;
+  // The settings dialog on page aTab (aPage: its first page); confirmed, every
+  // window takes the settings again and the speed dials reload.
+  void ShowConfigDialog(int aPage, int aTab) override;
+  void SpeedDialConfiguration(TObject* Sender) override;
+  void InsertPageBookmark() override;
+  // A deletion run waits for a store's reply.
+  bool PrivDataAwaited() const { return FPrivDataAwaited; }
+
+ private:
+  // A store's reply to the deletion run; false for another message.
+  bool PrivDataReplyMsg(const TMessage& aMessage);
+  void PrivDataDeleted(int aKind, bool aSuccess);
+  // The box says the data goes at the next start.
+  bool FShowDelayedMsg = false;
+  bool FPrivDataAwaited = false;
+  // --- end of private data, settings and bookmarks
 };

@@ -25,23 +25,23 @@ TEST_F(CEFConfigDlgEditors, AHostIsStoredLowerCasedAndTrimmedOnce) {
     Box.OkBtn->PerformClick();
   };
   Run([](TCEFConfigDlg& Dialog) {
-    Dialog.HostsLb->SetItems({QStringLiteral("zz.example")});
+    Dialog.AdBlocker.HostsLb->SetItems({QStringLiteral("zz.example")});
     Dialog.AddHostBtnClick(nullptr);
-    EXPECT_EQ(Dialog.HostsLb->Items(), (QStringList{"ads.example.com", "zz.example"}));
+    EXPECT_EQ(Dialog.AdBlocker.HostsLb->Items(), (QStringList{"ads.example.com", "zz.example"}));
     EXPECT_TRUE(Dialog.ModifiedHosts());
     Dialog.AddHostBtnClick(nullptr);
-    EXPECT_EQ(Dialog.HostsLb->Items(), (QStringList{"ads.example.com", "zz.example"}));
+    EXPECT_EQ(Dialog.AdBlocker.HostsLb->Items(), (QStringList{"ads.example.com", "zz.example"}));
   });
 }
 
 TEST_F(CEFConfigDlgEditors, RemovingSeveralHostsRemovesAll) {
   Run([](TCEFConfigDlg& Dialog) {
-    Dialog.HostsLb->SetItems({"a.example", "b.example", "c.example", "d.example"});
-    Dialog.HostsLb->SetSelected(0, true);
-    Dialog.HostsLb->SetSelected(2, true);
-    Dialog.HostsLb->SetSelected(3, true);
+    Dialog.AdBlocker.HostsLb->SetItems({"a.example", "b.example", "c.example", "d.example"});
+    Dialog.AdBlocker.HostsLb->SetSelected(0, true);
+    Dialog.AdBlocker.HostsLb->SetSelected(2, true);
+    Dialog.AdBlocker.HostsLb->SetSelected(3, true);
     Dialog.RemoveHostBtnClick(nullptr);
-    EXPECT_EQ(Dialog.HostsLb->Items(), (QStringList{"b.example"}));
+    EXPECT_EQ(Dialog.AdBlocker.HostsLb->Items(), (QStringList{"b.example"}));
     EXPECT_TRUE(Dialog.ModifiedHosts());
   });
 }
@@ -87,13 +87,13 @@ TEST_F(CEFConfigDlgEditors, ImportingBothKindsOfHostFile) {
                                            QByteArray(kMaxHostsFileLine * 2, 'x') + "\n0.0.0.0 last.example\n");
   const QString Plain = Write("plain.txt", "One.Example\n\n\ntwo.example\n");
   Run([&](TCEFConfigDlg& Dialog) {
-    Dialog.HostsLb->SetItems({"kept.example"});
+    Dialog.AdBlocker.HostsLb->SetItems({"kept.example"});
     Service->FileAnswers = {Hosts};
     Dialog.ImportHostFileBtnClick(nullptr);
-    EXPECT_EQ(Dialog.HostsLb->Items(), (QStringList{"ads.example", "kept.example", "last.example"}));
+    EXPECT_EQ(Dialog.AdBlocker.HostsLb->Items(), (QStringList{"ads.example", "kept.example", "last.example"}));
     Service->FileAnswers = {Plain};
     Dialog.ImportHostFileBtnClick(nullptr);
-    EXPECT_EQ(Dialog.HostsLb->Items(),
+    EXPECT_EQ(Dialog.AdBlocker.HostsLb->Items(),
               (QStringList{"ads.example", "kept.example", "last.example", "one.example", "two.example"}));
     EXPECT_TRUE(Dialog.ModifiedHosts());
     ASSERT_FALSE(Service->FileDialogs.empty());
@@ -125,7 +125,7 @@ TEST_F(CEFConfigDlgEditors, AStartupPageWithoutASchemeKeepsOkDisabled) {
   };
   Run([](TCEFConfigDlg& Dialog) {
     Dialog.AddStartupBtnClick(nullptr);
-    EXPECT_EQ(Dialog.StartupPagesLb->Items(), (QStringList{"https://www.example.com/Start"}));
+    EXPECT_EQ(Dialog.Tabs.StartupPagesLb->Items(), (QStringList{"https://www.example.com/Start"}));
     EXPECT_TRUE(Dialog.ModifiedStartupPages());
   });
 }
@@ -244,7 +244,7 @@ TEST_F(CEFConfigDlgEditors, WithoutTheCentralObjectNothingIsLoadedOrSaved) {
   Main.Form->Manager = nullptr;
   Settings().SetHomePage(QStringLiteral("https://kept.example/"));
   EXPECT_TRUE(Run([](TCEFConfigDlg& Dialog) {
-    EXPECT_EQ(Dialog.HomePageEdt->Text(), QString());
+    EXPECT_EQ(Dialog.Choices.HomePageEdt->Text(), QString());
     EXPECT_EQ(Dialog.GetProtocolCount(), 0);
     Dialog.ClearBrowsingHistoryBtnClick(nullptr);
     EXPECT_FALSE(Dialog.Busy());

@@ -65,8 +65,8 @@ TEST_F(CEFConfigDlg, WithoutAnOwnerTheMainFormOwnsItAndNoPopupParent) {
 TEST_F(CEFConfigDlg, TheCloseBoxIsCancel) {
   Settings().SetHomePage(QStringLiteral("https://start.example/"));
   const bool Confirmed = Run([](TCEFConfigDlg& Dialog) {
-    EXPECT_EQ(Dialog.HomePageEdt->Text(), QStringLiteral("https://start.example/"));
-    Dialog.HomePageEdt->SetText(QStringLiteral("https://other.example/"));
+    EXPECT_EQ(Dialog.Choices.HomePageEdt->Text(), QStringLiteral("https://start.example/"));
+    Dialog.Choices.HomePageEdt->SetText(QStringLiteral("https://other.example/"));
     Dialog.Close();
   });
   EXPECT_FALSE(Confirmed);
@@ -112,12 +112,12 @@ TEST_F(CEFConfigDlg, TheUserAgentFollowsItsChoice) {
     }
     // A change of search engine or engine rewrites the text of a non-custom choice.
     Dialog.UserAgentEdt->SetText(QStringLiteral("typed"));
-    Dialog.SearchEngineCmb->SetItemIndex(2);
-    Dialog.UserAgentCmbChange(Dialog.SearchEngineCmb);
+    Dialog.Choices.SearchEngineCmb->SetItemIndex(2);
+    Dialog.UserAgentCmbChange(Dialog.Choices.SearchEngineCmb);
     EXPECT_EQ(Dialog.UserAgentEdt->Text(), GetUserAgent(1));
     Dialog.UserAgentEdt->SetText(QStringLiteral("typed"));
-    Dialog.RenderingEngCb->SetItemIndex(0);
-    Dialog.UserAgentCmbChange(Dialog.RenderingEngCb);
+    Dialog.Choices.RenderingEngCb->SetItemIndex(0);
+    Dialog.UserAgentCmbChange(Dialog.Choices.RenderingEngCb);
     EXPECT_EQ(Dialog.UserAgentEdt->Text(), GetUserAgent(1));
   });
 }
@@ -168,7 +168,7 @@ TEST_F(CEFConfigDlg, SavingTheHostListAsksBeforeItReplacesAFile) {
     return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("missing");
   };
   Run([&](TCEFConfigDlg& Dialog) {
-    Dialog.HostsLb->SetItems({QStringLiteral("ads.example"), QStringLiteral("track.example")});
+    Dialog.AdBlocker.HostsLb->SetItems({QStringLiteral("ads.example"), QStringLiteral("track.example")});
     Service->FileAnswers.clear();
     Dialog.SaveHostBtnClick(nullptr);
     EXPECT_EQ(Contents(Existing), QByteArray("kept\r\n")) << "cancelled";
@@ -182,7 +182,7 @@ TEST_F(CEFConfigDlg, SavingTheHostListAsksBeforeItReplacesAFile) {
     Service->FileAnswers = {Existing};
     Dialog.SaveHostBtnClick(nullptr);
     EXPECT_EQ(Contents(Existing), QByteArray("ads.example\r\ntrack.example\r\n"));
-    Dialog.HostsLb->Clear();
+    Dialog.AdBlocker.HostsLb->Clear();
     const QString Empty = Folder.filePath(QStringLiteral("empty.txt"));
     Service->FileAnswers = {Empty};
     Dialog.SaveHostBtnClick(nullptr);
@@ -196,8 +196,8 @@ TEST_F(CEFConfigDlg, AMissingDownloadManagerFileChangesNeitherEdit) {
   Run([&](TCEFConfigDlg& Dialog) {
     Service->FileAnswers = {QStringLiteral("/nonexistent-quill-test-data/edm.exe")};
     Dialog.SelectEDMBtnClick(nullptr);
-    EXPECT_EQ(Dialog.EDMEdt->Text(), QStringLiteral("/opt/edm/edm"));
-    EXPECT_EQ(Dialog.ParametersEdt->Text(), QStringLiteral("-u %s"));
+    EXPECT_EQ(Dialog.Downloads.EDMEdt->Text(), QStringLiteral("/opt/edm/edm"));
+    EXPECT_EQ(Dialog.Downloads.ParametersEdt->Text(), QStringLiteral("-u %s"));
   });
 }
 
@@ -225,21 +225,21 @@ TEST_F(CEFConfigDlg, TheControlsThatFollowOthers) {
     EXPECT_FALSE(Dialog.GPURasterizerChk->Enabled());
     Dialog.EnableHardwareAccelerationChk->SetChecked(true);
     EXPECT_TRUE(Dialog.GPURasterizerChk->Enabled());
-    Dialog.UseEDMChk->SetChecked(false);
-    EXPECT_FALSE(Dialog.EDMEdt->Enabled());
-    EXPECT_FALSE(Dialog.URLParamLbl->Enabled());
-    Dialog.UseEDMChk->SetChecked(true);
-    EXPECT_TRUE(Dialog.SelectEDMBtn->Enabled());
-    Dialog.ImageBkgRbtn->SetChecked(true);
-    EXPECT_FALSE(Dialog.DefaultBkgRbtn->Checked());
-    EXPECT_FALSE(Dialog.ColorBkgRbt->Checked());
-    Dialog.ColorBkgRbt->SetChecked(true);
-    EXPECT_FALSE(Dialog.ImageBkgRbtn->Checked());
+    Dialog.Downloads.UseEDMChk->SetChecked(false);
+    EXPECT_FALSE(Dialog.Downloads.EDMEdt->Enabled());
+    EXPECT_FALSE(Dialog.Downloads.URLParamLbl->Enabled());
+    Dialog.Downloads.UseEDMChk->SetChecked(true);
+    EXPECT_TRUE(Dialog.Downloads.SelectEDMBtn->Enabled());
+    Dialog.SpeedDial.ImageBkgRbtn->SetChecked(true);
+    EXPECT_FALSE(Dialog.SpeedDial.DefaultBkgRbtn->Checked());
+    EXPECT_FALSE(Dialog.SpeedDial.ColorBkgRbt->Checked());
+    Dialog.SpeedDial.ColorBkgRbt->SetChecked(true);
+    EXPECT_FALSE(Dialog.SpeedDial.ImageBkgRbtn->Checked());
     QChar Key(13);
-    Dialog.HomePageEdtKeyPress(Dialog.HomePageEdt, Key);
+    Dialog.HomePageEdtKeyPress(Dialog.Choices.HomePageEdt, Key);
     EXPECT_EQ(Key, QChar(0));
     Key = QChar(u'a');
-    Dialog.HomePageEdtKeyPress(Dialog.HomePageEdt, Key);
+    Dialog.HomePageEdtKeyPress(Dialog.Choices.HomePageEdt, Key);
     EXPECT_EQ(Key, QChar(u'a'));
   });
 }

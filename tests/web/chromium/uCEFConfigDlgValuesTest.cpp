@@ -26,17 +26,17 @@ TEST_F(CEFConfigDlgValues, RoundTrips) {
   const TRoundTrip Rows[] = {
       {"engine 3", [](TDMSettings& S) { S.SetDefaultWebBrowserEngine(3); },
        [](TCEFConfigDlg& D) {
-         EXPECT_EQ(D.RenderingEngCb->Text(), QStringLiteral("Blink (Chromium Embedded Framework)"));
+         EXPECT_EQ(D.Choices.RenderingEngCb->Text(), QStringLiteral("Blink (Chromium Embedded Framework)"));
        },
        [](TDMSettings& S) { EXPECT_EQ(S.DefaultWebBrowserEngine(), 2); }},
       {"engine 5", [](TDMSettings& S) { S.SetDefaultWebBrowserEngine(5); },
-       [](TCEFConfigDlg& D) { EXPECT_EQ(D.RenderingEngCb->ItemIndex(), 2); },
+       [](TCEFConfigDlg& D) { EXPECT_EQ(D.Choices.RenderingEngCb->ItemIndex(), 2); },
        [](TDMSettings& S) { EXPECT_EQ(S.DefaultWebBrowserEngine(), 2); }},
       {"Trident", [](TDMSettings& S) { S.SetDefaultWebBrowserEngine(0); },
-       [](TCEFConfigDlg& D) { D.RenderingEngCb->SetItemIndex(1); },
+       [](TCEFConfigDlg& D) { D.Choices.RenderingEngCb->SetItemIndex(1); },
        [](TDMSettings& S) { EXPECT_EQ(S.DefaultWebBrowserEngine(), 1); }},
       {"WebView2", [](TDMSettings& S) { S.SetDefaultWebBrowserEngine(4); },
-       [](TCEFConfigDlg& D) { EXPECT_EQ(D.RenderingEngCb->ItemIndex(), 3); },
+       [](TCEFConfigDlg& D) { EXPECT_EQ(D.Choices.RenderingEngCb->ItemIndex(), 3); },
        [](TDMSettings& S) { EXPECT_EQ(S.DefaultWebBrowserEngine(), 4); }},
       {"proxy 100", [](TDMSettings& S) { S.SetCEFWBProxyType(100); },
        [](TCEFConfigDlg& D) { EXPECT_EQ(D.ProxyTypeCb->Text(), QStringLiteral("Tor network")); },
@@ -45,23 +45,23 @@ TEST_F(CEFConfigDlgValues, RoundTrips) {
        [](TCEFConfigDlg& D) { EXPECT_EQ(D.ProxyTypeCb->ItemIndex(), 4); },
        [](TDMSettings& S) { EXPECT_EQ(S.CEFWBProxyType(), 100); }},
       {"new tab 1", [](TDMSettings& S) { S.SetNewBrowserTab(1); },
-       [](TCEFConfigDlg& D) { EXPECT_EQ(D.NewTabGrp->ItemIndex(), 2); },
+       [](TCEFConfigDlg& D) { EXPECT_EQ(D.Tabs.NewTabGrp->ItemIndex(), 2); },
        [](TDMSettings& S) { EXPECT_EQ(S.NewBrowserTab(), 1); }},
       {"new tab 2", [](TDMSettings& S) { S.SetNewBrowserTab(2); },
-       [](TCEFConfigDlg& D) { EXPECT_EQ(D.NewTabGrp->ItemIndex(), 1); },
+       [](TCEFConfigDlg& D) { EXPECT_EQ(D.Tabs.NewTabGrp->ItemIndex(), 1); },
        [](TDMSettings& S) { EXPECT_EQ(S.NewBrowserTab(), 2); }},
       {"new tab 3", [](TDMSettings& S) { S.SetNewBrowserTab(3); },
-       [](TCEFConfigDlg& D) { EXPECT_EQ(D.NewTabGrp->ItemIndex(), 0); },
+       [](TCEFConfigDlg& D) { EXPECT_EQ(D.Tabs.NewTabGrp->ItemIndex(), 0); },
        [](TDMSettings& S) { EXPECT_EQ(S.NewBrowserTab(), 0); }},
       {"start-up task 3", [](TDMSettings& S) { S.SetBrowserStartupTask(3); },
        [](TCEFConfigDlg& D) {
-         EXPECT_FALSE(D.NewTabRbtn->Checked());
-         EXPECT_FALSE(D.LeftOffRbtn->Checked());
-         EXPECT_FALSE(D.SetOfPagesRbtn->Checked());
+         EXPECT_FALSE(D.Tabs.NewTabRbtn->Checked());
+         EXPECT_FALSE(D.Tabs.LeftOffRbtn->Checked());
+         EXPECT_FALSE(D.Tabs.SetOfPagesRbtn->Checked());
        },
        [](TDMSettings& S) { EXPECT_EQ(S.BrowserStartupTask(), 2); }},
       {"start-up task 1", [](TDMSettings& S) { S.SetBrowserStartupTask(1); },
-       [](TCEFConfigDlg& D) { EXPECT_TRUE(D.LeftOffRbtn->Checked()); },
+       [](TCEFConfigDlg& D) { EXPECT_TRUE(D.Tabs.LeftOffRbtn->Checked()); },
        [](TDMSettings& S) { EXPECT_EQ(S.BrowserStartupTask(), 1); }},
       {"fonts", [&](TDMSettings& S) {
          S.SetCEFWBserif_font_family(Missing);
@@ -87,9 +87,9 @@ TEST_F(CEFConfigDlgValues, RoundTrips) {
          S.SetSpeedDialItemAlfa(300);
        },
        [](TCEFConfigDlg& D) {
-         EXPECT_EQ(D.EntriesRowsCbx->Text(), QStringLiteral("1"));
-         EXPECT_EQ(D.EntriesColumnsCbx->Text(), QStringLiteral("10"));
-         EXPECT_EQ(D.TransparencyEdt->Value(), 255);
+         EXPECT_EQ(D.SpeedDial.EntriesRowsCbx->Text(), QStringLiteral("1"));
+         EXPECT_EQ(D.SpeedDial.EntriesColumnsCbx->Text(), QStringLiteral("10"));
+         EXPECT_EQ(D.SpeedDial.TransparencyEdt->Value(), 255);
        },
        [](TDMSettings& S) {
          EXPECT_EQ(S.SpeedDialRows(), 1);
@@ -105,7 +105,7 @@ TEST_F(CEFConfigDlgValues, RoundTrips) {
        },
        [](TCEFConfigDlg& D) {
          EXPECT_FALSE(D.Allow3rdPartyCookiesChk->Checked());
-         EXPECT_TRUE(D.CloseAppWithoutQuestionsChk->Checked());
+         EXPECT_TRUE(D.Tabs.CloseAppWithoutQuestionsChk->Checked());
          D.Allow3rdPartyCookiesChk->SetChecked(true);
        },
        [](TDMSettings& S) {
@@ -130,7 +130,7 @@ TEST_F(CEFConfigDlgValues, RoundTrips) {
        },
        [](TCEFConfigDlg& D) {
          EXPECT_EQ(D.AutoplayPolicyCb->ItemIndex(), -1);
-         EXPECT_EQ(D.OpenAllLinksCb->ItemIndex(), -1);
+         EXPECT_EQ(D.Tabs.OpenAllLinksCb->ItemIndex(), -1);
        },
        [](TDMSettings& S) {
          EXPECT_EQ(S.CEFWBAutoplayPolicy(), 9);
@@ -159,7 +159,7 @@ TEST_F(CEFConfigDlgValues, TridentIsSavedAsChromiumInPortableMode) {
   const bool Writable = DataFolderWritable();
   SetStartUpFlags(true, Writable);
   EXPECT_TRUE(Run([](TCEFConfigDlg& Dialog) {
-    Dialog.RenderingEngCb->SetItemIndex(1);
+    Dialog.Choices.RenderingEngCb->SetItemIndex(1);
     Dialog.OKBtn->PerformClick();
   }));
   SetStartUpFlags(WasPortable, Writable);
@@ -235,8 +235,8 @@ TEST_F(CEFConfigDlgValues, AFailedListCopyLeavesTheListsAlone) {
   TFailingLists Lists;
   EXPECT_TRUE(Run(
       [](TCEFConfigDlg& Dialog) {
-        EXPECT_EQ(Dialog.HostsLb->Count(), 0);
-        EXPECT_EQ(Dialog.StartupPagesLb->Count(), 0);
+        EXPECT_EQ(Dialog.AdBlocker.HostsLb->Count(), 0);
+        EXPECT_EQ(Dialog.Tabs.StartupPagesLb->Count(), 0);
         EXPECT_EQ(Dialog.GetProtocolCount(), 0);
         Dialog.OKBtn->PerformClick();
       },

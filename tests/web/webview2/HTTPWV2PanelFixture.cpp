@@ -43,6 +43,9 @@ void HTTPWV2PanelFixture::SetUp() {
     if (PolicyDatabases)
       for (const TManagedThread Thread : {TManagedThread::SettingsDB, TManagedThread::PhishTankDB})
         aService.SetThreadFactory(Thread, {});
+    if (PrivacyDatabases)
+      for (const TManagedThread Thread : {TManagedThread::CookiesDB, TManagedThread::WebDB})
+        aService.SetThreadFactory(Thread, {});
   });
   TRecordingSpeedDial::Install();
   for (const int Type : {kPageTypeWebView2Web, kPageTypeWebView2WebPrivate})

@@ -57,6 +57,8 @@ class HTTPWV2PanelFixture : public ButtonBarFixture {
   std::unique_ptr<TPageModuleForm> ModuleForm;
   // Set before SetUp: the service object runs its settings and phishing databases' threads.
   bool PolicyDatabases = false;
+  // Set before SetUp: the cookie and web (logins, autofill) databases' threads run too.
+  bool PrivacyDatabases = false;
   // With UseBody set before MakePanel, the page lies in a recording tab body.
   bool UseBody = false;
   TRecordingCEFTabBody* Body = nullptr;

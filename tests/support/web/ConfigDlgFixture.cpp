@@ -1,4 +1,4 @@
-#include "CEFConfigDlgFixture.h"
+#include "support/web/ConfigDlgFixture.h"
 
 #include "bookmarks/uBookmarksDBThread.h"
 #include "service/manager/uThreadFactories.h"
@@ -14,7 +14,7 @@ namespace {
 constexpr win::DWORD kPatience = 30000;
 }  // namespace
 
-void CEFConfigDlgFixture::SetUp() {
+void ConfigDlgFixture::SetUp() {
   EnsureApplication();
   GlobalTranslations().DefaultEnglishValues();
   if (GlobalSchemeList == nullptr) CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
@@ -31,18 +31,17 @@ void CEFConfigDlgFixture::SetUp() {
   ASSERT_TRUE(win::RunUntil([&] { return Manager->Status() == DM_STATUS_RUNNING; }, kPatience));
 }
 
-void CEFConfigDlgFixture::TearDown() {
+void ConfigDlgFixture::TearDown() {
   Main.Form->Manager = nullptr;
   if (Manager) Manager->StopAllThreads();
   Manager.reset();
 }
 
-bool CEFConfigDlgFixture::Run(const std::function<void(TCEFConfigDlg&)>& aScript, bool aDefaultPage, int aTabIdx,
-                              TComponent* aOwner, IBrowserConfigCalls* aCalls) {
+bool ConfigDlgFixture::RunDialog(const std::function<bool(TCustomForm&)>& aScript,
+                                 const std::function<bool()>& aExecute) {
   const TRunnerScope Runner([&](TCustomForm& aForm) {
-    if (auto* Dialog = dynamic_cast<TCEFConfigDlg*>(&aForm)) {
-      aScript(*Dialog);
-      if (Dialog->ModalResult() == mrNone) Dialog->CancelBtn->PerformClick();
+    if (aScript(aForm)) {
+      if (aForm.ModalResult() == mrNone) aForm.SetModalResult(mrCancel);
     } else if (auto* Box = dynamic_cast<TDoubleInputBox*>(&aForm)) {
       if (Answer) Answer(*Box);
       if (Box->ModalResult() == mrNone) Box->CancelBtn->PerformClick();
@@ -53,7 +52,5 @@ bool CEFConfigDlgFixture::Run(const std::function<void(TCEFConfigDlg&)>& aScript
       aForm.Close();
     }
   });
-  TCEFConfigDlgLauncher Launcher;
-  Launcher.SetBrowserConfigCalls(aCalls);
-  return Launcher.Execute(aOwner, aDefaultPage, aTabIdx);
+  return aExecute();
 }

@@ -1,0 +1,232 @@
+#pragma once
+// The WebView2 web tab's settings dialog: nine pages down a side strip that
+// edit the engine's own settings (the central object's WV2WB ones) with the
+// browser settings no engine owns. Every control is loaded from the central
+// object when the dialog shows and every page stored on OK, page by page, each
+// ending at its first failed call while the others go on; Cancel stores
+// nothing. The database actions act at once. The tab calls the launcher.
+#include <QString>
+#include <memory>
+
+#include "foundation/uMessageRecords.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/ComboBox.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/EditControls.h"
+#include "platform/vcl/MaskEdit.h"
+#include "platform/vcl/RadioButton.h"
+#include "platform/vcl/SpinEdit.h"
+#include "platform/vcl/StdCtrls.h"
+#include "ui/controls/uDirectorySelector.h"
+#include "ui/dialogs/uChildForm.h"
+#include "web/chromium/uCEFConfigControls.h"
+#include "web/chromium/uConfigDlgCommonPages.h"
+#include "web/chromium/uConfigDlgParts.h"
+
+class IBrowserConfigCalls;
+class TDMSettings;
+class TGenericTabBody;
+class TGenericTabHeader;
+class TGenericTabPage;
+struct TSettingsDatabaseActions;
+
+class TWV2ConfigDlg;
+using TWV2ConfigDlgLauncher = configdlg::TDialogLauncher<TWV2ConfigDlg>;
+
+class TWV2ConfigDlg : public TChildFormEx {
+ public:
+  TWV2ConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx);
+  ~TWV2ConfigDlg() override;
+
+  TWV2ConfigDlgLauncher* ConfigDlgViewer() const { return FViewer; }
+  void SetConfigDlgViewer(TWV2ConfigDlgLauncher* aValue) { FViewer = aValue; }
+  // The page shown: its position in the strip; -1 for none.
+  int SelectedPageIndex() const;
+
+  void AfterConstruction() override;
+  void AfterCreation() override;
+  void UpdateTranslation() override;
+
+  // Where the lists come from and go back to; the central object's unless set.
+  void SetBrowserConfigCalls(IBrowserConfigCalls* aCalls) { FCallsOverride = aCalls; }
+  bool ModifiedHosts() const { return FModifiedHosts; }
+  bool ModifiedStartupPages() const { return FModifiedStartupPages; }
+  // True while a database action waits for its answer.
+  bool Busy() const { return FBusy; }
+
+  // Handlers.
+  void OKBtnClick(TObject* Sender);
+  void HomePageEdtKeyPress(TObject* Sender, QChar& aKey);
+  void ProxyTypeCbChange(TObject* Sender);
+  void UserAgentCmbChange(TObject* Sender);
+  void SelectDirBtnClick(TObject* Sender);
+  void SelectEDMBtnClick(TObject* Sender);
+  void AddHostBtnClick(TObject* Sender);
+  void RemoveHostBtnClick(TObject* Sender);
+  void EditHostBtnClick(TObject* Sender);
+  void ImportHostFileBtnClick(TObject* Sender);
+  void SaveHostBtnClick(TObject* Sender);
+  void ClearHostBtnClick(TObject* Sender);
+  void AddStartupBtnClick(TObject* Sender);
+  void RemoveStartupBtnClick(TObject* Sender);
+  void EditStartupBtnClick(TObject* Sender);
+  void AllowedDomainsBtnClick(TObject* Sender);
+  void BookmarksCheckBtnClick(TObject* Sender);
+  void PhishtankCheckBtnClick(TObject* Sender);
+  void ClearBrowsingHistoryBtnClick(TObject* Sender);
+
+  // The form.
+  TPanel* ButtonPnl = nullptr;
+  TButton* OKBtn = nullptr;
+  TButton* CancelBtn = nullptr;
+  TGenericTabHeader* GenericTabHeader1 = nullptr;
+  TGenericTabBody* GenericTabBody1 = nullptr;
+  TGenericTabPage* GeneralTp = nullptr;
+  TGenericTabPage* NetworkTp = nullptr;
+  TGenericTabPage* DataBaseTp = nullptr;
+  TGenericTabPage* SecurityTp = nullptr;
+  TGenericTabPage* AdBlockerTp = nullptr;
+  TGenericTabPage* DownloadsTp = nullptr;
+  TGenericTabPage* PDFPrintingTp = nullptr;
+  TGenericTabPage* TabsTp = nullptr;
+  TGenericTabPage* SpeedDialTp = nullptr;
+  TDirectorySelector* DirectorySelector1 = nullptr;
+  TOpenDialog* OpenDialog1 = nullptr;
+  TSaveDialog* SaveDialog1 = nullptr;
+
+  // General.
+  configdlg::TBrowserChoices Choices;
+  TLabel* PopupBlockerLbl = nullptr;
+  TComboBox* PopupBlockerCb = nullptr;
+  TLabel* JavascriptLbl = nullptr;
+  TComboBox* JavascriptCb = nullptr;
+  TLabel* AutoplayPolicyLbl = nullptr;
+  TComboBox* AutoplayPolicyCb = nullptr;
+  TLabel* ProcessErrorsLbl = nullptr;
+  TComboBox* ProcessErrorsCb = nullptr;
+  TCheckBox* OverlayScrollBarsChk = nullptr;
+  TCheckBox* LazyImageLoadingChk = nullptr;
+  TCheckBox* DarkModeChk = nullptr;
+  TCheckBox* GPURasterizerChk = nullptr;
+  TCheckBox* EnableHardwareAccelerationChk = nullptr;
+  TCheckBox* KeepTrayBarIconRunningChk = nullptr;
+  TCheckBox* EnableSearchSuggestionServiceChk = nullptr;
+  TButton* DefaultProgramsBtn = nullptr;
+  TButton* SPADBtn = nullptr;
+
+  // Network.
+  TGroupBox* ProxyGbx = nullptr;
+  TLabel* ProxyTypeLbl = nullptr;
+  TComboBox* ProxyTypeCb = nullptr;
+  TComboBox* ProxySchemeCb = nullptr;
+  TLabel* ProxyServerLbl = nullptr;
+  TEdit* ProxyServerEdt = nullptr;
+  TLabel* ProxyPortLbl = nullptr;
+  TSpinEdit* ProxyPortSpn = nullptr;
+  TGroupBox* UseragentGbx = nullptr;
+  TLabel* UserAgentLbl = nullptr;
+  TComboBox* UserAgentCmb = nullptr;
+  TEdit* UserAgentEdt = nullptr;
+
+  // Data base.
+  TButton* BookmarksCheckBtn = nullptr;
+  TButton* PhishtankCheckBtn = nullptr;
+
+  // Security and privacy.
+  TGroupBox* PhishingGbx = nullptr;
+  TCheckBox* PhishTankChk = nullptr;
+  TCheckBox* SmartScreenChk = nullptr;
+  TGroupBox* AutofillGbx = nullptr;
+  TCheckBox* RememberLoginChk = nullptr;
+  TCheckBox* RememberGenericInfoChk = nullptr;
+  TGroupBox* CookiesGb = nullptr;
+  TLabel* DeleteCookiesLbl = nullptr;
+  TComboBox* DeleteCookiesCb = nullptr;
+  TButton* AllowedDomainsBtn = nullptr;
+  TLabel* MaxHistoryLongevityLbl = nullptr;
+  TComboBox* MaxHistoryLongevityCb = nullptr;
+  TSpeedButton* ClearBrowsingHistoryBtn = nullptr;
+  TLabel* DeleteCacheLbl = nullptr;
+  TComboBox* DeleteCacheCb = nullptr;
+
+  // Ad blocker.
+  configdlg::TAdBlockerPage AdBlocker;
+
+  // Downloads.
+  configdlg::TDownloadsControls Downloads;
+
+  // PDF printing.
+  TLabel* OrientationLbl = nullptr;
+  TComboBox* OrientationCb = nullptr;
+  TLabel* PageSizeLbl = nullptr;
+  TComboBox* PageSizeCb = nullptr;
+  TGroupBox* MarginsGrb = nullptr;
+  TLabel* LeftMarginLbl = nullptr;
+  TLabel* TopMarginLbl = nullptr;
+  TLabel* RightMarginLbl = nullptr;
+  TLabel* BottomMarginLbl = nullptr;
+  TMaskEdit* LeftMarginEdt = nullptr;
+  TMaskEdit* TopMarginEdt = nullptr;
+  TMaskEdit* RightMarginEdt = nullptr;
+  TMaskEdit* BottomMarginEdt = nullptr;
+  TCheckBox* PrintBackgroundChk = nullptr;
+  TCheckBox* PrintHeadFootChk = nullptr;
+  TCheckBox* PrintSelectionChk = nullptr;
+  TLabel* ScaleFactorLbl = nullptr;
+  // The digits-only edit and its up-down in one: the value is the up-down's position.
+  TSpinEdit* ScaleFactorEdt = nullptr;
+
+  // Tabs and speed dial.
+  configdlg::TTabsPage Tabs;
+  configdlg::TSpeedDialPage SpeedDial;
+
+ protected:
+  void WndProc(TMessage& aMessage) override;
+
+ private:
+  // Construction of each page's controls (uWV2ConfigDlgPages.cpp).
+  void CreateGeneralPage();
+  void CreateNetworkPage();
+  void CreateDataBasePage();
+  void CreateSecurityPage();
+  void CreatePDFPrintingPage();
+  void WireHandlers();
+  void LoadButtonImages();
+  void FormShow(TObject* Sender);
+
+  // The texts (uWV2ConfigDlgTexts.cpp).
+  void TranslateGeneralPage();
+  void TranslateNetworkPage();
+  void TranslateSecurityPage();
+  void TranslatePDFPrintingPage();
+
+  // Loading and storing (uWV2ConfigDlgValues.cpp); a page's steps end at its
+  // first failed call.
+  void LoadValues();
+  void SaveValues();
+  void LoadGeneralPage(TDMSettings& S);
+  void LoadNetworkPage(TDMSettings& S);
+  void LoadSecurityPage(TDMSettings& S);
+  void LoadPDFPrintingPage(TDMSettings& S);
+  void SaveGeneralPage(TDMSettings& S);
+  void SaveNetworkPage(TDMSettings& S);
+  void SaveSecurityPage(TDMSettings& S);
+  void SavePDFPrintingPage(TDMSettings& S);
+  // The controls that follow others.
+  void UpdateProxyControls();
+
+  configdlg::TListEditor HostsEditor();
+  configdlg::TListEditor StartupPagesEditor();
+  TSettingsDatabaseActions DatabaseActions();
+  IBrowserConfigCalls* Calls();
+
+  TWV2ConfigDlgLauncher* FViewer = nullptr;
+  std::unique_ptr<IBrowserConfigCalls> FCalls;
+  IBrowserConfigCalls* FCallsOverride = nullptr;
+  bool FModifiedStartupPages = false;
+  bool FDefaultPage = false;
+  int FShowTabIdx = 0;
+  bool FModifiedHosts = false;
+  bool FBusy = false;
+  configdlg::TMarginEdits FMargins;
+};
