@@ -46,6 +46,7 @@
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
 #include "foundation/uEnums.h"
+#include "web/chromium/uCEFDownloadRecord.h"
 #include "web/chromium/uCEFLinkValues.h"
 #include "web/chromium/uHTTPCEFPanelLinks.h"
 #include "web/chromium/uHTTPCEFPanelTasks.h"
@@ -993,9 +994,7 @@ class THTTPCEFPanel : public TWebPanel,
   std::unique_ptr<TCEFCertSelectionInfo> FCertSelectionInfo;
   std::unique_ptr<TCEFFileDialogInfo> FFileDialogInfo;
   TCEFCertErrorInfo FCertErrorInfo;
-  QString FDownloadURL, FDownloadSuggestedName, FBlobDownloadURL, FBlobDownloadSuggestedName;
-  TRefPtr<ICefBeforeDownloadCallback> FBlobDownloadCallback;
-  quint32 FBlobDownloadID = 0;
+  TCEFDownloadRecord FDownloads;
 
  protected:
   // --- Pending-task data, guarded by FPendingTaskMutex (tests store a bit's data as its raisers do)
@@ -1182,15 +1181,6 @@ class THTTPCEFPanel : public TWebPanel,
   void PdfPrintFinishedMsg(bool aSuccess);
   [[nodiscard]] bool PostToSelf(win::UINT aMsg, win::WPARAM aWParam = 0);
 
-  // A runtime download waiting for its target; the first is the one announced.
-  struct TBlobDownload {
-    QString URL;
-    QString SuggestedName;
-    TRefPtr<ICefBeforeDownloadCallback> Callback;
-    quint32 ID = 0;
-  };
-  // Guarded by FBrowserInfoMutex.
-  std::deque<TBlobDownload> FBlobDownloads;
   // The streams FCertErrorInfo points at.
   std::vector<std::unique_ptr<QBuffer>> FCertErrorStreams;
   // The user let this navigation through despite its certificate: no lock

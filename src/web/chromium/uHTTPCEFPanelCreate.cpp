@@ -203,7 +203,7 @@ void THTTPCEFPanel::DestroyObjects() {
       FCertSelectionInfo.reset();
       FFileDialogInfo.reset();
       ClearCertErrorInfo();
-      FBlobDownloadCallback = nullptr;
+      FDownloads.Clear();
     }
     // No fetch starts or ends from here on; the worker goes after the component
     // whose completions reach it.

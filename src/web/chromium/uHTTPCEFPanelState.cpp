@@ -327,12 +327,7 @@ bool THTTPCEFPanel::ResetPageState(const QString& aURI, bool aSetInitialURI, boo
     FCurrentURIDate = NowUTC();
     aChanged = true;
   }
-  FDownloadURL.clear();
-  FDownloadSuggestedName.clear();
-  FBlobDownloadURL.clear();
-  FBlobDownloadSuggestedName.clear();
-  FBlobDownloadCallback = nullptr;
-  FBlobDownloadID = 0;
+  FDownloads.Clear();
   if (aSetInitialURI) TWebPanel::SetInitialURI(aURI);
   FAuthURL.clear();
   FAuthHost.clear();

@@ -270,7 +270,7 @@ void TPopUpBrowserCEFFrm::DestroyObjects() {
     FCertSelectionInfo.reset();
     FFileDialogInfo.reset();
     ClearCertErrorInfo();
-    FBlobDownloadCallback = nullptr;
+    FDownloads.Clear();
   }
   if (std::unique_ptr<TCriticalSectionWrapper> Lock = std::move(FBlockedPopUpURLCS)) {
     Lock->MarkDestroyed();

@@ -27,7 +27,6 @@
 #include <atomic>
 #include <climits>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -35,6 +34,7 @@
 #include "chromium/wrappers/uCEFInterfaces.h"
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
+#include "web/chromium/uCEFDownloadRecord.h"
 #include "web/common/uPopUpBrowserFrm.h"
 
 class ICefBeforeDownloadCallback;
@@ -431,7 +431,6 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   // Under BrowserInfoMutex.
   void ClearCertErrorInfo();
   void ResetPageState(const QString& aURI);
-  void ClearDownloads();
   bool PostToSelf(win::UINT aMsg);
 
   TChromium* FWebBrowser = nullptr;                         // owned as a component
@@ -490,17 +489,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   std::unique_ptr<QByteArray> FCertificate;
   std::unique_ptr<TCEFCertSelectionInfo> FCertSelectionInfo;
   std::unique_ptr<TCEFFileDialogInfo> FFileDialogInfo;
-  QString FDownloadURL, FDownloadSuggestedName;
-  QString FBlobDownloadURL, FBlobDownloadSuggestedName;
-  TRefPtr<ICefBeforeDownloadCallback> FBlobDownloadCallback;
-  quint32 FBlobDownloadID = 0;
-  // Runtime downloads asked for while one waits for its file, in order.
-  struct TBlobDownload {
-    QString URL, SuggestedName;
-    TRefPtr<ICefBeforeDownloadCallback> Callback;
-    quint32 ID = 0;
-  };
-  std::deque<TBlobDownload> FBlobDownloads;
+  TCEFDownloadRecord FDownloads;
   TCEFJSDialogInfo FJSDialogInfo, FJSBeforeUnloadInfo;
   int FLastDevToolsLayout = 2;
   int FDevToolsLayout = kPopupDevToolsHidden;

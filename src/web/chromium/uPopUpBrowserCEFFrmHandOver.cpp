@@ -208,45 +208,27 @@ bool TPopUpBrowserCEFFrm::TakeFileDialogInfo(TFileDialogRequest& aRequest) {
 void TPopUpBrowserCEFFrm::StoreDownloadRequest(const QString& aURL, const QString& aSuggestedName,
                                                const TRefPtr<ICefBeforeDownloadCallback>& aCallback,
                                                quint32 aDownloadID) {
-  win::UINT Msg = 0;
+  TCEFDownloadRecord::TStored Stored = TCEFDownloadRecord::TStored::Queued;
   {
     TInfoLock Lock(BrowserInfoLock());
     if (!Lock) return;
-    if (aCallback || aDownloadID != 0) {
-      if (FBlobDownloadCallback) {
-        // One waits for its file already: this one comes after it.
-        FBlobDownloads.push_back({aURL, aSuggestedName, aCallback, aDownloadID});
-        return;
-      }
-      FBlobDownloadURL = aURL;
-      FBlobDownloadSuggestedName = aSuggestedName;
-      FBlobDownloadCallback = aCallback;
-      FBlobDownloadID = aDownloadID;
-      Msg = CEF_SAVE_DOWNLOAD;
-    } else {
-      FDownloadURL = aURL;
-      FDownloadSuggestedName = aSuggestedName;
-      Msg = CEF_DOWNLOAD_URL;
-    }
+    Stored = FDownloads.Store(aURL, aSuggestedName, aCallback, aDownloadID);
   }
-  (void)PostToSelf(Msg);
+  if (Stored != TCEFDownloadRecord::TStored::Queued)
+    (void)PostToSelf(Stored == TCEFDownloadRecord::TStored::Runtime ? CEF_SAVE_DOWNLOAD : CEF_DOWNLOAD_URL);
 }
 
 bool TPopUpBrowserCEFFrm::GetDownloadInfo(QString& aURL, QString& aSuggestedName) {
   TInfoLock Lock(BrowserInfoLock());
   if (!Lock) return false;
-  aURL = FDownloadURL;
-  aSuggestedName = FDownloadSuggestedName;
+  // The caller reads the address: an empty record is a true answer here.
+  (void)FDownloads.Plain(aURL, aSuggestedName);
   return true;
 }
 
 bool TPopUpBrowserCEFFrm::GetBlobDownloadInfo(QString& aURL, QString& aSuggestedName, quint32& aDownloadID) {
   TInfoLock Lock(BrowserInfoLock());
-  if (!Lock) return false;
-  aURL = FBlobDownloadURL;
-  aSuggestedName = FBlobDownloadSuggestedName;
-  aDownloadID = FBlobDownloadID;
-  return !aURL.isEmpty();
+  return Lock && FDownloads.Runtime(aURL, aSuggestedName, aDownloadID);
 }
 
 void TPopUpBrowserCEFFrm::ContinueBlobDownload(const QString& aFilePath) {
@@ -254,22 +236,7 @@ void TPopUpBrowserCEFFrm::ContinueBlobDownload(const QString& aFilePath) {
   {
     TInfoLock Lock(BrowserInfoLock());
     if (!Lock) return;
-    // A callback given up without an answer ends the runtime's download.
-    if (const TRefPtr<ICefBeforeDownloadCallback> Callback = std::exchange(FBlobDownloadCallback, nullptr);
-        Callback && !aFilePath.isEmpty())
-      Callback->Cont(aFilePath, false);
-    FBlobDownloadURL.clear();
-    FBlobDownloadSuggestedName.clear();
-    FBlobDownloadID = 0;
-    if (!FBlobDownloads.empty()) {
-      TBlobDownload Queued = std::move(FBlobDownloads.front());
-      FBlobDownloads.pop_front();
-      FBlobDownloadURL = Queued.URL;
-      FBlobDownloadSuggestedName = Queued.SuggestedName;
-      FBlobDownloadCallback = Queued.Callback;
-      FBlobDownloadID = Queued.ID;
-      Next = true;
-    }
+    (void)FDownloads.Continue(aFilePath, Next);
   }
   if (Next) (void)PostToSelf(CEF_SAVE_DOWNLOAD);
 }
@@ -284,16 +251,6 @@ void TPopUpBrowserCEFFrm::SaveLinkAs(const QString& aURL, const QString& aSugges
     return;
   }
   StoreDownloadRequest(aURL, aSuggestedName, nullptr, 0);
-}
-
-void TPopUpBrowserCEFFrm::ClearDownloads() {
-  FDownloadURL.clear();
-  FDownloadSuggestedName.clear();
-  FBlobDownloadURL.clear();
-  FBlobDownloadSuggestedName.clear();
-  FBlobDownloadCallback = nullptr;
-  FBlobDownloadID = 0;
-  FBlobDownloads.clear();
 }
 
 // --- Authentication ----------------------------------------------------------------------------------
@@ -514,7 +471,7 @@ void TPopUpBrowserCEFFrm::ResetPageState(const QString& aURI) {
   SetBlockedPopUpURL(QString());
   FSavingHTML = false;
   SetShowLock(false);
-  ClearDownloads();
+  FDownloads.Clear();
   FAuthURL.clear();
   FAuthHost.clear();
   FAuthRealm.clear();
