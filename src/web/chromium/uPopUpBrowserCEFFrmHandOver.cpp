@@ -428,21 +428,9 @@ bool TPopUpBrowserCEFFrm::RequestCEFPopupParams(const QString& aTargetURL, const
                                                 ICefBrowserSettingsLink& aSettings) {
   auto* Module = dynamic_cast<ICEFPanelModule*>(MainDataModule());
   if (Module == nullptr) return false;
-  TCefPopupFeaturesLink Features;
-  Features.X = aFeatures.x;
-  Features.XSet = aFeatures.xSet != 0;
-  Features.Y = aFeatures.y;
-  Features.YSet = aFeatures.ySet != 0;
-  Features.Width = aFeatures.width;
-  Features.WidthSet = aFeatures.widthSet != 0;
-  Features.Height = aFeatures.height;
-  Features.HeightSet = aFeatures.heightSet != 0;
-  Features.MenuBarVisible = aFeatures.menuBarVisible != 0;
-  Features.StatusBarVisible = aFeatures.statusBarVisible != 0;
-  Features.ToolBarVisible = aFeatures.toolBarVisible != 0;
-  Features.ScrollbarsVisible = aFeatures.scrollbarsVisible != 0;
-  return Module->RequestCEFPopupParams(aTargetURL, aTargetFrameName, static_cast<int>(aTargetDisposition), Features,
-                                       aWindowInfo, aClient, aSettings, PrivateMode());
+  return Module->RequestCEFPopupParams(aTargetURL, aTargetFrameName, static_cast<int>(aTargetDisposition),
+                                       PopupFeaturesLink(aFeatures), aWindowInfo, aClient, aSettings,
+                                       PrivateMode());
 }
 
 bool TPopUpBrowserCEFFrm::ShowDictionarySelector() { return PostToMainDataModule(kShowDictSelectorMsg, 0, 0); }
