@@ -46,6 +46,7 @@
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
 #include "foundation/uEnums.h"
+#include "web/chromium/uCEFCertErrorRecord.h"
 #include "web/chromium/uCEFDownloadRecord.h"
 #include "web/chromium/uCEFLinkValues.h"
 #include "web/chromium/uHTTPCEFPanelLinks.h"
@@ -993,7 +994,7 @@ class THTTPCEFPanel : public TWebPanel,
   std::unique_ptr<QByteArray> FCertificate;
   std::unique_ptr<TCEFCertSelectionInfo> FCertSelectionInfo;
   std::unique_ptr<TCEFFileDialogInfo> FFileDialogInfo;
-  TCEFCertErrorInfo FCertErrorInfo;
+  TCEFCertErrorRecord FCertErrors;
   TCEFDownloadRecord FDownloads;
 
  protected:
@@ -1172,7 +1173,6 @@ class THTTPCEFPanel : public TWebPanel,
   // The certificate chooser, shown without the browser-info mutex.
   void SelectClientCertMsg();
   bool AnswerCertError(bool aContinue);
-  void ClearCertErrorInfo();
   void BrowserGoneMsg();
   // Main thread (uHTTPCEFPanelShownLog.cpp): the address, caption and hat the
   // window shows for this tab go to the debug log whenever they change, which is
@@ -1181,11 +1181,6 @@ class THTTPCEFPanel : public TWebPanel,
   void PdfPrintFinishedMsg(bool aSuccess);
   [[nodiscard]] bool PostToSelf(win::UINT aMsg, win::WPARAM aWParam = 0);
 
-  // The streams FCertErrorInfo points at.
-  std::vector<std::unique_ptr<QBuffer>> FCertErrorStreams;
-  // The user let this navigation through despite its certificate: no lock
-  // until the next address.
-  bool FCertErrorAccepted = false;
   // The last line LogShownPage wrote (main thread).
   QString FShownPage;
 };

@@ -202,7 +202,7 @@ void THTTPCEFPanel::DestroyObjects() {
       FCertificate.reset();
       FCertSelectionInfo.reset();
       FFileDialogInfo.reset();
-      ClearCertErrorInfo();
+      FCertErrors.Clear();
       FDownloads.Clear();
     }
     // No fetch starts or ends from here on; the worker goes after the component

@@ -269,7 +269,7 @@ void TPopUpBrowserCEFFrm::DestroyObjects() {
     FCertificate.reset();
     FCertSelectionInfo.reset();
     FFileDialogInfo.reset();
-    ClearCertErrorInfo();
+    FCertErrors.Clear();
     FDownloads.Clear();
   }
   if (std::unique_ptr<TCriticalSectionWrapper> Lock = std::move(FBlockedPopUpURLCS)) {

@@ -34,6 +34,7 @@
 #include "chromium/wrappers/uCEFInterfaces.h"
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
+#include "web/chromium/uCEFCertErrorRecord.h"
 #include "web/chromium/uCEFDownloadRecord.h"
 #include "web/common/uPopUpBrowserFrm.h"
 
@@ -428,8 +429,6 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void MenuLoopMsg(const TMessage& aMessage);
   // --- uPopUpBrowserCEFFrmHandOver.cpp
   bool AnswerCertError(bool aContinue);
-  // Under BrowserInfoMutex.
-  void ClearCertErrorInfo();
   void ResetPageState(const QString& aURI);
   bool PostToSelf(win::UINT aMsg);
 
@@ -483,9 +482,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   // Under BrowserInfoMutex from here on.
   QString FAuthURL, FAuthHost, FAuthRealm, FAuthUsername, FAuthPassword;
   bool FAuthPending = false;
-  TCEFCertErrorInfo FCertErrorInfo;
-  std::vector<std::unique_ptr<QBuffer>> FCertErrorStreams;  // the record's streams
-  bool FCertErrorAccepted = false;                          // the user let this page's error through
+  TCEFCertErrorRecord FCertErrors;
   std::unique_ptr<QByteArray> FCertificate;
   std::unique_ptr<TCEFCertSelectionInfo> FCertSelectionInfo;
   std::unique_ptr<TCEFFileDialogInfo> FFileDialogInfo;

@@ -64,12 +64,6 @@ std::shared_ptr<TCallback> KeepCallback(const TRefPtr<TCallback>& aCallback) {
   return std::shared_ptr<TCallback>(Kept, Kept->get());
 }
 
-QBuffer* NewStream(const QByteArray& aBytes, std::vector<std::unique_ptr<QBuffer>>& aOwned) {
-  aOwned.push_back(std::make_unique<QBuffer>());
-  aOwned.back()->setData(aBytes);
-  return aOwned.back().get();
-}
-
 }  // namespace
 
 bool TPopUpBrowserCEFFrm::PostToSelf(win::UINT aMsg) { return SendCompMessage(aMsg, 0, 0); }
@@ -289,65 +283,27 @@ void TPopUpBrowserCEFFrm::SetAuthPending(bool aValue) {
 bool TPopUpBrowserCEFFrm::StoreCertErrorInfo(int aCertError, const QString& aRequestURL,
                                              const TRefPtr<ICefSslInfo>& aSSLInfo,
                                              const TRefPtr<ICefCallback>& aCallback) {
-  if (!aSSLInfo || !aCallback) return false;
-  const TRefPtr<ICefX509Certificate> Certificate = aSSLInfo->GetX509Certificate();
-  const QByteArray Der = Certificate ? CEFBinaryValueBytes(Certificate->GetDEREncoded()) : QByteArray();
-  if (Der.isEmpty()) return false;
-  QList<QByteArray> Chain;
-  if (const std::size_t Count = Certificate->GetIssuerChainSize(); Count > 0) {
-    TCefBinaryValueArray Issuers;
-    Certificate->GetDEREncodedIssuerChain(Count, Issuers);
-    for (const TRefPtr<ICefBinaryValue>& Issuer : Issuers) Chain << CEFBinaryValueBytes(Issuer);
-  }
+  TCEFCertErrorRecord::TRead Read;
+  if (!aCallback || !TCEFCertErrorRecord::Read(aSSLInfo, Read)) return false;
   {
     TInfoLock Lock(BrowserInfoLock());
-    if (!Lock || FCertErrorInfo.CallBack) return false;
-    ClearCertErrorInfo();
-    FCertErrorInfo.URL = aRequestURL;
-    FCertErrorInfo.CertError = aCertError;
-    FCertErrorInfo.Status = static_cast<int>(aSSLInfo->GetCertStatus());
-    FCertErrorInfo.Certificate = NewStream(Der, FCertErrorStreams);
-    for (const QByteArray& Issuer : Chain) FCertErrorInfo.CertChain << NewStream(Issuer, FCertErrorStreams);
-    FCertErrorInfo.Issuer = CEFPrincipalName(Certificate->GetIssuer());
-    FCertErrorInfo.Subject = CEFPrincipalName(Certificate->GetSubject());
-    FCertErrorInfo.ValidStart = CefTimeToDateTime(Certificate->GetValidStart());
-    FCertErrorInfo.ValidExpiry = CefTimeToDateTime(Certificate->GetValidExpiry());
-    FCertErrorInfo.CallBack = KeepCallback(aCallback);
+    if (!Lock || !FCertErrors.Store(aCertError, aRequestURL, Read, aCallback)) return false;
   }
   if (PostToSelf(CEF_CERTIFICATE_ERROR)) return true;
   // Nobody would ask: the caller answers the runtime itself.
   TInfoLock Lock(BrowserInfoLock());
-  if (Lock) ClearCertErrorInfo();
+  if (Lock) FCertErrors.Clear();
   return false;
 }
 
 bool TPopUpBrowserCEFFrm::CopyCertErrorInfo(TCEFCertErrorInfo& aInfo, std::vector<std::unique_ptr<QBuffer>>& aStreams) {
   TInfoLock Lock(BrowserInfoLock());
-  if (!Lock || !FCertErrorInfo.CallBack) return false;
-  aInfo = FCertErrorInfo;
-  aInfo.CallBack.reset();
-  aInfo.Certificate = FCertErrorInfo.Certificate ? NewStream(FCertErrorInfo.Certificate->data(), aStreams) : nullptr;
-  aInfo.CertChain.clear();
-  for (const QBuffer* Issuer : FCertErrorInfo.CertChain) aInfo.CertChain << NewStream(Issuer->data(), aStreams);
-  return true;
+  return Lock && FCertErrors.Copy(aInfo, aStreams);
 }
 
 bool TPopUpBrowserCEFFrm::AnswerCertError(bool aContinue) {
   TInfoLock Lock(BrowserInfoLock());
-  if (!Lock || !FCertErrorInfo.CallBack) return false;
-  if (aContinue) {
-    FCertErrorInfo.CallBack->Cont();
-    FCertErrorAccepted = true;
-  } else {
-    FCertErrorInfo.CallBack->Cancel();
-  }
-  ClearCertErrorInfo();
-  return true;
-}
-
-void TPopUpBrowserCEFFrm::ClearCertErrorInfo() {
-  FCertErrorInfo = TCEFCertErrorInfo{};
-  FCertErrorStreams.clear();
+  return Lock && FCertErrors.Answer(aContinue);
 }
 
 int TPopUpBrowserCEFFrm::CaptureServerCertificate(const TRefPtr<ICefNavigationEntry>& aEntry) {
@@ -358,7 +314,7 @@ int TPopUpBrowserCEFFrm::CaptureServerCertificate(const TRefPtr<ICefNavigationEn
     Bytes = CEFCertificateDerBytes(Status->GetX509Certificate());
   TInfoLock Lock(BrowserInfoLock());
   if (!Lock) return 0;
-  if (Bytes.isEmpty() || FCertErrorAccepted) {
+  if (Bytes.isEmpty() || FCertErrors.Accepted()) {
     FCertificate.reset();
     return 0;
   }
@@ -466,8 +422,8 @@ void TPopUpBrowserCEFFrm::ResetPageState(const QString& aURI) {
   FAuthUsername.clear();
   FAuthPassword.clear();
   FAuthPending = false;
-  ClearCertErrorInfo();
-  FCertErrorAccepted = false;
+  FCertErrors.Clear();
+  FCertErrors.ForgetAccepted();
   FCertificate.reset();
   if (FCertSelectionInfo) FCertSelectionInfo->Clear();
 }
