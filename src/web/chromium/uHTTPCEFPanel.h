@@ -47,6 +47,7 @@
 #include "foundation/uBrowserRecords.h"
 #include "foundation/uEnums.h"
 #include "web/chromium/uCEFCertErrorRecord.h"
+#include "web/chromium/uCEFDialogRecords.h"
 #include "web/chromium/uCEFDownloadRecord.h"
 #include "web/chromium/uCEFLinkValues.h"
 #include "web/chromium/uHTTPCEFPanelLinks.h"
@@ -418,7 +419,6 @@ class THTTPCEFPanel : public TWebPanel,
   QString GetDevToolsMethodFilename();
   bool IsDevToolsMethodID(int aID);
   void SetDevToolsMethod(int aID, const QString& aFilename);
-  static void ClearJSDialogInfo(TCEFJSDialogInfo& aInfo);
   void UpdateStatus();
   void UpdateStatusFromPendingURI();
   void UpdateLoadingButton();
@@ -1039,8 +1039,7 @@ class THTTPCEFPanel : public TWebPanel,
   std::atomic<bool> FSavingHTML{false}, FSavingText{false}, FSavingMHTML{false}, FSavingPNG{false};
   QString FLastSearch;
   // Stored by the runtime's threads: guarded by FBrowserInfoMutex.
-  TCEFJSDialogInfo FJSDialogInfo;
-  TCEFJSDialogInfo FJSBeforeUnloadInfo;
+  TCEFScriptDialogRecord FJSDialog, FBeforeUnload;
 
   // --- Runtime requests: page events, the runtime's requests for the user, downloads, housekeeping
  public:

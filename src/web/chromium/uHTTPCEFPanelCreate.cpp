@@ -181,8 +181,8 @@ void THTTPCEFPanel::WebBrowserContainerResize(TObject*) { HideAutoFill(true); }
 
 void THTTPCEFPanel::DestroyObjects() {
   try {
-    ClearJSDialogInfo(FJSDialogInfo);
-    ClearJSDialogInfo(FJSBeforeUnloadInfo);
+    FJSDialog.Clear();
+    FBeforeUnload.Clear();
     // A login submission still held goes on before the browser goes.
     ReleaseLoginSubmission();
     ResetHostAutoFill();

@@ -10,6 +10,7 @@
 #include "i18n/uTranslations.h"
 #include "platform/win/DialogService.h"
 #include "web/chromium/uCEFConfigLog.h"
+#include "web/chromium/uCEFDialogRecords.h"
 #include "web/chromium/uCEFPageHelpers.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 #include "web/common/uCustomInputQueryFrm.h"
@@ -21,13 +22,6 @@ constexpr int kSlotLeavePage = kCEFSlotLeavePage;
 constexpr int kSlotJSMessage = kCEFSlotJSMessage;
 constexpr int kSlotOrigin = kCEFSlotOrigin;
 
-// The record holds the runtime's counted callback for as long as it is set.
-std::shared_ptr<ICefJsDialogCallback> KeepCallback(const TRefPtr<ICefJsDialogCallback>& aCallback) {
-  if (!aCallback) return nullptr;
-  auto Kept = std::make_shared<TRefPtr<ICefJsDialogCallback>>(aCallback);
-  return std::shared_ptr<ICefJsDialogCallback>(Kept, Kept->get());
-}
-
 }  // namespace
 
 // --- Runtime threads --------------------------------------------------------------------------------
@@ -37,12 +31,8 @@ bool THTTPCEFPanel::StoreJSDialogInfo(const QString& aOriginUrl, TCefJsDialogTyp
                                       const TRefPtr<ICefJsDialogCallback>& aCallback) {
   {
     TPanelMutexLock Lock(FBrowserInfoMutex);
-    if (!Lock || !aCallback || FJSDialogInfo.callback) return false;
-    FJSDialogInfo.originUrl = aOriginUrl;
-    FJSDialogInfo.dialogType = aDialogType;
-    FJSDialogInfo.messageText = aMessageText;
-    FJSDialogInfo.defaultPromptText = aDefaultPromptText;
-    FJSDialogInfo.callback = KeepCallback(aCallback);
+    if (!Lock || !FJSDialog.Store(aOriginUrl, aDialogType, aMessageText, aDefaultPromptText, false, aCallback))
+      return false;
   }
   return PostToSelf(CEF_JS_DIALOG);
 }
@@ -51,10 +41,9 @@ bool THTTPCEFPanel::StoreBeforeUnloadInfo(const QString& aMessageText, bool aIsR
                                           const TRefPtr<ICefJsDialogCallback>& aCallback) {
   {
     TPanelMutexLock Lock(FBrowserInfoMutex);
-    if (!Lock || !aCallback || FJSBeforeUnloadInfo.callback) return false;
-    FJSBeforeUnloadInfo.messageText = aMessageText;
-    FJSBeforeUnloadInfo.IsReload = aIsReload;
-    FJSBeforeUnloadInfo.callback = KeepCallback(aCallback);
+    if (!Lock ||
+        !FBeforeUnload.Store(QString(), TCefJsDialogType::Alert, aMessageText, QString(), aIsReload, aCallback))
+      return false;
   }
   return PostToSelf(CEF_BEFORE_UNLOAD_DIALOG);
 }
@@ -64,14 +53,9 @@ bool THTTPCEFPanel::StoreFileDialogInfo(std::uint32_t aMode, const QString& aTit
                                         const TRefPtr<ICefFileDialogCallback>& aCallback) {
   {
     TPanelMutexLock Lock(FBrowserInfoMutex);
-    if (!Lock || !aCallback || !FFileDialogInfo) return false;
-    // The request it replaces gets its answer: no chooser stays unanswered.
-    if (const TRefPtr<ICefFileDialogCallback> Waiting = FFileDialogInfo->Callback()) Waiting->Cancel();
-    FFileDialogInfo->SetMode(aMode);
-    FFileDialogInfo->SetTitle(aTitle);
-    FFileDialogInfo->SetDefaultFilePath(aDefaultFilePath);
-    FFileDialogInfo->SetAcceptFilters(&aAcceptFilters);
-    FFileDialogInfo->SetCallback(aCallback);
+    if (!Lock || !FFileDialogInfo ||
+        !StoreCEFFileDialogRequest(*FFileDialogInfo, aMode, aTitle, aDefaultFilePath, aAcceptFilters, aCallback))
+      return false;
   }
   return PostToSelf(CEF_FILE_DIALOG);
 }
@@ -80,34 +64,36 @@ bool THTTPCEFPanel::StoreFileDialogInfo(std::uint32_t aMode, const QString& aTit
 
 bool THTTPCEFPanel::GetJSDialogInfo(QString& aOriginUrl, QString& aMessageText, QString& aDefaultPromptText,
                                     int& aDialogType) {
-  TPanelMutexLock Lock(FBrowserInfoMutex);
-  if (!Lock || !FJSDialogInfo.callback) return false;
-  aOriginUrl = FJSDialogInfo.originUrl;
-  aMessageText = FJSDialogInfo.messageText;
-  aDefaultPromptText = FJSDialogInfo.defaultPromptText;
-  aDialogType = static_cast<int>(FJSDialogInfo.dialogType);
+  TCEFJSDialogInfo Copy;
+  {
+    TPanelMutexLock Lock(FBrowserInfoMutex);
+    if (!Lock || !FJSDialog.Copy(Copy)) return false;
+  }
+  aOriginUrl = Copy.originUrl;
+  aMessageText = Copy.messageText;
+  aDefaultPromptText = Copy.defaultPromptText;
+  aDialogType = static_cast<int>(Copy.dialogType);
   return true;
 }
 
 void THTTPCEFPanel::AnswerJSDialog(bool aSuccess, const QString& aUserInput) {
   TPanelMutexLock Lock(FBrowserInfoMutex);
-  if (!Lock || !FJSDialogInfo.callback) return;
-  FJSDialogInfo.callback->Cont(aSuccess, aUserInput);
-  ClearJSDialogInfo(FJSDialogInfo);
+  if (Lock) FJSDialog.Answer(aSuccess, aUserInput);
 }
 
 bool THTTPCEFPanel::GetBeforeUnloadInfo(QString& aMessageText) {
-  TPanelMutexLock Lock(FBrowserInfoMutex);
-  if (!Lock || !FJSBeforeUnloadInfo.callback) return false;
-  aMessageText = FJSBeforeUnloadInfo.messageText;
+  TCEFJSDialogInfo Copy;
+  {
+    TPanelMutexLock Lock(FBrowserInfoMutex);
+    if (!Lock || !FBeforeUnload.Copy(Copy)) return false;
+  }
+  aMessageText = Copy.messageText;
   return true;
 }
 
 void THTTPCEFPanel::AnswerBeforeUnloadDialog(bool aProceed) {
   TPanelMutexLock Lock(FBrowserInfoMutex);
-  if (!Lock || !FJSBeforeUnloadInfo.callback) return;
-  FJSBeforeUnloadInfo.callback->Cont(aProceed, QString());
-  ClearJSDialogInfo(FJSBeforeUnloadInfo);
+  if (Lock) FBeforeUnload.Answer(aProceed, QString());
 }
 
 QString THTTPCEFPanel::JSDialogText(const QString& aOriginUrl, const QString& aMessageText) {
@@ -149,19 +135,16 @@ void THTTPCEFPanel::BeforeUnloadDialogMsg() {
 }
 
 void THTTPCEFPanel::FileDialogMsg() {
-  TRefPtr<ICefFileDialogCallback> Callback;
-  TCEFDialogType Type = TCEFDialogType::dtOpen;
-  QString Title, DefaultPath, Filter;
+  TCEFFileDialogRequest Request;
   {
     TPanelMutexLock Lock(FBrowserInfoMutex);
-    if (!Lock || !FFileDialogInfo || !FFileDialogInfo->Callback()) return;
-    Callback = FFileDialogInfo->Callback();
-    Type = FFileDialogInfo->DialogType();
-    Title = FFileDialogInfo->Title();
-    DefaultPath = FFileDialogInfo->DefaultFilePath();
-    Filter = FFileDialogInfo->DialogFilter();
-    FFileDialogInfo->SetCallback(nullptr);
+    if (!Lock || !FFileDialogInfo || !TakeCEFFileDialogRequest(*FFileDialogInfo, Request)) return;
   }
+  const auto Type = static_cast<TCEFDialogType>(Request.DialogType);
+  const QString& Title = Request.Title;
+  const QString& DefaultPath = Request.DefaultFilePath;
+  const QString& Filter = Request.Filter;
+  const TRefPtr<ICefFileDialogCallback>& Callback = Request.Callback;
   QStringList Paths;
   bool Chosen = false;
   switch (Type) {

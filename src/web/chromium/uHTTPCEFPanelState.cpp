@@ -530,14 +530,6 @@ void THTTPCEFPanel::SetDevToolsMethod(int aID, const QString& aFilename) {
   FDevToolsMethodFilename = aFilename;
 }
 
-void THTTPCEFPanel::ClearJSDialogInfo(TCEFJSDialogInfo& aInfo) {
-  aInfo.originUrl.clear();
-  aInfo.messageText.clear();
-  aInfo.defaultPromptText.clear();
-  aInfo.dialogType = TCefJsDialogType::Prompt;
-  aInfo.callback.reset();
-  aInfo.IsReload = false;
-}
 
 // --- The browser ------------------------------------------------------------------------------------
 

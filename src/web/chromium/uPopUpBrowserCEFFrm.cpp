@@ -254,8 +254,8 @@ void TPopUpBrowserCEFFrm::DisableWebBrowser() {
 void TPopUpBrowserCEFFrm::DestroyObjects() {
   {
     TNamedMutexGuard Guard(BrowserInfoLock());
-    FJSDialogInfo = TCEFJSDialogInfo{};
-    FJSBeforeUnloadInfo = TCEFJSDialogInfo{};
+    FJSDialog.Clear();
+    FBeforeUnload.Clear();
   }
   FGestureEngine.reset();
   FreeWebBrowser();

@@ -35,6 +35,7 @@
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
 #include "web/chromium/uCEFCertErrorRecord.h"
+#include "web/chromium/uCEFDialogRecords.h"
 #include "web/chromium/uCEFDownloadRecord.h"
 #include "web/common/uPopUpBrowserFrm.h"
 
@@ -243,12 +244,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   // A new request replaces a waiting one, whose chooser is cancelled.
   bool StoreFileDialogInfo(std::uint32_t aMode, const QString& aTitle, const QString& aDefaultFilePath,
                            const QStringList& aAcceptFilters, const TRefPtr<ICefFileDialogCallback>& aCallback);
-  struct TFileDialogRequest {
-    std::uint32_t Mode = 0;
-    QString Title, DefaultFilePath, Filter;
-    int DialogType = 0;
-    TRefPtr<ICefFileDialogCallback> Callback;
-  };
+  using TFileDialogRequest = TCEFFileDialogRequest;
   // Moves the waiting request out; false when none waits.
   bool TakeFileDialogInfo(TFileDialogRequest& aRequest);
 
@@ -487,7 +483,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   std::unique_ptr<TCEFCertSelectionInfo> FCertSelectionInfo;
   std::unique_ptr<TCEFFileDialogInfo> FFileDialogInfo;
   TCEFDownloadRecord FDownloads;
-  TCEFJSDialogInfo FJSDialogInfo, FJSBeforeUnloadInfo;
+  TCEFScriptDialogRecord FJSDialog, FBeforeUnload;
   int FLastDevToolsLayout = 2;
   int FDevToolsLayout = kPopupDevToolsHidden;
 };

@@ -32,6 +32,7 @@
 #include "service/manager/uManagerSettings.h"
 #include "service/manager/uNamedMutexGuard.h"
 #include "ui/dialogs/uMainDataModuleLink.h"
+#include "web/chromium/uCEFDialogRecords.h"
 #include "web/chromium/uCEFPageHelpers.h"
 #include "web/chromium/uHTTPCEFPanelContextMenu.h"
 #include "web/chromium/uHTTPCEFPanelLinks.h"
@@ -55,14 +56,6 @@ class TInfoLock {
   TNamedMutexGuard FGuard;
   bool FUsable;
 };
-
-// The record holds the runtime's counted callback for as long as it is set.
-template <class TCallback>
-std::shared_ptr<TCallback> KeepCallback(const TRefPtr<TCallback>& aCallback) {
-  if (!aCallback) return nullptr;
-  auto Kept = std::make_shared<TRefPtr<TCallback>>(aCallback);
-  return std::shared_ptr<TCallback>(Kept, Kept->get());
-}
 
 }  // namespace
 
@@ -113,58 +106,55 @@ bool TPopUpBrowserCEFFrm::StoreJSDialogInfo(const QString& aOriginUrl, TCefJsDia
                                             const TRefPtr<ICefJsDialogCallback>& aCallback) {
   {
     TInfoLock Lock(BrowserInfoLock());
-    if (!Lock || !aCallback || FJSDialogInfo.callback) return false;
-    FJSDialogInfo.originUrl = aOriginUrl;
-    FJSDialogInfo.dialogType = aDialogType;
-    FJSDialogInfo.messageText = aMessageText;
-    FJSDialogInfo.defaultPromptText = aDefaultPromptText;
-    FJSDialogInfo.callback = KeepCallback(aCallback);
+    if (!Lock || !FJSDialog.Store(aOriginUrl, aDialogType, aMessageText, aDefaultPromptText, false, aCallback))
+      return false;
   }
   return PostToSelf(CEF_JS_DIALOG);
 }
 
 bool TPopUpBrowserCEFFrm::GetJSDialogInfo(QString& aOriginUrl, TCefJsDialogType& aDialogType, QString& aMessageText,
                                           QString& aDefaultPromptText) {
-  TInfoLock Lock(BrowserInfoLock());
-  if (!Lock || !FJSDialogInfo.callback) return false;
-  aOriginUrl = FJSDialogInfo.originUrl;
-  aDialogType = FJSDialogInfo.dialogType;
-  aMessageText = FJSDialogInfo.messageText;
-  aDefaultPromptText = FJSDialogInfo.defaultPromptText;
+  TCEFJSDialogInfo Copy;
+  {
+    TInfoLock Lock(BrowserInfoLock());
+    if (!Lock || !FJSDialog.Copy(Copy)) return false;
+  }
+  aOriginUrl = Copy.originUrl;
+  aDialogType = Copy.dialogType;
+  aMessageText = Copy.messageText;
+  aDefaultPromptText = Copy.defaultPromptText;
   return true;
 }
 
 void TPopUpBrowserCEFFrm::AnswerJSDialog(bool aSuccess, const QString& aUserInput) {
   TInfoLock Lock(BrowserInfoLock());
-  if (!Lock || !FJSDialogInfo.callback) return;
-  FJSDialogInfo.callback->Cont(aSuccess, aUserInput);
-  FJSDialogInfo = TCEFJSDialogInfo{};
+  if (Lock) FJSDialog.Answer(aSuccess, aUserInput);
 }
 
 bool TPopUpBrowserCEFFrm::StoreBeforeUnloadInfo(const QString& aMessageText, bool aIsReload,
                                                 const TRefPtr<ICefJsDialogCallback>& aCallback) {
   {
     TInfoLock Lock(BrowserInfoLock());
-    if (!Lock || !aCallback || FJSBeforeUnloadInfo.callback) return false;
-    FJSBeforeUnloadInfo.messageText = aMessageText;
-    FJSBeforeUnloadInfo.IsReload = aIsReload;
-    FJSBeforeUnloadInfo.callback = KeepCallback(aCallback);
+    if (!Lock || !FBeforeUnload.Store(QString(), TCefJsDialogType::Alert, aMessageText, QString(), aIsReload,
+                                      aCallback))
+      return false;
   }
   return PostToSelf(CEF_BEFORE_UNLOAD_DIALOG);
 }
 
 bool TPopUpBrowserCEFFrm::GetBeforeUnloadInfo(QString& aMessageText) {
-  TInfoLock Lock(BrowserInfoLock());
-  if (!Lock || !FJSBeforeUnloadInfo.callback) return false;
-  aMessageText = FJSBeforeUnloadInfo.messageText;
+  TCEFJSDialogInfo Copy;
+  {
+    TInfoLock Lock(BrowserInfoLock());
+    if (!Lock || !FBeforeUnload.Copy(Copy)) return false;
+  }
+  aMessageText = Copy.messageText;
   return true;
 }
 
 void TPopUpBrowserCEFFrm::AnswerBeforeUnloadDialog(bool aProceed) {
   TInfoLock Lock(BrowserInfoLock());
-  if (!Lock || !FJSBeforeUnloadInfo.callback) return;
-  FJSBeforeUnloadInfo.callback->Cont(aProceed, QString());
-  FJSBeforeUnloadInfo = TCEFJSDialogInfo{};
+  if (Lock) FBeforeUnload.Answer(aProceed, QString());
 }
 
 bool TPopUpBrowserCEFFrm::StoreFileDialogInfo(std::uint32_t aMode, const QString& aTitle,
@@ -172,29 +162,16 @@ bool TPopUpBrowserCEFFrm::StoreFileDialogInfo(std::uint32_t aMode, const QString
                                               const TRefPtr<ICefFileDialogCallback>& aCallback) {
   {
     TInfoLock Lock(BrowserInfoLock());
-    if (!Lock || !aCallback || !FFileDialogInfo) return false;
-    // The request it replaces gets its answer: no chooser stays unanswered.
-    if (const TRefPtr<ICefFileDialogCallback> Waiting = FFileDialogInfo->Callback()) Waiting->Cancel();
-    FFileDialogInfo->SetMode(aMode);
-    FFileDialogInfo->SetTitle(aTitle);
-    FFileDialogInfo->SetDefaultFilePath(aDefaultFilePath);
-    FFileDialogInfo->SetAcceptFilters(&aAcceptFilters);
-    FFileDialogInfo->SetCallback(aCallback);
+    if (!Lock || !FFileDialogInfo ||
+        !StoreCEFFileDialogRequest(*FFileDialogInfo, aMode, aTitle, aDefaultFilePath, aAcceptFilters, aCallback))
+      return false;
   }
   return PostToSelf(CEF_FILE_DIALOG);
 }
 
 bool TPopUpBrowserCEFFrm::TakeFileDialogInfo(TFileDialogRequest& aRequest) {
   TInfoLock Lock(BrowserInfoLock());
-  if (!Lock || !FFileDialogInfo || !FFileDialogInfo->Callback()) return false;
-  aRequest.Mode = FFileDialogInfo->Mode();
-  aRequest.Title = FFileDialogInfo->Title();
-  aRequest.DefaultFilePath = FFileDialogInfo->DefaultFilePath();
-  aRequest.Filter = FFileDialogInfo->DialogFilter();
-  aRequest.DialogType = static_cast<int>(FFileDialogInfo->DialogType());
-  aRequest.Callback = FFileDialogInfo->Callback();
-  FFileDialogInfo->SetCallback(nullptr);
-  return true;
+  return Lock && FFileDialogInfo && TakeCEFFileDialogRequest(*FFileDialogInfo, aRequest);
 }
 
 // --- Downloads ---------------------------------------------------------------------------------------

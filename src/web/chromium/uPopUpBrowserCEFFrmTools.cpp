@@ -18,6 +18,7 @@
 #include "ui/controls/uGripSplitter.h"
 #include "ui/controls/uPanelBuilders.h"
 #include "ui/controls/uPanelEx.h"
+#include "web/chromium/uCEFDialogRecords.h"
 #include "web/chromium/uPopUpBrowserCEFFrm.h"
 
 namespace {
@@ -389,12 +390,5 @@ void TPopUpBrowserCEFFrm::TranslateControls() {
   Hint(FSearchLayoutBottomBtn, 1483);
   Hint(FFindNextBtn, 1571);
   Hint(FFindPrevBtn, 1572);
-  if (FFileDialogInfo) {
-    FFileDialogInfo->DefaultAudioFileDesc = Tr(1757);
-    FFileDialogInfo->DefaultVideoFileDesc = Tr(1758);
-    FFileDialogInfo->DefaultTextFileDesc = Tr(1759);
-    FFileDialogInfo->DefaultImageFileDesc = Tr(1760);
-    FFileDialogInfo->DefaultAllFileDesc = Tr(580);
-    FFileDialogInfo->DefaultUnknownFileDesc = Tr(2018);
-  }
+  if (FFileDialogInfo) TranslateCEFFileDialogTexts(*FFileDialogInfo);
 }
