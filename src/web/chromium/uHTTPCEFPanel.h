@@ -47,6 +47,7 @@
 #include "foundation/uBrowserRecords.h"
 #include "foundation/uEnums.h"
 #include "web/chromium/uCEFCertErrorRecord.h"
+#include "web/chromium/uCEFDevToolsPanel.h"
 #include "web/chromium/uCEFDialogRecords.h"
 #include "web/chromium/uCEFDownloadRecord.h"
 #include "web/chromium/uCEFLinkValues.h"
@@ -455,7 +456,7 @@ class THTTPCEFPanel : public TWebPanel,
   bool HasBrowserInfoMutex() const { return FBrowserInfoMutex != nullptr; }
   bool HasFeedLists() const { return FFeedTitles != nullptr && FFeedURIs != nullptr; }
   bool SearchPnlVisible() const;
-  TPanelEx* DevPanel() const { return FDevPanel; }
+  TPanelEx* DevPanel() const { return FDevToolsPanel.Panel(); }
   // The status bar's menus (uHTTPCEFPanelMenus.cpp): 0 proxy, 1 ad blocker, 2 popup
   // blocker, 3 the tab's user agent; nullptr before they are built.
   TPopupMenuEx* StatusMenu(int aMenu) const;
@@ -873,11 +874,8 @@ class THTTPCEFPanel : public TWebPanel,
   // The developer-tools panel as built (uHTTPCEFPanelDevTools.cpp): hidden, its
   // layout button of FDevToolsLayout down.
   void CreateDevToolsPanel();
-  TSpeedButton* CreateDevToolsButton(int aTag, int aHintSlot, TNotifyEvent aOnClick);
   void LayoutBtnClick(TObject* aSender);
-  void DevButtonPanelResize();
-  // The panel and the web panel's splitter by the layout: a third of the width at
-  // the left (0) or right (1), half the height at the bottom (2), else both hidden.
+  // The panel and the web panel's splitter by the layout.
   void UpdateDevToolsLayout();
 
   // --- The find bar as built and its handlers (uHTTPCEFPanelFind.cpp)
@@ -937,18 +935,12 @@ class THTTPCEFPanel : public TWebPanel,
   // --- Controls and objects; components are owned by the panel
   TChromium* FWebBrowser = nullptr;
   TCEFLinkedWindowParent* FWebBrowserContainer = nullptr;
-  // Built with the developer tools and the find bar; until then absent.
-  TPanelEx* FDevPanel = nullptr;
-  TSpeedButton* FLayoutBottomBtn = nullptr;
-  TSpeedButton* FLayoutLeftBtn = nullptr;
-  TSpeedButton* FLayoutRightBtn = nullptr;
-  TSpeedButton* FDevCloseBtn = nullptr;
+  // Built with the find bar; until then absent.
+  TCEFDevToolsPanel FDevToolsPanel;
   TPopupMenuEx* FProxyMenu = nullptr;
   TPopupMenuEx* FAdBlockerMenu = nullptr;
   TPopupMenuEx* FPopupBlockerMenu = nullptr;
   TPopupMenuEx* FDynamicUAMenu = nullptr;
-  TPanel* FDevButtonPanel = nullptr;
-  TCEFWindowParent* FDevTools = nullptr;
   TPanel* FSearchPnl = nullptr;
   TStatusBarEx* FStatusBar = nullptr;
   std::unique_ptr<TCEFUrlRequestClientComponent> FURLReqClient;

@@ -35,6 +35,7 @@
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
 #include "web/chromium/uCEFCertErrorRecord.h"
+#include "web/chromium/uCEFDevToolsPanel.h"
 #include "web/chromium/uCEFDialogRecords.h"
 #include "web/chromium/uCEFDownloadRecord.h"
 #include "web/common/uPopUpBrowserFrm.h"
@@ -187,8 +188,8 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void CloseSearchBar();
   // Docks the bar above (the CEFWBSearchBarLayout setting 0) or below the browser.
   void ShowSearchPanel();
-  TPanelEx* DevPanel() const { return FDevPanel; }
-  TCEFWindowParent* DevTools() const { return FDevTools; }
+  TPanelEx* DevPanel() const { return FDevToolsPanel.Panel(); }
+  TCEFWindowParent* DevTools() const { return FDevToolsPanel.Window(); }
   TGripSplitter* GripSplitter() const { return FGripSplitter; }
   // 0 left, 1 right, 2 bottom; nullptr for another value.
   TSpeedButton* LayoutButton(int aLayout) const;
@@ -392,10 +393,8 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   // --- uPopUpBrowserCEFFrmTools.cpp
   void CreateSearchPanel();
   void CreateDevToolsPanel();
-  TSpeedButton* CreateDevToolsButton(int aTag, int aHintSlot, std::function<void(TObject*)> aOnClick);
   void UpdateDevToolsLayout();
   void LayoutBtnClick(TObject* aSender);
-  void DevButtonPanelResize();
   void FindText(bool aNewSearch, bool aForward);
   void AddSearchToHistory();
   // 0 above the browser, 1 below; the setting is the program's.
@@ -430,12 +429,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
 
   TChromium* FWebBrowser = nullptr;                         // owned as a component
   TCEFLinkedWindowParent* FWebBrowserContainer = nullptr;   // owned as a component
-  TPanelEx* FDevPanel = nullptr;
-  TPanel* FDevButtonPanel = nullptr;
-  TSpeedButton* FLayoutBottomBtn = nullptr;
-  TSpeedButton* FLayoutLeftBtn = nullptr;
-  TSpeedButton* FLayoutRightBtn = nullptr;
-  TSpeedButton* FCloseBtn = nullptr;
+  TCEFDevToolsPanel FDevToolsPanel;
   TSpeedButton* FSearchCloseBtn = nullptr;
   TSpeedButton* FFindNextBtn = nullptr;
   TSpeedButton* FFindPrevBtn = nullptr;
@@ -445,7 +439,6 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   TComboBox* FSearchCb = nullptr;
   TSpeedButton* FSearchLayoutTopBtn = nullptr;
   TSpeedButton* FSearchLayoutBottomBtn = nullptr;
-  TCEFWindowParent* FDevTools = nullptr;
   TGripSplitter* FGripSplitter = nullptr;
   std::unique_ptr<TKeyMouseGestureEngine> FGestureEngine;
   std::unique_ptr<IHTTPCEFPanelCalls> FCalls;
@@ -458,7 +451,6 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   bool FCanLoadChromeScheme = false;                        // under BrowserInfoMutex
   bool FBlockUnknownProtocols = false;
   bool FMustCreateBrowser = false;
-  bool FSettingLayoutButton = false;
   bool FSavingHTML = false;
   QString FLastSearch;
   QString FDefaultURL;

@@ -18,6 +18,7 @@
 #include "ui/controls/uGripSplitter.h"
 #include "ui/controls/uPanelBuilders.h"
 #include "ui/controls/uPanelEx.h"
+#include "web/chromium/uCEFDevToolsPanel.h"
 #include "web/chromium/uCEFDialogRecords.h"
 #include "web/chromium/uPopUpBrowserCEFFrm.h"
 
@@ -26,13 +27,7 @@ namespace {
 constexpr int kKeyEnter = 13;
 constexpr int kKeyEscape = 27;
 
-constexpr int kDevButtonPanelHeight = 28;
-constexpr int kDevButtonTop = 3;
-constexpr int kDevButtonLeft = 3;
-constexpr int kDevButtonStep = 26;
-constexpr int kDevButtonWidth = 23;
-constexpr int kDevButtonHeight = 22;
-constexpr int kDevCloseTag = 100;
+constexpr int kSearchCloseMargin = 3;
 constexpr int kSplitterSize = 5;
 constexpr std::uint8_t kSplitterDots = 5;
 constexpr int kSearchBarHeight = 28;
@@ -41,44 +36,21 @@ constexpr int kSearchButtonTop = 3;
 constexpr int kSearchButtonWidth = 23;
 constexpr int kSearchButtonHeight = 22;
 
-struct TButtonHint {
-  int Tag;
-  int Slot;
-};
-constexpr TButtonHint kDevButtonHints[] = {{0, 1481}, {1, 1482}, {2, 1483}, {3, 1454},
-                                           {4, 1486}, {5, 1487}, {6, 1485}, {kDevCloseTag, 1484}};
-
 }  // namespace
 
 // --- Developer tools ---------------------------------------------------------------------------------
 
 void TPopUpBrowserCEFFrm::CreateDevToolsPanel() {
-  if (FDevPanel != nullptr) return;
-  FDevPanel = MakePanelEx(*this, this, alBottom, clBtnFace);
-  FDevPanel->SetEraseBkg(false);
-  FDevButtonPanel = Make<TPanel>(*this, FDevPanel);
-  FDevButtonPanel->SetAlign(alTop);
-  FDevButtonPanel->SetShowCaption(false);
-  FDevButtonPanel->SetParentColor(true);
-  FDevButtonPanel->SetTabStop(false);
-  FDevButtonPanel->SetHeight(ScaleToScreen(kDevButtonPanelHeight));
-  FDevButtonPanel->OnResize = [this](TObject*) { DevButtonPanelResize(); };
-  const auto Layout = [this](TObject* aSender) { LayoutBtnClick(aSender); };
-  FLayoutLeftBtn = CreateDevToolsButton(0, 1481, Layout);
-  FLayoutRightBtn = CreateDevToolsButton(1, 1482, Layout);
-  FLayoutBottomBtn = CreateDevToolsButton(2, 1483, Layout);
-  (void)CreateDevToolsButton(3, 1454, [this](TObject*) { ShowServerInfo(); });
-  (void)CreateDevToolsButton(4, 1486, [this](TObject*) { (void)RequestNewTab_Whois(DocumentHost()); });
-  (void)CreateDevToolsButton(5, 1487, [this](TObject*) { (void)RequestNewTab_DNS(DocumentHost()); });
-  (void)CreateDevToolsButton(6, 1485, [this](TObject*) { (void)PingDomain(DocumentHost()); });
-  FCloseBtn = CreateDevToolsButton(kDevCloseTag, 1484, [this](TObject*) { HideDevTools(); });
-  DevButtonPanelResize();
-
-  FDevTools = Make<TCEFWindowParent>(*this, FDevPanel);
-  FDevTools->SetName(QStringLiteral("DevTools") + QString::number(WebBrowserID()));
-  FDevTools->SetAlign(alClient);
-  FDevTools->SetTabStop(true);
-  FDevTools->SetTabOrder(0);
+  if (FDevToolsPanel.Built()) return;
+  TCEFDevToolsPanel::TActions Actions;
+  Actions.Layout = [this](TObject* aSender) { LayoutBtnClick(aSender); };
+  Actions.ServerInfo = [this](TObject*) { ShowServerInfo(); };
+  Actions.Whois = [this](TObject*) { (void)RequestNewTab_Whois(DocumentHost()); };
+  Actions.DNS = [this](TObject*) { (void)RequestNewTab_DNS(DocumentHost()); };
+  Actions.Ping = [this](TObject*) { (void)PingDomain(DocumentHost()); };
+  Actions.Close = [this](TObject*) { HideDevTools(); };
+  FDevToolsPanel.Build(*this, *this, [this](int aSize) { return ScaleToScreen(aSize); }, std::move(Actions),
+                       WebBrowserID());
 
   FGripSplitter = Make<TGripSplitter>(*this, this);
   FGripSplitter->SetBkgColor(clBtnFace);
@@ -87,41 +59,14 @@ void TPopUpBrowserCEFFrm::CreateDevToolsPanel() {
   FGripSplitter->SetDots(kSplitterDots);
   FGripSplitter->SetHeight(ScaleToScreen(kSplitterSize));
   FGripSplitter->SetAlign(alBottom);
-  FDevPanel->SetVisible(false);
   FGripSplitter->SetVisible(false);
 }
 
-TSpeedButton* TPopUpBrowserCEFFrm::CreateDevToolsButton(int aTag, int aHintSlot,
-                                                        std::function<void(TObject*)> aOnClick) {
-  auto* Button = Make<TSpeedButton>(*this, FDevButtonPanel);
-  const int Position = aTag == kDevCloseTag ? 0 : aTag;
-  Button->SetBounds(ScaleToScreen(kDevButtonLeft + Position * kDevButtonStep), ScaleToScreen(kDevButtonTop),
-                    ScaleToScreen(kDevButtonWidth), ScaleToScreen(kDevButtonHeight));
-  Button->SetFlat(true);
-  Button->SetHint(Tr(aHintSlot));
-  Button->SetShowHint(true);
-  Button->SetTag(aTag);
-  Button->OnClick = std::move(aOnClick);
-  return Button;
-}
-
-TSpeedButton* TPopUpBrowserCEFFrm::LayoutButton(int aLayout) const {
-  switch (aLayout) {
-    case 0: return FLayoutLeftBtn;
-    case 1: return FLayoutRightBtn;
-    case 2: return FLayoutBottomBtn;
-    default: return nullptr;
-  }
-}
+TSpeedButton* TPopUpBrowserCEFFrm::LayoutButton(int aLayout) const { return FDevToolsPanel.LayoutButton(aLayout); }
 
 void TPopUpBrowserCEFFrm::LayoutBtnClick(TObject* aSender) {
   if (const auto* Button = dynamic_cast<const TSpeedButton*>(aSender))
     SetDevToolsLayout(static_cast<int>(Button->Tag()));
-}
-
-void TPopUpBrowserCEFFrm::DevButtonPanelResize() {
-  if (FCloseBtn == nullptr || FDevButtonPanel == nullptr) return;
-  FCloseBtn->SetLeft(FDevButtonPanel->Width() - ScaleToScreen(kDevButtonLeft) - FCloseBtn->Width());
 }
 
 void TPopUpBrowserCEFFrm::SetDevToolsLayout(int aValue) {
@@ -133,58 +78,21 @@ void TPopUpBrowserCEFFrm::SetDevToolsLayout(int aValue) {
 }
 
 void TPopUpBrowserCEFFrm::UpdateDevToolsLayout() {
-  if (FDevPanel == nullptr || FGripSplitter == nullptr) return;
-  FDevPanel->SetVisible(false);
-  FGripSplitter->SetVisible(false);
-  const int Size = ScaleToScreen(kSplitterSize);
-  switch (FDevToolsLayout) {
-    case 0:
-    case 1: {
-      const bool Left = FDevToolsLayout == 0;
-      FGripSplitter->SetControl(FDevPanel);
-      FDevPanel->SetAlign(alNone);
-      FGripSplitter->SetAlign(alNone);
-      FDevPanel->SetWidth(Width() / 3);
-      FDevPanel->SetAlign(Left ? alLeft : alRight);
-      FDevPanel->SetVisible(true);
-      FGripSplitter->SetDirection(sdVertical);
-      FGripSplitter->SetWidth(Size);
-      FGripSplitter->SetLeft(Left ? FDevPanel->Width() + 1 : FDevPanel->Left() - Size);
-      FGripSplitter->SetAlign(Left ? alLeft : alRight);
-      FGripSplitter->SetVisible(true);
-      break;
-    }
-    case 2:
-      FGripSplitter->SetControl(FDevPanel);
-      FDevPanel->SetAlign(alNone);
-      FGripSplitter->SetAlign(alNone);
-      FDevPanel->SetHeight(Height() / 2);
-      FDevPanel->SetAlign(alBottom);
-      FDevPanel->SetVisible(true);
-      FGripSplitter->SetDirection(sdHorizontal);
-      FGripSplitter->SetHeight(Size);
-      FGripSplitter->SetTop(FDevPanel->Top() - Size);
-      FGripSplitter->SetAlign(alBottom);
-      FGripSplitter->SetVisible(true);
-      break;
-    default:
-      FGripSplitter->SetControl(nullptr);
-      break;
-  }
+  if (FGripSplitter != nullptr) FDevToolsPanel.Place(FDevToolsLayout, *FGripSplitter, Width(), Height());
 }
 
-bool TPopUpBrowserCEFFrm::DevToolsVisible() const { return FDevPanel != nullptr && FDevPanel->Visible(); }
+bool TPopUpBrowserCEFFrm::DevToolsVisible() const { return FDevToolsPanel.Visible(); }
 
 void TPopUpBrowserCEFFrm::ShowDevTools(const TPoint& aPoint) {
   if (FGripSplitter == nullptr || !HasValidMainFrame()) return;
   SetDevToolsLayout(FLastDevToolsLayout);
-  FWebBrowser->ShowDevTools(aPoint, FDevTools);
+  FWebBrowser->ShowDevTools(aPoint, FDevToolsPanel.Window());
 }
 
 void TPopUpBrowserCEFFrm::HideDevTools() {
-  if (FWebBrowser == nullptr || FDevTools == nullptr) return;
+  if (FWebBrowser == nullptr || FDevToolsPanel.Window() == nullptr) return;
   SetDevToolsLayout(kPopupDevToolsHidden);
-  FWebBrowser->CloseDevTools(FDevTools);
+  FWebBrowser->CloseDevTools(FDevToolsPanel.Window());
 }
 
 bool TPopUpBrowserCEFFrm::SwitchDevTools() {
@@ -256,7 +164,7 @@ void TPopUpBrowserCEFFrm::SearchPnlResize() {
     return;
   // Right to left from the close button, each control a gap left of the one before.
   const int Gap = ScaleToScreen(kSearchGap);
-  FSearchCloseBtn->SetLeft(FSearchPnl->Width() - ScaleToScreen(kDevButtonLeft) - FSearchCloseBtn->Width());
+  FSearchCloseBtn->SetLeft(FSearchPnl->Width() - ScaleToScreen(kSearchCloseMargin) - FSearchCloseBtn->Width());
   TWinControl* Previous = FSearchCloseBtn;
   for (TWinControl* Control : std::initializer_list<TWinControl*>{FSearchLayoutTopBtn, FSearchLayoutBottomBtn, FFindNextBtn,
                                                            FFindPrevBtn, FSearchInfoLbl}) {
@@ -373,14 +281,7 @@ void TPopUpBrowserCEFFrm::ShowFindResult(const TCefFindResult& aResult) {
 // --- Texts -------------------------------------------------------------------------------------------
 
 void TPopUpBrowserCEFFrm::TranslateControls() {
-  if (FDevButtonPanel != nullptr) {
-    for (int I = 0; I < FDevButtonPanel->ControlCount(); ++I) {
-      auto* Button = dynamic_cast<TSpeedButton*>(FDevButtonPanel->Controls(I));
-      if (Button == nullptr) continue;
-      for (const TButtonHint& Hint : kDevButtonHints)
-        if (Hint.Tag == Button->Tag()) Button->SetHint(Tr(Hint.Slot));
-    }
-  }
+  FDevToolsPanel.Translate();
   if (FSearchLbl != nullptr) FSearchLbl->SetCaption(Tr(91));
   const auto Hint = [](TSpeedButton* aButton, int aSlot) {
     if (aButton != nullptr) aButton->SetHint(Tr(aSlot));
