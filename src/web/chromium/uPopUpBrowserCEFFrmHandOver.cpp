@@ -109,7 +109,11 @@ bool TPopUpBrowserCEFFrm::StoreJSDialogInfo(const QString& aOriginUrl, TCefJsDia
     if (!Lock || !FJSDialog.Store(aOriginUrl, aDialogType, aMessageText, aDefaultPromptText, false, aCallback))
       return false;
   }
-  return PostToSelf(CEF_JS_DIALOG);
+  if (PostToSelf(CEF_JS_DIALOG)) return true;
+  // Nobody would ask: the record goes, and the runtime answers the page itself.
+  TInfoLock Lock(BrowserInfoLock());
+  if (Lock) FJSDialog.Clear();
+  return false;
 }
 
 bool TPopUpBrowserCEFFrm::GetJSDialogInfo(QString& aOriginUrl, TCefJsDialogType& aDialogType, QString& aMessageText,
@@ -139,7 +143,10 @@ bool TPopUpBrowserCEFFrm::StoreBeforeUnloadInfo(const QString& aMessageText, boo
                                       aCallback))
       return false;
   }
-  return PostToSelf(CEF_BEFORE_UNLOAD_DIALOG);
+  if (PostToSelf(CEF_BEFORE_UNLOAD_DIALOG)) return true;
+  TInfoLock Lock(BrowserInfoLock());
+  if (Lock) FBeforeUnload.Clear();
+  return false;
 }
 
 bool TPopUpBrowserCEFFrm::GetBeforeUnloadInfo(QString& aMessageText) {
@@ -166,7 +173,10 @@ bool TPopUpBrowserCEFFrm::StoreFileDialogInfo(std::uint32_t aMode, const QString
         !StoreCEFFileDialogRequest(*FFileDialogInfo, aMode, aTitle, aDefaultFilePath, aAcceptFilters, aCallback))
       return false;
   }
-  return PostToSelf(CEF_FILE_DIALOG);
+  if (PostToSelf(CEF_FILE_DIALOG)) return true;
+  TInfoLock Lock(BrowserInfoLock());
+  if (Lock && FFileDialogInfo) FFileDialogInfo->SetCallback(nullptr);
+  return false;
 }
 
 bool TPopUpBrowserCEFFrm::TakeFileDialogInfo(TFileDialogRequest& aRequest) {
