@@ -187,4 +187,4 @@ bool THTTPCEFPanel::TorConnected() {
   return Page != nullptr && Page->TorConnected();
 }
 
-bool THTTPCEFPanel::SearchPnlVisible() const { return FSearchPnl != nullptr && FSearchPnl->Visible(); }
+bool THTTPCEFPanel::SearchPnlVisible() const { return FFindBar.Visible(); }

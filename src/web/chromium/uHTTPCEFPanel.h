@@ -50,6 +50,7 @@
 #include "web/chromium/uCEFDevToolsPanel.h"
 #include "web/chromium/uCEFDialogRecords.h"
 #include "web/chromium/uCEFDownloadRecord.h"
+#include "web/chromium/uCEFFindBar.h"
 #include "web/chromium/uCEFLinkValues.h"
 #include "web/chromium/uHTTPCEFPanelLinks.h"
 #include "web/chromium/uHTTPCEFPanelTasks.h"
@@ -484,9 +485,9 @@ class THTTPCEFPanel : public TWebPanel,
   // The navigation bar's find action opens the bar.
   void ButtonBarSearch(TObject* Sender) override;
   bool ShowingSearchResults() const { return FShowingSearchResults; }
-  TPanel* SearchPanel() const { return FSearchPnl; }
-  TComboBox* SearchBox() const { return FSearchCb; }
-  TLabel* SearchInfoLabel() const { return FSearchInfoLbl; }
+  TPanel* SearchPanel() const { return FFindBar.Panel(); }
+  TComboBox* SearchBox() const { return FFindBar.Box(); }
+  TLabel* SearchInfoLabel() const { return FFindBar.InfoLabel(); }
   // 0 close, 1 top layout, 2 bottom layout, 3 next, 4 previous; else nullptr.
   TSpeedButton* SearchButton(int aButton) const;
 
@@ -880,9 +881,6 @@ class THTTPCEFPanel : public TWebPanel,
 
   // --- The find bar as built and its handlers (uHTTPCEFPanelFind.cpp)
   void CreateSearchPanel();
-  void SearchPnlResize();
-  void SearchCbKeyPress(QChar& aKey);
-  void SearchCbKeyUp(int aKey);
   // The box's text found in aForward's direction: a changed text searches anew.
   void FindBoxText(bool aAddToHistory, bool aForward);
   // A new search from the start, or the same one continued, in the direction asked.
@@ -914,14 +912,7 @@ class THTTPCEFPanel : public TWebPanel,
   // Whether the wheel's screen point lies on the floating bookmark explorer.
   bool OverFloatingExplorer(const TPoint& aScreenPoint);
 
-  TLabel* FSearchLbl = nullptr;
-  TLabel* FSearchInfoLbl = nullptr;
-  TComboBox* FSearchCb = nullptr;
-  TSpeedButton* FSearchCloseBtn = nullptr;
-  TSpeedButton* FSearchLayoutTopBtn = nullptr;
-  TSpeedButton* FSearchLayoutBottomBtn = nullptr;
-  TSpeedButton* FFindNextBtn = nullptr;
-  TSpeedButton* FFindPrevBtn = nullptr;
+  TCEFFindBar FFindBar;
   bool FShowingSearchResults = false;
   std::atomic<bool> FLastReqMethodPOST{false};
 
@@ -941,7 +932,6 @@ class THTTPCEFPanel : public TWebPanel,
   TPopupMenuEx* FAdBlockerMenu = nullptr;
   TPopupMenuEx* FPopupBlockerMenu = nullptr;
   TPopupMenuEx* FDynamicUAMenu = nullptr;
-  TPanel* FSearchPnl = nullptr;
   TStatusBarEx* FStatusBar = nullptr;
   std::unique_ptr<TCEFUrlRequestClientComponent> FURLReqClient;
   // Made after the component, freed before it.

@@ -38,6 +38,7 @@
 #include "web/chromium/uCEFDevToolsPanel.h"
 #include "web/chromium/uCEFDialogRecords.h"
 #include "web/chromium/uCEFDownloadRecord.h"
+#include "web/chromium/uCEFFindBar.h"
 #include "web/common/uPopUpBrowserFrm.h"
 
 class ICefBeforeDownloadCallback;
@@ -193,11 +194,11 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   TGripSplitter* GripSplitter() const { return FGripSplitter; }
   // 0 left, 1 right, 2 bottom; nullptr for another value.
   TSpeedButton* LayoutButton(int aLayout) const;
-  TPanel* SearchPnl() const { return FSearchPnl; }
-  TComboBox* SearchCb() const { return FSearchCb; }
-  TLabel* SearchInfoLbl() const { return FSearchInfoLbl; }
-  TSpeedButton* SearchCloseBtn() const { return FSearchCloseBtn; }
-  TSpeedButton* FindPrevBtn() const { return FFindPrevBtn; }
+  TPanel* SearchPnl() const { return FFindBar.Panel(); }
+  TComboBox* SearchCb() const { return FFindBar.Box(); }
+  TLabel* SearchInfoLbl() const { return FFindBar.InfoLabel(); }
+  TSpeedButton* SearchCloseBtn() const { return FFindBar.Button(TCEFFindBar::Close); }
+  TSpeedButton* FindPrevBtn() const { return FFindBar.Button(TCEFFindBar::Previous); }
 
   // --- Other commands (uPopUpBrowserCEFFrmCommands.cpp)
   void SaveAsImage();
@@ -399,7 +400,8 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void AddSearchToHistory();
   // 0 above the browser, 1 below; the setting is the program's.
   void SetSearchBarLayout(int aLayout);
-  void SearchPnlResize();
+  // The CEFWBSearchBarLayout setting puts the find bar above the browser.
+  bool SearchBarAtTop() const;
   void HideSearchPanel();
   void TranslateControls();
   // --- uPopUpBrowserCEFFrmTasks.cpp
@@ -430,15 +432,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   TChromium* FWebBrowser = nullptr;                         // owned as a component
   TCEFLinkedWindowParent* FWebBrowserContainer = nullptr;   // owned as a component
   TCEFDevToolsPanel FDevToolsPanel;
-  TSpeedButton* FSearchCloseBtn = nullptr;
-  TSpeedButton* FFindNextBtn = nullptr;
-  TSpeedButton* FFindPrevBtn = nullptr;
-  TPanel* FSearchPnl = nullptr;
-  TLabel* FSearchLbl = nullptr;
-  TLabel* FSearchInfoLbl = nullptr;
-  TComboBox* FSearchCb = nullptr;
-  TSpeedButton* FSearchLayoutTopBtn = nullptr;
-  TSpeedButton* FSearchLayoutBottomBtn = nullptr;
+  TCEFFindBar FFindBar;
   TGripSplitter* FGripSplitter = nullptr;
   std::unique_ptr<TKeyMouseGestureEngine> FGestureEngine;
   std::unique_ptr<IHTTPCEFPanelCalls> FCalls;

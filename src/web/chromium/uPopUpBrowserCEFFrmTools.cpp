@@ -1,10 +1,6 @@
-// The Chromium popup window's developer-tools panel (its button row, the
-// tools' window, its place beside the page with the window's own splitter) and
-// its find bar, docked above or below the browser container.
-#include <algorithm>
-#include <initializer_list>
-#include <exception>
-
+// The Chromium popup window's developer-tools panel and find bar (both built
+// and laid out by the classes the tab shares) wired to the window: its own
+// splitter, the tools' layouts, the find bar's setting and the runtime's find.
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/component/ui/uCEFLinkedWindowParent.h"
 #include "chromium/component/ui/uCEFWindowParent.h"
@@ -20,21 +16,13 @@
 #include "ui/controls/uPanelEx.h"
 #include "web/chromium/uCEFDevToolsPanel.h"
 #include "web/chromium/uCEFDialogRecords.h"
+#include "web/chromium/uCEFFindBar.h"
 #include "web/chromium/uPopUpBrowserCEFFrm.h"
 
 namespace {
 
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEscape = 27;
-
-constexpr int kSearchCloseMargin = 3;
 constexpr int kSplitterSize = 5;
 constexpr std::uint8_t kSplitterDots = 5;
-constexpr int kSearchBarHeight = 28;
-constexpr int kSearchGap = 6;
-constexpr int kSearchButtonTop = 3;
-constexpr int kSearchButtonWidth = 23;
-constexpr int kSearchButtonHeight = 22;
 
 }  // namespace
 
@@ -106,72 +94,21 @@ bool TPopUpBrowserCEFFrm::SwitchDevTools() {
 // --- The find bar ------------------------------------------------------------------------------------
 
 void TPopUpBrowserCEFFrm::CreateSearchPanel() {
-  if (FSearchPnl != nullptr) return;
-  FSearchPnl = Make<TPanel>(*this, this);
-  FSearchPnl->OnResize = [this](TObject*) { SearchPnlResize(); };
-  FSearchPnl->SetAlign(alBottom);
-  FSearchPnl->SetShowCaption(false);
-  FSearchPnl->SetParentColor(true);
-  FSearchPnl->SetTabStop(false);
-  FSearchPnl->SetTabOrder(1);
-  FSearchPnl->SetHeight(0);
-  FSearchPnl->SetVisible(false);
-  FSearchLbl = Make<TLabel>(*this, FSearchPnl);
-  FSearchLbl->SetAutoSize(true);
-  FSearchLbl->SetLeft(ScaleToScreen(kSearchGap));
-  FSearchLbl->SetTop(ScaleToScreen(kSearchGap));
-  const auto Button = [this](std::function<void(TObject*)> aOnClick) {
-    auto* Made = Make<TSpeedButton>(*this, FSearchPnl);
-    Made->SetBounds(0, ScaleToScreen(kSearchButtonTop), ScaleToScreen(kSearchButtonWidth),
-                    ScaleToScreen(kSearchButtonHeight));
-    Made->SetFlat(true);
-    Made->SetShowHint(true);
-    Made->OnClick = std::move(aOnClick);
-    return Made;
-  };
-  FSearchCloseBtn = Button([this](TObject*) { CloseSearchBar(); });
-  FSearchLayoutTopBtn = Button([this](TObject*) { SetSearchBarLayout(0); });
-  FSearchLayoutBottomBtn = Button([this](TObject*) { SetSearchBarLayout(1); });
-  FFindNextBtn = Button([this](TObject*) { FindNext(true); });
-  FFindPrevBtn = Button([this](TObject*) { FindPrevious(true); });
-  FSearchInfoLbl = Make<TLabel>(*this, FSearchPnl);
-  FSearchInfoLbl->SetAutoSize(false);
-  FSearchInfoLbl->SetAlignment(taCenter);
-  FSearchInfoLbl->SetLayout(tlCenter);
-  FSearchInfoLbl->SetBounds(0, ScaleToScreen(kSearchButtonTop), ScaleToScreen(kSearchGap + 2 * kSearchButtonWidth),
-                            ScaleToScreen(kSearchButtonHeight));
-  FSearchCb = Make<TComboBox>(*this, FSearchPnl);
-  FSearchCb->SetStyle(csDropDown);
-  FSearchCb->SetTabStop(true);
-  FSearchCb->SetTabOrder(0);
-  FSearchCb->SetBounds(ScaleToScreen(kSearchGap * 8), ScaleToScreen(kSearchButtonTop), ScaleToScreen(200),
-                       ScaleToScreen(kSearchButtonHeight));
-  FSearchCb->OnChange = [this](TObject*) { FindNext(false); };
-  FSearchCb->OnKeyUp = [this](TObject*, int& aKey, TShiftState) {
-    if (aKey == kKeyEscape) CloseSearchBar();
-  };
-  FSearchCb->OnKeyPress = [this](TObject*, QChar& aKey) {
-    // Enter keeps the text for later; neither key reaches the box.
-    if (aKey == QChar(kKeyEnter)) AddSearchToHistory();
-    if (aKey == QChar(kKeyEnter) || aKey == QChar(kKeyEscape)) aKey = QChar();
-  };
+  if (FFindBar.Panel() != nullptr) return;
+  TCEFFindBar::TActions Actions;
+  Actions.Close = [this](TObject*) { CloseSearchBar(); };
+  Actions.LayoutTop = [this](TObject*) { SetSearchBarLayout(0); };
+  Actions.LayoutBottom = [this](TObject*) { SetSearchBarLayout(1); };
+  Actions.Next = [this](TObject*) { FindNext(true); };
+  Actions.Previous = [this](TObject*) { FindPrevious(true); };
+  Actions.Changed = [this](TObject*) { FindNext(false); };
+  FFindBar.Build(*this, *this, [this](int aSize) { return ScaleToScreen(aSize); }, std::move(Actions),
+                 SearchBarAtTop());
 }
 
-void TPopUpBrowserCEFFrm::SearchPnlResize() {
-  if (FSearchCloseBtn == nullptr || FSearchPnl == nullptr || FFindNextBtn == nullptr || FFindPrevBtn == nullptr ||
-      FSearchLayoutTopBtn == nullptr || FSearchLayoutBottomBtn == nullptr || FSearchInfoLbl == nullptr ||
-      FSearchCb == nullptr)
-    return;
-  // Right to left from the close button, each control a gap left of the one before.
-  const int Gap = ScaleToScreen(kSearchGap);
-  FSearchCloseBtn->SetLeft(FSearchPnl->Width() - ScaleToScreen(kSearchCloseMargin) - FSearchCloseBtn->Width());
-  TWinControl* Previous = FSearchCloseBtn;
-  for (TWinControl* Control : std::initializer_list<TWinControl*>{FSearchLayoutTopBtn, FSearchLayoutBottomBtn, FFindNextBtn,
-                                                           FFindPrevBtn, FSearchInfoLbl}) {
-    Control->SetLeft(Previous->Left() - Gap - Control->Width());
-    Previous = Control;
-  }
-  FSearchCb->SetWidth(std::max(0, FSearchInfoLbl->Left() - Gap - FSearchCb->Left()));
+bool TPopUpBrowserCEFFrm::SearchBarAtTop() const {
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  return Settings != nullptr && Settings->CEFWBSearchBarLayout() == 0;
 }
 
 void TPopUpBrowserCEFFrm::SetSearchBarLayout(int aLayout) {
@@ -180,51 +117,19 @@ void TPopUpBrowserCEFFrm::SetSearchBarLayout(int aLayout) {
 }
 
 void TPopUpBrowserCEFFrm::ShowSearchPanel() {
-  if (FSearchPnl == nullptr || FSearchCb == nullptr || FWebBrowserContainer == nullptr) return;
-  const int BarHeight = ScaleToScreen(kSearchBarHeight);
-  const bool Shown = FSearchPnl->Visible();
+  if (FWebBrowserContainer == nullptr) return;
   const TRect Browser = FWebBrowserContainer->BoundsRect();
-  TRect Area = Browser;
-  if (Shown) {
-    const TRect Bar = FSearchPnl->BoundsRect();
-    Area.Top = std::min(Area.Top, Bar.Top);
-    Area.Bottom = std::max(Area.Bottom, Bar.Bottom);
-  }
-  const int Left = Browser.Left;
-  const int BandWidth = Browser.Right - Browser.Left;
-  TDMSettings* Settings = ManagerSettings(DownloadManager());
-  const bool AtTop = Settings != nullptr && Settings->CEFWBSearchBarLayout() == 0;
-  const TAlign Wanted = AtTop ? alTop : alBottom;
-  // The bar in its place already: nothing moves.
-  if (Shown && FSearchPnl->Align() == Wanted) return;
-  const int BrowserHeight = std::max(0, Area.Bottom - Area.Top - BarHeight);
-  FSearchPnl->SetAlign(alNone);
-  FWebBrowserContainer->SetAlign(alNone);
-  if (AtTop) {
-    FSearchPnl->SetBounds(Left, Area.Top, BandWidth, BarHeight);
-    FWebBrowserContainer->SetBounds(Left, Area.Top + BarHeight, BandWidth, BrowserHeight);
-  } else {
-    FSearchPnl->SetBounds(Left, Area.Bottom - BarHeight, BandWidth, BarHeight);
-    FWebBrowserContainer->SetBounds(Left, Area.Top, BandWidth, BrowserHeight);
-  }
-  FSearchPnl->SetAlign(Wanted);
-  FSearchPnl->SetVisible(true);
-  FSearchPnl->SetEnabled(true);
-  FWebBrowserContainer->SetAlign(alClient);
+  FFindBar.Dock(*FWebBrowserContainer, SearchBarAtTop(), Browser.Left, Browser.Right - Browser.Left);
 }
 
-bool TPopUpBrowserCEFFrm::SearchPnlVisible() const { return FSearchPnl != nullptr && FSearchPnl->Visible(); }
+bool TPopUpBrowserCEFFrm::SearchPnlVisible() const { return FFindBar.Visible(); }
 
-void TPopUpBrowserCEFFrm::HideSearchPanel() {
-  if (FSearchPnl == nullptr) return;
-  FSearchPnl->SetHeight(0);
-  FSearchPnl->SetVisible(false);
-}
+void TPopUpBrowserCEFFrm::HideSearchPanel() { FFindBar.Hide(); }
 
 void TPopUpBrowserCEFFrm::ShowSearchBar(bool aAddToHistory) {
   ShowSearchPanel();
-  if (FSearchCb != nullptr && FSearchCb->Visible()) FSearchCb->SetFocus();
-  if (FSearchInfoLbl != nullptr) FSearchInfoLbl->SetCaption(QString());
+  if (TComboBox* Box = FFindBar.Box(); Box != nullptr && Box->Visible()) Box->SetFocus();
+  if (TLabel* Info = FFindBar.InfoLabel()) Info->SetCaption(QString());
   FindNext(aAddToHistory);
 }
 
@@ -236,7 +141,7 @@ void TPopUpBrowserCEFFrm::CloseSearchBar() {
 
 void TPopUpBrowserCEFFrm::FindNext(bool aAddToHistory) {
   if (aAddToHistory) AddSearchToHistory();
-  const QString Text = FSearchCb != nullptr ? FSearchCb->Text() : FLastSearch;
+  const QString Text = FFindBar.Box() != nullptr ? FFindBar.Box()->Text() : FLastSearch;
   const bool NewSearch = Text != FLastSearch;
   if (NewSearch) FLastSearch = Text;
   FindText(NewSearch, true);
@@ -244,7 +149,7 @@ void TPopUpBrowserCEFFrm::FindNext(bool aAddToHistory) {
 
 void TPopUpBrowserCEFFrm::FindPrevious(bool aAddToHistory) {
   if (aAddToHistory) AddSearchToHistory();
-  const QString Text = FSearchCb != nullptr ? FSearchCb->Text() : FLastSearch;
+  const QString Text = FFindBar.Box() != nullptr ? FFindBar.Box()->Text() : FLastSearch;
   const bool NewSearch = Text != FLastSearch;
   if (NewSearch) FLastSearch = Text;
   FindText(NewSearch, false);
@@ -266,30 +171,14 @@ void TPopUpBrowserCEFFrm::StopFinding() {
   FShowingSearchResults = false;
 }
 
-void TPopUpBrowserCEFFrm::AddSearchToHistory() {
-  if (FSearchCb == nullptr) return;
-  const QString Text = FSearchCb->Text().trimmed();
-  if (Text.isEmpty() || FSearchCb->Items().contains(Text)) return;
-  (void)FSearchCb->AddItem(Text);
-}
+void TPopUpBrowserCEFFrm::AddSearchToHistory() { FFindBar.AddToHistory(); }
 
-void TPopUpBrowserCEFFrm::ShowFindResult(const TCefFindResult& aResult) {
-  if (FSearchInfoLbl == nullptr) return;
-  FSearchInfoLbl->SetCaption(QStringLiteral("%1 / %2").arg(aResult.activeMatchOrdinal).arg(aResult.count));
-}
+void TPopUpBrowserCEFFrm::ShowFindResult(const TCefFindResult& aResult) { FFindBar.ShowResult(aResult); }
 
 // --- Texts -------------------------------------------------------------------------------------------
 
 void TPopUpBrowserCEFFrm::TranslateControls() {
   FDevToolsPanel.Translate();
-  if (FSearchLbl != nullptr) FSearchLbl->SetCaption(Tr(91));
-  const auto Hint = [](TSpeedButton* aButton, int aSlot) {
-    if (aButton != nullptr) aButton->SetHint(Tr(aSlot));
-  };
-  Hint(FSearchCloseBtn, 1484);
-  Hint(FSearchLayoutTopBtn, 1883);
-  Hint(FSearchLayoutBottomBtn, 1483);
-  Hint(FFindNextBtn, 1571);
-  Hint(FFindPrevBtn, 1572);
+  FFindBar.Translate();
   if (FFileDialogInfo) TranslateCEFFileDialogTexts(*FFileDialogInfo);
 }
