@@ -26,7 +26,6 @@
 #include "chromium/wrappers/uCEFX509CertPrincipal.h"
 #include "chromium/wrappers/uCEFX509Certificate.h"
 #include "foundation/uCriticalSectionWrapper.h"
-#include "foundation/uMailHelpers.h"
 #include "foundation/uURI.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
 #include "service/manager/uManagerSettings.h"
@@ -34,10 +33,10 @@
 #include "ui/dialogs/uMainDataModuleLink.h"
 #include "web/chromium/uCEFDialogRecords.h"
 #include "web/chromium/uCEFPageHelpers.h"
-#include "web/chromium/uHTTPCEFPanelContextMenu.h"
 #include "web/chromium/uHTTPCEFPanelLinks.h"
 #include "web/chromium/uPopUpBrowserCEFFrm.h"
 #include "web/common/uBrowserTabTexts.h"
+#include "web/common/uSelectionTexts.h"
 
 namespace {
 
@@ -464,24 +463,13 @@ void TPopUpBrowserCEFFrm::AcceptNavigationURI(const QString& aURL) {
 
 // --- Text helpers ------------------------------------------------------------------------------------
 
-bool TPopUpBrowserCEFFrm::IsLinkText(const QString& aText) {
-  return !aText.isEmpty() && (IsCompleteAddress(aText) || LooksLikeHostName(aText));
-}
+bool TPopUpBrowserCEFFrm::IsLinkText(const QString& aText) { return LooksLikeAddress(aText); }
 
-bool TPopUpBrowserCEFFrm::LooksLikeHostName(const QString& aText) {
-  if (aText.isEmpty() || aText.contains(u' ')) return false;
-  const qsizetype Dot = aText.indexOf(u'.');
-  return Dot > 0 && Dot < aText.size() - 1 && !aText.endsWith(u'.');
-}
+bool TPopUpBrowserCEFFrm::LooksLikeHostName(const QString& aText) { return LooksLikeHost(aText); }
 
-bool TPopUpBrowserCEFFrm::IsEmailText(const QString& aText) {
-  return !aText.isEmpty() && (IsMailtoAddress(aText) || IsValidEmailAddress(aText));
-}
+bool TPopUpBrowserCEFFrm::IsEmailText(const QString& aText) { return LooksLikeEmail(aText); }
 
-QString TPopUpBrowserCEFFrm::ToMailtoURI(const QString& aText) {
-  const QString Trimmed = aText.trimmed();
-  return Trimmed.isEmpty() ? Trimmed : MailtoAddressOf(Trimmed);
-}
+QString TPopUpBrowserCEFFrm::ToMailtoURI(const QString& aText) { return MakeMailtoURI(aText); }
 
 QString TPopUpBrowserCEFFrm::GetDecodedHost(const QString& aURL) {
   return QUrl(aURL.trimmed()).host(QUrl::FullyDecoded);

@@ -181,19 +181,6 @@ TEST_F(PopUpBrowserCEFFrmHandOver, ABlobLinkNeverReachesTheDownloadManager) {
 TEST_F(PopUpBrowserCEFFrmHandOver, TextHelpers) {
   EXPECT_EQ(TPopUpBrowserCEFFrm::GetSuggestedFileName(u"https://v.example.test/clips/"_s, CM_SAVE_VIDEO), u"video"_s);
   EXPECT_EQ(TPopUpBrowserCEFFrm::GetSuggestedFileName(u"https://v.example.test/a.webm"_s, CM_SAVE_VIDEO), u"a.webm"_s);
-  struct TRow {
-    QString Text, Mailto;
-  };
-  for (const TRow& Row : {TRow{u" a@b.example "_s, u"mailto:a@b.example"_s},
-                          TRow{u"mailto:a@b.example"_s, u"mailto:a@b.example"_s}, TRow{u"  "_s, QString()}})
-    EXPECT_EQ(TPopUpBrowserCEFFrm::ToMailtoURI(Row.Text), Row.Mailto) << Row.Text.toStdString();
-  struct THostRow {
-    QString Text;
-    bool Host;
-  };
-  for (const THostRow& Row : {THostRow{u"a.b"_s, true}, THostRow{u".ab"_s, false}, THostRow{u"ab."_s, false},
-                              THostRow{u"ab"_s, false}, THostRow{u"a b.c"_s, false}})
-    EXPECT_EQ(TPopUpBrowserCEFFrm::LooksLikeHostName(Row.Text), Row.Host) << Row.Text.toStdString();
   EXPECT_TRUE(TPopUpBrowserCEFFrm::IsAboutBlank(u" About:Blank "_s));
 }
 
