@@ -11,7 +11,7 @@
 //      authentication, certificate objects, FInitializing).
 //   2. FPendingTaskMutex ("_peta_mutex"): the pending-task mask, the data its
 //      bits carry and the lock flag.
-//   3. FBlockedPopUpURLCS, FServerInfoCS, FDevToolsMethodCS: one value each,
+//   3. FBlockedPopUp's own section, FServerInfoCS, FDevToolsMethodCS: one value each,
 //      never nested in each other.
 // Both mutexes are re-entrant for the owning thread. Without a lock object
 // (before CreateObjects, after DestroyObjects) the mutex-guarded values are
@@ -46,6 +46,7 @@
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
 #include "foundation/uEnums.h"
+#include "web/chromium/uCEFBlockedPopUpRecord.h"
 #include "web/chromium/uCEFCertErrorRecord.h"
 #include "web/chromium/uCEFDevToolsPanel.h"
 #include "web/chromium/uCEFDialogRecords.h"
@@ -947,7 +948,6 @@ class THTTPCEFPanel : public TWebPanel,
   // --- Locks (order at the top of this file)
   std::unique_ptr<TMutexWrapper> FPendingTaskMutex;
   std::unique_ptr<TMutexWrapper> FBrowserInfoMutex;
-  std::unique_ptr<TCriticalSectionWrapper> FBlockedPopUpURLCS;
   std::unique_ptr<TCriticalSectionWrapper> FServerInfoCS;
   std::unique_ptr<TCriticalSectionWrapper> FDevToolsMethodCS;
 
@@ -1000,7 +1000,7 @@ class THTTPCEFPanel : public TWebPanel,
 
  private:
   // --- Guarded by the critical sections
-  QString FBlockedPopUpURL;                     // FBlockedPopUpURLCS
+  TCEFBlockedPopUpRecord FBlockedPopUp;
   std::unique_ptr<QStringList> FLastHeaderNames;   // FServerInfoCS
   std::unique_ptr<QStringList> FLastHeaderValues;  // FServerInfoCS
   int FDevToolsMethodID = 0;                    // FDevToolsMethodCS

@@ -66,7 +66,7 @@ void THTTPCEFPanel::CreateObjects() {
 }
 
 bool THTTPCEFPanel::CreateLocks() {
-  FBlockedPopUpURLCS = std::make_unique<TCriticalSectionWrapper>();
+  FBlockedPopUp.Open();
   FServerInfoCS = std::make_unique<TCriticalSectionWrapper>();
   FDevToolsMethodCS = std::make_unique<TCriticalSectionWrapper>();
   const QString Prefix = QStringLiteral("Quillmere") + QString::number(WebBrowserID());
@@ -215,7 +215,8 @@ void THTTPCEFPanel::DestroyObjects() {
     // instead of reaching a freed lock.
     FPendingTaskMutex.reset();
     FBrowserInfoMutex.reset();
-    for (auto* Section : {&FBlockedPopUpURLCS, &FServerInfoCS, &FDevToolsMethodCS}) {
+    FBlockedPopUp.Close();
+    for (auto* Section : {&FServerInfoCS, &FDevToolsMethodCS}) {
       if (*Section) (*Section)->MarkDestroyed();
       Section->reset();
     }

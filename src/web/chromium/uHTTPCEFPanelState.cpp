@@ -473,23 +473,11 @@ void THTTPCEFPanel::SetUAImpersonator(int aValue) {
   FUAImpersonatorText = Text;
 }
 
-QString THTTPCEFPanel::BlockedPopUpURL() {
-  TCSGuard Guard(FBlockedPopUpURLCS.get());
-  return Guard ? FBlockedPopUpURL : QString();
-}
+QString THTTPCEFPanel::BlockedPopUpURL() { return FBlockedPopUp.Address(); }
 
-void THTTPCEFPanel::SetBlockedPopUpURL(const QString& aValue) {
-  TCSGuard Guard(FBlockedPopUpURLCS.get());
-  if (Guard) FBlockedPopUpURL = aValue;
-}
+void THTTPCEFPanel::SetBlockedPopUpURL(const QString& aValue) { FBlockedPopUp.SetAddress(aValue); }
 
-bool THTTPCEFPanel::CheckBlockedPopUpURL(const QString& aURL) {
-  TCSGuard Guard(FBlockedPopUpURLCS.get());
-  if (!Guard) return false;
-  const bool Same = !FBlockedPopUpURL.isEmpty() && FBlockedPopUpURL == aURL;
-  FBlockedPopUpURL.clear();
-  return Same;
-}
+bool THTTPCEFPanel::CheckBlockedPopUpURL(const QString& aURL) { return FBlockedPopUp.CheckAndForget(aURL); }
 
 // --- Server headers and DevTools captures -----------------------------------------------------------
 

@@ -63,7 +63,7 @@ void TPopUpBrowserCEFFrm::CreateObjects() {
   TPopUpBrowserFrm::CreateObjects();
   FCalls = CreateHTTPCEFPanelCalls(DownloadManager());
   FServerInfoCS = std::make_unique<TCriticalSectionWrapper>();
-  FBlockedPopUpURLCS = std::make_unique<TCriticalSectionWrapper>();
+  FBlockedPopUp.Open();
   FCertSelectionInfo = std::make_unique<TCEFCertSelectionInfo>();
   FFileDialogInfo = std::make_unique<TCEFFileDialogInfo>();
   CreateSearchPanel();
@@ -272,10 +272,7 @@ void TPopUpBrowserCEFFrm::DestroyObjects() {
     FCertErrors.Clear();
     FDownloads.Clear();
   }
-  if (std::unique_ptr<TCriticalSectionWrapper> Lock = std::move(FBlockedPopUpURLCS)) {
-    Lock->MarkDestroyed();
-    FBlockedPopUpURL.clear();
-  }
+  FBlockedPopUp.Close();
   FCalls.reset();
   TPopUpBrowserFrm::DestroyObjects();
 }

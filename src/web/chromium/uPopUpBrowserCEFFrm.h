@@ -17,7 +17,7 @@
 // records through which the runtime's threads hand data to the main thread.
 //
 // Main thread, except the members marked "any thread". Locks: the base's
-// BrowserInfoMutex may be held while FBlockedPopUpURLCS is taken; the base's
+// BrowserInfoMutex may be held while FBlockedPopUp's section is taken; the base's
 // PendingTaskMutex is never taken while BrowserInfoMutex is held (the page-state
 // updates raise their bits after releasing it); FServerInfoCS is taken alone.
 // A runtime callback is released under the lock that stores it. The user is
@@ -34,6 +34,7 @@
 #include "chromium/wrappers/uCEFInterfaces.h"
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
+#include "web/chromium/uCEFBlockedPopUpRecord.h"
 #include "web/chromium/uCEFCertErrorRecord.h"
 #include "web/chromium/uCEFDevToolsPanel.h"
 #include "web/chromium/uCEFDialogRecords.h"
@@ -458,8 +459,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   int FShowPageID = -1;
   TCustomPopupFeatures FOwnPopUpInfo;
   std::unique_ptr<TCriticalSectionWrapper> FServerInfoCS;       // FLastHeaderNames, FLastHeaderValues
-  std::unique_ptr<TCriticalSectionWrapper> FBlockedPopUpURLCS;  // FBlockedPopUpURL
-  QString FBlockedPopUpURL;
+  TCEFBlockedPopUpRecord FBlockedPopUp;
   QStringList FLastHeaderNames, FLastHeaderValues;
   // Under BrowserInfoMutex from here on.
   QString FAuthURL, FAuthHost, FAuthRealm, FAuthUsername, FAuthPassword;

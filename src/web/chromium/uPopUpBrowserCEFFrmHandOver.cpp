@@ -335,23 +335,11 @@ bool TPopUpBrowserCEFFrm::CopyServerInfoHeaders(QStringList& aNames, QStringList
   return true;
 }
 
-QString TPopUpBrowserCEFFrm::BlockedPopUpURL() {
-  TCSGuard Guard(FBlockedPopUpURLCS.get());
-  return Guard ? FBlockedPopUpURL : QString();
-}
+QString TPopUpBrowserCEFFrm::BlockedPopUpURL() { return FBlockedPopUp.Address(); }
 
-void TPopUpBrowserCEFFrm::SetBlockedPopUpURL(const QString& aValue) {
-  TCSGuard Guard(FBlockedPopUpURLCS.get());
-  if (Guard) FBlockedPopUpURL = aValue;
-}
+void TPopUpBrowserCEFFrm::SetBlockedPopUpURL(const QString& aValue) { FBlockedPopUp.SetAddress(aValue); }
 
-bool TPopUpBrowserCEFFrm::CheckBlockedPopUpURL(const QString& aURL) {
-  TCSGuard Guard(FBlockedPopUpURLCS.get());
-  if (!Guard) return false;
-  const bool Same = !FBlockedPopUpURL.isEmpty() && FBlockedPopUpURL == aURL;
-  FBlockedPopUpURL.clear();
-  return Same;
-}
+bool TPopUpBrowserCEFFrm::CheckBlockedPopUpURL(const QString& aURL) { return FBlockedPopUp.CheckAndForget(aURL); }
 
 // --- Requests ----------------------------------------------------------------------------------------
 
