@@ -6,6 +6,7 @@
 // with the holder's splitter. The controls belong to the holder; this keeps
 // only their addresses and says nothing of when the tools open.
 #include <functional>
+#include <utility>
 
 #include "platform/vcl/Controls.h"
 
@@ -50,3 +51,18 @@ class TCEFDevToolsPanel {
   TSpeedButton* FCloseButton = nullptr;
   TCEFWindowParent* FWindow = nullptr;
 };
+
+// The buttons' actions of a Chromium tab or popup (aHolder): its protocol
+// information, Whois and DNS tabs for the page's host, and hiding the tools;
+// the layout and ping actions are the holder's own.
+template <class THolder>
+TCEFDevToolsPanel::TActions CEFDevToolsActions(THolder& aHolder, TNotifyEvent aLayout, TNotifyEvent aPing) {
+  TCEFDevToolsPanel::TActions Actions;
+  Actions.Layout = std::move(aLayout);
+  Actions.ServerInfo = [&aHolder](TObject*) { aHolder.ShowServerInfo(); };
+  Actions.Whois = [&aHolder](TObject*) { (void)aHolder.RequestNewTab_Whois(aHolder.DocumentHost()); };
+  Actions.DNS = [&aHolder](TObject*) { (void)aHolder.RequestNewTab_DNS(aHolder.DocumentHost()); };
+  Actions.Ping = std::move(aPing);
+  Actions.Close = [&aHolder](TObject*) { aHolder.HideDevTools(); };
+  return Actions;
+}

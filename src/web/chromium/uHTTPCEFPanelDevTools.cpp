@@ -25,17 +25,14 @@ constexpr int kLayoutGroup = 1;
 
 void THTTPCEFPanel::CreateDevToolsPanel() {
   if (FDevToolsPanel.Built()) return;
-  TCEFDevToolsPanel::TActions Actions;
-  Actions.Layout = [this](TObject* aSender) { LayoutBtnClick(aSender); };
-  Actions.ServerInfo = [this](TObject*) { ShowServerInfo(); };
-  Actions.Whois = [this](TObject*) { (void)RequestNewTab_Whois(DocumentHost()); };
-  Actions.DNS = [this](TObject*) { (void)RequestNewTab_DNS(DocumentHost()); };
-  Actions.Ping = [this](TObject*) {
-    if (INetToolsCalls* Calls = NetToolsCalls(DownloadManager())) (void)Calls->Ping_PingDomain(DocumentHost());
-  };
-  Actions.Close = [this](TObject*) { HideDevTools(); };
-  FDevToolsPanel.Build(*this, *this, [this](int aSize) { return ScaleToScreen(aSize); }, std::move(Actions),
-                       WebBrowserID());
+  FDevToolsPanel.Build(
+      *this, *this, [this](int aSize) { return ScaleToScreen(aSize); },
+      CEFDevToolsActions(
+          *this, [this](TObject* aSender) { LayoutBtnClick(aSender); },
+          [this](TObject*) {
+            if (INetToolsCalls* Calls = NetToolsCalls(DownloadManager())) (void)Calls->Ping_PingDomain(DocumentHost());
+          }),
+      WebBrowserID());
   for (int Layout = 0; Layout < TCEFDevToolsPanel::kLayouts; ++Layout) {
     TSpeedButton* Button = FDevToolsPanel.LayoutButton(Layout);
     Button->SetGroupIndex(kLayoutGroup);

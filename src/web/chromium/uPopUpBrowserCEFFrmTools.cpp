@@ -30,14 +30,9 @@ constexpr std::uint8_t kSplitterDots = 5;
 
 void TPopUpBrowserCEFFrm::CreateDevToolsPanel() {
   if (FDevToolsPanel.Built()) return;
-  TCEFDevToolsPanel::TActions Actions;
-  Actions.Layout = [this](TObject* aSender) { LayoutBtnClick(aSender); };
-  Actions.ServerInfo = [this](TObject*) { ShowServerInfo(); };
-  Actions.Whois = [this](TObject*) { (void)RequestNewTab_Whois(DocumentHost()); };
-  Actions.DNS = [this](TObject*) { (void)RequestNewTab_DNS(DocumentHost()); };
-  Actions.Ping = [this](TObject*) { (void)PingDomain(DocumentHost()); };
-  Actions.Close = [this](TObject*) { HideDevTools(); };
-  FDevToolsPanel.Build(*this, *this, [this](int aSize) { return ScaleToScreen(aSize); }, std::move(Actions),
+  FDevToolsPanel.Build(*this, *this, [this](int aSize) { return ScaleToScreen(aSize); },
+                       CEFDevToolsActions(*this, [this](TObject* aSender) { LayoutBtnClick(aSender); },
+                                          [this](TObject*) { (void)PingDomain(DocumentHost()); }),
                        WebBrowserID());
 
   FGripSplitter = Make<TGripSplitter>(*this, this);
