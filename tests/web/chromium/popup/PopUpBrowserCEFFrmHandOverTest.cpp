@@ -99,6 +99,29 @@ TEST_F(PopUpBrowserCEFFrmHandOver, ASecondFileChooserReplacesTheWaitingOne) {
   EXPECT_FALSE(Popup.TakeFileDialogInfo(Request)) << "taken";
 }
 
+TEST_F(PopUpBrowserCEFFrmHandOver, ARequestTheWindowCannotPostToItselfIsLeftToTheRuntimeAndNotKept) {
+  TTestCEFPopup& Popup = MakePopup();
+  // The window is gone: nothing it posts to itself arrives.
+  ASSERT_TRUE(win::DestroyWindow(Popup.Handle()));
+  const auto Alert = MakeCounted<TRecordingJsCallback>();
+  const auto Leave = MakeCounted<TRecordingJsCallback>();
+  const auto Chooser = MakeCounted<TRecordingFileCallback>();
+  EXPECT_FALSE(Popup.StoreJSDialogInfo(u"https://one.test"_s, TCefJsDialogType::Alert, u"one"_s, QString(), Alert));
+  EXPECT_FALSE(Popup.StoreBeforeUnloadInfo(u"leave?"_s, false, Leave));
+  EXPECT_FALSE(Popup.StoreFileDialogInfo(0, u"Title"_s, QString(), {}, Chooser));
+  QString Origin, Message, Prompt;
+  TCefJsDialogType Type{};
+  EXPECT_FALSE(Popup.GetJSDialogInfo(Origin, Type, Message, Prompt)) << "no record stays to refuse the next dialog";
+  EXPECT_FALSE(Popup.GetBeforeUnloadInfo(Message));
+  TPopUpBrowserCEFFrm::TFileDialogRequest Request;
+  EXPECT_FALSE(Popup.TakeFileDialogInfo(Request));
+  // A later chooser does not cancel the one the runtime took back.
+  (void)Popup.StoreFileDialogInfo(0, QString(), QString(), {}, MakeCounted<TRecordingFileCallback>());
+  EXPECT_TRUE(Alert->Answers().isEmpty());
+  EXPECT_TRUE(Leave->Answers().isEmpty());
+  EXPECT_TRUE(Chooser->Answers().isEmpty());
+}
+
 TEST_F(PopUpBrowserCEFFrmHandOver, TheBlockedPopupIsForgottenWhenChecked) {
   TTestCEFPopup& Popup = MakePopup();
   struct TRow {
