@@ -12,15 +12,13 @@
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uCEFDialogRecords.h"
 #include "web/chromium/uCEFPageHelpers.h"
+#include "web/chromium/uCEFScriptDialogQuestion.h"
 #include "web/chromium/uHTTPCEFPanel.h"
-#include "web/common/uCustomInputQueryFrm.h"
 
 namespace {
 
 constexpr int kSlotFolderCaption = 1227;
 constexpr int kSlotLeavePage = kCEFSlotLeavePage;
-constexpr int kSlotJSMessage = kCEFSlotJSMessage;
-constexpr int kSlotOrigin = kCEFSlotOrigin;
 
 }  // namespace
 
@@ -116,26 +114,14 @@ void THTTPCEFPanel::JSDialogMsg() {
   QString Origin, Message, Prompt;
   int Type = 0;
   if (!GetJSDialogInfo(Origin, Message, Prompt, Type)) return;
-  switch (static_cast<TCefJsDialogType>(Type)) {
-    case TCefJsDialogType::Confirm:
-      AnswerJSDialog(ShowQuestionMsg(Tr(kSlotJSMessage), JSDialogText(Origin, Message)), Prompt);
-      break;
-    case TCefJsDialogType::Prompt: {
-      TCustomInputQueryFrmViewer Query;
-      Query.Caption = Tr(kSlotJSMessage);
-      Query.Title = Tr(kSlotOrigin);
-      Query.SubTitle = CEFCutOrigin(Origin);
-      Query.Question = Message;
-      Query.Answer = Prompt;
-      const bool Confirmed = Query.Execute(GetParentForm(this));
-      AnswerJSDialog(Confirmed, Query.Answer);
-      break;
-    }
-    default:
-      ShowWarningMsg(Tr(kSlotJSMessage), JSDialogText(Origin, Message));
-      AnswerJSDialog(true, Prompt);
-      break;
-  }
+  const TCEFDialogBoxes Boxes{[this](const QString& aCaption, const QString& aText) {
+                                return ShowQuestionMsg(aCaption, aText);
+                              },
+                              [this](const QString& aCaption, const QString& aText) { ShowWarningMsg(aCaption, aText); },
+                              GetParentForm(this)};
+  const TCEFScriptDialogAnswer Answer =
+      AskCEFScriptDialog(static_cast<TCefJsDialogType>(Type), Origin, Message, Prompt, Boxes);
+  AnswerJSDialog(Answer.Success, Answer.Input);
 }
 
 void THTTPCEFPanel::BeforeUnloadDialogMsg() {

@@ -229,9 +229,6 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   // clears the mask with its data, then does the visible work. Nothing while
   // the session ends: the mask stays as it is.
   void HandlePendingTasks();
-  // The question-and-answer dialog over this window; true and aAnswer replaced when confirmed.
-  bool ShowInputQuery(const QString& aCaption, const QString& aTitle, const QString& aSubTitle,
-                      const QString& aQuestion, QString& aAnswer);
 
   // --- Hand-over: dialogs (runtime threads store, the main thread takes and answers)
   // False (nothing stored, nothing posted) while one waits.
