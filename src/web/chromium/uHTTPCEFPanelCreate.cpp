@@ -25,6 +25,7 @@
 #include "ui/tabs/uTabPage.h"
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uCEFPageHelpers.h"
+#include "web/chromium/uCEFBrowserParts.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 #include "web/chromium/uHTTPCEFStatusBar.h"
 #include "web/common/uButtonBar.h"
@@ -117,17 +118,9 @@ void THTTPCEFPanel::SetUpButtonBar() {
 
 void THTTPCEFPanel::CreateWebBrowser() {
   if (FWebBrowser != nullptr || FWebBrowserContainer != nullptr || FGestureEngine) return;
-  FWebBrowser = TComponent::CreateOwned<TChromium>(*this);
-  FWebBrowser->SetName(QStringLiteral("WebBrowser") + QString::number(WebBrowserID()));
-
-  FWebBrowserContainer = TComponent::CreateOwned<TCEFLinkedWindowParent>(*this);
-  FWebBrowserContainer->SetParent(this);
-  FWebBrowserContainer->SetAlign(alClient);
-  FWebBrowserContainer->SetTabStop(true);
-  FWebBrowserContainer->SetTabOrder(1);
-  FWebBrowserContainer->SetDoubleBuffered(false);
-  FWebBrowserContainer->SetColor(clWhite);
-  FWebBrowserContainer->SetChromium(FWebBrowser);
+  const TCEFBrowserParts Parts = MakeCEFBrowserParts(*this, *this, WebBrowserID(), 1);
+  FWebBrowser = Parts.Browser;
+  FWebBrowserContainer = Parts.Container;
   FWebBrowserContainer->OnResize = [this](TObject* Sender) { WebBrowserContainerResize(Sender); };
   // The runtime's window needs its parent's at once.
   (void)FWebBrowserContainer->Handle();
