@@ -473,6 +473,11 @@ bool TMainDataModule::AskModuleQuestion(const QString& aTitle, const QString& aT
 
 bool TMainDataModule::SendPopupDestroyed() { return SendCompMessage(MDM_POPUP_DESTROYED, 0, 0); }
 
+void TMainDataModule::ForgetPopup(const TCustomForm& aForm) {
+  FForms.Remove(&aForm);
+  if (FCEFPopUpForm == &aForm) FCEFPopUpForm = nullptr;
+}
+
 bool TMainDataModule::SendTabbedFormDestroyed() { return SendCompMessage(MDM_TABBED_FORM_DESTROYED, 0, 0); }
 
 bool TMainDataModule::SendDestroyForm(int aFormID) { return SendCompMessage(MDM_DESTROY_FORM, 0, aFormID); }

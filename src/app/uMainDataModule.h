@@ -222,6 +222,7 @@ class TMainDataModule final : public TWinControlEx,
   // The main form's window for the module's boxes; 0 before it has one.
   win::HWND ModuleBoxOwner() const;
   bool SendPopupDestroyed() override;
+  void ForgetPopup(const TCustomForm& aForm) override;
   bool SendTabbedFormDestroyed();
   bool SendDestroyForm(int aFormID) override;
 

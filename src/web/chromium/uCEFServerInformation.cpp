@@ -19,7 +19,6 @@ constexpr int kValueWidth = 392;
 }  // namespace
 
 TCEFServerInfoFrm::TCEFServerInfoFrm(TComponent* AOwner) : TChildFormEx(AOwner) {
-  SetCaption(QStringLiteral("Server information"));
   SetBorderStyle(bsSingle);
   SetBorderIcons(biSystemMenu);
   SetPosition(poScreenCenter);
@@ -28,7 +27,6 @@ TCEFServerInfoFrm::TCEFServerInfoFrm(TComponent* AOwner) : TChildFormEx(AOwner) 
   ButtonPnl = MakeDialogPanel(*this, *this, alBottom, 35, TPadding{});
   OkBtn = MakeDialogButton(*this, *ButtonPnl, alNone, 75, 25);
   OkBtn->SetTop(5);
-  OkBtn->SetCaption(QStringLiteral("Ok"));
   OkBtn->SetModalResult(mrOk);
   OkBtn->SetDefault(true);
   OkBtn->SetCancel(true);
@@ -45,6 +43,7 @@ TCEFServerInfoFrm::TCEFServerInfoFrm(TComponent* AOwner) : TChildFormEx(AOwner) 
   ButtonPnl->OnResize = [this](TObject*) { ButtonPnlResize(); };
   OnShow = [this](TObject*) { FormShow(); };
   ButtonPnlResize();
+  TranslateTexts();
 }
 
 TCEFServerInfoFrm::~TCEFServerInfoFrm() = default;
@@ -63,7 +62,10 @@ void TCEFServerInfoFrm::UpdateInfo(const QStringList* aNames, const QStringList*
   }
 }
 
-void TCEFServerInfoFrm::FormShow() {
+// The language may have changed since the window was made.
+void TCEFServerInfoFrm::FormShow() { TranslateTexts(); }
+
+void TCEFServerInfoFrm::TranslateTexts() {
   SetCaption(Tr(kCaptionSlot));
   OkBtn->SetCaption(Tr(kOkSlot));
 }

@@ -27,6 +27,8 @@ class TCEFServerInfoFrm : public TChildFormEx {
 
  private:
   void FormShow();
+  // The window's and the button's captions, from the program's texts alone.
+  void TranslateTexts();
   void ButtonPnlResize();
 
   QStringList FNames;

@@ -27,22 +27,8 @@
 #include "web/common/uButtonBarTables.h"
 #include "web/common/uKeyMouseGestureEngine.h"
 
-namespace {
-
-// The texts of the file dialogs' default filters.
-constexpr int kSlotAudioFiles = 1757;
-constexpr int kSlotVideoFiles = 1758;
-constexpr int kSlotTextFilesDesc = 1759;
-constexpr int kSlotImageFilesDesc = 1760;
-constexpr int kSlotAllFilesDesc = 580;
-constexpr int kSlotUnknownFiles = 2018;
-
-}  // namespace
-
 THTTPCEFPanel::THTTPCEFPanel(TComponent* AOwner) : TWebPanel(AOwner) {
   FCurrentURIDate = NowUTC();
-  ClearJSDialogInfo(FJSDialogInfo);
-  ClearJSDialogInfo(FJSBeforeUnloadInfo);
   SetShowAdvancedCfg(false);
   SetColor(clWhite);
 }
@@ -81,13 +67,7 @@ void THTTPCEFPanel::UpdateTranslation() {
 }
 
 void THTTPCEFPanel::TranslateDialogInfos() {
-  if (!FFileDialogInfo) return;
-  FFileDialogInfo->DefaultAudioFileDesc = Tr(kSlotAudioFiles);
-  FFileDialogInfo->DefaultVideoFileDesc = Tr(kSlotVideoFiles);
-  FFileDialogInfo->DefaultTextFileDesc = Tr(kSlotTextFilesDesc);
-  FFileDialogInfo->DefaultImageFileDesc = Tr(kSlotImageFilesDesc);
-  FFileDialogInfo->DefaultAllFileDesc = Tr(kSlotAllFilesDesc);
-  FFileDialogInfo->DefaultUnknownFileDesc = Tr(kSlotUnknownFiles);
+  if (FFileDialogInfo) TranslateCEFFileDialogTexts(*FFileDialogInfo);
 }
 
 void THTTPCEFPanel::TranslateButtonBarFilters() {
@@ -207,4 +187,4 @@ bool THTTPCEFPanel::TorConnected() {
   return Page != nullptr && Page->TorConnected();
 }
 
-bool THTTPCEFPanel::SearchPnlVisible() const { return FSearchPnl != nullptr && FSearchPnl->Visible(); }
+bool THTTPCEFPanel::SearchPnlVisible() const { return FFindBar.Visible(); }

@@ -11,7 +11,7 @@
 //      authentication, certificate objects, FInitializing).
 //   2. FPendingTaskMutex ("_peta_mutex"): the pending-task mask, the data its
 //      bits carry and the lock flag.
-//   3. FBlockedPopUpURLCS, FServerInfoCS, FDevToolsMethodCS: one value each,
+//   3. FBlockedPopUp's own section, FServerInfoCS, FDevToolsMethodCS: one value each,
 //      never nested in each other.
 // Both mutexes are re-entrant for the owning thread. Without a lock object
 // (before CreateObjects, after DestroyObjects) the mutex-guarded values are
@@ -46,6 +46,12 @@
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
 #include "foundation/uEnums.h"
+#include "web/chromium/uCEFBlockedPopUpRecord.h"
+#include "web/chromium/uCEFCertErrorRecord.h"
+#include "web/chromium/uCEFDevToolsPanel.h"
+#include "web/chromium/uCEFDialogRecords.h"
+#include "web/chromium/uCEFDownloadRecord.h"
+#include "web/chromium/uCEFFindBar.h"
 #include "web/chromium/uCEFLinkValues.h"
 #include "web/chromium/uHTTPCEFPanelLinks.h"
 #include "web/chromium/uHTTPCEFPanelTasks.h"
@@ -416,7 +422,6 @@ class THTTPCEFPanel : public TWebPanel,
   QString GetDevToolsMethodFilename();
   bool IsDevToolsMethodID(int aID);
   void SetDevToolsMethod(int aID, const QString& aFilename);
-  static void ClearJSDialogInfo(TCEFJSDialogInfo& aInfo);
   void UpdateStatus();
   void UpdateStatusFromPendingURI();
   void UpdateLoadingButton();
@@ -453,7 +458,7 @@ class THTTPCEFPanel : public TWebPanel,
   bool HasBrowserInfoMutex() const { return FBrowserInfoMutex != nullptr; }
   bool HasFeedLists() const { return FFeedTitles != nullptr && FFeedURIs != nullptr; }
   bool SearchPnlVisible() const;
-  TPanelEx* DevPanel() const { return FDevPanel; }
+  TPanelEx* DevPanel() const { return FDevToolsPanel.Panel(); }
   // The status bar's menus (uHTTPCEFPanelMenus.cpp): 0 proxy, 1 ad blocker, 2 popup
   // blocker, 3 the tab's user agent; nullptr before they are built.
   TPopupMenuEx* StatusMenu(int aMenu) const;
@@ -481,9 +486,9 @@ class THTTPCEFPanel : public TWebPanel,
   // The navigation bar's find action opens the bar.
   void ButtonBarSearch(TObject* Sender) override;
   bool ShowingSearchResults() const { return FShowingSearchResults; }
-  TPanel* SearchPanel() const { return FSearchPnl; }
-  TComboBox* SearchBox() const { return FSearchCb; }
-  TLabel* SearchInfoLabel() const { return FSearchInfoLbl; }
+  TPanel* SearchPanel() const { return FFindBar.Panel(); }
+  TComboBox* SearchBox() const { return FFindBar.Box(); }
+  TLabel* SearchInfoLabel() const { return FFindBar.InfoLabel(); }
   // 0 close, 1 top layout, 2 bottom layout, 3 next, 4 previous; else nullptr.
   TSpeedButton* SearchButton(int aButton) const;
 
@@ -871,18 +876,12 @@ class THTTPCEFPanel : public TWebPanel,
   // The developer-tools panel as built (uHTTPCEFPanelDevTools.cpp): hidden, its
   // layout button of FDevToolsLayout down.
   void CreateDevToolsPanel();
-  TSpeedButton* CreateDevToolsButton(int aTag, int aHintSlot, TNotifyEvent aOnClick);
   void LayoutBtnClick(TObject* aSender);
-  void DevButtonPanelResize();
-  // The panel and the web panel's splitter by the layout: a third of the width at
-  // the left (0) or right (1), half the height at the bottom (2), else both hidden.
+  // The panel and the web panel's splitter by the layout.
   void UpdateDevToolsLayout();
 
   // --- The find bar as built and its handlers (uHTTPCEFPanelFind.cpp)
   void CreateSearchPanel();
-  void SearchPnlResize();
-  void SearchCbKeyPress(QChar& aKey);
-  void SearchCbKeyUp(int aKey);
   // The box's text found in aForward's direction: a changed text searches anew.
   void FindBoxText(bool aAddToHistory, bool aForward);
   // A new search from the start, or the same one continued, in the direction asked.
@@ -914,14 +913,7 @@ class THTTPCEFPanel : public TWebPanel,
   // Whether the wheel's screen point lies on the floating bookmark explorer.
   bool OverFloatingExplorer(const TPoint& aScreenPoint);
 
-  TLabel* FSearchLbl = nullptr;
-  TLabel* FSearchInfoLbl = nullptr;
-  TComboBox* FSearchCb = nullptr;
-  TSpeedButton* FSearchCloseBtn = nullptr;
-  TSpeedButton* FSearchLayoutTopBtn = nullptr;
-  TSpeedButton* FSearchLayoutBottomBtn = nullptr;
-  TSpeedButton* FFindNextBtn = nullptr;
-  TSpeedButton* FFindPrevBtn = nullptr;
+  TCEFFindBar FFindBar;
   bool FShowingSearchResults = false;
   std::atomic<bool> FLastReqMethodPOST{false};
 
@@ -935,19 +927,12 @@ class THTTPCEFPanel : public TWebPanel,
   // --- Controls and objects; components are owned by the panel
   TChromium* FWebBrowser = nullptr;
   TCEFLinkedWindowParent* FWebBrowserContainer = nullptr;
-  // Built with the developer tools and the find bar; until then absent.
-  TPanelEx* FDevPanel = nullptr;
-  TSpeedButton* FLayoutBottomBtn = nullptr;
-  TSpeedButton* FLayoutLeftBtn = nullptr;
-  TSpeedButton* FLayoutRightBtn = nullptr;
-  TSpeedButton* FDevCloseBtn = nullptr;
+  // Built with the find bar; until then absent.
+  TCEFDevToolsPanel FDevToolsPanel;
   TPopupMenuEx* FProxyMenu = nullptr;
   TPopupMenuEx* FAdBlockerMenu = nullptr;
   TPopupMenuEx* FPopupBlockerMenu = nullptr;
   TPopupMenuEx* FDynamicUAMenu = nullptr;
-  TPanel* FDevButtonPanel = nullptr;
-  TCEFWindowParent* FDevTools = nullptr;
-  TPanel* FSearchPnl = nullptr;
   TStatusBarEx* FStatusBar = nullptr;
   std::unique_ptr<TCEFUrlRequestClientComponent> FURLReqClient;
   // Made after the component, freed before it.
@@ -963,7 +948,6 @@ class THTTPCEFPanel : public TWebPanel,
   // --- Locks (order at the top of this file)
   std::unique_ptr<TMutexWrapper> FPendingTaskMutex;
   std::unique_ptr<TMutexWrapper> FBrowserInfoMutex;
-  std::unique_ptr<TCriticalSectionWrapper> FBlockedPopUpURLCS;
   std::unique_ptr<TCriticalSectionWrapper> FServerInfoCS;
   std::unique_ptr<TCriticalSectionWrapper> FDevToolsMethodCS;
 
@@ -992,10 +976,8 @@ class THTTPCEFPanel : public TWebPanel,
   std::unique_ptr<QByteArray> FCertificate;
   std::unique_ptr<TCEFCertSelectionInfo> FCertSelectionInfo;
   std::unique_ptr<TCEFFileDialogInfo> FFileDialogInfo;
-  TCEFCertErrorInfo FCertErrorInfo;
-  QString FDownloadURL, FDownloadSuggestedName, FBlobDownloadURL, FBlobDownloadSuggestedName;
-  TRefPtr<ICefBeforeDownloadCallback> FBlobDownloadCallback;
-  quint32 FBlobDownloadID = 0;
+  TCEFCertErrorRecord FCertErrors;
+  TCEFDownloadRecord FDownloads;
 
  protected:
   // --- Pending-task data, guarded by FPendingTaskMutex (tests store a bit's data as its raisers do)
@@ -1018,7 +1000,7 @@ class THTTPCEFPanel : public TWebPanel,
 
  private:
   // --- Guarded by the critical sections
-  QString FBlockedPopUpURL;                     // FBlockedPopUpURLCS
+  TCEFBlockedPopUpRecord FBlockedPopUp;
   std::unique_ptr<QStringList> FLastHeaderNames;   // FServerInfoCS
   std::unique_ptr<QStringList> FLastHeaderValues;  // FServerInfoCS
   int FDevToolsMethodID = 0;                    // FDevToolsMethodCS
@@ -1039,8 +1021,7 @@ class THTTPCEFPanel : public TWebPanel,
   std::atomic<bool> FSavingHTML{false}, FSavingText{false}, FSavingMHTML{false}, FSavingPNG{false};
   QString FLastSearch;
   // Stored by the runtime's threads: guarded by FBrowserInfoMutex.
-  TCEFJSDialogInfo FJSDialogInfo;
-  TCEFJSDialogInfo FJSBeforeUnloadInfo;
+  TCEFScriptDialogRecord FJSDialog, FBeforeUnload;
 
   // --- Runtime requests: page events, the runtime's requests for the user, downloads, housekeeping
  public:
@@ -1173,7 +1154,6 @@ class THTTPCEFPanel : public TWebPanel,
   // The certificate chooser, shown without the browser-info mutex.
   void SelectClientCertMsg();
   bool AnswerCertError(bool aContinue);
-  void ClearCertErrorInfo();
   void BrowserGoneMsg();
   // Main thread (uHTTPCEFPanelShownLog.cpp): the address, caption and hat the
   // window shows for this tab go to the debug log whenever they change, which is
@@ -1182,20 +1162,6 @@ class THTTPCEFPanel : public TWebPanel,
   void PdfPrintFinishedMsg(bool aSuccess);
   [[nodiscard]] bool PostToSelf(win::UINT aMsg, win::WPARAM aWParam = 0);
 
-  // A runtime download waiting for its target; the first is the one announced.
-  struct TBlobDownload {
-    QString URL;
-    QString SuggestedName;
-    TRefPtr<ICefBeforeDownloadCallback> Callback;
-    quint32 ID = 0;
-  };
-  // Guarded by FBrowserInfoMutex.
-  std::deque<TBlobDownload> FBlobDownloads;
-  // The streams FCertErrorInfo points at.
-  std::vector<std::unique_ptr<QBuffer>> FCertErrorStreams;
-  // The user let this navigation through despite its certificate: no lock
-  // until the next address.
-  bool FCertErrorAccepted = false;
   // The last line LogShownPage wrote (main thread).
   QString FShownPage;
 };

@@ -22,7 +22,7 @@ bool THTTPCEFPanel::CaptureServerCertificate(const TRefPtr<ICefNavigationEntry>&
     Bytes = CEFCertificateDerBytes(Status->GetX509Certificate());
   TPanelMutexLock Lock(FBrowserInfoMutex);
   if (!Lock) return false;
-  if (Bytes.isEmpty() || FCertErrorAccepted) {
+  if (Bytes.isEmpty() || FCertErrors.Accepted()) {
     FCertificate.reset();
     return false;
   }

@@ -15,6 +15,7 @@
 #include "ui/controls/uStatusBarEx.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/tabs/uTabPage.h"
+#include "web/chromium/uCEFPageReload.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 #include "web/common/uBrowserStacking.h"
 #include "web/common/uButtonBar.h"
@@ -79,23 +80,14 @@ bool THTTPCEFPanel::NotifyKeyDown(int aKey) {
 void THTTPCEFPanel::BrowserRefresh(bool aIgnoreCache) {
   if (FWebBrowser == nullptr) return;
   HideAllPanels();
-  if (LastReqMethodPOST()) {
-    // A reload of the posted page would send the form again (and ask first).
-    ReloadByScript(aIgnoreCache);
+  if (CEFReloadPostedOrUncached(*FWebBrowser, LastReqMethodPOST(), aIgnoreCache))
     PendingTaskStatus();
-  } else if (aIgnoreCache) {
-    FWebBrowser->ReloadIgnoreCache();
-    PendingTaskStatus();
-  } else {
+  else
     TWebPanel::BrowserRefresh(false);
-  }
 }
 
 void THTTPCEFPanel::ReloadByScript(bool aIgnoreCache) {
-  if (FWebBrowser == nullptr) return;
-  FWebBrowser->ExecuteJavaScript(aIgnoreCache ? QStringLiteral("location.reload(true);")
-                                              : QStringLiteral("location.reload();"),
-                                 QStringLiteral("about:blank"), {}, 0);
+  if (FWebBrowser != nullptr) CEFReloadByScript(*FWebBrowser, aIgnoreCache);
 }
 
 // --- The browser behind the speed dial

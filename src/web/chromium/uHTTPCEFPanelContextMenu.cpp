@@ -3,12 +3,9 @@
 // and the clipboard is written on the main thread.
 #include "web/chromium/uHTTPCEFPanelContextMenu.h"
 
-#include <QUrl>
-
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/wrappers/uCEFContextMenuParams.h"
 #include "chromium/wrappers/uCEFMenuModel.h"
-#include "foundation/uMailHelpers.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/VclTypes.h"
 #include "platform/win/ClipboardService.h"
@@ -17,6 +14,7 @@
 #include "ui/pages/uBrowserTabPage.h"
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uHTTPCEFPanel.h"
+#include "web/common/uSelectionTexts.h"
 #include "ui/pages/uPageModuleLinks.h"
 
 namespace {
@@ -49,14 +47,6 @@ QString ItemText(int aCommand) {
   return {};
 }
 
-bool LooksLikeAddress(const QString& aText) {
-  if (IsCompleteAddress(aText)) return true;
-  for (const QChar C : aText)
-    if (C.isSpace()) return false;
-  const qsizetype Dot = aText.indexOf(u'.', 1);
-  return Dot > 0 && Dot < aText.size() - 1;
-}
-
 // Items in order at the end of a menu; false when the runtime refused one.
 bool AddItems(ICefMenuModel& aModel, std::initializer_list<int> aCommands) {
   for (const int Command : aCommands)
@@ -77,19 +67,9 @@ bool IsShownItem(ICefMenuModel& aModel, int aCommand) {
 
 }  // namespace
 
-bool IsCompleteAddress(const QString& aText) {
-  const QUrl Url(aText, QUrl::StrictMode);
-  return Url.isValid() && !Url.scheme().isEmpty() && (!Url.host().isEmpty() || Url.scheme() == u"mailto");
-}
-
-bool IsMailtoAddress(const QString& aText) {
-  const QUrl Url(aText, QUrl::StrictMode);
-  return Url.isValid() && Url.scheme() == u"mailto" && IsValidEmailAddress(Url.path());
-}
-
 int SelectionMenuCommand(const QString& aTrimmedSelection) {
   if (aTrimmedSelection.isEmpty()) return 0;
-  if (IsMailtoAddress(aTrimmedSelection) || IsValidEmailAddress(aTrimmedSelection)) return CM_SEND_EMAIL;
+  if (LooksLikeEmail(aTrimmedSelection)) return CM_SEND_EMAIL;
   if (LooksLikeAddress(aTrimmedSelection)) return CM_GO_TO_SELECTION;
   return CM_SEARCH_SELECTION;
 }
@@ -98,10 +78,6 @@ QString SpeedDialMenuLabel(int aCell, bool aRead, const QString& aURI, const QSt
   QString Shown = aRead ? (aTitle.isEmpty() ? aURI : aTitle) : QString();
   if (Shown.isEmpty()) Shown = QStringLiteral("---");
   return QStringLiteral("#%1 %2").arg(aCell + 1).arg(Shown);
-}
-
-QString MailtoAddressOf(const QString& aTrimmedSelection) {
-  return IsMailtoAddress(aTrimmedSelection) ? aTrimmedSelection : QStringLiteral("mailto:") + aTrimmedSelection;
 }
 
 // --- The runtime's UI thread -------------------------------------------------------------------------
@@ -242,7 +218,7 @@ void THTTPCEFPanel::WebBrowserContextMenuCommand(const TRefPtr<ICefContextMenuPa
       PendingTaskOpenURI(Selection, WOD_NEW_BACKGROUND_TAB, false, -1);
       break;
     case CM_SEND_EMAIL:
-      PendingTaskSendEmail(MailtoAddressOf(Selection));
+      PendingTaskSendEmail(MakeMailtoURI(Selection));
       break;
     case CM_OPEN_IMAGE_NEW_TAB:
       PendingTaskOpenURI(Source, WOD_NEW_FOREGROUND_TAB, false, -1);

@@ -56,9 +56,3 @@ constexpr int kMenuIdAddToDictionary = 206;
 // The label of speed-dial cell aCell (from 0): "#", aCell + 1, a blank and the
 // title, else the address, else "---" (also for a cell that could not be read).
 [[nodiscard]] QString SpeedDialMenuLabel(int aCell, bool aRead, const QString& aURI, const QString& aTitle);
-// A complete address: a scheme and a host, or a mailto address.
-[[nodiscard]] bool IsCompleteAddress(const QString& aText);
-// A mailto address of a valid e-mail address.
-[[nodiscard]] bool IsMailtoAddress(const QString& aText);
-// A selected address to mail: a complete mailto address stays, others get "mailto:".
-[[nodiscard]] QString MailtoAddressOf(const QString& aTrimmedSelection);

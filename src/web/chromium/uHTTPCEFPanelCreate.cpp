@@ -25,6 +25,7 @@
 #include "ui/tabs/uTabPage.h"
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uCEFPageHelpers.h"
+#include "web/chromium/uCEFBrowserParts.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 #include "web/chromium/uHTTPCEFStatusBar.h"
 #include "web/common/uButtonBar.h"
@@ -66,7 +67,7 @@ void THTTPCEFPanel::CreateObjects() {
 }
 
 bool THTTPCEFPanel::CreateLocks() {
-  FBlockedPopUpURLCS = std::make_unique<TCriticalSectionWrapper>();
+  FBlockedPopUp.Open();
   FServerInfoCS = std::make_unique<TCriticalSectionWrapper>();
   FDevToolsMethodCS = std::make_unique<TCriticalSectionWrapper>();
   const QString Prefix = QStringLiteral("Quillmere") + QString::number(WebBrowserID());
@@ -117,17 +118,9 @@ void THTTPCEFPanel::SetUpButtonBar() {
 
 void THTTPCEFPanel::CreateWebBrowser() {
   if (FWebBrowser != nullptr || FWebBrowserContainer != nullptr || FGestureEngine) return;
-  FWebBrowser = TComponent::CreateOwned<TChromium>(*this);
-  FWebBrowser->SetName(QStringLiteral("WebBrowser") + QString::number(WebBrowserID()));
-
-  FWebBrowserContainer = TComponent::CreateOwned<TCEFLinkedWindowParent>(*this);
-  FWebBrowserContainer->SetParent(this);
-  FWebBrowserContainer->SetAlign(alClient);
-  FWebBrowserContainer->SetTabStop(true);
-  FWebBrowserContainer->SetTabOrder(1);
-  FWebBrowserContainer->SetDoubleBuffered(false);
-  FWebBrowserContainer->SetColor(clWhite);
-  FWebBrowserContainer->SetChromium(FWebBrowser);
+  const TCEFBrowserParts Parts = MakeCEFBrowserParts(*this, *this, WebBrowserID(), 1);
+  FWebBrowser = Parts.Browser;
+  FWebBrowserContainer = Parts.Container;
   FWebBrowserContainer->OnResize = [this](TObject* Sender) { WebBrowserContainerResize(Sender); };
   // The runtime's window needs its parent's at once.
   (void)FWebBrowserContainer->Handle();
@@ -181,8 +174,8 @@ void THTTPCEFPanel::WebBrowserContainerResize(TObject*) { HideAutoFill(true); }
 
 void THTTPCEFPanel::DestroyObjects() {
   try {
-    ClearJSDialogInfo(FJSDialogInfo);
-    ClearJSDialogInfo(FJSBeforeUnloadInfo);
+    FJSDialog.Clear();
+    FBeforeUnload.Clear();
     // A login submission still held goes on before the browser goes.
     ReleaseLoginSubmission();
     ResetHostAutoFill();
@@ -202,8 +195,8 @@ void THTTPCEFPanel::DestroyObjects() {
       FCertificate.reset();
       FCertSelectionInfo.reset();
       FFileDialogInfo.reset();
-      ClearCertErrorInfo();
-      FBlobDownloadCallback = nullptr;
+      FCertErrors.Clear();
+      FDownloads.Clear();
     }
     // No fetch starts or ends from here on; the worker goes after the component
     // whose completions reach it.
@@ -215,7 +208,8 @@ void THTTPCEFPanel::DestroyObjects() {
     // instead of reaching a freed lock.
     FPendingTaskMutex.reset();
     FBrowserInfoMutex.reset();
-    for (auto* Section : {&FBlockedPopUpURLCS, &FServerInfoCS, &FDevToolsMethodCS}) {
+    FBlockedPopUp.Close();
+    for (auto* Section : {&FServerInfoCS, &FDevToolsMethodCS}) {
       if (*Section) (*Section)->MarkDestroyed();
       Section->reset();
     }

@@ -8,7 +8,7 @@
 
 bool THTTPCEFPanel::JSDialogWaiting(bool aBeforeUnload) {
   TPanelMutexLock Lock(FBrowserInfoMutex);
-  return Lock && (aBeforeUnload ? FJSBeforeUnloadInfo.callback : FJSDialogInfo.callback) != nullptr;
+  return Lock && (aBeforeUnload ? FBeforeUnload : FJSDialog).Waiting();
 }
 
 void THTTPCEFPanel::WebBrowserJsdialog(const TRefPtr<ICefBrowser>& aBrowser, const QString& aOriginUrl,
@@ -48,8 +48,8 @@ void THTTPCEFPanel::WebBrowserBeforeUnloadDialog(const TRefPtr<ICefBrowser>& aBr
 void THTTPCEFPanel::WebBrowserResetDialogState() {
   TPanelMutexLock Lock(FBrowserInfoMutex);
   if (!Lock) return;
-  ClearJSDialogInfo(FJSDialogInfo);
-  ClearJSDialogInfo(FJSBeforeUnloadInfo);
+  FJSDialog.Clear();
+  FBeforeUnload.Clear();
 }
 
 void THTTPCEFPanel::WebBrowserFileDialog(const TRefPtr<ICefBrowser>& aBrowser, std::uint32_t aMode,

@@ -10,23 +10,15 @@
 #include "i18n/uTranslations.h"
 #include "platform/win/DialogService.h"
 #include "web/chromium/uCEFConfigLog.h"
+#include "web/chromium/uCEFDialogRecords.h"
 #include "web/chromium/uCEFPageHelpers.h"
+#include "web/chromium/uCEFScriptDialogQuestion.h"
 #include "web/chromium/uHTTPCEFPanel.h"
-#include "web/common/uCustomInputQueryFrm.h"
 
 namespace {
 
 constexpr int kSlotFolderCaption = 1227;
 constexpr int kSlotLeavePage = kCEFSlotLeavePage;
-constexpr int kSlotJSMessage = kCEFSlotJSMessage;
-constexpr int kSlotOrigin = kCEFSlotOrigin;
-
-// The record holds the runtime's counted callback for as long as it is set.
-std::shared_ptr<ICefJsDialogCallback> KeepCallback(const TRefPtr<ICefJsDialogCallback>& aCallback) {
-  if (!aCallback) return nullptr;
-  auto Kept = std::make_shared<TRefPtr<ICefJsDialogCallback>>(aCallback);
-  return std::shared_ptr<ICefJsDialogCallback>(Kept, Kept->get());
-}
 
 }  // namespace
 
@@ -37,26 +29,28 @@ bool THTTPCEFPanel::StoreJSDialogInfo(const QString& aOriginUrl, TCefJsDialogTyp
                                       const TRefPtr<ICefJsDialogCallback>& aCallback) {
   {
     TPanelMutexLock Lock(FBrowserInfoMutex);
-    if (!Lock || !aCallback || FJSDialogInfo.callback) return false;
-    FJSDialogInfo.originUrl = aOriginUrl;
-    FJSDialogInfo.dialogType = aDialogType;
-    FJSDialogInfo.messageText = aMessageText;
-    FJSDialogInfo.defaultPromptText = aDefaultPromptText;
-    FJSDialogInfo.callback = KeepCallback(aCallback);
+    if (!Lock || !FJSDialog.Store(aOriginUrl, aDialogType, aMessageText, aDefaultPromptText, false, aCallback))
+      return false;
   }
-  return PostToSelf(CEF_JS_DIALOG);
+  if (PostToSelf(CEF_JS_DIALOG)) return true;
+  // Nobody would ask: the record goes, and the runtime answers the page itself.
+  TPanelMutexLock Lock(FBrowserInfoMutex);
+  if (Lock) FJSDialog.Clear();
+  return false;
 }
 
 bool THTTPCEFPanel::StoreBeforeUnloadInfo(const QString& aMessageText, bool aIsReload,
                                           const TRefPtr<ICefJsDialogCallback>& aCallback) {
   {
     TPanelMutexLock Lock(FBrowserInfoMutex);
-    if (!Lock || !aCallback || FJSBeforeUnloadInfo.callback) return false;
-    FJSBeforeUnloadInfo.messageText = aMessageText;
-    FJSBeforeUnloadInfo.IsReload = aIsReload;
-    FJSBeforeUnloadInfo.callback = KeepCallback(aCallback);
+    if (!Lock ||
+        !FBeforeUnload.Store(QString(), TCefJsDialogType::Alert, aMessageText, QString(), aIsReload, aCallback))
+      return false;
   }
-  return PostToSelf(CEF_BEFORE_UNLOAD_DIALOG);
+  if (PostToSelf(CEF_BEFORE_UNLOAD_DIALOG)) return true;
+  TPanelMutexLock Lock(FBrowserInfoMutex);
+  if (Lock) FBeforeUnload.Clear();
+  return false;
 }
 
 bool THTTPCEFPanel::StoreFileDialogInfo(std::uint32_t aMode, const QString& aTitle, const QString& aDefaultFilePath,
@@ -64,50 +58,50 @@ bool THTTPCEFPanel::StoreFileDialogInfo(std::uint32_t aMode, const QString& aTit
                                         const TRefPtr<ICefFileDialogCallback>& aCallback) {
   {
     TPanelMutexLock Lock(FBrowserInfoMutex);
-    if (!Lock || !aCallback || !FFileDialogInfo) return false;
-    // The request it replaces gets its answer: no chooser stays unanswered.
-    if (const TRefPtr<ICefFileDialogCallback> Waiting = FFileDialogInfo->Callback()) Waiting->Cancel();
-    FFileDialogInfo->SetMode(aMode);
-    FFileDialogInfo->SetTitle(aTitle);
-    FFileDialogInfo->SetDefaultFilePath(aDefaultFilePath);
-    FFileDialogInfo->SetAcceptFilters(&aAcceptFilters);
-    FFileDialogInfo->SetCallback(aCallback);
+    if (!Lock || !FFileDialogInfo ||
+        !StoreCEFFileDialogRequest(*FFileDialogInfo, aMode, aTitle, aDefaultFilePath, aAcceptFilters, aCallback))
+      return false;
   }
-  return PostToSelf(CEF_FILE_DIALOG);
+  if (PostToSelf(CEF_FILE_DIALOG)) return true;
+  TPanelMutexLock Lock(FBrowserInfoMutex);
+  if (Lock) FFileDialogInfo->SetCallback(nullptr);
+  return false;
 }
 
 // --- Main thread: copy and answer -------------------------------------------------------------------
 
 bool THTTPCEFPanel::GetJSDialogInfo(QString& aOriginUrl, QString& aMessageText, QString& aDefaultPromptText,
                                     int& aDialogType) {
-  TPanelMutexLock Lock(FBrowserInfoMutex);
-  if (!Lock || !FJSDialogInfo.callback) return false;
-  aOriginUrl = FJSDialogInfo.originUrl;
-  aMessageText = FJSDialogInfo.messageText;
-  aDefaultPromptText = FJSDialogInfo.defaultPromptText;
-  aDialogType = static_cast<int>(FJSDialogInfo.dialogType);
+  TCEFJSDialogInfo Copy;
+  {
+    TPanelMutexLock Lock(FBrowserInfoMutex);
+    if (!Lock || !FJSDialog.Copy(Copy)) return false;
+  }
+  aOriginUrl = Copy.originUrl;
+  aMessageText = Copy.messageText;
+  aDefaultPromptText = Copy.defaultPromptText;
+  aDialogType = static_cast<int>(Copy.dialogType);
   return true;
 }
 
 void THTTPCEFPanel::AnswerJSDialog(bool aSuccess, const QString& aUserInput) {
   TPanelMutexLock Lock(FBrowserInfoMutex);
-  if (!Lock || !FJSDialogInfo.callback) return;
-  FJSDialogInfo.callback->Cont(aSuccess, aUserInput);
-  ClearJSDialogInfo(FJSDialogInfo);
+  if (Lock) FJSDialog.Answer(aSuccess, aUserInput);
 }
 
 bool THTTPCEFPanel::GetBeforeUnloadInfo(QString& aMessageText) {
-  TPanelMutexLock Lock(FBrowserInfoMutex);
-  if (!Lock || !FJSBeforeUnloadInfo.callback) return false;
-  aMessageText = FJSBeforeUnloadInfo.messageText;
+  TCEFJSDialogInfo Copy;
+  {
+    TPanelMutexLock Lock(FBrowserInfoMutex);
+    if (!Lock || !FBeforeUnload.Copy(Copy)) return false;
+  }
+  aMessageText = Copy.messageText;
   return true;
 }
 
 void THTTPCEFPanel::AnswerBeforeUnloadDialog(bool aProceed) {
   TPanelMutexLock Lock(FBrowserInfoMutex);
-  if (!Lock || !FJSBeforeUnloadInfo.callback) return;
-  FJSBeforeUnloadInfo.callback->Cont(aProceed, QString());
-  ClearJSDialogInfo(FJSBeforeUnloadInfo);
+  if (Lock) FBeforeUnload.Answer(aProceed, QString());
 }
 
 QString THTTPCEFPanel::JSDialogText(const QString& aOriginUrl, const QString& aMessageText) {
@@ -120,26 +114,14 @@ void THTTPCEFPanel::JSDialogMsg() {
   QString Origin, Message, Prompt;
   int Type = 0;
   if (!GetJSDialogInfo(Origin, Message, Prompt, Type)) return;
-  switch (static_cast<TCefJsDialogType>(Type)) {
-    case TCefJsDialogType::Confirm:
-      AnswerJSDialog(ShowQuestionMsg(Tr(kSlotJSMessage), JSDialogText(Origin, Message)), Prompt);
-      break;
-    case TCefJsDialogType::Prompt: {
-      TCustomInputQueryFrmViewer Query;
-      Query.Caption = Tr(kSlotJSMessage);
-      Query.Title = Tr(kSlotOrigin);
-      Query.SubTitle = CEFCutOrigin(Origin);
-      Query.Question = Message;
-      Query.Answer = Prompt;
-      const bool Confirmed = Query.Execute(GetParentForm(this));
-      AnswerJSDialog(Confirmed, Query.Answer);
-      break;
-    }
-    default:
-      ShowWarningMsg(Tr(kSlotJSMessage), JSDialogText(Origin, Message));
-      AnswerJSDialog(true, Prompt);
-      break;
-  }
+  const TCEFDialogBoxes Boxes{[this](const QString& aCaption, const QString& aText) {
+                                return ShowQuestionMsg(aCaption, aText);
+                              },
+                              [this](const QString& aCaption, const QString& aText) { ShowWarningMsg(aCaption, aText); },
+                              GetParentForm(this)};
+  const TCEFScriptDialogAnswer Answer =
+      AskCEFScriptDialog(static_cast<TCefJsDialogType>(Type), Origin, Message, Prompt, Boxes);
+  AnswerJSDialog(Answer.Success, Answer.Input);
 }
 
 void THTTPCEFPanel::BeforeUnloadDialogMsg() {
@@ -149,19 +131,16 @@ void THTTPCEFPanel::BeforeUnloadDialogMsg() {
 }
 
 void THTTPCEFPanel::FileDialogMsg() {
-  TRefPtr<ICefFileDialogCallback> Callback;
-  TCEFDialogType Type = TCEFDialogType::dtOpen;
-  QString Title, DefaultPath, Filter;
+  TCEFFileDialogRequest Request;
   {
     TPanelMutexLock Lock(FBrowserInfoMutex);
-    if (!Lock || !FFileDialogInfo || !FFileDialogInfo->Callback()) return;
-    Callback = FFileDialogInfo->Callback();
-    Type = FFileDialogInfo->DialogType();
-    Title = FFileDialogInfo->Title();
-    DefaultPath = FFileDialogInfo->DefaultFilePath();
-    Filter = FFileDialogInfo->DialogFilter();
-    FFileDialogInfo->SetCallback(nullptr);
+    if (!Lock || !FFileDialogInfo || !TakeCEFFileDialogRequest(*FFileDialogInfo, Request)) return;
   }
+  const auto Type = static_cast<TCEFDialogType>(Request.DialogType);
+  const QString& Title = Request.Title;
+  const QString& DefaultPath = Request.DefaultFilePath;
+  const QString& Filter = Request.Filter;
+  const TRefPtr<ICefFileDialogCallback>& Callback = Request.Callback;
   QStringList Paths;
   bool Chosen = false;
   switch (Type) {
@@ -184,11 +163,13 @@ void THTTPCEFPanel::FileDialogMsg() {
 
 // --- The choosers (main thread) ---------------------------------------------------------------------
 
-bool THTTPCEFPanel::ShowOpenFileDialog(const QString&, const QString& aDefaultPath, const QString& aFilter,
+bool THTTPCEFPanel::ShowOpenFileDialog(const QString& aTitle, const QString& aDefaultPath, const QString& aFilter,
                                        QStringList& aPaths, bool aAllowSeveral) {
   const std::shared_ptr<IDialogService> Service = DialogService();
   if (!Service) return false;
   TFileDialogOptions Options;
+  // The page's own title when it gave one, else the dialog's.
+  Options.Title = aTitle;
   Options.Filter = aFilter;
   Options.InitialDir = aDefaultPath;
   if (aAllowSeveral) {
@@ -214,13 +195,14 @@ bool THTTPCEFPanel::ShowSelectFolderDialog(const QString&, const QString& aDefau
   return true;
 }
 
-bool THTTPCEFPanel::ShowSaveFileDialog(const QString&, const QString& aDefaultPath, const QString& aFilter,
+bool THTTPCEFPanel::ShowSaveFileDialog(const QString& aTitle, const QString& aDefaultPath, const QString& aFilter,
                                        QStringList& aPaths) {
   const std::shared_ptr<IDialogService> Service = DialogService();
   if (!Service) return false;
   // A bare name is proposed in the dialog's own current folder.
   const QFileInfo Default(aDefaultPath);
   TFileDialogOptions Options;
+  Options.Title = aTitle;
   Options.Filter = aFilter;
   Options.FileName = Default.fileName();
   if (aDefaultPath.contains(u'/')) Options.InitialDir = Default.path();

@@ -36,52 +36,31 @@ constexpr int kPlainDownloadType = 1;
 
 void THTTPCEFPanel::StoreDownloadRequest(const QString& aURL, const QString& aSuggestedName,
                                          const TRefPtr<ICefBeforeDownloadCallback>& aCallback, quint32 aID) {
-  win::UINT Msg = 0;
+  TCEFDownloadRecord::TStored Stored = TCEFDownloadRecord::TStored::Queued;
   {
     TPanelMutexLock Lock(FBrowserInfoMutex);
     if (!Lock) return;
-    if (aCallback || aID != 0) {
-      if (FBlobDownloadCallback) {
-        // One waits for its file already: this one comes after it.
-        FBlobDownloads.push_back({aURL, aSuggestedName, aCallback, aID});
-        return;
-      }
-      FBlobDownloadURL = aURL;
-      FBlobDownloadSuggestedName = aSuggestedName;
-      FBlobDownloadCallback = aCallback;
-      FBlobDownloadID = aID;
-      Msg = CEF_SAVE_DOWNLOAD;
-    } else {
-      FDownloadURL = aURL;
-      FDownloadSuggestedName = aSuggestedName;
-      Msg = CEF_DOWNLOAD_URL;
-    }
+    Stored = FDownloads.Store(aURL, aSuggestedName, aCallback, aID);
   }
-  (void)PostToSelf(Msg);
+  if (Stored != TCEFDownloadRecord::TStored::Queued)
+    (void)PostToSelf(Stored == TCEFDownloadRecord::TStored::Runtime ? CEF_SAVE_DOWNLOAD : CEF_DOWNLOAD_URL);
 }
 
 bool THTTPCEFPanel::IsPendingDownloadURL(const QString& aURL) {
   TPanelMutexLock Lock(FBrowserInfoMutex);
-  return Lock && !FDownloadURL.isEmpty() && FDownloadURL.compare(aURL, Qt::CaseInsensitive) == 0;
+  return Lock && FDownloads.IsPendingPlain(aURL);
 }
 
 // --- Main thread ------------------------------------------------------------------------------------
 
 bool THTTPCEFPanel::GetDownloadInfo(QString& aURL, QString& aSuggestedName) {
   TPanelMutexLock Lock(FBrowserInfoMutex);
-  if (!Lock) return false;
-  aURL = FDownloadURL;
-  aSuggestedName = FDownloadSuggestedName;
-  return !aURL.isEmpty();
+  return Lock && FDownloads.Plain(aURL, aSuggestedName);
 }
 
 bool THTTPCEFPanel::GetBlobDownloadInfo(QString& aURL, QString& aSuggestedName, quint32& aID) {
   TPanelMutexLock Lock(FBrowserInfoMutex);
-  if (!Lock) return false;
-  aURL = FBlobDownloadURL;
-  aSuggestedName = FBlobDownloadSuggestedName;
-  aID = FBlobDownloadID;
-  return !aURL.isEmpty();
+  return Lock && FDownloads.Runtime(aURL, aSuggestedName, aID);
 }
 
 bool THTTPCEFPanel::ContinueBlobDownload(const QString& aPath) {
@@ -90,24 +69,7 @@ bool THTTPCEFPanel::ContinueBlobDownload(const QString& aPath) {
   {
     TPanelMutexLock Lock(FBrowserInfoMutex);
     if (!Lock) return false;
-    // A callback given up without an answer ends the runtime's download.
-    if (const TRefPtr<ICefBeforeDownloadCallback> Callback = std::exchange(FBlobDownloadCallback, nullptr);
-        Callback && !aPath.isEmpty()) {
-      Callback->Cont(aPath, false);
-      Continued = true;
-    }
-    FBlobDownloadURL.clear();
-    FBlobDownloadSuggestedName.clear();
-    FBlobDownloadID = 0;
-    if (!FBlobDownloads.empty()) {
-      TBlobDownload Queued = std::move(FBlobDownloads.front());
-      FBlobDownloads.pop_front();
-      FBlobDownloadURL = Queued.URL;
-      FBlobDownloadSuggestedName = Queued.SuggestedName;
-      FBlobDownloadCallback = Queued.Callback;
-      FBlobDownloadID = Queued.ID;
-      Next = true;
-    }
+    Continued = FDownloads.Continue(aPath, Next);
   }
   if (Next) (void)PostToSelf(CEF_SAVE_DOWNLOAD);
   return Continued;

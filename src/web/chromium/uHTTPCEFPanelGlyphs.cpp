@@ -34,15 +34,16 @@ void THTTPCEFPanel::LoadStatusImages() {
   TDownloadManager* Manager = DownloadManager();
   // With their grey twin for the disabled state.
   const std::pair<TSpeedButton*, int> kGreyGlyphs[] = {
-      {FLayoutBottomBtn, 137}, {FLayoutLeftBtn, 138},       {FLayoutRightBtn, 139},
-      {FDevCloseBtn, 50},      {SearchButton(3), 53},       {SearchButton(4), 72},
+      {LayoutButton(2), 137},  {LayoutButton(0), 138},      {LayoutButton(1), 139},
+      {FDevToolsPanel.CloseButton(), 50}, {SearchButton(3), 53}, {SearchButton(4), 72},
       {SearchButton(0), 50},   {SearchButton(1), 140},      {SearchButton(2), 137},
   };
   for (const auto& [Button, Icon] : kGreyGlyphs)
     if (Button != nullptr) LoadWebGlyph(*Button, Icon, Manager);
-  if (FDevButtonPanel == nullptr) return;
-  for (int I = 0; I < FDevButtonPanel->ControlCount(); ++I) {
-    auto* Button = dynamic_cast<TSpeedButton*>(FDevButtonPanel->Controls(I));
+  const TPanel* Row = FDevToolsPanel.ButtonRow();
+  if (Row == nullptr) return;
+  for (int I = 0; I < Row->ControlCount(); ++I) {
+    auto* Button = dynamic_cast<TSpeedButton*>(Row->Controls(I));
     if (Button == nullptr) continue;
     for (const TToolGlyph& Row : kToolGlyphs)
       if (Button->Tag() == Row.Tag) LoadPlainGlyph(*Button, Row.Icon, Manager);

@@ -105,7 +105,7 @@ void THTTPCEFPanel::WebBrowserBeforeBrowse(const TRefPtr<ICefFrame>& aFrame, con
                 TPanelMutexLock Lock(FBrowserInfoMutex);
                 if (Lock && URI != FCurrentURI) {
                   (void)ResetPageState(URI, !Redirect, Changed);
-                  FCertErrorAccepted = false;
+                  FCertErrors.ForgetAccepted();
                 }
               }
               SetSecureLockIcon(false);

@@ -15,6 +15,7 @@
 #include "ui/pages/uPageModuleLinks.h"
 #include "ui/pages/uPageTabBody.h"
 #include "web/chromium/uCEFConfigLog.h"
+#include "web/chromium/uCEFBrowserParts.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
 namespace {
@@ -177,13 +178,8 @@ bool THTTPCEFPanel::ReadyForPopup() const {
 
 bool THTTPCEFPanel::CreateClientHandler(ICefWindowInfoLink& aWindowInfo, std::shared_ptr<ICefClientLink>& aClient,
                                         int aWidth, int aHeight, bool aPrivateMode) {
-  auto* Info = dynamic_cast<TCefWindowInfoLinkValue*>(&aWindowInfo);
-  if (Info == nullptr || FWebBrowser == nullptr || FWebBrowserContainer == nullptr ||
-      !FWebBrowserContainer->HandleAllocated())
-    return false;
-  TRefPtr<ICefClient> Client;
-  if (!FWebBrowser->CreateClientHandler(Client, false) || !Client) return false;
-  aClient = std::make_shared<TCefClientLinkValue>(std::move(Client));
+  TCefWindowInfoLinkValue* Info = MakeCEFPageClient(FWebBrowser, FWebBrowserContainer, aWindowInfo, aClient);
+  if (Info == nullptr) return false;
   SetPrivateMode(aPrivateMode);
   // The new browser's first navigation stays in this tab.
   FFirstPopupNavigation = true;

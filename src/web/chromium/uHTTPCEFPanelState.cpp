@@ -327,12 +327,7 @@ bool THTTPCEFPanel::ResetPageState(const QString& aURI, bool aSetInitialURI, boo
     FCurrentURIDate = NowUTC();
     aChanged = true;
   }
-  FDownloadURL.clear();
-  FDownloadSuggestedName.clear();
-  FBlobDownloadURL.clear();
-  FBlobDownloadSuggestedName.clear();
-  FBlobDownloadCallback = nullptr;
-  FBlobDownloadID = 0;
+  FDownloads.Clear();
   if (aSetInitialURI) TWebPanel::SetInitialURI(aURI);
   FAuthURL.clear();
   FAuthHost.clear();
@@ -478,23 +473,11 @@ void THTTPCEFPanel::SetUAImpersonator(int aValue) {
   FUAImpersonatorText = Text;
 }
 
-QString THTTPCEFPanel::BlockedPopUpURL() {
-  TCSGuard Guard(FBlockedPopUpURLCS.get());
-  return Guard ? FBlockedPopUpURL : QString();
-}
+QString THTTPCEFPanel::BlockedPopUpURL() { return FBlockedPopUp.Address(); }
 
-void THTTPCEFPanel::SetBlockedPopUpURL(const QString& aValue) {
-  TCSGuard Guard(FBlockedPopUpURLCS.get());
-  if (Guard) FBlockedPopUpURL = aValue;
-}
+void THTTPCEFPanel::SetBlockedPopUpURL(const QString& aValue) { FBlockedPopUp.SetAddress(aValue); }
 
-bool THTTPCEFPanel::CheckBlockedPopUpURL(const QString& aURL) {
-  TCSGuard Guard(FBlockedPopUpURLCS.get());
-  if (!Guard) return false;
-  const bool Same = !FBlockedPopUpURL.isEmpty() && FBlockedPopUpURL == aURL;
-  FBlockedPopUpURL.clear();
-  return Same;
-}
+bool THTTPCEFPanel::CheckBlockedPopUpURL(const QString& aURL) { return FBlockedPopUp.CheckAndForget(aURL); }
 
 // --- Server headers and DevTools captures -----------------------------------------------------------
 
@@ -535,14 +518,6 @@ void THTTPCEFPanel::SetDevToolsMethod(int aID, const QString& aFilename) {
   FDevToolsMethodFilename = aFilename;
 }
 
-void THTTPCEFPanel::ClearJSDialogInfo(TCEFJSDialogInfo& aInfo) {
-  aInfo.originUrl.clear();
-  aInfo.messageText.clear();
-  aInfo.defaultPromptText.clear();
-  aInfo.dialogType = TCefJsDialogType::Prompt;
-  aInfo.callback.reset();
-  aInfo.IsReload = false;
-}
 
 // --- The browser ------------------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 // The Chromium popup window's construction, the spare's preparation for a
 // page's new browser, its first showing (gestures, its own browser), the
 // private context it shares, and its closing.
+#include "web/chromium/uCEFBrowserParts.h"
 #include "web/chromium/uPopUpBrowserCEFFrm.h"
 
 #include <QBuffer>
@@ -63,7 +64,7 @@ void TPopUpBrowserCEFFrm::CreateObjects() {
   TPopUpBrowserFrm::CreateObjects();
   FCalls = CreateHTTPCEFPanelCalls(DownloadManager());
   FServerInfoCS = std::make_unique<TCriticalSectionWrapper>();
-  FBlockedPopUpURLCS = std::make_unique<TCriticalSectionWrapper>();
+  FBlockedPopUp.Open();
   FCertSelectionInfo = std::make_unique<TCEFCertSelectionInfo>();
   FFileDialogInfo = std::make_unique<TCEFFileDialogInfo>();
   CreateSearchPanel();
@@ -74,16 +75,9 @@ void TPopUpBrowserCEFFrm::CreateObjects() {
 
 void TPopUpBrowserCEFFrm::CreateWebBrowser() {
   if (FWebBrowser != nullptr || FWebBrowserContainer != nullptr) return;
-  FWebBrowser = TComponent::CreateOwned<TChromium>(*this);
-  FWebBrowser->SetName(QStringLiteral("WebBrowser") + QString::number(WebBrowserID()));
-  FWebBrowserContainer = TComponent::CreateOwned<TCEFLinkedWindowParent>(*this);
-  FWebBrowserContainer->SetParent(this);
-  FWebBrowserContainer->SetAlign(alClient);
-  FWebBrowserContainer->SetTabStop(true);
-  FWebBrowserContainer->SetTabOrder(0);
-  FWebBrowserContainer->SetDoubleBuffered(false);
-  FWebBrowserContainer->SetColor(clWhite);
-  FWebBrowserContainer->SetChromium(FWebBrowser);
+  const TCEFBrowserParts Parts = MakeCEFBrowserParts(*this, *this, WebBrowserID(), 0);
+  FWebBrowser = Parts.Browser;
+  FWebBrowserContainer = Parts.Container;
   ApplyBrowserConfig(false);
   AssignCloseEvents();
   AssignBrowserEvents();
@@ -134,14 +128,9 @@ bool TPopUpBrowserCEFFrm::CreateClientHandler(const QString&, const QString&, in
                                               const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
                                               std::shared_ptr<ICefClientLink>& aClient, ICefBrowserSettingsLink&,
                                               bool aPrivateMode) {
-  auto* Info = dynamic_cast<TCefWindowInfoLinkValue*>(&aWindowInfo);
-  if (Info == nullptr || FWebBrowser == nullptr || FWebBrowserContainer == nullptr ||
-      !FWebBrowserContainer->HandleAllocated())
-    return false;
   // The component refuses when it already has a client: a spare serves one page.
-  TRefPtr<ICefClient> Client;
-  if (!FWebBrowser->CreateClientHandler(Client, false) || !Client) return false;
-  aClient = std::make_shared<TCefClientLinkValue>(std::move(Client));
+  TCefWindowInfoLinkValue* Info = MakeCEFPageClient(FWebBrowser, FWebBrowserContainer, aWindowInfo, aClient);
+  if (Info == nullptr) return false;
   FInitializedPopup = true;
   const TRect Area = FWebBrowserContainer->ClientRect();
   const int Width = RequestedSize(aFeatures.WidthSet, aFeatures.Width, Area.Right - Area.Left);
@@ -254,8 +243,8 @@ void TPopUpBrowserCEFFrm::DisableWebBrowser() {
 void TPopUpBrowserCEFFrm::DestroyObjects() {
   {
     TNamedMutexGuard Guard(BrowserInfoLock());
-    FJSDialogInfo = TCEFJSDialogInfo{};
-    FJSBeforeUnloadInfo = TCEFJSDialogInfo{};
+    FJSDialog.Clear();
+    FBeforeUnload.Clear();
   }
   FGestureEngine.reset();
   FreeWebBrowser();
@@ -269,13 +258,10 @@ void TPopUpBrowserCEFFrm::DestroyObjects() {
     FCertificate.reset();
     FCertSelectionInfo.reset();
     FFileDialogInfo.reset();
-    ClearCertErrorInfo();
-    FBlobDownloadCallback = nullptr;
+    FCertErrors.Clear();
+    FDownloads.Clear();
   }
-  if (std::unique_ptr<TCriticalSectionWrapper> Lock = std::move(FBlockedPopUpURLCS)) {
-    Lock->MarkDestroyed();
-    FBlockedPopUpURL.clear();
-  }
+  FBlockedPopUp.Close();
   FCalls.reset();
   TPopUpBrowserFrm::DestroyObjects();
 }

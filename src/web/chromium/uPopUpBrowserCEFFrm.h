@@ -17,7 +17,7 @@
 // records through which the runtime's threads hand data to the main thread.
 //
 // Main thread, except the members marked "any thread". Locks: the base's
-// BrowserInfoMutex may be held while FBlockedPopUpURLCS is taken; the base's
+// BrowserInfoMutex may be held while FBlockedPopUp's section is taken; the base's
 // PendingTaskMutex is never taken while BrowserInfoMutex is held (the page-state
 // updates raise their bits after releasing it); FServerInfoCS is taken alone.
 // A runtime callback is released under the lock that stores it. The user is
@@ -27,7 +27,6 @@
 #include <atomic>
 #include <climits>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -35,6 +34,12 @@
 #include "chromium/wrappers/uCEFInterfaces.h"
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
+#include "web/chromium/uCEFBlockedPopUpRecord.h"
+#include "web/chromium/uCEFCertErrorRecord.h"
+#include "web/chromium/uCEFDevToolsPanel.h"
+#include "web/chromium/uCEFDialogRecords.h"
+#include "web/chromium/uCEFDownloadRecord.h"
+#include "web/chromium/uCEFFindBar.h"
 #include "web/common/uPopUpBrowserFrm.h"
 
 class ICefBeforeDownloadCallback;
@@ -185,16 +190,16 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void CloseSearchBar();
   // Docks the bar above (the CEFWBSearchBarLayout setting 0) or below the browser.
   void ShowSearchPanel();
-  TPanelEx* DevPanel() const { return FDevPanel; }
-  TCEFWindowParent* DevTools() const { return FDevTools; }
+  TPanelEx* DevPanel() const { return FDevToolsPanel.Panel(); }
+  TCEFWindowParent* DevTools() const { return FDevToolsPanel.Window(); }
   TGripSplitter* GripSplitter() const { return FGripSplitter; }
   // 0 left, 1 right, 2 bottom; nullptr for another value.
   TSpeedButton* LayoutButton(int aLayout) const;
-  TPanel* SearchPnl() const { return FSearchPnl; }
-  TComboBox* SearchCb() const { return FSearchCb; }
-  TLabel* SearchInfoLbl() const { return FSearchInfoLbl; }
-  TSpeedButton* SearchCloseBtn() const { return FSearchCloseBtn; }
-  TSpeedButton* FindPrevBtn() const { return FFindPrevBtn; }
+  TPanel* SearchPnl() const { return FFindBar.Panel(); }
+  TComboBox* SearchCb() const { return FFindBar.Box(); }
+  TLabel* SearchInfoLbl() const { return FFindBar.InfoLabel(); }
+  TSpeedButton* SearchCloseBtn() const { return FFindBar.Button(TCEFFindBar::Close); }
+  TSpeedButton* FindPrevBtn() const { return FFindBar.Button(TCEFFindBar::Previous); }
 
   // --- Other commands (uPopUpBrowserCEFFrmCommands.cpp)
   void SaveAsImage();
@@ -224,9 +229,6 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   // clears the mask with its data, then does the visible work. Nothing while
   // the session ends: the mask stays as it is.
   void HandlePendingTasks();
-  // The question-and-answer dialog over this window; true and aAnswer replaced when confirmed.
-  bool ShowInputQuery(const QString& aCaption, const QString& aTitle, const QString& aSubTitle,
-                      const QString& aQuestion, QString& aAnswer);
 
   // --- Hand-over: dialogs (runtime threads store, the main thread takes and answers)
   // False (nothing stored, nothing posted) while one waits.
@@ -242,12 +244,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   // A new request replaces a waiting one, whose chooser is cancelled.
   bool StoreFileDialogInfo(std::uint32_t aMode, const QString& aTitle, const QString& aDefaultFilePath,
                            const QStringList& aAcceptFilters, const TRefPtr<ICefFileDialogCallback>& aCallback);
-  struct TFileDialogRequest {
-    std::uint32_t Mode = 0;
-    QString Title, DefaultFilePath, Filter;
-    int DialogType = 0;
-    TRefPtr<ICefFileDialogCallback> Callback;
-  };
+  using TFileDialogRequest = TCEFFileDialogRequest;
   // Moves the waiting request out; false when none waits.
   bool TakeFileDialogInfo(TFileDialogRequest& aRequest);
 
@@ -395,15 +392,14 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   // --- uPopUpBrowserCEFFrmTools.cpp
   void CreateSearchPanel();
   void CreateDevToolsPanel();
-  TSpeedButton* CreateDevToolsButton(int aTag, int aHintSlot, std::function<void(TObject*)> aOnClick);
   void UpdateDevToolsLayout();
   void LayoutBtnClick(TObject* aSender);
-  void DevButtonPanelResize();
   void FindText(bool aNewSearch, bool aForward);
   void AddSearchToHistory();
   // 0 above the browser, 1 below; the setting is the program's.
   void SetSearchBarLayout(int aLayout);
-  void SearchPnlResize();
+  // The CEFWBSearchBarLayout setting puts the find bar above the browser.
+  bool SearchBarAtTop() const;
   void HideSearchPanel();
   void TranslateControls();
   // --- uPopUpBrowserCEFFrmTasks.cpp
@@ -428,30 +424,13 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void MenuLoopMsg(const TMessage& aMessage);
   // --- uPopUpBrowserCEFFrmHandOver.cpp
   bool AnswerCertError(bool aContinue);
-  // Under BrowserInfoMutex.
-  void ClearCertErrorInfo();
   void ResetPageState(const QString& aURI);
-  void ClearDownloads();
   bool PostToSelf(win::UINT aMsg);
 
   TChromium* FWebBrowser = nullptr;                         // owned as a component
   TCEFLinkedWindowParent* FWebBrowserContainer = nullptr;   // owned as a component
-  TPanelEx* FDevPanel = nullptr;
-  TPanel* FDevButtonPanel = nullptr;
-  TSpeedButton* FLayoutBottomBtn = nullptr;
-  TSpeedButton* FLayoutLeftBtn = nullptr;
-  TSpeedButton* FLayoutRightBtn = nullptr;
-  TSpeedButton* FCloseBtn = nullptr;
-  TSpeedButton* FSearchCloseBtn = nullptr;
-  TSpeedButton* FFindNextBtn = nullptr;
-  TSpeedButton* FFindPrevBtn = nullptr;
-  TPanel* FSearchPnl = nullptr;
-  TLabel* FSearchLbl = nullptr;
-  TLabel* FSearchInfoLbl = nullptr;
-  TComboBox* FSearchCb = nullptr;
-  TSpeedButton* FSearchLayoutTopBtn = nullptr;
-  TSpeedButton* FSearchLayoutBottomBtn = nullptr;
-  TCEFWindowParent* FDevTools = nullptr;
+  TCEFDevToolsPanel FDevToolsPanel;
+  TCEFFindBar FFindBar;
   TGripSplitter* FGripSplitter = nullptr;
   std::unique_ptr<TKeyMouseGestureEngine> FGestureEngine;
   std::unique_ptr<IHTTPCEFPanelCalls> FCalls;
@@ -464,7 +443,6 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   bool FCanLoadChromeScheme = false;                        // under BrowserInfoMutex
   bool FBlockUnknownProtocols = false;
   bool FMustCreateBrowser = false;
-  bool FSettingLayoutButton = false;
   bool FSavingHTML = false;
   QString FLastSearch;
   QString FDefaultURL;
@@ -478,30 +456,17 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   int FShowPageID = -1;
   TCustomPopupFeatures FOwnPopUpInfo;
   std::unique_ptr<TCriticalSectionWrapper> FServerInfoCS;       // FLastHeaderNames, FLastHeaderValues
-  std::unique_ptr<TCriticalSectionWrapper> FBlockedPopUpURLCS;  // FBlockedPopUpURL
-  QString FBlockedPopUpURL;
+  TCEFBlockedPopUpRecord FBlockedPopUp;
   QStringList FLastHeaderNames, FLastHeaderValues;
   // Under BrowserInfoMutex from here on.
   QString FAuthURL, FAuthHost, FAuthRealm, FAuthUsername, FAuthPassword;
   bool FAuthPending = false;
-  TCEFCertErrorInfo FCertErrorInfo;
-  std::vector<std::unique_ptr<QBuffer>> FCertErrorStreams;  // the record's streams
-  bool FCertErrorAccepted = false;                          // the user let this page's error through
+  TCEFCertErrorRecord FCertErrors;
   std::unique_ptr<QByteArray> FCertificate;
   std::unique_ptr<TCEFCertSelectionInfo> FCertSelectionInfo;
   std::unique_ptr<TCEFFileDialogInfo> FFileDialogInfo;
-  QString FDownloadURL, FDownloadSuggestedName;
-  QString FBlobDownloadURL, FBlobDownloadSuggestedName;
-  TRefPtr<ICefBeforeDownloadCallback> FBlobDownloadCallback;
-  quint32 FBlobDownloadID = 0;
-  // Runtime downloads asked for while one waits for its file, in order.
-  struct TBlobDownload {
-    QString URL, SuggestedName;
-    TRefPtr<ICefBeforeDownloadCallback> Callback;
-    quint32 ID = 0;
-  };
-  std::deque<TBlobDownload> FBlobDownloads;
-  TCEFJSDialogInfo FJSDialogInfo, FJSBeforeUnloadInfo;
+  TCEFDownloadRecord FDownloads;
+  TCEFScriptDialogRecord FJSDialog, FBeforeUnload;
   int FLastDevToolsLayout = 2;
   int FDevToolsLayout = kPopupDevToolsHidden;
 };

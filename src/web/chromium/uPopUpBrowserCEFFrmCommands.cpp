@@ -19,19 +19,12 @@
 #include "ui/controls/uPanelEx.h"
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uCEFGestureSettings.h"
+#include "web/chromium/uCEFPageReload.h"
 #include "web/chromium/uCEFServerInformation.h"
 #include "web/chromium/uPopUpBrowserCEFFrm.h"
 #include "web/common/uBrowserStacking.h"
 #include "web/common/uKeyMouseGestureEngine.h"
 #include "web/common/uPageFiles.h"
-
-namespace {
-
-const QString kReloadScript = QStringLiteral("location.reload();");
-const QString kReloadIgnoreCacheScript = QStringLiteral("location.reload(true);");
-const QString kScriptURL = QStringLiteral("about:blank");
-
-}  // namespace
 
 // --- What the base asks ------------------------------------------------------------------------------
 
@@ -135,15 +128,7 @@ void TPopUpBrowserCEFFrm::BrowserForward() {
 
 void TPopUpBrowserCEFFrm::BrowserRefresh(bool aIgnoreCache) {
   if (FWebBrowser == nullptr) return;
-  if (FLastReqMethodPOST) {
-    // The page's own reload asks before it sends the form again; the
-    // component's would send it silently.
-    FWebBrowser->ExecuteJavaScript(aIgnoreCache ? kReloadIgnoreCacheScript : kReloadScript, kScriptURL);
-  } else if (aIgnoreCache) {
-    FWebBrowser->ReloadIgnoreCache();
-  } else {
-    FWebBrowser->Reload();
-  }
+  if (!CEFReloadPostedOrUncached(*FWebBrowser, FLastReqMethodPOST, aIgnoreCache)) FWebBrowser->Reload();
   PendingTaskStatus();
 }
 

@@ -182,8 +182,8 @@ void TPopUpBrowserCEFFrm::WebBrowserBeforeUnloadDialog(const TRefPtr<ICefBrowser
 void TPopUpBrowserCEFFrm::WebBrowserResetDialogState() {
   TNamedMutexGuard Guard(BrowserInfoLock());
   if (!Guard.Owned()) return;
-  FJSDialogInfo = TCEFJSDialogInfo{};
-  FJSBeforeUnloadInfo = TCEFJSDialogInfo{};
+  FJSDialog.Clear();
+  FBeforeUnload.Clear();
 }
 
 void TPopUpBrowserCEFFrm::WebBrowserCertificateError(int aCertError, const QString& aRequestUrl,

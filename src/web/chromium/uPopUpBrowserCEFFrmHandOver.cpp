@@ -26,17 +26,17 @@
 #include "chromium/wrappers/uCEFX509CertPrincipal.h"
 #include "chromium/wrappers/uCEFX509Certificate.h"
 #include "foundation/uCriticalSectionWrapper.h"
-#include "foundation/uMailHelpers.h"
 #include "foundation/uURI.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
 #include "service/manager/uManagerSettings.h"
 #include "service/manager/uNamedMutexGuard.h"
 #include "ui/dialogs/uMainDataModuleLink.h"
+#include "web/chromium/uCEFDialogRecords.h"
 #include "web/chromium/uCEFPageHelpers.h"
-#include "web/chromium/uHTTPCEFPanelContextMenu.h"
 #include "web/chromium/uHTTPCEFPanelLinks.h"
 #include "web/chromium/uPopUpBrowserCEFFrm.h"
 #include "web/common/uBrowserTabTexts.h"
+#include "web/common/uSelectionTexts.h"
 
 namespace {
 
@@ -55,20 +55,6 @@ class TInfoLock {
   TNamedMutexGuard FGuard;
   bool FUsable;
 };
-
-// The record holds the runtime's counted callback for as long as it is set.
-template <class TCallback>
-std::shared_ptr<TCallback> KeepCallback(const TRefPtr<TCallback>& aCallback) {
-  if (!aCallback) return nullptr;
-  auto Kept = std::make_shared<TRefPtr<TCallback>>(aCallback);
-  return std::shared_ptr<TCallback>(Kept, Kept->get());
-}
-
-QBuffer* NewStream(const QByteArray& aBytes, std::vector<std::unique_ptr<QBuffer>>& aOwned) {
-  aOwned.push_back(std::make_unique<QBuffer>());
-  aOwned.back()->setData(aBytes);
-  return aOwned.back().get();
-}
 
 }  // namespace
 
@@ -119,58 +105,62 @@ bool TPopUpBrowserCEFFrm::StoreJSDialogInfo(const QString& aOriginUrl, TCefJsDia
                                             const TRefPtr<ICefJsDialogCallback>& aCallback) {
   {
     TInfoLock Lock(BrowserInfoLock());
-    if (!Lock || !aCallback || FJSDialogInfo.callback) return false;
-    FJSDialogInfo.originUrl = aOriginUrl;
-    FJSDialogInfo.dialogType = aDialogType;
-    FJSDialogInfo.messageText = aMessageText;
-    FJSDialogInfo.defaultPromptText = aDefaultPromptText;
-    FJSDialogInfo.callback = KeepCallback(aCallback);
+    if (!Lock || !FJSDialog.Store(aOriginUrl, aDialogType, aMessageText, aDefaultPromptText, false, aCallback))
+      return false;
   }
-  return PostToSelf(CEF_JS_DIALOG);
+  if (PostToSelf(CEF_JS_DIALOG)) return true;
+  // Nobody would ask: the record goes, and the runtime answers the page itself.
+  TInfoLock Lock(BrowserInfoLock());
+  if (Lock) FJSDialog.Clear();
+  return false;
 }
 
 bool TPopUpBrowserCEFFrm::GetJSDialogInfo(QString& aOriginUrl, TCefJsDialogType& aDialogType, QString& aMessageText,
                                           QString& aDefaultPromptText) {
-  TInfoLock Lock(BrowserInfoLock());
-  if (!Lock || !FJSDialogInfo.callback) return false;
-  aOriginUrl = FJSDialogInfo.originUrl;
-  aDialogType = FJSDialogInfo.dialogType;
-  aMessageText = FJSDialogInfo.messageText;
-  aDefaultPromptText = FJSDialogInfo.defaultPromptText;
+  TCEFJSDialogInfo Copy;
+  {
+    TInfoLock Lock(BrowserInfoLock());
+    if (!Lock || !FJSDialog.Copy(Copy)) return false;
+  }
+  aOriginUrl = Copy.originUrl;
+  aDialogType = Copy.dialogType;
+  aMessageText = Copy.messageText;
+  aDefaultPromptText = Copy.defaultPromptText;
   return true;
 }
 
 void TPopUpBrowserCEFFrm::AnswerJSDialog(bool aSuccess, const QString& aUserInput) {
   TInfoLock Lock(BrowserInfoLock());
-  if (!Lock || !FJSDialogInfo.callback) return;
-  FJSDialogInfo.callback->Cont(aSuccess, aUserInput);
-  FJSDialogInfo = TCEFJSDialogInfo{};
+  if (Lock) FJSDialog.Answer(aSuccess, aUserInput);
 }
 
 bool TPopUpBrowserCEFFrm::StoreBeforeUnloadInfo(const QString& aMessageText, bool aIsReload,
                                                 const TRefPtr<ICefJsDialogCallback>& aCallback) {
   {
     TInfoLock Lock(BrowserInfoLock());
-    if (!Lock || !aCallback || FJSBeforeUnloadInfo.callback) return false;
-    FJSBeforeUnloadInfo.messageText = aMessageText;
-    FJSBeforeUnloadInfo.IsReload = aIsReload;
-    FJSBeforeUnloadInfo.callback = KeepCallback(aCallback);
+    if (!Lock || !FBeforeUnload.Store(QString(), TCefJsDialogType::Alert, aMessageText, QString(), aIsReload,
+                                      aCallback))
+      return false;
   }
-  return PostToSelf(CEF_BEFORE_UNLOAD_DIALOG);
+  if (PostToSelf(CEF_BEFORE_UNLOAD_DIALOG)) return true;
+  TInfoLock Lock(BrowserInfoLock());
+  if (Lock) FBeforeUnload.Clear();
+  return false;
 }
 
 bool TPopUpBrowserCEFFrm::GetBeforeUnloadInfo(QString& aMessageText) {
-  TInfoLock Lock(BrowserInfoLock());
-  if (!Lock || !FJSBeforeUnloadInfo.callback) return false;
-  aMessageText = FJSBeforeUnloadInfo.messageText;
+  TCEFJSDialogInfo Copy;
+  {
+    TInfoLock Lock(BrowserInfoLock());
+    if (!Lock || !FBeforeUnload.Copy(Copy)) return false;
+  }
+  aMessageText = Copy.messageText;
   return true;
 }
 
 void TPopUpBrowserCEFFrm::AnswerBeforeUnloadDialog(bool aProceed) {
   TInfoLock Lock(BrowserInfoLock());
-  if (!Lock || !FJSBeforeUnloadInfo.callback) return;
-  FJSBeforeUnloadInfo.callback->Cont(aProceed, QString());
-  FJSBeforeUnloadInfo = TCEFJSDialogInfo{};
+  if (Lock) FBeforeUnload.Answer(aProceed, QString());
 }
 
 bool TPopUpBrowserCEFFrm::StoreFileDialogInfo(std::uint32_t aMode, const QString& aTitle,
@@ -178,29 +168,19 @@ bool TPopUpBrowserCEFFrm::StoreFileDialogInfo(std::uint32_t aMode, const QString
                                               const TRefPtr<ICefFileDialogCallback>& aCallback) {
   {
     TInfoLock Lock(BrowserInfoLock());
-    if (!Lock || !aCallback || !FFileDialogInfo) return false;
-    // The request it replaces gets its answer: no chooser stays unanswered.
-    if (const TRefPtr<ICefFileDialogCallback> Waiting = FFileDialogInfo->Callback()) Waiting->Cancel();
-    FFileDialogInfo->SetMode(aMode);
-    FFileDialogInfo->SetTitle(aTitle);
-    FFileDialogInfo->SetDefaultFilePath(aDefaultFilePath);
-    FFileDialogInfo->SetAcceptFilters(&aAcceptFilters);
-    FFileDialogInfo->SetCallback(aCallback);
+    if (!Lock || !FFileDialogInfo ||
+        !StoreCEFFileDialogRequest(*FFileDialogInfo, aMode, aTitle, aDefaultFilePath, aAcceptFilters, aCallback))
+      return false;
   }
-  return PostToSelf(CEF_FILE_DIALOG);
+  if (PostToSelf(CEF_FILE_DIALOG)) return true;
+  TInfoLock Lock(BrowserInfoLock());
+  if (Lock && FFileDialogInfo) FFileDialogInfo->SetCallback(nullptr);
+  return false;
 }
 
 bool TPopUpBrowserCEFFrm::TakeFileDialogInfo(TFileDialogRequest& aRequest) {
   TInfoLock Lock(BrowserInfoLock());
-  if (!Lock || !FFileDialogInfo || !FFileDialogInfo->Callback()) return false;
-  aRequest.Mode = FFileDialogInfo->Mode();
-  aRequest.Title = FFileDialogInfo->Title();
-  aRequest.DefaultFilePath = FFileDialogInfo->DefaultFilePath();
-  aRequest.Filter = FFileDialogInfo->DialogFilter();
-  aRequest.DialogType = static_cast<int>(FFileDialogInfo->DialogType());
-  aRequest.Callback = FFileDialogInfo->Callback();
-  FFileDialogInfo->SetCallback(nullptr);
-  return true;
+  return Lock && FFileDialogInfo && TakeCEFFileDialogRequest(*FFileDialogInfo, aRequest);
 }
 
 // --- Downloads ---------------------------------------------------------------------------------------
@@ -208,45 +188,27 @@ bool TPopUpBrowserCEFFrm::TakeFileDialogInfo(TFileDialogRequest& aRequest) {
 void TPopUpBrowserCEFFrm::StoreDownloadRequest(const QString& aURL, const QString& aSuggestedName,
                                                const TRefPtr<ICefBeforeDownloadCallback>& aCallback,
                                                quint32 aDownloadID) {
-  win::UINT Msg = 0;
+  TCEFDownloadRecord::TStored Stored = TCEFDownloadRecord::TStored::Queued;
   {
     TInfoLock Lock(BrowserInfoLock());
     if (!Lock) return;
-    if (aCallback || aDownloadID != 0) {
-      if (FBlobDownloadCallback) {
-        // One waits for its file already: this one comes after it.
-        FBlobDownloads.push_back({aURL, aSuggestedName, aCallback, aDownloadID});
-        return;
-      }
-      FBlobDownloadURL = aURL;
-      FBlobDownloadSuggestedName = aSuggestedName;
-      FBlobDownloadCallback = aCallback;
-      FBlobDownloadID = aDownloadID;
-      Msg = CEF_SAVE_DOWNLOAD;
-    } else {
-      FDownloadURL = aURL;
-      FDownloadSuggestedName = aSuggestedName;
-      Msg = CEF_DOWNLOAD_URL;
-    }
+    Stored = FDownloads.Store(aURL, aSuggestedName, aCallback, aDownloadID);
   }
-  (void)PostToSelf(Msg);
+  if (Stored != TCEFDownloadRecord::TStored::Queued)
+    (void)PostToSelf(Stored == TCEFDownloadRecord::TStored::Runtime ? CEF_SAVE_DOWNLOAD : CEF_DOWNLOAD_URL);
 }
 
 bool TPopUpBrowserCEFFrm::GetDownloadInfo(QString& aURL, QString& aSuggestedName) {
   TInfoLock Lock(BrowserInfoLock());
   if (!Lock) return false;
-  aURL = FDownloadURL;
-  aSuggestedName = FDownloadSuggestedName;
+  // The caller reads the address: an empty record is a true answer here.
+  (void)FDownloads.Plain(aURL, aSuggestedName);
   return true;
 }
 
 bool TPopUpBrowserCEFFrm::GetBlobDownloadInfo(QString& aURL, QString& aSuggestedName, quint32& aDownloadID) {
   TInfoLock Lock(BrowserInfoLock());
-  if (!Lock) return false;
-  aURL = FBlobDownloadURL;
-  aSuggestedName = FBlobDownloadSuggestedName;
-  aDownloadID = FBlobDownloadID;
-  return !aURL.isEmpty();
+  return Lock && FDownloads.Runtime(aURL, aSuggestedName, aDownloadID);
 }
 
 void TPopUpBrowserCEFFrm::ContinueBlobDownload(const QString& aFilePath) {
@@ -254,22 +216,7 @@ void TPopUpBrowserCEFFrm::ContinueBlobDownload(const QString& aFilePath) {
   {
     TInfoLock Lock(BrowserInfoLock());
     if (!Lock) return;
-    // A callback given up without an answer ends the runtime's download.
-    if (const TRefPtr<ICefBeforeDownloadCallback> Callback = std::exchange(FBlobDownloadCallback, nullptr);
-        Callback && !aFilePath.isEmpty())
-      Callback->Cont(aFilePath, false);
-    FBlobDownloadURL.clear();
-    FBlobDownloadSuggestedName.clear();
-    FBlobDownloadID = 0;
-    if (!FBlobDownloads.empty()) {
-      TBlobDownload Queued = std::move(FBlobDownloads.front());
-      FBlobDownloads.pop_front();
-      FBlobDownloadURL = Queued.URL;
-      FBlobDownloadSuggestedName = Queued.SuggestedName;
-      FBlobDownloadCallback = Queued.Callback;
-      FBlobDownloadID = Queued.ID;
-      Next = true;
-    }
+    (void)FDownloads.Continue(aFilePath, Next);
   }
   if (Next) (void)PostToSelf(CEF_SAVE_DOWNLOAD);
 }
@@ -284,16 +231,6 @@ void TPopUpBrowserCEFFrm::SaveLinkAs(const QString& aURL, const QString& aSugges
     return;
   }
   StoreDownloadRequest(aURL, aSuggestedName, nullptr, 0);
-}
-
-void TPopUpBrowserCEFFrm::ClearDownloads() {
-  FDownloadURL.clear();
-  FDownloadSuggestedName.clear();
-  FBlobDownloadURL.clear();
-  FBlobDownloadSuggestedName.clear();
-  FBlobDownloadCallback = nullptr;
-  FBlobDownloadID = 0;
-  FBlobDownloads.clear();
 }
 
 // --- Authentication ----------------------------------------------------------------------------------
@@ -332,65 +269,27 @@ void TPopUpBrowserCEFFrm::SetAuthPending(bool aValue) {
 bool TPopUpBrowserCEFFrm::StoreCertErrorInfo(int aCertError, const QString& aRequestURL,
                                              const TRefPtr<ICefSslInfo>& aSSLInfo,
                                              const TRefPtr<ICefCallback>& aCallback) {
-  if (!aSSLInfo || !aCallback) return false;
-  const TRefPtr<ICefX509Certificate> Certificate = aSSLInfo->GetX509Certificate();
-  const QByteArray Der = Certificate ? CEFBinaryValueBytes(Certificate->GetDEREncoded()) : QByteArray();
-  if (Der.isEmpty()) return false;
-  QList<QByteArray> Chain;
-  if (const std::size_t Count = Certificate->GetIssuerChainSize(); Count > 0) {
-    TCefBinaryValueArray Issuers;
-    Certificate->GetDEREncodedIssuerChain(Count, Issuers);
-    for (const TRefPtr<ICefBinaryValue>& Issuer : Issuers) Chain << CEFBinaryValueBytes(Issuer);
-  }
+  TCEFCertErrorRecord::TRead Read;
+  if (!aCallback || !TCEFCertErrorRecord::Read(aSSLInfo, Read)) return false;
   {
     TInfoLock Lock(BrowserInfoLock());
-    if (!Lock || FCertErrorInfo.CallBack) return false;
-    ClearCertErrorInfo();
-    FCertErrorInfo.URL = aRequestURL;
-    FCertErrorInfo.CertError = aCertError;
-    FCertErrorInfo.Status = static_cast<int>(aSSLInfo->GetCertStatus());
-    FCertErrorInfo.Certificate = NewStream(Der, FCertErrorStreams);
-    for (const QByteArray& Issuer : Chain) FCertErrorInfo.CertChain << NewStream(Issuer, FCertErrorStreams);
-    FCertErrorInfo.Issuer = CEFPrincipalName(Certificate->GetIssuer());
-    FCertErrorInfo.Subject = CEFPrincipalName(Certificate->GetSubject());
-    FCertErrorInfo.ValidStart = CefTimeToDateTime(Certificate->GetValidStart());
-    FCertErrorInfo.ValidExpiry = CefTimeToDateTime(Certificate->GetValidExpiry());
-    FCertErrorInfo.CallBack = KeepCallback(aCallback);
+    if (!Lock || !FCertErrors.Store(aCertError, aRequestURL, Read, aCallback)) return false;
   }
   if (PostToSelf(CEF_CERTIFICATE_ERROR)) return true;
   // Nobody would ask: the caller answers the runtime itself.
   TInfoLock Lock(BrowserInfoLock());
-  if (Lock) ClearCertErrorInfo();
+  if (Lock) FCertErrors.Clear();
   return false;
 }
 
 bool TPopUpBrowserCEFFrm::CopyCertErrorInfo(TCEFCertErrorInfo& aInfo, std::vector<std::unique_ptr<QBuffer>>& aStreams) {
   TInfoLock Lock(BrowserInfoLock());
-  if (!Lock || !FCertErrorInfo.CallBack) return false;
-  aInfo = FCertErrorInfo;
-  aInfo.CallBack.reset();
-  aInfo.Certificate = FCertErrorInfo.Certificate ? NewStream(FCertErrorInfo.Certificate->data(), aStreams) : nullptr;
-  aInfo.CertChain.clear();
-  for (const QBuffer* Issuer : FCertErrorInfo.CertChain) aInfo.CertChain << NewStream(Issuer->data(), aStreams);
-  return true;
+  return Lock && FCertErrors.Copy(aInfo, aStreams);
 }
 
 bool TPopUpBrowserCEFFrm::AnswerCertError(bool aContinue) {
   TInfoLock Lock(BrowserInfoLock());
-  if (!Lock || !FCertErrorInfo.CallBack) return false;
-  if (aContinue) {
-    FCertErrorInfo.CallBack->Cont();
-    FCertErrorAccepted = true;
-  } else {
-    FCertErrorInfo.CallBack->Cancel();
-  }
-  ClearCertErrorInfo();
-  return true;
-}
-
-void TPopUpBrowserCEFFrm::ClearCertErrorInfo() {
-  FCertErrorInfo = TCEFCertErrorInfo{};
-  FCertErrorStreams.clear();
+  return Lock && FCertErrors.Answer(aContinue);
 }
 
 int TPopUpBrowserCEFFrm::CaptureServerCertificate(const TRefPtr<ICefNavigationEntry>& aEntry) {
@@ -401,7 +300,7 @@ int TPopUpBrowserCEFFrm::CaptureServerCertificate(const TRefPtr<ICefNavigationEn
     Bytes = CEFCertificateDerBytes(Status->GetX509Certificate());
   TInfoLock Lock(BrowserInfoLock());
   if (!Lock) return 0;
-  if (Bytes.isEmpty() || FCertErrorAccepted) {
+  if (Bytes.isEmpty() || FCertErrors.Accepted()) {
     FCertificate.reset();
     return 0;
   }
@@ -436,23 +335,11 @@ bool TPopUpBrowserCEFFrm::CopyServerInfoHeaders(QStringList& aNames, QStringList
   return true;
 }
 
-QString TPopUpBrowserCEFFrm::BlockedPopUpURL() {
-  TCSGuard Guard(FBlockedPopUpURLCS.get());
-  return Guard ? FBlockedPopUpURL : QString();
-}
+QString TPopUpBrowserCEFFrm::BlockedPopUpURL() { return FBlockedPopUp.Address(); }
 
-void TPopUpBrowserCEFFrm::SetBlockedPopUpURL(const QString& aValue) {
-  TCSGuard Guard(FBlockedPopUpURLCS.get());
-  if (Guard) FBlockedPopUpURL = aValue;
-}
+void TPopUpBrowserCEFFrm::SetBlockedPopUpURL(const QString& aValue) { FBlockedPopUp.SetAddress(aValue); }
 
-bool TPopUpBrowserCEFFrm::CheckBlockedPopUpURL(const QString& aURL) {
-  TCSGuard Guard(FBlockedPopUpURLCS.get());
-  if (!Guard) return false;
-  const bool Same = !FBlockedPopUpURL.isEmpty() && FBlockedPopUpURL == aURL;
-  FBlockedPopUpURL.clear();
-  return Same;
-}
+bool TPopUpBrowserCEFFrm::CheckBlockedPopUpURL(const QString& aURL) { return FBlockedPopUp.CheckAndForget(aURL); }
 
 // --- Requests ----------------------------------------------------------------------------------------
 
@@ -471,21 +358,9 @@ bool TPopUpBrowserCEFFrm::RequestCEFPopupParams(const QString& aTargetURL, const
                                                 ICefBrowserSettingsLink& aSettings) {
   auto* Module = dynamic_cast<ICEFPanelModule*>(MainDataModule());
   if (Module == nullptr) return false;
-  TCefPopupFeaturesLink Features;
-  Features.X = aFeatures.x;
-  Features.XSet = aFeatures.xSet != 0;
-  Features.Y = aFeatures.y;
-  Features.YSet = aFeatures.ySet != 0;
-  Features.Width = aFeatures.width;
-  Features.WidthSet = aFeatures.widthSet != 0;
-  Features.Height = aFeatures.height;
-  Features.HeightSet = aFeatures.heightSet != 0;
-  Features.MenuBarVisible = aFeatures.menuBarVisible != 0;
-  Features.StatusBarVisible = aFeatures.statusBarVisible != 0;
-  Features.ToolBarVisible = aFeatures.toolBarVisible != 0;
-  Features.ScrollbarsVisible = aFeatures.scrollbarsVisible != 0;
-  return Module->RequestCEFPopupParams(aTargetURL, aTargetFrameName, static_cast<int>(aTargetDisposition), Features,
-                                       aWindowInfo, aClient, aSettings, PrivateMode());
+  return Module->RequestCEFPopupParams(aTargetURL, aTargetFrameName, static_cast<int>(aTargetDisposition),
+                                       PopupFeaturesLink(aFeatures), aWindowInfo, aClient, aSettings,
+                                       PrivateMode());
 }
 
 bool TPopUpBrowserCEFFrm::ShowDictionarySelector() { return PostToMainDataModule(kShowDictSelectorMsg, 0, 0); }
@@ -514,15 +389,15 @@ void TPopUpBrowserCEFFrm::ResetPageState(const QString& aURI) {
   SetBlockedPopUpURL(QString());
   FSavingHTML = false;
   SetShowLock(false);
-  ClearDownloads();
+  FDownloads.Clear();
   FAuthURL.clear();
   FAuthHost.clear();
   FAuthRealm.clear();
   FAuthUsername.clear();
   FAuthPassword.clear();
   FAuthPending = false;
-  ClearCertErrorInfo();
-  FCertErrorAccepted = false;
+  FCertErrors.Clear();
+  FCertErrors.ForgetAccepted();
   FCertificate.reset();
   if (FCertSelectionInfo) FCertSelectionInfo->Clear();
 }
@@ -576,24 +451,13 @@ void TPopUpBrowserCEFFrm::AcceptNavigationURI(const QString& aURL) {
 
 // --- Text helpers ------------------------------------------------------------------------------------
 
-bool TPopUpBrowserCEFFrm::IsLinkText(const QString& aText) {
-  return !aText.isEmpty() && (IsCompleteAddress(aText) || LooksLikeHostName(aText));
-}
+bool TPopUpBrowserCEFFrm::IsLinkText(const QString& aText) { return LooksLikeAddress(aText); }
 
-bool TPopUpBrowserCEFFrm::LooksLikeHostName(const QString& aText) {
-  if (aText.isEmpty() || aText.contains(u' ')) return false;
-  const qsizetype Dot = aText.indexOf(u'.');
-  return Dot > 0 && Dot < aText.size() - 1 && !aText.endsWith(u'.');
-}
+bool TPopUpBrowserCEFFrm::LooksLikeHostName(const QString& aText) { return LooksLikeHost(aText); }
 
-bool TPopUpBrowserCEFFrm::IsEmailText(const QString& aText) {
-  return !aText.isEmpty() && (IsMailtoAddress(aText) || IsValidEmailAddress(aText));
-}
+bool TPopUpBrowserCEFFrm::IsEmailText(const QString& aText) { return LooksLikeEmail(aText); }
 
-QString TPopUpBrowserCEFFrm::ToMailtoURI(const QString& aText) {
-  const QString Trimmed = aText.trimmed();
-  return Trimmed.isEmpty() ? Trimmed : MailtoAddressOf(Trimmed);
-}
+QString TPopUpBrowserCEFFrm::ToMailtoURI(const QString& aText) { return MakeMailtoURI(aText); }
 
 QString TPopUpBrowserCEFFrm::GetDecodedHost(const QString& aURL) {
   return QUrl(aURL.trimmed()).host(QUrl::FullyDecoded);

@@ -19,9 +19,9 @@
 #include "ui/pages/uPageTypes.h"
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uCEFPageHelpers.h"
+#include "web/chromium/uCEFScriptDialogQuestion.h"
 #include "web/chromium/uPopUpBrowserCEFFrm.h"
 #include "web/common/uCertErrorFrm.h"
-#include "web/common/uCustomInputQueryFrm.h"
 #include "web/common/uOutsideLaunch.h"
 
 namespace {
@@ -142,41 +142,19 @@ void TPopUpBrowserCEFFrm::JSDialogMsg() {
   QString Origin, Message, Prompt;
   TCefJsDialogType Type{};
   if (!GetJSDialogInfo(Origin, Type, Message, Prompt)) return;
-  switch (Type) {
-    case TCefJsDialogType::Confirm:
-      AnswerJSDialog(ShowQuestionMsg(Tr(kCEFSlotJSMessage), CEFJSDialogText(Origin, Message)), Prompt);
-      break;
-    case TCefJsDialogType::Prompt: {
-      QString Answer = Prompt;
-      const bool Confirmed =
-          ShowInputQuery(Tr(kCEFSlotJSMessage), Tr(kCEFSlotOrigin), CEFCutOrigin(Origin), Message, Answer);
-      AnswerJSDialog(Confirmed, Answer);
-      break;
-    }
-    default:
-      ShowWarningMsg(Tr(kCEFSlotJSMessage), CEFJSDialogText(Origin, Message));
-      AnswerJSDialog(true, Prompt);
-      break;
-  }
+  const TCEFDialogBoxes Boxes{[this](const QString& aCaption, const QString& aText) {
+                                return ShowQuestionMsg(aCaption, aText);
+                              },
+                              [this](const QString& aCaption, const QString& aText) { ShowWarningMsg(aCaption, aText); },
+                              this};
+  const TCEFScriptDialogAnswer Answer = AskCEFScriptDialog(Type, Origin, Message, Prompt, Boxes);
+  AnswerJSDialog(Answer.Success, Answer.Input);
 }
 
 void TPopUpBrowserCEFFrm::BeforeUnloadDialogMsg() {
   QString Message;
   if (!GetBeforeUnloadInfo(Message)) return;
   AnswerBeforeUnloadDialog(ShowQuestionMsg(Tr(kCEFSlotLeavePage), Message));
-}
-
-bool TPopUpBrowserCEFFrm::ShowInputQuery(const QString& aCaption, const QString& aTitle, const QString& aSubTitle,
-                                         const QString& aQuestion, QString& aAnswer) {
-  TCustomInputQueryFrmViewer Query;
-  Query.Caption = aCaption;
-  Query.Title = aTitle;
-  Query.SubTitle = aSubTitle;
-  Query.Question = aQuestion;
-  Query.Answer = aAnswer;
-  if (!Query.Execute(this)) return false;
-  aAnswer = Query.Answer;
-  return true;
 }
 
 void TPopUpBrowserCEFFrm::CertificateErrorMsg() {

@@ -1,10 +1,6 @@
-// The Chromium popup window's developer-tools panel (its button row, the
-// tools' window, its place beside the page with the window's own splitter) and
-// its find bar, docked above or below the browser container.
-#include <algorithm>
-#include <initializer_list>
-#include <exception>
-
+// The Chromium popup window's developer-tools panel and find bar (both built
+// and laid out by the classes the tab shares) wired to the window: its own
+// splitter, the tools' layouts, the find bar's setting and the runtime's find.
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/component/ui/uCEFLinkedWindowParent.h"
 #include "chromium/component/ui/uCEFWindowParent.h"
@@ -18,66 +14,26 @@
 #include "ui/controls/uGripSplitter.h"
 #include "ui/controls/uPanelBuilders.h"
 #include "ui/controls/uPanelEx.h"
+#include "web/chromium/uCEFDevToolsPanel.h"
+#include "web/chromium/uCEFDialogRecords.h"
+#include "web/chromium/uCEFFindBar.h"
 #include "web/chromium/uPopUpBrowserCEFFrm.h"
 
 namespace {
 
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEscape = 27;
-
-constexpr int kDevButtonPanelHeight = 28;
-constexpr int kDevButtonTop = 3;
-constexpr int kDevButtonLeft = 3;
-constexpr int kDevButtonStep = 26;
-constexpr int kDevButtonWidth = 23;
-constexpr int kDevButtonHeight = 22;
-constexpr int kDevCloseTag = 100;
 constexpr int kSplitterSize = 5;
 constexpr std::uint8_t kSplitterDots = 5;
-constexpr int kSearchBarHeight = 28;
-constexpr int kSearchGap = 6;
-constexpr int kSearchButtonTop = 3;
-constexpr int kSearchButtonWidth = 23;
-constexpr int kSearchButtonHeight = 22;
-
-struct TButtonHint {
-  int Tag;
-  int Slot;
-};
-constexpr TButtonHint kDevButtonHints[] = {{0, 1481}, {1, 1482}, {2, 1483}, {3, 1454},
-                                           {4, 1486}, {5, 1487}, {6, 1485}, {kDevCloseTag, 1484}};
 
 }  // namespace
 
 // --- Developer tools ---------------------------------------------------------------------------------
 
 void TPopUpBrowserCEFFrm::CreateDevToolsPanel() {
-  if (FDevPanel != nullptr) return;
-  FDevPanel = MakePanelEx(*this, this, alBottom, clBtnFace);
-  FDevPanel->SetEraseBkg(false);
-  FDevButtonPanel = Make<TPanel>(*this, FDevPanel);
-  FDevButtonPanel->SetAlign(alTop);
-  FDevButtonPanel->SetShowCaption(false);
-  FDevButtonPanel->SetParentColor(true);
-  FDevButtonPanel->SetTabStop(false);
-  FDevButtonPanel->SetHeight(ScaleToScreen(kDevButtonPanelHeight));
-  FDevButtonPanel->OnResize = [this](TObject*) { DevButtonPanelResize(); };
-  const auto Layout = [this](TObject* aSender) { LayoutBtnClick(aSender); };
-  FLayoutLeftBtn = CreateDevToolsButton(0, 1481, Layout);
-  FLayoutRightBtn = CreateDevToolsButton(1, 1482, Layout);
-  FLayoutBottomBtn = CreateDevToolsButton(2, 1483, Layout);
-  (void)CreateDevToolsButton(3, 1454, [this](TObject*) { ShowServerInfo(); });
-  (void)CreateDevToolsButton(4, 1486, [this](TObject*) { (void)RequestNewTab_Whois(DocumentHost()); });
-  (void)CreateDevToolsButton(5, 1487, [this](TObject*) { (void)RequestNewTab_DNS(DocumentHost()); });
-  (void)CreateDevToolsButton(6, 1485, [this](TObject*) { (void)PingDomain(DocumentHost()); });
-  FCloseBtn = CreateDevToolsButton(kDevCloseTag, 1484, [this](TObject*) { HideDevTools(); });
-  DevButtonPanelResize();
-
-  FDevTools = Make<TCEFWindowParent>(*this, FDevPanel);
-  FDevTools->SetName(QStringLiteral("DevTools") + QString::number(WebBrowserID()));
-  FDevTools->SetAlign(alClient);
-  FDevTools->SetTabStop(true);
-  FDevTools->SetTabOrder(0);
+  if (FDevToolsPanel.Built()) return;
+  FDevToolsPanel.Build(*this, *this, [this](int aSize) { return ScaleToScreen(aSize); },
+                       CEFDevToolsActions(*this, [this](TObject* aSender) { LayoutBtnClick(aSender); },
+                                          [this](TObject*) { (void)PingDomain(DocumentHost()); }),
+                       WebBrowserID());
 
   FGripSplitter = Make<TGripSplitter>(*this, this);
   FGripSplitter->SetBkgColor(clBtnFace);
@@ -86,41 +42,14 @@ void TPopUpBrowserCEFFrm::CreateDevToolsPanel() {
   FGripSplitter->SetDots(kSplitterDots);
   FGripSplitter->SetHeight(ScaleToScreen(kSplitterSize));
   FGripSplitter->SetAlign(alBottom);
-  FDevPanel->SetVisible(false);
   FGripSplitter->SetVisible(false);
 }
 
-TSpeedButton* TPopUpBrowserCEFFrm::CreateDevToolsButton(int aTag, int aHintSlot,
-                                                        std::function<void(TObject*)> aOnClick) {
-  auto* Button = Make<TSpeedButton>(*this, FDevButtonPanel);
-  const int Position = aTag == kDevCloseTag ? 0 : aTag;
-  Button->SetBounds(ScaleToScreen(kDevButtonLeft + Position * kDevButtonStep), ScaleToScreen(kDevButtonTop),
-                    ScaleToScreen(kDevButtonWidth), ScaleToScreen(kDevButtonHeight));
-  Button->SetFlat(true);
-  Button->SetHint(Tr(aHintSlot));
-  Button->SetShowHint(true);
-  Button->SetTag(aTag);
-  Button->OnClick = std::move(aOnClick);
-  return Button;
-}
-
-TSpeedButton* TPopUpBrowserCEFFrm::LayoutButton(int aLayout) const {
-  switch (aLayout) {
-    case 0: return FLayoutLeftBtn;
-    case 1: return FLayoutRightBtn;
-    case 2: return FLayoutBottomBtn;
-    default: return nullptr;
-  }
-}
+TSpeedButton* TPopUpBrowserCEFFrm::LayoutButton(int aLayout) const { return FDevToolsPanel.LayoutButton(aLayout); }
 
 void TPopUpBrowserCEFFrm::LayoutBtnClick(TObject* aSender) {
   if (const auto* Button = dynamic_cast<const TSpeedButton*>(aSender))
     SetDevToolsLayout(static_cast<int>(Button->Tag()));
-}
-
-void TPopUpBrowserCEFFrm::DevButtonPanelResize() {
-  if (FCloseBtn == nullptr || FDevButtonPanel == nullptr) return;
-  FCloseBtn->SetLeft(FDevButtonPanel->Width() - ScaleToScreen(kDevButtonLeft) - FCloseBtn->Width());
 }
 
 void TPopUpBrowserCEFFrm::SetDevToolsLayout(int aValue) {
@@ -132,58 +61,21 @@ void TPopUpBrowserCEFFrm::SetDevToolsLayout(int aValue) {
 }
 
 void TPopUpBrowserCEFFrm::UpdateDevToolsLayout() {
-  if (FDevPanel == nullptr || FGripSplitter == nullptr) return;
-  FDevPanel->SetVisible(false);
-  FGripSplitter->SetVisible(false);
-  const int Size = ScaleToScreen(kSplitterSize);
-  switch (FDevToolsLayout) {
-    case 0:
-    case 1: {
-      const bool Left = FDevToolsLayout == 0;
-      FGripSplitter->SetControl(FDevPanel);
-      FDevPanel->SetAlign(alNone);
-      FGripSplitter->SetAlign(alNone);
-      FDevPanel->SetWidth(Width() / 3);
-      FDevPanel->SetAlign(Left ? alLeft : alRight);
-      FDevPanel->SetVisible(true);
-      FGripSplitter->SetDirection(sdVertical);
-      FGripSplitter->SetWidth(Size);
-      FGripSplitter->SetLeft(Left ? FDevPanel->Width() + 1 : FDevPanel->Left() - Size);
-      FGripSplitter->SetAlign(Left ? alLeft : alRight);
-      FGripSplitter->SetVisible(true);
-      break;
-    }
-    case 2:
-      FGripSplitter->SetControl(FDevPanel);
-      FDevPanel->SetAlign(alNone);
-      FGripSplitter->SetAlign(alNone);
-      FDevPanel->SetHeight(Height() / 2);
-      FDevPanel->SetAlign(alBottom);
-      FDevPanel->SetVisible(true);
-      FGripSplitter->SetDirection(sdHorizontal);
-      FGripSplitter->SetHeight(Size);
-      FGripSplitter->SetTop(FDevPanel->Top() - Size);
-      FGripSplitter->SetAlign(alBottom);
-      FGripSplitter->SetVisible(true);
-      break;
-    default:
-      FGripSplitter->SetControl(nullptr);
-      break;
-  }
+  if (FGripSplitter != nullptr) FDevToolsPanel.Place(FDevToolsLayout, *FGripSplitter, Width(), Height());
 }
 
-bool TPopUpBrowserCEFFrm::DevToolsVisible() const { return FDevPanel != nullptr && FDevPanel->Visible(); }
+bool TPopUpBrowserCEFFrm::DevToolsVisible() const { return FDevToolsPanel.Visible(); }
 
 void TPopUpBrowserCEFFrm::ShowDevTools(const TPoint& aPoint) {
   if (FGripSplitter == nullptr || !HasValidMainFrame()) return;
   SetDevToolsLayout(FLastDevToolsLayout);
-  FWebBrowser->ShowDevTools(aPoint, FDevTools);
+  FWebBrowser->ShowDevTools(aPoint, FDevToolsPanel.Window());
 }
 
 void TPopUpBrowserCEFFrm::HideDevTools() {
-  if (FWebBrowser == nullptr || FDevTools == nullptr) return;
+  if (FWebBrowser == nullptr || FDevToolsPanel.Window() == nullptr) return;
   SetDevToolsLayout(kPopupDevToolsHidden);
-  FWebBrowser->CloseDevTools(FDevTools);
+  FWebBrowser->CloseDevTools(FDevToolsPanel.Window());
 }
 
 bool TPopUpBrowserCEFFrm::SwitchDevTools() {
@@ -197,72 +89,21 @@ bool TPopUpBrowserCEFFrm::SwitchDevTools() {
 // --- The find bar ------------------------------------------------------------------------------------
 
 void TPopUpBrowserCEFFrm::CreateSearchPanel() {
-  if (FSearchPnl != nullptr) return;
-  FSearchPnl = Make<TPanel>(*this, this);
-  FSearchPnl->OnResize = [this](TObject*) { SearchPnlResize(); };
-  FSearchPnl->SetAlign(alBottom);
-  FSearchPnl->SetShowCaption(false);
-  FSearchPnl->SetParentColor(true);
-  FSearchPnl->SetTabStop(false);
-  FSearchPnl->SetTabOrder(1);
-  FSearchPnl->SetHeight(0);
-  FSearchPnl->SetVisible(false);
-  FSearchLbl = Make<TLabel>(*this, FSearchPnl);
-  FSearchLbl->SetAutoSize(true);
-  FSearchLbl->SetLeft(ScaleToScreen(kSearchGap));
-  FSearchLbl->SetTop(ScaleToScreen(kSearchGap));
-  const auto Button = [this](std::function<void(TObject*)> aOnClick) {
-    auto* Made = Make<TSpeedButton>(*this, FSearchPnl);
-    Made->SetBounds(0, ScaleToScreen(kSearchButtonTop), ScaleToScreen(kSearchButtonWidth),
-                    ScaleToScreen(kSearchButtonHeight));
-    Made->SetFlat(true);
-    Made->SetShowHint(true);
-    Made->OnClick = std::move(aOnClick);
-    return Made;
-  };
-  FSearchCloseBtn = Button([this](TObject*) { CloseSearchBar(); });
-  FSearchLayoutTopBtn = Button([this](TObject*) { SetSearchBarLayout(0); });
-  FSearchLayoutBottomBtn = Button([this](TObject*) { SetSearchBarLayout(1); });
-  FFindNextBtn = Button([this](TObject*) { FindNext(true); });
-  FFindPrevBtn = Button([this](TObject*) { FindPrevious(true); });
-  FSearchInfoLbl = Make<TLabel>(*this, FSearchPnl);
-  FSearchInfoLbl->SetAutoSize(false);
-  FSearchInfoLbl->SetAlignment(taCenter);
-  FSearchInfoLbl->SetLayout(tlCenter);
-  FSearchInfoLbl->SetBounds(0, ScaleToScreen(kSearchButtonTop), ScaleToScreen(kSearchGap + 2 * kSearchButtonWidth),
-                            ScaleToScreen(kSearchButtonHeight));
-  FSearchCb = Make<TComboBox>(*this, FSearchPnl);
-  FSearchCb->SetStyle(csDropDown);
-  FSearchCb->SetTabStop(true);
-  FSearchCb->SetTabOrder(0);
-  FSearchCb->SetBounds(ScaleToScreen(kSearchGap * 8), ScaleToScreen(kSearchButtonTop), ScaleToScreen(200),
-                       ScaleToScreen(kSearchButtonHeight));
-  FSearchCb->OnChange = [this](TObject*) { FindNext(false); };
-  FSearchCb->OnKeyUp = [this](TObject*, int& aKey, TShiftState) {
-    if (aKey == kKeyEscape) CloseSearchBar();
-  };
-  FSearchCb->OnKeyPress = [this](TObject*, QChar& aKey) {
-    // Enter keeps the text for later; neither key reaches the box.
-    if (aKey == QChar(kKeyEnter)) AddSearchToHistory();
-    if (aKey == QChar(kKeyEnter) || aKey == QChar(kKeyEscape)) aKey = QChar();
-  };
+  if (FFindBar.Panel() != nullptr) return;
+  TCEFFindBar::TActions Actions;
+  Actions.Close = [this](TObject*) { CloseSearchBar(); };
+  Actions.LayoutTop = [this](TObject*) { SetSearchBarLayout(0); };
+  Actions.LayoutBottom = [this](TObject*) { SetSearchBarLayout(1); };
+  Actions.Next = [this](TObject*) { FindNext(true); };
+  Actions.Previous = [this](TObject*) { FindPrevious(true); };
+  Actions.Changed = [this](TObject*) { FindNext(false); };
+  FFindBar.Build(*this, *this, [this](int aSize) { return ScaleToScreen(aSize); }, std::move(Actions),
+                 SearchBarAtTop());
 }
 
-void TPopUpBrowserCEFFrm::SearchPnlResize() {
-  if (FSearchCloseBtn == nullptr || FSearchPnl == nullptr || FFindNextBtn == nullptr || FFindPrevBtn == nullptr ||
-      FSearchLayoutTopBtn == nullptr || FSearchLayoutBottomBtn == nullptr || FSearchInfoLbl == nullptr ||
-      FSearchCb == nullptr)
-    return;
-  // Right to left from the close button, each control a gap left of the one before.
-  const int Gap = ScaleToScreen(kSearchGap);
-  FSearchCloseBtn->SetLeft(FSearchPnl->Width() - ScaleToScreen(kDevButtonLeft) - FSearchCloseBtn->Width());
-  TWinControl* Previous = FSearchCloseBtn;
-  for (TWinControl* Control : std::initializer_list<TWinControl*>{FSearchLayoutTopBtn, FSearchLayoutBottomBtn, FFindNextBtn,
-                                                           FFindPrevBtn, FSearchInfoLbl}) {
-    Control->SetLeft(Previous->Left() - Gap - Control->Width());
-    Previous = Control;
-  }
-  FSearchCb->SetWidth(std::max(0, FSearchInfoLbl->Left() - Gap - FSearchCb->Left()));
+bool TPopUpBrowserCEFFrm::SearchBarAtTop() const {
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  return Settings != nullptr && Settings->CEFWBSearchBarLayout() == 0;
 }
 
 void TPopUpBrowserCEFFrm::SetSearchBarLayout(int aLayout) {
@@ -271,51 +112,19 @@ void TPopUpBrowserCEFFrm::SetSearchBarLayout(int aLayout) {
 }
 
 void TPopUpBrowserCEFFrm::ShowSearchPanel() {
-  if (FSearchPnl == nullptr || FSearchCb == nullptr || FWebBrowserContainer == nullptr) return;
-  const int BarHeight = ScaleToScreen(kSearchBarHeight);
-  const bool Shown = FSearchPnl->Visible();
+  if (FWebBrowserContainer == nullptr) return;
   const TRect Browser = FWebBrowserContainer->BoundsRect();
-  TRect Area = Browser;
-  if (Shown) {
-    const TRect Bar = FSearchPnl->BoundsRect();
-    Area.Top = std::min(Area.Top, Bar.Top);
-    Area.Bottom = std::max(Area.Bottom, Bar.Bottom);
-  }
-  const int Left = Browser.Left;
-  const int BandWidth = Browser.Right - Browser.Left;
-  TDMSettings* Settings = ManagerSettings(DownloadManager());
-  const bool AtTop = Settings != nullptr && Settings->CEFWBSearchBarLayout() == 0;
-  const TAlign Wanted = AtTop ? alTop : alBottom;
-  // The bar in its place already: nothing moves.
-  if (Shown && FSearchPnl->Align() == Wanted) return;
-  const int BrowserHeight = std::max(0, Area.Bottom - Area.Top - BarHeight);
-  FSearchPnl->SetAlign(alNone);
-  FWebBrowserContainer->SetAlign(alNone);
-  if (AtTop) {
-    FSearchPnl->SetBounds(Left, Area.Top, BandWidth, BarHeight);
-    FWebBrowserContainer->SetBounds(Left, Area.Top + BarHeight, BandWidth, BrowserHeight);
-  } else {
-    FSearchPnl->SetBounds(Left, Area.Bottom - BarHeight, BandWidth, BarHeight);
-    FWebBrowserContainer->SetBounds(Left, Area.Top, BandWidth, BrowserHeight);
-  }
-  FSearchPnl->SetAlign(Wanted);
-  FSearchPnl->SetVisible(true);
-  FSearchPnl->SetEnabled(true);
-  FWebBrowserContainer->SetAlign(alClient);
+  FFindBar.Dock(*FWebBrowserContainer, SearchBarAtTop(), Browser.Left, Browser.Right - Browser.Left);
 }
 
-bool TPopUpBrowserCEFFrm::SearchPnlVisible() const { return FSearchPnl != nullptr && FSearchPnl->Visible(); }
+bool TPopUpBrowserCEFFrm::SearchPnlVisible() const { return FFindBar.Visible(); }
 
-void TPopUpBrowserCEFFrm::HideSearchPanel() {
-  if (FSearchPnl == nullptr) return;
-  FSearchPnl->SetHeight(0);
-  FSearchPnl->SetVisible(false);
-}
+void TPopUpBrowserCEFFrm::HideSearchPanel() { FFindBar.Hide(); }
 
 void TPopUpBrowserCEFFrm::ShowSearchBar(bool aAddToHistory) {
   ShowSearchPanel();
-  if (FSearchCb != nullptr && FSearchCb->Visible()) FSearchCb->SetFocus();
-  if (FSearchInfoLbl != nullptr) FSearchInfoLbl->SetCaption(QString());
+  if (TComboBox* Box = FFindBar.Box(); Box != nullptr && Box->Visible()) Box->SetFocus();
+  if (TLabel* Info = FFindBar.InfoLabel()) Info->SetCaption(QString());
   FindNext(aAddToHistory);
 }
 
@@ -327,7 +136,7 @@ void TPopUpBrowserCEFFrm::CloseSearchBar() {
 
 void TPopUpBrowserCEFFrm::FindNext(bool aAddToHistory) {
   if (aAddToHistory) AddSearchToHistory();
-  const QString Text = FSearchCb != nullptr ? FSearchCb->Text() : FLastSearch;
+  const QString Text = FFindBar.Box() != nullptr ? FFindBar.Box()->Text() : FLastSearch;
   const bool NewSearch = Text != FLastSearch;
   if (NewSearch) FLastSearch = Text;
   FindText(NewSearch, true);
@@ -335,7 +144,7 @@ void TPopUpBrowserCEFFrm::FindNext(bool aAddToHistory) {
 
 void TPopUpBrowserCEFFrm::FindPrevious(bool aAddToHistory) {
   if (aAddToHistory) AddSearchToHistory();
-  const QString Text = FSearchCb != nullptr ? FSearchCb->Text() : FLastSearch;
+  const QString Text = FFindBar.Box() != nullptr ? FFindBar.Box()->Text() : FLastSearch;
   const bool NewSearch = Text != FLastSearch;
   if (NewSearch) FLastSearch = Text;
   FindText(NewSearch, false);
@@ -357,44 +166,14 @@ void TPopUpBrowserCEFFrm::StopFinding() {
   FShowingSearchResults = false;
 }
 
-void TPopUpBrowserCEFFrm::AddSearchToHistory() {
-  if (FSearchCb == nullptr) return;
-  const QString Text = FSearchCb->Text().trimmed();
-  if (Text.isEmpty() || FSearchCb->Items().contains(Text)) return;
-  (void)FSearchCb->AddItem(Text);
-}
+void TPopUpBrowserCEFFrm::AddSearchToHistory() { FFindBar.AddToHistory(); }
 
-void TPopUpBrowserCEFFrm::ShowFindResult(const TCefFindResult& aResult) {
-  if (FSearchInfoLbl == nullptr) return;
-  FSearchInfoLbl->SetCaption(QStringLiteral("%1 / %2").arg(aResult.activeMatchOrdinal).arg(aResult.count));
-}
+void TPopUpBrowserCEFFrm::ShowFindResult(const TCefFindResult& aResult) { FFindBar.ShowResult(aResult); }
 
 // --- Texts -------------------------------------------------------------------------------------------
 
 void TPopUpBrowserCEFFrm::TranslateControls() {
-  if (FDevButtonPanel != nullptr) {
-    for (int I = 0; I < FDevButtonPanel->ControlCount(); ++I) {
-      auto* Button = dynamic_cast<TSpeedButton*>(FDevButtonPanel->Controls(I));
-      if (Button == nullptr) continue;
-      for (const TButtonHint& Hint : kDevButtonHints)
-        if (Hint.Tag == Button->Tag()) Button->SetHint(Tr(Hint.Slot));
-    }
-  }
-  if (FSearchLbl != nullptr) FSearchLbl->SetCaption(Tr(91));
-  const auto Hint = [](TSpeedButton* aButton, int aSlot) {
-    if (aButton != nullptr) aButton->SetHint(Tr(aSlot));
-  };
-  Hint(FSearchCloseBtn, 1484);
-  Hint(FSearchLayoutTopBtn, 1883);
-  Hint(FSearchLayoutBottomBtn, 1483);
-  Hint(FFindNextBtn, 1571);
-  Hint(FFindPrevBtn, 1572);
-  if (FFileDialogInfo) {
-    FFileDialogInfo->DefaultAudioFileDesc = Tr(1757);
-    FFileDialogInfo->DefaultVideoFileDesc = Tr(1758);
-    FFileDialogInfo->DefaultTextFileDesc = Tr(1759);
-    FFileDialogInfo->DefaultImageFileDesc = Tr(1760);
-    FFileDialogInfo->DefaultAllFileDesc = Tr(580);
-    FFileDialogInfo->DefaultUnknownFileDesc = Tr(2018);
-  }
+  FDevToolsPanel.Translate();
+  FFindBar.Translate();
+  if (FFileDialogInfo) TranslateCEFFileDialogTexts(*FFileDialogInfo);
 }

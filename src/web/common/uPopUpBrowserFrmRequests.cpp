@@ -169,7 +169,11 @@ bool TPopUpBrowserFrm::PostToMainDataModule(win::UINT aMsg, win::WPARAM aWParam,
 }
 
 bool TPopUpBrowserFrm::NotifyPopupDestroyed() {
-  return AskModule(PopupModule(), false, [](IPopupModule& M) { return M.SendPopupDestroyed(); });
+  return AskModule(PopupModule(), false, [this](IPopupModule& M) {
+    // Off the module's list first: nothing may find this window there once it is gone.
+    M.ForgetPopup(*this);
+    return M.SendPopupDestroyed();
+  });
 }
 
 bool TPopUpBrowserFrm::RequestDestroyForm() {

@@ -14,6 +14,7 @@
 
 class IWebBrowserDispatchLink;
 class IWV2NewWindowArgsLink;
+class TCustomForm;
 class TGestureManager;
 struct TPopUpInfo;
 
@@ -30,6 +31,10 @@ class IPopupModule {
   virtual quint32 AllowedURI(const QString& aURI) = 0;
   virtual bool AddAllowedURI(const QString& aURI) = 0;
   virtual bool SendPopupDestroyed() = 0;
+  // A popup being freed by its owner rather than through SendDestroyForm (the
+  // application freeing its windows at the end) leaves the module's list here;
+  // a module without a list has nothing to forget.
+  virtual void ForgetPopup(const TCustomForm& aForm) { (void)aForm; }
   virtual bool SendDestroyForm(int aFormID) = 0;
 
   virtual bool SendOpenNewTab(int aType, bool aClosePresentTab) = 0;

@@ -9,7 +9,7 @@
 #include "ui/pages/uBrowserTabPage.h"
 #include "web/webview2/uHTTPWV2Panel.h"
 #include "web/webview2/uHTTPWV2PanelLog.h"
-#include "web/webview2/uWV2SelectionTexts.h"
+#include "web/common/uSelectionTexts.h"
 #include "webview2/uWVBrowser.h"
 #include "webview2/uWVCoreWebView2Args.h"
 #include "webview2/uWVCoreWebView2ContextMenuItem.h"

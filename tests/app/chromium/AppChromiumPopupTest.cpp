@@ -2,7 +2,8 @@
 // the spare it keeps is the program's Chromium popup window, hidden; the About
 // box's runtime version page opens in a popup of its own that creates its
 // browser itself and goes once closed; the spare holds up nothing of the
-// module's close.
+// module's close, and once it goes with the application's windows no form is
+// left on the module's list.
 #include "AppChromiumFixture.h"
 #include "app/uMainDataModule.h"
 #include "platform/vcl/Forms.h"
@@ -22,6 +23,14 @@ std::vector<ICEFPopupBrowserForm*> Popups(TMainDataModule& aModule) {
     return false;
   });
   return Found;
+}
+
+// Counts the entries without touching them: a freed window left listed is
+// exactly what is looked for.
+int ListedForms(const TMainDataModule& aModule) {
+  int Count = 0;
+  (void)aModule.Forms().FirstAnswering([&](TCustomForm&) { return ++Count, false; });
+  return Count;
 }
 
 TEST_F(AppChromiumPopup, TheVersionPageOpensInAPopupThatGoesWhenClosed) {
@@ -53,6 +62,13 @@ TEST_F(AppChromiumPopup, TheVersionPageOpensInAPopupThatGoesWhenClosed) {
   // Only the unshown spare is left, and it holds up nothing of the module's close.
   EXPECT_FALSE(Module.CloseQuery(false));
   EXPECT_TRUE(PumpUntil([&] { return MainForm->Closes() == 1; }, kWatchdogMs + 4000));
+
+  // The application then frees its windows, the spare among them, before the module.
+  ASSERT_TRUE(MainForm->FreeComponent(SpareForm));
+  for (TTabbedForm* Tabbed : TabbedForms(Module)) ASSERT_TRUE(MainForm->FreeComponent(Tabbed));
+  Pump(100);
+  EXPECT_EQ(ListedForms(Module), 0) << "no form is left once all popups have gone";
+  EXPECT_EQ(Module.CEFPopUpForm(), nullptr);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "web/chromium/panel/RecordingCEFTabBody.h"
 #include "web/webview2/HTTPWV2PanelFixture.h"
 #include "web/webview2/RecordingWV2Panel.h"
-#include "web/webview2/uWV2SelectionTexts.h"
 #include "webview2/uWVBrowser.h"
 #include "webview2/uWVCoreWebView2Args.h"
 #include "webview2/uWVCoreWebView2ContextMenuItem.h"
@@ -88,36 +87,6 @@ class HTTPWV2PanelContextMenu : public HTTPWV2PanelFixture {
     return {};
   }
 };
-
-// The scheme table the parse of an address needs comes with the service object.
-TEST_F(HTTPWV2PanelContextMenu, TheSelectedTextReadsAsAHostAnAddressOrAnEmailAddress) {
-  struct TCase {
-    const char* Text;
-    bool Host, Address, Email;
-  };
-  const TCase Cases[] = {
-      {"a.b", true, true, false},
-      {".ab", false, false, false},
-      {"ab.", false, false, false},
-      {"a b.c", false, false, false},
-      {"ab", false, false, false},
-      {"https://example.test/x", true, true, false},
-      {"mailto:x@y.z", true, true, true},
-      {"x@y.z", true, true, true},
-      {"@y.z", true, true, false},
-      {"x@yz", false, false, false},
-      {"", false, false, false},
-  };
-  for (const TCase& Case : Cases) {
-    const QString Text = QString::fromUtf8(Case.Text);
-    EXPECT_EQ(LooksLikeHost(Text), Case.Host) << Case.Text;
-    EXPECT_EQ(LooksLikeAddress(Text), Case.Address) << Case.Text;
-    EXPECT_EQ(LooksLikeEmail(Text), Case.Email) << Case.Text;
-  }
-  EXPECT_EQ(MakeMailtoURI(QStringLiteral("  x@y.z ")), QStringLiteral("mailto:x@y.z"));
-  EXPECT_EQ(MakeMailtoURI(QStringLiteral("mailto:x@y.z")), QStringLiteral("mailto:x@y.z"));
-  EXPECT_EQ(MakeMailtoURI(QStringLiteral("   ")), QString());
-}
 
 TEST_F(HTTPWV2PanelContextMenu, TheSelectionOffersMailGoToOrSearchAndEachRunsInItsTab) {
   THTTPWV2Panel& Tab = Showing(QJsonArray{

@@ -106,8 +106,6 @@ TEST(HTTPCEFPanelMenuChoice, ASelectionOffersMailAnAddressOrASearch) {
   };
   for (const TCase& c : cases)
     EXPECT_EQ(SelectionMenuCommand(QString::fromUtf8(c.Selection)), c.Command) << c.Selection;
-  EXPECT_EQ(MailtoAddressOf(u"ada@example.org"_s), u"mailto:ada@example.org"_s);
-  EXPECT_EQ(MailtoAddressOf(u"mailto:ada@example.org"_s), u"mailto:ada@example.org"_s);
   EXPECT_EQ(SpeedDialMenuLabel(2, true, u"https://a.test/"_s, u"A"_s), u"#3 A"_s);
   EXPECT_EQ(SpeedDialMenuLabel(0, true, u"https://a.test/"_s, {}), u"#1 https://a.test/"_s);
   EXPECT_EQ(SpeedDialMenuLabel(4, true, {}, {}), u"#5 ---"_s);

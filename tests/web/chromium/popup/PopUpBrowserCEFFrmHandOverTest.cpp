@@ -99,6 +99,29 @@ TEST_F(PopUpBrowserCEFFrmHandOver, ASecondFileChooserReplacesTheWaitingOne) {
   EXPECT_FALSE(Popup.TakeFileDialogInfo(Request)) << "taken";
 }
 
+TEST_F(PopUpBrowserCEFFrmHandOver, ARequestTheWindowCannotPostToItselfIsLeftToTheRuntimeAndNotKept) {
+  TTestCEFPopup& Popup = MakePopup();
+  // The window is gone: nothing it posts to itself arrives.
+  ASSERT_TRUE(win::DestroyWindow(Popup.Handle()));
+  const auto Alert = MakeCounted<TRecordingJsCallback>();
+  const auto Leave = MakeCounted<TRecordingJsCallback>();
+  const auto Chooser = MakeCounted<TRecordingFileCallback>();
+  EXPECT_FALSE(Popup.StoreJSDialogInfo(u"https://one.test"_s, TCefJsDialogType::Alert, u"one"_s, QString(), Alert));
+  EXPECT_FALSE(Popup.StoreBeforeUnloadInfo(u"leave?"_s, false, Leave));
+  EXPECT_FALSE(Popup.StoreFileDialogInfo(0, u"Title"_s, QString(), {}, Chooser));
+  QString Origin, Message, Prompt;
+  TCefJsDialogType Type{};
+  EXPECT_FALSE(Popup.GetJSDialogInfo(Origin, Type, Message, Prompt)) << "no record stays to refuse the next dialog";
+  EXPECT_FALSE(Popup.GetBeforeUnloadInfo(Message));
+  TPopUpBrowserCEFFrm::TFileDialogRequest Request;
+  EXPECT_FALSE(Popup.TakeFileDialogInfo(Request));
+  // A later chooser does not cancel the one the runtime took back.
+  (void)Popup.StoreFileDialogInfo(0, QString(), QString(), {}, MakeCounted<TRecordingFileCallback>());
+  EXPECT_TRUE(Alert->Answers().isEmpty());
+  EXPECT_TRUE(Leave->Answers().isEmpty());
+  EXPECT_TRUE(Chooser->Answers().isEmpty());
+}
+
 TEST_F(PopUpBrowserCEFFrmHandOver, TheBlockedPopupIsForgottenWhenChecked) {
   TTestCEFPopup& Popup = MakePopup();
   struct TRow {
@@ -181,19 +204,6 @@ TEST_F(PopUpBrowserCEFFrmHandOver, ABlobLinkNeverReachesTheDownloadManager) {
 TEST_F(PopUpBrowserCEFFrmHandOver, TextHelpers) {
   EXPECT_EQ(TPopUpBrowserCEFFrm::GetSuggestedFileName(u"https://v.example.test/clips/"_s, CM_SAVE_VIDEO), u"video"_s);
   EXPECT_EQ(TPopUpBrowserCEFFrm::GetSuggestedFileName(u"https://v.example.test/a.webm"_s, CM_SAVE_VIDEO), u"a.webm"_s);
-  struct TRow {
-    QString Text, Mailto;
-  };
-  for (const TRow& Row : {TRow{u" a@b.example "_s, u"mailto:a@b.example"_s},
-                          TRow{u"mailto:a@b.example"_s, u"mailto:a@b.example"_s}, TRow{u"  "_s, QString()}})
-    EXPECT_EQ(TPopUpBrowserCEFFrm::ToMailtoURI(Row.Text), Row.Mailto) << Row.Text.toStdString();
-  struct THostRow {
-    QString Text;
-    bool Host;
-  };
-  for (const THostRow& Row : {THostRow{u"a.b"_s, true}, THostRow{u".ab"_s, false}, THostRow{u"ab."_s, false},
-                              THostRow{u"ab"_s, false}, THostRow{u"a b.c"_s, false}})
-    EXPECT_EQ(TPopUpBrowserCEFFrm::LooksLikeHostName(Row.Text), Row.Host) << Row.Text.toStdString();
   EXPECT_TRUE(TPopUpBrowserCEFFrm::IsAboutBlank(u" About:Blank "_s));
 }
 

@@ -1,4 +1,4 @@
-#include "web/webview2/uWV2SelectionTexts.h"
+#include "web/common/uSelectionTexts.h"
 
 #include "foundation/uMailHelpers.h"
 #include "foundation/uURI.h"

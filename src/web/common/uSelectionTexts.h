@@ -1,6 +1,8 @@
 #pragma once
-// What the WebView2 tab's page menu makes of the selected text: whether it reads as
-// an e-mail address, a web address or a host, and the mailto address it gives.
+// What a page's context menu makes of the selected text, alike in the Chromium
+// tab and popup and the WebView2 tab: whether it reads as an e-mail address, a
+// web address or a host, and the mailto address it gives. Addresses are read
+// with TURI, which needs the global scheme table.
 #include <QString>
 
 // No blank, a "." that is neither the first nor the last character, and no "." at the end.

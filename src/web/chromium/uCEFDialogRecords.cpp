@@ -1,0 +1,69 @@
+#include "web/chromium/uCEFDialogRecords.h"
+
+#include <memory>
+
+#include "chromium/component/uCEFFileDialogInfo.h"
+#include "chromium/wrappers/uCEFJsDialogCallback.h"
+#include "i18n/uTranslations.h"
+
+bool TCEFScriptDialogRecord::Store(const QString& aOriginUrl, TCefJsDialogType aDialogType,
+                                   const QString& aMessageText, const QString& aDefaultPromptText, bool aIsReload,
+                                   const TRefPtr<ICefJsDialogCallback>& aCallback) {
+  if (!aCallback || Waiting()) return false;
+  FInfo.originUrl = aOriginUrl;
+  FInfo.dialogType = aDialogType;
+  FInfo.messageText = aMessageText;
+  FInfo.defaultPromptText = aDefaultPromptText;
+  FInfo.IsReload = aIsReload;
+  // The record holds the runtime's counted callback for as long as it is set.
+  auto Kept = std::make_shared<TRefPtr<ICefJsDialogCallback>>(aCallback);
+  FInfo.callback = std::shared_ptr<ICefJsDialogCallback>(Kept, Kept->get());
+  return true;
+}
+
+bool TCEFScriptDialogRecord::Copy(TCEFJSDialogInfo& aInfo) const {
+  if (!Waiting()) return false;
+  aInfo = FInfo;
+  aInfo.callback.reset();
+  return true;
+}
+
+void TCEFScriptDialogRecord::Answer(bool aSuccess, const QString& aUserInput) {
+  if (!Waiting()) return;
+  FInfo.callback->Cont(aSuccess, aUserInput);
+  Clear();
+}
+
+bool StoreCEFFileDialogRequest(TCEFFileDialogInfo& aInfo, std::uint32_t aMode, const QString& aTitle,
+                               const QString& aDefaultFilePath, const QStringList& aAcceptFilters,
+                               const TRefPtr<ICefFileDialogCallback>& aCallback) {
+  if (!aCallback) return false;
+  if (const TRefPtr<ICefFileDialogCallback> Waiting = aInfo.Callback()) Waiting->Cancel();
+  aInfo.SetMode(aMode);
+  aInfo.SetTitle(aTitle);
+  aInfo.SetDefaultFilePath(aDefaultFilePath);
+  aInfo.SetAcceptFilters(&aAcceptFilters);
+  aInfo.SetCallback(aCallback);
+  return true;
+}
+
+bool TakeCEFFileDialogRequest(TCEFFileDialogInfo& aInfo, TCEFFileDialogRequest& aRequest) {
+  if (!aInfo.Callback()) return false;
+  aRequest.Mode = aInfo.Mode();
+  aRequest.Title = aInfo.Title();
+  aRequest.DefaultFilePath = aInfo.DefaultFilePath();
+  aRequest.Filter = aInfo.DialogFilter();
+  aRequest.DialogType = static_cast<int>(aInfo.DialogType());
+  aRequest.Callback = aInfo.Callback();
+  aInfo.SetCallback(nullptr);
+  return true;
+}
+
+void TranslateCEFFileDialogTexts(TCEFFileDialogInfo& aInfo) {
+  aInfo.DefaultAudioFileDesc = Tr(1757);
+  aInfo.DefaultVideoFileDesc = Tr(1758);
+  aInfo.DefaultTextFileDesc = Tr(1759);
+  aInfo.DefaultImageFileDesc = Tr(1760);
+  aInfo.DefaultAllFileDesc = Tr(580);
+  aInfo.DefaultUnknownFileDesc = Tr(2018);
+}
