@@ -44,7 +44,11 @@ bool THTTPCEFPanel::StoreJSDialogInfo(const QString& aOriginUrl, TCefJsDialogTyp
     FJSDialogInfo.defaultPromptText = aDefaultPromptText;
     FJSDialogInfo.callback = KeepCallback(aCallback);
   }
-  return PostToSelf(CEF_JS_DIALOG);
+  if (PostToSelf(CEF_JS_DIALOG)) return true;
+  // Nobody would ask: the record goes, and the runtime answers the page itself.
+  TPanelMutexLock Lock(FBrowserInfoMutex);
+  if (Lock) ClearJSDialogInfo(FJSDialogInfo);
+  return false;
 }
 
 bool THTTPCEFPanel::StoreBeforeUnloadInfo(const QString& aMessageText, bool aIsReload,
@@ -56,7 +60,10 @@ bool THTTPCEFPanel::StoreBeforeUnloadInfo(const QString& aMessageText, bool aIsR
     FJSBeforeUnloadInfo.IsReload = aIsReload;
     FJSBeforeUnloadInfo.callback = KeepCallback(aCallback);
   }
-  return PostToSelf(CEF_BEFORE_UNLOAD_DIALOG);
+  if (PostToSelf(CEF_BEFORE_UNLOAD_DIALOG)) return true;
+  TPanelMutexLock Lock(FBrowserInfoMutex);
+  if (Lock) ClearJSDialogInfo(FJSBeforeUnloadInfo);
+  return false;
 }
 
 bool THTTPCEFPanel::StoreFileDialogInfo(std::uint32_t aMode, const QString& aTitle, const QString& aDefaultFilePath,
@@ -73,7 +80,10 @@ bool THTTPCEFPanel::StoreFileDialogInfo(std::uint32_t aMode, const QString& aTit
     FFileDialogInfo->SetAcceptFilters(&aAcceptFilters);
     FFileDialogInfo->SetCallback(aCallback);
   }
-  return PostToSelf(CEF_FILE_DIALOG);
+  if (PostToSelf(CEF_FILE_DIALOG)) return true;
+  TPanelMutexLock Lock(FBrowserInfoMutex);
+  if (Lock) FFileDialogInfo->SetCallback(nullptr);
+  return false;
 }
 
 // --- Main thread: copy and answer -------------------------------------------------------------------
@@ -184,11 +194,13 @@ void THTTPCEFPanel::FileDialogMsg() {
 
 // --- The choosers (main thread) ---------------------------------------------------------------------
 
-bool THTTPCEFPanel::ShowOpenFileDialog(const QString&, const QString& aDefaultPath, const QString& aFilter,
+bool THTTPCEFPanel::ShowOpenFileDialog(const QString& aTitle, const QString& aDefaultPath, const QString& aFilter,
                                        QStringList& aPaths, bool aAllowSeveral) {
   const std::shared_ptr<IDialogService> Service = DialogService();
   if (!Service) return false;
   TFileDialogOptions Options;
+  // The page's own title when it gave one, else the dialog's.
+  Options.Title = aTitle;
   Options.Filter = aFilter;
   Options.InitialDir = aDefaultPath;
   if (aAllowSeveral) {
@@ -214,13 +226,14 @@ bool THTTPCEFPanel::ShowSelectFolderDialog(const QString&, const QString& aDefau
   return true;
 }
 
-bool THTTPCEFPanel::ShowSaveFileDialog(const QString&, const QString& aDefaultPath, const QString& aFilter,
+bool THTTPCEFPanel::ShowSaveFileDialog(const QString& aTitle, const QString& aDefaultPath, const QString& aFilter,
                                        QStringList& aPaths) {
   const std::shared_ptr<IDialogService> Service = DialogService();
   if (!Service) return false;
   // A bare name is proposed in the dialog's own current folder.
   const QFileInfo Default(aDefaultPath);
   TFileDialogOptions Options;
+  Options.Title = aTitle;
   Options.Filter = aFilter;
   Options.FileName = Default.fileName();
   if (aDefaultPath.contains(u'/')) Options.InitialDir = Default.path();
