@@ -163,6 +163,42 @@ def windows():
     return xdotool("search", "--onlyvisible", "--name", WINDOW_NAME)
 
 
+def shown_windows():
+    """Every window shown, named or not (a drag's picture has no name)."""
+    return xdotool("search", "--onlyvisible", "--class", ".")
+
+
+def position(window):
+    found = dict(line.split("=", 1) for line in xdotool("getwindowgeometry", "--shell", window))
+    return int(found["X"]), int(found["Y"])
+
+
+def drag_out(window):
+    """Drags the first tab out of the strip onto the page, step by step: the drag has
+    begun once its picture shows, and it is over the page once the picture followed the
+    pointer there; then the button goes up."""
+    before = shown_windows()
+    xdotool("mousemove", "--window", window, *map(str, FIRST_TAB))
+    xdotool("mousedown", "1")
+    # Along the tab first: the strip lets a drag begin only over a tab.
+    along = [(FIRST_TAB[0] + 3 * step, FIRST_TAB[1]) for step in range(1, 25)]
+    steps = iter(along + [(along[-1][0], FIRST_TAB[1] + 4 * step) for step in range(1, 60)])
+    pointer = list(FIRST_TAB)
+
+    def begun():
+        pointer[:] = next(steps, pointer)
+        xdotool("mousemove", "--window", window, *map(str, pointer))
+        return [each for each in shown_windows() if each not in before]
+
+    wait_for(begun, 30, "the drag's picture")
+    picture = begun()[0]
+    start = position(picture)
+    xdotool("mousemove", "--window", window, *map(str, SPOT))
+    there = (start[0] + SPOT[0] - pointer[0], start[1] + SPOT[1] - pointer[1])
+    wait_for(lambda: position(picture) == there, 30, "the drag's picture over the page")
+    xdotool("mouseup", "1")
+
+
 def tab_to_second_window(window, root, log_path):
     """A new tab, then the page's tab dragged out of the strip; the second window."""
     asked = page_requests(root)
@@ -170,11 +206,7 @@ def tab_to_second_window(window, root, log_path):
     xdotool("key", "ctrl+t")
     wait_for(lambda: any(int(tabs) == 2 for *_, tabs in OPENED.findall(text_of(log_path))), 30, "the new tab")
     first = windows()
-    xdotool("mousemove", "--window", window, *map(str, FIRST_TAB))
-    xdotool("mousedown", "1")
-    for x, y in ((FIRST_TAB[0] + 10, 20), (130, 60), (200, 200), SPOT):
-        xdotool("mousemove", "--window", window, str(x), str(y))
-    xdotool("mouseup", "1")
+    drag_out(window)
     wait_for(lambda: len(windows()) > len(first), 30, "the second window")
     second = [each for each in windows() if each not in first][0]
     wait_for(lambda: near(pixel(second, root, *SPOT), PAGE_COLOUR), 30, "the page in the second window")
