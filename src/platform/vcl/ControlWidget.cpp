@@ -232,7 +232,7 @@ void TControlWidget::keyReleaseEvent(QKeyEvent* aEvent) {
   win::WPARAM W;
   win::LPARAM L;
   const win::UINT Msg = KeyMessageOf(*aEvent, true, W, L);
-  NoteKey(static_cast<int>(W), false);
+  const TKeyRelease Release(static_cast<int>(W), aEvent->modifiers());
   Guarded([&] { TWinControl::DeliverInput(FControl, Msg, W, L); });
 }
 

@@ -135,7 +135,7 @@ class TEditWidget final : public QLineEdit {
     win::WPARAM W;
     win::LPARAM L;
     const win::UINT Msg = KeyMessageOf(*aEvent, true, W, L);
-    NoteKey(static_cast<int>(W), false);
+    const TKeyRelease Release(static_cast<int>(W), aEvent->modifiers());
     Deliver(Msg, W, L, aEvent);
     aEvent->accept();
   }

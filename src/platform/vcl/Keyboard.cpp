@@ -225,10 +225,17 @@ bool IsExtended(int aVirtualKey, bool aKeypad) {
   }
 }
 
-// Keys held down, by virtual-key code, and the modifiers of the event being
-// handled (main thread only).
+// Keys held down, by virtual-key code, the Ctrl and Shift each held key was
+// pressed with, and the modifiers of the event being handled (main thread only).
 std::bitset<256> gKeysDown;
+std::array<Qt::KeyboardModifiers, 256> gPressModifiers{};
 Qt::KeyboardModifiers gModifiers;
+
+constexpr Qt::KeyboardModifiers kChordModifiers = Qt::ControlModifier | Qt::ShiftModifier;
+
+bool IsModifierKey(int aVirtualKey) {
+  return aVirtualKey == VK_SHIFT || aVirtualKey == VK_CONTROL || aVirtualKey == VK_MENU;
+}
 
 }  // namespace
 
@@ -283,5 +290,19 @@ short GetKeyState(int aVirtualKey) {
 void NoteInputModifiers(Qt::KeyboardModifiers aModifiers) { gModifiers = aModifiers; }
 
 void NoteKey(int aVirtualKey, bool aDown) {
-  if (aVirtualKey > 0 && aVirtualKey < 256) gKeysDown.set(static_cast<std::size_t>(aVirtualKey), aDown);
+  if (aVirtualKey <= 0 || aVirtualKey >= 256) return;
+  const auto Index = static_cast<std::size_t>(aVirtualKey);
+  gKeysDown.set(Index, aDown);
+  gPressModifiers[Index] = aDown ? gModifiers & kChordModifiers : Qt::KeyboardModifiers();
 }
+
+TKeyRelease::TKeyRelease(int aVirtualKey, Qt::KeyboardModifiers aModifiers) : FModifiers(aModifiers) {
+  Qt::KeyboardModifiers Held = aModifiers;
+  if (aVirtualKey > 0 && aVirtualKey < 256 && !IsModifierKey(aVirtualKey) &&
+      gKeysDown.test(static_cast<std::size_t>(aVirtualKey)))
+    Held |= gPressModifiers[static_cast<std::size_t>(aVirtualKey)];
+  gModifiers = Held;
+  NoteKey(aVirtualKey, false);
+}
+
+TKeyRelease::~TKeyRelease() { gModifiers = FModifiers; }

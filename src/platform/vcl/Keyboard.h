@@ -31,5 +31,22 @@ win::LPARAM KeyDataOf(const QKeyEvent& aEvent, int aVirtualKey, bool aUp);
 short GetKeyState(int aVirtualKey);
 // Records the modifiers of an input event before its messages are handled.
 void NoteInputModifiers(Qt::KeyboardModifiers aModifiers);
-// Records a key going down or up.
+// Records a key going down (with the Ctrl and Shift of the modifiers noted for its
+// event) or up.
 void NoteKey(int aVirtualKey, bool aDown);
+
+// One key release being handled, after the modifiers of its event were noted: while
+// it lives the key is up and Ctrl and Shift count as held when they were held at the
+// key's press, so that a shortcut's release is that shortcut also when its modifier
+// was let go first (a quick chord, as typists and xdotool's "key ctrl+f" make it);
+// once it goes, the release's own modifiers count again.
+class TKeyRelease {
+ public:
+  TKeyRelease(int aVirtualKey, Qt::KeyboardModifiers aModifiers);
+  ~TKeyRelease();
+  TKeyRelease(const TKeyRelease&) = delete;
+  TKeyRelease& operator=(const TKeyRelease&) = delete;
+
+ private:
+  const Qt::KeyboardModifiers FModifiers;
+};

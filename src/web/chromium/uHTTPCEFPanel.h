@@ -1043,7 +1043,8 @@ class THTTPCEFPanel : public TWebPanel,
   // The text a script dialog shows: the origin (its first 300 characters and
   // "..." when longer) above the message.
   static QString JSDialogText(const QString& aOriginUrl, const QString& aMessageText);
-  // The choosers; the title is not shown. True when confirmed, the paths added.
+  // The choosers, the open and save ones titled with the page's title (the folder
+  // chooser has its own caption). True when confirmed, the paths added.
   bool ShowOpenFileDialog(const QString& aTitle, const QString& aDefaultPath, const QString& aFilter,
                           QStringList& aPaths, bool aAllowSeveral);
   bool ShowSelectFolderDialog(const QString& aTitle, const QString& aDefaultPath, QStringList& aPaths);

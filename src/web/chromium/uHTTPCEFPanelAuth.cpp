@@ -7,24 +7,15 @@
 
 #include "chromium/component/ui/uCEFChromium.h"
 #include "foundation/uChromiumTypes.h"
-#include "foundation/uGlobalVarInitialization.h"
-#include "foundation/uSchemeList.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
 #include "web/chromium/uHTTPCEFPanel.h"
+#include "web/chromium/uHTTPCEFPanelAutoFill.h"
 
 namespace {
 
 constexpr int kLoginPending = 1;
 constexpr int kLoginGranted = 3;
 constexpr int kLoginCancelled = 4;
-
-int LoginPort(int aPort, const QString& aOriginUrl) {
-  if (aPort > 0) return aPort;
-  const QUrl Origin(aOriginUrl);
-  if (Origin.port() > 0) return Origin.port();
-  if (GlobalSchemeList == nullptr) return 0;
-  return GlobalSchemeList->GetDefaultPort(GlobalSchemeList->GetSchemeByName(Origin.scheme().toLower()));
-}
 
 }  // namespace
 
@@ -47,7 +38,7 @@ void THTTPCEFPanel::WebBrowserGetAuthCredentials(const QString& aOriginUrl, bool
     aCallback->Cont(User, Password);
     return;
   }
-  const int Port = LoginPort(aPort, aOriginUrl);
+  const int Port = LoginPort(QUrl(aOriginUrl), aPort);
   QString User, Password;
   bool Queued = false;
   switch (FCalls->LoginSearchRealm(aOriginUrl, aHost, aRealm, Port, User, Password, Queued, aCallback)) {

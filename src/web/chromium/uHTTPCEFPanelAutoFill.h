@@ -22,9 +22,10 @@ constexpr int kAutoFillNever = 0;
 constexpr int kAutoFillAlways = 1;
 constexpr int kAutoFillAsk = 2;
 
-// The port a login is kept under: the address's own, else 21 for "ftp", 80 for
-// "http", 443 for "https", else 0.
-[[nodiscard]] int LoginPort(const QUrl& aURL);
+// The port a login is kept under, the same for the login queue, the saved logins
+// and a held request: aPort when the runtime named one, else the address's own,
+// else 21 for "ftp", 80 for "http", 443 for "https", else 0.
+[[nodiscard]] int LoginPort(const QUrl& aURL, int aPort = 0);
 
 // One value of form data as the browser encoded it: "+" is a space, %XX a
 // byte, and the bytes are UTF-8. A "%" without two hexadecimal digits stays.

@@ -14,7 +14,8 @@ int HexDigit(char aChar) {
 
 }  // namespace
 
-int LoginPort(const QUrl& aURL) {
+int LoginPort(const QUrl& aURL, int aPort) {
+  if (aPort > 0) return aPort;
   if (aURL.port() > 0) return aURL.port();
   const QString Scheme = aURL.scheme().toLower();
   if (Scheme == QLatin1String("ftp")) return 21;

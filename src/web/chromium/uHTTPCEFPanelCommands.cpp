@@ -17,6 +17,7 @@
 #include "ui/tabs/uTabPage.h"
 #include "web/chromium/uCEFPageReload.h"
 #include "web/chromium/uHTTPCEFPanel.h"
+#include "web/chromium/uHTTPCEFPanelAutoFill.h"
 #include "web/common/uBrowserStacking.h"
 #include "web/common/uButtonBar.h"
 #include "web/common/uKeyMouseGestureEngine.h"
@@ -114,10 +115,9 @@ void THTTPCEFPanel::ResumeDownloads() {
   // reverse: the queue never calls into a tab.
   TPanelMutexLock Lock(FBrowserInfoMutex);
   if (!Lock || !FAuthPending) return;
-  // The queue knows a login by its host, realm and port; the port of a page
-  // address without one is its scheme's.
-  const QUrl Address(FAuthURL);
-  const int Port = Address.port(Address.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0 ? 80 : 443);
+  // The queue knows a login by its host, realm and port, worked out as when it
+  // was queued.
+  const int Port = LoginPort(QUrl(FAuthURL));
   switch (FCalls->LoginStatus(FAuthURL, FAuthHost, FAuthRealm, Port)) {
     case kLoginGranted:
       if (FCalls->StoredLogin(FAuthURL, FAuthHost, FAuthRealm, Port, FAuthUsername, FAuthPassword)) {

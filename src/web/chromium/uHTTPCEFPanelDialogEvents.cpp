@@ -23,12 +23,12 @@ void THTTPCEFPanel::WebBrowserJsdialog(const TRefPtr<ICefBrowser>& aBrowser, con
     return;
   }
   if (FWebBrowser == nullptr || !IsOwnBrowser(aBrowser) || !aCallback) return;
-  aHandled = true;
   if (JSDialogWaiting(false)) {
+    aHandled = true;
     aCallback->Cont(false, QString());
     return;
   }
-  (void)StoreJSDialogInfo(aOriginUrl, aDialogType, aMessageText, aDefaultPromptText, aCallback);
+  aHandled = StoreJSDialogInfo(aOriginUrl, aDialogType, aMessageText, aDefaultPromptText, aCallback);
 }
 
 void THTTPCEFPanel::WebBrowserBeforeUnloadDialog(const TRefPtr<ICefBrowser>& aBrowser, const QString& aMessageText,
@@ -36,13 +36,13 @@ void THTTPCEFPanel::WebBrowserBeforeUnloadDialog(const TRefPtr<ICefBrowser>& aBr
                                                  bool& aHandled) {
   aHandled = false;
   if (FWebBrowser == nullptr || !IsOwnBrowser(aBrowser) || !aCallback) return;
-  aHandled = true;
   if (JSDialogWaiting(true)) {
     // The page stays: the question already waiting decides.
+    aHandled = true;
     aCallback->Cont(false, QString());
     return;
   }
-  (void)StoreBeforeUnloadInfo(aMessageText, aIsReload, aCallback);
+  aHandled = StoreBeforeUnloadInfo(aMessageText, aIsReload, aCallback);
 }
 
 void THTTPCEFPanel::WebBrowserResetDialogState() {

@@ -4,17 +4,12 @@
 // printed by the runtime. Only the answer to the last capture asked for is
 // written; HTML and text are written in UTF-8, so no character of the page is lost.
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/wrappers/uCEFDictionaryValue.h"
 #include "foundation/uCriticalSectionWrapper.h"
-#include "foundation/uFileNames.h"
 #include "i18n/uTranslations.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/Dialogs.h"
-#include "platform/vcl/Forms.h"
 #include "service/manager/uManagerSettings.h"
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uHTTPCEFPanel.h"
@@ -31,11 +26,6 @@ constexpr int kFilterMHTML = 3;
 constexpr int kFilterText = 4;
 // The last id before the count starts at 0 again.
 constexpr int kLastDevToolsMethodID = 2147483646;
-
-// aFileName with aExtension (".mht") appended unless it already ends so, in any case.
-QString WithExtension(const QString& aFileName, const QString& aExtension) {
-  return aFileName.endsWith(aExtension, Qt::CaseInsensitive) ? aFileName : aFileName + aExtension;
-}
 
 // Writes aBytes as the whole new content of aFileName; false (logged) when it cannot.
 bool WriteWholeFile(const QString& aFileName, const QByteArray& aBytes) {
@@ -144,9 +134,9 @@ void THTTPCEFPanel::ButtonBarSaveFile(TObject*, const QString& aFileName, int aF
       if (!SaveURLFile(ShortcutFileName(aFileName), CurrentURI()))
         qCWarning(lcWebChromium).noquote() << "the shortcut could not be saved to" << aFileName;
       break;
-    case kFilterMHTML: RequestMHTMLSnapshot(WithExtension(aFileName, QStringLiteral(".mht"))); break;
+    case kFilterMHTML: RequestMHTMLSnapshot(WithFileExtension(aFileName, QStringLiteral("mht"))); break;
     case kFilterText:
-      FFileName = WithExtension(aFileName, QStringLiteral(".txt"));
+      FFileName = WithFileExtension(aFileName, QStringLiteral("txt"));
       FSavingText = true;
       FWebBrowser->RetrieveText();
       break;
@@ -159,15 +149,10 @@ void THTTPCEFPanel::ButtonBarPrintToPDF(TObject*) {
   if (FWebBrowser == nullptr || Settings == nullptr) return;
   QString Title = CurrentTitle();
   if (Title.isEmpty()) Title = Tr(kSlotDocument);
-  TSaveDialog Dialog(Application()->MainForm());
-  Dialog.SetFilter(Tr(kSlotPDFFiles) + QStringLiteral("|*.pdf"));
-  Dialog.SetDefaultExt(QStringLiteral("pdf"));
-  Dialog.SetFileName(SanitizeFileName(Title + QStringLiteral(".pdf")));
-  Dialog.SetInitialDir(Settings->DownloadsDir());
-  if (!Dialog.Execute(ParentFormHandle()) || Dialog.FileName().isEmpty()) return;
-  if (!MayReplaceFile(Dialog.FileName(), [this](const QString& aCaption, const QString& aText) {
-        return ShowQuestionMsg(aCaption, aText);
-      }))
+  QString Path;
+  if (!ChoosePageFilePath(
+          ParentFormHandle(), Title, Tr(kSlotPDFFiles), QStringLiteral("pdf"), Settings->DownloadsDir(),
+          [this](const QString& aCaption, const QString& aText) { return ShowQuestionMsg(aCaption, aText); }, Path))
     return;
-  FWebBrowser->PrintToPDF(Dialog.FileName(), Title, CurrentURI());
+  FWebBrowser->PrintToPDF(Path, Title, CurrentURI());
 }

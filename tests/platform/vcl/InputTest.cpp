@@ -268,6 +268,51 @@ TEST(Input, KeyMessagesCarryKeyDataAndTheKeyStateOfTheirTime) {
   EXPECT_EQ(GetKeyState(VK_CONTROL), 0);
 }
 
+TEST(Input, AShortcutsReleaseKeepsTheModifiersOfItsPressAlsoWhenTheModifierWentFirst) {
+  TShownForm F;
+  auto* Plain = TComponent::CreateOwned<TWinControl>(*F.Form);
+  Plain->SetParent(F.Form.get());
+  auto* Edit = TComponent::CreateOwned<TEdit>(*F.Form);
+  Edit->SetParent(F.Form.get());
+  Edit->SetBounds(0, 30, 200, 22);
+  const auto Send = [](QWidget* aTo, QEvent::Type aType, int aKey, Qt::KeyboardModifiers aModifiers, quint32 aScan) {
+    QKeyEvent Event(aType, aKey, aModifiers, aScan, 0, 0);
+    QCoreApplication::sendEvent(aTo, &Event);
+  };
+  const struct {
+    const char* Name;
+    bool CtrlAtPress;
+    bool CtrlGoesFirst;
+    bool CtrlAtRelease;
+  } Rows[] = {
+      {"Ctrl held over the whole key", true, false, true},
+      {"Ctrl let go before the key", true, true, true},
+      {"the key alone", false, false, false},
+  };
+  for (QWidget* Target : {Plain->Widget(), Edit->Widget()->focusProxy()}) {
+    for (const auto& Row : Rows) {
+      SCOPED_TRACE(Row.Name);
+      short CtrlAtKeyUp = 1;
+      Application()->OnMessage = [&](MSG& aMsg, bool&) {
+        if (aMsg.message == WM_KEYUP && aMsg.wParam == 'F') CtrlAtKeyUp = GetKeyState(VK_CONTROL);
+      };
+      const Qt::KeyboardModifiers AtPress = Row.CtrlAtPress ? Qt::ControlModifier : Qt::NoModifier;
+      // As the X server reports them: a modifier key's own event carries the state
+      // before it (Qt turns its bit over).
+      if (Row.CtrlAtPress) Send(Target, QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier, 37);
+      Send(Target, QEvent::KeyPress, Qt::Key_F, AtPress, 41);
+      if (Row.CtrlGoesFirst) Send(Target, QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier, 37);
+      Send(Target, QEvent::KeyRelease, Qt::Key_F, Row.CtrlGoesFirst ? Qt::NoModifier : AtPress, 41);
+      if (Row.CtrlAtPress && !Row.CtrlGoesFirst)
+        Send(Target, QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier, 37);
+      Application()->OnMessage = nullptr;
+      EXPECT_EQ(CtrlAtKeyUp < 0, Row.CtrlAtRelease);
+      EXPECT_EQ(GetKeyState(VK_CONTROL), 0) << "once the release is handled";
+      EXPECT_EQ(GetKeyState('F'), 0);
+    }
+  }
+}
+
 TEST(Input, TheApplicationFilterSeesInputFirstAndMayKeepIt) {
   TShownForm F;
   auto* Edit = TComponent::CreateOwned<TEdit>(*F.Form);

@@ -1,12 +1,17 @@
 // The DevTools methods the browser component sends, answered without a debugging
 // port: the HTTP cache of the browser's profile cleared, the network taken offline
 // (the request hook blocks every request while the flag holds), the user agent of the
-// profile, the cookies of an origin cleared. Any other method answers the protocol's
-// "not found" error.
+// profile, the cookies of an origin cleared, the page's picture and its MHTML snapshot.
+// Any other method answers the protocol's "not found" error.
 #include <QJsonObject>
 #include <QUrl>
+#include <QWebEngineView>
 
 #include "platform/runtimes/engine/uEngineLog.h"
+#include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
+#include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
+#include "platform/runtimes/qtwebengine/uQtPageCaptures.h"
+#include "platform/runtimes/qtwebengine/uQtReady.h"
 #include "platform/runtimes/qtwebengine/uQtRequestContext.h"
 
 namespace qtengine {
@@ -52,11 +57,31 @@ void TQtRequestContexts::CallDevToolsMethod(int aBrowser, const QString& aMethod
     }
     (void)DeleteCookies(context, origin, QString());
     succeed(std::move(aDone));
+  } else if (aMethod == QLatin1String("Page.captureScreenshot") || aMethod == QLatin1String("Page.captureSnapshot")) {
+    CapturePage(aBrowser, aMethod, aParams, std::move(aDone));
   } else {
     OnUi([done = std::move(aDone), aMethod] {
       done(false, ErrorOf(-32601, QStringLiteral("'%1' wasn't found").arg(aMethod)));
     });
   }
+}
+
+void TQtRequestContexts::CapturePage(int aBrowser, const QString& aMethod, const QJsonObject& aParams,
+                                     std::function<void(bool, const QJsonObject&)> aDone) {
+  RunWhenLoopRuns([weak = weak_from_this(), aBrowser, aMethod, aParams, done = std::move(aDone)] {
+    const auto self = weak.lock();
+    if (!self) return;
+    const TCaptureDone answer = [weak, done](bool aSuccess, const QJsonObject& aResult) {
+      if (const auto contexts = weak.lock()) contexts->OnUi([done, aSuccess, aResult] { done(aSuccess, aResult); });
+    };
+    TQtBrowserWindow* window = self->FWindowOf ? self->FWindowOf(aBrowser) : nullptr;
+    if (window == nullptr)
+      answer(false, ErrorOf(-32000, QStringLiteral("No page to capture")));
+    else if (aMethod == QLatin1String("Page.captureScreenshot"))
+      CaptureScreenshot(window->View(), aParams, answer);
+    else
+      CaptureSnapshot(window->Page(), aParams, answer);
+  });
 }
 
 }  // namespace qtengine

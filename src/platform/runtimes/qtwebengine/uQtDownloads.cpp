@@ -61,6 +61,9 @@ void TQtDownloads::Watch(int aBrowser, QWebEnginePage& aPage) {
 }
 
 void TQtDownloads::Requested(QWebEngineDownloadRequest& aDownload) {
+  // A page saved whole is the program's own capture (uQtPageCaptures), which takes
+  // its download itself; no page starts one.
+  if (aDownload.isSavePageDownload()) return;
   const int browser = BrowserOf(aDownload);
   // What no browser of ours started (or one already gone) is not ours to save.
   if (browser == 0 || !CanDownload(browser, aDownload)) {

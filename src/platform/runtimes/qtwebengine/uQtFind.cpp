@@ -47,11 +47,27 @@ bool TQtWebEngineBackend::StopFinding(int aBrowser) {
 
 bool TQtWebEngineBackend::AttachDevTools(int aDevTools, int aInspected) {
   OnMain([aDevTools, aInspected](TQtWebEngineBackend& aSelf) {
-    TQtBrowserWindow* devTools = aSelf.Window(aDevTools);
-    TQtBrowserWindow* inspected = aSelf.Window(aInspected);
-    if (devTools != nullptr && inspected != nullptr) inspected->Page().setDevToolsPage(&devTools->Page());
+    // The DevTools browser's page is often made after this call: the pair waits for
+    // both windows, else the tools would stay an empty page.
+    aSelf.FDevToolsPairs.insert(aDevTools, aInspected);
+    aSelf.AttachWaitingDevTools();
   });
   return true;
+}
+
+void TQtWebEngineBackend::AttachWaitingDevTools() {
+  for (auto pair = FDevToolsPairs.begin(); pair != FDevToolsPairs.end();) {
+    TQtBrowserWindow* devTools = Window(pair.key());
+    TQtBrowserWindow* inspected = Window(pair.value());
+    if (devTools != nullptr && inspected != nullptr) {
+      inspected->Page().setDevToolsPage(&devTools->Page());
+      pair = FDevToolsPairs.erase(pair);
+    } else if (!FBrowsers.Find(pair.key()) || !FBrowsers.Find(pair.value())) {
+      pair = FDevToolsPairs.erase(pair);  // one of them closed first
+    } else {
+      ++pair;
+    }
+  }
 }
 
 bool TQtWebEngineBackend::PrintToPdf(int aBrowser, const QString& aPath, const engine::TPdfPaper& aPaper,

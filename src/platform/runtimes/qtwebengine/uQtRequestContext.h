@@ -9,8 +9,10 @@
 // methods without a debugging port (uQtDevToolsMethods.cpp) and the certificate
 // exceptions.
 #include <QHash>
+#include <QJsonObject>
 #include <QWebEngineProfile>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -22,6 +24,7 @@
 
 namespace qtengine {
 
+class TQtBrowserWindow;
 class TQtCookieMirror;
 class TSignalRelay;
 
@@ -58,6 +61,11 @@ class TQtRequestContexts final : public engine::IContextBackend,
 
   // Main thread: the context's profile (0: the global one), made on first use.
   [[nodiscard]] QWebEngineProfile* ProfileOf(int aContext);
+  // The browsers' windows, for the methods that capture a page: the lookup runs on the
+  // main thread and answers null for a browser without a live window. Set once, before
+  // any method is called.
+  using TWindowLookup = std::function<TQtBrowserWindow*(int aBrowser)>;
+  void SetWindowLookup(TWindowLookup aLookup) { FWindowOf = std::move(aLookup); }
   // Main thread, after every page has gone: the profiles go.
   void DropProfiles();
 
@@ -74,10 +82,15 @@ class TQtRequestContexts final : public engine::IContextBackend,
   void WithProfile(int aContext, std::function<void(QWebEngineProfile&)> aWork);
   // Hands aWork to the runtime's UI thread.
   void OnUi(std::function<void()> aWork) const;
+  // "Page.captureScreenshot" and "Page.captureSnapshot" on the browser's page
+  // (uQtDevToolsMethods.cpp).
+  void CapturePage(int aBrowser, const QString& aMethod, const QJsonObject& aParams,
+                   std::function<void(bool, const QJsonObject&)> aDone);
 
   engine::TBrowserTable& FBrowsers;
   TSignalRelay& FRelay;
   const bool FNoSandboxAsked;
+  TWindowLookup FWindowOf;  // main thread only
   TRequestValuesTable FValues;
   TQtCertificateExceptions FExceptions;
   std::atomic<bool> FAcceptanceGapLogged{false};

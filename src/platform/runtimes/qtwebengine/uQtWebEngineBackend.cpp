@@ -68,7 +68,10 @@ TQtWebEngineBackend::TQtWebEngineBackend(engine::IStepReceiver& aReceiver, engin
       FResolver(aResolver),
       FNoSandboxAsked(aNoSandboxAsked),
       FPermissions(aAutomaticMediaGrant),
-      FContexts(std::make_shared<TQtRequestContexts>(FBrowsers, FRelay, aNoSandboxAsked)) {}
+      FContexts(std::make_shared<TQtRequestContexts>(FBrowsers, FRelay, aNoSandboxAsked)) {
+  // The contexts go with the backend, so that the lookup never outlives the windows.
+  FContexts->SetWindowLookup([this](int aBrowser) { return Window(aBrowser); });
+}
 
 // The pages go before their profiles.
 TQtWebEngineBackend::~TQtWebEngineBackend() { FWindows.clear(); }
@@ -139,6 +142,7 @@ void TQtWebEngineBackend::MakeWindow(int aBrowser, quill_window_handle_t aParent
     window->View().page()->setAudioMuted(*muted);
   FMutedEarly.remove(aBrowser);
   FWindows.insert(aBrowser, std::move(window));
+  if (!FDevToolsPairs.isEmpty()) AttachWaitingDevTools();
 }
 
 void TQtWebEngineBackend::BrowserStarted(int aBrowser) {

@@ -141,6 +141,9 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
   std::function<void(int)> FOnCloseRequested;
   QHash<int, std::shared_ptr<TQtBrowserWindow>> FWindows;
   QHash<int, bool> FMutedEarly;  // what the owner asked before the browser's page existed
+  QHash<int, int> FDevToolsPairs;  // DevTools browser → the browser it inspects, until both pages exist
+  // Attaches each waiting DevTools page once both windows exist (uQtFind.cpp).
+  void AttachWaitingDevTools();
   mutable std::mutex FHandlesLock;  // guards FViewHandles
   QHash<int, quill_window_handle_t> FViewHandles;
 

@@ -1,11 +1,15 @@
-// Find on a real page with its count of matches, the page printed to PDF, and its
-// DevTools window opened and closed.
+// Find on a real page with its count of matches, the page printed to PDF, its
+// DevTools window opened and closed, and its picture and MHTML snapshot as the
+// DevTools methods answer them.
 #include <QFile>
+#include <QImage>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <atomic>
 #include <mutex>
 
 #include "QtBackendFixture.h"
+#include "platform/runtimes/engine/uContextBackend.h"
 #include "platform/runtimes/engine/uRunnerThread.h"
 
 namespace {
@@ -15,6 +19,31 @@ class QtFindTest : public QtBackendTest {
   static void SetUpTestSuite() {
     QtBackendTest::SetUpTestSuite();
     WritePage("/fruit.html", "<!DOCTYPE html><title>fruit</title><p>Apple pear apple</p><p>plum APPLE</p>");
+    WritePage("/green.html",
+              "<!DOCTYPE html><title>green</title><style>html,body{margin:0;height:100%;background:#20c040}</style>"
+              "<p>Snapshot of a green page</p>");
+  }
+
+  struct TAnswer {
+    bool Success = false;
+    QJsonObject Result;
+    bool OnUi = false;
+  };
+  // A DevTools method's answer, awaited.
+  [[nodiscard]] std::optional<TAnswer> Call(int aBrowser, const QString& aMethod, const QJsonObject& aParams = {}) {
+    const auto answer = std::make_shared<std::pair<std::mutex, std::optional<TAnswer>>>();
+    FBackend->Contexts()->CallDevToolsMethod(aBrowser, aMethod, aParams,
+                                             [answer](bool aSuccess, const QJsonObject& aResult) {
+                                               const std::lock_guard lock(answer->first);
+                                               answer->second = TAnswer{aSuccess, aResult,
+                                                                        engine::TRunnerThread::Current() != nullptr};
+                                             });
+    (void)ServeUntil([&] {
+      const std::lock_guard lock(answer->first);
+      return answer->second.has_value();
+    });
+    const std::lock_guard lock(answer->first);
+    return answer->second;
   }
 };
 
@@ -76,9 +105,11 @@ TEST_F(QtFindTest, TheDevToolsWindowOpensOnThePageAndCloses) {
   const int id = FBackend->CreateBrowserIn(Url("/fruit.html"), 0);
   FBackend->BrowserStarted(id);
   ASSERT_TRUE(AwaitLoads(1));
-  const int devTools = FBackend->CreateBrowserIn(QStringLiteral("devtools://devtools/devtools_app.html"), 0);
-  FBackend->BrowserStarted(devTools);
+  // As the runtime does: the DevTools browser is attached before its page is made.
+  const int devTools = FBackend->CreateBrowser(QStringLiteral("devtools://devtools/devtools_app.html"), 0);
   ASSERT_TRUE(FBackend->AttachDevTools(devTools, id));
+  FBackend->ShowPage(devTools, 0, [] {});
+  FBackend->BrowserStarted(devTools);
   // The DevTools front end names the page it inspects in its title.
   EXPECT_TRUE(ServeUntil([&] { return FBackend->Browsers().Find(devTools)->Title.startsWith("DevTools"); }))
       << FBackend->Browsers().Find(devTools)->Title.toStdString();
@@ -87,6 +118,51 @@ TEST_F(QtFindTest, TheDevToolsWindowOpensOnThePageAndCloses) {
   // The page goes on without them.
   FBackend->CallPage(id, engine::TPageCall::Reload);
   EXPECT_TRUE(AwaitLoads(2));
+}
+
+TEST_F(QtFindTest, ThePageIsCapturedAsAPictureAndAsAnMhtmlSnapshotThroughItsDevToolsMethods) {
+  const int id = FBackend->CreateBrowserIn(Url("/green.html"), 0);
+  FBackend->BrowserStarted(id);
+  ASSERT_TRUE(AwaitLoads(1));
+
+  const std::optional<TAnswer> picture = Call(id, "Page.captureScreenshot");
+  ASSERT_TRUE(picture.has_value());
+  ASSERT_TRUE(picture->Success) << QJsonDocument(picture->Result).toJson().toStdString();
+  EXPECT_TRUE(picture->OnUi);
+  const QImage image =
+      QImage::fromData(QByteArray::fromBase64(picture->Result.value("data").toString().toLatin1()), "PNG");
+  EXPECT_EQ(image.size(), QSize(800, 600));
+
+  const std::optional<TAnswer> snapshot = Call(id, "Page.captureSnapshot", {{"format", "mhtml"}});
+  ASSERT_TRUE(snapshot.has_value());
+  ASSERT_TRUE(snapshot->Success) << QJsonDocument(snapshot->Result).toJson().toStdString();
+  EXPECT_TRUE(snapshot->OnUi);
+  const QString mhtml = snapshot->Result.value("data").toString();
+  EXPECT_TRUE(mhtml.contains("MIME-Version: 1.0")) << mhtml.left(300).toStdString();
+  EXPECT_TRUE(mhtml.contains("Snapshot of a green page"));
+  EXPECT_TRUE(mhtml.contains(Url("/green.html")));
+  // The engine's save is no download of the page's: the owner hears of none.
+  EXPECT_TRUE(FRuntime->CallsOf("download.can_download").isEmpty());
+  EXPECT_TRUE(FRuntime->CallsOf("download.on_before_download").isEmpty());
+
+  struct TRefused {
+    int Browser;
+    const char* Method;
+    QJsonObject Params;
+    int Code;
+  };
+  const TRefused refused[] = {
+      {id, "Page.captureScreenshot", {{"format", "tiff"}}, -32602},
+      {id, "Page.captureSnapshot", {{"format", "pdf"}}, -32602},
+      {id + 100, "Page.captureScreenshot", {}, -32000},
+      {id + 100, "Page.captureSnapshot", {}, -32000},
+  };
+  for (const TRefused& each : refused) {
+    const std::optional<TAnswer> answer = Call(each.Browser, each.Method, each.Params);
+    ASSERT_TRUE(answer.has_value()) << each.Method;
+    EXPECT_FALSE(answer->Success) << each.Method;
+    EXPECT_EQ(answer->Result.value("code").toInt(), each.Code) << each.Method;
+  }
 }
 
 }  // namespace

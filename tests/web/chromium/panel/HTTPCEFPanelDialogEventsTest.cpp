@@ -9,6 +9,7 @@
 #include "HTTPCEFPanelTasksFixture.h"
 #include "chromium/component/ui/uCEFChromium.h"
 #include "foundation/uChromiumTypes.h"
+#include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
 #include "support/LoginDialogDouble.h"
 #include "web/chromium/uHTTPCEFPanelTasks.h"
@@ -78,6 +79,36 @@ TEST_F(HTTPCEFPanelDialogEvents, ASecondScriptDialogOrLeaveQuestionIsCancelledAt
   EXPECT_FALSE(ForeignHandled);
 }
 
+TEST_F(HTTPCEFPanelDialogEvents, ARequestTheTabCannotPostToItselfIsLeftToTheRuntimeAndNotKept) {
+  TTaskPanel& Tab = MakeTaskPanel();
+  ASSERT_TRUE(CreateBrowserAndWait(Tab));
+  const TRefPtr<ICefBrowser> Browser = Tab.WebBrowser()->Browser();
+  ASSERT_TRUE(Browser);
+  // The tab's window is gone: nothing it posts to itself arrives.
+  ASSERT_TRUE(win::DestroyWindow(Tab.Handle()));
+  const auto Alert = MakeCounted<TRecordingJsCallback>();
+  const auto Leave = MakeCounted<TRecordingJsCallback>();
+  const auto Chooser = MakeCounted<TRecordingFileCallback>();
+  bool Suppress = true, Handled[3] = {true, true, true};
+  ASSERT_TRUE(RunOnRuntimeThread([&] {
+    Tab.WebBrowserJsdialog(Browser, u"https://one.test"_s, TCefJsDialogType::Alert, u"one"_s, {}, Alert, Suppress,
+                           Handled[0]);
+    Tab.WebBrowserBeforeUnloadDialog(Browser, {}, false, Leave, Handled[1]);
+    Tab.WebBrowserFileDialog(Browser, 0, u"Title"_s, {}, {}, Chooser, Handled[2]);
+  }));
+  for (const bool Each : Handled) EXPECT_FALSE(Each) << "the runtime answers the page itself";
+  QString Origin, Message, Prompt;
+  int Type = -1;
+  EXPECT_FALSE(Tab.GetJSDialogInfo(Origin, Message, Prompt, Type)) << "no record stays to refuse the next dialog";
+  EXPECT_FALSE(Tab.GetBeforeUnloadInfo(Message));
+  // A later chooser does not cancel the one the runtime took back.
+  ASSERT_TRUE(RunOnRuntimeThread(
+      [&] { (void)Tab.StoreFileDialogInfo(0, {}, {}, {}, MakeCounted<TRecordingFileCallback>()); }));
+  EXPECT_TRUE(Alert->Answers().isEmpty());
+  EXPECT_TRUE(Leave->Answers().isEmpty());
+  EXPECT_TRUE(Chooser->Answers().isEmpty());
+}
+
 TEST_F(HTTPCEFPanelDialogEvents, AProxyChallengeWithoutProxyCredentialsIsCancelledAndRefreshesNothing) {
   TTaskPanel& Tab = MakeTaskPanel();
   ASSERT_TRUE(CreateBrowserAndWait(Tab));
@@ -103,27 +134,42 @@ TEST_F(HTTPCEFPanelDialogEvents, RefusedCredentialsBringTheLoginDialogBackInstea
   Manager()->SetLoginDialogViewer(std::make_unique<TLoginDialogDouble>(&Shown, u"ada"_s, u"wrong"_s));
   TTaskPanel& Tab = MakeTaskPanel();
   ASSERT_TRUE(CreateBrowserAndWait(Tab));
-  const QString Page = u"http://127.0.0.1:8080/private/"_s;
-  const auto First = std::make_shared<TRecordingAuthCallback>();
-  bool Handled = false;
-  Tab.WebBrowserGetAuthCredentials(Page, false, u"127.0.0.1"_s, 8080, u"Area"_s, First, Handled);
-  EXPECT_TRUE(Handled);
-  EXPECT_TRUE(Tab.AuthPending());
-  ASSERT_TRUE(PumpUntil([&] { return Shown.load() == 1 && !First->Answers().isEmpty(); }));
-  EXPECT_EQ(First->Answers(), QStringList({u"cont ada wrong"_s})) << "the queue answers with the dialog's login";
-  // After every login dialog the tabbed windows let their tabs take the answer.
-  Tab.ResumeDownloads();
-  EXPECT_FALSE(Tab.AuthPending());
-  // The server refuses them and asks again: the same login is not sent twice.
-  const auto Again = std::make_shared<TRecordingAuthCallback>();
-  Handled = false;
-  Tab.WebBrowserGetAuthCredentials(Page, false, u"127.0.0.1"_s, 8080, u"Area"_s, Again, Handled);
-  EXPECT_TRUE(Handled);
-  EXPECT_TRUE(Again->Answers().isEmpty());
-  EXPECT_TRUE(Tab.AuthPending());
-  EXPECT_TRUE(PumpUntil([&] { return Shown.load() == 2; })) << "the login dialog shows again";
-  Tab.ResumeDownloads();
-  EXPECT_EQ(Again->Answers(), QStringList({u"cont ada wrong"_s})) << "the dialog's end answers the request";
+  // The held request is looked up under the port it was queued with, whatever the
+  // scheme and whether the runtime or the address names it.
+  const struct {
+    QString Page;
+    int Port;
+    QString Realm;
+  } Rows[] = {
+      {u"http://127.0.0.1:8080/private/"_s, 8080, u"Area"_s},
+      {u"ftp://127.0.0.1/pub/"_s, 21, u"Files"_s},
+      {u"https://127.0.0.1/"_s, 0, u"Secure"_s},
+  };
+  for (const auto& Row : Rows) {
+    SCOPED_TRACE(Row.Page.toStdString());
+    const int Before = Shown.load();
+    const auto First = std::make_shared<TRecordingAuthCallback>();
+    bool Handled = false;
+    Tab.WebBrowserGetAuthCredentials(Row.Page, false, u"127.0.0.1"_s, Row.Port, Row.Realm, First, Handled);
+    EXPECT_TRUE(Handled);
+    EXPECT_TRUE(Tab.AuthPending());
+    ASSERT_TRUE(PumpUntil([&] { return Shown.load() == Before + 1 && !First->Answers().isEmpty(); }));
+    EXPECT_EQ(First->Answers(), QStringList({u"cont ada wrong"_s})) << "the queue answers with the dialog's login";
+    // After every login dialog the tabbed windows let their tabs take the answer.
+    Tab.ResumeDownloads();
+    EXPECT_FALSE(Tab.AuthPending());
+    // The server refuses them and asks again: the same login is not sent twice.
+    const auto Again = std::make_shared<TRecordingAuthCallback>();
+    Handled = false;
+    Tab.WebBrowserGetAuthCredentials(Row.Page, false, u"127.0.0.1"_s, Row.Port, Row.Realm, Again, Handled);
+    EXPECT_TRUE(Handled);
+    EXPECT_TRUE(Again->Answers().isEmpty());
+    EXPECT_TRUE(Tab.AuthPending());
+    EXPECT_TRUE(PumpUntil([&] { return Shown.load() == Before + 2; })) << "the login dialog shows again";
+    Tab.ResumeDownloads();
+    EXPECT_EQ(Again->Answers(), QStringList({u"cont ada wrong"_s})) << "the dialog's end answers the request";
+    EXPECT_FALSE(Tab.AuthPending());
+  }
 }
 
 }  // namespace

@@ -130,6 +130,7 @@ TEST_F(CEFPanelRequests, FileChoosersByModeAndAReplacedRequestIsCancelled) {
   EXPECT_EQ(Dialogs->FileDialogs[0].Kind, TFileDialogKind::Save);
   EXPECT_EQ(Dialogs->FileDialogs[0].Options.FileName, u"report.txt"_s);
   EXPECT_TRUE(Dialogs->FileDialogs[0].Options.InitialDir.isEmpty());
+  EXPECT_EQ(Dialogs->FileDialogs[0].Options.Title, u"Title"_s) << "the page's title heads the chooser";
   // A request replaced before the main thread showed it is cancelled, not forgotten.
   const auto Replaced = MakeCounted<TRecordingFileCallback>();
   const auto Replacing = MakeCounted<TRecordingFileCallback>();
