@@ -335,7 +335,7 @@ std::pair<HRESULT, QString> WebView2QtTest::DevTools(const TQtBrowser& aBrowser,
   return answer;
 }
 
-void WebView2QtTest::Click(int aX, int aY) {
+void WebView2QtTest::Click(int aX, int aY, Qt::MouseButton aButton) {
   // The page of the browser made last in the parent.
   const QList<QWebEngineView*> views = fParent->Widget()->findChildren<QWebEngineView*>();
   ASSERT_FALSE(views.isEmpty());
@@ -343,8 +343,8 @@ void WebView2QtTest::Click(int aX, int aY) {
   ASSERT_TRUE(Until([&] { return view->focusProxy() != nullptr; }));
   QWidget* render = view->focusProxy();
   for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent click(type, QPointF(aX, aY), render->mapToGlobal(QPointF(aX, aY)), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QMouseEvent click(type, QPointF(aX, aY), render->mapToGlobal(QPointF(aX, aY)), aButton,
+                      type == QEvent::MouseButtonPress ? aButton : Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(render, &click);
   }
 }

@@ -70,7 +70,7 @@ class WebView2QtTest : public ::testing::Test {
   [[nodiscard]] static std::pair<HRESULT, QString> DevTools(const TQtBrowser& aBrowser, const QString& aMethod,
                                                             const QString& aParameters = QStringLiteral("{}"));
   // Clicks the page at (aX, aY) as the user does.
-  void Click(int aX, int aY);
+  void Click(int aX, int aY, Qt::MouseButton aButton = Qt::LeftButton);
 
   // The debugging port an environment's switches named before the engine started,
   // and the engine's switches read back then.

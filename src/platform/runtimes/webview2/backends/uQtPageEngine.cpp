@@ -219,11 +219,17 @@ TQtPageEngine::TQtPageEngine(const TPageStart& aStart, IPageEvents& aEvents, QWe
                                                          aStart.visible, profile);
   fInput = std::make_unique<qtengine::TQtUserInput>(fWindow->View()).release();  // the view owns it
   Connect(fWindow->Page());
+  ConnectView();
   // The profile asks about every download of its pages: this view takes its own page's.
   QObject::connect(profile != nullptr ? profile : QWebEngineProfile::defaultProfile(),
                    &QWebEngineProfile::downloadRequested, &fWindow->View(),
                    [this, calls = fCalls](QWebEngineDownloadRequest* aRequest) {
                      if (aRequest == nullptr || aRequest->page() != &fWindow->Page()) return;
+                     // The page saved as MHTML, which the engine has accepted already.
+                     if (aRequest->isSavePageDownload()) {
+                       TakeSave(*aRequest);
+                       return;
+                     }
                      TPageDownloadStart start;
                      start.uri = aRequest->url().toString();
                      start.mimeType = aRequest->mimeType();
@@ -251,15 +257,6 @@ TQtPageEngine::~TQtPageEngine() {
   fWindow->DeleteLater();
 }
 
-template <typename Tell>
-void TQtPageEngine::Inside(const std::shared_ptr<TCalls>& aCalls, Tell aTell) {
-  const std::shared_ptr<TCalls> calls = aCalls;  // the engine may go inside
-  if (calls->gone) return;
-  ++calls->depth;
-  aTell();
-  --calls->depth;
-}
-
 TPageHistory TQtPageEngine::History() const {
   const QWebEngineHistory* history = fWindow->View().history();
   return {history->canGoBack(), history->canGoForward()};
@@ -271,6 +268,8 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
   auto* hook = std::make_unique<TResourceHook>(
       [this, calls = fCalls](QWebEngineUrlRequestInfo& aInfo) {
         if (calls->gone) return false;
+        // Offline, nothing leaves the page, and the owner is not asked.
+        if (fOffline) return true;
         // The engine keeps one agent per profile; this page's goes with its requests.
         if (!fUserAgent.isEmpty()) aInfo.setHttpHeader("User-Agent", fUserAgent);
         bool blocked = false;

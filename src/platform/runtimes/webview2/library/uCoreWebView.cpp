@@ -505,6 +505,16 @@ HRESULT TCoreWebView::PrintToPdf(LPCWSTR aResultFilePath, ICoreWebView2PrintSett
   if (path.isEmpty() || QDir::isRelativePath(path)) return E_INVALIDARG;
   auto settings = com::TComPtr<ICoreWebView2PrintSettings>::Retain(aPrintSettings);
   auto handler = com::TComPtr<ICoreWebView2PrintToPdfCompletedHandler>::Retain(aHandler);
+  if (fEngine) {
+    // The environment's settings give the page's layout; others print the defaults.
+    const auto* values = dynamic_cast<const TPrintSettings*>(aPrintSettings);
+    return EngineCall([path, layout = values ? values->Values() : TPrintValues(), handler](IPageEngine& aEngine) {
+      aEngine.PrintToPdf(path, layout, [handler](bool aWritten) {
+        if (!aWritten) qCWarning(lcRuntime, "print to PDF: the page was not written");
+        if (handler) (void)CallHandler(*handler, S_OK, aWritten ? 1 : 0);
+      });
+    });
+  }
   // The file is written when the page prints, later, and the handler hears how that went.
   return Later([this, path, settings, handler] {
     QString error;

@@ -7,6 +7,8 @@
 #include "platform/runtimes/engine/uBrowserData.h"
 #include "platform/runtimes/webview2/api/uWebView2CoreWebViewEvents.h"
 #include "platform/runtimes/webview2/api/uWebView2Types.h"
+#include "platform/runtimes/webview2/library/uContextMenu.h"
+#include "platform/runtimes/webview2/library/uPrintSettings.h"
 
 #include <QImage>
 #include <QString>
@@ -77,6 +79,24 @@ struct TPageNewWindow {
   RECT geometry;
 };
 
+// What the user asked a context menu over, and the runtime's own entries for it (the
+// engine's built-in commands, by their ids).
+struct TPageContextMenu {
+  POINT location{};  // in the view
+  TMenuTargetData target;
+  std::vector<TMenuItemData> defaults;
+};
+
+// One entry of a context menu the runtime shows.
+struct TPageMenuEntry {
+  QString label;
+  std::int32_t commandId = -1;
+  COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND kind = COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND_COMMAND;
+  bool enabled = true;
+  bool checked = false;
+  std::vector<TPageMenuEntry> children;  // a submenu's
+};
+
 // What the engine tells the view, on the view's thread.
 class IPageEvents {
  public:
@@ -102,6 +122,8 @@ class IPageEvents {
   virtual void PageDownloadStarting(const TPageDownloadStart& aStart, std::shared_ptr<IPageDownload> aDownload) = 0;
   // The page opened a window: aPage is its page, which has asked for nothing yet.
   virtual void PageNewWindow(const TPageNewWindow& aRequest, std::shared_ptr<IHeldPage> aPage) = 0;
+  // The user asked for the page's context menu, which shows only once the view says so.
+  virtual void PageContextMenu(const TPageContextMenu& aRequest) = 0;
 };
 
 // Where and how the page starts.
@@ -150,6 +172,23 @@ class IPageEngine {
   // Shows a page another view's page opened for its new window in place of this one's,
   // which then goes to aUri (its navigation raised as any other).
   virtual void Adopt(IHeldPage& aPage, const QString& aUri) = 0;
+  // Shows the menu of the last context-menu request at aLocation; aChosen hears the
+  // command id of the entry the user picks (nothing when the menu goes unpicked).
+  virtual void ShowMenu(const POINT& aLocation, const std::vector<TPageMenuEntry>& aEntries,
+                        std::function<void(std::int32_t aCommandId)> aChosen) = 0;
+  // Carries out one of the engine's built-in menu commands on the page.
+  virtual void RunMenuCommand(std::int32_t aCommandId) = 0;
+  // The page printed on the printer the user picks in the print dialog.
+  virtual void Print() = 0;
+  // Shows the runtime's own find bar over the page.
+  virtual void OpenFindBar() = 0;
+  // While offline every request of the page is refused before it leaves.
+  virtual void SetOffline(bool aOffline) = 0;
+  // The page saved as MHTML: aDone gets its text (empty when it could not be saved),
+  // on the view's thread.
+  virtual void SaveMhtml(std::function<void(const QByteArray& aMhtml)> aDone) = 0;
+  // Writes the page as PDF at aPath (whole or not at all); aDone hears whether it was.
+  virtual void PrintToPdf(const QString& aPath, const TPrintValues& aLayout, std::function<void(bool aWritten)> aDone) = 0;
 };
 
 // The page engine of this copy of the library: null in the tests' copy, whose pages are

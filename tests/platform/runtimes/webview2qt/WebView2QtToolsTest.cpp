@@ -1,0 +1,108 @@
+// The DevTools methods a real page emulates with the engine's own tools: offline
+// refuses every request, the snapshot is the page saved as MHTML, the find key opens
+// the runtime's find bar, and printing (the editing command or the page's own
+// window.print) opens the print dialog.
+#include "WebView2QtFixture.h"
+
+#include "platform/runtimes/webview2/WebView2TestObjects.h"
+#include "support/EngineTestPages.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWebEngineView>
+
+namespace webview2qt {
+namespace {
+
+using webview2test::Wide;
+
+TEST_F(WebView2QtTest, OfflineRefusesEveryRequestUntilTheBrowserIsOnlineAgain) {
+  const TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  const QString offline = R"({"offline": true, "latency": 0, "downloadThroughput": 0, "uploadThroughput": 0})";
+  EXPECT_EQ(DevTools(browser, "Network.emulateNetworkConditions", offline).first, com::S_OK);
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/one.html?while-offline"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 1));
+  EXPECT_FALSE(browser.Of("NavigationCompleted").value(0).success);
+
+  QString online = offline;
+  online.replace("true", "false");
+  EXPECT_EQ(DevTools(browser, "Network.emulateNetworkConditions", online).first, com::S_OK);
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/one.html?online-again"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 2));
+  EXPECT_TRUE(browser.Of("NavigationCompleted").value(1).success);
+  ASSERT_TRUE(
+      fServer->AwaitAccessLog([](const QStringList& aLines) { return aLines.join('\n').contains("online-again"); }));
+  EXPECT_FALSE(fServer->AccessLogLines().join('\n').contains("while-offline"));
+}
+
+TEST_F(WebView2QtTest, TheSnapshotIsThePageSavedAsMhtml) {
+  const TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/block.html"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 1));
+  const auto [result, json] = DevTools(browser, "Page.captureSnapshot", R"({"format": "mhtml"})");
+  ASSERT_EQ(result, com::S_OK) << json.toStdString();
+  const QString mhtml = QJsonDocument::fromJson(json.toUtf8()).object().value("data").toString();
+  EXPECT_TRUE(mhtml.contains("Snapshot-Content-Location: " + Url("/block.html"))) << mhtml.left(400).toStdString();
+  EXPECT_TRUE(mhtml.contains("multipart/related"));
+  // The page's image goes with it.
+  EXPECT_TRUE(mhtml.contains("Content-Location: " + Url("/dot.png")));
+}
+
+TEST_F(WebView2QtTest, TheFindKeyOpensTheRuntimesFindBar) {
+  ASSERT_TRUE(WriteEngineTestFile(fServer->DocumentRoot() + "/fruit.html",
+                                  "<!DOCTYPE html><title>Fruit</title><p>apple pear apple</p>"));
+  const TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/fruit.html"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 1));
+  const QString f3 = R"({"type": "rawKeyDown", "modifiers": 0, "windowsVirtualKeyCode": 114})";
+  EXPECT_EQ(DevTools(browser, "Input.dispatchKeyEvent", f3).first, com::S_OK);
+  QFrame* bar = nullptr;
+  ASSERT_TRUE(Until([&] {
+    bar = fParent->Widget()->findChild<QFrame*>("QuillFindBar");
+    return bar != nullptr && bar->isVisible();
+  }));
+  auto* text = bar->findChild<QLineEdit*>("QuillFindText");
+  const auto* count = bar->findChild<QLabel*>("QuillFindCount");
+  ASSERT_TRUE(text && count);
+  text->setText("apple");
+  EXPECT_TRUE(Until([&] { return count->text() == "1/2"; })) << count->text().toStdString();
+  emit text->returnPressed();
+  EXPECT_TRUE(Until([&] { return count->text() == "2/2"; })) << count->text().toStdString();
+  text->setText("plum");
+  EXPECT_TRUE(Until([&] { return count->text() == "0/0"; })) << count->text().toStdString();
+}
+
+QDialog* ShownPrintDialog() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<QDialog*>(widget);
+        dialog && dialog->isVisible() && dialog->objectName() == "QuillPrintDialog")
+      return dialog;
+  return nullptr;
+}
+
+TEST_F(WebView2QtTest, PrintingAsksForAPrinterInThePrintDialog) {
+  const TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/one.html"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 1));
+  // The editing command the tab's Print sends, then the page's own call.
+  EXPECT_EQ(DevTools(browser, "Input.dispatchKeyEvent", R"({"type": "char", "commands": ["Print"]})").first,
+            com::S_OK);
+  ASSERT_TRUE(Until([] { return ShownPrintDialog() != nullptr; }));
+  ShownPrintDialog()->reject();
+  ASSERT_TRUE(Until([] { return ShownPrintDialog() == nullptr; }));
+  // The page's script may wait for the print to end: its result is not awaited.
+  EXPECT_EQ(browser.webView->ExecuteScript(Wide("window.print()"), nullptr), com::S_OK);
+  ASSERT_TRUE(Until([] { return ShownPrintDialog() != nullptr; }));
+  ShownPrintDialog()->reject();
+}
+
+}  // namespace
+}  // namespace webview2qt
