@@ -45,7 +45,8 @@ PAGE = """<!DOCTYPE html>
 """ % (PAGE_COLOUR + (ADDRESS,))
 POPUP = """<!DOCTYPE html>
 <html><head><title>Popup page</title>
-<style>html, body { margin: 0; height: 100%%; background: #%02x%02x%02x; }</style></head><body></body></html>
+<style>html, body { margin: 0; height: 100%%; background: #%02x%02x%02x; }
+h1 { margin: 0; padding: 12px; font: 24px sans-serif; color: white; }</style></head><body><h1>A popup window</h1></body></html>
 """ % POPUP_COLOUR
 # Inside the page, below the tab strip and the address bar: over the address, and
 # over the part that opens the popup.
@@ -131,15 +132,17 @@ def main():
         try:
             with open(log_path, "wb") as log:
                 program = subprocess.Popen([executable, site.url("page.html")], env=env, stdout=log, stderr=log)
-            window = tabbed_window()
+            tabbed_window()
             wait_for(lambda: OPENED_TAB.search(text_of(log_path)), START_TIMEOUT, "the address's tab")
             if int(OPENED_TAB.search(text_of(log_path)).group(1)) != WEBVIEW2_PAGE:
                 raise SystemExit(f"the address did not open in a WebView2 tab\n{text_of(log_path)}")
             decline_bookmark_import(wait=5, required=False)
             try:
-                wait_for(lambda: near(pixel(window, root, *OPEN_SPOT), PAGE_COLOUR), 60, "the page on screen")
+                wait_for(lambda: near(pixel(tabbed_window(), root, *OPEN_SPOT), PAGE_COLOUR), 60, "the page on screen")
             except SystemExit as failed:
                 raise SystemExit(f"{failed}\n{text_of(log_path)}")
+            # The window the program shows once it has started (an earlier one may go).
+            window = tabbed_window()
             menu = menu_offers_email(program, window, log_path)
             shape = opens_popup(program, window, root, site, log_path, picture)
             code = close(tabbed_window(), program)

@@ -285,15 +285,19 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
   page.OnNavigation = [this, calls = fCalls](const QUrl& aUrl, QWebEnginePage::NavigationType aType,
                                              bool aMainFrame) {
     if (calls->gone) return false;
-    if (!aMainFrame) return true;
     TPageNavigation navigation;
     navigation.uri = aUrl.toString();
     navigation.redirected = aType == QWebEnginePage::NavigationTypeRedirect;
     navigation.historyMove =
         aType == QWebEnginePage::NavigationTypeBackForward || aType == QWebEnginePage::NavigationTypeReload;
-    // A redirect belongs to the navigation before it, and so does its user.
-    navigation.userInitiated = !navigation.redirected && fInput->Take();
+    // A redirect belongs to the navigation before it, and so does its user; a frame's
+    // own navigation takes no input from the page's user.
+    navigation.userInitiated = aMainFrame && !navigation.redirected && fInput->Take();
     bool goOn = false;
+    if (!aMainFrame) {
+      Inside(calls, [&] { goOn = fEvents.PageFrameNavigationStarting(navigation); });
+      return goOn && !calls->gone && qtengine::IsEngineScheme(aUrl.scheme());
+    }
     Inside(calls, [&] { goOn = fEvents.PageNavigationStarting(navigation); });
     if (calls->gone) return false;  // the owner closed the browser meanwhile
     // What the engine would hand to the desktop by itself never leaves it: the owner

@@ -294,6 +294,7 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   // A DevTools key event on a real page: what the browser itself does with it.
   void RunKeyEvent(const QJsonObject& aParameters);
   bool PageNavigationStarting(const TPageNavigation& aNavigation) override;
+  bool PageFrameNavigationStarting(const TPageNavigation& aNavigation) override;
   void PageCommitted(const QString& aUri, const TPageHistory& aHistory) override;
   void PageTitleChanged(const QString& aTitle) override;
   void PageLoadEnded(const TPageLoadEnd& aEnd, const TPageHistory& aHistory) override;

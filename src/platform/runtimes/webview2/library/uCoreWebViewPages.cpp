@@ -109,6 +109,16 @@ bool TCoreWebView::PageNavigationStarting(const TPageNavigation& aNavigation) {
   return false;
 }
 
+bool TCoreWebView::PageFrameNavigationStarting(const TPageNavigation& aNavigation) {
+  if (fClosed) return false;
+  // A frame's navigation has an id of its own and leaves the page's in flight alone.
+  const auto args = com::MakeComObject<TNavigationStartingArgs>(
+      TNavigationStart{aNavigation.uri, TakeNavigationId(), aNavigation.userInitiated, aNavigation.redirected});
+  fFrameNavigationStarting.Raise(
+      [&](ICoreWebView2NavigationStartingEventHandler* aHandler) { (void)aHandler->Invoke(this, args.Get()); });
+  return !fClosed && !args->Cancelled();
+}
+
 void TCoreWebView::NoteHistory(const TPageHistory& aHistory) {
   fPage.CanGoBack = aHistory.canGoBack;
   fPage.CanGoForward = aHistory.canGoForward;

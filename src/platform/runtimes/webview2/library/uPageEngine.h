@@ -103,6 +103,8 @@ class IPageEvents {
   virtual ~IPageEvents() = default;
   // Answered at once: false stops the navigation before anything is asked of the server.
   [[nodiscard]] virtual bool PageNavigationStarting(const TPageNavigation& aNavigation) = 0;
+  // The same for a frame's navigation inside the page.
+  [[nodiscard]] virtual bool PageFrameNavigationStarting(const TPageNavigation& aNavigation) = 0;
   // The new document replaces the old one at this address.
   virtual void PageCommitted(const QString& aUri, const TPageHistory& aHistory) = 0;
   virtual void PageTitleChanged(const QString& aTitle) = 0;
