@@ -1,7 +1,7 @@
 // The DevTools methods a real page emulates with the engine's own tools: offline
 // refuses every request, the snapshot is the page saved as MHTML, the find key opens
 // the runtime's find bar, and printing (the editing command or the page's own
-// window.print) opens the print dialog.
+// window.print) opens the print dialog. A frame's navigation asks the owner first.
 #include "WebView2QtFixture.h"
 
 #include "platform/runtimes/webview2/WebView2TestObjects.h"
@@ -102,6 +102,42 @@ TEST_F(WebView2QtTest, PrintingAsksForAPrinterInThePrintDialog) {
   EXPECT_EQ(browser.webView->ExecuteScript(Wide("window.print()"), nullptr), com::S_OK);
   ASSERT_TRUE(Until([] { return ShownPrintDialog() != nullptr; }));
   ShownPrintDialog()->reject();
+}
+
+TEST_F(WebView2QtTest, AFramesNavigationTheOwnerCancelsNeverReachesTheServer) {
+  ASSERT_TRUE(WriteEngineTestFile(fServer->DocumentRoot() + "/frames.html",
+                                  "<!DOCTYPE html><title>Frames</title>"
+                                  "<iframe src=\"two.html?frame-cancelled\"></iframe>"
+                                  "<iframe src=\"one.html?frame-kept\"></iframe>"));
+  const TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  QStringList frames;
+  using THandler = webview2test::TViewEventHandler<ICoreWebView2NavigationStartingEventHandler,
+                                                   ICoreWebView2NavigationStartingEventArgs>;
+  auto handler = com::MakeComObject<THandler>([&](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* aArgs) {
+    LPWSTR uri = nullptr;
+    EXPECT_EQ(aArgs->get_Uri(&uri), com::S_OK);
+    frames.append(QString::fromUtf16(reinterpret_cast<const char16_t*>(uri)));
+    com::CoTaskMemFree(uri);
+    if (frames.last().contains("frame-cancelled")) EXPECT_EQ(aArgs->put_Cancel(1), com::S_OK);
+    return com::S_OK;
+  });
+  EventRegistrationToken token{};
+  ASSERT_EQ(browser.webView->add_FrameNavigationStarting(handler.Get(), &token), com::S_OK);
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/frames.html"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 1));
+  ASSERT_TRUE(Until([&] { return frames.size() >= 2; }));
+  EXPECT_TRUE(frames.contains(Url("/two.html?frame-cancelled")));
+  EXPECT_TRUE(frames.contains(Url("/one.html?frame-kept")));
+  // Only the page's own navigations are the page's.
+  EXPECT_EQ(browser.Of("NavigationStarting").size(), 1);
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/one.html?after-frames"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 2));
+  ASSERT_TRUE(
+      fServer->AwaitAccessLog([](const QStringList& aLines) { return aLines.join('\n').contains("after-frames"); }));
+  const QString log = fServer->AccessLogLines().join('\n');
+  EXPECT_TRUE(log.contains("frame-kept"));
+  EXPECT_FALSE(log.contains("frame-cancelled"));
 }
 
 }  // namespace
