@@ -282,6 +282,7 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
       },
       &page).release();  // the page owns it
   page.setUrlRequestInterceptor(hook);
+  ConnectQuestions(page);
   page.OnNavigation = [this, calls = fCalls](const QUrl& aUrl, QWebEnginePage::NavigationType aType,
                                              bool aMainFrame) {
     if (calls->gone) return false;
@@ -388,6 +389,7 @@ void TQtPageEngine::Apply(const TPageSettings& aSettings) {
   // A text that would end the header line is no agent.
   const bool oneLine = !aSettings.userAgent.contains(u'\r') && !aSettings.userAgent.contains(u'\n');
   fUserAgent = oneLine ? aSettings.userAgent.toUtf8() : QByteArray();
+  fDefaultScriptDialogs = aSettings.defaultScriptDialogs;
   if (QWebEngineView* view = View())
     view->page()->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, aSettings.scriptEnabled);
 }

@@ -3,6 +3,7 @@
 // controller's parent window, its bounds, visibility and zoom the controller's. The
 // engine's navigation question is answered at once by the view's NavigationStarting;
 // its signals become the view's other events. Lives on the engine's (main) thread.
+#include "platform/runtimes/qtwebengine/uQtPermissionQuestion.h"
 #include "platform/runtimes/webview2/library/uPageEngine.h"
 
 #include <QJsonObject>
@@ -67,6 +68,9 @@ class TQtPageEngine final : public IPageEngine {
   // Null once the host deleted its window, and the page with it.
   [[nodiscard]] QWebEngineView* View() const;
   [[nodiscard]] TPageHistory History() const;
+  // What the page asks of the user: the owner hears of it, then the runtime asks
+  // (uQtPageQuestions.cpp).
+  void ConnectQuestions(qtengine::TQtBrowserPage& aPage);
   // The view's own requests: its context menu goes to the view's events, a page's
   // print asks for a printer (uQtPageMenus.cpp).
   void ConnectView();
@@ -78,6 +82,8 @@ class TQtPageEngine final : public IPageEngine {
   qtengine::TQtUserInput* fInput = nullptr;  // owned by the view
   bool fVisible = true;
   bool fOffline = false;
+  bool fDefaultScriptDialogs = true;
+  qtengine::TPermissionQuestions fPermissions{false};
   TQtFindBar* fFindBar = nullptr;  // owned by the view, made when first asked for
   // The page's saves as MHTML not finished yet, in the order they were asked for.
   struct TSave {

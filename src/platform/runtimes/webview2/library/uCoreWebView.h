@@ -311,6 +311,8 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   // A real page's context menu (uCoreWebViewMenus.cpp): the owner edits it, shows its
   // own or lets the runtime show it; the entry chosen is the owner's or the engine's.
   void PageContextMenu(const TPageContextMenu& aRequest) override;
+  // The event of a question a real page asks (uOtherEventSteps.cpp).
+  void PageQuestion(TPageQuestion aQuestion) override;
   void RunMenuChoice(const TContextMenuItemCollection& aItems, std::int32_t aCommandId);
   // Whether one of the owner's resource filters takes the address and kind.
   [[nodiscard]] bool FiltersTake(const QString& aUri, COREWEBVIEW2_WEB_RESOURCE_CONTEXT aContext) const;

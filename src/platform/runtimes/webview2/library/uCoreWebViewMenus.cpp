@@ -41,7 +41,8 @@ namespace {
 }  // namespace
 
 void TCoreWebView::PageContextMenu(const TPageContextMenu& aRequest) {
-  if (fClosed) return;
+  // With the default menus off the page has none, and nobody is asked.
+  if (fClosed || !fSettings->Values().areDefaultContextMenusEnabled) return;
   const auto args = com::MakeComObject<TContextMenuRequestedArgs>(aRequest.defaults, aRequest.target, aRequest.location);
   fContextMenuRequested.Raise(
       [&](ICoreWebView2ContextMenuRequestedEventHandler* aHandler) { (void)aHandler->Invoke(this, args.Get()); });

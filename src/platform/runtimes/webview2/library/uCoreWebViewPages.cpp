@@ -34,7 +34,8 @@ HRESULT TCoreWebView::SetViewParent(HWND aParent) { return fEngine ? fEngine->Se
 HRESULT TCoreWebView::EngineCall(std::function<void(IPageEngine&)> aCall) {
   const bool posted = fDelivery.Later(this, [this, call = std::move(aCall)] {
     if (fClosed || !fEngine) return;
-    fEngine->Apply(TPageSettings{fSettings->Values().isScriptEnabled, fSettings->Values().userAgent});
+    const TSettingsValues& values = fSettings->Values();
+    fEngine->Apply(TPageSettings{values.isScriptEnabled, values.areDefaultScriptDialogsEnabled, values.userAgent});
     call(*fEngine);
   });
   return posted ? com::S_OK : com::E_FAIL;

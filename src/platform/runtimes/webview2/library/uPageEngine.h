@@ -97,6 +97,10 @@ struct TPageMenuEntry {
   std::vector<TPageMenuEntry> children;  // a submenu's
 };
 
+// What a page asks of the user besides navigating: the owner hears of it (the event's
+// arguments carry nothing it could answer), then the runtime asks the user itself.
+enum class TPageQuestion { ScriptDialog, Permission, Login, ClientCertificate };
+
 // What the engine tells the view, on the view's thread.
 class IPageEvents {
  public:
@@ -124,6 +128,7 @@ class IPageEvents {
   virtual void PageDownloadStarting(const TPageDownloadStart& aStart, std::shared_ptr<IPageDownload> aDownload) = 0;
   // The page opened a window: aPage is its page, which has asked for nothing yet.
   virtual void PageNewWindow(const TPageNewWindow& aRequest, std::shared_ptr<IHeldPage> aPage) = 0;
+  virtual void PageQuestion(TPageQuestion aQuestion) = 0;
   // The user asked for the page's context menu, which shows only once the view says so.
   virtual void PageContextMenu(const TPageContextMenu& aRequest) = 0;
 };
@@ -141,6 +146,8 @@ struct TPageStart {
 // The settings that decide how the next navigation's document runs.
 struct TPageSettings {
   bool scriptEnabled = true;
+  // Off: the page's script dialogs are answered as dismissed, with no dialog shown.
+  bool defaultScriptDialogs = true;
   // Sent as the requests' header; the page's own script sees the engine's agent.
   QString userAgent;
 };
