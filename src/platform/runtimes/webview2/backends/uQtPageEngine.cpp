@@ -286,6 +286,9 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
   page.OnNavigation = [this, calls = fCalls](const QUrl& aUrl, QWebEnginePage::NavigationType aType,
                                              bool aMainFrame) {
     if (calls->gone) return false;
+    // The adopted page's address loaded again after the engine dropped it: the owner
+    // has let it go already, and it is the same navigation.
+    if (aMainFrame && !fAdoptedUri.isEmpty() && aUrl == fAdoptedUri && fAdoptedLoads > 1) return true;
     TPageNavigation navigation;
     navigation.uri = aUrl.toString();
     navigation.redirected = aType == QWebEnginePage::NavigationTypeRedirect;
@@ -306,6 +309,7 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
     return goOn && qtengine::IsEngineScheme(aUrl.scheme());
   };
   QObject::connect(&page, &QWebEnginePage::loadingChanged, &view, [this, calls = fCalls](const QWebEngineLoadingInfo& aInfo) {
+    if (RetryAdopted(aInfo)) return;
     // The engine's error page of a failed load tells the failure, not a page of its own.
     if (aInfo.status() == QWebEngineLoadingInfo::LoadStartedStatus ||
         (aInfo.isErrorPage() && aInfo.status() == QWebEngineLoadingInfo::LoadSucceededStatus))
@@ -469,7 +473,26 @@ void TQtPageEngine::Adopt(IHeldPage& aPage, const QString& aUri) {
   QObject::disconnect(&fWindow->Page(), nullptr, &fWindow->View(), nullptr);
   fWindow->AdoptPage(held->Take());
   Connect(fWindow->Page());
-  fWindow->View().load(QUrl(aUri));
+  fAdoptedUri = QUrl(aUri);
+  fAdoptedLoads = 1;
+  fWindow->View().load(fAdoptedUri);
+}
+
+bool TQtPageEngine::RetryAdopted(const QWebEngineLoadingInfo& aInfo) {
+  if (fAdoptedUri.isEmpty() || aInfo.status() == QWebEngineLoadingInfo::LoadStartedStatus) return false;
+  // The engine may drop the first load of a page it opened for a window, ending it
+  // without any error, when the window's own load it was refused is still being torn
+  // down: the address is loaded once more.
+  const bool dropped = aInfo.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
+                       aInfo.errorDomain() == QWebEngineLoadingInfo::NoErrorDomain && aInfo.errorCode() == 0 &&
+                       aInfo.url() == fAdoptedUri && fAdoptedLoads == 1;
+  if (!dropped) {
+    fAdoptedUri.clear();
+    return false;
+  }
+  ++fAdoptedLoads;
+  fWindow->View().load(fAdoptedUri);
+  return true;
 }
 
 void TQtPageEngine::ClearCache() {

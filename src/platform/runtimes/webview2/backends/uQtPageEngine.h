@@ -8,11 +8,13 @@
 
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <deque>
 #include <memory>
 #include <vector>
 
 class QWebEngineDownloadRequest;
+class QWebEngineLoadingInfo;
 class QWebEngineProfile;
 class QWebEngineView;
 
@@ -93,6 +95,13 @@ class TQtPageEngine final : public IPageEngine {
   std::deque<TSave> fSaves;
   // A save of the page the engine starts as a download: its file is the oldest save's.
   void TakeSave(QWebEngineDownloadRequest& aRequest);
+  // A page opened for a window and adopted: its address, until its first load ended,
+  // and how many times it was asked for.
+  QUrl fAdoptedUri;
+  int fAdoptedLoads = 0;
+  // Whether the load that ended is the adopted page's first, dropped by the engine
+  // without an error: then it is loaded again, and the end is no one's.
+  [[nodiscard]] bool RetryAdopted(const QWebEngineLoadingInfo& aInfo);
   QJsonObject fMenuParams;  // the engine's parameters of the last context-menu request
   QByteArray fUserAgent;  // the requests' header; empty: the engine's own
   std::vector<std::weak_ptr<IPageDownload>> fWaitingDownloads;  // asked about, not answered yet
