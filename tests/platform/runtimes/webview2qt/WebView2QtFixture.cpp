@@ -220,6 +220,18 @@ QString WebView2QtTest::WrongHostUrl(const QString& aPath) {
   return QStringLiteral("https://127.0.0.1:%1%2").arg(fServer->TlsPort(fWrongHostSite)).arg(aPath);
 }
 
+bool WebView2QtTest::MakeEnvironmentWith(const QString& aArguments) {
+  auto options = com::MakeComObject<webview2test::TTestEnvironmentOptions>();
+  options->arguments = aArguments;
+  bool made = false;
+  auto handler = com::MakeComObject<TEnvironmentCompleted>([&](HRESULT aResult, ICoreWebView2Environment*) {
+    made = aResult == com::S_OK;
+    return com::S_OK;
+  });
+  return Runtime().createWithOptions(nullptr, Wide(UserDataFolder()), options.Get(), handler.Get()) == com::S_OK &&
+         Until([&] { return handler->Calls() > 0; }) && made;
+}
+
 QString WebView2QtTest::UserDataFolder() { return fFolder->filePath(QStringLiteral("data")); }
 
 bool WebView2QtTest::Until(const std::function<bool()>& aDone, int aMs) {

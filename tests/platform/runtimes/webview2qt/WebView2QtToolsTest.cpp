@@ -1,7 +1,8 @@
 // The DevTools methods a real page emulates with the engine's own tools: offline
 // refuses every request, the snapshot is the page saved as MHTML, the find key opens
 // the runtime's find bar, and printing (the editing command or the page's own
-// window.print) opens the print dialog. A frame's navigation asks the owner first.
+// window.print) opens the print dialog. A frame's navigation asks the owner first;
+// the flags page lists the switches the engine was given.
 #include "WebView2QtFixture.h"
 
 #include "platform/runtimes/webview2/WebView2TestObjects.h"
@@ -138,6 +139,20 @@ TEST_F(WebView2QtTest, AFramesNavigationTheOwnerCancelsNeverReachesTheServer) {
   const QString log = fServer->AccessLogLines().join('\n');
   EXPECT_TRUE(log.contains("frame-kept"));
   EXPECT_FALSE(log.contains("frame-cancelled"));
+}
+
+TEST_F(WebView2QtTest, TheFlagsPageListsTheSwitchesPassedOn) {
+  // The switches of the environment made last; the debugging port never reaches the engine.
+  ASSERT_TRUE(MakeEnvironmentWith("--autoplay-policy=no-user-gesture-required --remote-debugging-port=9"));
+  const TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  ASSERT_EQ(browser.webView->Navigate(Wide("edge://flags/")), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 1));
+  EXPECT_TRUE(browser.Of("NavigationCompleted").value(0).success);
+  EXPECT_EQ(browser.Source(), "edge://flags/");
+  EXPECT_EQ(browser.Title(), "Flags");
+  EXPECT_TRUE(Script(browser, "document.body.innerText").contains("autoplay-policy=no-user-gesture-required"));
+  EXPECT_FALSE(Script(browser, "document.body.innerText").contains("remote-debugging"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/runtimes/qtwebengine/uQtProtocols.h"
 #include "platform/runtimes/qtwebengine/uQtScriptResult.h"
 #include "platform/runtimes/qtwebengine/uQtUserInput.h"
+#include "platform/runtimes/webview2/backends/uQtFlagsPage.h"
 #include "platform/runtimes/webview2/library/uHostWindows.h"
 
 #include <QWebEngineCertificateError>
@@ -218,6 +219,7 @@ TQtPageEngine::TQtPageEngine(const TPageStart& aStart, IPageEvents& aEvents, QWe
   fWindow = std::make_unique<qtengine::TQtBrowserWindow>(WindowResolver(), aStart.parentWindow, RectOf(aStart.bounds),
                                                          aStart.visible, profile);
   fInput = std::make_unique<qtengine::TQtUserInput>(fWindow->View()).release();  // the view owns it
+  ServeFlagsPage(*fWindow->Page().profile());
   Connect(fWindow->Page());
   ConnectView();
   // The profile asks about every download of its pages: this view takes its own page's.
@@ -306,7 +308,7 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
     if (calls->gone) return false;  // the owner closed the browser meanwhile
     // What the engine would hand to the desktop by itself never leaves it: the owner
     // decides in its NavigationStarting what such an address does.
-    return goOn && qtengine::IsEngineScheme(aUrl.scheme());
+    return goOn && (qtengine::IsEngineScheme(aUrl.scheme()) || IsFlagsPage(aUrl));
   };
   QObject::connect(&page, &QWebEnginePage::loadingChanged, &view, [this, calls = fCalls](const QWebEngineLoadingInfo& aInfo) {
     if (RetryAdopted(aInfo)) return;
