@@ -2,7 +2,8 @@
 // refuses every request, the snapshot is the page saved as MHTML, the find key opens
 // the runtime's find bar, and printing (the editing command or the page's own
 // window.print) opens the print dialog. A frame's navigation asks the owner first;
-// the flags page lists the switches the engine was given.
+// the flags page lists the switches the engine was given; the owner's document
+// scripts run in each new document until removed.
 #include "WebView2QtFixture.h"
 
 #include "platform/runtimes/webview2/WebView2TestObjects.h"
@@ -153,6 +154,33 @@ TEST_F(WebView2QtTest, TheFlagsPageListsTheSwitchesPassedOn) {
   EXPECT_EQ(browser.Title(), "Flags");
   EXPECT_TRUE(Script(browser, "document.body.innerText").contains("autoplay-policy=no-user-gesture-required"));
   EXPECT_FALSE(Script(browser, "document.body.innerText").contains("remote-debugging"));
+}
+
+TEST_F(WebView2QtTest, ADocumentScriptRunsInEachNewDocumentUntilRemoved) {
+  const TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  QString id;
+  using TAdded = webview2test::TTestHandler<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler, HRESULT,
+                                            LPCWSTR>;
+  auto added = com::MakeComObject<TAdded>([&](HRESULT aResult, LPCWSTR aId) {
+    EXPECT_EQ(aResult, com::S_OK);
+    id = QString::fromUtf16(reinterpret_cast<const char16_t*>(aId));
+    return com::S_OK;
+  });
+  // It runs before the page's own script, which reads what it left.
+  ASSERT_EQ(browser.webView->AddScriptToExecuteOnDocumentCreated(Wide("window.ownersMark = 41 + 1;"), added.Get()),
+            com::S_OK);
+  ASSERT_TRUE(Until([&] { return !id.isEmpty(); }));
+  ASSERT_TRUE(WriteEngineTestFile(fServer->DocumentRoot() + "/marked.html",
+                                  "<!DOCTYPE html><title>Marked</title>"
+                                  "<script>document.title = 'mark ' + window.ownersMark;</script>"));
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/marked.html"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 1));
+  EXPECT_EQ(browser.Title(), "mark 42");
+  ASSERT_EQ(browser.webView->RemoveScriptToExecuteOnDocumentCreated(Wide(id)), com::S_OK);
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/marked.html?again"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 2));
+  EXPECT_EQ(browser.Title(), "mark undefined");
 }
 
 }  // namespace

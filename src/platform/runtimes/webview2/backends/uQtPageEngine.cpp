@@ -285,6 +285,7 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
       &page).release();  // the page owns it
   page.setUrlRequestInterceptor(hook);
   ConnectQuestions(page);
+  InstallDocumentScripts(page);
   page.OnNavigation = [this, calls = fCalls](const QUrl& aUrl, QWebEnginePage::NavigationType aType,
                                              bool aMainFrame) {
     if (calls->gone) return false;

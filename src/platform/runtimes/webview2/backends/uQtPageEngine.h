@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <deque>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,8 @@ class TQtPageEngine final : public IPageEngine {
                 std::function<void(std::int32_t)> aChosen) override;
   void RunMenuCommand(std::int32_t aCommandId) override;
   void PrintToPdf(const QString& aPath, const TPrintValues& aLayout, std::function<void(bool)> aDone) override;
+  void AddDocumentScript(const QString& aId, const QString& aScript) override;
+  void RemoveDocumentScript(const QString& aId) override;
   void Print() override;
   void OpenFindBar() override;
   void SetOffline(bool aOffline) override;
@@ -83,6 +86,9 @@ class TQtPageEngine final : public IPageEngine {
   std::unique_ptr<qtengine::TQtBrowserWindow> fWindow;
   qtengine::TQtUserInput* fInput = nullptr;  // owned by the view
   bool fVisible = true;
+  // The owner's document scripts by id, which every page the view shows runs.
+  std::map<QString, QString> fDocumentScripts;
+  void InstallDocumentScripts(qtengine::TQtBrowserPage& aPage) const;
   bool fOffline = false;
   bool fDefaultScriptDialogs = true;
   qtengine::TPermissionQuestions fPermissions{false};

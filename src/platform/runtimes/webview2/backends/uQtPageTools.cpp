@@ -1,6 +1,7 @@
-// The page's tools over the web engine: printing through the print dialog, the find
-// bar, offline, and the page saved as MHTML (the engine saves it as a download of its
-// own, into a temporary folder of ours).
+// The page's tools over the web engine: the owner's document scripts, printing
+// through the print dialog, the find bar, offline, and the page saved as MHTML (the
+// engine saves it as a download of its own, into a temporary folder of ours).
+#include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
 #include "platform/runtimes/qtwebengine/uQtPrinting.h"
 #include "platform/runtimes/webview2/backends/uQtFindBar.h"
@@ -9,9 +10,43 @@
 
 #include <QFile>
 #include <QWebEngineDownloadRequest>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 namespace webview2::runtime {
+
+namespace {
+
+[[nodiscard]] QString ScriptName(const QString& aId) { return QStringLiteral("quill-document-script-") + aId; }
+
+[[nodiscard]] QWebEngineScript DocumentScript(const QString& aId, const QString& aSource) {
+  QWebEngineScript script;
+  script.setName(ScriptName(aId));
+  script.setSourceCode(aSource);
+  script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+  script.setWorldId(QWebEngineScript::MainWorld);
+  script.setRunsOnSubFrames(true);
+  return script;
+}
+
+}  // namespace
+
+void TQtPageEngine::InstallDocumentScripts(qtengine::TQtBrowserPage& aPage) const {
+  for (const auto& [id, source] : fDocumentScripts) aPage.scripts().insert(DocumentScript(id, source));
+}
+
+void TQtPageEngine::AddDocumentScript(const QString& aId, const QString& aScript) {
+  fDocumentScripts[aId] = aScript;
+  if (QWebEngineView* view = View()) view->page()->scripts().insert(DocumentScript(aId, aScript));
+}
+
+void TQtPageEngine::RemoveDocumentScript(const QString& aId) {
+  fDocumentScripts.erase(aId);
+  QWebEngineView* view = View();
+  if (view == nullptr) return;
+  for (const QWebEngineScript& script : view->page()->scripts().find(ScriptName(aId))) view->page()->scripts().remove(script);
+}
 
 void TQtPageEngine::Print() {
   if (QWebEngineView* view = View()) qtengine::PrintWithDialog(*view);

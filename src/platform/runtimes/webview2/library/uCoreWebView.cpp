@@ -383,6 +383,12 @@ HRESULT TCoreWebView::AddScriptToExecuteOnDocumentCreated(
   fDocumentScripts.insert(id, TextOf(aJavaScript));
   RecordCall(kObject, "AddScriptToExecuteOnDocumentCreated",
              {{QStringLiteral("javaScript"), TextOf(aJavaScript)}, {QStringLiteral("id"), id}});
+  if (fEngine && com::Failed(EngineCall([id, script = TextOf(aJavaScript)](IPageEngine& aEngine) {
+        aEngine.AddDocumentScript(id, script);
+      }))) {
+    fDocumentScripts.remove(id);
+    return com::E_FAIL;
+  }
   if (!aHandler) return S_OK;
   auto handler = com::TComPtr<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler>::Retain(aHandler);
   return Later([handler, id] { (void)CallHandler(*handler, S_OK, reinterpret_cast<LPCWSTR>(id.utf16())); });
@@ -392,6 +398,7 @@ HRESULT TCoreWebView::RemoveScriptToExecuteOnDocumentCreated(LPCWSTR aId) {
   if (fClosed) return com::kInvalidState;
   RecordCall(kObject, "RemoveScriptToExecuteOnDocumentCreated", TextArgument("id", aId));
   fDocumentScripts.remove(TextOf(aId));
+  if (fEngine) return EngineCall([id = TextOf(aId)](IPageEngine& aEngine) { aEngine.RemoveDocumentScript(id); });
   return S_OK;
 }
 

@@ -187,6 +187,10 @@ class IPageEngine {
                         std::function<void(std::int32_t aCommandId)> aChosen) = 0;
   // Carries out one of the engine's built-in menu commands on the page.
   virtual void RunMenuCommand(std::int32_t aCommandId) = 0;
+  // A script that runs in each new document of the page and its frames, before the
+  // document's own, from the next document on; by the owner's id.
+  virtual void AddDocumentScript(const QString& aId, const QString& aScript) = 0;
+  virtual void RemoveDocumentScript(const QString& aId) = 0;
   // The page printed on the printer the user picks in the print dialog.
   virtual void Print() = 0;
   // Shows the runtime's own find bar over the page.
