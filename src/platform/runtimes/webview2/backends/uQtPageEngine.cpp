@@ -256,6 +256,8 @@ TQtPageEngine::~TQtPageEngine() {
   // The owner closed its browser inside one of the page's hooks: the page goes once
   // the engine's call has returned, its own profile after it.
   if (fOwnProfile) fOwnProfile.release()->setParent(&fWindow->Container());
+  // Meanwhile nobody answers what it still shows (a permission question of this engine's).
+  fWindow->Container().hide();
   fWindow->DeleteLater();
 }
 
