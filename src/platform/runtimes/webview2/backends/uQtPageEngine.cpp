@@ -314,7 +314,7 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
     return goOn && (qtengine::IsEngineScheme(aUrl.scheme()) || IsFlagsPage(aUrl));
   };
   QObject::connect(&page, &QWebEnginePage::loadingChanged, &view, [this, calls = fCalls](const QWebEngineLoadingInfo& aInfo) {
-    if (RetryAdopted(aInfo)) return;
+    if (calls->gone || RetryAdopted(aInfo)) return;
     // The engine's error page of a failed load tells the failure, not a page of its own.
     if (aInfo.status() == QWebEngineLoadingInfo::LoadStartedStatus ||
         (aInfo.isErrorPage() && aInfo.status() == QWebEngineLoadingInfo::LoadSucceededStatus))
