@@ -92,6 +92,15 @@ TEST_F(WebView2QtTest, TheContextMenuShowsTheRuntimesAndTheOwnersEntriesAndRunsT
                                   "<div style=\"height:400px\"></div></body>"));
   const TQtBrowser browser = Browser();
   ASSERT_TRUE(browser.webView);
+  // The engine takes clicks only once it has laid the page out under the pointer,
+  // which a loaded page does not prove: a right click is given again until a menu shows.
+  const auto menuAfterRightClick = [this](int aX, int aY) {
+    for (int round = 0; round < 20 && ShownMenu() == nullptr; ++round) {
+      Click(aX, aY, Qt::RightButton);
+      (void)Until([] { return ShownMenu() != nullptr; }, 500);
+    }
+    return ShownMenu() != nullptr;
+  };
   const auto asked = std::make_shared<TMenuAsked>();
   AppendOwnEntry(browser, fEnvironment.Get(), asked);
   ASSERT_EQ(browser.webView->Navigate(Wide(Url("/menu.html"))), com::S_OK);
@@ -100,8 +109,7 @@ TEST_F(WebView2QtTest, TheContextMenuShowsTheRuntimesAndTheOwnersEntriesAndRunsT
   // Over the selected address: the runtime's Copy and the owner's entry, which its
   // handler hears of when chosen.
   EXPECT_EQ(Script(browser, "window.getSelection().selectAllChildren(document.getElementById('mail')); 1"), "1");
-  Click(40, 20, Qt::RightButton);
-  ASSERT_TRUE(Until([] { return ShownMenu() != nullptr; }));
+  ASSERT_TRUE(menuAfterRightClick(40, 20));
   EXPECT_EQ(asked->kind, COREWEBVIEW2_CONTEXT_MENU_TARGET_KIND_SELECTED_TEXT);
   EXPECT_EQ(asked->selection, "mail@example.org");
   EXPECT_EQ(LabelsOf(*ShownMenu()), QStringList({"Copy", "Owner's entry"}));
@@ -112,14 +120,81 @@ TEST_F(WebView2QtTest, TheContextMenuShowsTheRuntimesAndTheOwnersEntriesAndRunsT
   // Over the page: its own entries; the runtime's Reload runs on the page, and the
   // owner's entry hears nothing.
   EXPECT_EQ(Script(browser, "window.getSelection().removeAllRanges(); 1"), "1");
-  Click(40, 300, Qt::RightButton);
-  ASSERT_TRUE(Until([] { return ShownMenu() != nullptr; }));
+  ASSERT_TRUE(menuAfterRightClick(40, 300));
   EXPECT_EQ(asked->kind, COREWEBVIEW2_CONTEXT_MENU_TARGET_KIND_PAGE);
   EXPECT_EQ(LabelsOf(*ShownMenu()), QStringList({"Back", "Forward", "Reload", "View source", "Owner's entry"}));
   ActionOf(*ShownMenu(), "Reload")->trigger();
   ASSERT_TRUE(AwaitCompleted(browser, 2));
   EXPECT_EQ(browser.Source(), Url("/menu.html"));
   EXPECT_EQ(asked->customChosen, 1);
+}
+
+// An owner that shows its own menu says what was chosen: its entry hears of it and
+// the runtime shows nothing. With the default menus off nobody is asked at all.
+TEST_F(WebView2QtTest, AnOwnersOwnMenuChoiceRunsWithoutTheRuntimesMenu) {
+  const TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  const auto ninth = fEnvironment.As<ICoreWebView2Environment9>();
+  const auto eleventh = browser.webView.As<ICoreWebView2_11>();
+  ASSERT_TRUE(ninth && eleventh);
+  int asked = 0, chosen = 0;
+  using TSelected = TTestHandler<ICoreWebView2CustomItemSelectedEventHandler, ICoreWebView2ContextMenuItem*, IUnknown*>;
+  auto selected = com::MakeComObject<TSelected>([&](ICoreWebView2ContextMenuItem*, IUnknown*) {
+    ++chosen;
+    return com::S_OK;
+  });
+  using THandler =
+      TViewEventHandler<ICoreWebView2ContextMenuRequestedEventHandler, ICoreWebView2ContextMenuRequestedEventArgs>;
+  auto handler = com::MakeComObject<THandler>([&](ICoreWebView2*, ICoreWebView2ContextMenuRequestedEventArgs* aArgs) {
+    ++asked;
+    com::TComPtr<ICoreWebView2ContextMenuItem> item;
+    EXPECT_EQ(ninth->CreateContextMenuItem(Wide("Own"), nullptr, COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND_COMMAND, item.Put()),
+              com::S_OK);
+    EventRegistrationToken token{};
+    EXPECT_EQ(item->add_CustomItemSelected(selected.Get(), &token), com::S_OK);
+    com::TComPtr<ICoreWebView2ContextMenuItemCollection> items;
+    EXPECT_EQ(aArgs->get_MenuItems(items.Put()), com::S_OK);
+    EXPECT_EQ(items->InsertValueAtIndex(0, item.Get()), com::S_OK);
+    std::int32_t id = 0;
+    EXPECT_EQ(item->get_CommandId(&id), com::S_OK);
+    EXPECT_EQ(aArgs->put_Handled(1), com::S_OK);
+    EXPECT_EQ(aArgs->put_SelectedCommandId(id), com::S_OK);
+    return com::S_OK;
+  });
+  EventRegistrationToken token{};
+  ASSERT_EQ(eleventh->add_ContextMenuRequested(handler.Get(), &token), com::S_OK);
+  // The page counts the right clicks it saw in its title.
+  ASSERT_TRUE(WriteEngineTestFile(fServer->DocumentRoot() + "/counted.html",
+                                  "<!DOCTYPE html><title>menus 0</title><body style=\"margin:0;height:500px\">"
+                                  "<script>var n = 0; document.oncontextmenu = function () {"
+                                  " document.title = 'menus ' + (++n); };</script></body>"));
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/counted.html"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 1));
+  const auto chooseByRightClick = [&](int aChosen) {
+    for (int round = 0; round < 20 && chosen < aChosen; ++round) {
+      Click(40, 300, Qt::RightButton);
+      (void)Until([&] { return chosen >= aChosen; }, 500);
+    }
+    return chosen == aChosen;
+  };
+  ASSERT_TRUE(chooseByRightClick(1));
+  EXPECT_EQ(asked, 1);
+  // Off, a right click asks nobody; its request comes before the next one's.
+  com::TComPtr<ICoreWebView2Settings> settings;
+  ASSERT_EQ(browser.webView->get_Settings(settings.Put()), com::S_OK);
+  ASSERT_EQ(settings->put_AreDefaultContextMenusEnabled(0), com::S_OK);
+  const QString seen = QStringLiteral("menus %1").arg(Script(browser, "n").toInt() + 1);
+  Click(40, 300, Qt::RightButton);
+  ASSERT_TRUE(Until([&] { return browser.Title() == seen; })) << browser.Title().toStdString();
+  // The page asks for its menu after its own handler ran: a round trip to it later,
+  // that request has come.
+  EXPECT_EQ(Script(browser, "1"), "1");
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(chosen, 1);
+  ASSERT_EQ(settings->put_AreDefaultContextMenusEnabled(1), com::S_OK);
+  ASSERT_TRUE(chooseByRightClick(2));
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(ShownMenu(), nullptr);
 }
 
 // The page set-up the owner gives decides the PDF's page: US letter across.
