@@ -2,12 +2,12 @@
 // the engine answers on the main thread, the owner hears on the runtime's UI thread.
 #include <QPageLayout>
 #include <QPageSize>
-#include <QSaveFile>
 #include <QWebEngineFindTextResult>
 #include <QWebEngineView>
 
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
+#include "platform/runtimes/qtwebengine/uQtPdf.h"
 #include "platform/runtimes/qtwebengine/uQtWebEngineBackend.h"
 
 namespace qtengine {
@@ -86,14 +86,7 @@ bool TQtWebEngineBackend::PrintToPdf(int aBrowser, const QString& aPath, const e
                                ? QPageSize(QSizeF(aPaper.WidthMm, aPaper.HeightMm), QPageSize::Millimeter)
                                : QPageSize(QPageSize::A4);
     const QPageLayout layout(size, aPaper.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
-    // The file is written whole or not at all.
-    window->Page().printToPdf(
-        [hand, aPath](const QByteArray& aPdf) {
-          QSaveFile file(aPath);
-          hand(!aPdf.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(aPdf) == aPdf.size() &&
-               file.commit());
-        },
-        layout);
+    WritePagePdf(window->Page(), aPath, layout, hand);
   });
   return true;
 }

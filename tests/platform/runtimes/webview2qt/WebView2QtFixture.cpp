@@ -220,6 +220,18 @@ QString WebView2QtTest::WrongHostUrl(const QString& aPath) {
   return QStringLiteral("https://127.0.0.1:%1%2").arg(fServer->TlsPort(fWrongHostSite)).arg(aPath);
 }
 
+bool WebView2QtTest::MakeEnvironmentWith(const QString& aArguments) {
+  auto options = com::MakeComObject<webview2test::TTestEnvironmentOptions>();
+  options->arguments = aArguments;
+  bool made = false;
+  auto handler = com::MakeComObject<TEnvironmentCompleted>([&](HRESULT aResult, ICoreWebView2Environment*) {
+    made = aResult == com::S_OK;
+    return com::S_OK;
+  });
+  return Runtime().createWithOptions(nullptr, Wide(UserDataFolder()), options.Get(), handler.Get()) == com::S_OK &&
+         Until([&] { return handler->Calls() > 0; }) && made;
+}
+
 QString WebView2QtTest::UserDataFolder() { return fFolder->filePath(QStringLiteral("data")); }
 
 bool WebView2QtTest::Until(const std::function<bool()>& aDone, int aMs) {
@@ -335,7 +347,7 @@ std::pair<HRESULT, QString> WebView2QtTest::DevTools(const TQtBrowser& aBrowser,
   return answer;
 }
 
-void WebView2QtTest::Click(int aX, int aY) {
+void WebView2QtTest::Click(int aX, int aY, Qt::MouseButton aButton) {
   // The page of the browser made last in the parent.
   const QList<QWebEngineView*> views = fParent->Widget()->findChildren<QWebEngineView*>();
   ASSERT_FALSE(views.isEmpty());
@@ -343,8 +355,8 @@ void WebView2QtTest::Click(int aX, int aY) {
   ASSERT_TRUE(Until([&] { return view->focusProxy() != nullptr; }));
   QWidget* render = view->focusProxy();
   for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent click(type, QPointF(aX, aY), render->mapToGlobal(QPointF(aX, aY)), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QMouseEvent click(type, QPointF(aX, aY), render->mapToGlobal(QPointF(aX, aY)), aButton,
+                      type == QEvent::MouseButtonPress ? aButton : Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(render, &click);
   }
 }

@@ -58,6 +58,8 @@ class WebView2QtTest : public ::testing::Test {
   // A browser in the parent control, 800 by 600, every event recorded; in the named
   // profile (empty: the default one), private when asked.
   [[nodiscard]] TQtBrowser Browser(const QString& aProfile = {}, bool aPrivate = false);
+  // Another environment on the same folder, its browser switches aArguments.
+  [[nodiscard]] static bool MakeEnvironmentWith(const QString& aArguments);
   // The folder the environment keeps its profiles' data in.
   [[nodiscard]] static QString UserDataFolder();
   // Runs the loops until aDone holds; false after aMs.
@@ -70,7 +72,7 @@ class WebView2QtTest : public ::testing::Test {
   [[nodiscard]] static std::pair<HRESULT, QString> DevTools(const TQtBrowser& aBrowser, const QString& aMethod,
                                                             const QString& aParameters = QStringLiteral("{}"));
   // Clicks the page at (aX, aY) as the user does.
-  void Click(int aX, int aY);
+  void Click(int aX, int aY, Qt::MouseButton aButton = Qt::LeftButton);
 
   // The debugging port an environment's switches named before the engine started,
   // and the engine's switches read back then.

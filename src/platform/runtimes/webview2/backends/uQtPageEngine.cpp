@@ -7,6 +7,7 @@
 #include "platform/runtimes/qtwebengine/uQtProtocols.h"
 #include "platform/runtimes/qtwebengine/uQtScriptResult.h"
 #include "platform/runtimes/qtwebengine/uQtUserInput.h"
+#include "platform/runtimes/webview2/backends/uQtFlagsPage.h"
 #include "platform/runtimes/webview2/library/uHostWindows.h"
 
 #include <QWebEngineCertificateError>
@@ -218,12 +219,19 @@ TQtPageEngine::TQtPageEngine(const TPageStart& aStart, IPageEvents& aEvents, QWe
   fWindow = std::make_unique<qtengine::TQtBrowserWindow>(WindowResolver(), aStart.parentWindow, RectOf(aStart.bounds),
                                                          aStart.visible, profile);
   fInput = std::make_unique<qtengine::TQtUserInput>(fWindow->View()).release();  // the view owns it
+  ServeFlagsPage(*fWindow->Page().profile());
   Connect(fWindow->Page());
+  ConnectView();
   // The profile asks about every download of its pages: this view takes its own page's.
   QObject::connect(profile != nullptr ? profile : QWebEngineProfile::defaultProfile(),
                    &QWebEngineProfile::downloadRequested, &fWindow->View(),
                    [this, calls = fCalls](QWebEngineDownloadRequest* aRequest) {
                      if (aRequest == nullptr || aRequest->page() != &fWindow->Page()) return;
+                     // The page saved as MHTML, which the engine has accepted already.
+                     if (aRequest->isSavePageDownload()) {
+                       TakeSave(*aRequest);
+                       return;
+                     }
                      TPageDownloadStart start;
                      start.uri = aRequest->url().toString();
                      start.mimeType = aRequest->mimeType();
@@ -248,16 +256,9 @@ TQtPageEngine::~TQtPageEngine() {
   // The owner closed its browser inside one of the page's hooks: the page goes once
   // the engine's call has returned, its own profile after it.
   if (fOwnProfile) fOwnProfile.release()->setParent(&fWindow->Container());
+  // Meanwhile nobody answers what it still shows (a permission question of this engine's).
+  fWindow->Container().hide();
   fWindow->DeleteLater();
-}
-
-template <typename Tell>
-void TQtPageEngine::Inside(const std::shared_ptr<TCalls>& aCalls, Tell aTell) {
-  const std::shared_ptr<TCalls> calls = aCalls;  // the engine may go inside
-  if (calls->gone) return;
-  ++calls->depth;
-  aTell();
-  --calls->depth;
 }
 
 TPageHistory TQtPageEngine::History() const {
@@ -271,6 +272,8 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
   auto* hook = std::make_unique<TResourceHook>(
       [this, calls = fCalls](QWebEngineUrlRequestInfo& aInfo) {
         if (calls->gone) return false;
+        // Offline, nothing leaves the page, and the owner is not asked.
+        if (fOffline) return true;
         // The engine keeps one agent per profile; this page's goes with its requests.
         if (!fUserAgent.isEmpty()) aInfo.setHttpHeader("User-Agent", fUserAgent);
         bool blocked = false;
@@ -283,25 +286,35 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
       },
       &page).release();  // the page owns it
   page.setUrlRequestInterceptor(hook);
+  ConnectQuestions(page);
+  InstallDocumentScripts(page);
   page.OnNavigation = [this, calls = fCalls](const QUrl& aUrl, QWebEnginePage::NavigationType aType,
                                              bool aMainFrame) {
     if (calls->gone) return false;
-    if (!aMainFrame) return true;
+    // The adopted page's address loaded again after the engine dropped it: the owner
+    // has let it go already, and it is the same navigation.
+    if (aMainFrame && !fAdoptedUri.isEmpty() && aUrl == fAdoptedUri && fAdoptedLoads > 1) return true;
     TPageNavigation navigation;
     navigation.uri = aUrl.toString();
     navigation.redirected = aType == QWebEnginePage::NavigationTypeRedirect;
     navigation.historyMove =
         aType == QWebEnginePage::NavigationTypeBackForward || aType == QWebEnginePage::NavigationTypeReload;
-    // A redirect belongs to the navigation before it, and so does its user.
-    navigation.userInitiated = !navigation.redirected && fInput->Take();
+    // A redirect belongs to the navigation before it, and so does its user; a frame's
+    // own navigation takes no input from the page's user.
+    navigation.userInitiated = aMainFrame && !navigation.redirected && fInput->Take();
     bool goOn = false;
+    if (!aMainFrame) {
+      Inside(calls, [&] { goOn = fEvents.PageFrameNavigationStarting(navigation); });
+      return goOn && !calls->gone && qtengine::IsEngineScheme(aUrl.scheme());
+    }
     Inside(calls, [&] { goOn = fEvents.PageNavigationStarting(navigation); });
     if (calls->gone) return false;  // the owner closed the browser meanwhile
     // What the engine would hand to the desktop by itself never leaves it: the owner
     // decides in its NavigationStarting what such an address does.
-    return goOn && qtengine::IsEngineScheme(aUrl.scheme());
+    return goOn && (qtengine::IsEngineScheme(aUrl.scheme()) || IsFlagsPage(aUrl));
   };
   QObject::connect(&page, &QWebEnginePage::loadingChanged, &view, [this, calls = fCalls](const QWebEngineLoadingInfo& aInfo) {
+    if (calls->gone || RetryAdopted(aInfo)) return;
     // The engine's error page of a failed load tells the failure, not a page of its own.
     if (aInfo.status() == QWebEngineLoadingInfo::LoadStartedStatus ||
         (aInfo.isErrorPage() && aInfo.status() == QWebEngineLoadingInfo::LoadSucceededStatus))
@@ -385,6 +398,7 @@ void TQtPageEngine::Apply(const TPageSettings& aSettings) {
   // A text that would end the header line is no agent.
   const bool oneLine = !aSettings.userAgent.contains(u'\r') && !aSettings.userAgent.contains(u'\n');
   fUserAgent = oneLine ? aSettings.userAgent.toUtf8() : QByteArray();
+  fDefaultScriptDialogs = aSettings.defaultScriptDialogs;
   if (QWebEngineView* view = View())
     view->page()->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, aSettings.scriptEnabled);
 }
@@ -464,7 +478,26 @@ void TQtPageEngine::Adopt(IHeldPage& aPage, const QString& aUri) {
   QObject::disconnect(&fWindow->Page(), nullptr, &fWindow->View(), nullptr);
   fWindow->AdoptPage(held->Take());
   Connect(fWindow->Page());
-  fWindow->View().load(QUrl(aUri));
+  fAdoptedUri = QUrl(aUri);
+  fAdoptedLoads = 1;
+  fWindow->View().load(fAdoptedUri);
+}
+
+bool TQtPageEngine::RetryAdopted(const QWebEngineLoadingInfo& aInfo) {
+  if (fAdoptedUri.isEmpty() || aInfo.status() == QWebEngineLoadingInfo::LoadStartedStatus) return false;
+  // The engine may drop the first load of a page it opened for a window, ending it
+  // without any error, when the window's own load it was refused is still being torn
+  // down: the address is loaded once more.
+  const bool dropped = aInfo.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
+                       aInfo.errorDomain() == QWebEngineLoadingInfo::NoErrorDomain && aInfo.errorCode() == 0 &&
+                       aInfo.url() == fAdoptedUri && fAdoptedLoads == 1;
+  if (!dropped) {
+    fAdoptedUri.clear();
+    return false;
+  }
+  ++fAdoptedLoads;
+  fWindow->View().load(fAdoptedUri);
+  return true;
 }
 
 void TQtPageEngine::ClearCache() {

@@ -3,11 +3,19 @@
 // controller's parent window, its bounds, visibility and zoom the controller's. The
 // engine's navigation question is answered at once by the view's NavigationStarting;
 // its signals become the view's other events. Lives on the engine's (main) thread.
+#include "platform/runtimes/qtwebengine/uQtPermissionQuestion.h"
 #include "platform/runtimes/webview2/library/uPageEngine.h"
 
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <deque>
+#include <map>
 #include <memory>
 #include <vector>
 
+class QWebEngineDownloadRequest;
+class QWebEngineLoadingInfo;
 class QWebEngineProfile;
 class QWebEngineView;
 
@@ -18,6 +26,8 @@ class TQtUserInput;
 }  // namespace qtengine
 
 namespace webview2::runtime {
+
+class TQtFindBar;
 
 class TQtPageEngine final : public IPageEngine {
  public:
@@ -46,6 +56,16 @@ class TQtPageEngine final : public IPageEngine {
   [[nodiscard]] QImage Picture() const override;
   void ClearCache() override;
   void Adopt(IHeldPage& aPage, const QString& aUri) override;
+  void ShowMenu(const POINT& aLocation, const std::vector<TPageMenuEntry>& aEntries,
+                std::function<void(std::int32_t)> aChosen) override;
+  void RunMenuCommand(std::int32_t aCommandId) override;
+  void PrintToPdf(const QString& aPath, const TPrintValues& aLayout, std::function<void(bool)> aDone) override;
+  void AddDocumentScript(const QString& aId, const QString& aScript) override;
+  void RemoveDocumentScript(const QString& aId) override;
+  void Print() override;
+  void OpenFindBar() override;
+  void SetOffline(bool aOffline) override;
+  void SaveMhtml(std::function<void(const QByteArray&)> aDone) override;
 
  private:
   // The hooks of the page the view shows now (its first, or one it adopted).
@@ -53,6 +73,12 @@ class TQtPageEngine final : public IPageEngine {
   // Null once the host deleted its window, and the page with it.
   [[nodiscard]] QWebEngineView* View() const;
   [[nodiscard]] TPageHistory History() const;
+  // What the page asks of the user: the owner hears of it, then the runtime asks
+  // (uQtPageQuestions.cpp).
+  void ConnectQuestions(qtengine::TQtBrowserPage& aPage);
+  // The view's own requests: its context menu goes to the view's events, a page's
+  // print asks for a printer (uQtPageMenus.cpp).
+  void ConnectView();
 
   IPageEvents& fEvents;
   // Declared before the window, so that the page goes before its profile.
@@ -60,6 +86,29 @@ class TQtPageEngine final : public IPageEngine {
   std::unique_ptr<qtengine::TQtBrowserWindow> fWindow;
   qtengine::TQtUserInput* fInput = nullptr;  // owned by the view
   bool fVisible = true;
+  // The owner's document scripts by id, which every page the view shows runs.
+  std::map<QString, QString> fDocumentScripts;
+  void InstallDocumentScripts(qtengine::TQtBrowserPage& aPage) const;
+  bool fOffline = false;
+  bool fDefaultScriptDialogs = true;
+  qtengine::TPermissionQuestions fPermissions{false};
+  TQtFindBar* fFindBar = nullptr;  // owned by the view, made when first asked for
+  // The page's saves as MHTML not finished yet, in the order they were asked for.
+  struct TSave {
+    std::shared_ptr<QTemporaryDir> folder;
+    std::function<void(const QByteArray&)> done;
+  };
+  std::deque<TSave> fSaves;
+  // A save of the page the engine starts as a download: its file is the oldest save's.
+  void TakeSave(QWebEngineDownloadRequest& aRequest);
+  // A page opened for a window and adopted: its address, until its first load ended,
+  // and how many times it was asked for.
+  QUrl fAdoptedUri;
+  int fAdoptedLoads = 0;
+  // Whether the load that ended is the adopted page's first, dropped by the engine
+  // without an error: then it is loaded again, and the end is no one's.
+  [[nodiscard]] bool RetryAdopted(const QWebEngineLoadingInfo& aInfo);
+  QJsonObject fMenuParams;  // the engine's parameters of the last context-menu request
   QByteArray fUserAgent;  // the requests' header; empty: the engine's own
   std::vector<std::weak_ptr<IPageDownload>> fWaitingDownloads;  // asked about, not answered yet
   // Expires with the engine: a script's late answer finds nobody to tell.
@@ -73,7 +122,13 @@ class TQtPageEngine final : public IPageEngine {
   const std::shared_ptr<TCalls> fCalls = std::make_shared<TCalls>();
   // Runs aTell for one of the page's hooks, unless the engine has gone.
   template <typename Tell>
-  static void Inside(const std::shared_ptr<TCalls>& aCalls, Tell aTell);
+  static void Inside(const std::shared_ptr<TCalls>& aCalls, Tell aTell) {
+    const std::shared_ptr<TCalls> calls = aCalls;  // the engine may go inside
+    if (calls->gone) return;
+    ++calls->depth;
+    aTell();
+    --calls->depth;
+  }
 };
 
 }  // namespace webview2::runtime

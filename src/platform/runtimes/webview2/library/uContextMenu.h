@@ -86,6 +86,22 @@ class TContextMenuItem final : public com::TComObject<TContextMenuItem, ICoreWeb
   TEventRegistry<ICoreWebView2CustomItemSelectedEventHandler> fCustomItemSelected;
 };
 
+// The entry aPredicate takes in the menu or one of its submenus, or null.
+template <typename Predicate>
+[[nodiscard]] TContextMenuItem* FindMenuItem(const TContextMenuItemCollection* aItems, const Predicate& aPredicate,
+                                             int aDepth = 0) {
+  // A submenu may hold itself; the depth bound keeps the search from going round.
+  constexpr int kMaxDepth = 8;
+  if (!aItems || aDepth > kMaxDepth) return nullptr;
+  for (const auto& entry : aItems->Items()) {
+    auto* item = dynamic_cast<TContextMenuItem*>(entry.Get());
+    if (!item) continue;
+    if (aPredicate(item->Data())) return item;
+    if (TContextMenuItem* found = FindMenuItem(item->SubmenuItems(), aPredicate, aDepth + 1)) return found;
+  }
+  return nullptr;
+}
+
 struct TMenuTargetData {
   COREWEBVIEW2_CONTEXT_MENU_TARGET_KIND kind = COREWEBVIEW2_CONTEXT_MENU_TARGET_KIND_PAGE;
   bool editable = false;

@@ -19,22 +19,6 @@ namespace {
   return item;
 }
 
-// The entry with aPredicate in the menu or one of its submenus, or null.
-template <typename Predicate>
-[[nodiscard]] TContextMenuItem* FindItem(const TContextMenuItemCollection* aItems, const Predicate& aPredicate,
-                                         int aDepth = 0) {
-  // A submenu may hold itself; the depth bound keeps the search from going round.
-  constexpr int kMaxDepth = 8;
-  if (!aItems || aDepth > kMaxDepth) return nullptr;
-  for (const auto& entry : aItems->Items()) {
-    auto* item = dynamic_cast<TContextMenuItem*>(entry.Get());
-    if (!item) continue;
-    if (aPredicate(item->Data())) return item;
-    if (TContextMenuItem* found = FindItem(item->SubmenuItems(), aPredicate, aDepth + 1)) return found;
-  }
-  return nullptr;
-}
-
 [[nodiscard]] QJsonArray Labels(const TContextMenuItemCollection& aItems) {
   QJsonArray labels;
   for (const auto& entry : aItems.Items()) {
@@ -94,14 +78,14 @@ bool TCoreWebView::StepContextMenu(TStepCall& aCall) {
                 std::int32_t selected = answered->SelectedCommandId();
                 // The owner showed no menu of its own: the user picks from the runtime's.
                 if (selected < 0 && !answered->Handled() && !pick.isEmpty()) {
-                  const auto* picked = FindItem(&items, [&](const TMenuItemData& aItem) {
+                  const auto* picked = FindMenuItem(&items, [&](const TMenuItemData& aItem) {
                     return aItem.label == pick && aItem.kind != COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND_SEPARATOR;
                   });
                   if (picked) selected = picked->Data().commandId;
                 }
                 TContextMenuItem* chosen =
                     selected < 0 ? nullptr
-                                 : FindItem(&items, [&](const TMenuItemData& aItem) {
+                                 : FindMenuItem(&items, [&](const TMenuItemData& aItem) {
                                      return aItem.commandId == selected;
                                    });
                 later({{QStringLiteral("callback"), QStringLiteral("deferral")},

@@ -383,6 +383,12 @@ HRESULT TCoreWebView::AddScriptToExecuteOnDocumentCreated(
   fDocumentScripts.insert(id, TextOf(aJavaScript));
   RecordCall(kObject, "AddScriptToExecuteOnDocumentCreated",
              {{QStringLiteral("javaScript"), TextOf(aJavaScript)}, {QStringLiteral("id"), id}});
+  if (fEngine && com::Failed(EngineCall([id, script = TextOf(aJavaScript)](IPageEngine& aEngine) {
+        aEngine.AddDocumentScript(id, script);
+      }))) {
+    fDocumentScripts.remove(id);
+    return com::E_FAIL;
+  }
   if (!aHandler) return S_OK;
   auto handler = com::TComPtr<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler>::Retain(aHandler);
   return Later([handler, id] { (void)CallHandler(*handler, S_OK, reinterpret_cast<LPCWSTR>(id.utf16())); });
@@ -392,6 +398,7 @@ HRESULT TCoreWebView::RemoveScriptToExecuteOnDocumentCreated(LPCWSTR aId) {
   if (fClosed) return com::kInvalidState;
   RecordCall(kObject, "RemoveScriptToExecuteOnDocumentCreated", TextArgument("id", aId));
   fDocumentScripts.remove(TextOf(aId));
+  if (fEngine) return EngineCall([id = TextOf(aId)](IPageEngine& aEngine) { aEngine.RemoveDocumentScript(id); });
   return S_OK;
 }
 
@@ -505,6 +512,16 @@ HRESULT TCoreWebView::PrintToPdf(LPCWSTR aResultFilePath, ICoreWebView2PrintSett
   if (path.isEmpty() || QDir::isRelativePath(path)) return E_INVALIDARG;
   auto settings = com::TComPtr<ICoreWebView2PrintSettings>::Retain(aPrintSettings);
   auto handler = com::TComPtr<ICoreWebView2PrintToPdfCompletedHandler>::Retain(aHandler);
+  if (fEngine) {
+    // The environment's settings give the page's layout; others print the defaults.
+    const auto* values = dynamic_cast<const TPrintSettings*>(aPrintSettings);
+    return EngineCall([path, layout = values ? values->Values() : TPrintValues(), handler](IPageEngine& aEngine) {
+      aEngine.PrintToPdf(path, layout, [handler](bool aWritten) {
+        if (!aWritten) qCWarning(lcRuntime, "print to PDF: the page was not written");
+        if (handler) (void)CallHandler(*handler, S_OK, aWritten ? 1 : 0);
+      });
+    });
+  }
   // The file is written when the page prints, later, and the handler hears how that went.
   return Later([this, path, settings, handler] {
     QString error;

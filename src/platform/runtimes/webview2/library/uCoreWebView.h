@@ -291,7 +291,10 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   // protocol call reaches it.
   HRESULT EngineDevTools(const QString& aMethod, const QJsonObject& aParameters,
                          ICoreWebView2CallDevToolsProtocolMethodCompletedHandler* aHandler);
+  // A DevTools key event on a real page: what the browser itself does with it.
+  void RunKeyEvent(const QJsonObject& aParameters);
   bool PageNavigationStarting(const TPageNavigation& aNavigation) override;
+  bool PageFrameNavigationStarting(const TPageNavigation& aNavigation) override;
   void PageCommitted(const QString& aUri, const TPageHistory& aHistory) override;
   void PageTitleChanged(const QString& aTitle) override;
   void PageLoadEnded(const TPageLoadEnd& aEnd, const TPageHistory& aHistory) override;
@@ -305,6 +308,12 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   void PageDownloadStarting(const TPageDownloadStart& aStart, std::shared_ptr<IPageDownload> aDownload) override;
   bool PageResourceBlocked(const QString& aUri, const QString& aMethod,
                            COREWEBVIEW2_WEB_RESOURCE_CONTEXT aContext) override;
+  // A real page's context menu (uCoreWebViewMenus.cpp): the owner edits it, shows its
+  // own or lets the runtime show it; the entry chosen is the owner's or the engine's.
+  void PageContextMenu(const TPageContextMenu& aRequest) override;
+  // The event of a question a real page asks (uOtherEventSteps.cpp).
+  void PageQuestion(TPageQuestion aQuestion) override;
+  void RunMenuChoice(const TContextMenuItemCollection& aItems, std::int32_t aCommandId);
   // Whether one of the owner's resource filters takes the address and kind.
   [[nodiscard]] bool FiltersTake(const QString& aUri, COREWEBVIEW2_WEB_RESOURCE_CONTEXT aContext) const;
   // This view is the new window the owner named: the held page becomes its own and

@@ -11,6 +11,7 @@
 #include "platform/runtimes/webview2/library/uValues.h"
 #include "platform/runtimes/webview2/library/uWebResource.h"
 
+#include <QJsonArray>
 #include <algorithm>
 
 namespace webview2::runtime {
@@ -33,7 +34,8 @@ HRESULT TCoreWebView::SetViewParent(HWND aParent) { return fEngine ? fEngine->Se
 HRESULT TCoreWebView::EngineCall(std::function<void(IPageEngine&)> aCall) {
   const bool posted = fDelivery.Later(this, [this, call = std::move(aCall)] {
     if (fClosed || !fEngine) return;
-    fEngine->Apply(TPageSettings{fSettings->Values().isScriptEnabled, fSettings->Values().userAgent});
+    const TSettingsValues& values = fSettings->Values();
+    fEngine->Apply(TPageSettings{values.isScriptEnabled, values.areDefaultScriptDialogsEnabled, values.userAgent});
     call(*fEngine);
   });
   return posted ? com::S_OK : com::E_FAIL;
@@ -47,6 +49,19 @@ HRESULT TCoreWebView::EngineDevTools(const QString& aMethod, const QJsonObject& 
     // Commands the engine can follow act on it; the others answer as done and change
     // nothing (ignoring certificate errors above all: a failed one is never let through).
     if (aMethod == QLatin1String("Network.clearBrowserCache")) fEngine->ClearCache();
+    if (aMethod == QLatin1String("Network.emulateNetworkConditions"))
+      fEngine->SetOffline(aParameters.value(QLatin1String("offline")).toBool());
+    if (aMethod == QLatin1String("Input.dispatchKeyEvent")) RunKeyEvent(aParameters);
+    if (aMethod == QLatin1String("Page.captureSnapshot") && !fAnswers.DevToolsMethod(aMethod)) {
+      fEngine->SaveMhtml([this, handler](const QByteArray& aMhtml) {
+        if (fClosed || !handler) return;
+        const QString json = aMhtml.isEmpty()
+                                 ? QStringLiteral("{\"code\":-32000,\"message\":\"The page could not be saved\"}")
+                                 : JsonText(QJsonObject{{QStringLiteral("data"), QString::fromUtf8(aMhtml)}});
+        (void)CallHandler(*handler, aMhtml.isEmpty() ? com::E_FAIL : com::S_OK, Wide(json));
+      });
+      return;
+    }
     fEngine->Html([this, aMethod, aParameters, handler](const QString& aHtml) {
       if (fClosed || !fEngine) return;
       const TDevToolsResult result = CallDevToolsMethod(fAnswers, aMethod, aParameters,
@@ -56,6 +71,19 @@ HRESULT TCoreWebView::EngineDevTools(const QString& aMethod, const QJsonObject& 
     });
   });
   return posted ? com::S_OK : com::E_FAIL;
+}
+
+void TCoreWebView::RunKeyEvent(const QJsonObject& aParameters) {
+  // The key events that reach the browser itself: F3 or Ctrl+F open its find bar.
+  constexpr int kF3 = 114, kKeyF = 70, kControlModifier = 2;
+  const QString type = aParameters.value(QLatin1String("type")).toString();
+  const int key = aParameters.value(QLatin1String("windowsVirtualKeyCode")).toInt();
+  const int modifiers = aParameters.value(QLatin1String("modifiers")).toInt();
+  const bool down = type == QLatin1String("rawKeyDown") || type == QLatin1String("keyDown");
+  if (down && (key == kF3 || (key == kKeyF && (modifiers & kControlModifier) != 0))) fEngine->OpenFindBar();
+  // The editing commands the browser carries out itself: printing asks for a printer.
+  const QJsonArray commands = aParameters.value(QLatin1String("commands")).toArray();
+  if (commands.contains(QLatin1String("Print"))) fEngine->Print();
 }
 
 bool TCoreWebView::PageNavigationStarting(const TPageNavigation& aNavigation) {
@@ -80,6 +108,16 @@ bool TCoreWebView::PageNavigationStarting(const TPageNavigation& aNavigation) {
     if (!fClosed) RaiseCompleted(id, false, COREWEBVIEW2_WEB_ERROR_STATUS_OPERATION_CANCELED, 0);
   });
   return false;
+}
+
+bool TCoreWebView::PageFrameNavigationStarting(const TPageNavigation& aNavigation) {
+  if (fClosed) return false;
+  // A frame's navigation has an id of its own and leaves the page's in flight alone.
+  const auto args = com::MakeComObject<TNavigationStartingArgs>(
+      TNavigationStart{aNavigation.uri, TakeNavigationId(), aNavigation.userInitiated, aNavigation.redirected});
+  fFrameNavigationStarting.Raise(
+      [&](ICoreWebView2NavigationStartingEventHandler* aHandler) { (void)aHandler->Invoke(this, args.Get()); });
+  return !fClosed && !args->Cancelled();
 }
 
 void TCoreWebView::NoteHistory(const TPageHistory& aHistory) {

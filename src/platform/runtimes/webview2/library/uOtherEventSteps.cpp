@@ -42,6 +42,24 @@ bool TCoreWebView::StepPageEvent(TStepCall& aCall) {
   return true;
 }
 
+void TCoreWebView::PageQuestion(TPageQuestion aQuestion) {
+  if (fClosed) return;
+  switch (aQuestion) {
+    case TPageQuestion::ScriptDialog:
+      RaiseOpaque<ICoreWebView2ScriptDialogOpeningEventArgs>(fScriptDialogOpening, this);
+      return;
+    case TPageQuestion::Permission:
+      RaiseOpaque<ICoreWebView2PermissionRequestedEventArgs>(fPermissionRequested, this);
+      return;
+    case TPageQuestion::Login:
+      RaiseOpaque<ICoreWebView2BasicAuthenticationRequestedEventArgs>(fBasicAuthenticationRequested, this);
+      return;
+    case TPageQuestion::ClientCertificate:
+      RaiseOpaque<ICoreWebView2ClientCertificateRequestedEventArgs>(fClientCertificateRequested, this);
+      return;
+  }
+}
+
 bool TCoreWebView::StepControllerEvent(TStepCall& aCall) {
   return !fClosed && fController && fController->RaiseStep(aCall.Member());
 }

@@ -7,6 +7,8 @@
 #include "platform/runtimes/engine/uBrowserData.h"
 #include "platform/runtimes/webview2/api/uWebView2CoreWebViewEvents.h"
 #include "platform/runtimes/webview2/api/uWebView2Types.h"
+#include "platform/runtimes/webview2/library/uContextMenu.h"
+#include "platform/runtimes/webview2/library/uPrintSettings.h"
 
 #include <QImage>
 #include <QString>
@@ -77,12 +79,36 @@ struct TPageNewWindow {
   RECT geometry;
 };
 
+// What the user asked a context menu over, and the runtime's own entries for it (the
+// engine's built-in commands, by their ids).
+struct TPageContextMenu {
+  POINT location{};  // in the view
+  TMenuTargetData target;
+  std::vector<TMenuItemData> defaults;
+};
+
+// One entry of a context menu the runtime shows.
+struct TPageMenuEntry {
+  QString label;
+  std::int32_t commandId = -1;
+  COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND kind = COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND_COMMAND;
+  bool enabled = true;
+  bool checked = false;
+  std::vector<TPageMenuEntry> children;  // a submenu's
+};
+
+// What a page asks of the user besides navigating: the owner hears of it (the event's
+// arguments carry nothing it could answer), then the runtime asks the user itself.
+enum class TPageQuestion { ScriptDialog, Permission, Login, ClientCertificate };
+
 // What the engine tells the view, on the view's thread.
 class IPageEvents {
  public:
   virtual ~IPageEvents() = default;
   // Answered at once: false stops the navigation before anything is asked of the server.
   [[nodiscard]] virtual bool PageNavigationStarting(const TPageNavigation& aNavigation) = 0;
+  // The same for a frame's navigation inside the page.
+  [[nodiscard]] virtual bool PageFrameNavigationStarting(const TPageNavigation& aNavigation) = 0;
   // The new document replaces the old one at this address.
   virtual void PageCommitted(const QString& aUri, const TPageHistory& aHistory) = 0;
   virtual void PageTitleChanged(const QString& aTitle) = 0;
@@ -102,6 +128,9 @@ class IPageEvents {
   virtual void PageDownloadStarting(const TPageDownloadStart& aStart, std::shared_ptr<IPageDownload> aDownload) = 0;
   // The page opened a window: aPage is its page, which has asked for nothing yet.
   virtual void PageNewWindow(const TPageNewWindow& aRequest, std::shared_ptr<IHeldPage> aPage) = 0;
+  virtual void PageQuestion(TPageQuestion aQuestion) = 0;
+  // The user asked for the page's context menu, which shows only once the view says so.
+  virtual void PageContextMenu(const TPageContextMenu& aRequest) = 0;
 };
 
 // Where and how the page starts.
@@ -117,6 +146,8 @@ struct TPageStart {
 // The settings that decide how the next navigation's document runs.
 struct TPageSettings {
   bool scriptEnabled = true;
+  // Off: the page's script dialogs are answered as dismissed, with no dialog shown.
+  bool defaultScriptDialogs = true;
   // Sent as the requests' header; the page's own script sees the engine's agent.
   QString userAgent;
 };
@@ -150,6 +181,27 @@ class IPageEngine {
   // Shows a page another view's page opened for its new window in place of this one's,
   // which then goes to aUri (its navigation raised as any other).
   virtual void Adopt(IHeldPage& aPage, const QString& aUri) = 0;
+  // Shows the menu of the last context-menu request at aLocation; aChosen hears the
+  // command id of the entry the user picks (nothing when the menu goes unpicked).
+  virtual void ShowMenu(const POINT& aLocation, const std::vector<TPageMenuEntry>& aEntries,
+                        std::function<void(std::int32_t aCommandId)> aChosen) = 0;
+  // Carries out one of the engine's built-in menu commands on the page.
+  virtual void RunMenuCommand(std::int32_t aCommandId) = 0;
+  // A script that runs in each new document of the page and its frames, before the
+  // document's own, from the next document on; by the owner's id.
+  virtual void AddDocumentScript(const QString& aId, const QString& aScript) = 0;
+  virtual void RemoveDocumentScript(const QString& aId) = 0;
+  // The page printed on the printer the user picks in the print dialog.
+  virtual void Print() = 0;
+  // Shows the runtime's own find bar over the page.
+  virtual void OpenFindBar() = 0;
+  // While offline every request of the page is refused before it leaves.
+  virtual void SetOffline(bool aOffline) = 0;
+  // The page saved as MHTML: aDone gets its text (empty when it could not be saved),
+  // on the view's thread.
+  virtual void SaveMhtml(std::function<void(const QByteArray& aMhtml)> aDone) = 0;
+  // Writes the page as PDF at aPath (whole or not at all); aDone hears whether it was.
+  virtual void PrintToPdf(const QString& aPath, const TPrintValues& aLayout, std::function<void(bool aWritten)> aDone) = 0;
 };
 
 // The page engine of this copy of the library: null in the tests' copy, whose pages are

@@ -1,0 +1,29 @@
+#include "platform/runtimes/qtwebengine/uQtPrinting.h"
+
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWebEngineView>
+#include <memory>
+
+namespace qtengine {
+
+void PrintWithDialog(QWebEngineView& aView) {
+  auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+  QPrintDialog* dialog = std::make_unique<QPrintDialog>(printer.get(), &aView).release();  // the view owns it
+  dialog->setObjectName(QStringLiteral("QuillPrintDialog"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  const QPointer<QWebEngineView> view(&aView);
+  // The connection goes with the dialog, and the printer with the last of the two.
+  QObject::connect(dialog, &QDialog::finished, dialog, [view, printer](int aResult) {
+    if (aResult != QDialog::Accepted || !view) return;
+    auto printing = std::make_shared<QMetaObject::Connection>();
+    *printing = QObject::connect(view, &QWebEngineView::printFinished, view, [printer, printing](bool) {
+      QObject::disconnect(*printing);
+    });
+    view->print(printer.get());
+  });
+  dialog->open();
+}
+
+}  // namespace qtengine

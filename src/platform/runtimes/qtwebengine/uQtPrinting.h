@@ -1,0 +1,10 @@
+#pragma once
+// A page printed on the printer the user picks: the print dialog opens over the view
+// without blocking the loop, and the printer stays until the engine has printed.
+class QWebEngineView;
+
+namespace qtengine {
+
+void PrintWithDialog(QWebEngineView& aView);
+
+}  // namespace qtengine
