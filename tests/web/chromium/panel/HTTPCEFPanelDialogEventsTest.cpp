@@ -107,6 +107,8 @@ TEST_F(HTTPCEFPanelDialogEvents, ARequestTheTabCannotPostToItselfIsLeftToTheRunt
   EXPECT_TRUE(Alert->Answers().isEmpty());
   EXPECT_TRUE(Leave->Answers().isEmpty());
   EXPECT_TRUE(Chooser->Answers().isEmpty());
+  // The close's own message to the window cannot arrive either: the test hands it over.
+  (void)Tab.Perform(CEF_DESTROY_CONTAINER, 0, 0);
 }
 
 TEST_F(HTTPCEFPanelDialogEvents, AProxyChallengeWithoutProxyCredentialsIsCancelledAndRefreshesNothing) {
