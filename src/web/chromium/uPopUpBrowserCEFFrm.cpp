@@ -301,6 +301,7 @@ void TPopUpBrowserCEFFrm::WndProc(TMessage& aMessage) {
       case CEF_PDF_PRINT_FINISHED: PdfPrintFinishedMsg(aMessage.WParam != 0); return;
       case CEF_POPUP_BRING_TO_FRONT: BringToFrontMsg(); return;
       case CEF_POPUP_SWITCH_DEVTOOLS: (void)SwitchDevTools(); return;
+      case CEF_SELECT_CLIENT_CERT: SelectClientCertMsg(); return;
       case win::WM_ENTERMENULOOP:
       case win::WM_EXITMENULOOP:
         TPopUpBrowserFrm::WndProc(aMessage);

@@ -32,6 +32,7 @@
 #include <memory>
 #include <vector>
 
+#include "chromium/wrappers/uCEFChromiumEvents.h"  // the runtime events of the second set
 #include "chromium/wrappers/uCEFInterfaces.h"
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
@@ -504,4 +505,45 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   TCEFJSDialogInfo FJSDialogInfo, FJSBeforeUnloadInfo;
   int FLastDevToolsLayout = 2;
   int FDevToolsLayout = kPopupDevToolsHidden;
+
+  // ==== Runtime events, second set (uPopUpBrowserCEFFrmEvents*.cpp, uPopUpBrowserCEFFrmClientCerts.cpp) ====
+ public:
+  static constexpr win::UINT CEF_COOKIES_DELETED = 0x8364;    // LParam the number deleted
+  static constexpr win::UINT CEF_SELECT_CLIENT_CERT = 0x8368;
+  // The client-certificate request, under BrowserInfoMutex; the chooser works on a copy.
+  bool StoreCertSelection(const QString& aHost, int aPort, bool aProxy, const TCefX509CertificateArray& aCertArray,
+                          const TRefPtr<ICefSelectClientCertificateCallback>& aCallBack);
+  bool CopyCertSelection(QString& aHost, QStringList& aNames, QStringList& aIssuers, QStringList& aValidities);
+  bool SelectClientCertificate(int aIndex);
+  bool CancelClientCertificate();
+  void ClearCertSelection();
+
+ protected:
+  void AssignRequestEvents();
+  void WebBrowserBeforeBrowse(const TRefPtr<ICefFrame>& aFrame, const TRefPtr<ICefRequest>& aRequest,
+                              bool aUserGesture, bool& aCancel);
+  void WebBrowserBeforePopup(const QString& aTargetUrl, const QString& aTargetFrameName,
+                             TCefWindowOpenDisposition aDisposition, bool aUserGesture,
+                             const TCefPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
+                             TRefPtr<ICefClient>& aClient, TCefBrowserSettings& aSettings, bool& aCancel);
+  void WebBrowserLoadError(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame, int aErrorCode,
+                           const QString& aErrorText, const QString& aFailedUrl);
+  void WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                                    const TRefPtr<ICefRequest>& aRequest, TCefReturnValue& aResult);
+  void WebBrowserResourceResponse(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                                  const TRefPtr<ICefResponse>& aResponse);
+  void WebBrowserProtocolExecution(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefRequest>& aRequest,
+                                   bool& aAllowOsExecution);
+  void WebBrowserBeforeDownload(const TRefPtr<ICefDownloadItem>& aItem, const QString& aSuggestedName,
+                                const TRefPtr<ICefBeforeDownloadCallback>& aCallback);
+  void WebBrowserSelectClientCertificate(const QString& aHost, int aPort, bool aIsProxy,
+                                         const TCefX509CertificateArray& aCertificates,
+                                         const TRefPtr<ICefSelectClientCertificateCallback>& aCallback,
+                                         bool& aHandled);
+  void WebBrowserFullScreenModeChange(bool aFullscreen);
+  void WebBrowserRenderProcessTerminated(const TRefPtr<ICefBrowser>& aBrowser, TCefTerminationStatus aStatus);
+
+ private:
+  void SelectClientCertMsg();
+  // ==== End of the runtime events, second set ====
 };

@@ -70,6 +70,7 @@ void TPopUpBrowserCEFFrm::AssignBrowserEvents() {
   B.OnPdfPrintFinished = [this](TChromiumCore&, bool aSuccess) {
     (void)SendCompMessage(CEF_PDF_PRINT_FINISHED, aSuccess ? 1 : 0, 0);
   };
+  AssignRequestEvents();
 }
 
 bool TPopUpBrowserCEFFrm::IsOwnBrowser(const TRefPtr<ICefBrowser>& aBrowser) {

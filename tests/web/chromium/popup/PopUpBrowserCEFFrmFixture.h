@@ -29,6 +29,12 @@ class TTestCEFPopup final : public TPopUpBrowserCEFFrm {
   using TPopUpBrowserCEFFrm::WebBrowserCertificateError;
   using TPopUpBrowserCEFFrm::WebBrowserJsdialog;
   using TPopUpBrowserCEFFrm::WebBrowserTitleChange;
+  using TPopUpBrowserCEFFrm::WebBrowserBeforeBrowse;
+  using TPopUpBrowserCEFFrm::WebBrowserBeforePopup;
+  using TPopUpBrowserCEFFrm::WebBrowserLoadError;
+  using TPopUpBrowserCEFFrm::WebBrowserRenderProcessTerminated;
+  using TPopUpBrowserCEFFrm::WebBrowserFullScreenModeChange;
+  using TPopUpBrowserCEFFrm::WebBrowserSelectClientCertificate;
   void SetInitializedPopup(bool aValue) { FInitializedPopup = aValue; }
   void SetCanUnloadForTest(bool aValue) { FCanUnload = aValue; }
   // How often aMsg reached the window.
