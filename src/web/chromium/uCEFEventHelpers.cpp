@@ -1,9 +1,13 @@
 #include "web/chromium/uCEFEventHelpers.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 
+#include "chromium/wrappers/uCEFImage.h"
+#include "chromium/wrappers/uCEFValueInterfaces.h"
 #include "foundation/uTextWrapping.h"
 #include "i18n/uTranslations.h"
 #include "web/chromium/uCEFLinkValues.h"
@@ -126,4 +130,16 @@ bool CEFRoutePopupInto(TCefWindowInfo& aWindowInfo, TRefPtr<ICefClient>& aClient
   aSettings = Settings.Settings;
   aClient = Value->Client;
   return true;
+}
+
+QByteArray CEFImagePngBytes(ICefImage& aImage) {
+  int Width = 0, Height = 0;
+  const TRefPtr<ICefBinaryValue> Png = aImage.GetAsPng(1.0f, true, Width, Height);
+  if (!Png || Width <= 0 || Height <= 0 ||
+      static_cast<std::int64_t>(Width) * Height * 4 > static_cast<std::int64_t>(INT_MAX))
+    return {};
+  QByteArray Bytes(static_cast<qsizetype>(Png->GetSize()), '\0');
+  if (Bytes.isEmpty()) return {};
+  Bytes.resize(static_cast<qsizetype>(Png->GetData(Bytes.data(), static_cast<std::size_t>(Bytes.size()), 0)));
+  return Bytes;
 }

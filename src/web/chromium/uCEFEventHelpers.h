@@ -4,6 +4,7 @@
 // page's requested window features, and handing a page's new browser over to
 // the window that receives it. Free of either window's header, which
 // cannot sit beside each other.
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "web/common/uPopupFormLinks.h"
 
 class ICefClient;
+class ICefImage;
 
 // What the transition of a main-frame navigation decides before its address is
 // looked at: subframe loads, form submits and reloads pass, the runtime's own
@@ -49,3 +51,7 @@ using TCEFPopupReceiverRequest =
     std::function<bool(ICefWindowInfoLink&, std::shared_ptr<ICefClientLink>&, ICefBrowserSettingsLink&)>;
 [[nodiscard]] bool CEFRoutePopupInto(TCefWindowInfo& aWindowInfo, TRefPtr<ICefClient>& aClient,
                                      TCefBrowserSettings& aSettings, const TCEFPopupReceiverRequest& aRequest);
+
+// The image's PNG bytes at scale 1, when its pixels fit a 32-bit signed count
+// of bytes; empty otherwise.
+[[nodiscard]] QByteArray CEFImagePngBytes(ICefImage& aImage);

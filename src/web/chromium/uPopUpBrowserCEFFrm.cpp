@@ -302,6 +302,7 @@ void TPopUpBrowserCEFFrm::WndProc(TMessage& aMessage) {
       case CEF_POPUP_BRING_TO_FRONT: BringToFrontMsg(); return;
       case CEF_POPUP_SWITCH_DEVTOOLS: (void)SwitchDevTools(); return;
       case CEF_SELECT_CLIENT_CERT: SelectClientCertMsg(); return;
+      case CEF_RUN_HANDED_CALLS: FHandedCalls.RunAll(); return;
       case win::WM_ENTERMENULOOP:
       case win::WM_EXITMENULOOP:
         TPopUpBrowserFrm::WndProc(aMessage);

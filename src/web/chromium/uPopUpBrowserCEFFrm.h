@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "chromium/wrappers/uCEFChromiumEvents.h"  // the runtime events of the second set
+#include "web/chromium/uCEFHandedCalls.h"           // the runtime events of the second set
 #include "chromium/wrappers/uCEFInterfaces.h"
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
@@ -510,6 +511,8 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
  public:
   static constexpr win::UINT CEF_COOKIES_DELETED = 0x8364;    // LParam the number deleted
   static constexpr win::UINT CEF_SELECT_CLIENT_CERT = 0x8368;
+  static constexpr win::UINT CEF_AUTOFILL_ARROW_KEY = 0x8361;  // LParam the key
+  static constexpr win::UINT CEF_RUN_HANDED_CALLS = 0x8390;    // work a runtime thread handed over
   // The client-certificate request, under BrowserInfoMutex; the chooser works on a copy.
   bool StoreCertSelection(const QString& aHost, int aPort, bool aProxy, const TCefX509CertificateArray& aCertArray,
                           const TRefPtr<ICefSelectClientCertificateCallback>& aCallBack);
@@ -542,8 +545,22 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
                                          bool& aHandled);
   void WebBrowserFullScreenModeChange(bool aFullscreen);
   void WebBrowserRenderProcessTerminated(const TRefPtr<ICefBrowser>& aBrowser, TCefTerminationStatus aStatus);
+  void AssignUserEvents();
+  void WebBrowserPreKeyEvent(const TCefKeyEvent* aEvent, bool& aIsKeyboardShortcut, bool& aHandled);
+  void WebBrowserKeyEvent(const TCefKeyEvent* aEvent, TCefEventHandle aOsEvent, bool& aHandled);
+  void WebBrowserCursorChange(TCefCursorType aCursorType, bool& aResult);
+  void WebBrowserDownloadImageFinished(int aHttpStatusCode, const TRefPtr<ICefImage>& aImage);
+  void WebBrowserGetAuthCredentials(const QString& aOriginUrl, bool aIsProxy, const QString& aHost, int aPort,
+                                    const QString& aRealm, const std::shared_ptr<ICefAuthCallback>& aCallback,
+                                    bool& aHandled);
+  void WebBrowserFileDialog(const TRefPtr<ICefBrowser>& aBrowser, std::uint32_t aMode, const QString& aTitle,
+                            const QString& aDefaultFilePath, const QStringList& aAcceptFilters,
+                            const TRefPtr<ICefFileDialogCallback>& aCallback, bool& aHandled);
+  // Any thread: aCall runs on the main thread, in order, when the window's message comes.
+  void HandToMainThread(std::function<void()> aCall);
 
  private:
   void SelectClientCertMsg();
+  TCEFHandedCalls FHandedCalls;
   // ==== End of the runtime events, second set ====
 };

@@ -71,6 +71,7 @@ void TPopUpBrowserCEFFrm::AssignBrowserEvents() {
     (void)SendCompMessage(CEF_PDF_PRINT_FINISHED, aSuccess ? 1 : 0, 0);
   };
   AssignRequestEvents();
+  AssignUserEvents();
 }
 
 bool TPopUpBrowserCEFFrm::IsOwnBrowser(const TRefPtr<ICefBrowser>& aBrowser) {

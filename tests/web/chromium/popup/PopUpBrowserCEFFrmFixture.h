@@ -35,6 +35,8 @@ class TTestCEFPopup final : public TPopUpBrowserCEFFrm {
   using TPopUpBrowserCEFFrm::WebBrowserRenderProcessTerminated;
   using TPopUpBrowserCEFFrm::WebBrowserFullScreenModeChange;
   using TPopUpBrowserCEFFrm::WebBrowserSelectClientCertificate;
+  using TPopUpBrowserCEFFrm::WebBrowserCursorChange;
+  using TPopUpBrowserCEFFrm::WebBrowserPreKeyEvent;
   void SetInitializedPopup(bool aValue) { FInitializedPopup = aValue; }
   void SetCanUnloadForTest(bool aValue) { FCanUnload = aValue; }
   // How often aMsg reached the window.
