@@ -303,6 +303,8 @@ void TPopUpBrowserCEFFrm::WndProc(TMessage& aMessage) {
       case CEF_POPUP_SWITCH_DEVTOOLS: (void)SwitchDevTools(); return;
       case CEF_SELECT_CLIENT_CERT: SelectClientCertMsg(); return;
       case CEF_RUN_HANDED_CALLS: FHandedCalls.RunAll(); return;
+      case CEF_FILE_DIALOG: FileDialogMsg(); return;
+      case CEF_SAVE_DOWNLOAD: SaveDownloadMsg(); return;
       case win::WM_ENTERMENULOOP:
       case win::WM_EXITMENULOOP:
         TPopUpBrowserFrm::WndProc(aMessage);

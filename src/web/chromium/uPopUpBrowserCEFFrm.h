@@ -561,6 +561,9 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
 
  private:
   void SelectClientCertMsg();
+  // uPopUpBrowserCEFFrmChoosers.cpp: CEF_FILE_DIALOG and CEF_SAVE_DOWNLOAD.
+  void FileDialogMsg();
+  void SaveDownloadMsg();
   TCEFHandedCalls FHandedCalls;
   // ==== End of the runtime events, second set ====
 };

@@ -1,7 +1,8 @@
 // The Chromium popup window's events that ask the user or change what the user
-// sees, fired on the runtime's threads: the client-certificate chooser over the
-// window, the pointer's shape set on the main thread, full screen asked of the
-// window once per change, and the keys the program claims.
+// sees, fired on the runtime's threads: the client-certificate chooser and the
+// page's file chooser over the window, a runtime download's target, the
+// pointer's shape set on the main thread, full screen asked of the window once
+// per change, and the keys the program claims.
 #include <QWidget>
 
 #include "chromium/component/ui/uCEFChromium.h"
@@ -117,5 +118,56 @@ TEST_F(PopUpBrowserCEFFrmEventsUser, TheProgramsShortcutsAreClaimedAndAnyOtherKe
     EXPECT_FALSE(Handled);
     Pump();
     EXPECT_EQ(Popup.Served(TTestCEFPopup::CEF_RUN_HANDED_CALLS) - Before, Row.Handed);
+  }
+}
+
+TEST_F(PopUpBrowserCEFFrmEventsUser, ThePagesFileChooserIsAnsweredWithThePathsOrCancelled) {
+  struct TRow {
+    std::uint32_t Mode;  // the runtime's: 0 open, 1 open several, 2 folder, 3 save
+    std::function<void()> Answer;
+    QString Expected;
+  };
+  TTestCEFPopup& Popup = PopupAt(kPage);
+  const TRow Rows[] = {
+      {0, [&] { (*Boxes)->FileAnswers = {u"/tmp/a.txt"_s}; }, u"cont /tmp/a.txt"_s},
+      {1, [&] { (*Boxes)->FilesAnswers = {{u"/tmp/a"_s, u"/tmp/b"_s}}; }, u"cont /tmp/a|/tmp/b"_s},
+      {2, [&] { (*Boxes)->FolderAnswers = {u"/tmp"_s}; }, u"cont /tmp/"_s},
+      {3, [&] { (*Boxes)->FileAnswers = {u"/tmp/s.txt"_s}; }, u"cont /tmp/s.txt"_s},
+      {0, [&] { (*Boxes)->FileAnswers.clear(); }, u"cancel"_s},
+  };
+  for (const TRow& Row : Rows) {
+    SCOPED_TRACE(Row.Expected.toStdString());
+    Row.Answer();
+    (*Boxes)->FileDialogs.clear();
+    const auto Callback = MakeCounted<TRecordingFileCallback>();
+    bool Handled = false;
+    ASSERT_TRUE(RunOnRuntimeThread([&] {
+      Popup.WebBrowserFileDialog(Popup.WebBrowser()->Browser(), Row.Mode, u"Pick"_s, QString(), {}, Callback,
+                                 Handled);
+    }));
+    EXPECT_TRUE(Handled);
+    EXPECT_TRUE(PumpUntil([&] { return !Callback->Answers().isEmpty(); }));
+    EXPECT_EQ(Callback->Answers(), QStringList{Row.Expected});
+    if (!(*Boxes)->FileDialogs.empty()) EXPECT_EQ((*Boxes)->FileDialogs.back().Options.Title, u"Pick"_s);
+  }
+}
+
+TEST_F(PopUpBrowserCEFFrmEventsUser, ARuntimeDownloadGoesWhereTheUserSaysOrNowhere) {
+  TTestCEFPopup& Popup = PopupAt(kPage);
+  Settings().SetAskForDownloadDir(true);
+  const QString Target = Folders.DataFolder() + u"saved.bin"_s;
+  for (const bool Chosen : {true, false}) {
+    SCOPED_TRACE(Chosen);
+    (*Boxes)->FileAnswers = Chosen ? std::vector<QString>{Target} : std::vector<QString>{};
+    (*Boxes)->FileDialogs.clear();
+    const auto Callback = MakeCounted<TRecordingDownloadCallback>();
+    Popup.StoreDownloadRequest(u"blob:https://popup.example.test/1"_s, u"saved.bin"_s, Callback, 7);
+    EXPECT_TRUE(PumpUntil([&] { return !(*Boxes)->FileDialogs.empty(); }));
+    Pump();
+    // A cancelled save gives the runtime's callback up unanswered: its download ends.
+    EXPECT_EQ(Callback->Answers(), Chosen ? QStringList{u"cont "_s + Target + u" 0"_s} : QStringList{});
+    QString URL, Name;
+    quint32 ID = 0;
+    EXPECT_FALSE(Popup.GetBlobDownloadInfo(URL, Name, ID)) << "the request is answered";
   }
 }

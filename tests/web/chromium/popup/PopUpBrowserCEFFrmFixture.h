@@ -37,6 +37,7 @@ class TTestCEFPopup final : public TPopUpBrowserCEFFrm {
   using TPopUpBrowserCEFFrm::WebBrowserSelectClientCertificate;
   using TPopUpBrowserCEFFrm::WebBrowserCursorChange;
   using TPopUpBrowserCEFFrm::WebBrowserPreKeyEvent;
+  using TPopUpBrowserCEFFrm::WebBrowserFileDialog;
   void SetInitializedPopup(bool aValue) { FInitializedPopup = aValue; }
   void SetCanUnloadForTest(bool aValue) { FCanUnload = aValue; }
   // How often aMsg reached the window.
