@@ -556,6 +556,9 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void WebBrowserFileDialog(const TRefPtr<ICefBrowser>& aBrowser, std::uint32_t aMode, const QString& aTitle,
                             const QString& aDefaultFilePath, const QStringList& aAcceptFilters,
                             const TRefPtr<ICefFileDialogCallback>& aCallback, bool& aHandled);
+  void AssignMenuEvents();
+  void WebBrowserBeforeContextMenu(const TRefPtr<ICefContextMenuParams>& aParams, const TRefPtr<ICefMenuModel>& aModel);
+  void WebBrowserContextMenuCommand(const TRefPtr<ICefContextMenuParams>& aParams, int aCommandId, bool& aHandled);
   // Any thread: aCall runs on the main thread, in order, when the window's message comes.
   void HandToMainThread(std::function<void()> aCall);
 

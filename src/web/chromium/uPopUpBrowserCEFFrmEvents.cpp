@@ -72,6 +72,7 @@ void TPopUpBrowserCEFFrm::AssignBrowserEvents() {
   };
   AssignRequestEvents();
   AssignUserEvents();
+  AssignMenuEvents();
 }
 
 bool TPopUpBrowserCEFFrm::IsOwnBrowser(const TRefPtr<ICefBrowser>& aBrowser) {

@@ -38,6 +38,8 @@ class TTestCEFPopup final : public TPopUpBrowserCEFFrm {
   using TPopUpBrowserCEFFrm::WebBrowserCursorChange;
   using TPopUpBrowserCEFFrm::WebBrowserPreKeyEvent;
   using TPopUpBrowserCEFFrm::WebBrowserFileDialog;
+  using TPopUpBrowserCEFFrm::WebBrowserBeforeContextMenu;
+  using TPopUpBrowserCEFFrm::WebBrowserContextMenuCommand;
   void SetInitializedPopup(bool aValue) { FInitializedPopup = aValue; }
   void SetCanUnloadForTest(bool aValue) { FCanUnload = aValue; }
   // How often aMsg reached the window.
