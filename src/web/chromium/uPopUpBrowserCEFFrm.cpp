@@ -304,6 +304,10 @@ void TPopUpBrowserCEFFrm::WndProc(TMessage& aMessage) {
       case CEF_SELECT_CLIENT_CERT: SelectClientCertMsg(); return;
       case CEF_RUN_HANDED_CALLS: FHandedCalls.RunAll(); return;
       case CEF_FILE_DIALOG: FileDialogMsg(); return;
+      case CEF_BROWSER_CREATED:
+        // The browser window the runtime made fills the container.
+        if (FWebBrowserContainer != nullptr) FWebBrowserContainer->UpdateSize();
+        return;
       case CEF_SAVE_DOWNLOAD: SaveDownloadMsg(); return;
       case win::WM_ENTERMENULOOP:
       case win::WM_EXITMENULOOP:

@@ -559,6 +559,8 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void AssignMenuEvents();
   void WebBrowserBeforeContextMenu(const TRefPtr<ICefContextMenuParams>& aParams, const TRefPtr<ICefMenuModel>& aModel);
   void WebBrowserContextMenuCommand(const TRefPtr<ICefContextMenuParams>& aParams, int aCommandId, bool& aHandled);
+  // The base's pictures, then those of the find bar and the developer-tools row.
+  void LoadImages() override;
   // Any thread: aCall runs on the main thread, in order, when the window's message comes.
   void HandToMainThread(std::function<void()> aCall);
 

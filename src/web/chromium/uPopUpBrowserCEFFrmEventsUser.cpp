@@ -217,6 +217,6 @@ void TPopUpBrowserCEFFrm::WebBrowserFileDialog(const TRefPtr<ICefBrowser>& aBrow
                                                const QStringList& aAcceptFilters,
                                                const TRefPtr<ICefFileDialogCallback>& aCallback, bool& aHandled) {
   aHandled = false;
-  if (!aCallback || !aBrowser || EndingSession() || !IsOwnBrowser(aBrowser)) return;
+  if (!aCallback || !aBrowser || FStopping || !IsOwnBrowser(aBrowser)) return;
   aHandled = StoreFileDialogInfo(aMode, aTitle, aDefaultFilePath, aAcceptFilters, aCallback);
 }
