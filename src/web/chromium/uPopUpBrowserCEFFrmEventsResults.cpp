@@ -1,8 +1,11 @@
 // What the Chromium popup window's runtime reports about its page besides
-// navigation: full screen, the end of the render process and deleted cookies.
-// Unlike the tab, a crashed page that is refreshed says so in the window's info
-// panel (the window has no status bar).
+// navigation: full screen, the end of the render process, deleted cookies and
+// the render process's own messages. Unlike the tab, a crashed page or a script
+// error that is refreshed says so in the window's info panel (the window has no
+// status bar).
 #include "chromium/component/ui/uCEFChromium.h"
+#include "chromium/wrappers/uCEFProcessMessage.h"
+#include "chromium/wrappers/uCEFProcessMessageNames.h"
 #include "i18n/uTranslations.h"
 #include "service/manager/uManagerSettings.h"
 #include "service/manager/uNamedMutexGuard.h"
@@ -14,6 +17,8 @@ namespace {
 constexpr int kFullScreenEnterAction = 1;
 constexpr int kFullScreenLeaveAction = 2;
 constexpr TColor kInfoPanelWhite = 0xFFFFFF;
+constexpr int kSlotJavaScriptError = 2032;
+constexpr int kSlotUnexpectedJavaScriptError = 2033;
 
 }  // namespace
 
@@ -62,6 +67,10 @@ void TPopUpBrowserCEFFrm::AssignRequestEvents() {
   B.OnRenderProcessTerminated = [this](TChromiumCore&, TCefBrowserArg aBrowser, TCefTerminationStatus aStatus) {
     WebBrowserRenderProcessTerminated(aBrowser, aStatus);
   };
+  B.OnProcessMessageReceived = [this](TChromiumCore&, TCefBrowserArg, TCefFrameArg aFrame, TCefProcessId,
+                                      const TRefPtr<ICefProcessMessage>& aMessage, bool& aResult) {
+    WebBrowserProcessMessageReceived(aFrame, aMessage, aResult);
+  };
   B.OnCookiesDeleted = [this](TChromiumCore&, int aNumDeleted) {
     (void)SendCompMessage(CEF_COOKIES_DELETED, 0, static_cast<win::LPARAM>(aNumDeleted));
   };
@@ -101,5 +110,30 @@ void TPopUpBrowserCEFFrm::WebBrowserRenderProcessTerminated(const TRefPtr<ICefBr
       break;
     default:
       break;
+  }
+}
+
+void TPopUpBrowserCEFFrm::WebBrowserProcessMessageReceived(const TRefPtr<ICefFrame>& aFrame,
+                                                           const TRefPtr<ICefProcessMessage>& aMessage,
+                                                           bool& aHandled) {
+  aHandled = false;
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  if (!aFrame || !aMessage || Settings == nullptr) return;
+  const QString Name = aMessage->GetName();
+  if (Name == HIDEAUTOFILL_MSG) {
+    RaisePendingTask(PT_HIDE_AUTOFILL, nullptr);
+    aHandled = true;
+  } else if (Name == UNCAUGHTEXCEPTION_MSG) {
+    switch (Settings->CEFWBJSUncaughtExceptionAction()) {
+      case TBrowserErrorAction::beShowWarning:
+        PendingTaskErrorMsg(Tr(kSlotJavaScriptError), Tr(kSlotUnexpectedJavaScriptError), CurrentURI());
+        break;
+      case TBrowserErrorAction::beRefresh:
+        PendingTaskInfoPanel(Tr(kSlotJavaScriptError), Tr(kSlotUnexpectedJavaScriptError), kInfoPanelWhite);
+        RequestForcedRefresh();
+        break;
+      default:
+        break;
+    }
   }
 }

@@ -1,9 +1,10 @@
 // The Chromium popup window's navigation decisions and page reports: the popup
 // blocker and the refused address, the private window an off-the-record popup
 // asks for, runtime pages only after a real page, link clicks that stay in the
-// window, failed loads, and a crashed page that is refreshed at most once in
-// five minutes.
+// window, failed loads, a crashed page that is refreshed at most once in five
+// minutes, and the render process's script-error and list messages.
 #include "chromium/component/ui/uCEFChromium.h"
+#include "chromium/wrappers/uCEFProcessMessage.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/Messages.h"
@@ -139,4 +140,35 @@ TEST_F(PopUpBrowserCEFFrmEventsNav, ACrashedPageIsRefreshedAtMostOnceInFiveMinut
     EXPECT_EQ(Popup.InfoTitleLbl()->Caption(), Tr(1616));
     EXPECT_EQ(Popup.InfoMessageLbl()->Caption(), Tr(1619));
   }
+}
+
+TEST_F(PopUpBrowserCEFFrmEventsNav, AScriptErrorIsToldOrRefreshedAsTheSettingSays) {
+  struct TRow {
+    TBrowserErrorAction Action;
+    quint32 Bit;
+    int Refreshes;
+  };
+  for (const TRow& Row : {TRow{TBrowserErrorAction::beShowWarning, PENDINGTASK_ERRORMSG, 0},
+                          TRow{TBrowserErrorAction::beRefresh, PENDINGTASK_INFOPANEL, 1},
+                          TRow{TBrowserErrorAction::beIgnore, 0, 0}}) {
+    SCOPED_TRACE(static_cast<int>(Row.Action));
+    TTestCEFPopup& Popup = PopupAt(kPage);
+    Settings().SetCEFWBJSUncaughtExceptionAction(Row.Action);
+    bool Handled = true;
+    Popup.WebBrowserProcessMessageReceived(Popup.WebBrowser()->Browser()->GetMainFrame(),
+                                           TCefProcessMessageRef::New(u"uncaughtexceptionmsg"_s), Handled);
+    EXPECT_FALSE(Handled) << "the page's own handling goes on";
+    EXPECT_EQ(Popup.PendingTask() & Row.Bit, Row.Bit);
+    if (Row.Bit == 0) EXPECT_EQ(Popup.PendingTask(), 0u);
+    Pump();
+    EXPECT_EQ(Popup.Served(WEB_FORCED_REFRESH), Row.Refreshes);
+  }
+  TTestCEFPopup& Popup = PopupAt(kPage);
+  bool Handled = false;
+  Popup.WebBrowserProcessMessageReceived(Popup.WebBrowser()->Browser()->GetMainFrame(),
+                                         TCefProcessMessageRef::New(u"hideautofillcefmsg"_s), Handled);
+  EXPECT_TRUE(Handled);
+  EXPECT_EQ(Popup.PendingTask() & PT_HIDE_AUTOFILL, PT_HIDE_AUTOFILL);
+  Popup.WebBrowserProcessMessageReceived(nullptr, TCefProcessMessageRef::New(u"hideautofillcefmsg"_s), Handled);
+  EXPECT_FALSE(Handled) << "no frame, no message";
 }

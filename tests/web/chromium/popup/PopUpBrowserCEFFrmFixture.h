@@ -33,6 +33,7 @@ class TTestCEFPopup final : public TPopUpBrowserCEFFrm {
   using TPopUpBrowserCEFFrm::WebBrowserBeforePopup;
   using TPopUpBrowserCEFFrm::WebBrowserLoadError;
   using TPopUpBrowserCEFFrm::WebBrowserRenderProcessTerminated;
+  using TPopUpBrowserCEFFrm::WebBrowserProcessMessageReceived;
   using TPopUpBrowserCEFFrm::WebBrowserFullScreenModeChange;
   using TPopUpBrowserCEFFrm::WebBrowserSelectClientCertificate;
   using TPopUpBrowserCEFFrm::WebBrowserCursorChange;
