@@ -1,12 +1,15 @@
 #include "web/chromium/uCEFEventHelpers.h"
 
+#include <QUrl>
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
 
+#include "chromium/component/uCEFStringMultimap.h"
 #include "chromium/wrappers/uCEFImage.h"
+#include "chromium/wrappers/uCEFRequestInterfaces.h"
 #include "chromium/wrappers/uCEFValueInterfaces.h"
 #include "foundation/uTextWrapping.h"
 #include "i18n/uTranslations.h"
@@ -142,4 +145,22 @@ QByteArray CEFImagePngBytes(ICefImage& aImage) {
   if (Bytes.isEmpty()) return {};
   Bytes.resize(static_cast<qsizetype>(Png->GetData(Bytes.data(), static_cast<std::size_t>(Bytes.size()), 0)));
   return Bytes;
+}
+
+bool CEFIsPageOnlyScheme(const QString& aURL) {
+  const QString Scheme = QUrl(aURL).scheme().toLower();
+  return Scheme == u"blob" || Scheme == u"filesystem";
+}
+
+void CEFResponseHeaderLists(ICefResponse& aResponse, const QString& aCurrentURI, QStringList& aNames,
+                            QStringList& aValues) {
+  aNames = QStringList{QStringLiteral("URL")};
+  aValues = QStringList{aCurrentURI};
+  const auto Map = MakeCounted<TCefStringMultimapOwn>();
+  if (Map->GetHandle() == nullptr) return;
+  aResponse.GetHeaderMap(*Map);
+  for (std::size_t I = 0; I < Map->GetSize(); ++I) {
+    aNames << Map->GetKey(I);
+    aValues << Map->GetValue(I);
+  }
 }

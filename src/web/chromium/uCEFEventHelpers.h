@@ -6,6 +6,7 @@
 // cannot sit beside each other.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 
 class ICefClient;
 class ICefImage;
+class ICefResponse;
 
 // What the transition of a main-frame navigation decides before its address is
 // looked at: subframe loads, form submits and reloads pass, the runtime's own
@@ -55,3 +57,11 @@ using TCEFPopupReceiverRequest =
 // The image's PNG bytes at scale 1, when its pixels fit a 32-bit signed count
 // of bytes; empty otherwise.
 [[nodiscard]] QByteArray CEFImagePngBytes(ICefImage& aImage);
+
+// Blob and filesystem addresses exist inside the page alone: only the runtime can
+// download them.
+[[nodiscard]] bool CEFIsPageOnlyScheme(const QString& aURL);
+// The main document's response as the server-information lists: "URL" with
+// aCurrentURI first, then each header's name and value.
+void CEFResponseHeaderLists(ICefResponse& aResponse, const QString& aCurrentURI, QStringList& aNames,
+                            QStringList& aValues);

@@ -2,24 +2,13 @@
 // the ad-block verdict and the per-domain user agent before each loads, the
 // main document's content type and headers when it answers, the schemes the
 // runtime would hand to another program, and the downloads the page starts.
-#include <QUrl>
-
 #include "chromium/component/ui/uCEFChromium.h"
-#include "chromium/component/uCEFStringMultimap.h"
 #include "chromium/wrappers/uCEFDownloadItem.h"
 #include "chromium/wrappers/uCEFFrame.h"
 #include "chromium/wrappers/uCEFRequestInterfaces.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
+#include "web/chromium/uCEFEventHelpers.h"
 #include "web/chromium/uPopUpBrowserCEFFrm.h"
-
-namespace {
-
-bool IsPageOnlyScheme(const QString& aURL) {
-  const QString Scheme = QUrl(aURL).scheme().toLower();
-  return Scheme == u"blob" || Scheme == u"filesystem";
-}
-
-}  // namespace
 
 void TPopUpBrowserCEFFrm::WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser>& aBrowser,
                                                        const TRefPtr<ICefFrame>& aFrame,
@@ -48,16 +37,8 @@ void TPopUpBrowserCEFFrm::WebBrowserResourceResponse(const TRefPtr<ICefBrowser>&
     return;
   // Only the first answer after a navigation sets the type.
   if (!SetMainContentType(aResponse->GetMimeType()) || !MainContentTypeHTML()) return;
-  QStringList Names{QStringLiteral("URL")};
-  QStringList Values{CurrentURI()};
-  const auto Map = MakeCounted<TCefStringMultimapOwn>();
-  if (Map->GetHandle() != nullptr) {
-    aResponse->GetHeaderMap(*Map);
-    for (std::size_t I = 0; I < Map->GetSize(); ++I) {
-      Names << Map->GetKey(I);
-      Values << Map->GetValue(I);
-    }
-  }
+  QStringList Names, Values;
+  CEFResponseHeaderLists(*aResponse, CurrentURI(), Names, Values);
   (void)StoreServerInfoHeaders(Names, Values);
 }
 
@@ -80,7 +61,7 @@ void TPopUpBrowserCEFFrm::WebBrowserBeforeDownload(const TRefPtr<ICefDownloadIte
   // Only addresses that exist inside the page alone are downloaded by the
   // runtime; every other one goes to the program's download list.
   const QString URL = aItem->GetUrl();
-  if (IsPageOnlyScheme(URL))
+  if (CEFIsPageOnlyScheme(URL))
     StoreDownloadRequest(URL, aSuggestedName, aCallback, aItem->GetId());
   else
     StoreDownloadRequest(URL, aSuggestedName, nullptr, 0);

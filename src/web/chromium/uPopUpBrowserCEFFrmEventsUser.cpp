@@ -31,8 +31,6 @@ constexpr int kLoginPending = 1;
 constexpr int kLoginGranted = 3;
 constexpr int kLoginCancelled = 4;
 
-bool IsArrowUpDown(int aKey) { return aKey == win::VK_UP || aKey == win::VK_DOWN; }
-
 }  // namespace
 
 void TPopUpBrowserCEFFrm::AssignUserEvents() {
@@ -102,22 +100,10 @@ void TPopUpBrowserCEFFrm::WebBrowserKeyEvent(const TCefKeyEvent* aEvent, TCefEve
   aHandled = false;
   if (aEvent == nullptr) return;
   TMessage Message;
-  if (const auto* Os = static_cast<const win::MSG*>(aOsEvent)) {
-    Message.Msg = Os->message;
-    Message.WParam = Os->wParam;
-    Message.LParam = Os->lParam;
-  } else if (aEvent->type == KEYEVENT_KEYDOWN || aEvent->type == KEYEVENT_KEYUP) {
-    Message.Msg = aEvent->type == KEYEVENT_KEYDOWN ? win::WM_KEYDOWN : win::WM_KEYUP;
-    Message.WParam = static_cast<win::WPARAM>(aEvent->windows_key_code);
-    Message.LParam = 1;
-  } else {
-    return;
-  }
-  const bool Down = Message.Msg == win::WM_KEYDOWN || Message.Msg == win::WM_SYSKEYDOWN;
-  const bool Up = Message.Msg == win::WM_KEYUP || Message.Msg == win::WM_SYSKEYUP;
-  if (!Down && !Up) return;
+  bool Down = false;
+  if (!KeyEventMessage(*aEvent, aOsEvent, Message, Down)) return;
   const int Key = static_cast<int>(Message.WParam);
-  if (aOsEvent != nullptr && IsArrowUpDown(Key) && AutoFillVisible()) {
+  if (aOsEvent != nullptr && IsAutoFillArrowKey(Key) && AutoFillVisible()) {
     // The saved-login list takes the arrows; the page never sees them.
     aHandled = Down || SendCompMessage(CEF_AUTOFILL_ARROW_KEY, 0, Key);
     return;
