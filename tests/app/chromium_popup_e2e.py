@@ -6,7 +6,10 @@ page's new browser, which asks nginx for the popup's page, and shows itself as a
 window of the program besides the tabbed one, as wide as the page asked and as high
 plus its address bar, painted with the second page; a second click is served by the
 next spare, a second window; closed, the popups go with their browsers, and the
-program ends cleanly. With PopUpsAsTabs on, the same click opens a tab instead.
+program ends cleanly. With PopUpsAsTabs on, the same click opens a tab instead. The
+About box's Chromium details open the runtime's version page in a popup window of
+the program (Qt WebEngine serves no such page: the popup shows the engine's answer
+and the failed load's message, which is answered).
 
   chromium_popup_e2e.py <quillmere executable> [picture]
 """
@@ -14,6 +17,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium_tab_e2e import CHROMIUM_PAGE, OPENED, PAGE_COLOUR, SECOND_COLOUR, SPOT, near  # noqa: E402
@@ -61,6 +65,75 @@ def click_until(program, window, count, log_path):
         except SystemExit:
             pass
     raise SystemExit(f"no popup window {count}\n{text_of(log_path)}")
+
+
+# The About box: the main menu's button, its item two above the last, and the
+# Chromium row's "Details" link (positions in the window at 96 dpi).
+MENU_BUTTON = (15, 13)
+DETAILS_LINK = (310, 246)
+ABOUT_NAME = "About Quillmere"
+VERSION_NAME = "chrome://version/"
+LOAD_ERROR_NAME = "Connection error"
+
+
+def visible_named(name):
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                          capture_output=True, text=True, timeout=10).stdout.split()
+
+
+def run_about(executable):
+    with tempfile.TemporaryDirectory(prefix="quill-chromium-about-") as root:
+        site = LoopbackSite(root, {"page.html": PAGE})
+        env = environment(root)
+        log_path = os.path.join(root, "program.log")
+        program = None
+        try:
+            with open(log_path, "wb") as log:
+                program = subprocess.Popen([executable, site.url("page.html")], env=env, stdout=log, stderr=log)
+            window = tabbed_window()
+            decline_bookmark_import()
+            wait_for(lambda: near(pixel(window, root, *SPOT), PAGE_COLOUR), 60, "the page on screen")
+            for _ in range(3):
+                xdotool("mousemove", "--window", window, str(MENU_BUTTON[0]), str(MENU_BUTTON[1]))
+                xdotool("click", "1")
+                time.sleep(1)
+                xdotool("key", "Up")
+                xdotool("key", "Up")
+                xdotool("key", "Return")
+                try:
+                    wait_for(lambda: visible_named(ABOUT_NAME), 10, "the About box")
+                    break
+                except SystemExit:
+                    xdotool("key", "Escape")
+            about = visible_named(ABOUT_NAME)
+            if not about:
+                raise SystemExit(f"no About box\n{text_of(log_path)}")
+            xdotool("mousemove", "--window", about[0], str(DETAILS_LINK[0]), str(DETAILS_LINK[1]))
+            xdotool("click", "1")
+            try:
+                wait_for(lambda: visible_named(VERSION_NAME), 30, "the version page's popup")
+            except SystemExit as failed:
+                raise SystemExit(f"{failed}\n{text_of(log_path)}")
+            if visible_named(ABOUT_NAME):
+                raise SystemExit("the About box stayed open")
+            # The engine's failed load of the page is told once; its box is answered.
+            try:
+                wait_for(lambda: visible_named(LOAD_ERROR_NAME), 10, "the failed load's message")
+                xdotool("windowfocus", "--sync", visible_named(LOAD_ERROR_NAME)[0])
+                xdotool("key", "Return")
+                wait_for(lambda: not visible_named(LOAD_ERROR_NAME), 10, "the message answered")
+            except SystemExit:
+                pass
+            close_window(int(visible_named(VERSION_NAME)[0]))
+            wait_for(lambda: not visible_named(VERSION_NAME), 30, "the version page's popup closed")
+            code = close(tabbed_window(), program)
+        finally:
+            if program is not None and program.poll() is None:
+                program.kill()
+                program.wait()
+            site.stop()
+        if code != 0:
+            raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
 
 
 def run(executable, as_tabs, picture):
@@ -142,6 +215,8 @@ def main():
           f"showing the second page; a second click opened a second window; exit code 0")
     run(executable, True, None)
     print("with popups as tabs the same click opened a tab; exit code 0")
+    run_about(executable)
+    print("the About box's version page opened in a popup window; exit code 0")
 
 
 if __name__ == "__main__":
