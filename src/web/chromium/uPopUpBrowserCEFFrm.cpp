@@ -87,6 +87,7 @@ void TPopUpBrowserCEFFrm::CreateWebBrowser() {
   ApplyBrowserConfig(false);
   AssignCloseEvents();
   AssignBrowserEvents();
+  AssignContainerEvents();
 }
 
 void TPopUpBrowserCEFFrm::FormShow() {
@@ -95,6 +96,7 @@ void TPopUpBrowserCEFFrm::FormShow() {
   // Without the window's gesture manager no gesture is recognised: the window
   // goes on without an engine.
   if (!InstallGestureEngine()) FGestureEngine.reset();
+  AssignContainerEvents();
   ApplyGestureSettings();
   if (FMustCreateBrowser && FWebBrowser != nullptr) {
     FWebBrowser->SetDefaultUrl(FDefaultURL);

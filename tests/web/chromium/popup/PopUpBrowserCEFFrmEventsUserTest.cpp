@@ -171,3 +171,18 @@ TEST_F(PopUpBrowserCEFFrmEventsUser, ARuntimeDownloadGoesWhereTheUserSaysOrNowhe
     EXPECT_FALSE(Popup.GetBlobDownloadInfo(URL, Name, ID)) << "the request is answered";
   }
 }
+
+TEST_F(PopUpBrowserCEFFrmEventsUser, AGestureRunsItsActionAndAResizeHidesTheLoginList) {
+  TTestCEFPopup& Popup = PopupAt(kPage);
+  constexpr int kGesture = 3;
+  Settings().SetGestureActions(kGesture, 10);
+  Popup.WebBrowserContainerGesture(kGesture);
+  EXPECT_TRUE(PumpUntil([&] { return Popup.Served(win::WM_CLOSE) == 1; })) << "action 10 closes the window";
+  TTestCEFPopup& Other = PopupAt(kPage);
+  Other.ShowAutoFill(TRect{10, 10, 200, 60});
+  Pump();
+  ASSERT_TRUE(Other.AutoFillVisible()) << "the list stays until something moves";
+  Other.WebBrowserContainer()->SetBounds(0, 0, 300, 200);
+  Pump();
+  EXPECT_FALSE(Other.AutoFillVisible());
+}

@@ -41,6 +41,7 @@ class TTestCEFPopup final : public TPopUpBrowserCEFFrm {
   using TPopUpBrowserCEFFrm::WebBrowserFileDialog;
   using TPopUpBrowserCEFFrm::WebBrowserBeforeContextMenu;
   using TPopUpBrowserCEFFrm::WebBrowserContextMenuCommand;
+  using TPopUpBrowserCEFFrm::WebBrowserContainerGesture;
   void SetInitializedPopup(bool aValue) { FInitializedPopup = aValue; }
   void SetCanUnloadForTest(bool aValue) { FCanUnload = aValue; }
   // How often aMsg reached the window.
