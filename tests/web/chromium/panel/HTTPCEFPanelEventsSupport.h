@@ -22,6 +22,7 @@
 #include "support/chromium/TestCefTask.h"
 #include "chromium/wrappers/uCEFContextMenuParams.h"
 #include "chromium/wrappers/uCEFMenuModel.h"
+#include "chromium/wrappers/uCEFDownloadItem.h"
 
 // A request the runtime made, read with another transition and resource type
 // (the runtime's own requests for the tests are main-frame links).
@@ -206,3 +207,30 @@ inline QStringList MenuEntries(ICefMenuModel& aModel) {
     Ids << (aModel.GetTypeAt(i) == MENUITEMTYPE_SEPARATOR ? QStringLiteral("-") : QString::number(aModel.GetCommandIdAt(i)));
   return Ids;
 }
+
+// A download the runtime reports: its address and id.
+class TFakeDownloadItem final : public TRecordingCallbackBase, public virtual ICefDownloadItem {
+ public:
+  TFakeDownloadItem(QString aURL, quint32 aID) : FURL(std::move(aURL)), FID(aID) {}
+  bool IsValid() override { return true; }
+  bool IsInProgress() override { return true; }
+  bool IsComplete() override { return false; }
+  bool IsCanceled() override { return false; }
+  std::int64_t GetCurrentSpeed() override { return 0; }
+  int GetPercentComplete() override { return 0; }
+  std::int64_t GetTotalBytes() override { return 0; }
+  std::int64_t GetReceivedBytes() override { return 0; }
+  TDateTime GetStartTime() override { return 0; }
+  TDateTime GetEndTime() override { return 0; }
+  QString GetFullPath() override { return {}; }
+  std::uint32_t GetId() override { return FID; }
+  QString GetUrl() override { return FURL; }
+  QString GetOriginalUrl() override { return FURL; }
+  QString GetSuggestedFileName() override { return QStringLiteral("file.bin"); }
+  QString GetContentDisposition() override { return {}; }
+  QString GetMimeType() override { return {}; }
+
+ private:
+  QString FURL;
+  quint32 FID;
+};

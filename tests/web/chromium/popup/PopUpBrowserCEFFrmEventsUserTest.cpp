@@ -177,7 +177,8 @@ TEST_F(PopUpBrowserCEFFrmEventsUser, AGestureRunsItsActionAndAResizeHidesTheLogi
   constexpr int kGesture = 3;
   Settings().SetGestureActions(kGesture, 10);
   Popup.WebBrowserContainerGesture(kGesture);
-  EXPECT_TRUE(PumpUntil([&] { return Popup.Served(win::WM_CLOSE) == 1; })) << "action 10 closes the window";
+  // The window asks its browser to close first; the browser's end closes it again.
+  EXPECT_TRUE(PumpUntil([&] { return Popup.Served(win::WM_CLOSE) >= 1; })) << "action 10 closes the window";
   TTestCEFPopup& Other = PopupAt(kPage);
   Other.ShowAutoFill(TRect{10, 10, 200, 60});
   Pump();
