@@ -3,8 +3,13 @@
 that xvfb-run started: a loopback nginx page shown in the tab opens a window of its
 own (window.open with a size) on a click; the program's spare popup window takes the
 page's new browser, which asks nginx for the popup's page, and shows itself as a
-window of the program besides the tabbed one, at least 100 x 100; closed, the popup
-goes with its browser, and the program ends cleanly.
+window of the program besides the tabbed one, as wide as the page asked and as high
+plus its address bar, painted with the second page; a second click is served by the
+next spare, a second window; closed, the popups go with their browsers, and the
+program ends cleanly. With PopUpsAsTabs on, the same click opens a tab instead. The
+About box's Chromium details open the runtime's version page in a popup window of
+the program (Qt WebEngine serves no such page: the popup shows the engine's answer
+and the failed load's message, which is answered).
 
   chromium_popup_e2e.py <quillmere executable> [picture]
 """
@@ -12,41 +17,132 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from chromium_tab_e2e import CHROMIUM_PAGE, OPENED, PAGE_COLOUR, SPOT, near  # noqa: E402
+from chromium_tab_e2e import CHROMIUM_PAGE, OPENED, PAGE_COLOUR, SECOND_COLOUR, SPOT, near  # noqa: E402
 from instance_e2e import environment, wait_for  # noqa: E402
 from loopback_site import LoopbackSite  # noqa: E402
-from own_engine_tab_e2e import close, pixel, popup_of, text_of  # noqa: E402
-from program_e2e import START_TIMEOUT, close_window, decline_bookmark_import, tabbed_window, xdotool  # noqa: E402
+from own_engine_tab_e2e import close, pixel, text_of  # noqa: E402
+from program_e2e import (START_TIMEOUT, close_window, decline_bookmark_import, store_settings,  # noqa: E402
+                         tabbed_window, xdotool)
 
 PAGE = """<!DOCTYPE html>
 <html><head><title>Opener</title>
 <style>html, body { margin: 0; height: 100%%; background: #%02x%02x%02x; }</style></head>
-<body onclick="window.open('popup.html', 'little', 'width=320,height=240')"></body></html>
-""" % PAGE_COLOUR
+<body onclick="window.open('popup.html', '_blank', 'width=%d,height=%d')"></body></html>
+""" % (PAGE_COLOUR + (320, 240))
 POPUP = """<!DOCTYPE html>
-<html><head><title>Popup</title></head><body>popup</body></html>
-"""
+<html><head><title>Popup</title>
+<style>html, body { margin: 0; height: 100%%; background: #%02x%02x%02x; }</style></head>
+<body>popup</body></html>
+""" % SECOND_COLOUR
+ASKED = (320, 240)
 
 
-def popup_window(program, window):
-    """The id of the program's visible window besides the tabbed one."""
+def popup_windows(program, window):
+    """The ids of the program's visible windows besides the tabbed one."""
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
                            capture_output=True, text=True, timeout=10).stdout.split()
-    others = [other for other in found if other != window]
-    if not others:
-        raise SystemExit("no popup window to close")
-    return others[0]
+    return [other for other in found if other != window and size_of(other)[0] > 1]
 
 
-def main():
-    executable = sys.argv[1]
-    picture = sys.argv[2] if len(sys.argv) > 2 else None
+def size_of(window):
+    shape = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                           capture_output=True, text=True, timeout=10).stdout
+    values = dict(line.split("=", 1) for line in shape.split() if "=" in line)
+    return int(values.get("WIDTH", "0")), int(values.get("HEIGHT", "0"))
+
+
+def click_until(program, window, count, log_path):
+    """Clicks the opener until the program shows count popup windows (a click before
+    the page takes input does nothing; each that does opens one window)."""
+    for _ in range(6):
+        xdotool("click", "1")
+        try:
+            wait_for(lambda: len(popup_windows(program, window)) >= count, 10, "the popup window")
+            return
+        except SystemExit:
+            pass
+    raise SystemExit(f"no popup window {count}\n{text_of(log_path)}")
+
+
+# The About box: the main menu's button, its item two above the last, and the
+# Chromium row's "Details" link (positions in the window at 96 dpi).
+MENU_BUTTON = (15, 13)
+DETAILS_LINK = (310, 246)
+ABOUT_NAME = "About Quillmere"
+VERSION_NAME = "chrome://version/"
+LOAD_ERROR_NAME = "Connection error"
+
+
+def visible_named(name):
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                          capture_output=True, text=True, timeout=10).stdout.split()
+
+
+def run_about(executable):
+    with tempfile.TemporaryDirectory(prefix="quill-chromium-about-") as root:
+        site = LoopbackSite(root, {"page.html": PAGE})
+        env = environment(root)
+        log_path = os.path.join(root, "program.log")
+        program = None
+        try:
+            with open(log_path, "wb") as log:
+                program = subprocess.Popen([executable, site.url("page.html")], env=env, stdout=log, stderr=log)
+            window = tabbed_window()
+            decline_bookmark_import()
+            wait_for(lambda: near(pixel(window, root, *SPOT), PAGE_COLOUR), 60, "the page on screen")
+            for _ in range(3):
+                xdotool("mousemove", "--window", window, str(MENU_BUTTON[0]), str(MENU_BUTTON[1]))
+                xdotool("click", "1")
+                time.sleep(1)
+                xdotool("key", "Up")
+                xdotool("key", "Up")
+                xdotool("key", "Return")
+                try:
+                    wait_for(lambda: visible_named(ABOUT_NAME), 10, "the About box")
+                    break
+                except SystemExit:
+                    xdotool("key", "Escape")
+            about = visible_named(ABOUT_NAME)
+            if not about:
+                raise SystemExit(f"no About box\n{text_of(log_path)}")
+            xdotool("mousemove", "--window", about[0], str(DETAILS_LINK[0]), str(DETAILS_LINK[1]))
+            xdotool("click", "1")
+            try:
+                wait_for(lambda: visible_named(VERSION_NAME), 30, "the version page's popup")
+            except SystemExit as failed:
+                raise SystemExit(f"{failed}\n{text_of(log_path)}")
+            if visible_named(ABOUT_NAME):
+                raise SystemExit("the About box stayed open")
+            # The engine's failed load of the page is told once; its box is answered.
+            try:
+                wait_for(lambda: visible_named(LOAD_ERROR_NAME), 10, "the failed load's message")
+                xdotool("windowfocus", "--sync", visible_named(LOAD_ERROR_NAME)[0])
+                xdotool("key", "Return")
+                wait_for(lambda: not visible_named(LOAD_ERROR_NAME), 10, "the message answered")
+            except SystemExit:
+                pass
+            close_window(int(visible_named(VERSION_NAME)[0]))
+            wait_for(lambda: not visible_named(VERSION_NAME), 30, "the version page's popup closed")
+            code = close(tabbed_window(), program)
+        finally:
+            if program is not None and program.poll() is None:
+                program.kill()
+                program.wait()
+            site.stop()
+        if code != 0:
+            raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
+
+
+def run(executable, as_tabs, picture):
     with tempfile.TemporaryDirectory(prefix="quill-chromium-popup-") as root:
         site = LoopbackSite(root, {"page.html": PAGE, "popup.html": POPUP})
         env = environment(root)
         env["QT_LOGGING_RULES"] = "quill.app.tabs.debug=true"
+        if as_tabs:
+            store_settings(env, {"PopUpsAsTabs": 1})
         log_path = os.path.join(root, "program.log")
         program = None
         try:
@@ -60,28 +156,44 @@ def main():
             wait_for(lambda: near(pixel(tabbed_window(), root, *SPOT), PAGE_COLOUR), 60, "the page on screen")
             window = tabbed_window()
             xdotool("mousemove", "--window", window, str(SPOT[0]), str(SPOT[1]))
-            # A click before the page takes input does nothing: it is given again.
-            for _ in range(6):
-                xdotool("click", "1")
-                try:
-                    wait_for(lambda: site.requests("/popup.html"), 5, "the popup's request")
-                    break
-                except SystemExit:
-                    pass
-            try:
-                wait_for(lambda: site.requests("/popup.html"), 5, "the popup's request")
-                wait_for(lambda: popup_of(program, window), 30, "the popup window")
-            except SystemExit as failed:
-                raise SystemExit(f"{failed}\n{text_of(log_path)}")
-            shown = popup_of(program, window)
-            if shown[2] < 100 or shown[3] < 100:
-                raise SystemExit(f"the popup window {shown} is smaller than 100 x 100\n{text_of(log_path)}")
+            if as_tabs:
+                # The prepared tab takes the page's new browser and comes to the front.
+                for _ in range(6):
+                    xdotool("click", "1")
+                    try:
+                        wait_for(lambda: near(pixel(window, root, *SPOT), SECOND_COLOUR), 10, "the popup's tab")
+                        break
+                    except SystemExit:
+                        pass
+                if not near(pixel(window, root, *SPOT), SECOND_COLOUR) or popup_windows(program, window):
+                    raise SystemExit(f"the popup did not open as a tab: {len(popup_windows(program, window))} "
+                                     f"popup windows\n{text_of(log_path)}")
+                wait_for(lambda: site.requests("/popup.html"), 10, "nginx asked for the popup's page")
+                code = close(tabbed_window(), program)
+                if code != 0:
+                    raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
+                return None
+            click_until(program, window, 1, log_path)
+            wait_for(lambda: site.requests("/popup.html"), 10, "nginx asked for the popup's page")
+            first = popup_windows(program, window)[0]
+            wait_for(lambda: near(pixel(first, root, 20, size_of(first)[1] - 20), SECOND_COLOUR), 60,
+                     "the second page in the popup")
+            shown = size_of(first)
+            # The page's size is the browser's: the window adds its address bar below the width.
+            if shown[0] != ASKED[0] or not ASKED[1] < shown[1] <= ASKED[1] + 80:
+                raise SystemExit(f"the popup window is {shown}, the page asked {ASKED}\n{text_of(log_path)}")
             if picture:
                 subprocess.run(["import", "-window", "root", picture], check=True, timeout=30)
-            # The popup closes with its browser, then the program with its last window.
-            close_window(int(popup_window(program, window)))
+            # The first popup took the spare; the next one serves a second click.
+            xdotool("mousemove", "--window", window, str(SPOT[0]), str(SPOT[1]))
+            click_until(program, window, 2, log_path)
+            if len(popup_windows(program, window)) != 2:
+                raise SystemExit(f"{popup_windows(program, window)} popups for two clicks\n{text_of(log_path)}")
+            # The popups close with their browsers, then the program with its last window.
+            for popup in popup_windows(program, window):
+                close_window(int(popup))
             try:
-                wait_for(lambda: popup_of(program, window) is None, 30, "the popup closed")
+                wait_for(lambda: not popup_windows(program, window), 30, "the popups closed")
             except SystemExit as failed:
                 raise SystemExit(f"{failed}\n{text_of(log_path)}")
             code = close(tabbed_window(), program)
@@ -92,8 +204,19 @@ def main():
             site.stop()
         if code != 0:
             raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
-        print(f"a click on the page opened its popup in a window {shown[2]}x{shown[3]} of the program; "
-              f"nginx served the popup's page; exit code 0")
+        return shown
+
+
+def main():
+    executable = sys.argv[1]
+    picture = sys.argv[2] if len(sys.argv) > 2 else None
+    shown = run(executable, False, picture)
+    print(f"a click on the page opened its popup in a window {shown[0]}x{shown[1]} of the program "
+          f"showing the second page; a second click opened a second window; exit code 0")
+    run(executable, True, None)
+    print("with popups as tabs the same click opened a tab; exit code 0")
+    run_about(executable)
+    print("the About box's version page opened in a popup window; exit code 0")
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@
 #include "service/manager/uManagerSettings.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "web/chromium/uCEFConfigLog.h"
+#include "web/chromium/uCEFContextMenuItems.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 #include "web/common/uSelectionTexts.h"
 #include "ui/pages/uPageModuleLinks.h"
@@ -21,49 +22,6 @@ namespace {
 
 // To the main data module: show the spell checker's dictionary selector.
 constexpr win::UINT kShowDictSelectorMsg = 33689;
-
-struct TMenuItemText {
-  int Command;
-  int Slot;
-};
-// The translation slot of each item's label.
-constexpr TMenuItemText kItemTexts[] = {
-    {CM_OPEN_LINK_NEW_TAB, 650},       {CM_OPEN_LINK_BACKGROUND_TAB, 651}, {CM_OPEN_LINK_PRIVATE_TAB, 1623},
-    {CM_COPY_LINK, 652},               {CM_SAVE_LINK, 653},                {CM_INSPECT_ELEMENT, 1480},
-    {CM_SEARCH_SELECTION, 1342},       {CM_SAVE_IMAGE, 669},               {CM_SAVE_VIDEO, 1469},
-    {CM_SAVE_AUDIO, 1470},             {CM_SAVE_FILE, 1471},               {CM_GO_TO_SELECTION, 1341},
-    {CM_SEND_EMAIL, 1472},             {CM_OPEN_IMAGE_NEW_TAB, 1475},      {CM_COPY_IMAGE_LINK, 1476},
-    {CM_COPY_VIDEO_LINK, 1477},        {CM_COPY_AUDIO_LINK, 1478},         {CM_COPY_FILE_LINK, 1479},
-    {CM_ZOOM_IN, 1489},                {CM_ZOOM_OUT, 1490},                {CM_ZOOM_RESET, 873},
-    {CM_ZOOM_MENU, 1465},              {CM_FULL_SCREEN, 1362},             {CM_AD_BLOCK_HOST, 1596},
-    {CM_SAVE_AS_IMAGE, 1312},          {CM_SPEED_DIAL_MENU, 1632},         {CM_FIND_IN_PAGE, 656},
-    {CM_MUTE_AUDIO, 1743},             {CM_UNMUTE_AUDIO, 1744},            {CM_COPY_IMAGE, 1884},
-    {CM_OPEN_LINK_NEW_WINDOW, 1952},   {CM_OPEN_LINK_PRIVATE_WINDOW, 1953}, {CM_SPELL_LANGUAGES, 1666},
-};
-
-QString ItemText(int aCommand) {
-  for (const TMenuItemText& Item : kItemTexts)
-    if (Item.Command == aCommand) return Tr(Item.Slot);
-  return {};
-}
-
-// Items in order at the end of a menu; false when the runtime refused one.
-bool AddItems(ICefMenuModel& aModel, std::initializer_list<int> aCommands) {
-  for (const int Command : aCommands)
-    if (!aModel.AddItem(Command, ItemText(Command))) return false;
-  return true;
-}
-
-bool InsertItems(ICefMenuModel& aModel, std::initializer_list<int> aCommands) {
-  std::size_t Index = 0;
-  for (const int Command : aCommands)
-    if (!aModel.InsertItemAt(Index++, Command, ItemText(Command))) return false;
-  return aModel.InsertSeparatorAt(Index);
-}
-
-bool IsShownItem(ICefMenuModel& aModel, int aCommand) {
-  return aModel.GetIndexOf(aCommand) >= 0 && aModel.IsVisible(aCommand);
-}
 
 }  // namespace
 
@@ -89,76 +47,36 @@ void THTTPCEFPanel::WebBrowserBeforeContextMenu(const TRefPtr<ICefContextMenuPar
   const TCefContextMenuTypeFlags Flags = aParams->GetTypeFlags();
   bool Built = true;
   if ((Flags & CEF_CM_TYPEFLAG_EDITABLE) != 0 || aParams->IsEditable()) Built = AddSpellLanguagesItem(*aModel);
-  if (Built && (Flags & CEF_CM_TYPEFLAG_SELECTION) != 0) {
-    const int Command = SelectionMenuCommand(aParams->GetSelectionText().trimmed());
-    Built = aModel->AddSeparator() && (Command == 0 || AddItems(*aModel, {Command}));
-  }
+  if (Built && (Flags & CEF_CM_TYPEFLAG_SELECTION) != 0)
+    Built = CEFAddSelectionItem(*aModel, aParams->GetSelectionText().trimmed());
   if (Built && (Flags & CEF_CM_TYPEFLAG_MEDIA) != 0 && !aParams->GetSourceUrl().isEmpty())
     Built = AddMediaItems(*aParams, *aModel);
-  if (Built && (Flags & CEF_CM_TYPEFLAG_LINK) != 0 && !aParams->GetLinkUrl().isEmpty()) {
-    Built = PrivateMode() ? InsertItems(*aModel, {CM_OPEN_LINK_NEW_TAB, CM_OPEN_LINK_BACKGROUND_TAB,
-                                                  CM_OPEN_LINK_NEW_WINDOW, CM_COPY_LINK, CM_SAVE_LINK})
-                          : InsertItems(*aModel, {CM_OPEN_LINK_NEW_TAB, CM_OPEN_LINK_BACKGROUND_TAB,
-                                                  CM_OPEN_LINK_PRIVATE_TAB, CM_OPEN_LINK_NEW_WINDOW,
-                                                  CM_OPEN_LINK_PRIVATE_WINDOW, CM_COPY_LINK, CM_SAVE_LINK});
-  }
+  if (Built && (Flags & CEF_CM_TYPEFLAG_LINK) != 0 && !aParams->GetLinkUrl().isEmpty())
+    Built = CEFAddLinkItems(*aModel, PrivateMode());
   if (Built) Built = AddPageItems(*aModel);
   if (Built) Built = AddSpeedDialMenu(*aModel);
   if (Built && DevToolsLayout() == kDevToolsHidden)
-    Built = aModel->AddSeparator() && AddItems(*aModel, {CM_INSPECT_ELEMENT});
+    Built = aModel->AddSeparator() && CEFAddMenuItems(*aModel, {CM_INSPECT_ELEMENT});
   if (!Built) qCWarning(lcWebChromium) << "The runtime refused an item of the page's context menu";
 }
 
-bool THTTPCEFPanel::AddSpellLanguagesItem(ICefMenuModel& aModel) {
-  const QString Label = ItemText(CM_SPELL_LANGUAGES) + QStringLiteral("...");
-  for (const int After : {kMenuIdAddToDictionary, kMenuIdNoSpellingSuggestions, kMenuIdSpellSuggestionLast})
-    if (IsShownItem(aModel, After))
-      return aModel.InsertItemAt(static_cast<std::size_t>(aModel.GetIndexOf(After)) + 1, CM_SPELL_LANGUAGES, Label);
-  return aModel.AddSeparator() && aModel.AddItem(CM_SPELL_LANGUAGES, Label);
-}
+bool THTTPCEFPanel::AddSpellLanguagesItem(ICefMenuModel& aModel) { return CEFAddSpellLanguagesItem(aModel); }
 
 bool THTTPCEFPanel::AddMediaItems(ICefContextMenuParams& aParams, ICefMenuModel& aModel) {
-  switch (aParams.GetMediaType()) {
-    case CEF_CM_MEDIATYPE_IMAGE:
-      if (!aParams.HasImageContents()) return true;
-      return aModel.AddSeparator() &&
-             AddItems(aModel, {CM_OPEN_IMAGE_NEW_TAB, CM_SAVE_IMAGE, CM_COPY_IMAGE_LINK, CM_COPY_IMAGE}) &&
-             aModel.AddItem(CM_AD_BLOCK_HOST, ItemText(CM_AD_BLOCK_HOST) + QStringLiteral(" : ") +
-                                                  DecodedHostOfURI(aParams.GetSourceUrl()));
-    case CEF_CM_MEDIATYPE_VIDEO:
-      return aModel.AddSeparator() && AddItems(aModel, {CM_SAVE_VIDEO, CM_COPY_VIDEO_LINK});
-    case CEF_CM_MEDIATYPE_AUDIO:
-      return aModel.AddSeparator() && AddItems(aModel, {CM_SAVE_AUDIO, CM_COPY_AUDIO_LINK});
-    case CEF_CM_MEDIATYPE_FILE:
-      return aModel.AddSeparator() && AddItems(aModel, {CM_SAVE_FILE, CM_COPY_FILE_LINK});
-    default:
-      return true;
-  }
+  return CEFAddMediaItems(aParams, aModel, DecodedHostOfURI(aParams.GetSourceUrl()));
 }
 
 bool THTTPCEFPanel::AddPageItems(ICefMenuModel& aModel) {
-  if (!aModel.AddSeparator()) return false;
-  const TRefPtr<ICefMenuModel> Zoom = aModel.AddSubMenu(CM_ZOOM_MENU, ItemText(CM_ZOOM_MENU));
-  if (!Zoom || !Zoom->InsertItemAt(0, CM_ZOOM_IN, ItemText(CM_ZOOM_IN)) ||
-      !Zoom->InsertItemAt(1, CM_ZOOM_OUT, ItemText(CM_ZOOM_OUT)) ||
-      !Zoom->InsertItemAt(2, CM_ZOOM_RESET, ItemText(CM_ZOOM_RESET)) ||
-      !Zoom->SetAccelerator(CM_ZOOM_IN, win::VK_ADD, false, true, false) ||
-      !Zoom->SetAccelerator(CM_ZOOM_OUT, win::VK_SUBTRACT, false, true, false) ||
-      !Zoom->SetAccelerator(CM_ZOOM_RESET, '0', false, true, false))
-    return false;
   const TBrowserTabPage* Page = ParentBrowserPage();
-  if (!aModel.AddSeparator() || !aModel.AddCheckItem(CM_FULL_SCREEN, ItemText(CM_FULL_SCREEN)) ||
-      !aModel.SetChecked(CM_FULL_SCREEN, Page != nullptr && Page->IsFullScreen()))
-    return false;
   TDMSettings* Settings = ManagerSettings(DownloadManager());
-  if (Settings != nullptr && !Settings->CEFWBEnableGPU() && !AddItems(aModel, {CM_SAVE_AS_IMAGE})) return false;
-  const bool Muted = FWebBrowser != nullptr && FWebBrowser->AudioMuted();
-  return AddItems(aModel, {CM_FIND_IN_PAGE, Muted ? CM_UNMUTE_AUDIO : CM_MUTE_AUDIO});
+  return CEFAddPageItems(aModel, Page != nullptr && Page->IsFullScreen(),
+                         Settings != nullptr && !Settings->CEFWBEnableGPU(),
+                         FWebBrowser != nullptr && FWebBrowser->AudioMuted());
 }
 
 bool THTTPCEFPanel::AddSpeedDialMenu(ICefMenuModel& aModel) {
   if (!aModel.AddSeparator()) return false;
-  const TRefPtr<ICefMenuModel> Cells = aModel.AddSubMenu(CM_SPEED_DIAL_MENU, ItemText(CM_SPEED_DIAL_MENU));
+  const TRefPtr<ICefMenuModel> Cells = aModel.AddSubMenu(CM_SPEED_DIAL_MENU, CEFMenuItemText(CM_SPEED_DIAL_MENU));
   if (!Cells) return false;
   TDMSettings* Settings = ManagerSettings(DownloadManager());
   const int Count = Settings != nullptr ? Settings->SpeedDialRows() * Settings->SpeedDialCols() : 0;

@@ -18,6 +18,7 @@
 #include "chromium/wrappers/uCEFValueInterfaces.h"
 #include "i18n/uTranslations.h"
 #include "ui/pages/uBrowserTabPage.h"
+#include "web/chromium/uCEFEventHelpers.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
 namespace {
@@ -26,19 +27,6 @@ constexpr int kSlotZoom = 1465;
 constexpr int kHttpOk = 200;
 constexpr int kFullScreenEnterAction = 1;
 constexpr int kFullScreenLeaveAction = 2;
-
-// The PNG's bytes, when its pixels fit a 32-bit signed count of bytes.
-QByteArray PngBytes(ICefImage& aImage) {
-  int Width = 0, Height = 0;
-  const TRefPtr<ICefBinaryValue> Png = aImage.GetAsPng(1.0f, true, Width, Height);
-  if (!Png || Width <= 0 || Height <= 0 ||
-      static_cast<std::int64_t>(Width) * Height * 4 > static_cast<std::int64_t>(INT_MAX))
-    return {};
-  QByteArray Bytes(static_cast<qsizetype>(Png->GetSize()), '\0');
-  if (Bytes.isEmpty()) return {};
-  Bytes.resize(static_cast<qsizetype>(Png->GetData(Bytes.data(), static_cast<std::size_t>(Bytes.size()), 0)));
-  return Bytes;
-}
 
 }  // namespace
 
@@ -78,7 +66,7 @@ void THTTPCEFPanel::WebBrowserFullScreenModeChange(bool aFullscreen) {
 
 void THTTPCEFPanel::WebBrowserDownloadImageFinished(int aHttpStatusCode, const TRefPtr<ICefImage>& aImage) {
   if (aHttpStatusCode != kHttpOk || !aImage || aImage->IsEmpty()) return;
-  const QByteArray Bytes = PngBytes(*aImage);
+  const QByteArray Bytes = CEFImagePngBytes(*aImage);
   if (Bytes.isEmpty()) return;
   HandToMainThread([Bytes] {
     QImage Image;

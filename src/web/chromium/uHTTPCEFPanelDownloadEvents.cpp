@@ -3,13 +3,13 @@
 // the runtime; every other address goes to the program's download list, and a
 // runtime download of an address the list already fetches is cancelled, so no
 // file is fetched twice.
-#include <QUrl>
 
 #include "chromium/wrappers/uCEFDownloadItem.h"
 #include "foundation/uChromiumTypes.h"
 #include "i18n/uTranslations.h"
 #include "resources/downloads/uFileDownloaderManagerThread.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
+#include "web/chromium/uCEFEventHelpers.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
 namespace {
@@ -19,18 +19,13 @@ constexpr quint32 kAnnouncerColour = 0xFFFFFF;
 constexpr int kAnnouncerOwnPopup = 1;
 constexpr int kSystemNotification = 1;
 
-bool IsPageOnlyScheme(const QString& aURL) {
-  const QString Scheme = QUrl(aURL).scheme().toLower();
-  return Scheme == u"blob" || Scheme == u"filesystem";
-}
-
 }  // namespace
 
 void THTTPCEFPanel::WebBrowserBeforeDownload(const TRefPtr<ICefDownloadItem>& aItem, const QString& aSuggestedName,
                                              const TRefPtr<ICefBeforeDownloadCallback>& aCallback) {
   if (!aItem) return;
   const QString URL = aItem->GetUrl();
-  if (IsPageOnlyScheme(URL))
+  if (CEFIsPageOnlyScheme(URL))
     StoreDownloadRequest(URL, aSuggestedName, aCallback, aItem->GetId());
   else
     StoreDownloadRequest(URL, aSuggestedName, nullptr, 0);
@@ -42,7 +37,7 @@ void THTTPCEFPanel::WebBrowserDownloadUpdated(const TRefPtr<ICefDownloadItem>& a
                                               const std::shared_ptr<ICefDownloadItemCallback>& aCallback) {
   if (!aItem || !FCalls) return;
   const QString Original = aItem->GetOriginalUrl();
-  if (aCallback && !IsPageOnlyScheme(Original) &&
+  if (aCallback && !CEFIsPageOnlyScheme(Original) &&
       (IsPendingDownloadURL(Original) || FCalls->DownloaderList_CEFDownloadItemExists(Original))) {
     aCallback->Cancel();
     return;

@@ -34,9 +34,9 @@ bool OneOf(const int (&aKeys)[N], int aKey) {
   return std::find(std::begin(aKeys), std::end(aKeys), aKey) != std::end(aKeys);
 }
 
-bool IsArrowUpDown(int aKey) { return aKey == VK_UP || aKey == VK_DOWN; }
-
 }  // namespace
+
+bool IsAutoFillArrowKey(int aKey) { return aKey == VK_UP || aKey == VK_DOWN; }
 
 TPreKeyClass ClassifyPreKey(int aWindowsKeyCode, int aNativeKeyCode, std::uint32_t aModifiers,
                             bool aAutoFillVisible) {
@@ -48,7 +48,7 @@ TPreKeyClass ClassifyPreKey(int aWindowsKeyCode, int aNativeKeyCode, std::uint32
   if (Ctrl && Shift) return ShortcutIf(aWindowsKeyCode == 'N');
   if (Ctrl) return ShortcutIf(OneOf(kCtrlKeys, aWindowsKeyCode));
   if (!Alt || AltGr) {
-    if (OneOf(kPlainKeys, aWindowsKeyCode) || (aAutoFillVisible && IsArrowUpDown(aWindowsKeyCode)))
+    if (OneOf(kPlainKeys, aWindowsKeyCode) || (aAutoFillVisible && IsAutoFillArrowKey(aWindowsKeyCode)))
       return TPreKeyClass::Shortcut;
     return TPreKeyClass::EndsFind;
   }
@@ -60,6 +60,22 @@ int GestureKeyOf(int aWindowsKeyCode) {
   if (aWindowsKeyCode == VK_SHIFT) return kGestureKeyShift;
   if (aWindowsKeyCode == VK_CONTROL) return kGestureKeyCtrl;
   return -1;
+}
+
+bool KeyEventMessage(const TCefKeyEvent& aEvent, TCefEventHandle aOsEvent, TMessage& aMessage, bool& aDown) {
+  if (const auto* Os = static_cast<const win::MSG*>(aOsEvent)) {
+    aMessage.Msg = Os->message;
+    aMessage.WParam = Os->wParam;
+    aMessage.LParam = Os->lParam;
+  } else if (aEvent.type == KEYEVENT_KEYDOWN || aEvent.type == KEYEVENT_KEYUP) {
+    aMessage.Msg = aEvent.type == KEYEVENT_KEYDOWN ? WM_KEYDOWN : WM_KEYUP;
+    aMessage.WParam = static_cast<win::WPARAM>(aEvent.windows_key_code);
+    aMessage.LParam = 1;
+  } else {
+    return false;
+  }
+  aDown = aMessage.Msg == WM_KEYDOWN || aMessage.Msg == WM_SYSKEYDOWN;
+  return aDown || aMessage.Msg == WM_KEYUP || aMessage.Msg == WM_SYSKEYUP;
 }
 
 // --- The runtime's UI thread -------------------------------------------------------------------------
@@ -91,22 +107,10 @@ void THTTPCEFPanel::WebBrowserKeyEvent(const TCefKeyEvent* aEvent, TCefEventHand
   aHandled = false;
   if (aEvent == nullptr) return;
   TMessage Message;
-  if (const auto* Os = static_cast<const win::MSG*>(aOsEvent)) {
-    Message.Msg = Os->message;
-    Message.WParam = Os->wParam;
-    Message.LParam = Os->lParam;
-  } else if (aEvent->type == KEYEVENT_KEYDOWN || aEvent->type == KEYEVENT_KEYUP) {
-    Message.Msg = aEvent->type == KEYEVENT_KEYDOWN ? WM_KEYDOWN : WM_KEYUP;
-    Message.WParam = static_cast<win::WPARAM>(aEvent->windows_key_code);
-    Message.LParam = 1;
-  } else {
-    return;
-  }
-  const bool Down = Message.Msg == WM_KEYDOWN || Message.Msg == WM_SYSKEYDOWN;
-  const bool Up = Message.Msg == WM_KEYUP || Message.Msg == WM_SYSKEYUP;
-  if (!Down && !Up) return;
+  bool Down = false;
+  if (!KeyEventMessage(*aEvent, aOsEvent, Message, Down)) return;
   const int Key = static_cast<int>(Message.WParam);
-  if (aOsEvent != nullptr && IsArrowUpDown(Key) && AutoFillVisible()) {
+  if (aOsEvent != nullptr && IsAutoFillArrowKey(Key) && AutoFillVisible()) {
     // The saved-login list takes the arrows; the page never sees them.
     aHandled = Down || SendCompMessage(CEF_AUTOFILL_ARROW_KEY, 0, Key);
     return;

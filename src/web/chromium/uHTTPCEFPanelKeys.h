@@ -5,6 +5,7 @@
 // table gives Qt's keys (platform/vcl/Keyboard.h).
 #include <cstdint>
 
+#include "chromium/wrappers/uCEFTypes.h"
 #include "platform/win/WindowMessage.h"
 
 // The runtime's AltGr modifier flag.
@@ -25,6 +26,12 @@ enum class TPreKeyClass {
                                           bool aAutoFillVisible);
 // The gesture-key code of Shift (1) and Ctrl (0); -1 for any other key.
 [[nodiscard]] int GestureKeyOf(int aWindowsKeyCode);
+// The key message a key the page left stands for: the native event's own, else
+// a key-down or key-up of its key; false for any other event. aDown: a key-down.
+[[nodiscard]] bool KeyEventMessage(const TCefKeyEvent& aEvent, TCefEventHandle aOsEvent, TMessage& aMessage,
+                                   bool& aDown);
+// Up and Down, which the saved-login list takes while it shows.
+[[nodiscard]] bool IsAutoFillArrowKey(int aKey);
 
 // The application-wide key handlers that own the shortcut actions (the main
 // data module). Main thread.

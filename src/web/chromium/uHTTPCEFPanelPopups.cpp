@@ -7,39 +7,12 @@
 #include "i18n/uTranslations.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
 #include "service/manager/uManagerSettings.h"
+#include "web/chromium/uCEFEventHelpers.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
 namespace {
 
 constexpr int kSlotBlockedPopup = 1574;
-// PopUpBlocker: 0 blocks every popup, 1 lets every one through, 2 only those the
-// user started.
-constexpr int kPopUpsAllowAll = 1;
-constexpr int kPopUpsAllowUserStarted = 2;
-
-TCustomPopupFeatures CopyFeatures(const TCefPopupFeatures& aFeatures) {
-  TCustomPopupFeatures Copy;
-  Copy.x = aFeatures.x;
-  Copy.xSet = aFeatures.xSet;
-  Copy.y = aFeatures.y;
-  Copy.ySet = aFeatures.ySet;
-  Copy.width = aFeatures.width;
-  Copy.widthSet = aFeatures.widthSet;
-  Copy.height = aFeatures.height;
-  Copy.heightSet = aFeatures.heightSet;
-  Copy.menuBarVisible = aFeatures.menuBarVisible;
-  Copy.statusBarVisible = aFeatures.statusBarVisible;
-  Copy.toolBarVisible = aFeatures.toolBarVisible;
-  Copy.scrollbarsVisible = aFeatures.scrollbarsVisible;
-  return Copy;
-}
-
-// The runtime's settings of the new browser as the receivers see them.
-class TCefBrowserSettingsLinkValue final : public ICefBrowserSettingsLink {
- public:
-  explicit TCefBrowserSettingsLinkValue(const TCefBrowserSettings& aSettings) : Settings(aSettings) {}
-  TCefBrowserSettings Settings;
-};
 
 }  // namespace
 
@@ -51,9 +24,8 @@ void THTTPCEFPanel::WebBrowserBeforePopup(const QString& aTargetUrl, const QStri
   aCancel = true;
   const QString URL = aTargetUrl.trimmed();
   const auto StatusBlocked = [&] { PendingTaskStatusBar(Tr(kSlotBlockedPopup) + QStringLiteral(" : ") + URL); };
-  const int Blocker = PopUpBlocker();
-  const bool Passes = Blocker == kPopUpsAllowAll || (Blocker == kPopUpsAllowUserStarted && aUserGesture);
-  const TCustomPopupFeatures Features = CopyFeatures(aFeatures);
+  const bool Passes = CEFPopupPasses(PopUpBlocker(), aUserGesture);
+  const TCustomPopupFeatures Features = CEFCustomPopupFeatures(aFeatures);
   if (!Passes) {
     StatusBlocked();
   } else {
@@ -126,16 +98,11 @@ bool THTTPCEFPanel::RoutePopupToWindow(const QString& aURL, const QString& aFram
                                        TCefWindowOpenDisposition aDisposition, const TCustomPopupFeatures& aFeatures,
                                        TCefWindowInfo& aWindowInfo, TRefPtr<ICefClient>& aClient,
                                        TCefBrowserSettings& aSettings) {
-  TCefWindowInfoLinkValue Info;
-  Info.Info = aWindowInfo;
-  TCefBrowserSettingsLinkValue Settings(aSettings);
-  std::shared_ptr<ICefClientLink> Client;
-  const bool Routed = RequestCEFPopupParams(aURL, aFrameName, aDisposition, aFeatures, Info, Client, Settings);
+  const bool Routed = CEFRoutePopupInto(
+      aWindowInfo, aClient, aSettings,
+      [&](ICefWindowInfoLink& aInfo, std::shared_ptr<ICefClientLink>& aReceiver, ICefBrowserSettingsLink& aTaken) {
+        return RequestCEFPopupParams(aURL, aFrameName, aDisposition, aFeatures, aInfo, aReceiver, aTaken);
+      });
   PendingTaskOpenURI(aURL, aFrameName, aDisposition, aFeatures, -1);
-  const auto* Value = dynamic_cast<const TCefClientLinkValue*>(Client.get());
-  if (!Routed || Value == nullptr || !Value->Client) return false;
-  aWindowInfo = Info.Info;
-  aSettings = Settings.Settings;
-  aClient = Value->Client;
-  return true;
+  return Routed;
 }

@@ -4,11 +4,11 @@
 // hand to another program. One hash look-up and one rule look-up per request;
 // nothing else is done for ordinary requests.
 #include "chromium/component/ui/uCEFChromium.h"
-#include "chromium/component/uCEFStringMultimap.h"
 #include "chromium/wrappers/uCEFBrowser.h"
 #include "chromium/wrappers/uCEFFrame.h"
 #include "chromium/wrappers/uCEFRequestInterfaces.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
+#include "web/chromium/uCEFEventHelpers.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
 void THTTPCEFPanel::WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser>& aBrowser,
@@ -44,16 +44,8 @@ void THTTPCEFPanel::WebBrowserResourceResponse(const TRefPtr<ICefBrowser>& aBrow
     return;
   // Only the first answer after a navigation sets the type.
   if (!SetMainContentType(aResponse->GetMimeType()) || !MainContentTypeHTML()) return;
-  QStringList Names{QStringLiteral("URL")};
-  QStringList Values{CurrentURI()};
-  const auto Map = MakeCounted<TCefStringMultimapOwn>();
-  if (Map->GetHandle() != nullptr) {
-    aResponse->GetHeaderMap(*Map);
-    for (std::size_t I = 0; I < Map->GetSize(); ++I) {
-      Names << Map->GetKey(I);
-      Values << Map->GetValue(I);
-    }
-  }
+  QStringList Names, Values;
+  CEFResponseHeaderLists(*aResponse, CurrentURI(), Names, Values);
   (void)StoreServerInfoHeaders(&Names, &Values);
 }
 

@@ -81,6 +81,7 @@ void TPopUpBrowserCEFFrm::CreateWebBrowser() {
   ApplyBrowserConfig(false);
   AssignCloseEvents();
   AssignBrowserEvents();
+  AssignContainerEvents();
 }
 
 void TPopUpBrowserCEFFrm::FormShow() {
@@ -89,6 +90,7 @@ void TPopUpBrowserCEFFrm::FormShow() {
   // Without the window's gesture manager no gesture is recognised: the window
   // goes on without an engine.
   if (!InstallGestureEngine()) FGestureEngine.reset();
+  AssignContainerEvents();
   ApplyGestureSettings();
   if (FMustCreateBrowser && FWebBrowser != nullptr) {
     FWebBrowser->SetDefaultUrl(FDefaultURL);
@@ -287,6 +289,14 @@ void TPopUpBrowserCEFFrm::WndProc(TMessage& aMessage) {
       case CEF_PDF_PRINT_FINISHED: PdfPrintFinishedMsg(aMessage.WParam != 0); return;
       case CEF_POPUP_BRING_TO_FRONT: BringToFrontMsg(); return;
       case CEF_POPUP_SWITCH_DEVTOOLS: (void)SwitchDevTools(); return;
+      case CEF_SELECT_CLIENT_CERT: SelectClientCertMsg(); return;
+      case CEF_RUN_HANDED_CALLS: FHandedCalls.RunAll(); return;
+      case CEF_FILE_DIALOG: FileDialogMsg(); return;
+      case CEF_BROWSER_CREATED:
+        // The browser window the runtime made fills the container.
+        if (FWebBrowserContainer != nullptr) FWebBrowserContainer->UpdateSize();
+        return;
+      case CEF_SAVE_DOWNLOAD: SaveDownloadMsg(); return;
       case win::WM_ENTERMENULOOP:
       case win::WM_EXITMENULOOP:
         TPopUpBrowserFrm::WndProc(aMessage);

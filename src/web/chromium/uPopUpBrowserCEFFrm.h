@@ -31,6 +31,8 @@
 #include <memory>
 #include <vector>
 
+#include "chromium/wrappers/uCEFChromiumEvents.h"  // the runtime events of the second set
+#include "web/chromium/uCEFHandedCalls.h"           // the runtime events of the second set
 #include "chromium/wrappers/uCEFInterfaces.h"
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
@@ -469,4 +471,73 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   TCEFScriptDialogRecord FJSDialog, FBeforeUnload;
   int FLastDevToolsLayout = 2;
   int FDevToolsLayout = kPopupDevToolsHidden;
+
+  // ==== Runtime events, second set (uPopUpBrowserCEFFrmEvents*.cpp, uPopUpBrowserCEFFrmClientCerts.cpp) ====
+ public:
+  static constexpr win::UINT CEF_COOKIES_DELETED = 0x8364;    // LParam the number deleted
+  static constexpr win::UINT CEF_SELECT_CLIENT_CERT = 0x8368;
+  static constexpr win::UINT CEF_AUTOFILL_ARROW_KEY = 0x8361;  // LParam the key
+  static constexpr win::UINT CEF_RUN_HANDED_CALLS = 0x8390;    // work a runtime thread handed over
+  // The client-certificate request, under BrowserInfoMutex; the chooser works on a copy.
+  bool StoreCertSelection(const QString& aHost, int aPort, bool aProxy, const TCefX509CertificateArray& aCertArray,
+                          const TRefPtr<ICefSelectClientCertificateCallback>& aCallBack);
+  bool CopyCertSelection(QString& aHost, QStringList& aNames, QStringList& aIssuers, QStringList& aValidities);
+  bool SelectClientCertificate(int aIndex);
+  bool CancelClientCertificate();
+  void ClearCertSelection();
+
+ protected:
+  void AssignRequestEvents();
+  void WebBrowserBeforeBrowse(const TRefPtr<ICefFrame>& aFrame, const TRefPtr<ICefRequest>& aRequest,
+                              bool aUserGesture, bool& aCancel);
+  void WebBrowserBeforePopup(const QString& aTargetUrl, const QString& aTargetFrameName,
+                             TCefWindowOpenDisposition aDisposition, bool aUserGesture,
+                             const TCefPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
+                             TRefPtr<ICefClient>& aClient, TCefBrowserSettings& aSettings, bool& aCancel);
+  void WebBrowserLoadError(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame, int aErrorCode,
+                           const QString& aErrorText, const QString& aFailedUrl);
+  void WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                                    const TRefPtr<ICefRequest>& aRequest, TCefReturnValue& aResult);
+  void WebBrowserResourceResponse(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                                  const TRefPtr<ICefResponse>& aResponse);
+  void WebBrowserProtocolExecution(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefRequest>& aRequest,
+                                   bool& aAllowOsExecution);
+  void WebBrowserBeforeDownload(const TRefPtr<ICefDownloadItem>& aItem, const QString& aSuggestedName,
+                                const TRefPtr<ICefBeforeDownloadCallback>& aCallback);
+  void WebBrowserSelectClientCertificate(const QString& aHost, int aPort, bool aIsProxy,
+                                         const TCefX509CertificateArray& aCertificates,
+                                         const TRefPtr<ICefSelectClientCertificateCallback>& aCallback,
+                                         bool& aHandled);
+  void WebBrowserFullScreenModeChange(bool aFullscreen);
+  void WebBrowserRenderProcessTerminated(const TRefPtr<ICefBrowser>& aBrowser, TCefTerminationStatus aStatus);
+  // The saved-login list goes and script errors are told; the login-form report is not read yet.
+  void WebBrowserProcessMessageReceived(const TRefPtr<ICefFrame>& aFrame, const TRefPtr<ICefProcessMessage>& aMessage,
+                                        bool& aHandled);
+  void AssignUserEvents();
+  void WebBrowserPreKeyEvent(const TCefKeyEvent* aEvent, bool& aIsKeyboardShortcut, bool& aHandled);
+  void WebBrowserKeyEvent(const TCefKeyEvent* aEvent, TCefEventHandle aOsEvent, bool& aHandled);
+  void WebBrowserCursorChange(TCefCursorType aCursorType, bool& aResult);
+  void WebBrowserDownloadImageFinished(int aHttpStatusCode, const TRefPtr<ICefImage>& aImage);
+  void WebBrowserGetAuthCredentials(const QString& aOriginUrl, bool aIsProxy, const QString& aHost, int aPort,
+                                    const QString& aRealm, const std::shared_ptr<ICefAuthCallback>& aCallback,
+                                    bool& aHandled);
+  void WebBrowserFileDialog(const TRefPtr<ICefBrowser>& aBrowser, std::uint32_t aMode, const QString& aTitle,
+                            const QString& aDefaultFilePath, const QStringList& aAcceptFilters,
+                            const TRefPtr<ICefFileDialogCallback>& aCallback, bool& aHandled);
+  void AssignMenuEvents();
+  void WebBrowserBeforeContextMenu(const TRefPtr<ICefContextMenuParams>& aParams, const TRefPtr<ICefMenuModel>& aModel);
+  void WebBrowserContextMenuCommand(const TRefPtr<ICefContextMenuParams>& aParams, int aCommandId, bool& aHandled);
+  // The container's resize and the gesture engine's gestures (main thread).
+  void AssignContainerEvents();
+  void WebBrowserContainerGesture(int aGestureID);
+  // Any thread: aCall runs on the main thread, in order, when the window's message comes.
+  void HandToMainThread(std::function<void()> aCall);
+
+ private:
+  void SelectClientCertMsg();
+  // uPopUpBrowserCEFFrmChoosers.cpp: CEF_FILE_DIALOG and CEF_SAVE_DOWNLOAD.
+  void FileDialogMsg();
+  void SaveDownloadMsg();
+  TCEFHandedCalls FHandedCalls;
+  // ==== End of the runtime events, second set ====
 };

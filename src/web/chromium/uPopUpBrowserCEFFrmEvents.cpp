@@ -70,6 +70,9 @@ void TPopUpBrowserCEFFrm::AssignBrowserEvents() {
   B.OnPdfPrintFinished = [this](TChromiumCore&, bool aSuccess) {
     (void)SendCompMessage(CEF_PDF_PRINT_FINISHED, aSuccess ? 1 : 0, 0);
   };
+  AssignRequestEvents();
+  AssignUserEvents();
+  AssignMenuEvents();
 }
 
 bool TPopUpBrowserCEFFrm::IsOwnBrowser(const TRefPtr<ICefBrowser>& aBrowser) {

@@ -20,44 +20,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// What the user clicked, as the runtime reports it.
-class TFakeMenuParams final : public TRecordingCallbackBase, public virtual ICefContextMenuParams {
- public:
-  TCefContextMenuTypeFlags Flags = CEF_CM_TYPEFLAG_PAGE;
-  QString Link, Source, Selection;
-  TCefContextMenuMediaType Media = CEF_CM_MEDIATYPE_NONE;
-  bool ImageContents = false;
-
-  int GetXCoord() override { return 12; }
-  int GetYCoord() override { return 34; }
-  TCefContextMenuTypeFlags GetTypeFlags() override { return Flags; }
-  QString GetLinkUrl() override { return Link; }
-  QString GetUnfilteredLinkUrl() override { return Link; }
-  QString GetSourceUrl() override { return Source; }
-  bool HasImageContents() override { return ImageContents; }
-  QString GetTitleText() override { return {}; }
-  QString GetPageUrl() override { return {}; }
-  QString GetFrameUrl() override { return {}; }
-  QString GetFrameCharset() override { return {}; }
-  TCefContextMenuMediaType GetMediaType() override { return Media; }
-  std::uint32_t GetMediaStateFlags() override { return 0; }
-  QString GetSelectionText() override { return Selection; }
-  QString GetMisspelledWord() override { return {}; }
-  bool GetDictionarySuggestions(QStringList*) override { return false; }
-  bool IsEditable() override { return false; }
-  bool IsSpellCheckEnabled() override { return false; }
-  std::uint32_t GetEditStateFlags() override { return 0; }
-  bool IsCustomMenu() override { return false; }
-};
-
-// Each entry as "id" ("-" for a separator).
-QStringList Entries(ICefMenuModel& aModel) {
-  QStringList Ids;
-  for (std::size_t i = 0; i < aModel.GetCount(); ++i)
-    Ids << (aModel.GetTypeAt(i) == MENUITEMTYPE_SEPARATOR ? u"-"_s : QString::number(aModel.GetCommandIdAt(i)));
-  return Ids;
-}
-
 // A clipboard that notes the thread of every write.
 class TThreadNotingClipboard final : public IClipboardService {
  public:
@@ -119,7 +81,7 @@ TEST_F(HTTPCEFPanelContextMenu, ASelectedAddressOffersMailWithItsLabel) {
   Params->Selection = u"  ada@example.org "_s;
   const TRefPtr<ICefMenuModel> Model = MenuFor(Tab, Params);
   ASSERT_TRUE(Model);
-  const QStringList Ids = Entries(*Model);
+  const QStringList Ids = MenuEntries(*Model);
   ASSERT_GE(Ids.size(), 2);
   EXPECT_EQ(Ids.mid(0, 2), QStringList({u"-"_s, u"26513"_s}));
   EXPECT_EQ(Model->GetLabel(CM_SEND_EMAIL), Tr(1472));
@@ -135,7 +97,7 @@ TEST_F(HTTPCEFPanelContextMenu, APrivateTabsLinkPartHasFiveItemsAndNoPrivateEntr
     Params->Link = u"https://example.org/next"_s;
     const TRefPtr<ICefMenuModel> Model = MenuFor(Tab, Params);
     ASSERT_TRUE(Model);
-    const QStringList Ids = Entries(*Model);
+    const QStringList Ids = MenuEntries(*Model);
     const QStringList Expected =
         Private ? QStringList{u"26501"_s, u"26502"_s, u"26531"_s, u"26504"_s, u"26505"_s, u"-"_s}
                 : QStringList{u"26501"_s, u"26502"_s, u"26503"_s, u"26531"_s, u"26532"_s, u"26504"_s, u"26505"_s, u"-"_s};
@@ -162,8 +124,8 @@ TEST_F(HTTPCEFPanelContextMenu, AThreeByFourSpeedDialGivesTwelveCellsAndInspectG
   }
   const TRefPtr<ICefMenuModel> Zoom = Model->GetSubMenu(CM_ZOOM_MENU);
   ASSERT_TRUE(Zoom);
-  EXPECT_EQ(Entries(*Zoom), QStringList({u"26519"_s, u"26520"_s, u"26521"_s}));
-  EXPECT_EQ(Entries(*Model).constLast(), u"26506"_s) << "the tools are hidden: inspect comes last";
+  EXPECT_EQ(MenuEntries(*Zoom), QStringList({u"26519"_s, u"26520"_s, u"26521"_s}));
+  EXPECT_EQ(MenuEntries(*Model).constLast(), u"26506"_s) << "the tools are hidden: inspect comes last";
   Tab.SetDevToolsLayout(2);
   const TRefPtr<ICefMenuModel> WithTools = MenuFor(Tab, Params);
   ASSERT_TRUE(WithTools);

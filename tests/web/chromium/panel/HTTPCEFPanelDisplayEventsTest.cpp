@@ -18,32 +18,6 @@ using namespace Qt::StringLiterals;
 
 class HTTPCEFPanelDisplayEvents : public HTTPCEFPanelTasksFixture {};
 
-class TFakeDownloadItem final : public TRecordingCallbackBase, public virtual ICefDownloadItem {
- public:
-  TFakeDownloadItem(QString aURL, quint32 aID) : FURL(std::move(aURL)), FID(aID) {}
-  bool IsValid() override { return true; }
-  bool IsInProgress() override { return true; }
-  bool IsComplete() override { return false; }
-  bool IsCanceled() override { return false; }
-  std::int64_t GetCurrentSpeed() override { return 0; }
-  int GetPercentComplete() override { return 0; }
-  std::int64_t GetTotalBytes() override { return 0; }
-  std::int64_t GetReceivedBytes() override { return 0; }
-  TDateTime GetStartTime() override { return 0; }
-  TDateTime GetEndTime() override { return 0; }
-  QString GetFullPath() override { return {}; }
-  std::uint32_t GetId() override { return FID; }
-  QString GetUrl() override { return FURL; }
-  QString GetOriginalUrl() override { return FURL; }
-  QString GetSuggestedFileName() override { return u"file.bin"_s; }
-  QString GetContentDisposition() override { return {}; }
-  QString GetMimeType() override { return {}; }
-
- private:
-  QString FURL;
-  quint32 FID;
-};
-
 class TRecordingItemCallback final : public ICefDownloadItemCallback {
  public:
   void Cancel() override { ++Cancelled; }

@@ -20,6 +20,9 @@
 #include "support/chromium/FakeCertPrincipal.h"
 #include "chromium/wrappers/uCEFX509Certificate.h"
 #include "support/chromium/TestCefTask.h"
+#include "chromium/wrappers/uCEFContextMenuParams.h"
+#include "chromium/wrappers/uCEFMenuModel.h"
+#include "chromium/wrappers/uCEFDownloadItem.h"
 
 // A request the runtime made, read with another transition and resource type
 // (the runtime's own requests for the tests are main-frame links).
@@ -165,4 +168,69 @@ class TRecordingCertSelectCallback final : public TRecordingCallbackBase,
   void Select(const TRefPtr<ICefX509Certificate>& aCert) override {
     Note(aCert ? QStringLiteral("select ") + aCert->GetSubject()->GetDisplayName() : QStringLiteral("none"));
   }
+};
+
+// What the user clicked, as the runtime reports it.
+class TFakeMenuParams final : public TRecordingCallbackBase, public virtual ICefContextMenuParams {
+ public:
+  TCefContextMenuTypeFlags Flags = CEF_CM_TYPEFLAG_PAGE;
+  QString Link, Source, Selection;
+  TCefContextMenuMediaType Media = CEF_CM_MEDIATYPE_NONE;
+  bool ImageContents = false;
+
+  int GetXCoord() override { return 12; }
+  int GetYCoord() override { return 34; }
+  TCefContextMenuTypeFlags GetTypeFlags() override { return Flags; }
+  QString GetLinkUrl() override { return Link; }
+  QString GetUnfilteredLinkUrl() override { return Link; }
+  QString GetSourceUrl() override { return Source; }
+  bool HasImageContents() override { return ImageContents; }
+  QString GetTitleText() override { return {}; }
+  QString GetPageUrl() override { return {}; }
+  QString GetFrameUrl() override { return {}; }
+  QString GetFrameCharset() override { return {}; }
+  TCefContextMenuMediaType GetMediaType() override { return Media; }
+  std::uint32_t GetMediaStateFlags() override { return 0; }
+  QString GetSelectionText() override { return Selection; }
+  QString GetMisspelledWord() override { return {}; }
+  bool GetDictionarySuggestions(QStringList*) override { return false; }
+  bool IsEditable() override { return false; }
+  bool IsSpellCheckEnabled() override { return false; }
+  std::uint32_t GetEditStateFlags() override { return 0; }
+  bool IsCustomMenu() override { return false; }
+};
+
+// Each entry as "id" ("-" for a separator).
+inline QStringList MenuEntries(ICefMenuModel& aModel) {
+  QStringList Ids;
+  for (std::size_t i = 0; i < aModel.GetCount(); ++i)
+    Ids << (aModel.GetTypeAt(i) == MENUITEMTYPE_SEPARATOR ? QStringLiteral("-") : QString::number(aModel.GetCommandIdAt(i)));
+  return Ids;
+}
+
+// A download the runtime reports: its address and id.
+class TFakeDownloadItem final : public TRecordingCallbackBase, public virtual ICefDownloadItem {
+ public:
+  TFakeDownloadItem(QString aURL, quint32 aID) : FURL(std::move(aURL)), FID(aID) {}
+  bool IsValid() override { return true; }
+  bool IsInProgress() override { return true; }
+  bool IsComplete() override { return false; }
+  bool IsCanceled() override { return false; }
+  std::int64_t GetCurrentSpeed() override { return 0; }
+  int GetPercentComplete() override { return 0; }
+  std::int64_t GetTotalBytes() override { return 0; }
+  std::int64_t GetReceivedBytes() override { return 0; }
+  TDateTime GetStartTime() override { return 0; }
+  TDateTime GetEndTime() override { return 0; }
+  QString GetFullPath() override { return {}; }
+  std::uint32_t GetId() override { return FID; }
+  QString GetUrl() override { return FURL; }
+  QString GetOriginalUrl() override { return FURL; }
+  QString GetSuggestedFileName() override { return QStringLiteral("file.bin"); }
+  QString GetContentDisposition() override { return {}; }
+  QString GetMimeType() override { return {}; }
+
+ private:
+  QString FURL;
+  quint32 FID;
 };

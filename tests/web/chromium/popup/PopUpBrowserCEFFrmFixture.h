@@ -29,6 +29,19 @@ class TTestCEFPopup final : public TPopUpBrowserCEFFrm {
   using TPopUpBrowserCEFFrm::WebBrowserCertificateError;
   using TPopUpBrowserCEFFrm::WebBrowserJsdialog;
   using TPopUpBrowserCEFFrm::WebBrowserTitleChange;
+  using TPopUpBrowserCEFFrm::WebBrowserBeforeBrowse;
+  using TPopUpBrowserCEFFrm::WebBrowserBeforePopup;
+  using TPopUpBrowserCEFFrm::WebBrowserLoadError;
+  using TPopUpBrowserCEFFrm::WebBrowserRenderProcessTerminated;
+  using TPopUpBrowserCEFFrm::WebBrowserProcessMessageReceived;
+  using TPopUpBrowserCEFFrm::WebBrowserFullScreenModeChange;
+  using TPopUpBrowserCEFFrm::WebBrowserSelectClientCertificate;
+  using TPopUpBrowserCEFFrm::WebBrowserCursorChange;
+  using TPopUpBrowserCEFFrm::WebBrowserPreKeyEvent;
+  using TPopUpBrowserCEFFrm::WebBrowserFileDialog;
+  using TPopUpBrowserCEFFrm::WebBrowserBeforeContextMenu;
+  using TPopUpBrowserCEFFrm::WebBrowserContextMenuCommand;
+  using TPopUpBrowserCEFFrm::WebBrowserContainerGesture;
   void SetInitializedPopup(bool aValue) { FInitializedPopup = aValue; }
   void SetCanUnloadForTest(bool aValue) { FCanUnload = aValue; }
   // How often aMsg reached the window.

@@ -1,9 +1,15 @@
 // The Chromium popup window's pending-task handler and its window messages: the
 // lock, the info panel, the caption, the addresses a page asks to open, the
-// plain download of a window that shows nothing, the script
-// dialogs, the PDF result and the blocked-address warning.
+// plain download of a window that shows nothing, and a table of its messages:
+// script dialogs, the PDF result, the blocked-address warning, the find bar, the
+// client-certificate and file choosers, a runtime download, handed-over calls
+// and the show.
+#include <QWidget>
+
+#include "chromium/component/ui/uCEFLinkedWindowParent.h"
 #include "platform/gfx/Colors.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/VclTestSupport.h"
 #include "platform/vcl/VclTypes.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
@@ -11,6 +17,7 @@
 #include "ui/pages/uPageTypes.h"
 #include "web/chromium/panel/HTTPCEFPanelEventsSupport.h"
 #include "web/chromium/popup/PopUpBrowserCEFFrmFixture.h"
+#include "web/common/uCertificateSelector.h"
 
 namespace {
 
@@ -115,6 +122,10 @@ TEST_F(PopUpBrowserCEFFrmTasks, AWindowThatShowsNothingQueuesItsDownloadAndClose
 TEST_F(PopUpBrowserCEFFrmTasks, TheMessagesReachTheirHandlers) {
   TTestCEFPopup& Popup = MakePopup();
   const auto Dialog = MakeCounted<TRecordingJsCallback>();
+  const auto CertChoice = MakeCounted<TRecordingCertSelectCallback>();
+  const auto Chooser = MakeCounted<TRecordingFileCallback>();
+  const auto Download = MakeCounted<TRecordingDownloadCallback>();
+  const TCefX509CertificateArray Candidates{MakeCounted<TFakeCertificate>(QByteArray("A"), QList<QByteArray>{}, u"Ada"_s)};
   struct TRow {
     const char* Name;
     win::UINT Msg;
@@ -145,6 +156,39 @@ TEST_F(PopUpBrowserCEFFrmTasks, TheMessagesReachTheirHandlers) {
       {"blocked address", WEB_BLOCKED_URI_WARNING, 3, [&] { Popup.SetBlockedURI(kPage); }, [&] { EXPECT_EQ(Popup.WarningType(), 3u); }},
       {"find bar", WEB_SHOW_FIND_BAR, 0, {}, [&] { EXPECT_TRUE(Popup.SearchPnlVisible()); }},
       {"close find bar", CEF_CLOSE_FIND_BAR, 0, {}, [&] { EXPECT_FALSE(Popup.SearchPnlVisible()); }},
+      {"client certificate", TTestCEFPopup::CEF_SELECT_CLIENT_CERT, 0,
+       [&] {
+         ASSERT_TRUE(Popup.StoreCertSelection(u"tls.example.test"_s, 443, false, Candidates, CertChoice));
+         SetModalRunner([](TCustomForm& aForm) {
+           if (auto* Chooser = dynamic_cast<TCertificateSelectorFrm*>(&aForm)) Chooser->CancelBtnClick(Chooser->CancelBtn);
+         });
+       },
+       [&] {
+         SetModalRunner(nullptr);
+         EXPECT_EQ(CertChoice->Answers(), QStringList{u"none"_s});
+       }},
+      {"file chooser", CEF_FILE_DIALOG, 0,
+       [&] {
+         (*Boxes)->FileAnswers = {u"/tmp/a.txt"_s};
+         ASSERT_TRUE(Popup.StoreFileDialogInfo(0, u"Pick"_s, QString(), {}, Chooser));
+       },
+       [&] { EXPECT_EQ(Chooser->Answers(), QStringList{u"cont /tmp/a.txt"_s}); }},
+      {"runtime download", CEF_SAVE_DOWNLOAD, 0,
+       [&] {
+         Settings().SetAskForDownloadDir(false);
+         Popup.StoreDownloadRequest(u"blob:https://popup.example.test/1"_s, u"saved.bin"_s, Download, 7);
+       },
+       [&] {
+         ASSERT_EQ(Download->Answers().size(), 1);
+         EXPECT_TRUE(Download->Answers().front().contains(u"saved"_s));
+       }},
+      {"handed calls", TTestCEFPopup::CEF_RUN_HANDED_CALLS, 0,
+       [&] {
+         bool Result = false;
+         Popup.WebBrowserCursorChange(CT_HAND, Result);
+       },
+       [&] { EXPECT_EQ(Popup.WebBrowserContainer()->Widget()->cursor().shape(), Qt::PointingHandCursor); }},
+      {"show", CEF_POPUP_SHOW, 0, {}, [&] { EXPECT_TRUE(Popup.Visible()); }},
   };
   for (const TRow& Row : Rows) {
     SCOPED_TRACE(Row.Name);

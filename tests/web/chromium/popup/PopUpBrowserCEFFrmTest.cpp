@@ -308,6 +308,8 @@ TEST_F(PopUpBrowserCEFFrm, AClosedWindowWaitsForItsBrowserThenGoes) {
   EXPECT_TRUE(Popup.ClosingBrowser());
   EXPECT_EQ(Popup.WebBrowser(), nullptr);
   EXPECT_EQ(Popup.WebBrowserContainer(), nullptr);
+  Pump();
+  EXPECT_EQ(Popup.Served(win::WM_CLOSE), 1) << "the browser's end closes the window once";
 }
 
 TEST_F(PopUpBrowserCEFFrm, TheFindBoxKeysKeepTheTextOrCloseTheBar) {

@@ -1,0 +1,177 @@
+// The Chromium popup window's navigation decisions, on the runtime's threads:
+// which address may load in the window, where a page's new browser goes, and
+// what a failed load says. Each sets its refusing answer first. Unlike the tab,
+// a plain link click stays in the window whatever the links-as-tabs setting
+// says, a runtime page loads only once a real page did, and a popup the blocker
+// stops leaves no status text (the window has no status bar).
+#include "chromium/component/ui/uCEFChromium.h"
+#include "chromium/wrappers/uCEFFrame.h"
+#include "chromium/wrappers/uCEFRequestInterfaces.h"
+#include "foundation/uMutexWrapper.h"
+#include "i18n/uTranslations.h"
+#include "service/manager/uHTTPCEFPanelCalls.h"
+#include "service/manager/uManagerSettings.h"
+#include "service/manager/uNamedMutexGuard.h"
+#include "web/chromium/uCEFEventHelpers.h"
+#include "web/chromium/uPopUpBrowserCEFFrm.h"
+
+namespace {
+
+bool IsMainFrame(const TRefPtr<ICefFrame>& aFrame) { return aFrame && aFrame->IsValid() && aFrame->IsMain(); }
+
+}  // namespace
+
+void TPopUpBrowserCEFFrm::WebBrowserBeforeBrowse(const TRefPtr<ICefFrame>& aFrame,
+                                                 const TRefPtr<ICefRequest>& aRequest, bool aUserGesture,
+                                                 bool& aCancel) {
+  aCancel = true;
+  const auto Allow = [&] {
+    ResetMainContentType();
+    aCancel = false;
+  };
+  if (ClosingBrowser()) {
+    SetBlockedURI(QString());
+    return;
+  }
+  if (!aRequest || !IsMainFrame(aFrame) || static_cast<int>(aRequest->GetResourceType()) != 0) {
+    Allow();
+    return;
+  }
+  switch (CEFTransitionStep(static_cast<std::uint32_t>(aRequest->GetTransitionType()))) {
+    case TCEFTransitionStep::Allow:
+      Allow();
+      return;
+    case TCEFTransitionStep::Cancel:
+      return;
+    case TCEFTransitionStep::Decide:
+      break;
+  }
+  const QString URI = aRequest->GetUrl().trimmed();
+  // The address of the popup the blocker just refused does not come in as a navigation.
+  if (URI.isEmpty() || CheckBlockedPopUpURL(URI)) return;
+  QString Program;
+  switch (GetExternalProtocolAction(URI, Program)) {
+    case 3:
+      // A runtime page only after a real page: a page's popup cannot open one at once.
+      if (!CanLoadChromeScheme()) return;
+      [[fallthrough]];
+    case 0:
+      Allow();
+      (void)PostToSelf(CEF_CLOSE_FIND_BAR);
+      break;
+    case 2: {
+      QStringList Hashes;
+      switch (const quint32 Verdict = IsAllowedURI(URI, Hashes)) {
+        case 0:
+          Allow();
+          SetBlockedURI(QString());
+          AcceptNavigationURI(URI);
+          PendingTaskStatus();
+          (void)PostToSelf(CEF_CLOSE_FIND_BAR);
+          break;
+        case 1:
+        case 2:
+          SetBlockedURI(URI);
+          (void)SendCompMessage(WEB_BLOCKED_URI_WARNING, Verdict, 0);
+          break;
+        default:
+          Allow();
+          SetBlockedURI(QString());
+          (void)PostToSelf(CEF_CLOSE_FIND_BAR);
+          break;
+      }
+      break;
+    }
+    case 4:
+      PendingTaskOpenURI(URI, WOD_NEW_WINDOW, false, -1);
+      break;
+    case 5:
+    case 6:
+      // Another program gets a page's address only when the user started the
+      // navigation, and only after the main thread asked.
+      if (aUserGesture && !FBlockUnknownProtocols) PendingTaskOpenDefaultApp(URI);
+      break;
+    default:
+      break;
+  }
+}
+
+void TPopUpBrowserCEFFrm::WebBrowserBeforePopup(const QString& aTargetUrl, const QString& aTargetFrameName,
+                                                TCefWindowOpenDisposition aDisposition, bool aUserGesture,
+                                                const TCefPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
+                                                TRefPtr<ICefClient>& aClient, TCefBrowserSettings& aSettings,
+                                                bool& aCancel) {
+  aCancel = true;
+  const QString URL = aTargetUrl.trimmed();
+  const TCustomPopupFeatures Features = CEFCustomPopupFeatures(aFeatures);
+  // A new tab opens as large as this window's browser; it loads the address itself.
+  const auto OpenInTab = [&] {
+    TCustomPopupFeatures Sized = Features;
+    Sized.width = Width();
+    Sized.widthSet = 1;
+    Sized.height = Height();
+    Sized.heightSet = 1;
+    PendingTaskOpenURI(URL, aTargetFrameName, aDisposition, Sized, -1);
+  };
+  if (CEFPopupPasses(PopUpBlocker(), aUserGesture)) {
+    switch (aDisposition) {
+      case WOD_CURRENT_TAB:
+      case WOD_SINGLETON_TAB:
+        PendingTaskOpenURI(URL, aTargetFrameName, aDisposition, Features, -1);
+        aCancel = false;
+        break;
+      case WOD_NEW_FOREGROUND_TAB:
+      case WOD_NEW_BACKGROUND_TAB:
+      case WOD_SWITCH_TO_TAB:
+        OpenInTab();
+        break;
+      case WOD_NEW_POPUP:
+      case WOD_NEW_WINDOW:
+      case WOD_NEW_PICTURE_IN_PICTURE:
+        if (PopUpsAsTabs() && aDisposition != WOD_NEW_PICTURE_IN_PICTURE) {
+          OpenInTab();
+        } else {
+          aCancel = !CEFRoutePopupInto(
+              aWindowInfo, aClient, aSettings,
+              [&](ICefWindowInfoLink& aInfo, std::shared_ptr<ICefClientLink>& aReceiver,
+                  ICefBrowserSettingsLink& aTaken) {
+                return RequestCEFPopupParams(URL, aTargetFrameName, aDisposition, Features, aInfo, aReceiver, aTaken);
+              });
+          PendingTaskOpenURI(URL, aTargetFrameName, aDisposition, Features, -1);
+        }
+        break;
+      case WOD_SAVE_TO_DISK:
+        if (TDMSettings* Settings = ManagerSettings(DownloadManager()); Settings != nullptr && FCalls)
+          StoreDownloadRequest(URL, FCalls->SuggestFileName(URL, Settings->DownloadsDir()), nullptr, 0);
+        SetPendingURI(QString());
+        PendingTaskStatus();
+        break;
+      case WOD_OFF_THE_RECORD:
+        PendingTaskOpenURI(URL, WOD_NEW_WINDOW, true, -1);
+        break;
+      default:
+        break;
+    }
+  }
+  if (aCancel) {
+    // The next navigation to the refused address is refused too.
+    SetBlockedPopUpURL(URL);
+    aClient = nullptr;
+  }
+}
+
+void TPopUpBrowserCEFFrm::WebBrowserLoadError(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                                              int aErrorCode, const QString& aErrorText, const QString& aFailedUrl) {
+  {
+    TNamedMutexGuard Guard(BrowserInfoLock());
+    if (Guard.Owned() && !FInitializing) SetPendingURI(QString());
+  }
+  if (!aBrowser || !IsMainFrame(aFrame) || IsInternalPageURI(aFailedUrl.trimmed())) {
+    PendingTaskStatus();
+    return;
+  }
+  // Aborted loads, blocked ones and certificate errors (which asked the user
+  // already) are no error for the user.
+  if (CEFLoadErrorSlot(aErrorCode) == 0) return;
+  PendingTaskErrorMsg(Tr(kCEFSlotConnectionError), CEFLoadErrorText(aErrorCode, aErrorText, aFailedUrl), aFailedUrl);
+}

@@ -1,0 +1,208 @@
+// What the Chromium popup window's runtime asks of the user or reports about
+// input, on its threads: keys the program claims and those the page left, the
+// pointer's shape, a copied image, a server's or proxy's login and the page's
+// file chooser. Windows, the clipboard and the find bar change on the main
+// thread only: those steps are handed over.
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QUrl>
+#include <QWidget>
+
+#include "chromium/component/ui/uCEFChromium.h"
+#include "chromium/component/ui/uCEFLinkedWindowParent.h"
+#include "chromium/wrappers/uCEFImage.h"
+#include "chromium/wrappers/uCEFInputFunctions.h"
+#include "foundation/uChromiumTypes.h"
+#include "platform/win/Messages.h"
+#include "service/manager/uHTTPCEFPanelCalls.h"
+#include "ui/dialogs/uMainDataModuleLink.h"
+#include "web/chromium/uCEFEventHelpers.h"
+#include "web/chromium/uHTTPCEFPanelAutoFill.h"
+#include "web/chromium/uHTTPCEFPanelKeys.h"
+#include "web/chromium/uPopUpBrowserCEFFrm.h"
+#include "web/common/uKeyMouseGestureEngine.h"
+
+namespace {
+
+constexpr int kHttpOk = 200;
+constexpr int kLoginPending = 1;
+constexpr int kLoginGranted = 3;
+constexpr int kLoginCancelled = 4;
+
+}  // namespace
+
+void TPopUpBrowserCEFFrm::AssignUserEvents() {
+  TChromium& B = *FWebBrowser;
+  B.OnPreKeyEvent = [this](TChromiumCore&, TCefBrowserArg, const TCefKeyEvent* aEvent, TCefEventHandle,
+                           bool& aIsKeyboardShortcut, bool& aResult) {
+    WebBrowserPreKeyEvent(aEvent, aIsKeyboardShortcut, aResult);
+  };
+  B.OnKeyEvent = [this](TChromiumCore&, TCefBrowserArg, const TCefKeyEvent* aEvent, TCefEventHandle aOsEvent,
+                        bool& aResult) { WebBrowserKeyEvent(aEvent, aOsEvent, aResult); };
+  B.OnCursorChange = [this](TChromiumCore&, TCefBrowserArg, TCefCursorHandle, TCefCursorType aCursorType,
+                            const TCefCursorInfo*, bool& aResult) { WebBrowserCursorChange(aCursorType, aResult); };
+  B.OnDownloadImageFinished = [this](TChromiumCore&, const QString&, int aHttpStatusCode,
+                                     const TRefPtr<ICefImage>& aImage) {
+    WebBrowserDownloadImageFinished(aHttpStatusCode, aImage);
+  };
+  B.OnGetAuthCredentials = [this](TChromiumCore&, TCefBrowserArg, const QString& aOriginUrl, bool aIsProxy,
+                                  const QString& aHost, int aPort, const QString& aRealm, const QString&,
+                                  const std::shared_ptr<ICefAuthCallback>& aCallback, bool& aResult) {
+    WebBrowserGetAuthCredentials(aOriginUrl, aIsProxy, aHost, aPort, aRealm, aCallback, aResult);
+  };
+  B.OnFileDialog = [this](TChromiumCore&, TCefBrowserArg aBrowser, std::uint32_t aMode, const QString& aTitle,
+                          const QString& aDefaultFilePath, const QStringList& aAcceptFilters,
+                          const TRefPtr<ICefFileDialogCallback>& aCallback, bool& aResult) {
+    WebBrowserFileDialog(aBrowser, aMode, aTitle, aDefaultFilePath, aAcceptFilters, aCallback, aResult);
+  };
+  B.OnRenderCompMsg = [this](TChromiumCore&, TMessage& aMessage, bool& aHandled) {
+    aHandled = false;
+    if (FUseGestures && FGestureEngine && aMessage.Msg == win::WM_MOUSEMOVE) (void)FGestureEngine->NotifyMouseMove(aMessage);
+  };
+}
+
+void TPopUpBrowserCEFFrm::HandToMainThread(std::function<void()> aCall) {
+  FHandedCalls.Push(std::move(aCall));
+  // One message per call: a post that failed leaves nothing behind that would
+  // keep later calls waiting.
+  (void)PostToSelf(CEF_RUN_HANDED_CALLS);
+}
+
+// --- Keys --------------------------------------------------------------------------------------------
+
+void TPopUpBrowserCEFFrm::WebBrowserPreKeyEvent(const TCefKeyEvent* aEvent, bool& aIsKeyboardShortcut,
+                                                bool& aHandled) {
+  aIsKeyboardShortcut = false;
+  aHandled = false;
+  if (aEvent == nullptr || (aEvent->type != KEYEVENT_RAWKEYDOWN && aEvent->type != KEYEVENT_KEYUP)) return;
+  if (const int GestureKey = GestureKeyOf(aEvent->windows_key_code); GestureKey >= 0) {
+    if (aEvent->type == KEYEVENT_RAWKEYDOWN)
+      (void)NotifyKeyDown(GestureKey);
+    else
+      (void)NotifyKeyUp(GestureKey);
+  }
+  switch (ClassifyPreKey(aEvent->windows_key_code, aEvent->native_key_code, aEvent->modifiers, AutoFillVisible())) {
+    case TPreKeyClass::Shortcut:
+      aIsKeyboardShortcut = true;
+      break;
+    case TPreKeyClass::EndsFind:
+      HandToMainThread([this] { StopFinding(); });
+      break;
+    case TPreKeyClass::NotShortcut:
+      break;
+  }
+}
+
+void TPopUpBrowserCEFFrm::WebBrowserKeyEvent(const TCefKeyEvent* aEvent, TCefEventHandle aOsEvent,
+                                             bool& aHandled) {
+  aHandled = false;
+  if (aEvent == nullptr) return;
+  TMessage Message;
+  bool Down = false;
+  if (!KeyEventMessage(*aEvent, aOsEvent, Message, Down)) return;
+  const int Key = static_cast<int>(Message.WParam);
+  if (aOsEvent != nullptr && IsAutoFillArrowKey(Key) && AutoFillVisible()) {
+    // The saved-login list takes the arrows; the page never sees them.
+    aHandled = Down || SendCompMessage(CEF_AUTOFILL_ARROW_KEY, 0, Key);
+    return;
+  }
+  if (dynamic_cast<ICEFPanelKeyModule*>(MainDataModule()) == nullptr) return;
+  // The shortcut actions change windows: they run on the main thread; the
+  // runtime learns at once that the program took a key of its shortcut table.
+  HandToMainThread([this, Message, Down]() mutable {
+    auto* Module = dynamic_cast<ICEFPanelKeyModule*>(MainDataModule());
+    if (Module == nullptr) return;
+    bool Handled = false;
+    if (Down)
+      Module->HandleKeyDownMsg(Message, Handled);
+    else
+      Module->HandleKeyUpMsg(Message, Handled);
+  });
+  aHandled = ClassifyPreKey(Key, aEvent->native_key_code, aEvent->modifiers, false) == TPreKeyClass::Shortcut;
+}
+
+// --- Pointer and copied image ------------------------------------------------------------------------
+
+void TPopUpBrowserCEFFrm::WebBrowserCursorChange(TCefCursorType aCursorType, bool& aResult) {
+  aResult = false;
+  const Qt::CursorShape Shape = CursorFromCefCursorType(aCursorType);
+  HandToMainThread([this, Shape] {
+    if (FWebBrowserContainer != nullptr && FWebBrowserContainer->Widget() != nullptr)
+      FWebBrowserContainer->Widget()->setCursor(QCursor(Shape));
+  });
+}
+
+void TPopUpBrowserCEFFrm::WebBrowserDownloadImageFinished(int aHttpStatusCode, const TRefPtr<ICefImage>& aImage) {
+  if (aHttpStatusCode != kHttpOk || !aImage || aImage->IsEmpty()) return;
+  const QByteArray Bytes = CEFImagePngBytes(*aImage);
+  if (Bytes.isEmpty()) return;
+  HandToMainThread([Bytes] {
+    QImage Image;
+    if (Image.loadFromData(Bytes, "PNG") && QGuiApplication::clipboard() != nullptr)
+      QGuiApplication::clipboard()->setImage(Image);
+  });
+}
+
+// --- Logins and the file chooser ---------------------------------------------------------------------
+
+void TPopUpBrowserCEFFrm::WebBrowserGetAuthCredentials(const QString& aOriginUrl, bool aIsProxy,
+                                                       const QString& aHost, int aPort, const QString& aRealm,
+                                                       const std::shared_ptr<ICefAuthCallback>& aCallback,
+                                                       bool& aHandled) {
+  aHandled = false;
+  if (FStopping || aHost.isEmpty() || !aCallback || !FCalls) {
+    if (!aIsProxy) PendingTaskStatus();
+    return;
+  }
+  if (aIsProxy) {
+    // Without the proxy's credentials the runtime cancels the request.
+    const QString User = FWebBrowser != nullptr ? FWebBrowser->ProxyUsername() : QString();
+    const QString Password = FWebBrowser != nullptr ? FWebBrowser->ProxyPassword() : QString();
+    if (User.isEmpty() && Password.isEmpty()) return;
+    SetAuthPending(false);
+    aHandled = true;
+    aCallback->Cont(User, Password);
+    return;
+  }
+  const int Port = aPort > 0 ? aPort : LoginPort(QUrl(aOriginUrl));
+  QString User, Password;
+  bool Queued = false;
+  switch (FCalls->LoginSearchRealm(aOriginUrl, aHost, aRealm, Port, User, Password, Queued, aCallback)) {
+    case kLoginPending:
+      aHandled = true;
+      StoreAuthInfo(aOriginUrl, aHost, aRealm, User, Password, true);
+      if (Queued) FCalls->LoginSendLoginPending(true);
+      break;
+    case kLoginGranted:
+      aHandled = true;
+      if (SameAuthInfo(aOriginUrl, aHost, aRealm, User, Password)) {
+        // The server refused them last time: they are not sent again; the
+        // login dialog asks anew for the next attempt.
+        StoreAuthInfo(aOriginUrl, aHost, aRealm, User, Password, true);
+        aCallback->Cancel();
+        if (FCalls->LoginSetItemStatus(aOriginUrl, aHost, aRealm, Port, kLoginPending))
+          FCalls->LoginSendLoginPending(true);
+      } else {
+        SetAuthPending(false);
+        aCallback->Cont(User, Password);
+      }
+      break;
+    case kLoginCancelled:
+      aCallback->Cancel();
+      break;
+    default:
+      break;
+  }
+  PendingTaskStatus();
+}
+
+void TPopUpBrowserCEFFrm::WebBrowserFileDialog(const TRefPtr<ICefBrowser>& aBrowser, std::uint32_t aMode,
+                                               const QString& aTitle, const QString& aDefaultFilePath,
+                                               const QStringList& aAcceptFilters,
+                                               const TRefPtr<ICefFileDialogCallback>& aCallback, bool& aHandled) {
+  aHandled = false;
+  if (!aCallback || !aBrowser || FStopping || !IsOwnBrowser(aBrowser)) return;
+  aHandled = StoreFileDialogInfo(aMode, aTitle, aDefaultFilePath, aAcceptFilters, aCallback);
+}
