@@ -18,7 +18,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from chromium_popup_e2e import popup_window  # noqa: E402
+from chromium_popup_e2e import popup_windows  # noqa: E402
 from chromium_tab_e2e import near  # noqa: E402
 from instance_e2e import wait_for  # noqa: E402
 from loopback_site import LoopbackSite  # noqa: E402
@@ -101,7 +101,10 @@ def opens_popup(program, window, root, site, log_path, picture):
         raise SystemExit(f"{failed}\n{text_of(log_path)}")
     if len(OPENED_TAB.findall(text_of(log_path))) != 1:
         raise SystemExit(f"the popup opened a tab\n{text_of(log_path)}")
-    popup = popup_window(program, window)
+    popups = popup_windows(program, window)
+    if not popups:
+        raise SystemExit(f"no popup window shown\n{text_of(log_path)}")
+    popup = popups[0]
     try:
         wait_for(lambda: near(pixel(popup, root, 150, 100), POPUP_COLOUR), 30, "the popup's page on screen")
     except SystemExit as failed:
