@@ -1,5 +1,7 @@
 #include "platform/runtimes/webview2/backends/uQtPageEngine.h"
 
+#include "platform/runtimes/webview2/backends/uQtEngineCookies.h"
+
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
@@ -465,6 +467,11 @@ void TQtPageEngine::Adopt(IHeldPage& aPage, const QString& aUri) {
   fWindow->AdoptPage(held->Take());
   Connect(fWindow->Page());
   fWindow->View().load(QUrl(aUri));
+}
+
+std::shared_ptr<IEngineCookies> TQtPageEngine::Cookies() {
+  QWebEngineView* view = View();
+  return view != nullptr ? FollowEngineCookies(*view->page()->profile()) : nullptr;
 }
 
 void TQtPageEngine::ClearCache() {

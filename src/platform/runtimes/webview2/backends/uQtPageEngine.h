@@ -46,6 +46,7 @@ class TQtPageEngine final : public IPageEngine {
   [[nodiscard]] QImage Picture() const override;
   void ClearCache() override;
   void Adopt(IHeldPage& aPage, const QString& aUri) override;
+  [[nodiscard]] std::shared_ptr<IEngineCookies> Cookies() override;
 
  private:
   // The hooks of the page the view shows now (its first, or one it adopted).

@@ -7,6 +7,7 @@
 #include "platform/runtimes/engine/uBrowserData.h"
 #include "platform/runtimes/webview2/api/uWebView2CoreWebViewEvents.h"
 #include "platform/runtimes/webview2/api/uWebView2Types.h"
+#include "platform/runtimes/webview2/library/uEngineCookies.h"
 
 #include <QImage>
 #include <QString>
@@ -150,6 +151,8 @@ class IPageEngine {
   // Shows a page another view's page opened for its new window in place of this one's,
   // which then goes to aUri (its navigation raised as any other).
   virtual void Adopt(IHeldPage& aPage, const QString& aUri) = 0;
+  // The cookie store of the profile the page lives on, followed from now on.
+  [[nodiscard]] virtual std::shared_ptr<IEngineCookies> Cookies() = 0;
 };
 
 // The page engine of this copy of the library: null in the tests' copy, whose pages are
