@@ -23,10 +23,11 @@ void TURIEditEx::SetText(const QString& aValue) {
 // or hidden repaints it, or the change waits for whatever paints the box next (the
 // next page's address) and shows one page late.
 void TURIEditEx::ShowZone(bool& aFlag, bool aValue) {
-  if (aFlag == aValue) return;
+  const bool Changed = aFlag != aValue;
   aFlag = aValue;
+  // A zone's bitmap may have changed its width meanwhile: the edit is laid out anew.
   UpdateTextEdtBounds();
-  RepaintIfShowing();
+  if (Changed) RepaintIfShowing();
 }
 
 void TURIEditEx::SetShowLock(bool aValue) { ShowZone(FShowLock, aValue); }
