@@ -207,6 +207,9 @@ class TBrowserTabHeader : public TTabHeader, public IBrowserTabHeader {
   TTabPage* FindPage(int aPageID) const;
   // A new page for the kept parameters, shown and disabled.
   bool OpenParametersPage(int aPageType, int aTask);
+  // Shows the page, disabled until its window's activation enables the page shown; a
+  // window that is active already gets no activation, and its page is enabled now.
+  void ShowUntilActivated(int aPageID);
   // Runs the start-up task; aFallback opens when it opened nothing.
   void RunStartupTask(int aFallback);
   // The question before links from messages open: true on Yes.

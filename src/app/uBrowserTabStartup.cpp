@@ -6,6 +6,7 @@
 #include "app/uAppLog.h"
 #include "app/uBrowserTabBody.h"
 #include "app/uBrowserTabHeader.h"
+#include "platform/vcl/Forms.h"
 #include "service/manager/uManagerSettings.h"
 #include "service/manager/uSavedTabsCalls.h"
 #include "ui/pages/uBrowserTabPage.h"
@@ -42,8 +43,7 @@ bool TBrowserTabHeader::OpenBlankPageType(int aPageType) {
   int PageID = -1;
   int PageIndex = -1;
   if (!AddPageType(aPageType, true, PageID, PageIndex, QString(), 0, false)) return false;
-  ShowPageID(PageID);
-  (void)Body()->EnablePageID(PageID, false);
+  ShowUntilActivated(PageID);
   RefreshAll();
   ResetBrowserStatus();
   return true;
@@ -54,14 +54,22 @@ bool TBrowserTabHeader::OpenParametersPage(int aPageType, int aTask) {
   int PageID = -1;
   int PageIndex = -1;
   if (!AddPageType(aPageType, true, PageID, PageIndex, QString(), aTask, false)) return false;
-  ShowPageID(PageID);
-  (void)Body()->EnablePageID(PageID, false);
+  ShowUntilActivated(PageID);
   RefreshTabs(false);
   // A page whose panel cannot take the parameters would leave them for every
   // later window to open again.
   const auto* Page = dynamic_cast<TBrowserTabPage*>(FindPage(PageID));
   if (aTask != kTaskParameters || Page == nullptr || !Page->ConsumesParameters()) SetUsedParameters(true);
   return true;
+}
+
+void TBrowserTabHeader::ShowUntilActivated(int aPageID) {
+  ShowPageID(aPageID);
+  (void)Body()->EnablePageID(aPageID, false);
+  // A page another start handed over to a window in use would otherwise take no
+  // click or key until the user left the window and came back.
+  if (const TCustomForm* Form = GetParentForm(this); Form != nullptr && Form->Widget()->isActiveWindow())
+    SetFocusedComponent();
 }
 
 void TBrowserTabHeader::RunStartupTask(int aFallback) {

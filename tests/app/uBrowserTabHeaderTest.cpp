@@ -309,12 +309,31 @@ TEST_F(BrowserTabHeader, CommandLinesOpenThePagesTheyAskForAndMarkWhatNoPageCanO
 
 TEST_F(BrowserTabHeader, APageOpenedForTheCommandLineWaitsDisabledUntilTheWindowIsActivated) {
   Reset();
+  // Another window is the active one, as while the program starts.
+  QWidget Other;
+  Other.show();
+  Other.activateWindow();
+  ASSERT_TRUE(PumpUntil([&] { return Other.isActiveWindow(); }));
   Module->CopyParameters({QStringLiteral("/tmp/data.unknownkind")});
   Strip->AddInitialPage();
   TTabPage* Opened = Page(Strip->SelectedPageID());
   ASSERT_NE(Opened, nullptr);
   EXPECT_FALSE(Opened->Enabled());
   Strip->SetFocusedComponent();  // what the window's activation runs
+  EXPECT_TRUE(Opened->Enabled());
+  EXPECT_EQ(Body->ShownPageID(), Strip->SelectedPageID());
+}
+
+// A hand-over to the window in use: no activation follows, and the page takes input at once.
+TEST_F(BrowserTabHeader, APageOpenedIntoTheActiveWindowIsEnabledAtOnce) {
+  Reset();
+  Window->Widget()->show();
+  Window->Widget()->activateWindow();
+  ASSERT_TRUE(PumpUntil([&] { return Window->Widget()->isActiveWindow(); }));
+  Module->CopyParameters({QStringLiteral("/tmp/data.unknownkind")});
+  Strip->AddParametersAndPage();
+  TTabPage* Opened = Page(Strip->SelectedPageID());
+  ASSERT_NE(Opened, nullptr);
   EXPECT_TRUE(Opened->Enabled());
   EXPECT_EQ(Body->ShownPageID(), Strip->SelectedPageID());
 }

@@ -19,35 +19,28 @@ void TURIEditEx::SetText(const QString& aValue) {
   if (Edit() != nullptr && Edit()->Focused()) Edit()->SetSelStart(static_cast<int>(Edit()->Text().size()));
 }
 
-void TURIEditEx::SetShowLock(bool aValue) {
-  FShowLock = aValue;
+// The zones are painted on the back panel, which covers the whole box: a zone shown
+// or hidden repaints it, or the change waits for whatever paints the box next (the
+// next page's address) and shows one page late.
+void TURIEditEx::ShowZone(bool& aFlag, bool aValue) {
+  const bool Changed = aFlag != aValue;
+  aFlag = aValue;
+  // A zone's bitmap may have changed its width meanwhile: the edit is laid out anew.
   UpdateTextEdtBounds();
+  if (Changed) RepaintIfShowing();
 }
 
-void TURIEditEx::SetShowHat(bool aValue) {
-  FShowHat = aValue;
-  UpdateTextEdtBounds();
-}
+void TURIEditEx::SetShowLock(bool aValue) { ShowZone(FShowLock, aValue); }
 
-void TURIEditEx::SetShowFeed(bool aValue) {
-  FShowFeed = aValue;
-  UpdateTextEdtBounds();
-}
+void TURIEditEx::SetShowHat(bool aValue) { ShowZone(FShowHat, aValue); }
 
-void TURIEditEx::SetShowFavIcon(bool aValue) {
-  FShowFavIcon = aValue;
-  UpdateTextEdtBounds();
-}
+void TURIEditEx::SetShowFeed(bool aValue) { ShowZone(FShowFeed, aValue); }
 
-void TURIEditEx::SetShowStar(bool aValue) {
-  FShowStar = aValue;
-  UpdateTextEdtBounds();
-}
+void TURIEditEx::SetShowFavIcon(bool aValue) { ShowZone(FShowFavIcon, aValue); }
 
-void TURIEditEx::SetShowArrow(bool aValue) {
-  FShowArrow = aValue;
-  UpdateTextEdtBounds();
-}
+void TURIEditEx::SetShowStar(bool aValue) { ShowZone(FShowStar, aValue); }
+
+void TURIEditEx::SetShowArrow(bool aValue) { ShowZone(FShowArrow, aValue); }
 
 void TURIEditEx::SetStarIsOn(bool aValue) {
   if (aValue == FStarIsOn) return;

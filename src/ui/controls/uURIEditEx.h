@@ -93,6 +93,7 @@ class TURIEditEx : public TZonedEditBox {
   void PaintZones(gfx::HDC aDC) override;
 
  private:
+  void ShowZone(bool& aFlag, bool aValue);
   int ArrowWidth() const;
   // The star's and Tor's zones are one frame of their two-frame bitmaps wide.
   int StarWidth() const;

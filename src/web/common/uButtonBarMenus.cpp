@@ -373,7 +373,6 @@ void TButtonBar::SetTorEnabled(bool aValue) {
 void TButtonBar::HideURIIcons() {
   SetShowFeed(false);
   SetShowLock(false);
-  if (FURIEdt != nullptr) FURIEdt->Invalidate();
 }
 
 void TButtonBar::FeedClick() {

@@ -130,8 +130,9 @@ bool THTTPWV2Panel::BeginDocument(const QString& aURI, bool aInitial, bool aLock
     FFeedTitles->clear();
     FFeedURIs->clear();
   }
-  if (TButtonBar* Bar = ButtonBar(); Bar != nullptr && Bar->HandleAllocated())
-    (void)win::PostMessage(Bar->Handle(), BUTTONBAR_HIDE_URI_ICONS, 0, 0);
+  // The bar's window may not have been asked for yet (nothing posted to it before),
+  // and the last page's feed sign and lock must go all the same.
+  if (TButtonBar* Bar = ButtonBar()) (void)win::PostMessage(Bar->Handle(), BUTTONBAR_HIDE_URI_ICONS, 0, 0);
   if (aLock) {
     PendingTaskLock(false);
     if (Changed) PendingTaskURI();

@@ -471,3 +471,34 @@ TEST_F(URIEditEx, ClassicPaintingShowsBitmapsHighlightAndArrow) {
   EXPECT_EQ(At(CentreX, Arrow.Top), ColorToRGB(clWhite));
   EXPECT_EQ(At(Arrow.Left + 1, SquareTop + Side / 2), ColorToRGB(clWhite)) << "beside the arrow's square";
 }
+
+TEST_F(URIEditEx, ShowingOrHidingAZoneRepaintsTheBoxAtOnceAndOnlyOnAChange) {
+  auto Form = ShownForm(320, 60);
+  auto Box = MakeBox(Form.get());
+  Box->SetTryUseThemes(false);
+  RunQtUntil([] { return false; }, 50);
+  struct TRow {
+    const char* Name;
+    void (TURIEditEx::*Set)(bool);
+    bool (TURIEditEx::*Get)() const;
+  };
+  const TRow Rows[] = {
+      {"feed", &TURIEditEx::SetShowFeed, &TURIEditEx::ShowFeed},
+      {"lock", &TURIEditEx::SetShowLock, &TURIEditEx::ShowLock},
+      {"hat", &TURIEditEx::SetShowHat, &TURIEditEx::ShowHat},
+      {"favicon", &TURIEditEx::SetShowFavIcon, &TURIEditEx::ShowFavIcon},
+      {"star", &TURIEditEx::SetShowStar, &TURIEditEx::ShowStar},
+      {"arrow", &TURIEditEx::SetShowArrow, &TURIEditEx::ShowArrow},
+  };
+  for (const TRow& Row : Rows) {
+    SCOPED_TRACE(Row.Name);
+    for (const bool Shown : {!((*Box).*Row.Get)(), ((*Box).*Row.Get)()}) {
+      TPaintCounter Paints(BackPanel(*Box));
+      ((*Box).*Row.Set)(Shown);
+      EXPECT_GE(Paints.Count, 1) << "a change shows before anything else paints the box";
+      Paints.Count = 0;
+      ((*Box).*Row.Set)(Shown);
+      EXPECT_EQ(Paints.Count, 0) << "the same state again";
+    }
+  }
+}

@@ -187,3 +187,21 @@ TEST_F(HTTPWV2PanelResources, TheSpeedDialCellTakesThePageAndItsFavicon) {
 }
 
 }  // namespace
+
+TEST_F(HTTPWV2PanelResources, TheFeedSignGoesWithThePageThatHadTheFeeds) {
+  // Every page's head is one without feeds; the first page's come from the worker.
+  const QString Other = QStringLiteral("https://news.example.test/other.html");
+  ASSERT_TRUE(UseScenario(QJsonArray{Answer("DOM.getDocument", {{"root", QJsonObject{{"nodeId", 5}}}}),
+                                     Answer("DOM.getOuterHTML", {{"outerHTML", "<html><head></head></html>"}})},
+                          QJsonArray{QJsonObject{{"url", kPage}, {"title", "Today"}, {"status", 200}},
+                                     QJsonObject{{"url", Other}, {"title", "Other"}, {"status", 200}}}));
+  THTTPWV2Panel& Tab = MakePanel(96, {});
+  ASSERT_TRUE(WaitReady());
+  ASSERT_TRUE(Tab.OpenURI(kPage, true));
+  ASSERT_TRUE(PumpUntil([&] { return Tab.CurrentURI() == kPage && !Tab.FavIconURI().isEmpty(); }));
+  ASSERT_TRUE(Tab.SetFeedInfo({QStringLiteral("News")}, {QStringLiteral("https://news.example.test/rss")}, Tab.DocID()));
+  ASSERT_TRUE(PumpUntil([&] { return Tab.ButtonBar()->ShowFeed(); }));
+  ASSERT_TRUE(Tab.OpenURI(Other, true));
+  EXPECT_TRUE(PumpUntil([&] { return Tab.CurrentURI() == Other && !Tab.ButtonBar()->ShowFeed(); }));
+  EXPECT_EQ(Tab.FeedItemsCount(), 0);
+}

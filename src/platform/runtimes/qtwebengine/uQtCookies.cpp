@@ -168,12 +168,13 @@ int TQtCookieMirror::Delete(const QUrl& aUrl, const QString& aName) {
   return int(gone.size());
 }
 
-void TQtCookieMirror::Remove(const engine::TCookieData& aCookie) {
+bool TQtCookieMirror::Remove(const engine::TCookieData& aCookie) {
   {
     const std::lock_guard lock(FLock);
-    if (!FCookies.Remove(aCookie)) return;
+    if (!FCookies.Remove(aCookie)) return false;
   }
   DeleteInEngine({aCookie});
+  return true;
 }
 
 void TQtCookieMirror::DeleteInEngine(const QList<engine::TCookieData>& aCookies) {

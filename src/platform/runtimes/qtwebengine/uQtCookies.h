@@ -33,7 +33,8 @@ class TQtCookieMirror : public std::enable_shared_from_this<TQtCookieMirror> {
   // False for a cookie the address may not set (the runtime's rules).
   [[nodiscard]] bool Set(const QUrl& aUrl, const engine::TCookieData& aCookie);
   int Delete(const QUrl& aUrl, const QString& aName);
-  void Remove(const engine::TCookieData& aCookie);
+  // False when the cookie is no longer stored.
+  bool Remove(const engine::TCookieData& aCookie);
 
  private:
   void Added(const engine::TCookieData& aCookie);

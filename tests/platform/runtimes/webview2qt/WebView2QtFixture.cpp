@@ -1,5 +1,6 @@
 #include "WebView2QtFixture.h"
 
+#include "platform/runtimes/com/uTaskAllocator.h"
 #include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
 #include "platform/runtimes/webview2/WebView2TestObjects.h"
 #include "platform/vcl/VclTestSupport.h"
@@ -9,6 +10,8 @@
 #include "support/windows/TestWindowResolver.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTcpServer>
 #include <QWebEngineView>
@@ -86,6 +89,7 @@ void Record(View* aView, const char* aName, const std::shared_ptr<QList<TSeen>>&
 
 std::unique_ptr<QTemporaryDir> WebView2QtTest::fFolder;
 std::unique_ptr<TNginxServer> WebView2QtTest::fServer;
+std::unique_ptr<TTinyproxyServer> WebView2QtTest::fWebView2Proxy;
 int WebView2QtTest::fWrongHostSite = -1;
 int WebView2QtTest::fDebuggingPort = 0;
 QStringList WebView2QtTest::fEngineFlags;
@@ -125,8 +129,17 @@ void WebView2QtTest::SetUpTestSuite() {
   ASSERT_TRUE(fServer->Start()) << fServer->Error().toStdString();
   ASSERT_TRUE(WriteEngineTestPages(fServer->DocumentRoot(), {"one", "two"}));
   const QString root = fServer->DocumentRoot();
+  // The WebView2 proxy: tinyproxy handing on to nginx, which a page's request would
+  // reach if the engine ever took it.
+  fWebView2Proxy = std::make_unique<TTinyproxyServer>(fFolder->filePath(QStringLiteral("proxy")));
+  ASSERT_TRUE(QDir().mkpath(fFolder->filePath(QStringLiteral("proxy"))));
+  ASSERT_TRUE(fWebView2Proxy->Start("proxyuser", "proxypass", fServer->HttpPort()))
+      << fWebView2Proxy->Error().toStdString();
+  // The proxied host's name reaches loopback without a look-up when no proxy takes it.
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+          qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --host-resolver-rules=\"MAP " + kProxiedHost + " 127.0.0.1\"");
   // Before the engine's first view: an environment whose switches ask for a debugging
-  // port and a proxy beside one the engine takes.
+  // port and the WebView2 proxy beside one the engine takes.
   {
     TComTestLoops loops;
     Runtime().setMessageLoops(&loops);
@@ -135,8 +148,10 @@ void WebView2QtTest::SetUpTestSuite() {
     fDebuggingPort = probe.serverPort();
     probe.close();
     auto options = com::MakeComObject<webview2test::TTestEnvironmentOptions>();
-    options->arguments = QStringLiteral("--remote-debugging-port=%1 --proxy-server=127.0.0.1:9 --autoplay-policy=no-user-gesture-required")
-                             .arg(fDebuggingPort);
+    options->arguments =
+        QStringLiteral("--remote-debugging-port=%1 --proxy-server=127.0.0.1:%2 --autoplay-policy=no-user-gesture-required")
+            .arg(fDebuggingPort)
+            .arg(fWebView2Proxy->Port());
     bool made = false;
     auto handler = com::MakeComObject<TEnvironmentCompleted>([&](HRESULT, ICoreWebView2Environment*) {
       made = true;
@@ -175,6 +190,10 @@ void WebView2QtTest::SetUpTestSuite() {
 }
 
 void WebView2QtTest::TearDownTestSuite() {
+  if (fWebView2Proxy) {
+    EXPECT_TRUE(fWebView2Proxy->Stop());
+  }
+  fWebView2Proxy.reset();
   if (fServer) {
     EXPECT_TRUE(fServer->Stop());
   }
@@ -216,6 +235,15 @@ void WebView2QtTest::TearDown() {
 
 QString WebView2QtTest::Url(const QString& aPath) { return fServer->Url(aPath); }
 
+QString WebView2QtTest::ProxiedUrl(const QString& aPath) {
+  return QStringLiteral("http://%1:%2%3").arg(QLatin1String(kProxiedHost)).arg(fServer->HttpPort()).arg(aPath);
+}
+
+QString WebView2QtTest::ProxyLog(const TTinyproxyServer& aProxy) {
+  QFile log(aProxy.LogFile());
+  return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
 QString WebView2QtTest::WrongHostUrl(const QString& aPath) {
   return QStringLiteral("https://127.0.0.1:%1%2").arg(fServer->TlsPort(fWrongHostSite)).arg(aPath);
 }
@@ -230,6 +258,11 @@ bool WebView2QtTest::MakeEnvironmentWith(const QString& aArguments) {
   });
   return Runtime().createWithOptions(nullptr, Wide(UserDataFolder()), options.Get(), handler.Get()) == com::S_OK &&
          Until([&] { return handler->Calls() > 0; }) && made;
+}
+
+HRESULT WebView2QtTest::CreateEnvironment(const QString& aFolder, ICoreWebView2EnvironmentOptions* aOptions,
+                                          ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* aDone) {
+  return Runtime().createWithOptions(nullptr, Wide(aFolder), aOptions, aDone);
 }
 
 QString WebView2QtTest::UserDataFolder() { return fFolder->filePath(QStringLiteral("data")); }
@@ -329,6 +362,35 @@ QString WebView2QtTest::Script(const TQtBrowser& aBrowser, const QString& aScrip
   EXPECT_EQ(aBrowser.webView->ExecuteScript(Wide(aScript), handler.Get()), com::S_OK);
   EXPECT_TRUE(Until([&] { return done; }));
   return json;
+}
+
+QStringList WebView2QtTest::Cookies(const TQtBrowser& aBrowser, const QString& aUri) {
+  QStringList cookies;
+  com::TComPtr<ICoreWebView2CookieManager> manager;
+  const auto second = aBrowser.webView.As<ICoreWebView2_2>();
+  EXPECT_TRUE(second && com::Succeeded(second->get_CookieManager(manager.Put())));
+  if (!manager) return cookies;
+  bool done = false;
+  using TRead = TTestHandler<ICoreWebView2GetCookiesCompletedHandler, HRESULT, ICoreWebView2CookieList*>;
+  auto handler = com::MakeComObject<TRead>([&](HRESULT aResult, ICoreWebView2CookieList* aList) {
+    EXPECT_EQ(aResult, com::S_OK);
+    std::uint32_t count = 0;
+    EXPECT_EQ(aList->get_Count(&count), com::S_OK);
+    for (std::uint32_t i = 0; i < count; ++i) {
+      com::TComPtr<ICoreWebView2Cookie> cookie;
+      LPWSTR name = nullptr;
+      LPWSTR value = nullptr;
+      if (com::Succeeded(aList->GetValueAtIndex(i, cookie.Put())) && com::Succeeded(cookie->get_Name(&name)) &&
+          com::Succeeded(cookie->get_Value(&value)))
+        cookies << com::TakeTaskMemText(name) + u'=' + com::TakeTaskMemText(value);
+    }
+    done = true;
+    return com::S_OK;
+  });
+  EXPECT_EQ(manager->GetCookies(aUri.isEmpty() ? nullptr : Wide(aUri), handler.Get()), com::S_OK);
+  EXPECT_TRUE(Until([&] { return done; }));
+  cookies.sort();
+  return cookies;
 }
 
 std::pair<HRESULT, QString> WebView2QtTest::DevTools(const TQtBrowser& aBrowser, const QString& aMethod,

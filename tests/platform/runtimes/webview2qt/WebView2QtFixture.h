@@ -6,6 +6,7 @@
 #include "platform/runtimes/webview2/api/uWebView2.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/NginxServer.h"
+#include "support/TinyproxyServer.h"
 #include "support/comhost/ComTestLoops.h"
 
 #include <QList>
@@ -20,6 +21,8 @@
 namespace webview2qt {
 
 using namespace webview2;
+
+inline constexpr const char* kProxiedHost = "proxied.quill.test";
 
 // One event a browser raised, as its handler read it.
 struct TSeen {
@@ -53,6 +56,10 @@ class WebView2QtTest : public ::testing::Test {
   void TearDown() override;
 
   [[nodiscard]] static QString Url(const QString& aPath);
+  // The page at a host name that is no loopback address: a proxy the engine takes gets
+  // its request, else the engine maps the name to nginx's loopback address.
+  [[nodiscard]] static QString ProxiedUrl(const QString& aPath);
+  [[nodiscard]] static QString ProxyLog(const TTinyproxyServer& aProxy);
   // The same page over HTTPS from a server whose certificate names another host.
   [[nodiscard]] static QString WrongHostUrl(const QString& aPath);
   // A browser in the parent control, 800 by 600, every event recorded; in the named
@@ -60,6 +67,9 @@ class WebView2QtTest : public ::testing::Test {
   [[nodiscard]] TQtBrowser Browser(const QString& aProfile = {}, bool aPrivate = false);
   // Another environment on the same folder, its browser switches aArguments.
   [[nodiscard]] static bool MakeEnvironmentWith(const QString& aArguments);
+  // Creates an environment of the program's copy on aFolder, as the fixture's own.
+  [[nodiscard]] static HRESULT CreateEnvironment(const QString& aFolder, ICoreWebView2EnvironmentOptions* aOptions,
+                                                 ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* aDone);
   // The folder the environment keeps its profiles' data in.
   [[nodiscard]] static QString UserDataFolder();
   // Runs the loops until aDone holds; false after aMs.
@@ -71,6 +81,9 @@ class WebView2QtTest : public ::testing::Test {
   // A DevTools method's answer (its JSON text) and code.
   [[nodiscard]] static std::pair<HRESULT, QString> DevTools(const TQtBrowser& aBrowser, const QString& aMethod,
                                                             const QString& aParameters = QStringLiteral("{}"));
+  // "name=value" of each cookie the browser's cookie manager reads for aUri (every
+  // cookie for an empty one), sorted.
+  [[nodiscard]] static QStringList Cookies(const TQtBrowser& aBrowser, const QString& aUri = {});
   // Clicks the page at (aX, aY) as the user does.
   void Click(int aX, int aY, Qt::MouseButton aButton = Qt::LeftButton);
 
@@ -80,6 +93,8 @@ class WebView2QtTest : public ::testing::Test {
   static QStringList fEngineFlags;
   static std::unique_ptr<QTemporaryDir> fFolder;
   static std::unique_ptr<TNginxServer> fServer;
+  // The proxy the environments' switches name, which the engine never takes.
+  static std::unique_ptr<TTinyproxyServer> fWebView2Proxy;
   static int fWrongHostSite;
   std::unique_ptr<TComTestLoops> fLoops;
   std::unique_ptr<TPanel> fParent;

@@ -230,6 +230,9 @@ TEST_F(WebView2QtTest, APrivateBrowsersCookiesStayInIt) {
   ASSERT_EQ(open.webView->Navigate(Wide(Url("/cookie"))), com::S_OK);
   ASSERT_TRUE(AwaitCompleted(open, 1));
   EXPECT_EQ(Script(open, "document.body.innerText.trim()"), "\"cookie=\"");
+  // Each manager is its own profile's store: the private one shows the cookie.
+  EXPECT_TRUE(Until([&] { return Cookies(hidden).contains("fetched=1"); })) << Cookies(hidden).join(' ').toStdString();
+  EXPECT_FALSE(Cookies(open).contains("fetched=1"));
   // The private browser's profile has no folder of its own: the one that exists is
   // the normal browser's, and no cookie of the private one went into it.
   const QString folder = UserDataFolder() + QStringLiteral("/EBWebView/Hidden");
@@ -419,6 +422,19 @@ TEST_F(WebView2QtTest, ADebuggingPortNeverReachesTheEngine) {
   ASSERT_EQ(browser.webView->Navigate(Wide(Url("/one.html"))), com::S_OK);
   ASSERT_TRUE(AwaitCompleted(browser, 1));
   EXPECT_TRUE(ListeningSockets(fDebuggingPort).isEmpty());
+}
+
+// The proxy the environment's switches named is kept, never applied: with no proxy of
+// the Chromium engine's, a page of a host name (mapped to loopback) goes to nginx
+// straight, and tinyproxy never hears of it.
+TEST_F(WebView2QtTest, APageGoesPastTheWebView2ProxyWhenTheChromiumEngineHasNone) {
+  const TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  ASSERT_EQ(browser.webView->Navigate(Wide(ProxiedUrl("/one.html"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 1));
+  EXPECT_EQ(browser.Title(), "one");
+  ASSERT_TRUE(browser.Of("NavigationCompleted").last().success);
+  EXPECT_FALSE(ProxyLog(*fWebView2Proxy).contains("GET ")) << ProxyLog(*fWebView2Proxy).toStdString();
 }
 
 // A download waits for the owner's answer (here through a deferral), then the engine

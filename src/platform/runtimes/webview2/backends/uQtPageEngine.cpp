@@ -1,5 +1,7 @@
 #include "platform/runtimes/webview2/backends/uQtPageEngine.h"
 
+#include "platform/runtimes/webview2/backends/uQtEngineCookies.h"
+
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
@@ -498,6 +500,11 @@ bool TQtPageEngine::RetryAdopted(const QWebEngineLoadingInfo& aInfo) {
   ++fAdoptedLoads;
   fWindow->View().load(fAdoptedUri);
   return true;
+}
+
+std::shared_ptr<IEngineCookies> TQtPageEngine::Cookies() {
+  QWebEngineView* view = View();
+  return view != nullptr ? FollowEngineCookies(*view->page()->profile()) : nullptr;
 }
 
 void TQtPageEngine::ClearCache() {

@@ -66,6 +66,7 @@ class TQtPageEngine final : public IPageEngine {
   void OpenFindBar() override;
   void SetOffline(bool aOffline) override;
   void SaveMhtml(std::function<void(const QByteArray&)> aDone) override;
+  [[nodiscard]] std::shared_ptr<IEngineCookies> Cookies() override;
 
  private:
   // The hooks of the page the view shows now (its first, or one it adopted).

@@ -62,6 +62,12 @@ void SetExpiry(engine::TCookieData& aData, double aExpires) {
   return url;
 }
 
+// The store makes a cookie without a domain its host's alone.
+[[nodiscard]] engine::TCookieData HostsOwn(engine::TCookieData aCookie) {
+  if (!aCookie.Domain.startsWith(QLatin1Char('.'))) aCookie.Domain.clear();
+  return aCookie;
+}
+
 [[nodiscard]] QJsonObject CookieArguments(const engine::TCookieData& aData) {
   return {{QStringLiteral("name"), aData.Name},
           {QStringLiteral("domain"), aData.Domain},
@@ -70,17 +76,66 @@ void SetExpiry(engine::TCookieData& aData, double aExpires) {
 
 }  // namespace
 
-bool StoreCookie(engine::TCookieStore& aStore, engine::TCookieData aCookie, const QDateTime& aNow) {
-  const QUrl address = AddressOf(aCookie);
-  // The store makes a cookie without a domain its host's alone.
-  if (!aCookie.Domain.startsWith(QLatin1Char('.'))) aCookie.Domain.clear();
-  return aStore.Set(address, std::move(aCookie), aNow);
+void TCookieJar::Follow(std::shared_ptr<IEngineCookies> aEngine) {
+  if (!aEngine) return;
+  const std::lock_guard guard(fLock);
+  if (fEngine) return;
+  fEngine = std::move(aEngine);
+  // What a manager set before the first page showed joins the engine's cookies.
+  for (const engine::TCookieData& cookie : fStore.All()) (void)fEngine->Set(AddressOf(cookie), HostsOwn(cookie));
+  fStore = engine::TCookieStore();
 }
 
-void JarChanged(TCookieJar& aJar) {
-  if (aJar.file.isEmpty()) return;
-  if (QString error; !SaveCookieFile(aJar.file, aJar.store.All(), error))
-    qCWarning(lcRuntime, "cookies: %s", qPrintable(error));
+bool TCookieJar::Follows() const {
+  const std::lock_guard guard(fLock);
+  return fEngine != nullptr;
+}
+
+QList<engine::TCookieData> TCookieJar::All() const {
+  const std::lock_guard guard(fLock);
+  return fEngine ? fEngine->All() : fStore.All();
+}
+
+QList<engine::TCookieData> TCookieJar::SentTo(const QUrl& aUrl, bool aIncludeHttpOnly) const {
+  const std::lock_guard guard(fLock);
+  return fEngine ? fEngine->SentTo(aUrl, aIncludeHttpOnly) : fStore.SentTo(aUrl, aIncludeHttpOnly);
+}
+
+bool StoreCookie(engine::TCookieStore& aStore, engine::TCookieData aCookie, const QDateTime& aNow) {
+  const QUrl address = AddressOf(aCookie);
+  return aStore.Set(address, HostsOwn(std::move(aCookie)), aNow);
+}
+
+bool TCookieJar::Store(engine::TCookieData aCookie, const QDateTime& aNow) {
+  const std::lock_guard guard(fLock);
+  if (fEngine) {
+    const QUrl address = AddressOf(aCookie);
+    return fEngine->Set(address, HostsOwn(std::move(aCookie)));
+  }
+  if (!StoreCookie(fStore, std::move(aCookie), aNow)) return false;
+  Changed();
+  return true;
+}
+
+int TCookieJar::Delete(const QUrl& aUrl, const QString& aName) {
+  const std::lock_guard guard(fLock);
+  if (fEngine) return fEngine->Delete(aUrl, aName);
+  const int gone = fStore.Delete(aUrl, aName);
+  if (gone > 0) Changed();
+  return gone;
+}
+
+bool TCookieJar::Remove(const engine::TCookieData& aCookie) {
+  const std::lock_guard guard(fLock);
+  if (fEngine) return fEngine->Remove(aCookie);
+  if (!fStore.Remove(aCookie)) return false;
+  Changed();
+  return true;
+}
+
+void TCookieJar::Changed() {
+  if (fFile.isEmpty()) return;
+  if (QString error; !SaveCookieFile(fFile, fStore.All(), error)) qCWarning(lcRuntime, "cookies: %s", qPrintable(error));
 }
 
 HRESULT TCookie::get_Name(LPWSTR* aName) { return GiveText(fData.Name, aName); }
@@ -170,11 +225,7 @@ HRESULT TCookieManager::GetCookies(LPCWSTR aUri, ICoreWebView2GetCookiesComplete
   const QUrl url(uri, QUrl::StrictMode);
   if (!uri.isEmpty() && !url.isValid()) return E_INVALIDARG;
   RecordCall(kManagerObject, "GetCookies", {{QStringLiteral("uri"), uri}});
-  QList<engine::TCookieData> cookies;
-  {
-    const std::lock_guard guard(fJar->lock);
-    cookies = uri.isEmpty() ? fJar->store.All() : fJar->store.SentTo(url, true);
-  }
+  const QList<engine::TCookieData> cookies = uri.isEmpty() ? fJar->All() : fJar->SentTo(url, true);
   auto list = com::MakeComObject<TCookieList>(cookies);
   auto handler = com::TComPtr<ICoreWebView2GetCookiesCompletedHandler>::Retain(aHandler);
   return fDelivery.Later(this, [handler, list] { (void)CallHandler(*handler, S_OK, list.Get()); }) ? S_OK : com::E_FAIL;
@@ -184,18 +235,14 @@ HRESULT TCookieManager::AddOrUpdateCookie(ICoreWebView2Cookie* aCookie) {
   engine::TCookieData data;
   if (!aCookie || !ReadCookie(*aCookie, data)) return E_INVALIDARG;
   RecordCall(kManagerObject, "AddOrUpdateCookie", CookieArguments(data));
-  const std::lock_guard guard(fJar->lock);
-  if (!StoreCookie(fJar->store, std::move(data), QDateTime::currentDateTimeUtc())) return E_INVALIDARG;
-  JarChanged(*fJar);
-  return S_OK;
+  return fJar->Store(std::move(data)) ? S_OK : E_INVALIDARG;
 }
 
 HRESULT TCookieManager::DeleteCookie(ICoreWebView2Cookie* aCookie) {
   engine::TCookieData data;
   if (!aCookie || !ReadCookie(*aCookie, data)) return E_INVALIDARG;
   RecordCall(kManagerObject, "DeleteCookie", CookieArguments(data));
-  const std::lock_guard guard(fJar->lock);
-  if (fJar->store.Remove(data)) JarChanged(*fJar);
+  (void)fJar->Remove(data);
   return S_OK;
 }
 
@@ -204,8 +251,7 @@ HRESULT TCookieManager::DeleteCookies(LPCWSTR aName, LPCWSTR aUri) {
   if (TextOf(aName).isEmpty() || !url.isValid() || url.host().isEmpty()) return E_INVALIDARG;
   RecordCall(kManagerObject, "DeleteCookies",
              {{QStringLiteral("name"), TextOf(aName)}, {QStringLiteral("uri"), url.toString()}});
-  const std::lock_guard guard(fJar->lock);
-  if (fJar->store.Delete(url, TextOf(aName)) > 0) JarChanged(*fJar);
+  (void)fJar->Delete(url, TextOf(aName));
   return S_OK;
 }
 
@@ -216,18 +262,15 @@ HRESULT TCookieManager::DeleteCookiesWithDomainAndPath(LPCWSTR aName, LPCWSTR aD
   if (name.isEmpty() || domain.isEmpty()) return E_INVALIDARG;
   RecordCall(kManagerObject, "DeleteCookiesWithDomainAndPath",
              {{QStringLiteral("name"), name}, {QStringLiteral("domain"), domain}, {QStringLiteral("path"), path}});
-  const std::lock_guard guard(fJar->lock);
-  for (const engine::TCookieData& cookie : fJar->store.All())
+  for (const engine::TCookieData& cookie : fJar->All())
     if (cookie.Name == name && cookie.Domain == domain && (path.isEmpty() || cookie.Path == path))
-      (void)fJar->store.Remove(cookie);
-  JarChanged(*fJar);
+      (void)fJar->Remove(cookie);
   return S_OK;
 }
 
 HRESULT TCookieManager::DeleteAllCookies() {
   RecordCall(kManagerObject, "DeleteAllCookies");
-  const std::lock_guard guard(fJar->lock);
-  if (fJar->store.Delete(QUrl(), QString()) > 0) JarChanged(*fJar);
+  (void)fJar->Delete(QUrl(), QString());
   return S_OK;
 }
 

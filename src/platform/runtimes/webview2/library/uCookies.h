@@ -6,26 +6,51 @@
 #include "platform/runtimes/engine/uCookieStore.h"
 #include "platform/runtimes/webview2/api/uWebView2Cookies.h"
 #include "platform/runtimes/webview2/library/uDelivery.h"
+#include "platform/runtimes/webview2/library/uEngineCookies.h"
 #include "platform/runtimes/webview2/library/uRuntimeHost.h"
 
+#include <QDateTime>
 #include <QList>
+#include <QUrl>
 #include <memory>
 #include <mutex>
 
 namespace webview2::runtime {
 
-struct TCookieJar {
-  std::mutex lock;  // guards store
-  engine::TCookieStore store;
-  // Where the persistent cookies are kept; empty: in memory only (a private profile's).
-  QString file;
-};
-
+// The cookies of one profile, which its browsers share: the jar's own, or, once a
+// page of the engine shows, the engine's store of that profile.
 // Stores a cookie as a cookie manager takes it (a domain without its leading dot is
-// the host's alone); false when the store refuses it. The caller holds the jar's lock.
+// the host's alone); false when the store refuses it.
 [[nodiscard]] bool StoreCookie(engine::TCookieStore& aStore, engine::TCookieData aCookie, const QDateTime& aNow);
-// The jar changed: its persistent cookies go to its file. The caller holds its lock.
-void JarChanged(TCookieJar& aJar);
+
+class TCookieJar {
+ public:
+  TCookieJar() = default;  // in memory only: a private profile's
+  // Persistent cookies are kept in aFile, which held aCookies.
+  TCookieJar(QString aFile, engine::TCookieStore aCookies) : fStore(std::move(aCookies)), fFile(std::move(aFile)) {}
+
+  // From now on the jar is the engine's store: what the jar held goes there, and its
+  // own file is left as it is (the engine keeps its cookies itself). Once only.
+  void Follow(std::shared_ptr<IEngineCookies> aEngine);
+  [[nodiscard]] bool Follows() const;
+
+  [[nodiscard]] QList<engine::TCookieData> All() const;
+  [[nodiscard]] QList<engine::TCookieData> SentTo(const QUrl& aUrl, bool aIncludeHttpOnly) const;
+  // Stores a cookie as a cookie manager takes it (a domain without its leading dot is
+  // the host's alone); false when the store refuses it.
+  [[nodiscard]] bool Store(engine::TCookieData aCookie, const QDateTime& aNow = QDateTime::currentDateTimeUtc());
+  int Delete(const QUrl& aUrl, const QString& aName);
+  bool Remove(const engine::TCookieData& aCookie);
+
+ private:
+  // The jar's own store changed: its persistent cookies go to its file. Under fLock.
+  void Changed();
+
+  mutable std::mutex fLock;  // guards fStore and fEngine; taken before the engine's own
+  engine::TCookieStore fStore;
+  std::shared_ptr<IEngineCookies> fEngine;
+  const QString fFile;
+};
 
 class TCookie final : public com::TComObject<TCookie, ICoreWebView2Cookie> {
  public:

@@ -54,8 +54,7 @@ void ClearOrigin(const QJsonObject& aParameters, TCookieJar& aCookies) {
   const bool cookies = types.contains(QLatin1String("cookies")) || types.contains(QLatin1String("all"));
   const QUrl origin(aParameters.value(QLatin1String("origin")).toString(), QUrl::StrictMode);
   if (!cookies || !origin.isValid() || origin.host().isEmpty()) return;
-  const std::lock_guard guard(aCookies.lock);
-  if (aCookies.store.Delete(origin, QString()) > 0) JarChanged(aCookies);
+  (void)aCookies.Delete(origin, QString());
 }
 
 [[nodiscard]] QString ObjectText(const QJsonObject& aObject) {

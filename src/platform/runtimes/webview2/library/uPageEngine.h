@@ -9,6 +9,7 @@
 #include "platform/runtimes/webview2/api/uWebView2Types.h"
 #include "platform/runtimes/webview2/library/uContextMenu.h"
 #include "platform/runtimes/webview2/library/uPrintSettings.h"
+#include "platform/runtimes/webview2/library/uEngineCookies.h"
 
 #include <QImage>
 #include <QString>
@@ -202,6 +203,8 @@ class IPageEngine {
   virtual void SaveMhtml(std::function<void(const QByteArray& aMhtml)> aDone) = 0;
   // Writes the page as PDF at aPath (whole or not at all); aDone hears whether it was.
   virtual void PrintToPdf(const QString& aPath, const TPrintValues& aLayout, std::function<void(bool aWritten)> aDone) = 0;
+  // The cookie store of the profile the page lives on, followed from now on.
+  [[nodiscard]] virtual std::shared_ptr<IEngineCookies> Cookies() = 0;
 };
 
 // The page engine of this copy of the library: null in the tests' copy, whose pages are

@@ -46,31 +46,31 @@ constexpr qint64 kMaxCookieFileBytes = 8 * 1024 * 1024;
   return cookie;
 }
 
-void ReadCookieFile(const QString& aPath, TCookieJar& aJar) {
+engine::TCookieStore ReadCookieFile(const QString& aPath) {
+  engine::TCookieStore cookies;
   QFile file(aPath);
-  if (!file.exists()) return;
+  if (!file.exists()) return cookies;
   if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxCookieFileBytes) {
     qCWarning(lcRuntime, "cookies: %s cannot be read or is too large; starting without it", qPrintable(aPath));
-    return;
+    return cookies;
   }
   const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
   if (!document.isObject()) {
     qCWarning(lcRuntime, "cookies: %s is no cookie file; starting without it", qPrintable(aPath));
-    return;
+    return cookies;
   }
   const QDateTime now = QDateTime::currentDateTimeUtc();
   // A cookie the store refuses (expired since, or bad) is left out.
   for (const QJsonValue& entry : document.object().value(QLatin1String("cookies")).toArray())
-    (void)StoreCookie(aJar.store, CookieOf(entry.toObject()), now);
+    (void)StoreCookie(cookies, CookieOf(entry.toObject()), now);
+  return cookies;
 }
 
 }  // namespace
 
 std::shared_ptr<TCookieJar> OpenProfileCookies(const QString& aProfileFolder) {
-  auto jar = std::make_shared<TCookieJar>();
-  jar->file = QDir(aProfileFolder).filePath(QLatin1String(kCookieFile));
-  ReadCookieFile(jar->file, *jar);
-  return jar;
+  const QString file = QDir(aProfileFolder).filePath(QLatin1String(kCookieFile));
+  return std::make_shared<TCookieJar>(file, ReadCookieFile(file));
 }
 
 bool SaveCookieFile(const QString& aPath, const QList<engine::TCookieData>& aCookies, QString& aError) {
@@ -99,13 +99,10 @@ bool SaveCookieFile(const QString& aPath, const QList<engine::TCookieData>& aCoo
 void ClearCookies(TCookieJar& aJar, COREWEBVIEW2_BROWSING_DATA_KINDS aKinds, const QDateTime& aFrom,
                   const QDateTime& aTo) {
   if ((aKinds & (kBrowsingDataCookies | kBrowsingDataAllSite | kBrowsingDataAllProfile)) == 0) return;
-  const std::lock_guard guard(aJar.lock);
-  bool changed = false;
-  for (const engine::TCookieData& cookie : aJar.store.All()) {
+  for (const engine::TCookieData& cookie : aJar.All()) {
     if ((aFrom.isValid() && cookie.Creation < aFrom) || (aTo.isValid() && cookie.Creation > aTo)) continue;
-    changed |= aJar.store.Remove(cookie);
+    (void)aJar.Remove(cookie);
   }
-  if (changed) JarChanged(aJar);
 }
 
 }  // namespace webview2::runtime

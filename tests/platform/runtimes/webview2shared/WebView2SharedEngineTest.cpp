@@ -1,0 +1,131 @@
+// The program's Chromium and WebView2 runtimes in one process share one engine: the
+// Chromium runtime starts first with its proxy (tinyproxy on loopback); the WebView2
+// environments name a proxy of their own. The engine applies one set of switches,
+// once, with the Chromium proxy in it; the WebView2 proxy is logged once as not
+// applied, and a WebView2 page of a host name goes through the Chromium proxy.
+#include "WebView2QtFixture.h"
+
+#include "chromium/wrappers/uCEFLibFunctions.h"
+#include "chromium/wrappers/uCEFLibraryLoader.h"
+#include "platform/runtimes/chromium/capi/cef_capi.h"
+#include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
+#include "platform/runtimes/webview2/WebView2TestObjects.h"
+#include "support/EngineTestPages.h"
+#include "support/LogCapture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace webview2qt {
+namespace {
+
+using webview2test::TEnvironmentCompleted;
+using webview2test::Wide;
+
+constexpr char kNotApplied[] = "the WebView2 proxy switches are not applied";
+
+std::unique_ptr<TLogCapture> GLog;
+std::unique_ptr<TTinyproxyServer> GChromiumProxy;
+
+// The program's side of the Chromium runtime's start: its proxy on the command line.
+struct TChromiumStart {
+  cef_app_t App{};
+
+  TChromiumStart() {
+    App.base.size = sizeof App;
+    App.base.add_ref = [](cef_base_ref_counted_t*) {};
+    App.base.release = [](cef_base_ref_counted_t*) { return 1; };
+    App.base.has_one_ref = [](cef_base_ref_counted_t*) { return 1; };
+    App.base.has_at_least_one_ref = [](cef_base_ref_counted_t*) { return 1; };
+    App.on_before_command_line_processing = [](cef_app_t*, const cef_string_t*, cef_command_line_t* aLine) {
+      Append(aLine, u"disable-gpu", {});
+      Append(aLine, u"proxy-server", u"127.0.0.1:" + QString::number(GChromiumProxy->Port()).toStdU16String());
+      aLine->base.release(&aLine->base);
+    };
+  }
+
+  static void Append(cef_command_line_t* aLine, std::u16string aName, std::u16string aValue) {
+    cef_string_t name{aName.data(), aName.size(), nullptr};
+    cef_string_t value{aValue.data(), aValue.size(), nullptr};
+    if (aValue.empty())
+      aLine->append_switch(aLine, &name);
+    else
+      aLine->append_switch_with_value(aLine, &name, &value);
+  }
+};
+
+TChromiumStart GStart;
+
+class TChromiumFirst final : public testing::Environment {
+ public:
+  void SetUp() override {
+    GLog = std::make_unique<TLogCapture>();
+    // The Chromium proxy hands on to an nginx of its own.
+    ASSERT_TRUE(fFolder.isValid());
+    fUpstream = std::make_unique<TNginxServer>(fFolder.filePath(QStringLiteral("site")));
+    ASSERT_TRUE(fUpstream->Start()) << fUpstream->Error().toStdString();
+    ASSERT_TRUE(WriteEngineTestPages(fUpstream->DocumentRoot(), {"one"}));
+    ASSERT_TRUE(QDir().mkpath(fFolder.filePath(QStringLiteral("proxy"))));
+    GChromiumProxy = std::make_unique<TTinyproxyServer>(fFolder.filePath(QStringLiteral("proxy")));
+    ASSERT_TRUE(GChromiumProxy->Start("proxyuser", "proxypass", fUpstream->HttpPort()))
+        << GChromiumProxy->Error().toStdString();
+    // As the program starts: the Chromium runtime before the application object.
+    const TCefLibraryLoad load = LoadCefRuntimeLibrary(QStringLiteral(QUILL_CEF_LIBRARY));
+    ASSERT_EQ(load.Status, TCefAplicationStatus::asLoaded) << "group " << load.FailedGroup;
+    cef_settings_t settings{};
+    settings.size = sizeof settings;
+    settings.no_sandbox = 1;
+    settings.multi_threaded_message_loop = 1;
+    const cef_main_args_t args{0, nullptr};
+    ASSERT_EQ(GCefExports.cef_initialize(&args, &settings, &GStart.App, nullptr), 1);
+  }
+  void TearDown() override {
+    GCefExports.cef_shutdown();
+    for (TLoopbackServer* server :
+         {static_cast<TLoopbackServer*>(GChromiumProxy.get()), static_cast<TLoopbackServer*>(fUpstream.get())})
+      if (server != nullptr) {
+        EXPECT_TRUE(server->Stop());
+      }
+  }
+
+ private:
+  QTemporaryDir fFolder;
+  std::unique_ptr<TNginxServer> fUpstream;
+};
+
+[[maybe_unused]] testing::Environment* const GEnvironment = testing::AddGlobalTestEnvironment(new TChromiumFirst);
+
+}  // namespace
+
+TEST_F(WebView2QtTest, BothRuntimesShareOneEngineWithTheChromiumProxy) {
+  // A second environment names a WebView2 proxy again.
+  auto options = com::MakeComObject<webview2test::TTestEnvironmentOptions>();
+  options->arguments = QStringLiteral("--proxy-server=127.0.0.1:%1").arg(fWebView2Proxy->Port());
+  com::TComPtr<ICoreWebView2Environment> second;
+  auto made = com::MakeComObject<TEnvironmentCompleted>([&](HRESULT, ICoreWebView2Environment* aMade) {
+    second = com::TComPtr<ICoreWebView2Environment>::Retain(aMade);
+    return com::S_OK;
+  });
+  ASSERT_EQ(CreateEnvironment(fFolder->filePath(QStringLiteral("second")), options.Get(), made.Get()), com::S_OK);
+  ASSERT_TRUE(Until([&] { return static_cast<bool>(second); }));
+
+  // A page shows, so the engine was prepared: once, with the Chromium runtime's switches.
+  const TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  ASSERT_EQ(browser.webView->Navigate(Wide(ProxiedUrl("/one.html"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 1));
+  EXPECT_EQ(qtengine::OfferingRuntimes().first(), "chromium");
+  EXPECT_FALSE(qtengine::PrepareEngine(::geteuid(), false)) << "prepared once";
+  const QStringList applied = QString::fromLocal8Bit(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")).split(u' ');
+  const QStringList proxies = applied.filter(QStringLiteral("--proxy-server="));
+  EXPECT_EQ(proxies, QStringList{QStringLiteral("--proxy-server=127.0.0.1:%1").arg(GChromiumProxy->Port())})
+      << applied.join(' ').toStdString();
+  EXPECT_EQ(GLog->WarningsOf("quill.webview2.runtime", QString::fromLatin1(kNotApplied)).size(), 1)
+      << GLog->Warnings().join('\n').toStdString();
+  // The page's request went to the Chromium proxy, none to the WebView2 one.
+  EXPECT_TRUE(ProxyLog(*GChromiumProxy).contains("GET " + ProxiedUrl("/one.html")))
+      << ProxyLog(*GChromiumProxy).toStdString();
+  EXPECT_FALSE(ProxyLog(*fWebView2Proxy).contains("GET ")) << ProxyLog(*fWebView2Proxy).toStdString();
+}
+
+}  // namespace webview2qt
