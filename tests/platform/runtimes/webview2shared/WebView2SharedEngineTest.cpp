@@ -13,8 +13,11 @@
 #include "support/EngineTestPages.h"
 #include "support/LogCapture.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace webview2qt {
 namespace {
@@ -109,6 +112,13 @@ TEST_F(WebView2QtTest, BothRuntimesShareOneEngineWithTheChromiumProxy) {
   ASSERT_EQ(CreateEnvironment(fFolder->filePath(QStringLiteral("second")), options.Get(), made.Get()), com::S_OK);
   ASSERT_TRUE(Until([&] { return static_cast<bool>(second); }));
 
+  // The Chromium proxy asks for its login, which the runtime asks the user for: the
+  // user cancels it (the request has reached the proxy by then).
+  QTimer cancelLogin;
+  QObject::connect(&cancelLogin, &QTimer::timeout, [] {
+    if (auto* asking = qobject_cast<QDialog*>(QApplication::activeModalWidget())) asking->reject();
+  });
+  cancelLogin.start(50);
   // A page shows, so the engine was prepared: once, with the Chromium runtime's switches.
   const TQtBrowser browser = Browser();
   ASSERT_TRUE(browser.webView);
