@@ -18,7 +18,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from instance_e2e import wait_for  # noqa: E402
 from loopback_site import LoopbackSite  # noqa: E402
-from own_engine_tab_e2e import close, popup_of, text_of  # noqa: E402
+from own_engine_tab_e2e import close, text_of  # noqa: E402
 from program_e2e import (START_TIMEOUT, decline_bookmark_import, profile_environment,  # noqa: E402
                          store_settings, tabbed_window, xdotool)
 from webview2_tab_e2e import shows  # noqa: E402
@@ -43,29 +43,34 @@ AD_BLOCKER_PANEL = 120 - 30 - 15
 ALL_FILES_ROW = 2
 
 
+def geometry(window):
+    shape = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                           capture_output=True, text=True, timeout=10).stdout
+    values = dict(line.split("=", 1) for line in shape.split() if "=" in line)
+    return tuple(int(values.get(name, "0")) for name in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def other_window(program, window, min_width=1):
+    """The program's visible window besides the tabbed one (a menu or a dialog), as
+    (x, y, width, height, id); None while there is none. The tabbed window may show
+    under a second id: a window of its place and size is it."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
+                           capture_output=True, text=True, timeout=10).stdout.split()
+    tabbed = geometry(window)
+    for other in found:
+        shape = geometry(other)
+        if other != window and shape != tabbed and shape[2] > min_width and shape[3] > 1:
+            return shape + (other,)
+    return None
+
+
 def menu_row(program, window, row, what):
     """Clicks that row of the program's open popup menu."""
-    wait_for(lambda: popup_of(program, window), 10, what)
-    x, y, width, _ = popup_of(program, window)
+    wait_for(lambda: other_window(program, window), 10, what)
+    x, y, width, _, _ = other_window(program, window)
     xdotool("mousemove", str(x + width // 3), str(y + FIRST_ROW + row * ROW))
     time.sleep(0.3)
     xdotool("click", "1")
-
-
-def dialog_of(program, window):
-    """The program's visible window wider than a menu besides the tabbed one (the
-    save dialog); None while there is none."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
-                           capture_output=True, text=True, timeout=10).stdout.split()
-    for other in found:
-        if other == window:
-            continue
-        shape = subprocess.run(["xdotool", "getwindowgeometry", "--shell", other],
-                               capture_output=True, text=True, timeout=10).stdout
-        values = dict(line.split("=", 1) for line in shape.split() if "=" in line)
-        if int(values.get("WIDTH", "0")) > DIALOG_WIDTH:
-            return other
-    return None
 
 
 def saves_the_page(program, window, folder, log_path):
@@ -75,13 +80,16 @@ def saves_the_page(program, window, folder, log_path):
     xdotool("mousemove", "--window", window, *map(str, SETTINGS_BUTTON))
     xdotool("click", "1")
     menu_row(program, window, SAVE_AS_ROW, "the bar's settings menu")
-    wait_for(lambda: dialog_of(program, window), 20, "the save dialog")
-    dialog = dialog_of(program, window)
+    wait_for(lambda: other_window(program, window, DIALOG_WIDTH), 20, "the save dialog")
+    dialog = other_window(program, window, DIALOG_WIDTH)[4]
     time.sleep(0.5)
     # The name field has the focus once the dialog has it.
     xdotool("windowfocus", "--sync", dialog)
     xdotool("key", "ctrl+a")
     xdotool("type", "--delay", "20", target)
+    # The dialog takes the typed name in before its Save answers the key; nothing
+    # tells from outside when it has.
+    time.sleep(0.5)
     xdotool("key", "Return")
     saved = os.path.join(folder, target + ".htm")
     try:
@@ -103,10 +111,7 @@ def fresh_requests(site):
 
 
 def ad_blocker_reloads_past_the_cache(program, window, site, log_path):
-    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
-                              capture_output=True, text=True, timeout=10).stdout
-    size = dict(line.split("=", 1) for line in geometry.split() if "=" in line)
-    width, height = int(size["WIDTH"]), int(size["HEIGHT"])
+    width, height = geometry(window)[2:]
     xdotool("mousemove", "--window", window, str(width - AD_BLOCKER_PANEL), str(height - 8))
     xdotool("click", "1")
     menu_row(program, window, ALL_FILES_ROW, "the status bar's ad-blocker menu")
@@ -136,13 +141,15 @@ def main():
         try:
             with open(log_path, "wb") as log:
                 program = subprocess.Popen([executable, site.url("page.html")], env=env, stdout=log, stderr=log)
-            window = tabbed_window()
+            tabbed_window()
             try:
                 wait_for(lambda: site.requests("/page.html"), START_TIMEOUT, "the page's request")
             except SystemExit as failed:
                 raise SystemExit(f"{failed}\n{text_of(log_path)}")
             decline_bookmark_import(wait=5, required=False)
             shows(root, PAGE_COLOUR, "the page on screen", log_path)
+            # The engine's first page remakes the window under a new id.
+            window = tabbed_window()
             saves_the_page(program, window, downloads, log_path)
             ad_blocker_reloads_past_the_cache(program, window, site, log_path)
             code = close(window, program)
