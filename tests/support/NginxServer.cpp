@@ -96,6 +96,8 @@ bool TNginxServer::Start() {
                      "  access_log " + Folder + "/custom.log quillcustom;\n"
                      "  log_format quillcookie '$uri $http_cookie';\n"
                      "  access_log " + Folder + "/cookie.log quillcookie;\n"
+                     "  log_format quillcache '$uri $http_cache_control';\n"
+                     "  access_log " + Folder + "/cache.log quillcache;\n"
                    : QByteArray("  access_log off;\n");
     const QByteArray Sites = Locations(FFolder, aPorts[0]);
     QByteArray Servers = "  server {\n    listen 127.0.0.1:" + QByteArray::number(aPorts[0]) + ";\n" + Sites + "  }\n";
@@ -187,6 +189,10 @@ QStringList TNginxServer::CustomHeaders(const QString& aPath) const {
 
 QStringList TNginxServer::CookieHeaders(const QString& aPath) const {
   return ValuesFor(FFolder + QStringLiteral("/cookie.log"), aPath);
+}
+
+QStringList TNginxServer::CacheControlHeaders(const QString& aPath) const {
+  return ValuesFor(FFolder + QStringLiteral("/cache.log"), aPath);
 }
 
 QList<qint64> TNginxServer::BodyBytesSent(const QString& aPath) const {

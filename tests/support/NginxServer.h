@@ -91,6 +91,9 @@ class TNginxServer : public TLoopbackServer {
   // With the access log: the Cookie header of each request for aPath, in order ("-"
   // for none).
   QStringList CookieHeaders(const QString& aPath) const;
+  // With the access log: the Cache-Control header of each request for aPath, in
+  // order ("-" for none).
+  QStringList CacheControlHeaders(const QString& aPath) const;
 
   bool Start();
   int HttpPort() const { return Ports().value(0); }

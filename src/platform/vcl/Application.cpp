@@ -1,6 +1,7 @@
 #include "platform/vcl/Application.h"
 
 #include <QApplication>
+#include <QToolTip>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
@@ -74,4 +75,14 @@ void TApplication::FormStateChanged() {
   FMinimized = Now;
   const std::function<void()>& Event = Now ? OnMinimize : OnRestore;
   if (Event) Event();
+}
+
+void TApplication::ActivateHint(const TPoint& aCursorPos) {
+  const QPoint At(aCursorPos.X, aCursorPos.Y);
+  for (QWidget* Widget = QApplication::widgetAt(At); Widget != nullptr; Widget = Widget->parentWidget()) {
+    if (Widget->toolTip().isEmpty()) continue;
+    QToolTip::showText(At, Widget->toolTip(), Widget);
+    return;
+  }
+  QToolTip::hideText();
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/win/Types.h"
 #include "platform/win/WinTypes.h"
 
 class QApplication;
@@ -47,6 +48,10 @@ class TApplication {
   // program as a whole went to or came back from the minimised state.
   void FormStateChanged();
   bool Minimized() const { return FMinimized; }
+  // Shows at once, at screen point aCursorPos, the hint of the control there
+  // (the nearest of it and its parents that has one); takes a shown hint away
+  // when none has.
+  void ActivateHint(const TPoint& aCursorPos);
 
  private:
   std::unique_ptr<QApplication> FApp;

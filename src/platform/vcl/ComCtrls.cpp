@@ -387,6 +387,8 @@ void TStatusBar::PaintWindow(gfx::HDC aDC) {
       WritePanel(FPanels[static_cast<std::size_t>(I)].Text, R, FPanels[static_cast<std::size_t>(I)].Alignment);
       if (I + 1 < static_cast<int>(FPanels.size())) Line(aDC, R.Right - 1, 3, R.Right - 1, Height() - 2, clBtnShadow);
     }
+    if (OnDrawPanel)
+      for (int I = 0; I < static_cast<int>(FPanels.size()); ++I) OnDrawPanel(aDC, I, PanelRect(I));
   }
   if (FWindowStyle & win::SBARS_SIZEGRIP) {
     const int Side = std::min(Height(), Width());

@@ -4,6 +4,7 @@
 // of the Windows control, and status bar with panels. They paint their whole
 // area themselves. Main thread only.
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "platform/gfx/Font.h"
@@ -139,6 +140,10 @@ class TStatusBar : public TWinControl {
   // The text shown as a tooltip over client x: with SBARS_TOOLTIPS, the text of
   // a panel that is cut off there; else empty.
   QString TooltipAt(int aX) const;
+
+  // Paints panel aPanel over aRect once the bar has drawn its own look; the
+  // owner's drawing goes over the panel's text.
+  std::function<void(gfx::HDC aDC, int aPanel, const TRect& aRect)> OnDrawPanel;
 
  protected:
   virtual void CreateParams(TCreateParams& aParams);

@@ -306,6 +306,14 @@ TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
 
 TMenuItem::~TMenuItem() = default;
 
+void TMenuItem::SetChecked(bool aValue) {
+  FChecked = aValue;
+  // Group 0 is no group: such items keep each their own check.
+  if (!aValue || !FRadioItem || FGroupIndex == 0 || FParent == nullptr) return;
+  for (const auto& Sibling : FParent->FItems)
+    if (Sibling.get() != this && Sibling->FRadioItem && Sibling->FGroupIndex == FGroupIndex) Sibling->FChecked = false;
+}
+
 TBitmap& TMenuItem::Bitmap() {
   if (!FBitmap) FBitmap = std::make_unique<TBitmap>();
   return *FBitmap;

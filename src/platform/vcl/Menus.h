@@ -74,9 +74,13 @@ class TMenuItem : public TComponent {
   // A caption of a single "-" makes the item a separator line.
   bool IsLine() const { return FCaption == QLatin1String("-"); }
   bool Checked() const { return FChecked; }
-  void SetChecked(bool aValue) { FChecked = aValue; }
+  // Checking a radio item of a group other than 0 unchecks the other radio
+  // items of that group under the same parent.
+  void SetChecked(bool aValue);
   bool RadioItem() const { return FRadioItem; }
   void SetRadioItem(bool aValue) { FRadioItem = aValue; }
+  quint8 GroupIndex() const { return FGroupIndex; }
+  void SetGroupIndex(quint8 aValue) { FGroupIndex = aValue; }
   bool Enabled() const { return FEnabled; }
   void SetEnabled(bool aValue) { FEnabled = aValue; }
   bool Visible() const { return FVisible; }
@@ -130,6 +134,7 @@ class TMenuItem : public TComponent {
   QString FCaption;
   bool FChecked = false;
   bool FRadioItem = false;
+  quint8 FGroupIndex = 0;
   bool FEnabled = true;
   bool FVisible = true;
   bool FDefault = false;

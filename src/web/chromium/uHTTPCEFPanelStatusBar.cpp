@@ -17,18 +17,15 @@
 #include "ui/uDrawText.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 #include "web/chromium/uHTTPCEFStatusBar.h"
+#include "web/common/uStatusBarPainting.h"
 
 namespace {
 
 constexpr int kIconPanelWidth = 30;
 constexpr int kIconPanelsWidth = 150;
 
-// The web panel's indicator pictures.
-constexpr int kIndicatorConnection = 0;
+// The web panel's proxy picture (the other indicators are the shared painter's).
 constexpr int kIndicatorProxy = 1;
-constexpr int kIndicatorAdBlocker = 2;
-constexpr int kIndicatorUserAgent = 3;
-constexpr int kIndicatorPopupBlockAll = 4;
 
 constexpr int kSlotProxy = 855;              // "Proxy"
 constexpr int kSlotConnectionInfo = 1495;    // "Connection information"
@@ -74,40 +71,25 @@ void THTTPCEFPanel::Resize() {
     FStatusBar->Panels().front().Width = GetStatusTextPanelWidth();
 }
 
-bool THTTPCEFPanel::StatusBarThemed() {
-  TDMSettings* Settings = ManagerSettings(DownloadManager());
-  return Settings != nullptr && !Settings->DefaultStyle() && AreStylesEnabled();
-}
+bool THTTPCEFPanel::StatusBarThemed() { return ::StatusBarThemed(*this); }
 
 // --- Drawing ----------------------------------------------------------------------------------------
 
 void THTTPCEFPanel::StatusBarDrawPanel(gfx::HDC aDC, int aPanel, const TRect& aRect) {
   if (!Visible() || HiddenTabPage() || !FVisibleStatusBar || FStatusBar == nullptr) return;
-  if (aPanel == 0) {
-    DrawStatusTextPanel(aDC, aRect);
-    return;
-  }
-  if (StatusBarThemed())
-    TCustomUxTheme::DrawPanelBkg(aRect, aRect, aDC, false);
-  else
-    aDC->FillRect(aRect, gfx::CreateSolidBrush(ColorToRGB(FStatusBar->Color())));
-  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  const bool Themed = StatusBarThemed();
   switch (aPanel) {
-    case 1: DrawBitmapAspectFit(IndicatorBitmap(kIndicatorUserAgent), aDC, aRect, true); break;
+    case 0: DrawStatusTextPanel(aDC, aRect); break;
+    case 1: DrawStatusIndicatorPanel(*this, *FStatusBar, TStatusIndicator::UserAgent, aDC, aRect, Themed); break;
     case 2:
-      if (Settings != nullptr && IndicatorBitmap(kIndicatorProxy) != nullptr)
+      DrawStatusPanelBackground(*FStatusBar, aDC, aRect, Themed);
+      if (TDMSettings* Settings = ManagerSettings(DownloadManager());
+          Settings != nullptr && IndicatorBitmap(kIndicatorProxy) != nullptr)
         DrawSquareStripImage(IndicatorBitmap(kIndicatorProxy), aDC, aRect, true, Settings->CEFWBProxyType() == 0);
       break;
-    case 3:
-      if (Settings != nullptr && IndicatorBitmap(kIndicatorAdBlocker) != nullptr)
-        DrawSquareStripImage(IndicatorBitmap(kIndicatorAdBlocker), aDC, aRect, true,
-                             Settings->AdBlockerType() == TAdBlockerType::Disabled);
-      break;
-    case 4:
-      if (const int Mode = PopUpBlocker(); Mode >= 0 && Mode <= 2)
-        DrawBitmapAspectFit(IndicatorBitmap(kIndicatorPopupBlockAll + Mode), aDC, aRect, true);
-      break;
-    case 5: DrawBitmapAspectFit(IndicatorBitmap(kIndicatorConnection), aDC, aRect, true); break;
+    case 3: DrawStatusIndicatorPanel(*this, *FStatusBar, TStatusIndicator::AdBlocker, aDC, aRect, Themed); break;
+    case 4: DrawStatusIndicatorPanel(*this, *FStatusBar, TStatusIndicator::PopupBlocker, aDC, aRect, Themed); break;
+    case 5: DrawStatusIndicatorPanel(*this, *FStatusBar, TStatusIndicator::Connection, aDC, aRect, Themed); break;
     default: break;
   }
 }

@@ -12,11 +12,8 @@ class THTTPCEFStatusBar final : public TStatusBarEx {
  public:
   using TStatusBarEx::TStatusBarEx;
 
-  // Paints panel aPanel over aRect; without it the panels stay as the bar draws them.
-  std::function<void(gfx::HDC aDC, int aPanel, const TRect& aRect)> OnDrawPanel;
   std::function<void(int aX, int aY)> OnMouseMoveAt;
 
  protected:
-  void PaintWindow(gfx::HDC aDC) override;
   void MouseMove(TShiftState aShift, int aX, int aY) override;
 };

@@ -172,7 +172,8 @@ class THTTPIEPanel : public TWebPanel, public IHTTPIEThreadPanel, public ILegacy
   // --- The status bar's parts
   void StatusBarMouseMove(int aX, int aY);
   void StatusBarMouseUp(int aX, int aY);
-  // Draws part 1 (pop-up blocker) or part 2 (connection) into aRect.
+  // Draws part 1 (pop-up blocker) or part 2 (connection) into aRect; the text
+  // part stays as the bar writes it.
   void StatusBarDrawPanel(gfx::HDC aDC, int aPanel, const TRect& aRect);
 
   // --- IHTTPIEThreadPanel (worker thread)

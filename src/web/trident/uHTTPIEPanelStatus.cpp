@@ -145,9 +145,8 @@ void THTTPIEPanel::StatusBarMouseUp(int aX, int) {
   FStatusBar->Repaint();
 }
 
-void THTTPIEStatusBar::PaintWindow(gfx::HDC aDC) {
-  TStatusBarEx::PaintWindow(aDC);
-  for (int I = 1; I <= 2 && I < static_cast<int>(Panels().size()); ++I) FPanel.StatusBarDrawPanel(aDC, I, PanelRect(I));
+THTTPIEStatusBar::THTTPIEStatusBar(TComponent* AOwner, THTTPIEPanel& aPanel) : TStatusBarEx(AOwner), FPanel(aPanel) {
+  OnDrawPanel = [this](gfx::HDC aDC, int aPanel, const TRect& aRect) { FPanel.StatusBarDrawPanel(aDC, aPanel, aRect); };
 }
 
 void THTTPIEStatusBar::MouseMove(TShiftState aShift, int aX, int aY) {

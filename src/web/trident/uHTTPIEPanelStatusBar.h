@@ -10,10 +10,9 @@ class THTTPIEPanel;
 
 class THTTPIEStatusBar final : public TStatusBarEx {
  public:
-  THTTPIEStatusBar(TComponent* AOwner, THTTPIEPanel& aPanel) : TStatusBarEx(AOwner), FPanel(aPanel) {}
+  THTTPIEStatusBar(TComponent* AOwner, THTTPIEPanel& aPanel);
 
  protected:
-  void PaintWindow(gfx::HDC aDC) override;
   void MouseMove(TShiftState aShift, int aX, int aY) override;
   void MouseUp(TMouseButton aButton, TShiftState aShift, int aX, int aY) override;
 

@@ -314,6 +314,9 @@ class THTTPWV2Panel : public TWebPanel,
   QString StatusBarPanelHint(int aIndex);
   void StatusBarMouseMove(int aX, int aY);
   void StatusBarMouseUp(TMouseButton aButton, int aX, int aY);
+  // Paints panel aPanel over aRect: the status text, then the user agent, ad
+  // blocker, popup blocker and connection indicators.
+  void StatusBarDrawPanel(gfx::HDC aDC, int aPanel, const TRect& aRect);
   // The menus of the user agent, the ad blocker and the popup blocker.
   TPopupMenuEx* DynamicUAMenu() const { return FDynamicUAMenu; }
   TPopupMenuEx* AdBlockerMenu() const { return FAdBlockerMenu; }

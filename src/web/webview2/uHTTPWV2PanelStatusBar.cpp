@@ -1,7 +1,10 @@
-// Where the pointer is over the WebView2 tab's status bar: the panel under it,
-// the hint of an icon panel, and what a left click on one does (its menu above
-// it, or the external-address page for the connection panel).
+// The WebView2 tab's status bar: how its panels are painted, the panel under the
+// pointer, the hint of an icon panel, and what a left click on one does (its menu
+// above it, or the external-address page for the connection panel).
+#include <iterator>
+
 #include "i18n/uTranslations.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 #include "service/manager/uHTTPWV2PanelCalls.h"
 #include "service/manager/uManagerSettings.h"
@@ -10,6 +13,7 @@
 #include "ui/controls/uPopupMenuEx.h"
 #include "ui/pages/uPageTabBody.h"
 #include "web/common/uStatusBarMenus.h"
+#include "web/common/uStatusBarPainting.h"
 #include "web/webview2/uHTTPWV2Panel.h"
 #include "web/webview2/uHTTPWV2PanelLog.h"
 #include "web/webview2/uHTTPWV2StatusBar.h"
@@ -24,6 +28,10 @@ constexpr int kSlotPopupModes = 1576;       // 1576 block all, 1577 allow all, 1
 constexpr int kSlotConnectionInfo = 1495;   // "Connection information"
 
 }  // namespace
+
+THTTPWV2StatusBar::THTTPWV2StatusBar(TComponent* AOwner, THTTPWV2Panel& aPanel) : TStatusBarEx(AOwner), FPanel(aPanel) {
+  OnDrawPanel = [this](gfx::HDC aDC, int aPanel, const TRect& aRect) { FPanel.StatusBarDrawPanel(aDC, aPanel, aRect); };
+}
 
 void THTTPWV2StatusBar::MouseMove(TShiftState aShift, int aX, int aY) {
   TStatusBarEx::MouseMove(aShift, aX, aY);
@@ -42,6 +50,17 @@ int THTTPWV2Panel::GetStatusBarPanelAt(int aX) const {
 
 int THTTPWV2Panel::GetStatusBarPanelLeft(int aIndex) const {
   return FStatusBar != nullptr ? StatusBarPanelLeft(*FStatusBar, aIndex) : 0;
+}
+
+void THTTPWV2Panel::StatusBarDrawPanel(gfx::HDC aDC, int aPanel, const TRect& aRect) {
+  if (!Visible() || HiddenTabPage() || !FVisibleStatusBar || FStatusBar == nullptr) return;
+  const bool Themed = StatusBarThemed(*this);
+  constexpr TStatusIndicator kIndicators[] = {TStatusIndicator::UserAgent, TStatusIndicator::AdBlocker,
+                                              TStatusIndicator::PopupBlocker, TStatusIndicator::Connection};
+  if (aPanel == 0)
+    DrawStatusTextPanel(*FStatusBar, aDC, aRect, StatusBarText(), Themed);
+  else if (aPanel <= static_cast<int>(std::size(kIndicators)))
+    DrawStatusIndicatorPanel(*this, *FStatusBar, kIndicators[aPanel - 1], aDC, aRect, Themed);
 }
 
 QString THTTPWV2Panel::StatusBarPanelHint(int aIndex) {
@@ -70,7 +89,7 @@ QString THTTPWV2Panel::StatusBarPanelHint(int aIndex) {
   }
 }
 
-void THTTPWV2Panel::StatusBarMouseMove(int aX, int) {
+void THTTPWV2Panel::StatusBarMouseMove(int aX, int aY) {
   const int Index = GetStatusBarPanelAt(aX);
   if (Index < 0) return;
   if (Index == 0) {
@@ -82,6 +101,8 @@ void THTTPWV2Panel::StatusBarMouseMove(int aX, int) {
   FStatusBar->SetHint(StatusBarPanelHint(Index));
   ::SetScreenCursor(crHandPoint);
   FStatusBar->SetShowHint(true);
+  // The setting shows as the pointer arrives, not after the usual wait.
+  if (TApplication* App = Application()) App->ActivateHint(FStatusBar->ClientToScreen(TPoint{aX, aY}));
 }
 
 void THTTPWV2Panel::StatusBarMouseUp(TMouseButton aButton, int aX, int) {

@@ -51,6 +51,8 @@ constexpr TMenuRow kMenuRows[] = {
     {TStatusMenu::PopupBlocker, 1578, 2, true, TMenuAction::PopupBlockerMode},
 };
 
+// The one group of each menu's radio items: checking one unchecks the others.
+constexpr quint8 kRadioGroup = 1;
 // The settings dialog's Ad Blocker tab.
 constexpr int kConfigAdBlockerTab = 4;
 // The program-wide agent's index that keeps the runtime's own agent.
@@ -93,6 +95,7 @@ void THTTPWV2Panel::CreateStatusMenus() {
     Item->SetCaption(CaptionOf(Row));
     Item->SetTag(Row.Tag);
     Item->SetRadioItem(Row.Radio);
+    if (Row.Radio) Item->SetGroupIndex(kRadioGroup);
     Item->OnClick = StatusMenuAction(static_cast<int>(Row.Action));
   }
   FDynamicUAMenu->OnPopup = [this](TObject*) { DynamicUAMenuPopup(); };

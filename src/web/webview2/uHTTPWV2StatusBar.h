@@ -1,6 +1,6 @@
 #pragma once
-// The WebView2 tab's status bar: a text panel and four icon panels whose pointer
-// moves and clicks go to the tab's panel.
+// The WebView2 tab's status bar: a text panel and four icon panels that the
+// tab's panel paints, and whose pointer moves and clicks go to it.
 //
 // Main thread only.
 #include "ui/controls/uStatusBarEx.h"
@@ -9,7 +9,7 @@ class THTTPWV2Panel;
 
 class THTTPWV2StatusBar final : public TStatusBarEx {
  public:
-  THTTPWV2StatusBar(TComponent* AOwner, THTTPWV2Panel& aPanel) : TStatusBarEx(AOwner), FPanel(aPanel) {}
+  THTTPWV2StatusBar(TComponent* AOwner, THTTPWV2Panel& aPanel);
 
  protected:
   void MouseMove(TShiftState aShift, int aX, int aY) override;

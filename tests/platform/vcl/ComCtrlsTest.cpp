@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QWidget>
 #include <vector>
 
+#include "platform/gfx/DeviceContext.h"
+#include "platform/gfx/GdiObjects.h"
 #include "platform/vcl/VclTestSupport.h"
 
 namespace {
@@ -199,4 +203,42 @@ TEST(ComCtrls, StatusBarPanelsSplitTheWidthAndTheLastStretches) {
   EXPECT_EQ(Bar->PanelRect(0), (TRect{0, 0, 300, 20}));
   EXPECT_EQ(Bar->PanelRect(1), TRect{});
   EXPECT_EQ(Bar->Align(), alBottom);
+}
+
+TEST(ComCtrls, TheOwnerPaintsEachStatusPanelOverTheBarsOwnLook) {
+  EnsureApplication();
+  auto Bar = TComponent::Create<TStatusBar>();
+  Bar->SetBounds(0, 0, 200, 20);
+  Bar->AddPanel(QStringLiteral("text"), 120);
+  Bar->AddPanel(QString(), 40);
+  Bar->AddPanel(QString(), 40);
+  std::vector<std::pair<int, TRect>> Painted;
+  Bar->OnDrawPanel = [&](gfx::HDC aDC, int aPanel, const TRect& aRect) {
+    Painted.emplace_back(aPanel, aRect);
+    if (aPanel == 1) aDC->FillRect(aRect, gfx::CreateSolidBrush(gfx::RGB(255, 0, 0)));
+  };
+  const QImage Picture = Bar->Widget()->grab().toImage();
+  ASSERT_EQ(Painted.size(), 3u);
+  for (int I = 0; I < 3; ++I) {
+    EXPECT_EQ(Painted[I].first, I);
+    EXPECT_EQ(Painted[I].second, Bar->PanelRect(I));
+  }
+  EXPECT_EQ(Picture.pixelColor(140, 10), QColor(255, 0, 0));
+  EXPECT_NE(Picture.pixelColor(180, 10), QColor(255, 0, 0));
+}
+
+TEST(ComCtrls, AnActivatedHintShowsAtOnceAndNoneTakesItAway) {
+  TApplication& App = EnsureApplication();
+  auto Bar = TComponent::Create<TStatusBar>();
+  Bar->SetBounds(10, 10, 200, 20);
+  Bar->Widget()->show();
+  ASSERT_TRUE(RunQtUntil([&] { return Bar->Widget()->isVisible(); }, 2000));
+  Bar->SetHint(QStringLiteral("Popup blocker : Allow all popup windows"));
+  Bar->SetShowHint(true);
+  App.ActivateHint(Bar->ClientToScreen(TPoint{50, 5}));
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("Popup blocker : Allow all popup windows"));
+  Bar->SetShowHint(false);
+  App.ActivateHint(Bar->ClientToScreen(TPoint{50, 5}));
+  EXPECT_TRUE(RunQtUntil([] { return !QToolTip::isVisible(); }, 5000)) << "the tip fades out";
 }

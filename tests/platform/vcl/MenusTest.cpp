@@ -82,6 +82,38 @@ TEST_F(Menus, ItemsFormATreeUnderTheirMenu) {
   EXPECT_EQ(File->Remove(Open), nullptr) << "not a sub-item of File any more";
 }
 
+TEST_F(Menus, ARadioGroupKeepsOneItemCheckedAndGroupZeroIsNoGroup) {
+  auto Menu = TComponent::Create<TPopupMenu>();
+  std::vector<TFixedItem*> Items;
+  // Two of group 1, one of group 2, two radio items of group 0 and a plain item of group 1.
+  const std::pair<quint8, bool> Kinds[] = {{1, true}, {1, true}, {2, true}, {0, true}, {0, true}, {1, false}};
+  for (const auto& [Group, Radio] : Kinds) {
+    TFixedItem* Item = AddFixed(Menu->Items(), QStringLiteral("item"));
+    Item->SetGroupIndex(Group);
+    Item->SetRadioItem(Radio);
+    Item->SetChecked(true);
+    Items.push_back(Item);
+  }
+  const auto Checks = [&] {
+    QString Marks;
+    for (const TFixedItem* Item : Items) Marks += Item->Checked() ? u'x' : u'-';
+    return Marks;
+  };
+  EXPECT_EQ(Checks(), QStringLiteral("-xxxxx")) << "the second of group 1 took the first's check";
+  Items[0]->SetChecked(true);
+  EXPECT_EQ(Checks(), QStringLiteral("x-xxxx"));
+  Items[0]->SetChecked(false);
+  EXPECT_EQ(Checks(), QStringLiteral("--xxxx")) << "unchecking checks no other";
+  // Under another parent the same group is another group.
+  TFixedItem* Sub = AddFixed(*Items[5], QStringLiteral("sub"));
+  Sub->SetGroupIndex(1);
+  Sub->SetRadioItem(true);
+  Items[1]->SetChecked(true);
+  Sub->SetChecked(true);
+  EXPECT_TRUE(Items[1]->Checked());
+  EXPECT_TRUE(Sub->Checked());
+}
+
 TEST_F(Menus, PopupRaisesOnPopupThenTracksWithItsFlags) {
   std::vector<std::string> Order;
   win::UINT Flags = 0;

@@ -4,6 +4,7 @@
 // agent.
 #include <gtest/gtest.h>
 
+#include <QToolTip>
 #include <functional>
 
 #include "foundation/uUserAgents.h"
@@ -136,6 +137,11 @@ TEST_F(HTTPWV2PanelStatusBar, HintsTellEachSettingAndTheTextPanelClearsThem) {
     Tab.StatusBarMouseMove(Middle(Tab, Case.Panel), 5);
     EXPECT_EQ(Tab.StatusBar()->Hint(), Case.Hint);
     EXPECT_TRUE(Tab.StatusBar()->ShowHint());
+    // Shown at once where the pointer is.
+    if (!Case.Hint.isEmpty()) {
+      EXPECT_TRUE(QToolTip::isVisible());
+      EXPECT_EQ(QToolTip::text(), Case.Hint);
+    }
   }
   Tab.StatusBarMouseMove(Middle(Tab, 0), 5);
   EXPECT_TRUE(Tab.StatusBar()->Hint().isEmpty());
@@ -168,6 +174,11 @@ TEST_F(HTTPWV2PanelStatusBar, LeftClicksOpenTheMenusAboveTheirPanelsAndTheConnec
 
 TEST_F(HTTPWV2PanelStatusBar, OpenedMenusCheckTheSettingsAsTheyStand) {
   TRecordingWV2Panel& Tab = Recording();
+  for (TPopupMenuEx* Menu : {Tab.DynamicUAMenu(), Tab.AdBlockerMenu(), Tab.PopupBlockerMenu()})
+    for (int I = 0; I < Menu->Items().Count(); ++I)
+      if (Menu->Items().Items(I)->RadioItem()) {
+        EXPECT_EQ(Menu->Items().Items(I)->GroupIndex(), 1) << I;
+      }
   const std::pair<TAdBlockerType, int> AdBlock[] = {
       {TAdBlockerType::Media, 1}, {TAdBlockerType::All, 2}, {TAdBlockerType::Disabled, 0}};
   for (const auto& [Type, Tag] : AdBlock) {

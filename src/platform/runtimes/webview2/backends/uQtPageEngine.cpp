@@ -386,6 +386,9 @@ void TQtPageEngine::LoadHtml(const QString& aHtml) {
 void TQtPageEngine::Reload() {
   if (QWebEngineView* view = View()) view->reload();
 }
+void TQtPageEngine::ReloadIgnoringCache() {
+  if (QWebEngineView* view = View()) view->page()->triggerAction(QWebEnginePage::ReloadAndBypassCache);
+}
 void TQtPageEngine::Stop() {
   if (QWebEngineView* view = View()) view->stop();
 }

@@ -41,6 +41,7 @@ class TQtPageEngine final : public IPageEngine {
   void Load(const QString& aUri) override;
   void LoadHtml(const QString& aHtml) override;
   void Reload() override;
+  void ReloadIgnoringCache() override;
   void Stop() override;
   void GoBack() override;
   void GoForward() override;

@@ -417,6 +417,11 @@ HRESULT TCoreWebView::ExecuteScript(LPCWSTR aJavaScript, ICoreWebView2ExecuteScr
     const QString script = TextOf(aJavaScript);
     return Later([this, script, handler] {
       if (!fEngine) return;
+      if (IsReloadPastTheCache(script)) {
+        fEngine->ReloadIgnoringCache();
+        if (!fClosed && handler) (void)CallHandler(*handler, S_OK, Wide(QStringLiteral("null")));
+        return;
+      }
       fEngine->RunScript(script, [this, handler](const QString& aJson) {
         if (!fClosed && handler) (void)CallHandler(*handler, S_OK, Wide(aJson));
       });

@@ -159,6 +159,8 @@ class IPageEngine {
   virtual void Load(const QString& aUri) = 0;
   virtual void LoadHtml(const QString& aHtml) = 0;
   virtual void Reload() = 0;
+  // Loads the page again from the server, its cached copies unused.
+  virtual void ReloadIgnoringCache() = 0;
   virtual void Stop() = 0;
   virtual void GoBack() = 0;
   virtual void GoForward() = 0;

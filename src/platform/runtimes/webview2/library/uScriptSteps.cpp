@@ -41,10 +41,12 @@ TPageContent ContentOf(const QString& aUrl, const QString& aTitle) {
   return page;
 }
 
+bool IsReloadPastTheCache(const QString& aScript) { return aScript.trimmed() == QLatin1String("location.reload(true);"); }
+
 TScriptResult RunScript(const TBrowserAnswers& aAnswers, const QString& aScript, const TPageContent& aPage) {
   TScriptResult result;
   const QString script = aScript.trimmed();
-  result.reload = script == QLatin1String("location.reload(true);");
+  result.reload = IsReloadPastTheCache(script);
   if (const auto canned = aAnswers.Script(aScript)) {
     result.error = canned->error;
     result.json = JsonText(canned->value);

@@ -24,6 +24,11 @@ struct TScriptResult {
   bool reload = false;  // the script reloads the page
 };
 
+// The binding's reload past the cache. An engine ignores the argument of
+// location.reload (a revalidating reload), so the page is loaded again from the
+// server in its place.
+[[nodiscard]] bool IsReloadPastTheCache(const QString& aScript);
+
 [[nodiscard]] TScriptResult RunScript(const TBrowserAnswers& aAnswers, const QString& aScript,
                                       const TPageContent& aPage);
 
