@@ -13,8 +13,9 @@ namespace engine {
 
 // Any thread: runs aCall on aReceiver's thread as a queued invokeMethod would: once,
 // after the events posted to that thread before it and before those posted after it.
-// A call still waiting when aReceiver is destroyed is destroyed there unrun. aReceiver
-// stays on its thread from its first queued call on.
+// A call still waiting when aReceiver is destroyed is destroyed there unrun; so is one
+// still waiting when the thread ends, and one for an object of an ended thread (at
+// once). aReceiver stays on its thread while calls wait for it.
 void QueueCall(QObject& aReceiver, std::function<void()> aCall);
 
 }  // namespace engine

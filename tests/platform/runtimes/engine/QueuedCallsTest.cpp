@@ -1,7 +1,7 @@
 // Calls handed from threads of ours to a Qt object's thread: each runs there once, in
 // the order of posting and in its place among the thread's other posted events; calls
 // still waiting when the receiver goes are destroyed unrun, also when a call of the
-// receiver destroys it. Under the thread sanitizer these run with no report.
+// receiver destroys it, and calls to an object of an ended thread are never run. Under the thread sanitizer these run with no report.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -22,6 +22,16 @@ namespace {
 // Only for a call that never comes: the tests end on the calls themselves.
 constexpr int CGiveUpMs = 30000;
 
+// Looks at every object that gets an event, as the program's input hooks do: the
+// objects that carry the calls to the main thread must be seen made there first.
+class TLookingFilter final : public QObject {
+ public:
+  bool eventFilter(QObject* aWatched, QEvent*) override {
+    (void)aWatched->isWindowType();
+    return false;
+  }
+};
+
 class QueuedCalls : public testing::Test {
  protected:
   int FArgc = 0;
@@ -30,6 +40,8 @@ class QueuedCalls : public testing::Test {
 
 TEST_F(QueuedCalls, CallsFromAThreadOfOursRunOnTheReceiversThreadOnceInOrder) {
   constexpr int CCalls = 200;
+  TLookingFilter filter;
+  FApp.installEventFilter(&filter);
   QObject receiver;
   QEventLoop loop;
   QTimer::singleShot(CGiveUpMs, &loop, &QEventLoop::quit);
@@ -110,7 +122,8 @@ TEST_P(QueuedCallsDropped, CallsStillWaitingWhenTheReceiverGoesAreDestroyedUnrun
     for (int i = 0; i < 3; ++i) engine::QueueCall(*receiver, [&ran, held] { ++ran; });
   });
   poster.join();
-  EXPECT_EQ(held.use_count(), 4);
+  // Calls to an object of an ended thread are dropped at once.
+  EXPECT_EQ(held.use_count(), GetParam() == TGone::AfterItsThreadEnded ? 1 : 4);
   if (GetParam() != TGone::InItsOwnCall) receiver.reset();
   QCoreApplication::sendPostedEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -125,6 +138,14 @@ TEST_P(QueuedCallsDropped, CallsStillWaitingWhenTheReceiverGoesAreDestroyedUnrun
 }
 
 INSTANTIATE_TEST_SUITE_P(Gone, QueuedCallsDropped,
-                         testing::Values(TGone::BeforeTheLoopRuns, TGone::InItsOwnCall, TGone::AfterItsThreadEnded));
+                         testing::Values(TGone::BeforeTheLoopRuns, TGone::InItsOwnCall, TGone::AfterItsThreadEnded),
+                         [](const testing::TestParamInfo<TGone>& aInfo) {
+                           switch (aInfo.param) {
+                             case TGone::BeforeTheLoopRuns: return "BeforeTheLoopRuns";
+                             case TGone::InItsOwnCall: return "InItsOwnCall";
+                             case TGone::AfterItsThreadEnded: return "AfterItsThreadEnded";
+                           }
+                           return "";
+                         });
 
 }  // namespace
