@@ -162,10 +162,15 @@ void MakeWaker(QThread& aThread) {
   made = std::make_unique<TWaker>(&aThread);
   // Outside the lock: Qt tells the waker of its move at once.
   made->moveToThread(&aThread);
+  // A record left by a thread object that went (another now has its address) goes
+  // after the lock, with its waker and calls.
+  TThreadCalls stale;
+  std::unique_ptr<TWaker> staleWaker;
   const std::lock_guard lock(registry.Lock);
   if (registry.Live(&aThread) != nullptr) return;
   TThreadCalls& calls = registry.ByThread[&aThread];
-  calls = TThreadCalls{};
+  stale = std::exchange(calls, TThreadCalls{});
+  staleWaker.reset(stale.Waker);
   calls.Thread = &aThread;
   calls.Waker = made.release();  // freed as the thread ends
   // Without a context object the connection is direct: it runs on the thread as it ends.
