@@ -208,9 +208,10 @@ class TMainWorkReceiver final : public QObject {
   }
 };
 
-// Made once (on the Qt main thread by the hooks' constructor: a receiver made on
-// another thread would be seen by the main thread's event filters before our lock
-// hands anything over), and kept to the end of the process as the application is.
+// Made once (on the Qt main thread as the application object is made, or by the hooks'
+// constructor when it comes later: a receiver made on another thread would be seen by
+// the main thread's event filters before our lock hands anything over), and kept to the
+// end of the process as the application is.
 QObject* MainWorkReceiver(QCoreApplication& aApp) {
   static QObject* const receiver = [&aApp] {
     auto made = std::make_unique<TMainWorkReceiver>();
@@ -219,6 +220,9 @@ QObject* MainWorkReceiver(QCoreApplication& aApp) {
   }();
   return receiver;
 }
+
+void MakeMainWorkReceiver() { (void)MainWorkReceiver(*QCoreApplication::instance()); }
+Q_COREAPP_STARTUP_FUNCTION(MakeMainWorkReceiver)
 
 // Runs aWork on the Qt main thread and waits for it; false when it did not run there
 // in time (it then never runs) or no Qt application with widgets runs.

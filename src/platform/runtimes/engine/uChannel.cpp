@@ -30,8 +30,10 @@ void TChannel::Stop() {
 }
 
 bool TChannel::Start() {
+  const std::lock_guard started(FStartLock);
   try {
     FReader = std::thread([this, alive = FAlive] {
+      { const std::lock_guard stored(FStartLock); }
       try {
         Read(*alive);
       } catch (const std::exception& e) {

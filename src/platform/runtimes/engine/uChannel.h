@@ -50,6 +50,9 @@ class TChannel {
   std::mutex FSendLock;  // guards writing to FSocket, so frames never interleave
   // Shared with the reader, which outlives a channel let go on its own thread.
   const std::shared_ptr<std::atomic<bool>> FAlive = std::make_shared<std::atomic<bool>>(true);
+  // Held while Start stores FReader; the reader takes it first, since its frame handler
+  // may let the channel go, whose destructor reads FReader on the reader's thread.
+  std::mutex FStartLock;
   std::thread FReader;
 };
 

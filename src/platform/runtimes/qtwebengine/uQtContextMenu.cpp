@@ -8,6 +8,7 @@
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineView>
 
+#include "platform/runtimes/engine/uQueuedCalls.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
 #include "platform/runtimes/qtwebengine/uQtContextMenuModel.h"
 #include "platform/runtimes/qtwebengine/uQtKeptAnswers.h"
@@ -45,12 +46,9 @@ void EndMenu(TSignalRelay& aRelay, int aBrowser, QWebEngineView& aView, const QJ
                        {{"params", aParams}, {"command_id", command}, {"event_flags", aRun.Flags}},
                        [view, command, aParams](const engine::TStepRecord& aRecord) {
                          if (aRecord.Delivered && aRecord.Answer.toInt() != 0) return;
-                         QMetaObject::invokeMethod(
-                             QCoreApplication::instance(),
-                             [view, command, aParams] {
-                               if (view) RunBuiltIn(*view->page(), command, aParams);
-                             },
-                             Qt::QueuedConnection);
+                         engine::QueueCall(*QCoreApplication::instance(), [view, command, aParams] {
+                           if (view) RunBuiltIn(*view->page(), command, aParams);
+                         });
                        });
   }
   (void)aRelay.Raise(aBrowser, TStepThread::UI, QStringLiteral("context_menu"),
@@ -169,12 +167,9 @@ void ConnectContextMenu(int aBrowser, const std::shared_ptr<TQtBrowserWindow>& a
           const QJsonArray items = aRecord.Delivered && model.isObject()
                                        ? model.toObject().value(QLatin1String("items")).toArray()
                                        : defaults;
-          QMetaObject::invokeMethod(
-              QCoreApplication::instance(),
-              [&aRelay, &aAnswers, aBrowser, guarded, params, items] {
-                if (guarded) ShowMenu(aRelay, aAnswers, aBrowser, *guarded, params, items);
-              },
-              Qt::QueuedConnection);
+          engine::QueueCall(*QCoreApplication::instance(), [&aRelay, &aAnswers, aBrowser, guarded, params, items] {
+            if (guarded) ShowMenu(aRelay, aAnswers, aBrowser, *guarded, params, items);
+          });
         });
   });
 }

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <optional>
 #include <QNetworkCookie>
+#include <QThread>
 #include <QWebEngineCookieStore>
+
+#include "platform/runtimes/engine/uQueuedCalls.h"
 
 namespace qtengine {
 namespace {
@@ -100,7 +103,11 @@ void TQtCookieMirror::InEngine(std::function<void(QWebEngineCookieStore&)> aWork
     store = FStore;
   }
   if (store.isNull()) return;
-  QMetaObject::invokeMethod(store.data(), [store, work = std::move(aWork)] {
+  if (store->thread() == QThread::currentThread()) {
+    aWork(*store);
+    return;
+  }
+  engine::QueueCall(*store, [store, work = std::move(aWork)] {
     if (store) work(*store);
   });
 }

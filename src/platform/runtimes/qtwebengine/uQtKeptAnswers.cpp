@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QVariant>
 
+#include "platform/runtimes/engine/uQueuedCalls.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
 
 namespace qtengine {
@@ -117,9 +118,8 @@ void AskOwnerLater(TSignalRelay& aRelay, TKeptAnswers& aAnswers, int aBrowser, c
   state->Then = std::move(aThen);
   const auto end = [state] {
     if (state->Ended.exchange(true)) return;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [state] {
-      state->Then(Decoded(*state->Answer, state->Answer->Wait(0)));
-    }, Qt::QueuedConnection);
+    engine::QueueCall(*QCoreApplication::instance(),
+                      [state] { state->Then(Decoded(*state->Answer, state->Answer->Wait(0))); });
   };
   const TKeptAnswers::TOpen open = aAnswers.Open(aBrowser, end);
   state->Answer = open.Answer;

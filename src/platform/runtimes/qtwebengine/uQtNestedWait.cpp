@@ -1,8 +1,9 @@
 #include "platform/runtimes/qtwebengine/uQtNestedWait.h"
 
 #include <QEventLoop>
-#include <QMetaObject>
 #include <QTimer>
+
+#include "platform/runtimes/engine/uQueuedCalls.h"
 
 namespace qtengine {
 
@@ -19,7 +20,7 @@ void TNestedAnswer::Finish(std::optional<QVariant> aValue) {
   FEnd = aValue ? TEnd::Answered : TEnd::Cancelled;
   if (aValue) FValue = *aValue;
   // The loop lives on the main thread: quitting it is queued there.
-  if (FLoop != nullptr) QMetaObject::invokeMethod(FLoop, &QEventLoop::quit, Qt::QueuedConnection);
+  if (FLoop != nullptr) engine::QueueCall(*FLoop, [loop = FLoop] { loop->quit(); });
 }
 
 TNestedAnswer::TEnd TNestedAnswer::Wait(int aTimeoutMs) {

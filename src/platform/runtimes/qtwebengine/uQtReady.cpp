@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtimes/engine/uQueuedCalls.h"
+
 namespace qtengine {
 namespace {
 
@@ -12,9 +14,7 @@ std::mutex GWaitingLock;  // guards GWaiting and GRoutineAdded
 std::vector<std::function<void()>> GWaiting;
 bool GRoutineAdded = false;
 
-void Post(std::function<void()> aWork) {
-  QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(aWork), Qt::QueuedConnection);
-}
+void Post(std::function<void()> aWork) { engine::QueueCall(*QCoreApplication::instance(), std::move(aWork)); }
 
 // Qt calls it as each application object is made (there is one in the program).
 void PostWaiting() {

@@ -13,6 +13,7 @@
 #include <QWebEngineProfile>
 #include <atomic>
 
+#include "platform/runtimes/engine/uQueuedCalls.h"
 #include "platform/runtimes/qtwebengine/uQtCookies.h"
 #include "platform/runtimes/qtwebengine/uQtNestedWait.h"
 #include "platform/runtimes/qtwebengine/uQtRequestContext.h"
@@ -71,10 +72,10 @@ class TContextCookies final : public QNetworkCookieJar {
   bool setCookiesFromUrl(const QList<QNetworkCookie>& aCookies, const QUrl& aUrl) override {
     const bool set = QNetworkCookieJar::setCookiesFromUrl(aCookies, aUrl);
     if (set && QCoreApplication::instance() != nullptr) {
-      QMetaObject::invokeMethod(QCoreApplication::instance(), [store = Store, aCookies, aUrl] {
+      engine::QueueCall(*QCoreApplication::instance(), [store = Store, aCookies, aUrl] {
         if (store.isNull()) return;
         for (const QNetworkCookie& cookie : aCookies) store->setCookie(cookie, aUrl);
-      }, Qt::QueuedConnection);
+      });
     }
     return set;
   }
@@ -121,9 +122,9 @@ class TRun final : public engine::IUrlRequestRun, public std::enable_shared_from
     if (Cancelled.exchange(true)) return;
     const QPointer<TUrlRequestWorker> worker = FWorker;
     if (worker.isNull()) return;
-    QMetaObject::invokeMethod(worker.data(), [worker, self = shared_from_this()] {
+    engine::QueueCall(*worker, [worker, self = shared_from_this()] {
       if (worker) worker->Abort(self);
-    }, Qt::QueuedConnection);
+    });
   }
 
   // The requests' thread only, from here on. The sink is held until the request
@@ -303,7 +304,7 @@ TQtUrlRequests::~TQtUrlRequests() {
   if (!FThread) return;
   // No new login is asked; quitting ends the thread's loops, a login's nested wait
   // among them, even at the process's end when no event reaches the thread any more.
-  QMetaObject::invokeMethod(FWorker.get(), [worker = FWorker.get()] { worker->Stop(); }, Qt::QueuedConnection);
+  engine::QueueCall(*FWorker, [worker = FWorker.get()] { worker->Stop(); });
   FThread->quit();
   FThread->wait();
   // The thread has ended: the worker and its requests go here.
@@ -333,7 +334,7 @@ void TQtUrlRequests::Begin(const std::shared_ptr<engine::IUrlRequestRun>& aRun, 
   TUrlRequestWorker* worker = FWorker.get();
   if (aStore != nullptr) Follow(*aStore, aKnown);
   run->Store = aStore;
-  QMetaObject::invokeMethod(worker, [worker, run] { worker->Begin(run); }, Qt::QueuedConnection);
+  engine::QueueCall(*worker, [worker, run] { worker->Begin(run); });
 }
 
 void TQtUrlRequests::Follow(QWebEngineCookieStore& aStore, const QList<QNetworkCookie>& aKnown) {
@@ -346,12 +347,9 @@ void TQtUrlRequests::Follow(QWebEngineCookieStore& aStore, const QList<QNetworkC
   TUrlRequestWorker* worker = FWorker.get();
   QWebEngineCookieStore* key = &aStore;
   // Queued before any request of the store, so the first one already sends them.
-  QMetaObject::invokeMethod(
-      worker,
-      [worker, key, aKnown] {
-        for (const QNetworkCookie& cookie : aKnown) (void)worker->CookiesOf(key).insertCookie(cookie);
-      },
-      Qt::QueuedConnection);
+  engine::QueueCall(*worker, [worker, key, aKnown] {
+    for (const QNetworkCookie& cookie : aKnown) (void)worker->CookiesOf(key).insertCookie(cookie);
+  });
   QObject::connect(&aStore, &QWebEngineCookieStore::cookieAdded, worker, [worker, key](const QNetworkCookie& aCookie) {
     (void)worker->CookiesOf(key).insertCookie(aCookie);
   });

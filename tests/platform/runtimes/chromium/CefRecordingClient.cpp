@@ -1,6 +1,7 @@
 #include "CefRecordingClient.h"
 
 #include <chrono>
+#include <thread>
 
 #include "CefTestStrings.h"
 
@@ -93,7 +94,17 @@ TRecordingClient::TRecordingClient() {
   };
 }
 
-TRecordingClient::~TRecordingClient() { LetBrowserGo(); }
+TRecordingClient::~TRecordingClient() {
+  LetBrowserGo();
+  // The runtime notes a browser's close before it gives the client back: the client
+  // stays until every reference it handed out has come back (or a while has passed).
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto lent = [this] {
+    return Refs.load() > 1 || LifeSpan.Refs.load() > 1 || Load.Refs.load() > 1 || Display.Refs.load() > 1;
+  };
+  while (lent() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 void TRecordingClient::Note(const QString& aCall) {
   std::function<void(const QString&)> hook;

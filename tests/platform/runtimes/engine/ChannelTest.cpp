@@ -129,12 +129,15 @@ TEST(Channel, AReceiverLettingItsChannelGoInAFrameEndsTheReaderWithoutTouchingIt
   int sockets[2];
   ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets), 0);
   std::atomic<int> frames{0}, closed{0}, farClosed{0};
+  std::atomic<bool> released{false};
   std::unique_ptr<engine::TChannel> near;
   near = std::make_unique<engine::TChannel>(
       sockets[0],
       [&](engine::TFrame) {
         frames.fetch_add(1);
+        std::atomic<bool>& done = released;  // this handler goes with the channel
         near.reset();
+        done.store(true);
       },
       [&] { closed.fetch_add(1); });
   engine::TChannel far(sockets[1], [](engine::TFrame) {}, [&] { farClosed.fetch_add(1); });
@@ -144,7 +147,7 @@ TEST(Channel, AReceiverLettingItsChannelGoInAFrameEndsTheReaderWithoutTouchingIt
       far.SendUnframed(engine::EncodeFrame(1, "a") + engine::EncodeFrame(1, "b") + engine::EncodeFrame(1, "c")));
   ASSERT_TRUE(near->Start());
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (farClosed.load() == 0 && std::chrono::steady_clock::now() < deadline)
+  while ((farClosed.load() == 0 || !released.load()) && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_EQ(farClosed.load(), 1) << "the channel closed its end when it went";
   EXPECT_EQ(frames.load(), 1);

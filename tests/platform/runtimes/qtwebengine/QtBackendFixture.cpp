@@ -81,7 +81,11 @@ void TRecordingRuntime::OnDeliver(const QString& aMember, TStepHandler aHandler)
 
 QList<TDeliveredCall> TRecordingRuntime::Calls() const {
   const std::lock_guard lock(FLock);
-  return FCalls;
+  // A copy of its own, made under the lock: a shared one would be copied by whoever
+  // first changes it, while the runtime's threads append to the list.
+  QList<TDeliveredCall> calls = FCalls;
+  calls.detach();
+  return calls;
 }
 
 QList<TDeliveredCall> TRecordingRuntime::CallsOf(const QString& aMember) const {

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "QtBackendFixture.h"
+#include "platform/runtimes/engine/uQueuedCalls.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST_F(QtBeforeUnloadTest, TheOwnersAnswerDecidesWhetherThePageCloses) {
   // The owner answers from the main thread, later: first stay, then leave.
   QList<int> answers{0, 1};
   FRuntime->HoldQuestions({"jsdialog.on_before_unload_dialog"}, [this, &answers](const TDeliveredCall& aCall) {
-    QMetaObject::invokeMethod(qApp, [this, aCall, &answers] {
+    engine::QueueCall(*qApp, [this, aCall, &answers] {
       QTimer::singleShot(50, qApp, [this, aCall, success = answers.takeFirst()] {
         FBackend->NoteLaterCall(aCall.Index, {{"callback", "callback"}, {"call", "cont"}, {"success", success}});
       });

@@ -10,6 +10,7 @@
 #include <atomic>
 
 #include "QtBackendFixture.h"
+#include "platform/runtimes/engine/uQueuedCalls.h"
 #include "support/TestCertificates.h"
 
 namespace {
@@ -59,7 +60,7 @@ class QtCertificateExceptionTest : public QtBackendTest {
     QtBackendTest::SetUp();
     // Every certificate question is answered with a continue.
     FRuntime->HoldQuestions({"request.on_certificate_error"}, [this](const TDeliveredCall& aCall) {
-      QMetaObject::invokeMethod(qApp, [this, aCall] {
+      engine::QueueCall(*qApp, [this, aCall] {
         QTimer::singleShot(20, qApp, [this, aCall] { FBackend->NoteLaterCall(aCall.Index, {{"call", "cont"}}); });
       });
     });

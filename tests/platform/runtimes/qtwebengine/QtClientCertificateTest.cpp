@@ -12,6 +12,7 @@
 #include <QWebEngineProfile>
 
 #include "QtBackendFixture.h"
+#include "platform/runtimes/engine/uQueuedCalls.h"
 #include "support/TestCertificates.h"
 
 namespace {
@@ -61,7 +62,7 @@ class QtClientCertificateTest : public QtBackendTest {
                             [this](const TDeliveredCall& aCall) {
                               QJsonObject answer{{"callback", "callback"}, {"call", "cont"}};
                               if (aCall.Member.endsWith("client_certificate")) answer = FCertificateAnswer;
-                              QMetaObject::invokeMethod(qApp, [this, aCall, answer] {
+                              engine::QueueCall(*qApp, [this, aCall, answer] {
                                 FBackend->NoteLaterCall(aCall.Index, answer);
                               });
                             });

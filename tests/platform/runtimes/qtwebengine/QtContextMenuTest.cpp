@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "QtBackendFixture.h"
+#include "platform/runtimes/engine/uQueuedCalls.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST_F(QtContextMenuTest, ABuiltInCommandTheOwnerLeavesAloneIsCarriedOutOnThePag
 TEST_F(QtContextMenuTest, AnOwnerThatShowsTheMenuItselfAnswersThroughItsCallback) {
   // The owner takes the menu over and chooses, later, from the main thread.
   FRuntime->HoldQuestions({"context_menu.run_context_menu"}, [this](const TDeliveredCall& aCall) {
-    QMetaObject::invokeMethod(qApp, [this, aCall] {
+    engine::QueueCall(*qApp, [this, aCall] {
       FBackend->NoteLaterCall(aCall.Index,
                               {{"callback", "callback"}, {"call", "cont"}, {"command_id", COpenInNewTab},
                                {"event_flags", 0}});

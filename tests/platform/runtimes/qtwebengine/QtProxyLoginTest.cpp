@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "QtBackendFixture.h"
+#include "platform/runtimes/engine/uQueuedCalls.h"
 #include "QtEngineEnvironment.h"
 
 namespace {
@@ -21,7 +22,7 @@ class QtProxyLoginTest : public QtBackendTest {
 
 TEST_F(QtProxyLoginTest, TheProxysLoginCarriesItsHostAndPortAndTheRightUserLoadsThePageThroughIt) {
   FRuntime->HoldQuestions({"request.get_auth_credentials"}, [this](const TDeliveredCall& aCall) {
-    QMetaObject::invokeMethod(qApp, [this, aCall] {
+    engine::QueueCall(*qApp, [this, aCall] {
       FBackend->NoteLaterCall(aCall.Index, {{"callback", "callback"},
                                             {"call", "cont"},
                                             {"username", "proxyuser"},

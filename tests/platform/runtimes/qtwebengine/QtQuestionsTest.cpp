@@ -14,6 +14,7 @@
 
 #include "QtBackendFixture.h"
 #include "platform/runtimes/engine/uCertificateFixture.h"
+#include "platform/runtimes/engine/uQueuedCalls.h"
 #include "support/TestCertificates.h"
 
 namespace {
@@ -48,7 +49,7 @@ class QtDialogsTest : public QtBackendTest {
   void AnswerLater(const QString& aMember, std::function<QJsonObject(const TDeliveredCall&)> aAnswer, int aMs = 100) {
     FRuntime->HoldQuestions({aMember}, [this, aAnswer, aMs](const TDeliveredCall& aCall) {
       const QJsonObject answer = aAnswer(aCall);
-      QMetaObject::invokeMethod(qApp, [this, aCall, answer, aMs] {
+      engine::QueueCall(*qApp, [this, aCall, answer, aMs] {
         QTimer::singleShot(aMs, qApp, [this, aCall, answer] {
           const auto ids = FBackend->Browsers().Ids();
           if (!ids.isEmpty()) FTitlesAtAnswer.append(FBackend->Browsers().Find(ids.first())->Title);
@@ -109,7 +110,7 @@ TEST_F(QtDialogsTest, AnAlertDuringALoadEndsWithTheLoadOnceAnswered) {
 TEST_F(QtDialogsTest, ABrowserClosedWhileItsDialogIsOpenEndsTheWait) {
   // The owner never answers: it closes the browser instead, from the main thread.
   FRuntime->HoldQuestions({"jsdialog.on_jsdialog"}, [this](const TDeliveredCall&) {
-    QMetaObject::invokeMethod(qApp, [this] {
+    engine::QueueCall(*qApp, [this] {
       QTimer::singleShot(100, qApp, [this] {
         for (const int id : FBackend->Browsers().Ids()) FBackend->BrowserClosed(id);
       });

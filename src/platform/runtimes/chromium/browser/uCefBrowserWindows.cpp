@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -19,6 +18,7 @@
 #include "platform/runtimes/chromium/data/uCefLog.h"
 #include "platform/runtimes/chromium/data/uCefStrings.h"
 #include "platform/runtimes/chromium/library/uWindowResolver.h"
+#include "platform/runtimes/engine/uQueuedCalls.h"
 #include "platform/runtimes/engine/uWaitableEvent.h"
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
 #include "platform/win/RuntimeWindows.h"
@@ -54,59 +54,12 @@ std::unordered_map<int, TBrowserWindows> GWindows;
   return app != nullptr && QThread::currentThread() == app->thread();
 }
 
-std::mutex GMainWorkLock;  // guards GMainWork; taken before Qt's own lock of posted events
-std::deque<std::function<void()>> GMainWork;
-
-// On the Qt main thread: the work posted so far.
-void RunMainWork() {
-  while (true) {
-    std::function<void()> work;
-    {
-      const std::lock_guard lock(GMainWorkLock);
-      if (GMainWork.empty()) return;
-      work = std::move(GMainWork.front());
-      GMainWork.pop_front();
-    }
-    work();
-  }
-}
-
-// Lives on the Qt main thread: any event it gets runs the work queued for it.
-class TMainWorkReceiver : public QObject {
- protected:
-  bool event(QEvent* aEvent) override {
-    RunMainWork();
-    return QObject::event(aEvent);
-  }
-};
-
-// Made once, on the Qt main thread when it asks first (as the program's creation of
-// its browsers does), and kept to the end of the process, as the application is; null
-// without a Qt application.
-QObject* MainWorkReceiver() {
-  QCoreApplication* app = QCoreApplication::instance();
-  if (app == nullptr) return nullptr;
-  static QObject* const receiver = [app] {
-    auto made = std::make_unique<TMainWorkReceiver>();
-    made->moveToThread(app->thread());
-    return made.release();
-  }();
-  return receiver;
-}
-
-// Queues aWork for the Qt main thread; false when no Qt application runs. The work
-// goes through a queue of ours and the Qt event only wakes the main thread, so that
-// what a task holds is handed over under our lock, never inside Qt's event.
+// Queues aWork for the Qt main thread; false when no Qt application runs. What a task
+// holds is handed over under a lock of ours, never inside Qt's event.
 [[nodiscard]] bool PostToQtMainThread(std::function<void()> aWork) {
-  QObject* receiver = MainWorkReceiver();
-  if (receiver == nullptr) return false;
-  {
-    // The wake-up is made and posted under the lock the main thread takes before Qt
-    // frees it, so that its making is seen to come first.
-    const std::lock_guard lock(GMainWorkLock);
-    GMainWork.push_back(std::move(aWork));
-    QCoreApplication::postEvent(receiver, std::make_unique<QEvent>(QEvent::User).release());
-  }
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app == nullptr) return false;
+  engine::QueueCall(*app, std::move(aWork));
   return true;
 }
 
@@ -287,7 +240,6 @@ TBrowserWindowRequest WindowRequestOf(const cef_window_info_t* aInfo) {
 bool WindowParentKnown(const TBrowserWindowRequest& aRequest) {
   if (!aRequest.Windowed || aRequest.Parent == 0) return true;
   if (!WidgetsRun()) return false;
-  if (OnQtMainThread()) (void)MainWorkReceiver();
   bool known = false;
   const bool ran = RunOnQtMainThread([&] {
     known = engine::IsHostWindow(WindowResolver(), aRequest.Parent);

@@ -442,6 +442,12 @@ void quill_test_client_let_browser_go(quill_test_client_t* self) {
 void quill_test_client_free(quill_test_client_t* self) {
   if (!self) return;
   quill_test_client_let_browser_go(self);
+  /* The runtime tells of a browser's close before it gives the client back: the client
+     stays until the references it handed out have come back (or a while has passed). */
+  for (int waited = 0; quill_test_client_foreign_refs(self) > 0 && waited < 10000; ++waited) {
+    const struct timespec millisecond = {0, 1000000};
+    nanosleep(&millisecond, NULL);
+  }
   if (self->auth) give_back(&self->auth->base);
   if (self->certificate) give_back(&self->certificate->base);
   if (self->alert) give_back(&self->alert->base);
