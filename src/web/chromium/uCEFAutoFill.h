@@ -9,6 +9,7 @@
 #include <QVariantList>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 #include "chromium/wrappers/uCEFInterfaces.h"
 #include "chromium/wrappers/uCEFTypes.h"
@@ -55,10 +56,11 @@ class TCEFAutoFill {
   // Main thread: asks the web database for the host's saved logins, the answer
   // posted to aReplyTo.
   void Check(TDMSettings* aSettings, IWebLoginCalls* aLogins, win::HWND aReplyTo);
-  // The web database's answer: true when aList now offers the host's logins
-  // (the owner shows it under the field); none is filled before a pick.
-  [[nodiscard]] bool Offer(TDMSettings* aSettings, IWebLoginCalls* aLogins, bool aStored, int aReqID,
-                           TListBoxEx* aList);
+  // The web database's answer: when aList now offers the host's logins, the
+  // user-name field's place, moved by the page's origin in the owner (where the
+  // owner shows the list); none is filled before a pick.
+  [[nodiscard]] std::optional<TRect> Offer(TDMSettings* aSettings, IWebLoginCalls* aLogins, bool aStored, int aReqID,
+                                           TListBoxEx* aList, int aPageLeft, int aPageTop);
   // The up or down arrow moves aList's selection; its index after.
   static int StepSelection(TListBoxEx& aList, int aKey);
   // Fills the login at aIndex of the offered list into the form's frame of aBrowser.

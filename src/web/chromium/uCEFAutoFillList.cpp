@@ -39,21 +39,23 @@ void TCEFAutoFill::Check(TDMSettings* aSettings, IWebLoginCalls* aLogins, win::H
                                           Current.Port, aReplyTo));
 }
 
-bool TCEFAutoFill::Offer(TDMSettings* aSettings, IWebLoginCalls* aLogins, bool aStored, int aReqID,
-                         TListBoxEx* aList) {
+std::optional<TRect> TCEFAutoFill::Offer(TDMSettings* aSettings, IWebLoginCalls* aLogins, bool aStored, int aReqID,
+                                         TListBoxEx* aList, int aPageLeft, int aPageTop) {
   if (aSettings == nullptr || aLogins == nullptr || aList == nullptr || !aStored || aReqID <= 0 ||
       aReqID != RequestID())
-    return false;
+    return std::nullopt;
   THostAutoFillResultItem Answer{0, 0, {}, 0, {}, kAutoFillAsk, {}};
-  if (!aLogins->Web_CopyCheckAutofillResults(aReqID, Answer)) return false;
+  if (!aLogins->Web_CopyCheckAutofillResults(aReqID, Answer)) return std::nullopt;
   SetCapturing(aSettings->CEFWBAutoFill() != kAutoFillNever && Answer.Autofill != kAutoFillNever);
   SetHost(Answer);
-  if (Answer.ResArray.isEmpty() || !Form().Focused) return false;
+  const TCEFFormInfo Current = Form();
+  if (Answer.ResArray.isEmpty() || !Current.Focused) return std::nullopt;
   aList->Clear();
   for (const TAutoFillResults& Login : Answer.ResArray) aList->AddItem(Login.Value1);
   aList->SetItemIndex(-1);
   qCDebug(lcWebChromium) << "saved logins offered:" << aList->Count();
-  return true;
+  return TRect{Current.Rect.Left + aPageLeft, Current.Rect.Top + aPageTop, Current.Rect.Right + aPageLeft,
+               Current.Rect.Bottom + aPageTop};
 }
 
 int TCEFAutoFill::StepSelection(TListBoxEx& aList, int aKey) {

@@ -19,17 +19,11 @@ void THTTPCEFPanel::CheckAutoFill() {
 }
 
 void THTTPCEFPanel::AutoFillCheckedMsg(bool aStored, int aReqID) {
-  if (FWebBrowserContainer == nullptr ||
-      !FAutoFill.Offer(ManagerSettings(DownloadManager()), WebLoginCalls(DownloadManager()), aStored, aReqID,
-                       AutoFillLbx()) ||
-      AutoFillVisible())
-    return;
-  TRect Field = FAutoFill.Form().Rect;
-  Field.Left += FWebBrowserContainer->Left();
-  Field.Right += FWebBrowserContainer->Left();
-  Field.Top += FWebBrowserContainer->Top();
-  Field.Bottom += FWebBrowserContainer->Top();
-  ShowAutoFill(Field);
+  if (FWebBrowserContainer == nullptr) return;
+  const std::optional<TRect> Field =
+      FAutoFill.Offer(ManagerSettings(DownloadManager()), WebLoginCalls(DownloadManager()), aStored, aReqID,
+                      AutoFillLbx(), FWebBrowserContainer->Left(), FWebBrowserContainer->Top());
+  if (Field && !AutoFillVisible()) ShowAutoFill(*Field);
 }
 
 void THTTPCEFPanel::AutoFillArrowKeyMsg(int aKey) {

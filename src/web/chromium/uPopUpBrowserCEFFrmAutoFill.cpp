@@ -25,18 +25,11 @@ void TPopUpBrowserCEFFrm::CheckAutoFill() {
 }
 
 void TPopUpBrowserCEFFrm::AutoFillCheckedMsg(bool aStored, int aReqID) {
-  if (FWebBrowserContainer == nullptr ||
-      !FAutoFill.Offer(ManagerSettings(DownloadManager()), WebLoginCalls(DownloadManager()), aStored, aReqID,
-                       AutoFillLbx()) ||
-      AutoFillVisible())
-    return;
-  // The field's place in the page, moved to the window's client area.
-  TRect Field = FAutoFill.Form().Rect;
-  Field.Left += FWebBrowserContainer->Left();
-  Field.Right += FWebBrowserContainer->Left();
-  Field.Top += FWebBrowserContainer->Top();
-  Field.Bottom += FWebBrowserContainer->Top();
-  ShowAutoFill(Field);
+  if (FWebBrowserContainer == nullptr) return;
+  const std::optional<TRect> Field =
+      FAutoFill.Offer(ManagerSettings(DownloadManager()), WebLoginCalls(DownloadManager()), aStored, aReqID,
+                      AutoFillLbx(), FWebBrowserContainer->Left(), FWebBrowserContainer->Top());
+  if (Field && !AutoFillVisible()) ShowAutoFill(*Field);
 }
 
 void TPopUpBrowserCEFFrm::AutoFillArrowKeyMsg(int aKey) {
