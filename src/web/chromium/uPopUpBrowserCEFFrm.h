@@ -564,6 +564,9 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void AutoFillArrowKeyMsg(int aKey);
   void AskSaveLogin();
 
+ protected:
+  void AutoFillListClick() override;
+
  private:
   TCEFAutoFill FAutoFill;
   // ==== End of saved logins ====

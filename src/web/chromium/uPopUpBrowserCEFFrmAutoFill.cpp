@@ -38,6 +38,12 @@ void TPopUpBrowserCEFFrm::AutoFillArrowKeyMsg(int aKey) {
     FAutoFill.FillEntry(FWebBrowser, TCEFAutoFill::StepSelection(*List, aKey));
 }
 
+void TPopUpBrowserCEFFrm::AutoFillListClick() {
+  if (TListBoxEx* List = AutoFillLbx(); List != nullptr && List->ItemIndex() >= 0)
+    FAutoFill.FillEntry(FWebBrowser, List->ItemIndex());
+  TPopUpBrowserFrm::AutoFillListClick();
+}
+
 void TPopUpBrowserCEFFrm::AskSaveLogin() {
   FAutoFill.AskSaveLogin(WebLoginCalls(DownloadManager()), Handle(),
                          [this](const QString& aTitle, const QString& aText) { return ShowQuestionMsg(aTitle, aText); });

@@ -1,8 +1,8 @@
 // Saved logins in the Chromium popup window against a real web.db in the test's
 // profile: the render process's report read under the sending frame's host, the
-// list under the user-name field filled by the arrow key's message in the form's
-// frame only, and a login submission held while the question naming the host is
-// asked, then stored and let go on.
+// list under the user-name field filling the form's frame only, by the arrow
+// key's message or a click, and a login submission held while the question
+// naming the host is asked, then stored or not and let go on.
 #include <gtest/gtest.h>
 
 #include "platform/win/Messages.h"
@@ -59,7 +59,7 @@ class PopUpBrowserCEFFrmAutoFill : public PopUpBrowserCEFFrmFixture {
   TRefPtr<ICefFrame> Form;
 };
 
-TEST_F(PopUpBrowserCEFFrmAutoFill, TheSendingFramesHostsLoginIsOfferedAndTheArrowFillsItInThatFrameOnly) {
+TEST_F(PopUpBrowserCEFFrmAutoFill, TheSendingFramesHostsLoginIsOfferedAndTheArrowOrAClickFillsItInThatFrameOnly) {
   Remember(u"bank.example.test"_s, u"victim"_s, u"bank-pw"_s);
   Remember(kLoginHost, u"own"_s, u"own-pw"_s);
   TTestCEFPopup& P = Window();
@@ -80,6 +80,11 @@ TEST_F(PopUpBrowserCEFFrmAutoFill, TheSendingFramesHostsLoginIsOfferedAndTheArro
   ASSERT_EQ(Scripts.size(), 1);
   EXPECT_TRUE(Scripts[0].contains(u"x[i].value = \"own\";"_s)) << Scripts[0].toStdString();
   EXPECT_TRUE(Scripts[0].contains(u"y[i].value = \"own-pw\";"_s));
+  // A click on the list fills as well, and closes it.
+  ASSERT_TRUE(P.AutoFillLbx()->OnClick);
+  P.AutoFillLbx()->OnClick(P.AutoFillLbx());
+  EXPECT_EQ(FilledScripts(Form).size(), 1);
+  EXPECT_FALSE(P.AutoFillVisible());
 }
 
 TEST_F(PopUpBrowserCEFFrmAutoFill, ALoginSubmissionIsHeldWhileTheQuestionNamingTheHostIsAskedThenGoesOn) {
