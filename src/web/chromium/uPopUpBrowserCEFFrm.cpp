@@ -244,6 +244,8 @@ void TPopUpBrowserCEFFrm::DisableWebBrowser() {
 }
 
 void TPopUpBrowserCEFFrm::DestroyObjects() {
+  // A login submission still held goes on before the browser goes.
+  FAutoFill.Release();
   {
     TNamedMutexGuard Guard(BrowserInfoLock());
     FJSDialog.Clear();
