@@ -11,6 +11,7 @@
 #include "web/chromium/panel/CEFAutoFillTestSupport.h"
 #include "web/chromium/panel/HTTPCEFPanelEventsSupport.h"
 #include "web/chromium/popup/PopUpBrowserCEFFrmFixture.h"
+#include "web/chromium/uCEFAutoFill.h"
 
 namespace {
 
@@ -118,6 +119,32 @@ TEST_F(PopUpBrowserCEFFrmAutoFill, ALoginSubmissionIsHeldWhileTheQuestionNamingT
   const QByteArray Rows = SQLiteCli(Folders.DataFolder() + u"web.db"_s, u"SELECT * FROM autofill;"_s);
   EXPECT_TRUE(Rows.contains("zoe")) << Rows.toStdString();
   EXPECT_FALSE(Rows.contains("z pw!")) << "no password in the clear";
+}
+
+// The shared record alone (the runtime loaded for its requests): a submission held for the question goes on when a
+// newer one is held or when its owner lets go, so none waits for good.
+TEST_F(PopUpBrowserCEFFrmAutoFill, TheSharedRecordLetsNoSubmissionStayHeldForGood) {
+  TCEFAutoFill Record;
+  Record.StoreForm(true, u"user"_s, u"pass"_s, u"https://login.example.test/login"_s, kFormURL, kLoginFieldText,
+                   TRect{}, true);
+  int Questions = 0;
+  const auto First = MakeCounted<TRecordingCallback>();
+  EXPECT_TRUE(Record.HoldOrStore(LoginSubmission("user=a&pass=1"), First, nullptr, 0, [&] { ++Questions; }));
+  EXPECT_TRUE(First->Answers().isEmpty());
+  EXPECT_EQ(Record.Form().Password.value, u"1"_s);
+  // Not armed again: the next submission passes untouched.
+  const auto Passing = MakeCounted<TRecordingCallback>();
+  EXPECT_FALSE(Record.HoldOrStore(LoginSubmission("user=b&pass=2"), Passing, nullptr, 0, [&] { ++Questions; }));
+  Record.SetCapturing(true);
+  const auto Second = MakeCounted<TRecordingCallback>();
+  EXPECT_TRUE(Record.HoldOrStore(LoginSubmission("user=c&pass=3"), Second, nullptr, 0, [&] { ++Questions; }));
+  EXPECT_EQ(First->Answers(), QStringList{u"cont"_s}) << "the earlier one goes on";
+  EXPECT_EQ(Questions, 2);
+  Record.Release();
+  EXPECT_EQ(Second->Answers(), QStringList{u"cont"_s});
+  Record.Release();
+  EXPECT_EQ(Second->Answers().size(), 1) << "answered once";
+  EXPECT_TRUE(Passing->Answers().isEmpty());
 }
 
 }  // namespace
