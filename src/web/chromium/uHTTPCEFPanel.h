@@ -46,6 +46,7 @@
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
 #include "foundation/uEnums.h"
+#include "web/chromium/uCEFAutoFill.h"
 #include "web/chromium/uCEFBlockedPopUpRecord.h"
 #include "web/chromium/uCEFCertErrorRecord.h"
 #include "web/chromium/uCEFDevToolsPanel.h"
@@ -743,16 +744,12 @@ class THTTPCEFPanel : public TWebPanel,
 
  public:
 
-  // --- Saved logins and autofill (uHTTPCEFPanelAutoFill*.cpp). The
-  // records below are guarded by FPendingTaskMutex; the fill script, the web
-  // database calls and the question run on copies, after its release.
+  // --- Saved logins and autofill (uHTTPCEFPanelAutoFill.cpp): the tab's
+  // steps of the shared record FAutoFill, which guards itself.
   // Runtime thread: the render process found a login form around the focused
   // element of aFrame (its arguments in "isloginformcefmsg" order). The form is
   // kept under the frame's committed address, never the page's base address.
   void LoginFormMessage(const TRefPtr<ICefFrame>& aFrame, const QVariantList& aArguments);
-  void StoreLoginFormInfo(const QString& aUserField, const QString& aPasswordField, const QString& aFormURL,
-                          const QString& aDocURL, int aFieldKind, int aLeft, int aTop, int aWidth, int aHeight,
-                          bool aFocused);
   void PendingTaskHideAutoFill();
   // Main thread (PT_LOGIN_FORM): asks the web database for the saved logins of
   // the recorded form's host.
@@ -765,55 +762,26 @@ class THTTPCEFPanel : public TWebPanel,
   void AutoFillArrowKeyMsg(int aKey);
   void AutoFillLbxClick(TObject* Sender) override;
   void FillAutoFillEntry(int aIndex);
-  // Runs the fill script in the frame whose address is aDocURL: the main frame,
-  // else the first such frame; nothing without one.
-  void FillLoginForm(const QString& aUserField, const QString& aUserName, const QString& aPasswordField,
-                     const QString& aPassword, const QString& aDocURL, int aFieldKind);
   // Any thread: the before-resource-load step for a login submission. True when
   // the request is held for the remember question (the runtime then waits for
   // aCallback); else it goes on, the login stored first by rule "always".
   bool HoldOrStoreLogin(const TRefPtr<ICefRequest>& aRequest, const TRefPtr<ICefCallback>& aCallback);
-  [[nodiscard]] bool CaptureLoginData(const TRefPtr<ICefRequest>& aRequest);
-  [[nodiscard]] bool MatchLoginData(const TRefPtr<ICefRequest>& aRequest);
-  void HoldLoginSubmission(const TRefPtr<ICefCallback>& aCallback);
-  void StoreLoginData();
   // Main thread (PT_ASK_SAVE_LOGIN): asks, naming the host, then lets the held
   // submission go on in either case.
   void AskSaveLogin();
-  // Any thread: a main-frame load starts (aLoadEnded false) or ends. The form and the
-  // host's logins are forgotten at the start; while a submission may still be
-  // captured they stay until the load's end, since an engine may start the load
-  // before it sends the form that the load submits.
-  void ForgetLoginForm(bool aLoadEnded);
-  void ResetFormInfo();
-  void ResetHostAutoFill();
-  void SetHostAutoFill(const THostAutoFillResultItem& aItem);
-  bool HostAutoFillAsk();
-  TRect FormInfoRect();
-  QString FormInfoDocURL();
-  bool FormInfoFocused();
-  int AutoFillReqID();
-  void SetAutoFillReqID(int aValue);
-  bool StoreAutoFillInfo();
-  void SetStoreAutoFillInfo(bool aValue);
+  // Any thread: a main-frame load starts (aLoadEnded false) or ends; see TCEFAutoFill::Forget.
+  void ForgetLoginForm(bool aLoadEnded) { FAutoFill.Forget(aLoadEnded); }
+  void ResetHostAutoFill() { FAutoFill.ResetHost(); }
+  bool HostAutoFillAsk() const { return FAutoFill.HostAsks(); }
+  int AutoFillReqID() const { return FAutoFill.RequestID(); }
+  bool StoreAutoFillInfo() const { return FAutoFill.Capturing(); }
+  void SetStoreAutoFillInfo(bool aValue) { FAutoFill.SetCapturing(aValue); }
   // Copies, for what shows them.
-  TCEFFormInfo FormInfo();
-  THostAutoFillResultItem HostAutoFill();
+  TCEFFormInfo FormInfo() const { return FAutoFill.Form(); }
+  THostAutoFillResultItem HostAutoFill() const { return FAutoFill.Host(); }
 
  private:
-  // The submission's form data: the query of a GET, the bytes of a POST body.
-  static QByteArray SubmittedFormData(const TRefPtr<ICefRequest>& aRequest);
-  // Releases a held submission: it goes on.
-  void ReleaseLoginSubmission();
-  void StoreLogin(const TCEFFormInfo& aForm);
-  bool FStoreAutoFillInfo = false;
-  TCEFFormInfo FFormInfo;
-  // The submission the remember question is about.
-  TCEFFormInfo FHeldLogin;
-  // A load started while a submission could be captured: forget the form at its end.
-  bool FForgetFormAtLoadEnd = false;
-  THostAutoFillResultItem FHostAutoFill{0, 0, {}, 0, {}, 2, {}};
-  TRefPtr<ICefCallback> FRequestCallback;
+  TCEFAutoFill FAutoFill;
 
  public:
 
@@ -969,8 +937,7 @@ class THTTPCEFPanel : public TWebPanel,
   int FStatus = kPanelStatusInitialising;
   bool FDelayed = false;
   bool FInitializing = true;
-  QString FAuthURL, FAuthHost, FAuthRealm, FAuthUsername, FAuthPassword;
-  bool FAuthPending = false;
+  TCEFAuthRecord FAuth;
   int FUAImpersonator = 999;
   QString FUAImpersonatorText;
   std::unique_ptr<QByteArray> FCertificate;

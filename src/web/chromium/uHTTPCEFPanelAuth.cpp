@@ -85,7 +85,7 @@ void THTTPCEFPanel::AnswerHeldAuthCallback(bool aGranted) {
   const std::shared_ptr<ICefAuthCallback> Held = std::exchange(FHeldAuthCallback, nullptr);
   if (!Held) return;
   if (aGranted)
-    Held->Cont(FAuthUsername, FAuthPassword);
+    Held->Cont(FAuth.Username, FAuth.Password);
   else
     Held->Cancel();
 }

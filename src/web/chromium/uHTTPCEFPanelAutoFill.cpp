@@ -1,135 +1,49 @@
-// The Chromium tab's record of the login form its page reported, and of the
-// saved logins of the form's host. The render process reports on the runtime's
-// threads; everything here is guarded by FPendingTaskMutex.
-#include <QUrl>
-#include <utility>
-
-#include "chromium/wrappers/uCEFFrame.h"
+// The Chromium tab's steps of its saved logins: the render process's report and
+// the submissions on the runtime's threads, the web database's answers, the
+// list's keys and the question on the main thread. The record is the shared
+// TCEFAutoFill; the tab brings its pending tasks, its list and its browser.
+#include "chromium/component/ui/uCEFLinkedWindowParent.h"
 #include "service/manager/uManagerSettings.h"
-#include "web/chromium/render/uLoginFormCheck.h"
-#include "web/chromium/uCEFConfigLog.h"
+#include "service/manager/uWebLoginCalls.h"
+#include "ui/controls/uListBoxEx.h"
 #include "web/chromium/uHTTPCEFPanel.h"
-#include "web/chromium/uHTTPCEFPanelAutoFill.h"
-
-namespace {
-
-THostAutoFillResultItem EmptyHostAutoFill() { return THostAutoFillResultItem{0, 0, {}, 0, {}, kAutoFillAsk, {}}; }
-
-// aRead's value under the mutex; aFailed when the mutex could not be had.
-template <class T, class TRead>
-T Guarded(const std::unique_ptr<TMutexWrapper>& aMutex, T aFailed, const TRead& aRead) {
-  TPanelMutexLock Lock(aMutex);
-  return Lock ? T(aRead()) : aFailed;
-}
-
-}  // namespace
 
 void THTTPCEFPanel::LoginFormMessage(const TRefPtr<ICefFrame>& aFrame, const QVariantList& aArguments) {
-  TDMSettings* Settings = ManagerSettings(DownloadManager());
-  if (Settings == nullptr || !aFrame || !aFrame->IsValid() || aArguments.size() < lfaCount) return;
-  if (!Settings->CEFWBIgnoreAutocompleteOFF() && aArguments[lfaAutocompleteOff].toBool()) return;
-  // The base address the page gives (its own <base href>) could name any site:
-  // the frame's committed address as the browser knows it decides the host.
-  const QString DocURL = aFrame->GetUrl();
-  if (QUrl(DocURL).host().isEmpty()) return;
-  qCDebug(lcWebChromium) << "a login form was reported in" << QUrl(DocURL).host();
-  StoreLoginFormInfo(aArguments[lfaUserName].toString(), aArguments[lfaPassword].toString(),
-                     aArguments[lfaTarget].toString(), DocURL, aArguments[lfaFieldKind].toInt(),
-                     aArguments[lfaLeft].toInt(), aArguments[lfaTop].toInt(), aArguments[lfaWidth].toInt(),
-                     aArguments[lfaHeight].toInt(), aArguments[lfaFocusedIsUserName].toBool());
-}
-
-void THTTPCEFPanel::StoreLoginFormInfo(const QString& aUserField, const QString& aPasswordField,
-                                       const QString& aFormURL, const QString& aDocURL, int aFieldKind, int aLeft,
-                                       int aTop, int aWidth, int aHeight, bool aFocused) {
-  TDMSettings* Settings = ManagerSettings(DownloadManager());
-  const QUrl Doc(aDocURL);
-  RaisePendingTask(PT_LOGIN_FORM, [&] {
-    FStoreAutoFillInfo = Settings != nullptr && Settings->CEFWBAutoFill() != kAutoFillNever;
-    FFormInfo.AFID = 0;
-    FFormInfo.HostID = 0;
-    FFormInfo.RequestID = 0;
-    FFormInfo.FieldType = aFieldKind;
-    FFormInfo.Username = {aUserField, {}};
-    FFormInfo.Password = {aPasswordField, {}};
-    FFormInfo.Rect = TRect{aLeft, aTop, aLeft + aWidth - 1, aTop + aHeight - 1};
-    FFormInfo.FormURL = aFormURL;
-    FFormInfo.DocURL = aDocURL;
-    FFormInfo.Host = Doc.host();
-    FFormInfo.Port = LoginPort(Doc);
-    FFormInfo.Realm.clear();
-    FFormInfo.Focused = aFocused;
-  });
+  if (FAutoFill.ReportForm(ManagerSettings(DownloadManager()), aFrame, aArguments)) RaisePendingTask(PT_LOGIN_FORM);
 }
 
 void THTTPCEFPanel::PendingTaskHideAutoFill() { RaisePendingTask(PT_HIDE_AUTOFILL); }
 
-void THTTPCEFPanel::ForgetLoginForm(bool aLoadEnded) {
-  TPanelMutexLock Lock(FPendingTaskMutex);
-  if (!Lock) return;
-  if (!aLoadEnded && FStoreAutoFillInfo) {
-    FForgetFormAtLoadEnd = true;
-    return;
-  }
-  if (aLoadEnded && !FForgetFormAtLoadEnd) return;
-  FForgetFormAtLoadEnd = false;
-  // The mutex is re-entrant: the three steps hold it as one.
-  ResetFormInfo();
-  ResetHostAutoFill();
-  FStoreAutoFillInfo = false;
+void THTTPCEFPanel::CheckAutoFill() {
+  FAutoFill.Check(ManagerSettings(DownloadManager()), WebLoginCalls(DownloadManager()), Handle());
 }
 
-void THTTPCEFPanel::ResetFormInfo() {
-  TPanelMutexLock Lock(FPendingTaskMutex);
-  if (!Lock) return;
-  // The rule and the focus flag stay as they were until the next form.
-  const int Autofill = FFormInfo.Autofill;
-  const bool Focused = FFormInfo.Focused;
-  FFormInfo = TCEFFormInfo{};
-  FFormInfo.Autofill = Autofill;
-  FFormInfo.Focused = Focused;
+void THTTPCEFPanel::AutoFillCheckedMsg(bool aStored, int aReqID) {
+  if (FWebBrowserContainer == nullptr) return;
+  const std::optional<TRect> Field =
+      FAutoFill.Offer(ManagerSettings(DownloadManager()), WebLoginCalls(DownloadManager()), aStored, aReqID,
+                      AutoFillLbx(), FWebBrowserContainer->Left(), FWebBrowserContainer->Top());
+  if (Field && !AutoFillVisible()) ShowAutoFill(*Field);
 }
 
-void THTTPCEFPanel::ResetHostAutoFill() { SetHostAutoFill(EmptyHostAutoFill()); }
-
-void THTTPCEFPanel::SetHostAutoFill(const THostAutoFillResultItem& aItem) {
-  TPanelMutexLock Lock(FPendingTaskMutex);
-  if (Lock) FHostAutoFill = aItem;
+void THTTPCEFPanel::AutoFillArrowKeyMsg(int aKey) {
+  TListBoxEx* List = AutoFillLbx();
+  if (List != nullptr && AutoFillVisible()) FillAutoFillEntry(TCEFAutoFill::StepSelection(*List, aKey));
 }
 
-bool THTTPCEFPanel::HostAutoFillAsk() {
-  // A failed read answers "ask": nothing is stored without the user.
-  return Guarded(FPendingTaskMutex, true, [&] { return FHostAutoFill.Autofill == kAutoFillAsk; });
+void THTTPCEFPanel::AutoFillLbxClick(TObject* Sender) {
+  if (TListBoxEx* List = AutoFillLbx(); List != nullptr && List->ItemIndex() >= 0) FillAutoFillEntry(List->ItemIndex());
+  TWebPanel::AutoFillLbxClick(Sender);
 }
 
-TRect THTTPCEFPanel::FormInfoRect() { return Guarded(FPendingTaskMutex, TRect{}, [&] { return FFormInfo.Rect; }); }
+void THTTPCEFPanel::FillAutoFillEntry(int aIndex) { FAutoFill.FillEntry(FWebBrowser, aIndex); }
 
-QString THTTPCEFPanel::FormInfoDocURL() {
-  return Guarded(FPendingTaskMutex, QString(), [&] { return FFormInfo.DocURL; });
+bool THTTPCEFPanel::HoldOrStoreLogin(const TRefPtr<ICefRequest>& aRequest, const TRefPtr<ICefCallback>& aCallback) {
+  return FAutoFill.HoldOrStore(aRequest, aCallback, WebLoginCalls(DownloadManager()), Handle(),
+                               [this] { RaisePendingTask(PT_ASK_SAVE_LOGIN); });
 }
 
-bool THTTPCEFPanel::FormInfoFocused() { return Guarded(FPendingTaskMutex, false, [&] { return FFormInfo.Focused; }); }
-
-int THTTPCEFPanel::AutoFillReqID() { return Guarded(FPendingTaskMutex, 0, [&] { return FFormInfo.RequestID; }); }
-
-void THTTPCEFPanel::SetAutoFillReqID(int aValue) {
-  TPanelMutexLock Lock(FPendingTaskMutex);
-  if (Lock) FFormInfo.RequestID = aValue;
-}
-
-bool THTTPCEFPanel::StoreAutoFillInfo() {
-  return Guarded(FPendingTaskMutex, false, [&] { return FStoreAutoFillInfo; });
-}
-
-void THTTPCEFPanel::SetStoreAutoFillInfo(bool aValue) {
-  TPanelMutexLock Lock(FPendingTaskMutex);
-  if (Lock) FStoreAutoFillInfo = aValue;
-}
-
-TCEFFormInfo THTTPCEFPanel::FormInfo() {
-  return Guarded(FPendingTaskMutex, TCEFFormInfo{}, [&] { return FFormInfo; });
-}
-
-THostAutoFillResultItem THTTPCEFPanel::HostAutoFill() {
-  return Guarded(FPendingTaskMutex, EmptyHostAutoFill(), [&] { return FHostAutoFill; });
+void THTTPCEFPanel::AskSaveLogin() {
+  FAutoFill.AskSaveLogin(WebLoginCalls(DownloadManager()), Handle(),
+                         [this](const QString& aTitle, const QString& aText) { return ShowQuestionMsg(aTitle, aText); });
 }

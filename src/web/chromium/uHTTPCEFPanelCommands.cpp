@@ -114,19 +114,19 @@ void THTTPCEFPanel::ResumeDownloads() {
   // The login queue's own lock is taken inside the browser-info mutex, never the
   // reverse: the queue never calls into a tab.
   TPanelMutexLock Lock(FBrowserInfoMutex);
-  if (!Lock || !FAuthPending) return;
+  if (!Lock || !FAuth.Pending) return;
   // The queue knows a login by its host, realm and port, worked out as when it
   // was queued.
-  const int Port = LoginPort(QUrl(FAuthURL));
-  switch (FCalls->LoginStatus(FAuthURL, FAuthHost, FAuthRealm, Port)) {
+  const int Port = LoginPort(QUrl(FAuth.URL));
+  switch (FCalls->LoginStatus(FAuth.URL, FAuth.Host, FAuth.Realm, Port)) {
     case kLoginGranted:
-      if (FCalls->StoredLogin(FAuthURL, FAuthHost, FAuthRealm, Port, FAuthUsername, FAuthPassword)) {
-        FAuthPending = false;
+      if (FCalls->StoredLogin(FAuth.URL, FAuth.Host, FAuth.Realm, Port, FAuth.Username, FAuth.Password)) {
+        FAuth.Pending = false;
         AnswerHeldAuthCallback(true);
       }
       break;
     case kLoginCancelled:
-      FAuthPending = false;
+      FAuth.Pending = false;
       AnswerHeldAuthCallback(false);
       break;
     default:

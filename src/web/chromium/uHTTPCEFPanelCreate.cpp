@@ -177,7 +177,7 @@ void THTTPCEFPanel::DestroyObjects() {
     FJSDialog.Clear();
     FBeforeUnload.Clear();
     // A login submission still held goes on before the browser goes.
-    ReleaseLoginSubmission();
+    FAutoFill.Release();
     ResetHostAutoFill();
     FreeFavIcon(true);
     {

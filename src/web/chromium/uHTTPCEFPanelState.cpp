@@ -329,12 +329,7 @@ bool THTTPCEFPanel::ResetPageState(const QString& aURI, bool aSetInitialURI, boo
   }
   FDownloads.Clear();
   if (aSetInitialURI) TWebPanel::SetInitialURI(aURI);
-  FAuthURL.clear();
-  FAuthHost.clear();
-  FAuthRealm.clear();
-  FAuthUsername.clear();
-  FAuthPassword.clear();
-  FAuthPending = false;
+  FAuth.Clear();
   ClearFeedLists();
   TButtonBar* Bar = ButtonBar();
   if (Bar != nullptr && Bar->HandleAllocated()) (void)win::PostMessage(Bar->Handle(), BUTTONBAR_HIDE_URI_ICONS, 0, 0);
@@ -416,31 +411,24 @@ void THTTPCEFPanel::SetDocID(quint32 aValue) {
 
 bool THTTPCEFPanel::AuthPending() {
   TPanelMutexLock Lock(FBrowserInfoMutex);
-  return Lock && FAuthPending;
+  return Lock && FAuth.Pending;
 }
 
 void THTTPCEFPanel::SetAuthPending(bool aValue) {
   TPanelMutexLock Lock(FBrowserInfoMutex);
-  if (Lock) FAuthPending = aValue;
+  if (Lock) FAuth.Pending = aValue;
 }
 
 void THTTPCEFPanel::StoreAuthInfo(const QString& aURL, const QString& aHost, const QString& aRealm,
                                   const QString& aUsername, const QString& aPassword, bool aPending) {
   TPanelMutexLock Lock(FBrowserInfoMutex);
-  if (!Lock) return;
-  FAuthURL = aURL;
-  FAuthHost = aHost;
-  FAuthRealm = aRealm;
-  FAuthUsername = aUsername;
-  FAuthPassword = aPassword;
-  FAuthPending = aPending;
+  if (Lock) FAuth.Store(aURL, aHost, aRealm, aUsername, aPassword, aPending);
 }
 
 bool THTTPCEFPanel::SameAuthInfo(const QString& aURL, const QString& aHost, const QString& aRealm,
                                  const QString& aUsername, const QString& aPassword) {
   TPanelMutexLock Lock(FBrowserInfoMutex);
-  return Lock && FAuthURL == aURL && FAuthHost == aHost && FAuthRealm == aRealm && FAuthUsername == aUsername &&
-         FAuthPassword == aPassword;
+  return Lock && FAuth.Same(aURL, aHost, aRealm, aUsername, aPassword);
 }
 
 // --- The lock, the user agent and the blocked popup -------------------------------------------------

@@ -17,6 +17,7 @@
 #include "service/manager/uHTTPCEFPanelCalls.h"
 #include "service/manager/uManagerSettings.h"
 #include "service/manager/uNamedMutexGuard.h"
+#include "storage/core/uMessageNumbers.h"
 #include "ui/pages/uPageTypes.h"
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uCEFLinkValues.h"
@@ -243,6 +244,8 @@ void TPopUpBrowserCEFFrm::DisableWebBrowser() {
 }
 
 void TPopUpBrowserCEFFrm::DestroyObjects() {
+  // A login submission still held goes on before the browser goes.
+  FAutoFill.Release();
   {
     TNamedMutexGuard Guard(BrowserInfoLock());
     FJSDialog.Clear();
@@ -297,6 +300,10 @@ void TPopUpBrowserCEFFrm::WndProc(TMessage& aMessage) {
         if (FWebBrowserContainer != nullptr) FWebBrowserContainer->UpdateSize();
         return;
       case CEF_SAVE_DOWNLOAD: SaveDownloadMsg(); return;
+      case CEF_AUTOFILL_ARROW_KEY: AutoFillArrowKeyMsg(static_cast<int>(aMessage.LParam)); return;
+      case WEBDB_CHECK_AUTOFILL_DONE_MSG:
+        AutoFillCheckedMsg(aMessage.WParam != 0, static_cast<int>(aMessage.LParam));
+        return;
       case win::WM_ENTERMENULOOP:
       case win::WM_EXITMENULOOP:
         TPopUpBrowserFrm::WndProc(aMessage);

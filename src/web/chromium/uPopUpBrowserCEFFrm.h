@@ -36,6 +36,7 @@
 #include "chromium/wrappers/uCEFInterfaces.h"
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
+#include "web/chromium/uCEFAutoFill.h"  // saved logins
 #include "web/chromium/uCEFBlockedPopUpRecord.h"
 #include "web/chromium/uCEFCertErrorRecord.h"
 #include "web/chromium/uCEFDevToolsPanel.h"
@@ -461,8 +462,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   TCEFBlockedPopUpRecord FBlockedPopUp;
   QStringList FLastHeaderNames, FLastHeaderValues;
   // Under BrowserInfoMutex from here on.
-  QString FAuthURL, FAuthHost, FAuthRealm, FAuthUsername, FAuthPassword;
-  bool FAuthPending = false;
+  TCEFAuthRecord FAuth;
   TCEFCertErrorRecord FCertErrors;
   std::unique_ptr<QByteArray> FCertificate;
   std::unique_ptr<TCEFCertSelectionInfo> FCertSelectionInfo;
@@ -497,7 +497,8 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void WebBrowserLoadError(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame, int aErrorCode,
                            const QString& aErrorText, const QString& aFailedUrl);
   void WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
-                                    const TRefPtr<ICefRequest>& aRequest, TCefReturnValue& aResult);
+                                    const TRefPtr<ICefRequest>& aRequest, const TRefPtr<ICefCallback>& aCallback,
+                                    TCefReturnValue& aResult);
   void WebBrowserResourceResponse(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
                                   const TRefPtr<ICefResponse>& aResponse);
   void WebBrowserProtocolExecution(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefRequest>& aRequest,
@@ -510,7 +511,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
                                          bool& aHandled);
   void WebBrowserFullScreenModeChange(bool aFullscreen);
   void WebBrowserRenderProcessTerminated(const TRefPtr<ICefBrowser>& aBrowser, TCefTerminationStatus aStatus);
-  // The saved-login list goes and script errors are told; the login-form report is not read yet.
+  // The login-form report, the saved-login list going, and script errors.
   void WebBrowserProcessMessageReceived(const TRefPtr<ICefFrame>& aFrame, const TRefPtr<ICefProcessMessage>& aMessage,
                                         bool& aHandled);
   void AssignUserEvents();
@@ -540,4 +541,33 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void SaveDownloadMsg();
   TCEFHandedCalls FHandedCalls;
   // ==== End of the runtime events, second set ====
+
+  // ==== Saved logins (uPopUpBrowserCEFFrmAutoFill.cpp): the window's steps of
+  // the shared record FAutoFill, which guards itself ====
+ public:
+  // Runtime thread: "isloginformcefmsg" from aFrame; PT_LOGIN_FORM follows.
+  void LoginFormMessage(const TRefPtr<ICefFrame>& aFrame, const QVariantList& aArguments);
+  // Runtime thread, before a request loads: true when a login submission is held
+  // for the remember question (PT_ASK_SAVE_LOGIN), the runtime waiting for aCallback.
+  bool HoldOrStoreLogin(const TRefPtr<ICefRequest>& aRequest, const TRefPtr<ICefCallback>& aCallback);
+  // Any thread: a main-frame load starts (aLoadEnded false) or ends.
+  void ForgetLoginForm(bool aLoadEnded) { FAutoFill.Forget(aLoadEnded); }
+  // Copies, for what shows them.
+  TCEFFormInfo FormInfo() const { return FAutoFill.Form(); }
+  THostAutoFillResultItem HostAutoFill() const { return FAutoFill.Host(); }
+  // Main thread: PT_LOGIN_FORM asks the web database for the host's logins; its
+  // answer (WEBDB_CHECK_AUTOFILL_DONE_MSG) offers them under the field; the
+  // arrow keys (CEF_AUTOFILL_ARROW_KEY) pick and fill one; PT_ASK_SAVE_LOGIN asks
+  // whether to remember a submission and lets it go on.
+  void CheckAutoFill();
+  void AutoFillCheckedMsg(bool aStored, int aReqID);
+  void AutoFillArrowKeyMsg(int aKey);
+  void AskSaveLogin();
+
+ protected:
+  void AutoFillListClick() override;
+
+ private:
+  TCEFAutoFill FAutoFill;
+  // ==== End of saved logins ====
 };

@@ -131,10 +131,13 @@ void TPopUpBrowserCEFFrm::RunPendingAction() {
 void TPopUpBrowserCEFFrm::WebBrowserLoadStart(const TRefPtr<ICefFrame>& aFrame) {
   if (FStopping || ClosingBrowser() || !IsMainFrame(aFrame)) return;
   UpdateLoadStartState(aFrame->GetUrl());
+  // The new document's login form is still to be reported.
+  ForgetLoginForm(false);
 }
 
 void TPopUpBrowserCEFFrm::WebBrowserLoadEnd(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame) {
   if (ClosingBrowser() || !aBrowser || !IsMainFrame(aFrame)) return;
+  ForgetLoginForm(true);
   UpdateLoadEndState(aBrowser, aFrame->GetUrl());
 }
 

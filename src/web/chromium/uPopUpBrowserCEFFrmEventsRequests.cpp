@@ -13,6 +13,7 @@
 void TPopUpBrowserCEFFrm::WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser>& aBrowser,
                                                        const TRefPtr<ICefFrame>& aFrame,
                                                        const TRefPtr<ICefRequest>& aRequest,
+                                                       const TRefPtr<ICefCallback>& aCallback,
                                                        TCefReturnValue& aResult) {
   aResult = RV_CANCEL;
   if (aBrowser && FWebBrowser != nullptr && !IsOwnBrowser(aBrowser)) {
@@ -23,6 +24,12 @@ void TPopUpBrowserCEFFrm::WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser
   if (aRequest && aFrame && aFrame->IsValid() && aFrame->IsMain())
     SetLastReqMethodPOST(aRequest->GetMethod().compare(QLatin1String("POST"), Qt::CaseInsensitive) == 0);
   if (!FCalls || !aRequest) return;
+  // A login submission waits while the user is asked whether to remember it.
+  if (HoldOrStoreLogin(aRequest, aCallback)) {
+    ApplyDynamicUserAgent(aRequest);
+    aResult = RV_CONTINUE_ASYNC;
+    return;
+  }
   if (!FCalls->CheckAdBlocker(aRequest->GetUrl(), static_cast<TCefResourceType>(aRequest->GetResourceType())))
     return;
   ApplyDynamicUserAgent(aRequest);

@@ -10,6 +10,7 @@
 #include "service/manager/uManagerSettings.h"
 #include "service/manager/uNamedMutexGuard.h"
 #include "web/chromium/uCEFEventHelpers.h"
+#include "web/chromium/uHTTPCEFPanelRenderMessages.h"
 #include "web/chromium/uPopUpBrowserCEFFrm.h"
 
 namespace {
@@ -41,8 +42,9 @@ void TPopUpBrowserCEFFrm::AssignRequestEvents() {
     WebBrowserLoadError(aBrowser, aFrame, aCode, aText, aUrl);
   };
   B.OnBeforeResourceLoad = [this](TChromiumCore&, TCefBrowserArg aBrowser, TCefFrameArg aFrame,
-                                  TCefRequestArg aRequest, const TRefPtr<ICefCallback>&, TCefReturnValue& aResult) {
-    WebBrowserBeforeResourceLoad(aBrowser, aFrame, aRequest, aResult);
+                                  TCefRequestArg aRequest, const TRefPtr<ICefCallback>& aCallback,
+                                  TCefReturnValue& aResult) {
+    WebBrowserBeforeResourceLoad(aBrowser, aFrame, aRequest, aCallback, aResult);
   };
   B.OnResourceResponse = [this](TChromiumCore&, TCefBrowserArg aBrowser, TCefFrameArg aFrame, TCefRequestArg,
                                 TCefResponseArg aResponse, bool& aResult) {
@@ -120,7 +122,11 @@ void TPopUpBrowserCEFFrm::WebBrowserProcessMessageReceived(const TRefPtr<ICefFra
   TDMSettings* Settings = ManagerSettings(DownloadManager());
   if (!aFrame || !aMessage || Settings == nullptr) return;
   const QString Name = aMessage->GetName();
-  if (Name == HIDEAUTOFILL_MSG) {
+  if (Name == ISLOGINFORM_MSG) {
+    if (const TRefPtr<ICefListValue> List = aMessage->GetArgumentList())
+      LoginFormMessage(aFrame, RenderMessageArguments(List));
+    aHandled = true;
+  } else if (Name == HIDEAUTOFILL_MSG) {
     RaisePendingTask(PT_HIDE_AUTOFILL, nullptr);
     aHandled = true;
   } else if (Name == UNCAUGHTEXCEPTION_MSG) {

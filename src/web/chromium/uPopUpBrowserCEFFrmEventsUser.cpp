@@ -166,7 +166,7 @@ void TPopUpBrowserCEFFrm::WebBrowserGetAuthCredentials(const QString& aOriginUrl
     aCallback->Cont(User, Password);
     return;
   }
-  const int Port = aPort > 0 ? aPort : LoginPort(QUrl(aOriginUrl));
+  const int Port = LoginPort(QUrl(aOriginUrl), aPort);
   QString User, Password;
   bool Queued = false;
   switch (FCalls->LoginSearchRealm(aOriginUrl, aHost, aRealm, Port, User, Password, Queued, aCallback)) {

@@ -238,30 +238,23 @@ void TPopUpBrowserCEFFrm::SaveLinkAs(const QString& aURL, const QString& aSugges
 void TPopUpBrowserCEFFrm::StoreAuthInfo(const QString& aURL, const QString& aHost, const QString& aRealm,
                                         const QString& aUsername, const QString& aPassword, bool aPending) {
   TInfoLock Lock(BrowserInfoLock());
-  if (!Lock) return;
-  FAuthURL = aURL;
-  FAuthHost = aHost;
-  FAuthRealm = aRealm;
-  FAuthUsername = aUsername;
-  FAuthPassword = aPassword;
-  FAuthPending = aPending;
+  if (Lock) FAuth.Store(aURL, aHost, aRealm, aUsername, aPassword, aPending);
 }
 
 bool TPopUpBrowserCEFFrm::SameAuthInfo(const QString& aURL, const QString& aHost, const QString& aRealm,
                                        const QString& aUsername, const QString& aPassword) {
   TInfoLock Lock(BrowserInfoLock());
-  return Lock && FAuthURL == aURL && FAuthHost == aHost && FAuthRealm == aRealm && FAuthUsername == aUsername &&
-         FAuthPassword == aPassword;
+  return Lock && FAuth.Same(aURL, aHost, aRealm, aUsername, aPassword);
 }
 
 bool TPopUpBrowserCEFFrm::AuthPending() {
   TInfoLock Lock(BrowserInfoLock());
-  return Lock && FAuthPending;
+  return Lock && FAuth.Pending;
 }
 
 void TPopUpBrowserCEFFrm::SetAuthPending(bool aValue) {
   TInfoLock Lock(BrowserInfoLock());
-  if (Lock) FAuthPending = aValue;
+  if (Lock) FAuth.Pending = aValue;
 }
 
 // --- Certificates ------------------------------------------------------------------------------------
@@ -390,12 +383,7 @@ void TPopUpBrowserCEFFrm::ResetPageState(const QString& aURI) {
   FSavingHTML = false;
   SetShowLock(false);
   FDownloads.Clear();
-  FAuthURL.clear();
-  FAuthHost.clear();
-  FAuthRealm.clear();
-  FAuthUsername.clear();
-  FAuthPassword.clear();
-  FAuthPending = false;
+  FAuth.Clear();
   FCertErrors.Clear();
   FCertErrors.ForgetAccepted();
   FCertificate.reset();

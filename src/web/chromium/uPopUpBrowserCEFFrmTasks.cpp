@@ -80,6 +80,8 @@ void TPopUpBrowserCEFFrm::HandlePendingTasks() {
   if (Has(PT_FULL_SCREEN)) SwitchToFullScreen(0);
   if (Has(PT_NEW_TAB)) (void)RequestNewTab_URL(NewTabURL);
   if (Has(PT_HIDE_AUTOFILL)) HideAutoFill(true);
+  if (Has(PT_LOGIN_FORM)) CheckAutoFill();
+  if (Has(PT_ASK_SAVE_LOGIN)) AskSaveLogin();
   if (Has(PT_FIND_RESULT)) ShowFindResult(Found);
   if (Has(PENDINGTASK_OPENDEFAULTAPP) && !Tasks.OpenDefAppURI.isEmpty()) (void)OpenInDefaultApp(Tasks.OpenDefAppURI);
   if (Has(PENDINGTASK_LOCK)) SetShowLock(Tasks.SecureLockIcon > 0);

@@ -232,7 +232,7 @@ void TPopUpBrowserFrm::CreateObjects() {
     FAutoFillLbx->SetMultiSelect(false);
     FAutoFillLbx->SetAutoComplete(false);
     FAutoFillLbx->SetShowFocusRect(false);
-    FAutoFillLbx->OnClick = [this](TObject*) { AutoFillClick(); };
+    FAutoFillLbx->OnClick = [this](TObject*) { AutoFillListClick(); };
     const QFontMetrics Metrics(FAutoFillLbx->Widget()->font());
     FAutoFillLbx->SetItemHeight(std::max(FAutoFillLbx->ItemHeight(), Metrics.height() + 4));
 

@@ -251,6 +251,9 @@ class TPopUpBrowserFrm : public TResourcelessChildFormEx, public virtual IPopupB
  protected:
   void WndProc(TMessage& aMessage) override;
   void Activate() override;
+  // A click on the saved-login list closes it; an engine's window fills the
+  // picked login first.
+  virtual void AutoFillListClick() { AutoFillClick(); }
 
   // --- The engine window's operations, in the order the engines fill them
   virtual QString GetDocumentURL() { return {}; }

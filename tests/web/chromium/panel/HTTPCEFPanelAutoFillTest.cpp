@@ -4,24 +4,12 @@
 // host's rule, and the host taken from the frame, never from the page's base.
 #include <gtest/gtest.h>
 
-#include <QJsonArray>
-#include <QJsonObject>
-
 #include "chromium/component/ui/uCEFChromium.h"
-#include "chromium/wrappers/CefScriptedBrowser.h"
-#include "chromium/wrappers/uCEFBrowser.h"
-#include "chromium/wrappers/uCEFFrame.h"
-#include "chromium/wrappers/uCEFPostData.h"
-#include "chromium/wrappers/uCEFPostDataElement.h"
-#include "chromium/wrappers/uCEFProcessMessage.h"
-#include "service/manager/uWebLoginCalls.h"
 #include "storage/core/StorageTestSupport.h"
-#include "storage/core/uWebDBThread.h"
-#include "support/ReplyWindow.h"
 #include "ui/controls/uListBoxEx.h"
+#include "web/chromium/panel/CEFAutoFillTestSupport.h"
 #include "web/chromium/panel/HTTPCEFPanelEventsSupport.h"
 #include "web/chromium/panel/HTTPCEFPanelFixture.h"
-#include "web/chromium/render/uLoginFormCheck.h"
 #include "web/chromium/uHTTPCEFPanelAutoFill.h"
 
 namespace {
@@ -99,47 +87,17 @@ class HTTPCEFPanelAutoFill : public HTTPCEFPanelFixture {
     return T;
   }
   IWebLoginCalls& Logins() const { return *WebLoginCalls(Manager()); }
-  // The host's saved logins of the "user"/"pass" form, as the database answers.
   THostAutoFillResultItem Saved(const QString& aHost, int aPort = 443) {
-    THostAutoFillResultItem Answer;
-    const int ReqID = Logins().Web_CheckAutofill(aHost, u"user"_s, u"pass"_s, {}, aPort, Replies.Handle());
-    const TRecordedMessage Reply = Replies.AwaitMessage(WEBDB_CHECK_AUTOFILL_DONE_MSG);
-    EXPECT_EQ(Reply.LParam, ReqID);
-    if (Reply.WParam == 1) EXPECT_TRUE(Logins().Web_CopyCheckAutofillResults(ReqID, Answer));
-    return Answer;
+    return SavedLogins(Logins(), Replies, aHost, aPort);
   }
   void Remember(const QString& aHost, const QString& aUser, const QString& aPassword, int aRule = kAutoFillAsk) {
-    const int HostID = Saved(aHost).ID;
-    ASSERT_GT(Logins().Web_InsertAutofill(HostID, aHost, 443, {}, aRule, WEBAF_TYPE_FORM_LOGIN, u"user"_s, aUser,
-                                          u"pass"_s, aPassword, Replies.Handle()),
-              0);
-    ASSERT_EQ(Replies.Await(WEBDB_INSERT_AUTOFILL_DONE_MSG), 1);
+    RememberLogin(Logins(), Replies, aHost, aUser, aPassword, aRule);
   }
-  // The scripted page's frame that shows aURL.
   static TRefPtr<ICefFrame> FrameAt(THTTPCEFPanel& aTab, const QString& aURL) {
-    const TRefPtr<ICefBrowser> Browser = aTab.WebBrowser()->Browser();
-    std::size_t Count = Browser->GetFrameCount();
-    TCefFrameIdentifierArray Ids;
-    if (Count > 0 && aTab.WebBrowser()->GetFrameIdentifiers(Count, Ids))
-      for (std::size_t I = 0; I < Count; ++I)
-        if (TRefPtr<ICefFrame> Frame = Browser->GetFrameByident(Ids[I]); Frame && Frame->GetUrl() == aURL) return Frame;
-    return nullptr;
+    return FrameShowing(*aTab.WebBrowser(), aURL);
   }
-  // The render process's report of the login form, aFocused on the user-name field.
   static QVariantList FormArguments(bool aFocused, const QString& aBaseURL = kFormURL) {
-    QVariantList Arguments(lfaCount);
-    Arguments[lfaUserName] = u"user"_s;
-    Arguments[lfaPassword] = u"pass"_s;
-    Arguments[lfaLeft] = 40;
-    Arguments[lfaTop] = 60;
-    Arguments[lfaWidth] = 200;
-    Arguments[lfaHeight] = 20;
-    Arguments[lfaTarget] = u"https://login.example.test/login"_s;
-    Arguments[lfaAutocompleteOff] = false;
-    Arguments[lfaBaseUrl] = aBaseURL;
-    Arguments[lfaFieldKind] = kLoginFieldText;
-    Arguments[lfaFocusedIsUserName] = aFocused;
-    return Arguments;
+    return LoginFormArguments(aFocused, aBaseURL);
   }
   // The form reported and the database's answer served.
   void Announce(THTTPCEFPanel& aTab, const TRefPtr<ICefFrame>& aFrame, bool aFocused = true) {
@@ -147,29 +105,8 @@ class HTTPCEFPanelAutoFill : public HTTPCEFPanelFixture {
     aTab.LoginFormMessage(aFrame, FormArguments(aFocused));
     ASSERT_TRUE(PumpUntil([&] { return Watched->Served(WEBDB_CHECK_AUTOFILL_DONE_MSG) > Answers; }));
   }
-  // The scripts run since the last look, with their frames.
-  static QStringList Fills(const TRefPtr<ICefFrame>& aFrame) {
-    QStringList Scripts;
-    for (const QJsonValue& Call : ScriptedRecordedCalls()) {
-      const QJsonObject Object = Call.toObject();
-      if (Object.value("member").toString() != u"execute_java_script"_s) continue;
-      EXPECT_EQ(Object.value("frame").toString(), QString::number(aFrame->GetIdentifier())) << "only the form's frame";
-      Scripts << Object.value("arguments").toArray().at(0).toString();
-    }
-    ForgetScriptedRecordedCalls();
-    return Scripts;
-  }
-  static TRefPtr<ICefRequest> Submission(const QByteArray& aBody) {
-    TRefPtr<ICefRequest> Request = TCefRequestRef::New();
-    Request->SetUrl(u"https://login.example.test/login"_s);
-    Request->SetMethod(u"POST"_s);
-    const TRefPtr<ICefPostDataElement> Element = TCefPostDataElementRef::New();
-    Element->SetToBytes(static_cast<std::size_t>(aBody.size()), aBody.constData());
-    const TRefPtr<ICefPostData> Body = TCefPostDataRef::New();
-    EXPECT_TRUE(Body->AddElement(Element));
-    Request->SetPostData(Body);
-    return Request;
-  }
+  static QStringList Fills(const TRefPtr<ICefFrame>& aFrame) { return FilledScripts(aFrame); }
+  static TRefPtr<ICefRequest> Submission(const QByteArray& aBody) { return LoginSubmission(aBody); }
   // The database has done what it was asked before this.
   void AwaitDatabase() { (void)Saved(u"sync.example.test"_s); }
   TListBoxEx& List(THTTPCEFPanel& aTab) { return *aTab.AutoFillLbx(); }
@@ -243,19 +180,7 @@ TEST_F(HTTPCEFPanelAutoFill, TheHostIsTheSendingFramesNeverThePagesBaseAddress) 
   THTTPCEFPanel& T = Tab();
   ASSERT_TRUE(Form);
   // The report as the render process sends it, its base address naming another site.
-  const TRefPtr<ICefProcessMessage> Message = TCefProcessMessageRef::New(u"isloginformcefmsg"_s);
-  const QVariantList Arguments = FormArguments(true, u"https://bank.example.test/"_s);
-  const TRefPtr<ICefListValue> List = Message->GetArgumentList();
-  for (int I = 0; I < lfaCount; ++I) {
-    const QVariant& Value = Arguments[I];
-    const auto Index = static_cast<std::size_t>(I);
-    if (Value.typeId() == QMetaType::Bool)
-      EXPECT_TRUE(List->SetBool(Index, Value.toBool()));
-    else if (Value.typeId() == QMetaType::Int)
-      EXPECT_TRUE(List->SetInt(Index, Value.toInt()));
-    else
-      EXPECT_TRUE(List->SetString(Index, Value.toString()));
-  }
+  const TRefPtr<ICefProcessMessage> Message = LoginFormReport(FormArguments(true, u"https://bank.example.test/"_s));
   bool Handled = false;
   T.WebBrowserProcessMessageReceived(Form, Message, Handled);
   EXPECT_TRUE(Handled);

@@ -43,6 +43,7 @@ void PopUpBrowserCEFFrmFixture::SetUp() {
   Service = std::make_unique<TManagerFixture>(&Owner);
   UseTestThreads(*Service->Get(), Threads);
   Service->SetThreadFactory(TManagedThread::SettingsDB, {});
+  if (WebDatabase) Service->SetThreadFactory(TManagedThread::WebDB, {});
   Service->AfterCreation();
   ReportMainModuleBits(*Service->Get());
   ASSERT_TRUE(win::RunUntil([&] { return Service->Status() == DM_STATUS_RUNNING; }, kPatience));

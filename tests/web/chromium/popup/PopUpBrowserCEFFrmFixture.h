@@ -30,6 +30,7 @@ class TTestCEFPopup final : public TPopUpBrowserCEFFrm {
   using TPopUpBrowserCEFFrm::WebBrowserJsdialog;
   using TPopUpBrowserCEFFrm::WebBrowserTitleChange;
   using TPopUpBrowserCEFFrm::WebBrowserBeforeBrowse;
+  using TPopUpBrowserCEFFrm::WebBrowserBeforeResourceLoad;
   using TPopUpBrowserCEFFrm::WebBrowserBeforePopup;
   using TPopUpBrowserCEFFrm::WebBrowserLoadError;
   using TPopUpBrowserCEFFrm::WebBrowserRenderProcessTerminated;
@@ -83,4 +84,6 @@ class PopUpBrowserCEFFrmFixture : public TCefComponentFixture {
   std::unique_ptr<TCustomForm> Orphans;
   std::vector<TTestCEFPopup*> Popups;
   int NextFormID = 40;
+  // Set before SetUp: the service runs its web database (saved logins).
+  bool WebDatabase = false;
 };

@@ -13,6 +13,7 @@
 #include "platform/vcl/VclTypes.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
+#include "storage/core/uMessageNumbers.h"
 #include "ui/controls/uPanelEx.h"
 #include "ui/pages/uPageTypes.h"
 #include "web/chromium/panel/HTTPCEFPanelEventsSupport.h"
@@ -189,6 +190,9 @@ TEST_F(PopUpBrowserCEFFrmTasks, TheMessagesReachTheirHandlers) {
        },
        [&] { EXPECT_EQ(Popup.WebBrowserContainer()->Widget()->cursor().shape(), Qt::PointingHandCursor); }},
       {"show", CEF_POPUP_SHOW, 0, {}, [&] { EXPECT_TRUE(Popup.Visible()); }},
+      {"autofill arrow without a list", TTestCEFPopup::CEF_AUTOFILL_ARROW_KEY, 0, {},
+       [&] { EXPECT_FALSE(Popup.AutoFillVisible()); }},
+      {"saved logins not kept", WEBDB_CHECK_AUTOFILL_DONE_MSG, 0, {}, [&] { EXPECT_FALSE(Popup.AutoFillVisible()); }},
   };
   for (const TRow& Row : Rows) {
     SCOPED_TRACE(Row.Name);
