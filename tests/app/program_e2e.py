@@ -167,13 +167,20 @@ def decline_bookmark_import(wait=20, required=True):
         return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Import bookmarks$"],
                               capture_output=True, text=True).stdout.split()
     deadline = time.monotonic() + wait
-    while not shown():
+    found = shown()
+    while not found:
         if time.monotonic() > deadline:
             if required:
                 raise SystemExit("the first web tab did not offer to import bookmarks")
             return
         time.sleep(0.1)
-    xdotool("windowfocus", "--sync", shown()[0])
+        found = shown()
+    # The question may be mapped and unmapped again while its window settles.
+    focused = subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], capture_output=True, timeout=10)
+    if focused.returncode != 0 and not shown():
+        if required:
+            raise SystemExit("the import question went before it could be answered")
+        return
     xdotool("key", "Escape")
     deadline = time.monotonic() + 10
     while shown():
