@@ -16,6 +16,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 
 #include "foundation/uBaseThread.h"
 #include "foundation/uEmailConfig.h"
@@ -101,6 +102,14 @@ class TIMAPThread final : public TBaseThread {
   // The walked message, fetched with the batch it belongs to; null when the server
   // sent nothing for it.
   const TIMAPFetchedMessage* Prefetched(qint64 aSequence, bool aHeadersOnly);
+  // The FETCH answers of those numbers (one command per sequence set), taken from
+  // the commands sent ahead when they are these numbers'.
+  [[nodiscard]] bool FetchNumbers(const QList<qint64>& aNumbers, bool aHeadersOnly, QList<net::TImapReply>& aReplies);
+  // Parses, spread over the cores, the headers of this batch that the folder lacks.
+  void ParseNewHeaders(const QList<qint64>& aNumbers);
+  // Sends the FETCH of the walk's next batch of headers ahead, so that the server
+  // gathers it while this batch is read and stored.
+  void FetchAhead();
   [[nodiscard]] bool SearchMailBox(const TIdIMAP4SearchRecArray& aSearch, QList<qint64>& aFound);
   qint64 MessageCount() const;
   // EMAIL_NEWMSGS_MSG for the selected mailbox. An account or folder id that the
@@ -207,6 +216,13 @@ class TIMAPThread final : public TBaseThread {
   QHash<qint64, TIMAPFetchedMessage> FPrefetched;
   QList<qint64> FWalkEntries;
   qsizetype FWalkCursor = 0;
+  // The next batch's numbers whose FETCH commands went ahead, and their tags; an
+  // answer nobody takes is dropped by the connection's next command.
+  QList<qint64> FAheadNumbers;
+  QList<QByteArray> FAheadTags;
+  // This batch's new headers parsed ahead, by sequence number; a message missing
+  // here is parsed at its step.
+  std::unordered_map<qint64, std::unique_ptr<TArticle>> FParsedHeaders;
   // The folder's stored rows by UID (id and flag word), read once per walk: this
   // thread alone writes the mirrored folder meanwhile, and asking the store per
   // message costs a search of the folder's rows each time.

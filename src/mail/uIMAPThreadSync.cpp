@@ -2,7 +2,13 @@
 // checked selects its mailbox, lets email.db mirror the mailbox's state and then
 // downloads what the folder lacks. Headers are fetched in batches and each
 // server answer is stored in one transaction, so that a cancel, a failure or a
-// killed program keeps every message stored before the batch in flight.
+// killed program keeps every message stored before the batch in flight. The next
+// batch's FETCH goes out before a batch is read and stored, so that the server
+// gathers it meanwhile instead of waiting for the round trip.
+#include <QSet>
+#include <utility>
+#include <vector>
+
 #include "foundation/uDateTime.h"
 #include "foundation/uMailHelpers.h"
 #include "mail/uArticle.h"
@@ -15,6 +21,7 @@
 #include "mail/uIMAPSyncPeriod.h"
 #include "mail/uIMAPThread.h"
 #include "mail/uMailLog.h"
+#include "mail/uSpreadWork.h"
 #include "platform/net/ImapClient.h"
 #include "platform/win/Messages.h"
 #include "resources/elements/uEmailResourceElement.h"
@@ -257,6 +264,8 @@ bool TIMAPThread::ReportMailBoxCount() {
 
 bool TIMAPThread::WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly) {
   FPrefetched.clear();
+  FAheadNumbers.clear();
+  FAheadTags.clear();
   FWalkEntries = aWalk.Entries;
   FWalkCursor = 0;
   FStoredRows.clear();
@@ -303,6 +312,9 @@ bool TIMAPThread::WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly
   }
   FPrefetched.clear();
   FWalkEntries.clear();
+  FAheadNumbers.clear();
+  FAheadTags.clear();
+  FParsedHeaders.clear();
   FStoredRows.clear();
   FStoredRowsKnown = false;
   FBatch.Clear();
@@ -337,17 +349,73 @@ const TIMAPFetchedMessage* TIMAPThread::Prefetched(qint64 aSequence, bool aHeade
   const qsizetype Batch = aHeadersOnly ? kHeaderBatch : kWholeBatch;
   const QList<qint64> Numbers = FWalkEntries.mid(Index, Batch);
   FWalkCursor = Index + Numbers.size();
-  for (const QByteArray& Set : SequenceSets(Numbers, Batch)) {
-    net::TImapReply Reply;
-    if (!RunCommand(net::TImapCommand("FETCH").Atom(Set).Atom(FetchItems(aHeadersOnly)), Reply)) return nullptr;
+  QList<net::TImapReply> Replies;
+  if (!FetchNumbers(Numbers, aHeadersOnly, Replies)) return nullptr;
+  if (aHeadersOnly) FetchAhead();
+  const QSet<qint64> Wanted(Numbers.cbegin(), Numbers.cend());
+  for (const net::TImapReply& Reply : Replies)
     // Untagged FETCH of other messages (flag changes of another client) pass by.
     for (const net::TImapResponse& Response : Reply.Untagged) {
-      if (Response.Keyword != "FETCH" || !Numbers.contains(Response.Number)) continue;
+      if (Response.Keyword != "FETCH" || !Wanted.contains(Response.Number)) continue;
       static_cast<void>(ReadFetchResponse(Response, FPrefetched[Response.Number]));
     }
-  }
+  if (aHeadersOnly) ParseNewHeaders(Numbers);
   const auto Found = FPrefetched.constFind(aSequence);
   return Found == FPrefetched.constEnd() ? nullptr : &*Found;
+}
+
+bool TIMAPThread::FetchNumbers(const QList<qint64>& aNumbers, bool aHeadersOnly, QList<net::TImapReply>& aReplies) {
+  const QList<QByteArray> Tags = std::exchange(FAheadTags, {});
+  const bool Ahead = std::exchange(FAheadNumbers, {}) == aNumbers;
+  if (Ahead) {
+    for (const QByteArray& Tag : Tags) {
+      if (!CanUseServer()) return false;
+      const net::TNetResult Received = FIMAP->Receive(Tag, aReplies.emplace_back());
+      if (Received.Ok()) continue;
+      AppendError(Received.Message);
+      CheckConnectionLost();
+      return false;
+    }
+    return true;
+  }
+  for (const QByteArray& Set : SequenceSets(aNumbers, aNumbers.size()))
+    if (!RunCommand(net::TImapCommand("FETCH").Atom(Set).Atom(FetchItems(aHeadersOnly)), aReplies.emplace_back()))
+      return false;
+  return true;
+}
+
+void TIMAPThread::ParseNewHeaders(const QList<qint64>& aNumbers) {
+  FParsedHeaders.clear();
+  // Without the folder's rows at hand each step asks the store first.
+  if (!FStoredRowsKnown) return;
+  std::vector<std::pair<qint64, const QByteArray*>> New;
+  for (const qint64 Number : aNumbers) {
+    const auto Found = FPrefetched.constFind(Number);
+    if (Found == FPrefetched.constEnd() || !Found->HasHeader || Found->UID.isEmpty() ||
+        FStoredRows.contains(Found->UID))
+      continue;
+    New.emplace_back(Number, &Found->Header);
+  }
+  std::vector<std::unique_ptr<TArticle>> Parsed(New.size());
+  RunSpread(static_cast<qsizetype>(New.size()), [&](qsizetype aItem) {
+    auto Article = std::make_unique<TArticle>();
+    const auto Index = static_cast<std::size_t>(aItem);
+    if (Article->LoadFromPlainText(*New[Index].second)) Parsed[Index] = std::move(Article);
+  });
+  for (std::size_t Index = 0; Index < New.size(); ++Index)
+    if (Parsed[Index]) FParsedHeaders.emplace(New[Index].first, std::move(Parsed[Index]));
+}
+
+void TIMAPThread::FetchAhead() {
+  const QList<qint64> Next = FWalkEntries.mid(FWalkCursor, kHeaderBatch);
+  if (Next.isEmpty() || !CanUseServer()) return;
+  for (const QByteArray& Set : SequenceSets(Next, Next.size())) {
+    QByteArray Tag;
+    // What could not go ahead is fetched when its turn comes.
+    if (!FIMAP->Send(net::TImapCommand("FETCH").Atom(Set).Atom(FetchItems(true)), Tag).Ok()) return;
+    FAheadTags.append(Tag);
+  }
+  FAheadNumbers = Next;
 }
 
 void TIMAPThread::NoteOddMessage(qint64 aSequence, const QString& aUID, const QStringList& aDefects) {
@@ -387,8 +455,13 @@ bool TIMAPThread::StoreMessageHeader(qint64 aSequence, bool& aChanged) {
     AppendError(QStringLiteral("The server sent no header for message %1.").arg(aSequence));
     return false;
   }
-  FArticle = std::make_unique<TArticle>();
-  if (!FArticle->LoadFromPlainText(Message->Header)) return false;
+  if (const auto Parsed = FParsedHeaders.find(aSequence); Parsed != FParsedHeaders.end()) {
+    FArticle = std::move(Parsed->second);
+    FParsedHeaders.erase(Parsed);
+  } else {
+    FArticle = std::make_unique<TArticle>();
+    if (!FArticle->LoadFromPlainText(Message->Header)) return false;
+  }
   if (Message->Header.trimmed().isEmpty())
     NoteOddMessage(aSequence, Message->UID, {QStringLiteral("it has no header fields")});
   NoteOddMessage(aSequence, Message->UID, FArticle->Message().Defects);
