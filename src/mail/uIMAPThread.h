@@ -220,9 +220,19 @@ class TIMAPThread final : public TBaseThread {
   // answer nobody takes is dropped by the connection's next command.
   QList<qint64> FAheadNumbers;
   QList<QByteArray> FAheadTags;
-  // This batch's new headers parsed ahead, by sequence number; a message missing
-  // here is parsed at its step.
-  std::unordered_map<qint64, std::unique_ptr<TArticle>> FParsedHeaders;
+  // A new header of this batch read ahead: the article with its internal date and
+  // UID, its stored fields and the account's flag rules' bits.
+  struct TParsedHeader {
+    std::unique_ptr<TArticle> Article;
+    TArticleFields Fields;
+    int RuleFlags = 0;
+  };
+  // Reads a fetched header into aHeader; false when it cannot be read.
+  static bool ReadNewHeader(const TIMAPFetchedMessage& aMessage, const TArticlesFlagsCfgArray& aRules,
+                            TParsedHeader& aHeader);
+  // This batch's new headers read ahead, by sequence number; a message missing here
+  // is read at its step.
+  std::unordered_map<qint64, TParsedHeader> FParsedHeaders;
   // The folder's stored rows by UID (id and flag word), read once per walk: this
   // thread alone writes the mirrored folder meanwhile, and asking the store per
   // message costs a search of the folder's rows each time.

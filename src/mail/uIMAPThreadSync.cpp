@@ -388,22 +388,33 @@ void TIMAPThread::ParseNewHeaders(const QList<qint64>& aNumbers) {
   FParsedHeaders.clear();
   // Without the folder's rows at hand each step asks the store first.
   if (!FStoredRowsKnown) return;
-  std::vector<std::pair<qint64, const QByteArray*>> New;
+  std::vector<std::pair<qint64, const TIMAPFetchedMessage*>> New;
   for (const qint64 Number : aNumbers) {
     const auto Found = FPrefetched.constFind(Number);
     if (Found == FPrefetched.constEnd() || !Found->HasHeader || Found->UID.isEmpty() ||
         FStoredRows.contains(Found->UID))
       continue;
-    New.emplace_back(Number, &Found->Header);
+    New.emplace_back(Number, &*Found);
   }
-  std::vector<std::unique_ptr<TArticle>> Parsed(New.size());
+  std::vector<TParsedHeader> Parsed(New.size());
+  const TArticlesFlagsCfgArray& Rules = FEmailConfig.FlagsCfg;
   RunSpread(static_cast<qsizetype>(New.size()), [&](qsizetype aItem) {
-    auto Article = std::make_unique<TArticle>();
     const auto Index = static_cast<std::size_t>(aItem);
-    if (Article->LoadFromPlainText(*New[Index].second)) Parsed[Index] = std::move(Article);
+    if (!ReadNewHeader(*New[Index].second, Rules, Parsed[Index])) Parsed[Index].Article.reset();
   });
   for (std::size_t Index = 0; Index < New.size(); ++Index)
-    if (Parsed[Index]) FParsedHeaders.emplace(New[Index].first, std::move(Parsed[Index]));
+    if (Parsed[Index].Article) FParsedHeaders.emplace(New[Index].first, std::move(Parsed[Index]));
+}
+
+bool TIMAPThread::ReadNewHeader(const TIMAPFetchedMessage& aMessage, const TArticlesFlagsCfgArray& aRules,
+                                TParsedHeader& aHeader) {
+  aHeader.Article = std::make_unique<TArticle>();
+  if (!aHeader.Article->LoadFromPlainText(aMessage.Header)) return false;
+  aHeader.Article->SetIMAPInternalDate(LocalInternalDate(aMessage.InternalDateUTC));
+  aHeader.Article->UID = aMessage.UID;
+  aHeader.RuleFlags = GetArticleFlags(aHeader.Article.get(), aRules);
+  aHeader.Fields = TArticleModel().Fields(*aHeader.Article);
+  return true;
 }
 
 void TIMAPThread::FetchAhead() {
@@ -455,23 +466,21 @@ bool TIMAPThread::StoreMessageHeader(qint64 aSequence, bool& aChanged) {
     AppendError(QStringLiteral("The server sent no header for message %1.").arg(aSequence));
     return false;
   }
-  if (const auto Parsed = FParsedHeaders.find(aSequence); Parsed != FParsedHeaders.end()) {
-    FArticle = std::move(Parsed->second);
-    FParsedHeaders.erase(Parsed);
-  } else {
-    FArticle = std::make_unique<TArticle>();
-    if (!FArticle->LoadFromPlainText(Message->Header)) return false;
+  TParsedHeader Parsed;
+  if (const auto Ahead = FParsedHeaders.find(aSequence); Ahead != FParsedHeaders.end()) {
+    Parsed = std::move(Ahead->second);
+    FParsedHeaders.erase(Ahead);
+  } else if (!ReadNewHeader(*Message, FEmailConfig.FlagsCfg, Parsed)) {
+    return false;
   }
+  FArticle = std::move(Parsed.Article);
   if (Message->Header.trimmed().isEmpty())
     NoteOddMessage(aSequence, Message->UID, {QStringLiteral("it has no header fields")});
   NoteOddMessage(aSequence, Message->UID, FArticle->Message().Defects);
-  FArticle->SetIMAPInternalDate(LocalInternalDate(Message->InternalDateUTC));
-  FArticle->UID = Message->UID;
-  const int Flags = ServerFlags | GetArticleFlags(FArticle.get(), FEmailConfig.FlagsCfg);
+  const int Flags = ServerFlags | Parsed.RuleFlags;
   const bool Taken = !Terminated();
   if (Taken) {
-    TArticleModel Model;
-    FBatch.Headers.append({Model.Fields(*FArticle), Flags});
+    FBatch.Headers.append({std::move(Parsed.Fields), Flags});
     // A UID twice in one walk is stored once; its id is not needed again.
     FStoredRows.insert(Message->UID, {0, Flags});
   }
