@@ -17,6 +17,8 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "foundation/uBaseThread.h"
 #include "foundation/uEmailConfig.h"
@@ -24,6 +26,7 @@
 #include "foundation/uMessageRecords.h"
 #include "mail/uIMAPFetch.h"
 #include "mail/uIMAPSearch.h"
+#include "mail/uSpreadWork.h"
 #include "platform/win/WinTypes.h"
 #include "storage/messages/uEmailDBOperations.h"
 
@@ -105,11 +108,12 @@ class TIMAPThread final : public TBaseThread {
   // The FETCH answers of those numbers (one command per sequence set), taken from
   // the commands sent ahead when they are these numbers'.
   [[nodiscard]] bool FetchNumbers(const QList<qint64>& aNumbers, bool aHeadersOnly, QList<net::TImapReply>& aReplies);
-  // Parses, spread over the cores, the headers of this batch that the folder lacks.
-  void ParseNewHeaders(const QList<qint64>& aNumbers);
-  // Sends the FETCH of the walk's next batch of headers ahead, so that the server
-  // gathers it while this batch is read and stored.
-  void FetchAhead();
+  // Sends the FETCH of the walk's batch of headers from aCursor ahead, so that the
+  // server gathers it while the batch before is read and stored.
+  void FetchAhead(qsizetype aCursor);
+  // While a batch of headers is stored: the next one's answer, its new headers
+  // parsed meanwhile.
+  void ReadNextBatchAhead();
   [[nodiscard]] bool SearchMailBox(const TIdIMAP4SearchRecArray& aSearch, QList<qint64>& aFound);
   qint64 MessageCount() const;
   // EMAIL_NEWMSGS_MSG for the selected mailbox. An account or folder id that the
@@ -230,6 +234,23 @@ class TIMAPThread final : public TBaseThread {
   // Reads a fetched header into aHeader; false when it cannot be read.
   static bool ReadNewHeader(const TIMAPFetchedMessage& aMessage, const TArticlesFlagsCfgArray& aRules,
                             TParsedHeader& aHeader);
+  // A batch's answer: its messages by sequence number and, while the workers parse
+  // them, the headers the folder lacks.
+  struct TBatchRead {
+    QList<qint64> Numbers;
+    TArticlesFlagsCfgArray Rules;
+    QHash<qint64, TIMAPFetchedMessage> Messages;
+    std::vector<std::pair<qint64, const TIMAPFetchedMessage*>> New;
+    std::vector<TParsedHeader> Parsed;
+    std::unique_ptr<TSpreadWork> Parsing;
+  };
+  // The messages of those answers; for headers, the new ones' parse started.
+  std::unique_ptr<TBatchRead> ReadBatch(const QList<qint64>& aNumbers, const QList<net::TImapReply>& aReplies,
+                                        bool aHeadersOnly) const;
+  // Makes the batch the walk's current one once its parse is done.
+  void TakeBatch(TBatchRead& aRead);
+  // The next batch, read while this one was stored.
+  std::unique_ptr<TBatchRead> FNextBatch;
   // This batch's new headers read ahead, by sequence number; a message missing here
   // is read at its step.
   std::unordered_map<qint64, TParsedHeader> FParsedHeaders;

@@ -266,6 +266,8 @@ bool TIMAPThread::WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly
   FPrefetched.clear();
   FAheadNumbers.clear();
   FAheadTags.clear();
+  FNextBatch.reset();
+  FParsedHeaders.clear();
   FWalkEntries = aWalk.Entries;
   FWalkCursor = 0;
   FStoredRows.clear();
@@ -314,6 +316,7 @@ bool TIMAPThread::WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly
   FWalkEntries.clear();
   FAheadNumbers.clear();
   FAheadTags.clear();
+  FNextBatch.reset();
   FParsedHeaders.clear();
   FStoredRows.clear();
   FStoredRowsKnown = false;
@@ -323,6 +326,7 @@ bool TIMAPThread::WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly
 
 bool TIMAPThread::StoreBatch() {
   if (FBatch.IsEmpty()) return true;
+  ReadNextBatchAhead();
   const bool Stored = !Terminated() && FEmailCalls->EMAIL_StoreHeaders(ConfigID(), FSelectedFolderID, FBatch);
   FBatch.Clear();
   return Stored;
@@ -346,20 +350,19 @@ const TIMAPFetchedMessage* TIMAPThread::Prefetched(qint64 aSequence, bool aHeade
   const qsizetype Index = FWalkEntries.indexOf(aSequence, FWalkCursor);
   if (Index < 0 || !CanUseServer()) return nullptr;
   FPrefetched.clear();
+  FParsedHeaders.clear();
   const qsizetype Batch = aHeadersOnly ? kHeaderBatch : kWholeBatch;
   const QList<qint64> Numbers = FWalkEntries.mid(Index, Batch);
   FWalkCursor = Index + Numbers.size();
-  QList<net::TImapReply> Replies;
-  if (!FetchNumbers(Numbers, aHeadersOnly, Replies)) return nullptr;
-  if (aHeadersOnly) FetchAhead();
-  const QSet<qint64> Wanted(Numbers.cbegin(), Numbers.cend());
-  for (const net::TImapReply& Reply : Replies)
-    // Untagged FETCH of other messages (flag changes of another client) pass by.
-    for (const net::TImapResponse& Response : Reply.Untagged) {
-      if (Response.Keyword != "FETCH" || !Wanted.contains(Response.Number)) continue;
-      static_cast<void>(ReadFetchResponse(Response, FPrefetched[Response.Number]));
-    }
-  if (aHeadersOnly) ParseNewHeaders(Numbers);
+  std::unique_ptr<TBatchRead> Read = std::exchange(FNextBatch, nullptr);
+  if (!Read || Read->Numbers != Numbers) {
+    Read.reset();
+    QList<net::TImapReply> Replies;
+    if (!FetchNumbers(Numbers, aHeadersOnly, Replies)) return nullptr;
+    if (aHeadersOnly) FetchAhead(FWalkCursor);
+    Read = ReadBatch(Numbers, Replies, aHeadersOnly);
+  }
+  TakeBatch(*Read);
   const auto Found = FPrefetched.constFind(aSequence);
   return Found == FPrefetched.constEnd() ? nullptr : &*Found;
 }
@@ -384,26 +387,53 @@ bool TIMAPThread::FetchNumbers(const QList<qint64>& aNumbers, bool aHeadersOnly,
   return true;
 }
 
-void TIMAPThread::ParseNewHeaders(const QList<qint64>& aNumbers) {
-  FParsedHeaders.clear();
+std::unique_ptr<TIMAPThread::TBatchRead> TIMAPThread::ReadBatch(const QList<qint64>& aNumbers,
+                                                               const QList<net::TImapReply>& aReplies,
+                                                               bool aHeadersOnly) const {
+  auto Read = std::make_unique<TBatchRead>();
+  Read->Numbers = aNumbers;
+  const QSet<qint64> Wanted(aNumbers.cbegin(), aNumbers.cend());
+  for (const net::TImapReply& Reply : aReplies)
+    // Untagged FETCH of other messages (flag changes of another client) pass by.
+    for (const net::TImapResponse& Response : Reply.Untagged) {
+      if (Response.Keyword != "FETCH" || !Wanted.contains(Response.Number)) continue;
+      static_cast<void>(ReadFetchResponse(Response, Read->Messages[Response.Number]));
+    }
   // Without the folder's rows at hand each step asks the store first.
-  if (!FStoredRowsKnown) return;
-  std::vector<std::pair<qint64, const TIMAPFetchedMessage*>> New;
+  if (!aHeadersOnly || !FStoredRowsKnown) return Read;
   for (const qint64 Number : aNumbers) {
-    const auto Found = FPrefetched.constFind(Number);
-    if (Found == FPrefetched.constEnd() || !Found->HasHeader || Found->UID.isEmpty() ||
+    const auto Found = Read->Messages.constFind(Number);
+    if (Found == Read->Messages.constEnd() || !Found->HasHeader || Found->UID.isEmpty() ||
         FStoredRows.contains(Found->UID))
       continue;
-    New.emplace_back(Number, &*Found);
+    Read->New.emplace_back(Number, &*Found);
   }
-  std::vector<TParsedHeader> Parsed(New.size());
-  const TArticlesFlagsCfgArray& Rules = FEmailConfig.FlagsCfg;
-  RunSpread(static_cast<qsizetype>(New.size()), [&](qsizetype aItem) {
+  Read->Parsed.resize(Read->New.size());
+  Read->Rules = FEmailConfig.FlagsCfg;
+  TBatchRead* const Batch = Read.get();
+  Read->Parsing = std::make_unique<TSpreadWork>(static_cast<qsizetype>(Batch->New.size()), [Batch](qsizetype aItem) {
     const auto Index = static_cast<std::size_t>(aItem);
-    if (!ReadNewHeader(*New[Index].second, Rules, Parsed[Index])) Parsed[Index].Article.reset();
+    if (!ReadNewHeader(*Batch->New[Index].second, Batch->Rules, Batch->Parsed[Index]))
+      Batch->Parsed[Index].Article.reset();
   });
-  for (std::size_t Index = 0; Index < New.size(); ++Index)
-    if (Parsed[Index].Article) FParsedHeaders.emplace(New[Index].first, std::move(Parsed[Index]));
+  return Read;
+}
+
+void TIMAPThread::TakeBatch(TBatchRead& aRead) {
+  if (aRead.Parsing) aRead.Parsing->Finish();
+  for (std::size_t Index = 0; Index < aRead.New.size(); ++Index)
+    if (aRead.Parsed[Index].Article) FParsedHeaders.emplace(aRead.New[Index].first, std::move(aRead.Parsed[Index]));
+  FPrefetched = std::move(aRead.Messages);
+}
+
+void TIMAPThread::ReadNextBatchAhead() {
+  if (FAheadNumbers.isEmpty() || FNextBatch || !CanUseServer()) return;
+  const QList<qint64> Numbers = FAheadNumbers;
+  QList<net::TImapReply> Replies;
+  // A failure here is met again when the batch's turn comes.
+  if (!FetchNumbers(Numbers, true, Replies)) return;
+  FetchAhead(FWalkCursor + Numbers.size());
+  FNextBatch = ReadBatch(Numbers, Replies, true);
 }
 
 bool TIMAPThread::ReadNewHeader(const TIMAPFetchedMessage& aMessage, const TArticlesFlagsCfgArray& aRules,
@@ -417,8 +447,8 @@ bool TIMAPThread::ReadNewHeader(const TIMAPFetchedMessage& aMessage, const TArti
   return true;
 }
 
-void TIMAPThread::FetchAhead() {
-  const QList<qint64> Next = FWalkEntries.mid(FWalkCursor, kHeaderBatch);
+void TIMAPThread::FetchAhead(qsizetype aCursor) {
+  const QList<qint64> Next = FWalkEntries.mid(aCursor, kHeaderBatch);
   if (Next.isEmpty() || !CanUseServer()) return;
   for (const QByteArray& Set : SequenceSets(Next, Next.size())) {
     QByteArray Tag;

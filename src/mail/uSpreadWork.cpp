@@ -1,10 +1,9 @@
 #include "mail/uSpreadWork.h"
 
-#include <QSemaphore>
 #include <QThreadPool>
 #include <algorithm>
-#include <atomic>
 #include <exception>
+#include <utility>
 
 #include "mail/uMailLog.h"
 
@@ -22,28 +21,35 @@ QThreadPool& Workers() {
 
 }  // namespace
 
-void RunSpread(qsizetype aCount, const std::function<void(qsizetype)>& aWork) {
-  // Each worker and the caller take the next item until none is left, so that
-  // uneven items even out.
-  std::atomic<qsizetype> Next{0};
-  const auto Take = [&] {
-    for (qsizetype Item = Next++; Item < aCount; Item = Next++) aWork(Item);
-  };
-  QSemaphore Finished;
-  const qsizetype Wanted =
-      std::min<qsizetype>(aCount / kItemsPerWorker, std::max(Workers().maxThreadCount() - 1, 0));
-  qsizetype Started = 0;
-  for (; Started < Wanted; ++Started)
-    if (!Workers().tryStart([&] {
+TSpreadWork::TSpreadWork(qsizetype aCount, std::function<void(qsizetype)> aWork)
+    : FCount(aCount), FWork(std::move(aWork)) {
+  const qsizetype Wanted = std::min<qsizetype>(FCount / kItemsPerWorker, std::max(Workers().maxThreadCount() - 1, 0));
+  for (; FStarted < Wanted; ++FStarted)
+    if (!Workers().tryStart([this] {
           try {
             Take();
           } catch (const std::exception& aError) {
             // The items left are taken by the others.
             qCWarning(lcMail) << "a mail worker failed:" << aError.what();
           }
-          Finished.release();
+          FWorkersDone.release();
         }))
       break;
+}
+
+TSpreadWork::~TSpreadWork() {
+  if (FFinished) return;
+  FNext.store(FCount);
+  FWorkersDone.acquire(FStarted);
+}
+
+void TSpreadWork::Take() {
+  for (qsizetype Item = FNext++; Item < FCount; Item = FNext++) FWork(Item);
+}
+
+void TSpreadWork::Finish() {
+  if (FFinished) return;
   Take();
-  Finished.acquire(static_cast<int>(Started));
+  FWorkersDone.acquire(FStarted);
+  FFinished = true;
 }
