@@ -16,6 +16,9 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "foundation/uBaseThread.h"
 #include "foundation/uEmailConfig.h"
@@ -23,6 +26,7 @@
 #include "foundation/uMessageRecords.h"
 #include "mail/uIMAPFetch.h"
 #include "mail/uIMAPSearch.h"
+#include "mail/uSpreadWork.h"
 #include "platform/win/WinTypes.h"
 #include "storage/messages/uEmailDBOperations.h"
 
@@ -101,6 +105,15 @@ class TIMAPThread final : public TBaseThread {
   // The walked message, fetched with the batch it belongs to; null when the server
   // sent nothing for it.
   const TIMAPFetchedMessage* Prefetched(qint64 aSequence, bool aHeadersOnly);
+  // The FETCH answers of those numbers (one command per sequence set), taken from
+  // the commands sent ahead when they are these numbers'.
+  [[nodiscard]] bool FetchNumbers(const QList<qint64>& aNumbers, bool aHeadersOnly, QList<net::TImapReply>& aReplies);
+  // Sends the FETCH of the walk's batch of headers from aCursor ahead, so that the
+  // server gathers it while the batch before is read and stored.
+  void FetchAhead(qsizetype aCursor);
+  // While a batch of headers is stored: the next one's answer, its new headers
+  // parsed meanwhile.
+  void ReadNextBatchAhead();
   [[nodiscard]] bool SearchMailBox(const TIdIMAP4SearchRecArray& aSearch, QList<qint64>& aFound);
   qint64 MessageCount() const;
   // EMAIL_NEWMSGS_MSG for the selected mailbox. An account or folder id that the
@@ -207,6 +220,40 @@ class TIMAPThread final : public TBaseThread {
   QHash<qint64, TIMAPFetchedMessage> FPrefetched;
   QList<qint64> FWalkEntries;
   qsizetype FWalkCursor = 0;
+  // The next batch's numbers whose FETCH commands went ahead, and their tags; an
+  // answer nobody takes is dropped by the connection's next command.
+  QList<qint64> FAheadNumbers;
+  QList<QByteArray> FAheadTags;
+  // A new header of this batch read ahead: the article with its internal date and
+  // UID, its stored fields and the account's flag rules' bits.
+  struct TParsedHeader {
+    std::unique_ptr<TArticle> Article;
+    TArticleFields Fields;
+    int RuleFlags = 0;
+  };
+  // Reads a fetched header into aHeader; false when it cannot be read.
+  static bool ReadNewHeader(const TIMAPFetchedMessage& aMessage, const TArticlesFlagsCfgArray& aRules,
+                            TParsedHeader& aHeader);
+  // A batch's answer: its messages by sequence number and, while the workers parse
+  // them, the headers the folder lacks.
+  struct TBatchRead {
+    QList<qint64> Numbers;
+    TArticlesFlagsCfgArray Rules;
+    QHash<qint64, TIMAPFetchedMessage> Messages;
+    std::vector<std::pair<qint64, const TIMAPFetchedMessage*>> New;
+    std::vector<TParsedHeader> Parsed;
+    std::unique_ptr<TSpreadWork> Parsing;
+  };
+  // The messages of those answers; for headers, the new ones' parse started.
+  std::unique_ptr<TBatchRead> ReadBatch(const QList<qint64>& aNumbers, const QList<net::TImapReply>& aReplies,
+                                        bool aHeadersOnly) const;
+  // Makes the batch the walk's current one once its parse is done.
+  void TakeBatch(TBatchRead& aRead);
+  // The next batch, read while this one was stored.
+  std::unique_ptr<TBatchRead> FNextBatch;
+  // This batch's new headers read ahead, by sequence number; a message missing here
+  // is read at its step.
+  std::unordered_map<qint64, TParsedHeader> FParsedHeaders;
   // The folder's stored rows by UID (id and flag word), read once per walk: this
   // thread alone writes the mirrored folder meanwhile, and asking the store per
   // message costs a search of the folder's rows each time.

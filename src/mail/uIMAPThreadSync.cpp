@@ -2,7 +2,13 @@
 // checked selects its mailbox, lets email.db mirror the mailbox's state and then
 // downloads what the folder lacks. Headers are fetched in batches and each
 // server answer is stored in one transaction, so that a cancel, a failure or a
-// killed program keeps every message stored before the batch in flight.
+// killed program keeps every message stored before the batch in flight. The next
+// batch's FETCH goes out before a batch is read and stored, so that the server
+// gathers it meanwhile instead of waiting for the round trip.
+#include <QSet>
+#include <utility>
+#include <vector>
+
 #include "foundation/uDateTime.h"
 #include "foundation/uMailHelpers.h"
 #include "mail/uArticle.h"
@@ -15,6 +21,7 @@
 #include "mail/uIMAPSyncPeriod.h"
 #include "mail/uIMAPThread.h"
 #include "mail/uMailLog.h"
+#include "mail/uSpreadWork.h"
 #include "platform/net/ImapClient.h"
 #include "platform/win/Messages.h"
 #include "resources/elements/uEmailResourceElement.h"
@@ -257,6 +264,10 @@ bool TIMAPThread::ReportMailBoxCount() {
 
 bool TIMAPThread::WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly) {
   FPrefetched.clear();
+  FAheadNumbers.clear();
+  FAheadTags.clear();
+  FNextBatch.reset();
+  FParsedHeaders.clear();
   FWalkEntries = aWalk.Entries;
   FWalkCursor = 0;
   FStoredRows.clear();
@@ -303,6 +314,10 @@ bool TIMAPThread::WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly
   }
   FPrefetched.clear();
   FWalkEntries.clear();
+  FAheadNumbers.clear();
+  FAheadTags.clear();
+  FNextBatch.reset();
+  FParsedHeaders.clear();
   FStoredRows.clear();
   FStoredRowsKnown = false;
   FBatch.Clear();
@@ -311,6 +326,7 @@ bool TIMAPThread::WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly
 
 bool TIMAPThread::StoreBatch() {
   if (FBatch.IsEmpty()) return true;
+  ReadNextBatchAhead();
   const bool Stored = !Terminated() && FEmailCalls->EMAIL_StoreHeaders(ConfigID(), FSelectedFolderID, FBatch);
   FBatch.Clear();
   return Stored;
@@ -334,20 +350,113 @@ const TIMAPFetchedMessage* TIMAPThread::Prefetched(qint64 aSequence, bool aHeade
   const qsizetype Index = FWalkEntries.indexOf(aSequence, FWalkCursor);
   if (Index < 0 || !CanUseServer()) return nullptr;
   FPrefetched.clear();
+  FParsedHeaders.clear();
   const qsizetype Batch = aHeadersOnly ? kHeaderBatch : kWholeBatch;
   const QList<qint64> Numbers = FWalkEntries.mid(Index, Batch);
   FWalkCursor = Index + Numbers.size();
-  for (const QByteArray& Set : SequenceSets(Numbers, Batch)) {
-    net::TImapReply Reply;
-    if (!RunCommand(net::TImapCommand("FETCH").Atom(Set).Atom(FetchItems(aHeadersOnly)), Reply)) return nullptr;
-    // Untagged FETCH of other messages (flag changes of another client) pass by.
-    for (const net::TImapResponse& Response : Reply.Untagged) {
-      if (Response.Keyword != "FETCH" || !Numbers.contains(Response.Number)) continue;
-      static_cast<void>(ReadFetchResponse(Response, FPrefetched[Response.Number]));
-    }
+  std::unique_ptr<TBatchRead> Read = std::exchange(FNextBatch, nullptr);
+  if (!Read || Read->Numbers != Numbers) {
+    Read.reset();
+    QList<net::TImapReply> Replies;
+    if (!FetchNumbers(Numbers, aHeadersOnly, Replies)) return nullptr;
+    if (aHeadersOnly) FetchAhead(FWalkCursor);
+    Read = ReadBatch(Numbers, Replies, aHeadersOnly);
   }
+  TakeBatch(*Read);
   const auto Found = FPrefetched.constFind(aSequence);
   return Found == FPrefetched.constEnd() ? nullptr : &*Found;
+}
+
+bool TIMAPThread::FetchNumbers(const QList<qint64>& aNumbers, bool aHeadersOnly, QList<net::TImapReply>& aReplies) {
+  const QList<QByteArray> Tags = std::exchange(FAheadTags, {});
+  const bool Ahead = std::exchange(FAheadNumbers, {}) == aNumbers;
+  if (Ahead) {
+    for (const QByteArray& Tag : Tags) {
+      if (!CanUseServer()) return false;
+      const net::TNetResult Received = FIMAP->Receive(Tag, aReplies.emplace_back());
+      if (Received.Ok()) continue;
+      AppendError(Received.Message);
+      CheckConnectionLost();
+      return false;
+    }
+    return true;
+  }
+  for (const QByteArray& Set : SequenceSets(aNumbers, aNumbers.size()))
+    if (!RunCommand(net::TImapCommand("FETCH").Atom(Set).Atom(FetchItems(aHeadersOnly)), aReplies.emplace_back()))
+      return false;
+  return true;
+}
+
+std::unique_ptr<TIMAPThread::TBatchRead> TIMAPThread::ReadBatch(const QList<qint64>& aNumbers,
+                                                               const QList<net::TImapReply>& aReplies,
+                                                               bool aHeadersOnly) const {
+  auto Read = std::make_unique<TBatchRead>();
+  Read->Numbers = aNumbers;
+  const QSet<qint64> Wanted(aNumbers.cbegin(), aNumbers.cend());
+  for (const net::TImapReply& Reply : aReplies)
+    // Untagged FETCH of other messages (flag changes of another client) pass by.
+    for (const net::TImapResponse& Response : Reply.Untagged) {
+      if (Response.Keyword != "FETCH" || !Wanted.contains(Response.Number)) continue;
+      static_cast<void>(ReadFetchResponse(Response, Read->Messages[Response.Number]));
+    }
+  // Without the folder's rows at hand each step asks the store first.
+  if (!aHeadersOnly || !FStoredRowsKnown) return Read;
+  for (const qint64 Number : aNumbers) {
+    const auto Found = Read->Messages.constFind(Number);
+    if (Found == Read->Messages.constEnd() || !Found->HasHeader || Found->UID.isEmpty() ||
+        FStoredRows.contains(Found->UID))
+      continue;
+    Read->New.emplace_back(Number, &*Found);
+  }
+  Read->Parsed.resize(Read->New.size());
+  Read->Rules = FEmailConfig.FlagsCfg;
+  TBatchRead* const Batch = Read.get();
+  Read->Parsing = std::make_unique<TSpreadWork>(static_cast<qsizetype>(Batch->New.size()), [Batch](qsizetype aItem) {
+    const auto Index = static_cast<std::size_t>(aItem);
+    if (!ReadNewHeader(*Batch->New[Index].second, Batch->Rules, Batch->Parsed[Index]))
+      Batch->Parsed[Index].Article.reset();
+  });
+  return Read;
+}
+
+void TIMAPThread::TakeBatch(TBatchRead& aRead) {
+  if (aRead.Parsing) aRead.Parsing->Finish();
+  for (std::size_t Index = 0; Index < aRead.New.size(); ++Index)
+    if (aRead.Parsed[Index].Article) FParsedHeaders.emplace(aRead.New[Index].first, std::move(aRead.Parsed[Index]));
+  FPrefetched = std::move(aRead.Messages);
+}
+
+void TIMAPThread::ReadNextBatchAhead() {
+  if (FAheadNumbers.isEmpty() || FNextBatch || !CanUseServer()) return;
+  const QList<qint64> Numbers = FAheadNumbers;
+  QList<net::TImapReply> Replies;
+  // A failure here is met again when the batch's turn comes.
+  if (!FetchNumbers(Numbers, true, Replies)) return;
+  FetchAhead(FWalkCursor + Numbers.size());
+  FNextBatch = ReadBatch(Numbers, Replies, true);
+}
+
+bool TIMAPThread::ReadNewHeader(const TIMAPFetchedMessage& aMessage, const TArticlesFlagsCfgArray& aRules,
+                                TParsedHeader& aHeader) {
+  aHeader.Article = std::make_unique<TArticle>();
+  if (!aHeader.Article->LoadFromPlainText(aMessage.Header)) return false;
+  aHeader.Article->SetIMAPInternalDate(LocalInternalDate(aMessage.InternalDateUTC));
+  aHeader.Article->UID = aMessage.UID;
+  aHeader.RuleFlags = GetArticleFlags(aHeader.Article.get(), aRules);
+  aHeader.Fields = TArticleModel().Fields(*aHeader.Article);
+  return true;
+}
+
+void TIMAPThread::FetchAhead(qsizetype aCursor) {
+  const QList<qint64> Next = FWalkEntries.mid(aCursor, kHeaderBatch);
+  if (Next.isEmpty() || !CanUseServer()) return;
+  for (const QByteArray& Set : SequenceSets(Next, Next.size())) {
+    QByteArray Tag;
+    // What could not go ahead is fetched when its turn comes.
+    if (!FIMAP->Send(net::TImapCommand("FETCH").Atom(Set).Atom(FetchItems(true)), Tag).Ok()) return;
+    FAheadTags.append(Tag);
+  }
+  FAheadNumbers = Next;
 }
 
 void TIMAPThread::NoteOddMessage(qint64 aSequence, const QString& aUID, const QStringList& aDefects) {
@@ -387,18 +496,21 @@ bool TIMAPThread::StoreMessageHeader(qint64 aSequence, bool& aChanged) {
     AppendError(QStringLiteral("The server sent no header for message %1.").arg(aSequence));
     return false;
   }
-  FArticle = std::make_unique<TArticle>();
-  if (!FArticle->LoadFromPlainText(Message->Header)) return false;
+  TParsedHeader Parsed;
+  if (const auto Ahead = FParsedHeaders.find(aSequence); Ahead != FParsedHeaders.end()) {
+    Parsed = std::move(Ahead->second);
+    FParsedHeaders.erase(Ahead);
+  } else if (!ReadNewHeader(*Message, FEmailConfig.FlagsCfg, Parsed)) {
+    return false;
+  }
+  FArticle = std::move(Parsed.Article);
   if (Message->Header.trimmed().isEmpty())
     NoteOddMessage(aSequence, Message->UID, {QStringLiteral("it has no header fields")});
   NoteOddMessage(aSequence, Message->UID, FArticle->Message().Defects);
-  FArticle->SetIMAPInternalDate(LocalInternalDate(Message->InternalDateUTC));
-  FArticle->UID = Message->UID;
-  const int Flags = ServerFlags | GetArticleFlags(FArticle.get(), FEmailConfig.FlagsCfg);
+  const int Flags = ServerFlags | Parsed.RuleFlags;
   const bool Taken = !Terminated();
   if (Taken) {
-    TArticleModel Model;
-    FBatch.Headers.append({Model.Fields(*FArticle), Flags});
+    FBatch.Headers.append({std::move(Parsed.Fields), Flags});
     // A UID twice in one walk is stored once; its id is not needed again.
     FStoredRows.insert(Message->UID, {0, Flags});
   }

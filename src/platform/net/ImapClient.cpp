@@ -1,5 +1,7 @@
 #include "platform/net/ImapClient.h"
 
+#include <algorithm>
+
 #include "platform/net/ImapStrings.h"
 
 namespace net {
@@ -145,6 +147,7 @@ TNetResult TImapClient::Refused(const TImapResponse& aDone, TNetError aError) co
 void TImapClient::Disconnect() {
   FSocket.Close();
   FParser.reset();
+  FUnanswered.clear();
   Deselect();
   FSeparator = QChar();
   FSeparatorKnown = false;
@@ -264,12 +267,52 @@ TNetResult TImapClient::Execute(const TImapCommand& aCommand, TImapReply& aReply
   // SELECT that succeeds records its mailbox in Open.
   const QByteArray Verb = aCommand.Parts().value(0).Text.toUpper();
   if (Verb == "SELECT" || Verb == "EXAMINE" || Verb == "CLOSE" || Verb == "UNSELECT") Deselect();
+  if (const TNetResult Dropped = DropUnanswered(); !Dropped.Ok()) return Dropped;
   const QByteArray Tag = NextTag();
   bool EndedEarly = false;
   TNetResult Result = SendCommand(Tag, aCommand, aReply, EndedEarly);
   if (Result.Ok() && !EndedEarly) Result = ReadUntilTagged(Tag, aReply);
   if (!Result.Ok()) return Result;
   if (aReply.Done.Status != TImapStatus::isOk) return Refused(aReply.Done);
+  return {};
+}
+
+TNetResult TImapClient::Send(const TImapCommand& aCommand, QByteArray& aTag) {
+  if (!FParser || !FSocket.Connected()) return {TNetError::neTransfer, QStringLiteral("not connected")};
+  const QByteArray Verb = aCommand.Parts().value(0).Text.toUpper();
+  const bool Literal = std::any_of(aCommand.Parts().cbegin(), aCommand.Parts().cend(),
+                                   [](const TImapCommand::TPart& aPart) { return aPart.IsLiteral; });
+  // A literal may wait for the server's go-ahead, and these change the mailbox the
+  // answers of the commands behind them are about.
+  if (Literal || Verb == "SELECT" || Verb == "EXAMINE" || Verb == "CLOSE" || Verb == "UNSELECT" || Verb == "LOGOUT")
+    return {TNetError::neBadArgument, QStringLiteral("this IMAP command cannot be sent ahead")};
+  const QByteArray Tag = NextTag();
+  TImapReply Unused;
+  bool EndedEarly = false;
+  if (const TNetResult Sent = SendCommand(Tag, aCommand, Unused, EndedEarly); !Sent.Ok()) return Sent;
+  FUnanswered.append(Tag);
+  aTag = Tag;
+  return {};
+}
+
+TNetResult TImapClient::Receive(const QByteArray& aTag, TImapReply& aReply) {
+  aReply = TImapReply();
+  if (!FParser || !FSocket.Connected()) return {TNetError::neTransfer, QStringLiteral("not connected")};
+  if (FUnanswered.isEmpty() || FUnanswered.front() != aTag)
+    return {TNetError::neBadArgument, QStringLiteral("that IMAP command is not the next one answered")};
+  FUnanswered.removeFirst();
+  if (const TNetResult Read = ReadUntilTagged(aTag, aReply); !Read.Ok()) return Read;
+  if (aReply.Done.Status != TImapStatus::isOk) return Refused(aReply.Done);
+  return {};
+}
+
+TNetResult TImapClient::DropUnanswered() {
+  while (!FUnanswered.isEmpty()) {
+    const QByteArray Tag = FUnanswered.takeFirst();
+    TImapReply Dropped;
+    // A refusal of a command nobody waits for any more is no failure of the next one.
+    if (const TNetResult Read = ReadUntilTagged(Tag, Dropped); !Read.Ok()) return Read;
+  }
   return {};
 }
 

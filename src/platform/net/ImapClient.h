@@ -122,6 +122,14 @@ class TImapClient {
   // Runs one command; NO and BAD are neServerReply with the server's text (the
   // reply is filled all the same).
   [[nodiscard]] TNetResult Execute(const TImapCommand& aCommand, TImapReply& aReply);
+  // Pipelining: Send writes a command without waiting for its answer, so that the
+  // server works on it while the caller does something else; Receive then reads the
+  // answers in the order the commands were sent (aTag must be the oldest one still
+  // unanswered). Only commands without literals that keep the selected mailbox.
+  // Execute and the other commands first read (and drop) what is still unanswered.
+  [[nodiscard]] TNetResult Send(const TImapCommand& aCommand, QByteArray& aTag);
+  [[nodiscard]] TNetResult Receive(const QByteArray& aTag, TImapReply& aReply);
+  bool HasUnanswered() const { return !FUnanswered.isEmpty(); }
   [[nodiscard]] TNetResult Examine(const QString& aMailbox, TImapMailbox& aState);
   [[nodiscard]] TNetResult Select(const QString& aMailbox, TImapMailbox& aState);
   // The mailbox the latest SELECT or EXAMINE of this connection opened; empty when
@@ -152,6 +160,7 @@ class TImapClient {
   [[nodiscard]] TNetResult SendCommand(const QByteArray& aTag, const TImapCommand& aCommand, TImapReply& aReply,
                                        bool& aEndedEarly);
   [[nodiscard]] TNetResult ReadUntilTagged(const QByteArray& aTag, TImapReply& aReply);
+  [[nodiscard]] TNetResult DropUnanswered();
   [[nodiscard]] TNetResult Login();
   [[nodiscard]] TNetResult Authenticate(TSaslMechanism aMechanism);
   [[nodiscard]] TNetResult Open(const QByteArray& aVerb, const QString& aMailbox, TImapMailbox& aState);
@@ -167,6 +176,8 @@ class TImapClient {
   std::unique_ptr<TImapResponseParser> FParser;
   QList<QByteArray> FCapabilities;
   int FTagCount = 0;
+  // Tags of the commands Send wrote whose tagged answer is still to be read, oldest first.
+  QList<QByteArray> FUnanswered;
   // The selected mailbox, valid while FSelectedOpen.
   TImapMailbox FSelected;
   bool FSelectedOpen = false;

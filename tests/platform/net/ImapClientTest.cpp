@@ -120,6 +120,39 @@ TEST_F(ImapTest, ScriptedServersPinTheWireForms) {
   EXPECT_FALSE(Victim.Connected());
 }
 
+TEST_F(ImapTest, CommandsSentAheadAreAnsweredInTheirOrderAndDroppedByTheNextCommand) {
+  TScriptedServer Server("* PREAUTH [CAPABILITY IMAP4rev1] hi\r\n",
+                         {{"Q0001 FETCH 1 \\(UID\\)", "* 1 FETCH (UID 7)\r\nQ0001 OK done\r\n"},
+                          {"Q0002 FETCH 2 \\(UID\\)", "* 2 FETCH (UID 9)\r\nQ0002 NO gone\r\n"},
+                          {"Q0003 FETCH 3 \\(UID\\)", "* 3 FETCH (UID 11)\r\nQ0003 OK done\r\n"},
+                          {"Q0004 NOOP", "Q0004 OK done\r\n"}});
+  TImapClient Client;
+  Configure(Client, Server.Port(), TImapAuth::iaLogin);
+  ASSERT_TRUE(Client.Connect().Ok());
+  QList<QByteArray> Tags(3);
+  for (int Index = 0; Index < 3; ++Index)
+    ASSERT_TRUE(Client.Send(TImapCommand("FETCH").Atom(QByteArray::number(Index + 1)).Atom("(UID)"), Tags[Index]).Ok());
+  EXPECT_TRUE(Client.HasUnanswered());
+  QByteArray Refused;
+  EXPECT_EQ(Client.Send(TImapCommand("SELECT").Mailbox(QStringLiteral("INBOX")), Refused).Error, TNetError::neBadArgument);
+  EXPECT_EQ(Client.Send(TImapCommand("APPEND").Literal("x"), Refused).Error, TNetError::neBadArgument);
+
+  TImapReply Reply;
+  EXPECT_EQ(Client.Receive(Tags[1], Reply).Error, TNetError::neBadArgument);  // not the oldest
+  ASSERT_TRUE(Client.Receive(Tags[0], Reply).Ok());
+  ASSERT_EQ(Reply.Untagged.size(), 1);
+  EXPECT_EQ(Reply.Untagged[0].Number, 1);
+  EXPECT_EQ(Client.Receive(Tags[1], Reply).Error, TNetError::neServerReply);
+  ASSERT_EQ(Reply.Untagged.size(), 1);
+  EXPECT_EQ(Reply.Untagged[0].Number, 2);
+  // Nobody takes the third answer: the next command reads past it.
+  ASSERT_TRUE(Client.Execute(TImapCommand("NOOP"), Reply).Ok());
+  EXPECT_TRUE(Reply.Untagged.isEmpty());
+  EXPECT_FALSE(Client.HasUnanswered());
+  EXPECT_TRUE(Client.Connected());
+  EXPECT_TRUE(Server.Finished());
+}
+
 TEST_F(ImapTest, TlsRefusalTableForImplicitTlsAndStartTls) {
   for (const TLeaf& Leaf : kLeaves) {
     TDovecotServer Server(Folder(QString::fromLatin1(Leaf.Name)));
