@@ -59,11 +59,23 @@ bool TakeCEFFileDialogRequest(TCEFFileDialogInfo& aInfo, TCEFFileDialogRequest& 
   return true;
 }
 
+namespace {
+
+// The texts of the file choosers' default filters.
+constexpr int kSlotAudioFiles = 1757;
+constexpr int kSlotVideoFiles = 1758;
+constexpr int kSlotTextFiles = 1759;
+constexpr int kSlotImageFiles = 1760;
+constexpr int kSlotAllFiles = 580;
+constexpr int kSlotUnknownFiles = 2018;
+
+}  // namespace
+
 void TranslateCEFFileDialogTexts(TCEFFileDialogInfo& aInfo) {
-  aInfo.DefaultAudioFileDesc = Tr(1757);
-  aInfo.DefaultVideoFileDesc = Tr(1758);
-  aInfo.DefaultTextFileDesc = Tr(1759);
-  aInfo.DefaultImageFileDesc = Tr(1760);
-  aInfo.DefaultAllFileDesc = Tr(580);
-  aInfo.DefaultUnknownFileDesc = Tr(2018);
+  aInfo.DefaultAudioFileDesc = Tr(kSlotAudioFiles);
+  aInfo.DefaultVideoFileDesc = Tr(kSlotVideoFiles);
+  aInfo.DefaultTextFileDesc = Tr(kSlotTextFiles);
+  aInfo.DefaultImageFileDesc = Tr(kSlotImageFiles);
+  aInfo.DefaultAllFileDesc = Tr(kSlotAllFiles);
+  aInfo.DefaultUnknownFileDesc = Tr(kSlotUnknownFiles);
 }

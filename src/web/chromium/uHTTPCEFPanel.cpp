@@ -64,6 +64,8 @@ void THTTPCEFPanel::UpdateTranslation() {
   TranslateDialogInfos();
   TranslateButtonBarFilters();
   TranslateStatusMenus();
+  FFindBar.Translate();
+  FDevToolsPanel.Translate();
 }
 
 void THTTPCEFPanel::TranslateDialogInfos() {

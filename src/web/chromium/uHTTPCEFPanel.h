@@ -724,8 +724,6 @@ class THTTPCEFPanel : public TWebPanel,
   void AssignDialogMenuKeyEvents();
   // Whether a script dialog (or a leave-page question) waits for the user.
   bool JSDialogWaiting(bool aBeforeUnload);
-  bool AddSpellLanguagesItem(ICefMenuModel& aModel);
-  bool AddMediaItems(ICefContextMenuParams& aParams, ICefMenuModel& aModel);
   bool AddPageItems(ICefMenuModel& aModel);
   bool AddSpeedDialMenu(ICefMenuModel& aModel);
   void CopyTextToClipboard(const QString& aText);
@@ -1007,9 +1005,6 @@ class THTTPCEFPanel : public TWebPanel,
   void AnswerJSDialog(bool aSuccess, const QString& aUserInput);
   bool GetBeforeUnloadInfo(QString& aMessageText);
   void AnswerBeforeUnloadDialog(bool aProceed);
-  // The text a script dialog shows: the origin (its first 300 characters and
-  // "..." when longer) above the message.
-  static QString JSDialogText(const QString& aOriginUrl, const QString& aMessageText);
   // The choosers, the open and save ones titled with the page's title (the folder
   // chooser has its own caption). True when confirmed, the paths added.
   bool ShowOpenFileDialog(const QString& aTitle, const QString& aDefaultPath, const QString& aFilter,

@@ -46,11 +46,11 @@ void THTTPCEFPanel::WebBrowserBeforeContextMenu(const TRefPtr<ICefContextMenuPar
   HandToMainThread([this] { StopShowingSearchResults(); });
   const TCefContextMenuTypeFlags Flags = aParams->GetTypeFlags();
   bool Built = true;
-  if ((Flags & CEF_CM_TYPEFLAG_EDITABLE) != 0 || aParams->IsEditable()) Built = AddSpellLanguagesItem(*aModel);
+  if ((Flags & CEF_CM_TYPEFLAG_EDITABLE) != 0 || aParams->IsEditable()) Built = CEFAddSpellLanguagesItem(*aModel);
   if (Built && (Flags & CEF_CM_TYPEFLAG_SELECTION) != 0)
     Built = CEFAddSelectionItem(*aModel, aParams->GetSelectionText().trimmed());
   if (Built && (Flags & CEF_CM_TYPEFLAG_MEDIA) != 0 && !aParams->GetSourceUrl().isEmpty())
-    Built = AddMediaItems(*aParams, *aModel);
+    Built = CEFAddMediaItems(*aParams, *aModel, DecodedHostOfURI(aParams->GetSourceUrl()));
   if (Built && (Flags & CEF_CM_TYPEFLAG_LINK) != 0 && !aParams->GetLinkUrl().isEmpty())
     Built = CEFAddLinkItems(*aModel, PrivateMode());
   if (Built) Built = AddPageItems(*aModel);
@@ -58,12 +58,6 @@ void THTTPCEFPanel::WebBrowserBeforeContextMenu(const TRefPtr<ICefContextMenuPar
   if (Built && DevToolsLayout() == kDevToolsHidden)
     Built = aModel->AddSeparator() && CEFAddMenuItems(*aModel, {CM_INSPECT_ELEMENT});
   if (!Built) qCWarning(lcWebChromium) << "The runtime refused an item of the page's context menu";
-}
-
-bool THTTPCEFPanel::AddSpellLanguagesItem(ICefMenuModel& aModel) { return CEFAddSpellLanguagesItem(aModel); }
-
-bool THTTPCEFPanel::AddMediaItems(ICefContextMenuParams& aParams, ICefMenuModel& aModel) {
-  return CEFAddMediaItems(aParams, aModel, DecodedHostOfURI(aParams.GetSourceUrl()));
 }
 
 bool THTTPCEFPanel::AddPageItems(ICefMenuModel& aModel) {

@@ -64,7 +64,7 @@ bool THTTPCEFPanel::StoreFileDialogInfo(std::uint32_t aMode, const QString& aTit
   }
   if (PostToSelf(CEF_FILE_DIALOG)) return true;
   TPanelMutexLock Lock(FBrowserInfoMutex);
-  if (Lock) FFileDialogInfo->SetCallback(nullptr);
+  if (Lock && FFileDialogInfo) FFileDialogInfo->SetCallback(nullptr);
   return false;
 }
 
@@ -102,10 +102,6 @@ bool THTTPCEFPanel::GetBeforeUnloadInfo(QString& aMessageText) {
 void THTTPCEFPanel::AnswerBeforeUnloadDialog(bool aProceed) {
   TPanelMutexLock Lock(FBrowserInfoMutex);
   if (Lock) FBeforeUnload.Answer(aProceed, QString());
-}
-
-QString THTTPCEFPanel::JSDialogText(const QString& aOriginUrl, const QString& aMessageText) {
-  return CEFJSDialogText(aOriginUrl, aMessageText);
 }
 
 // --- Main thread: the messages ----------------------------------------------------------------------

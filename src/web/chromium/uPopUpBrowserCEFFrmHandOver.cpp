@@ -6,7 +6,6 @@
 // navigations, the per-domain user agent and the text helpers of the menus.
 #include <QBuffer>
 #include <QUrl>
-#include <deque>
 #include <utility>
 
 #include "chromium/component/ui/uCEFChromium.h"
@@ -22,8 +21,6 @@
 #include "chromium/wrappers/uCEFRequestInterfaces.h"
 #include "chromium/wrappers/uCEFSSLStatus.h"
 #include "chromium/wrappers/uCEFSslInfo.h"
-#include "chromium/wrappers/uCEFTime.h"
-#include "chromium/wrappers/uCEFX509CertPrincipal.h"
 #include "chromium/wrappers/uCEFX509Certificate.h"
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uURI.h"

@@ -39,7 +39,6 @@ void THTTPWV2Panel::ButtonBarClearPrivData(TObject*, int aTag) {
   std::unique_ptr<IHTTPPanelCalls> Calls = CreateHTTPPanelCalls(DownloadManager());
   if (!Calls || !FWebBrowser) return;
   if (aTag >= kTagFirstSiteItem && aTag <= kTagLastSiteItem) {
-    FShowDelayedMsg = false;
     if (!FWebBrowser->ClearDataForOrigin(CurrentOrigin(),
                                          static_cast<TWVClearDataStorageTypes>(aTag - kTagFirstSiteItem)))
       qCWarning(lcWebWebView2) << "the site's data could not be cleared";

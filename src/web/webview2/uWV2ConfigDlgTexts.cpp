@@ -43,10 +43,10 @@ void TWV2ConfigDlg::TranslateGeneralPage() {
   FillSlots(*AutoplayPolicyCb, {kSlotDefault, 1668, 1669, 1670, 1671});
   ProcessErrorsLbl->SetCaption(T(2036));
   FillSlots(*ProcessErrorsCb, {2038, 2039, 2040});
-  OverlayScrollBarsChk->SetCaption(QStringLiteral("Overlay scroll bars"));
-  LazyImageLoadingChk->SetCaption(QStringLiteral("Defer the loading of images"));
-  DarkModeChk->SetCaption(QStringLiteral("Dark mode"));
-  GPURasterizerChk->SetCaption(QStringLiteral("Use GPU to rasterize web content"));
+  OverlayScrollBarsChk->SetCaption(T(1990));
+  LazyImageLoadingChk->SetCaption(T(1986));
+  DarkModeChk->SetCaption(T(1983));
+  GPURasterizerChk->SetCaption(T(1987));
   EnableHardwareAccelerationChk->SetCaption(T(1590));
   KeepTrayBarIconRunningChk->SetCaption(T(2019));
   EnableSearchSuggestionServiceChk->SetCaption(T(1587));

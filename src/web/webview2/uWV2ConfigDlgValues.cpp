@@ -7,11 +7,6 @@
 #include "web/common/uSpeedDialSettingsControls.h"
 #include "web/webview2/uWV2ConfigDlg.h"
 
-namespace {
-
-
-}  // namespace
-
 void TWV2ConfigDlg::LoadValues() {
   TDMSettings* S = ManagerSettings(DownloadManager());
   if (S == nullptr) return;

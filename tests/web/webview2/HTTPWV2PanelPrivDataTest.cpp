@@ -1,7 +1,7 @@
 // The WebView2 tab's private-data, settings and bookmark commands over the
 // scripted runtime: which stores each "Clear private data" item empties and the
 // one box once they all replied (the cache and history from the real database
-// threads, the cookie and login stores' replies recorded), the settings dialog
+// threads as the cookie, web and bookmark ones), the settings dialog
 // confirmed or cancelled, the page's bookmark, its QR code and the bar's check
 // marks.
 #include <gtest/gtest.h>
@@ -26,8 +26,6 @@ namespace {
 
 constexpr int kPatienceMs = 30000;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 class HTTPWV2PanelPrivData : public HTTPWV2PanelFixture {
  protected:
   void SetUp() override {
@@ -43,10 +41,6 @@ class HTTPWV2PanelPrivData : public HTTPWV2PanelFixture {
   }
   std::size_t BoxCount() const { return Dialogs->Boxes.size(); }
   QString LastBox() const { return Dialogs->Boxes.empty() ? QString() : Dialogs->Boxes.back().Text; }
-  // A reply of a store whose thread the tests do not run.
-  static void Reply(THTTPWV2Panel& aTab, win::UINT aMsg, bool aSuccess) {
-    ASSERT_TRUE(win::PostMessage(aTab.Handle(), aMsg, aSuccess ? 1 : 0, 0));
-  }
   static QList<QJsonObject> DevToolsCalls(const char* aMethod) {
     QList<QJsonObject> Found;
     for (const QJsonObject& Call : Calls(QStringLiteral("ICoreWebView2"), QStringLiteral("CallDevToolsProtocolMethod")))
@@ -92,7 +86,6 @@ TEST_F(HTTPWV2PanelPrivData, OneFailedReplyShowsTheErrorOnceAfterTheLast) {
   const std::size_t Before = BoxCount();
   Tab.ButtonBarClearPrivData(nullptr, 14);
   // The real stores' replies are in the queue behind these.
-  TMessage Message{};
   const win::UINT Replies[] = {DB_CACHE_CLEARED_MSG, COOKIESDB_ALL_DELETED_MSG, DB_HISTORY_DELETED_MSG,
                                DB_CACHE_CLEARED_MSG, WEBDB_DELETE_LOGIN_AUTOFILL_DONE_MSG};
   for (std::size_t I = 0; I < std::size(Replies); ++I) {
@@ -256,7 +249,6 @@ TEST_F(HTTPWV2PanelPrivData, ABookmarkOfThePageIsStoredAndMarked) {
   Tab.SetCurrentURI(QStringLiteral("https://kept.example.test/Page"));
   Tab.SetCurrentTitle(QStringLiteral("Kept page"));
   Tab.ButtonBar()->SetStarIsOn(true);
-  QString Asked;
   {
     const TRunnerScope Runner([&](TCustomForm& aForm) {
       auto* Form = dynamic_cast<TBookmarkFolderSelectorForm*>(&aForm);

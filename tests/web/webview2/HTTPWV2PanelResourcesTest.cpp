@@ -186,8 +186,6 @@ TEST_F(HTTPWV2PanelResources, TheSpeedDialCellTakesThePageAndItsFavicon) {
   EXPECT_EQ(Title, QStringLiteral("Today"));
 }
 
-}  // namespace
-
 TEST_F(HTTPWV2PanelResources, TheFeedSignGoesWithThePageThatHadTheFeeds) {
   // Every page's head is one without feeds; the first page's come from the worker.
   const QString Other = QStringLiteral("https://news.example.test/other.html");
@@ -205,3 +203,5 @@ TEST_F(HTTPWV2PanelResources, TheFeedSignGoesWithThePageThatHadTheFeeds) {
   EXPECT_TRUE(PumpUntil([&] { return Tab.CurrentURI() == Other && !Tab.ButtonBar()->ShowFeed(); }));
   EXPECT_EQ(Tab.FeedItemsCount(), 0);
 }
+
+}  // namespace

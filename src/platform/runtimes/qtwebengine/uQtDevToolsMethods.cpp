@@ -15,17 +15,11 @@
 #include "platform/runtimes/qtwebengine/uQtRequestContext.h"
 
 namespace qtengine {
-namespace {
-
-QJsonObject ErrorOf(int aCode, const QString& aMessage) { return {{"code", aCode}, {"message", aMessage}}; }
-
-}  // namespace
-
 void TQtRequestContexts::CallDevToolsMethod(int aBrowser, const QString& aMethod, const QJsonObject& aParams,
                                             std::function<void(bool, const QJsonObject&)> aDone) {
   const auto browser = FBrowsers.Find(aBrowser);
   if (!browser) {
-    OnUi([done = std::move(aDone)] { done(false, ErrorOf(-32000, QStringLiteral("No browser of that id"))); });
+    OnUi([done = std::move(aDone)] { done(false, DevToolsError(-32000, QStringLiteral("No browser of that id"))); });
     return;
   }
   const int context = browser->RequestContext;
@@ -43,7 +37,7 @@ void TQtRequestContexts::CallDevToolsMethod(int aBrowser, const QString& aMethod
   } else if (aMethod == QLatin1String("Emulation.setUserAgentOverride")) {
     const QString agent = aParams.value(QLatin1String("userAgent")).toString();
     if (agent.isEmpty()) {
-      OnUi([done = std::move(aDone)] { done(false, ErrorOf(-32602, QStringLiteral("Invalid parameters"))); });
+      OnUi([done = std::move(aDone)] { done(false, DevToolsError(-32602, QStringLiteral("Invalid parameters"))); });
       return;
     }
     WithProfile(context, [agent](QWebEngineProfile& aProfile) { aProfile.setHttpUserAgent(agent); });
@@ -52,7 +46,7 @@ void TQtRequestContexts::CallDevToolsMethod(int aBrowser, const QString& aMethod
     // Only the origin's cookies: the engine clears no other storage of one origin.
     const QUrl origin(aParams.value(QLatin1String("origin")).toString());
     if (!origin.isValid() || origin.host().isEmpty()) {
-      OnUi([done = std::move(aDone)] { done(false, ErrorOf(-32602, QStringLiteral("Invalid origin"))); });
+      OnUi([done = std::move(aDone)] { done(false, DevToolsError(-32602, QStringLiteral("Invalid origin"))); });
       return;
     }
     (void)DeleteCookies(context, origin, QString());
@@ -61,7 +55,7 @@ void TQtRequestContexts::CallDevToolsMethod(int aBrowser, const QString& aMethod
     CapturePage(aBrowser, aMethod, aParams, std::move(aDone));
   } else {
     OnUi([done = std::move(aDone), aMethod] {
-      done(false, ErrorOf(-32601, QStringLiteral("'%1' wasn't found").arg(aMethod)));
+      done(false, DevToolsError(-32601, QStringLiteral("'%1' wasn't found").arg(aMethod)));
     });
   }
 }
@@ -76,7 +70,7 @@ void TQtRequestContexts::CapturePage(int aBrowser, const QString& aMethod, const
     };
     TQtBrowserWindow* window = self->FWindowOf ? self->FWindowOf(aBrowser) : nullptr;
     if (window == nullptr)
-      answer(false, ErrorOf(-32000, QStringLiteral("No page to capture")));
+      answer(false, DevToolsError(-32000, QStringLiteral("No page to capture")));
     else if (aMethod == QLatin1String("Page.captureScreenshot"))
       CaptureScreenshot(window->View(), aParams, answer);
     else

@@ -5,7 +5,6 @@
 #include <QString>
 
 class QAuthenticator;
-class QUrl;
 class QWidget;
 
 namespace qtengine {

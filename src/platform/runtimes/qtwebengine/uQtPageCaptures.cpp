@@ -19,10 +19,8 @@ namespace {
 // A snapshot the engine has not written by then is given up.
 constexpr int CSnapshotTimeoutMs = 60000;
 
-QJsonObject ErrorOf(int aCode, const QString& aMessage) { return {{"code", aCode}, {"message", aMessage}}; }
-
 QJsonObject InvalidParameters(const QString& aWhat) {
-  return ErrorOf(-32602, QStringLiteral("Invalid parameters: %1").arg(aWhat));
+  return DevToolsError(-32602, QStringLiteral("Invalid parameters: %1").arg(aWhat));
 }
 
 // One snapshot under way: its folder, its answer (given once), and the watcher whose
@@ -49,7 +47,7 @@ void Follow(const std::shared_ptr<TSnapshot>& aSnapshot, QWebEngineDownloadReque
                      QFile file(aSnapshot->Path);
                      if (download->state() != QWebEngineDownloadRequest::DownloadCompleted ||
                          !file.open(QIODevice::ReadOnly)) {
-                       aSnapshot->Finish(false, ErrorOf(-32000, QStringLiteral("The page could not be saved")));
+                       aSnapshot->Finish(false, DevToolsError(-32000, QStringLiteral("The page could not be saved")));
                        return;
                      }
                      aSnapshot->Finish(true, {{"data", QString::fromUtf8(file.readAll())}});
@@ -58,6 +56,8 @@ void Follow(const std::shared_ptr<TSnapshot>& aSnapshot, QWebEngineDownloadReque
 }
 
 }  // namespace
+
+QJsonObject DevToolsError(int aCode, const QString& aMessage) { return {{"code", aCode}, {"message", aMessage}}; }
 
 void CaptureScreenshot(QWidget& aView, const QJsonObject& aParams, const TCaptureDone& aDone) {
   const QString format = aParams.value(QLatin1String("format")).toString(QStringLiteral("png"));
@@ -71,7 +71,7 @@ void CaptureScreenshot(QWidget& aView, const QJsonObject& aParams, const TCaptur
   const int quality = format == QLatin1String("jpeg") ? aParams.value(QLatin1String("quality")).toInt(-1) : -1;
   if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) ||
       !picture.save(&buffer, format == QLatin1String("png") ? "PNG" : "JPEG", quality)) {
-    aDone(false, ErrorOf(-32000, QStringLiteral("Unable to capture screenshot")));
+    aDone(false, DevToolsError(-32000, QStringLiteral("Unable to capture screenshot")));
     return;
   }
   aDone(true, {{"data", QString::fromLatin1(bytes.toBase64())}});
@@ -84,7 +84,7 @@ void CaptureSnapshot(QWebEnginePage& aPage, const QJsonObject& aParams, TCapture
   }
   auto snapshot = std::make_shared<TSnapshot>();
   if (!snapshot->Folder.isValid()) {
-    aDone(false, ErrorOf(-32000, QStringLiteral("No folder to save the page in")));
+    aDone(false, DevToolsError(-32000, QStringLiteral("No folder to save the page in")));
     return;
   }
   snapshot->Path = snapshot->Folder.filePath(QStringLiteral("page.mhtml"));
@@ -101,7 +101,7 @@ void CaptureSnapshot(QWebEnginePage& aPage, const QJsonObject& aParams, TCapture
                      Follow(snapshot, *aDownload);
                    });
   QTimer::singleShot(CSnapshotTimeoutMs, snapshot->Watcher, [snapshot] {
-    snapshot->Finish(false, ErrorOf(-32000, QStringLiteral("The page was not saved in time")));
+    snapshot->Finish(false, DevToolsError(-32000, QStringLiteral("The page was not saved in time")));
   });
   aPage.save(snapshot->Path, QWebEngineDownloadRequest::MimeHtmlSaveFormat);
 }

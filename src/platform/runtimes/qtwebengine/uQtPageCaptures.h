@@ -14,6 +14,9 @@ namespace qtengine {
 
 using TCaptureDone = std::function<void(bool aSuccess, const QJsonObject& aResult)>;
 
+// A DevTools error answer: {"code": aCode, "message": aMessage}.
+[[nodiscard]] QJsonObject DevToolsError(int aCode, const QString& aMessage);
+
 // "format" "png" (the default) or "jpeg" with "quality" 0–100.
 void CaptureScreenshot(QWidget& aView, const QJsonObject& aParams, const TCaptureDone& aDone);
 // "format" "mhtml", the default and the only one there is.

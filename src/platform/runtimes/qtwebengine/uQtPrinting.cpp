@@ -17,10 +17,8 @@ void PrintWithDialog(QWebEngineView& aView) {
   // The connection goes with the dialog, and the printer with the last of the two.
   QObject::connect(dialog, &QDialog::finished, dialog, [view, printer](int aResult) {
     if (aResult != QDialog::Accepted || !view) return;
-    auto printing = std::make_shared<QMetaObject::Connection>();
-    *printing = QObject::connect(view, &QWebEngineView::printFinished, view, [printer, printing](bool) {
-      QObject::disconnect(*printing);
-    });
+    // The printer stays until the view has printed on it.
+    QObject::connect(view, &QWebEngineView::printFinished, view, [printer](bool) {}, Qt::SingleShotConnection);
     view->print(printer.get());
   });
   dialog->open();
