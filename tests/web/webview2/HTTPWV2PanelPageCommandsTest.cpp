@@ -208,4 +208,35 @@ TEST_F(HTTPWV2PanelPageCommands, FullScreenHidesAndShowsTheTabsChrome) {
   ASSERT_TRUE(PumpUntil([&] { return Body->FullScreenSwitches == Before + 1; })) << "the element left: the window leaves";
 }
 
+// The runtime tells of a page element entering and leaving full screen: the tab
+// takes its window there only from a window not there yet, and back only from one
+// that is.
+TEST_F(HTTPWV2PanelPageCommands, AnElementEnteringFullScreenTakesTheWindowThereAndLeavingBringsItBack) {
+  const auto FullScreen = [](bool aContains) {
+    return QJsonObject{{"family", "page"}, {"member", "full_screen"}, {"arguments", QJsonObject{{"contains", aContains}}}};
+  };
+  ASSERT_TRUE(UseScenario(QJsonArray{FullScreen(true), FullScreen(false)}, QJsonArray{}));
+  THTTPWV2Panel& Tab = Browsing();
+  // Each play: the element enters, then leaves; one switch is asked for, by the window's state.
+  const auto EnterAndLeave = [&](bool aWindowFullScreen) {
+    Body->FullScreen = aWindowFullScreen;
+    const qsizetype Played = ScenarioRecord().size();
+    const int Before = Body->FullScreenSwitches;
+    EXPECT_TRUE(PlaySteps(Tab));
+    EXPECT_TRUE(PumpUntil([&] { return ScenarioRecord().size() == Played + 2; }));
+    EXPECT_TRUE(PumpUntil([&] { return Body->FullScreenSwitches == Before + 1; }));
+    Pump();
+    EXPECT_EQ(Body->FullScreenSwitches, Before + 1);
+  };
+  EnterAndLeave(false);
+  EXPECT_FALSE(Tab.VisibleButtons()) << "entered: the chrome hides";
+  EXPECT_FALSE(Tab.VisibleStatusBar());
+  EXPECT_FALSE(Body->TabsVisible);
+  EnterAndLeave(true);
+  EXPECT_TRUE(Tab.VisibleButtons()) << "left: the chrome shows again";
+  EXPECT_TRUE(Tab.VisibleStatusBar());
+  EXPECT_TRUE(Body->TabsVisible);
+  EXPECT_FALSE(Tab.WebBrowser()->ContainsFullScreenElement());
+}
+
 }  // namespace

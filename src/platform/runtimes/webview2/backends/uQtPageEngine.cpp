@@ -339,6 +339,9 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
                    [this, calls = fCalls](bool aAudible) {
                      Inside(calls, [&] { fEvents.PageAudible(aAudible); });
                    });
+  // The engine asks before an element of the page takes the whole screen; the owner
+  // hears of it and lays its window out, so every request is taken.
+  page.settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
   QObject::connect(&page, &QWebEnginePage::fullScreenRequested, &view,
                    [this, calls = fCalls](QWebEngineFullScreenRequest aRequest) {
                      aRequest.accept();
