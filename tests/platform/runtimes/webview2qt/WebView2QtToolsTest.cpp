@@ -106,6 +106,31 @@ TEST_F(WebView2QtTest, PrintingAsksForAPrinterInThePrintDialog) {
   ShownPrintDialog()->reject();
 }
 
+QWebEngineView* ShownDevTools() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* view = qobject_cast<QWebEngineView*>(widget);
+        view && view->isVisible() && view->objectName() == "QuillDevTools")
+      return view;
+  return nullptr;
+}
+
+TEST_F(WebView2QtTest, TheDeveloperToolsOpenInAWindowOfTheirOwnOnThePage) {
+  const TQtBrowser browser = Browser();
+  ASSERT_TRUE(browser.webView);
+  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/one.html"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(browser, 1));
+  ASSERT_EQ(browser.webView->OpenDevToolsWindow(), com::S_OK);
+  ASSERT_TRUE(Until([] { return ShownDevTools() != nullptr; }));
+  QWebEngineView* tools = ShownDevTools();
+  ASSERT_NE(tools->page()->inspectedPage(), nullptr) << "attached to the browser's page";
+  EXPECT_EQ(tools->page()->inspectedPage()->url(), QUrl(Url("/one.html")));
+  // Closed by the user, asked again: the same window shows again.
+  tools->close();
+  ASSERT_TRUE(Until([] { return ShownDevTools() == nullptr; }));
+  ASSERT_EQ(browser.webView->OpenDevToolsWindow(), com::S_OK);
+  ASSERT_TRUE(Until([tools] { return ShownDevTools() == tools; }));
+}
+
 TEST_F(WebView2QtTest, AFramesNavigationTheOwnerCancelsNeverReachesTheServer) {
   ASSERT_TRUE(WriteEngineTestFile(fServer->DocumentRoot() + "/frames.html",
                                   "<!DOCTYPE html><title>Frames</title>"

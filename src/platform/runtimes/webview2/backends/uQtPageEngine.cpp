@@ -249,6 +249,7 @@ TQtPageEngine::TQtPageEngine(const TPageStart& aStart, IPageEvents& aEvents, QWe
 
 TQtPageEngine::~TQtPageEngine() {
   fCalls->gone = true;
+  fDevTools.reset();  // the inspector before the page it inspects
   // A download still asked about is cancelled: nobody answers it any more.
   for (const std::weak_ptr<IPageDownload>& waiting : fWaitingDownloads)
     if (const auto download = waiting.lock()) download->Cancel();

@@ -65,6 +65,7 @@ class TQtPageEngine final : public IPageEngine {
   void RemoveDocumentScript(const QString& aId) override;
   void Print() override;
   void OpenFindBar() override;
+  void OpenDevTools() override;
   void SetOffline(bool aOffline) override;
   void SaveMhtml(std::function<void(const QByteArray&)> aDone) override;
   [[nodiscard]] std::shared_ptr<IEngineCookies> Cookies() override;
@@ -95,6 +96,8 @@ class TQtPageEngine final : public IPageEngine {
   bool fDefaultScriptDialogs = true;
   qtengine::TPermissionQuestions fPermissions{false};
   TQtFindBar* fFindBar = nullptr;  // owned by the view, made when first asked for
+  // The developer tools' own window, made when first asked for; closing it only hides it.
+  std::unique_ptr<QWebEngineView> fDevTools;
   // The page's saves as MHTML not finished yet, in the order they were asked for.
   struct TSave {
     std::shared_ptr<QTemporaryDir> folder;

@@ -557,9 +557,10 @@ HRESULT TCoreWebView::get_CookieManager(ICoreWebView2CookieManager** aCookieMana
 }
 
 // The scripted browser has no window of its own for DevTools or the task manager: the
-// call log is where a test sees one opened.
+// call log is where a test sees one opened. The engine's page has its developer tools.
 HRESULT TCoreWebView::OpenDevToolsWindow() {
   if (fClosed) return com::kInvalidState;
+  if (fEngine) return EngineCall([](IPageEngine& aEngine) { aEngine.OpenDevTools(); });
   RecordCall(kObject, "OpenDevToolsWindow");
   return S_OK;
 }

@@ -198,6 +198,9 @@ class IPageEngine {
   virtual void Print() = 0;
   // Shows the runtime's own find bar over the page.
   virtual void OpenFindBar() = 0;
+  // Shows the page's developer tools in a window of their own (the same window again
+  // when they are open already).
+  virtual void OpenDevTools() = 0;
   // While offline every request of the page is refused before it leaves.
   virtual void SetOffline(bool aOffline) = 0;
   // The page saved as MHTML: aDone gets its text (empty when it could not be saved),
