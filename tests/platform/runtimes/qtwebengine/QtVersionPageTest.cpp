@@ -2,8 +2,6 @@
 // that address, naming the runtime, the engine's Chromium and the switches, escaped.
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
-#include <mutex>
-
 #include "QtBackendFixture.h"
 #include "platform/runtimes/qtwebengine/uQtVersionPage.h"
 
@@ -34,16 +32,7 @@ TEST_F(QtBackendTest, TheVersionPageIsShownUnderItsAddressAfterOneQuestion) {
   EXPECT_TRUE(FRuntime->CallsOf("load.on_load_error").isEmpty());
   EXPECT_EQ(FBackend->Browsers().Find(id)->Frames.first().Url, "chrome://version/");
 
-  std::mutex lock;  // guards text
-  QString text;
-  FBackend->VisitText(id, qtengine::TPageText::Text, [&](const QString& aText) {
-    const std::lock_guard guard(lock);
-    text = aText;
-  });
-  ASSERT_TRUE(ServeUntil([&] {
-    const std::lock_guard guard(lock);
-    return !text.isEmpty();
-  }));
+  const QString text = PageText(id);
   EXPECT_TRUE(text.contains(QStringLiteral("Runtime: Qt WebEngine ") + QString::fromLatin1(qWebEngineVersion())))
       << text.toStdString();
   // The owner was asked about the address once; the page's own load passed unasked.
