@@ -1,6 +1,6 @@
 // A tab dragged between two real windows on a virtual X screen with xdotool:
 // the program starts for real in a temporary folder, a second tabbed window is
-// opened beside the first, the pointer presses on a tab of the first, moves
+// made beside the first around one of its tabs (as a drag out of the strip does), the pointer presses on a tab of the first, moves
 // onto the second window's strip and lets go there, and the tab has moved;
 // then the first window's last tab moves too, that window ends, and the other
 // one's close-all closes every tab.
@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int kMailPageType = 2;
-constexpr int kFtpPageType = 16;
 constexpr const char* kName = "tab-drag-xvfb";
 
 QPoint ScreenPoint(TTabbedForm& aWindow, int aPageIndex) {
@@ -66,15 +65,20 @@ int main(int argc, char** argv) {
     Result = XvfbFail(kName, "no tabbed window appeared");
   } else {
     A->AddPageType(kMailPageType);
+    A->AddPageType(kMailPageType);
     A->SetBounds(0, 0, 800, 600);
-    if (!Module->CreateTabbedForm(kFtpPageType)) return XvfbFail(kName, "no second window");
+    XvfbPump(400);
+    // The second window is made as a tab dragged out of the strip makes it: around
+    // that page, its strip handed the page rather than opening one itself.
+    int ListIndex = -1;
+    TTabPage* Handed = A->TabBody()->SearchPageID(A->TabHeader()->GetPageIndexPageID(2), ListIndex);
+    if (Handed == nullptr || !Module->CreateTabbedForm(Handed, clNone)) return XvfbFail(kName, "no second window");
     TTabbedForm* B = nullptr;
     Module->Forms().GetLastTabbedForm(B);
     B->SetBounds(850, 0, 800, 600);
     XvfbPump(800);
     const int Before = B->VisibleTabCount();
     if (!DragTab(ScreenPoint(*A, 1), ScreenPoint(*B, 0) + QPoint(40, 0))) Result = XvfbFail(kName, "xdotool failed");
-    int ListIndex = -1;
     TTabPage* Moved = B->TabBody()->SearchPageID(B->TabHeader()->SelectedPageID(), ListIndex);
     if (Result == 0 && (B->VisibleTabCount() != Before + 1 || A->VisibleTabCount() != 1 || Moved == nullptr ||
                         Moved->PageType() != kMailPageType))
