@@ -1,9 +1,10 @@
 // A tab dragged between two real windows on a virtual X screen with xdotool:
 // the program starts for real in a temporary folder, a second tabbed window is
-// made beside the first around one of its tabs (as a drag out of the strip does), the pointer presses on a tab of the first, moves
-// onto the second window's strip and lets go there, and the tab has moved;
-// then the first window's last tab moves too, that window ends, and the other
-// one's close-all closes every tab.
+// made beside the first around one of its tabs (as a drag out of the strip
+// does), the pointer presses on a tab of the first, moves onto the second
+// window's strip and lets go there, and the tab has moved; then the first
+// window's last tab moves too, that window ends, and the other one's close-all
+// (asked, Yes) closes every tab.
 // Run under xvfb-run; exit code 0 when the tab moved.
 #include <QApplication>
 #include <QTemporaryDir>
