@@ -250,26 +250,29 @@ bool TBrowserTabHeader::SwitchToFullScreen(int aAction) {
 
 // --- Posting
 
+bool TBrowserTabHeader::PostToStrip(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
+  // The strip's message window is made when first asked for on the main thread: a
+  // window whose strip got its pages handed over (a tab dragged out) has posted
+  // nothing before, and its first close-all must not be lost. Another thread finds
+  // the window only once it exists.
+  const win::HWND Window = Handle();
+  return Window != 0 && win::PostMessage(Window, aMsg, aWParam, aLParam);
+}
+
 bool TBrowserTabHeader::SendOpenNewTab(int aType, bool aClosePresentTab) {
-  return HandleAllocated() && win::PostMessage(Handle(), TAB_OPEN_NEW_TAB, aClosePresentTab ? 1 : 0, aType);
+  return PostToStrip(TAB_OPEN_NEW_TAB, aClosePresentTab ? 1 : 0, aType);
 }
 
 bool TBrowserTabHeader::SendClosePageID(int aPageID, bool aRefresh, bool aMustClose) {
   const win::WPARAM Flags = (aRefresh ? 1 : 0) | (aMustClose ? 2 : 0);
-  return HandleAllocated() && win::PostMessage(Handle(), TAB_CLOSE_PAGE_ID, Flags, aPageID);
+  return PostToStrip(TAB_CLOSE_PAGE_ID, Flags, aPageID);
 }
 
-bool TBrowserTabHeader::SendCloseAllPageIDs(bool aMustClose) {
-  return HandleAllocated() && win::PostMessage(Handle(), TAB_CLOSE_ALL, aMustClose ? 2 : 0, 0);
-}
+bool TBrowserTabHeader::SendCloseAllPageIDs(bool aMustClose) { return PostToStrip(TAB_CLOSE_ALL, aMustClose ? 2 : 0, 0); }
 
-bool TBrowserTabHeader::SendCloseCurrentTab() {
-  return HandleAllocated() && win::PostMessage(Handle(), TAB_CLOSE_CURRENT, 0, 0);
-}
+bool TBrowserTabHeader::SendCloseCurrentTab() { return PostToStrip(TAB_CLOSE_CURRENT, 0, 0); }
 
-void TBrowserTabHeader::ClosedOtherTabs() {
-  if (HandleAllocated()) (void)win::PostMessage(Handle(), TAB_CLOSE_OTHERS, 0, 0);
-}
+void TBrowserTabHeader::ClosedOtherTabs() { (void)PostToStrip(TAB_CLOSE_OTHERS, 0, 0); }
 
 void TBrowserTabHeader::CloseAllTabs(bool aMustClose) {
   for (int I = TabInfoCount() - 1; I >= 0; --I)

@@ -198,6 +198,8 @@ class TBrowserTabHeader : public TTabHeader, public IBrowserTabHeader {
   void WndProc(TMessage& aMessage) override;
 
  private:
+  // Posts to the strip's own message window, made on the main thread when needed.
+  [[nodiscard]] bool PostToStrip(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
   class TDropFilter;
 
   TTabbedForm* Window() const;

@@ -8,8 +8,8 @@ plus its address bar, painted with the second page; a second click is served by 
 next spare, a second window; closed, the popups go with their browsers, and the
 program ends cleanly. With PopUpsAsTabs on, the same click opens a tab instead. The
 About box's Chromium details open the runtime's version page in a popup window of
-the program (Qt WebEngine serves no such page: the popup shows the engine's answer
-and the failed load's message, which is answered).
+the program: the runtime's own page (Qt WebEngine serves none), whose title, the
+popup's caption, names the engine's Chromium version; no load fails.
 
   chromium_popup_e2e.py <quillmere executable> [picture]
 """
@@ -72,7 +72,7 @@ def click_until(program, window, count, log_path):
 MENU_BUTTON = (15, 13)
 DETAILS_LINK = (310, 246)
 ABOUT_NAME = "About Quillmere"
-VERSION_NAME = "chrome://version/"
+VERSION_NAME = r"^About Version - Chromium [0-9]+\.[0-9]+\.[0-9]+\.[0-9]+$"
 LOAD_ERROR_NAME = "Connection error"
 
 
@@ -116,14 +116,11 @@ def run_about(executable):
                 raise SystemExit(f"{failed}\n{text_of(log_path)}")
             if visible_named(ABOUT_NAME):
                 raise SystemExit("the About box stayed open")
-            # The engine's failed load of the page is told once; its box is answered.
-            try:
-                wait_for(lambda: visible_named(LOAD_ERROR_NAME), 10, "the failed load's message")
-                xdotool("windowfocus", "--sync", visible_named(LOAD_ERROR_NAME)[0])
-                xdotool("key", "Return")
-                wait_for(lambda: not visible_named(LOAD_ERROR_NAME), 10, "the message answered")
-            except SystemExit:
-                pass
+            # The caption is the runtime's page's title: the page loaded, no failure told.
+            if visible_named(LOAD_ERROR_NAME):
+                raise SystemExit(f"the version page failed to load\n{text_of(log_path)}")
+            version = subprocess.run(["xdotool", "getwindowname", visible_named(VERSION_NAME)[0]],
+                                     capture_output=True, text=True, timeout=10).stdout.strip()
             close_window(int(visible_named(VERSION_NAME)[0]))
             wait_for(lambda: not visible_named(VERSION_NAME), 30, "the version page's popup closed")
             code = close(tabbed_window(), program)
@@ -134,6 +131,7 @@ def run_about(executable):
             site.stop()
         if code != 0:
             raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
+        return version
 
 
 def run(executable, as_tabs, picture):
@@ -215,8 +213,8 @@ def main():
           f"showing the second page; a second click opened a second window; exit code 0")
     run(executable, True, None)
     print("with popups as tabs the same click opened a tab; exit code 0")
-    run_about(executable)
-    print("the About box's version page opened in a popup window; exit code 0")
+    version = run_about(executable)
+    print(f"the About box's version page opened in a popup window captioned '{version}'; exit code 0")
 
 
 if __name__ == "__main__":

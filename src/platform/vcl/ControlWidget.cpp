@@ -167,6 +167,12 @@ void TControlWidget::resizeEvent(QResizeEvent*) {
   Guarded([&] { FControl.WindowResized(width(), height()); });
 }
 
+void TControlWidget::moveEvent(QMoveEvent*) {
+  if (!isWindow()) return;
+  const QPoint Client = mapToGlobal(QPoint(0, 0));
+  Guarded([&] { FControl.WindowMoved(Client.x(), Client.y()); });
+}
+
 void TControlWidget::mousePressEvent(QMouseEvent* aEvent) {
   if (QWidget* Target = ActivateBeforePress(*aEvent)) {
     QMouseEvent Press(aEvent->type(), Target->mapFrom(this, aEvent->position()), aEvent->scenePosition(),

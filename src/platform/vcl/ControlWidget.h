@@ -23,6 +23,7 @@ class TControlWidget final : public QWidget {
  protected:
   void paintEvent(QPaintEvent* aEvent) override;
   void resizeEvent(QResizeEvent* aEvent) override;
+  void moveEvent(QMoveEvent* aEvent) override;
   void mousePressEvent(QMouseEvent* aEvent) override;
   void mouseReleaseEvent(QMouseEvent* aEvent) override;
   void mouseDoubleClickEvent(QMouseEvent* aEvent) override;

@@ -314,6 +314,13 @@ void TWinControl::ApplyWindowSizeLimits() {
 
 void TWinControl::WindowResized(int aWidth, int aHeight) { WindowBoundsChanged(FLeft, FTop, aWidth, aHeight); }
 
+void TWinControl::WindowMoved(int aLeft, int aTop) {
+  if (!FWidget->isWindow()) return;
+  const auto Origin = static_cast<win::LPARAM>((static_cast<std::uint32_t>(aTop & 0xFFFF) << 16) |
+                                               static_cast<std::uint32_t>(aLeft & 0xFFFF));
+  Perform(win::WM_MOVE, 0, Origin);
+}
+
 void TWinControl::WindowBoundsChanged(int aLeft, int aTop, int aWidth, int aHeight) {
   FLeft = aLeft;
   FTop = aTop;

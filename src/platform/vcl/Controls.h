@@ -211,6 +211,10 @@ class TWinControl : public TComponent, public IWinControlTarget {
   virtual void DoExit();
   // The window's own size changed (a form resized by the user).
   void WindowResized(int aWidth, int aHeight);
+  // A top-level window moved (by the user or the window manager): it hears
+  // WM_MOVE with its new client origin in LParam (x low word, y high word). The
+  // window system tells only where a window went, so WM_MOVING never comes.
+  void WindowMoved(int aLeft, int aTop);
   // Applies the constraints to a size.
   void ConstrainSize(int& aWidth, int& aHeight) const;
   // A window whose frame the user cannot drag to another size (code still

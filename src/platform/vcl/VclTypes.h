@@ -10,6 +10,8 @@
 
 namespace win {
 
+// A window moved (LParam its client origin) and, on Windows only, is moving.
+constexpr UINT WM_MOVE = 0x0003;
 constexpr UINT WM_SIZE = 0x0005;
 constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_ERASEBKGND = 0x0014;
@@ -36,6 +38,7 @@ constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
 // A window's menu loop begins and ends; WParam true for a shortcut menu.
 constexpr UINT WM_ENTERMENULOOP = 0x0211;
 constexpr UINT WM_EXITMENULOOP = 0x0212;
+constexpr UINT WM_MOVING = 0x0216;
 // Mouse-message WParam: the buttons and keys held.
 constexpr WPARAM MK_LBUTTON = 0x0001;
 constexpr WPARAM MK_RBUTTON = 0x0002;

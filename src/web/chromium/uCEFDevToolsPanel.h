@@ -11,6 +11,7 @@
 #include "platform/vcl/Controls.h"
 
 class TCEFWindowParent;
+class TDownloadManager;
 class TGripSplitter;
 class TPanel;
 class TPanelEx;
@@ -40,6 +41,8 @@ class TCEFDevToolsPanel {
   void Place(int aLayout, TGripSplitter& aSplitter, int aWidth, int aHeight) const;
   // The buttons' hints in the program's language.
   void Translate() const;
+  // The buttons' pictures in the style aManager's settings choose.
+  void LoadImages(TDownloadManager* aManager) const;
 
  private:
   TSpeedButton* MakeButton(TComponent& aOwner, int aTag, TNotifyEvent aOnClick) const;

@@ -10,6 +10,7 @@
 #include "platform/vcl/Controls.h"
 
 class TComboBox;
+class TDownloadManager;
 class TLabel;
 class TPanel;
 class TSpeedButton;
@@ -39,6 +40,8 @@ class TCEFFindBar {
   void ShowResult(const TCefFindResult& aResult) const;
   // The label's caption and the buttons' hints in the program's language.
   void Translate() const;
+  // The buttons' pictures in the style aManager's settings choose.
+  void LoadImages(TDownloadManager* aManager) const;
 
  private:
   void Resize() const;

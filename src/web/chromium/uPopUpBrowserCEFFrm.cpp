@@ -309,6 +309,12 @@ void TPopUpBrowserCEFFrm::WndProc(TMessage& aMessage) {
         TPopUpBrowserFrm::WndProc(aMessage);
         MenuLoopMsg(aMessage);
         return;
+      case win::WM_MOVE:
+      case win::WM_MOVING:
+        // The runtime closes its own popups (a select's list, say) when the window moves.
+        TPopUpBrowserFrm::WndProc(aMessage);
+        if (FWebBrowser != nullptr) FWebBrowser->NotifyMoveOrResizeStarted();
+        return;
       default: break;
     }
   } catch (const std::exception& E) {

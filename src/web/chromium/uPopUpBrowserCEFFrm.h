@@ -531,6 +531,8 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   // The container's resize and the gesture engine's gestures (main thread).
   void AssignContainerEvents();
   void WebBrowserContainerGesture(int aGestureID);
+  // The base's pictures, then those of the find bar and the developer-tools row.
+  void LoadImages() override;
   // Any thread: aCall runs on the main thread, in order, when the window's message comes.
   void HandToMainThread(std::function<void()> aCall);
 

@@ -236,3 +236,37 @@ TEST(Forms, PositionCentresOnFirstShowAndBorderStyleSetsTheFrame) {
   Dialog->SetBorderStyle(bsSizeable);
   EXPECT_NE(Dialog->Widget()->minimumSize(), Dialog->Widget()->maximumSize());
 }
+
+namespace {
+// A form that keeps the WM_MOVE origins it hears.
+class TMoveRecordingForm : public TCustomForm {
+ public:
+  using TCustomForm::TCustomForm;
+  std::vector<std::pair<int, int>> Moves;
+
+ protected:
+  void WndProc(TMessage& aMessage) override {
+    if (aMessage.Msg == win::WM_MOVE)
+      Moves.emplace_back(static_cast<int>(aMessage.LParam & 0xFFFF), static_cast<int>((aMessage.LParam >> 16) & 0xFFFF));
+    TCustomForm::WndProc(aMessage);
+  }
+};
+}  // namespace
+
+TEST(Forms, AMovedWindowHearsWMMoveWithItsClientOriginAndAChildNothing) {
+  EnsureApplication();
+  auto Form = TComponent::Create<TMoveRecordingForm>();
+  Form->SetBounds(50, 60, 320, 200);
+  Form->Show();
+  Form->Moves.clear();
+  Form->SetBounds(90, 110, 320, 200);
+  ASSERT_FALSE(Form->Moves.empty());
+  const QPoint Client = Form->Widget()->mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(Form->Moves.back(), std::make_pair(Client.x(), Client.y()));
+  auto* Child = TComponent::CreateOwned<TMoveRecordingForm>(*Form);
+  Child->SetParent(Form.get());
+  Child->SetBounds(5, 5, 40, 40);
+  Child->Moves.clear();
+  Child->SetBounds(15, 25, 40, 40);
+  EXPECT_TRUE(Child->Moves.empty()) << "only windows hear of moves";
+}

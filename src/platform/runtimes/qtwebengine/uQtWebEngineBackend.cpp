@@ -26,6 +26,7 @@
 #include "platform/runtimes/qtwebengine/uQtNestedWait.h"
 #include "platform/runtimes/qtwebengine/uQtReady.h"
 #include "platform/runtimes/qtwebengine/uQtScriptDialogs.h"
+#include "platform/runtimes/qtwebengine/uQtVersionPage.h"
 
 namespace qtengine {
 namespace {
@@ -456,6 +457,7 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
   page.OnNavigation = [&relay, aBrowser, weak = std::weak_ptr(aShared)](
                           const QUrl& aUrl, QWebEnginePage::NavigationType aType, bool aMainFrame) {
     const std::shared_ptr<TQtBrowserWindow> window = weak.lock();
+    if (window && TakeVersionPageLoad(window->Page(), aUrl)) return true;
     // What the engine would hand to the desktop is asked of the owner instead.
     if (!IsEngineScheme(aUrl.scheme())) {
       AskProtocolExecution(relay, aBrowser, aUrl, aType == QWebEnginePage::NavigationTypeLinkClicked);
@@ -484,7 +486,13 @@ void TQtWebEngineBackend::Connect(int aBrowser, const std::shared_ptr<TQtBrowser
     }
     window->PendingAnswer.reset();
     // A runtime that does not answer in time lets the navigation go on, as no handler would.
-    return end != TNestedAnswer::TEnd::Answered || !answer->Value().toBool();
+    const bool goOn = end != TNestedAnswer::TEnd::Answered || !answer->Value().toBool();
+    // The engine serves no version page: the runtime shows its own under that address.
+    if (goOn && IsVersionPage(aUrl)) {
+      ShowVersionPage(window->Page());
+      return false;
+    }
+    return goOn;
   };
 }
 

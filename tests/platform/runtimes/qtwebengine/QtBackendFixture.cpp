@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QWebEngineView>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "support/EngineTestPages.h"
@@ -140,6 +141,21 @@ void QtBackendTest::TearDown() {
   (void)ServeUntil([] { return false; }, 100);
   FRuntime.reset();
   ForgetRegisteredWindows();
+}
+
+QString QtBackendTest::PageText(int aBrowser) {
+  std::mutex lock;  // guards text
+  QString text;
+  FBackend->VisitText(aBrowser, qtengine::TPageText::Text, [&](const QString& aText) {
+    const std::lock_guard guard(lock);
+    text = aText;
+  });
+  (void)ServeUntil([&] {
+    const std::lock_guard guard(lock);
+    return !text.isEmpty();
+  });
+  const std::lock_guard guard(lock);
+  return text;
 }
 
 bool QtBackendTest::AwaitLoads(int aCount) {

@@ -81,6 +81,8 @@ class QtBackendTest : public testing::Test {
   static void WritePage(const QString& aName, const QByteArray& aHtml);
   // Waits for the n-th load end or load error (counted from 1) of the test.
   [[nodiscard]] bool AwaitLoads(int aCount);
+  // The page text of the browser as its visitor hands it over; empty when none came.
+  [[nodiscard]] QString PageText(int aBrowser);
   [[nodiscard]] static QString Url(const QString& aPath) { return FServer->Url(aPath); }
 
   static std::unique_ptr<QTemporaryDir> FFolder;

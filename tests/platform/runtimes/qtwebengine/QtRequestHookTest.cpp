@@ -132,16 +132,7 @@ TEST_F(QtRequestHookTest, TheContextsDoNotTrackAndNoReferrerGoWithEveryRequest) 
   const int id = FBackend->CreateBrowserIn(Url("/headers"), 0);
   FBackend->BrowserStarted(id);
   ASSERT_TRUE(AwaitLoads(2));
-  std::mutex lock;  // guards text
-  QString text;
-  FBackend->VisitText(id, qtengine::TPageText::Text, [&](const QString& aText) {
-    const std::lock_guard guard(lock);
-    text = aText;
-  });
-  ASSERT_TRUE(ServeUntil([&] {
-    const std::lock_guard guard(lock);
-    return !text.isEmpty();
-  }));
+  const QString text = PageText(id);
   EXPECT_TRUE(text.contains("DNT: 1")) << text.toStdString();
 }
 

@@ -2,11 +2,13 @@
 // lock, the info panel, the caption, the addresses a page asks to open, the
 // plain download of a window that shows nothing, and a table of its messages:
 // script dialogs, the PDF result, the blocked-address warning, the find bar, the
-// client-certificate and file choosers, a runtime download, handed-over calls
-// and the show.
+// client-certificate and file choosers, a runtime download, handed-over calls,
+// the show and the moves, which the browser hears of.
+#include <QJsonObject>
 #include <QWidget>
 
 #include "chromium/component/ui/uCEFLinkedWindowParent.h"
+#include "chromium/wrappers/CefScriptedBrowser.h"
 #include "platform/gfx/Colors.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/VclTestSupport.h"
@@ -135,6 +137,7 @@ TEST_F(PopUpBrowserCEFFrmTasks, TheMessagesReachTheirHandlers) {
     std::function<void()> Check;
   };
   const auto LastBox = [&] { return (*Boxes)->Boxes.empty() ? QString() : (*Boxes)->Boxes.back().Title; };
+  int Seen = 0;
   const TRow Rows[] = {
       {"pending task", TAB_PENDING_TASK, 0, [&] { Popup.SetCaption(u"old"_s); },
        [&] { EXPECT_EQ(Popup.Caption(), u"Quillmere"_s); }},
@@ -193,6 +196,11 @@ TEST_F(PopUpBrowserCEFFrmTasks, TheMessagesReachTheirHandlers) {
       {"autofill arrow without a list", TTestCEFPopup::CEF_AUTOFILL_ARROW_KEY, 0, {},
        [&] { EXPECT_FALSE(Popup.AutoFillVisible()); }},
       {"saved logins not kept", WEBDB_CHECK_AUTOFILL_DONE_MSG, 0, {}, [&] { EXPECT_FALSE(Popup.AutoFillVisible()); }},
+      // Without a browser yet, nobody is told of the moves.
+      {"moved", win::WM_MOVE, 0, [&] { Seen = Popup.Served(win::WM_MOVE); },
+       [&] { EXPECT_EQ(Popup.Served(win::WM_MOVE), Seen + 1); }},
+      {"moving", win::WM_MOVING, 0, [&] { Seen = Popup.Served(win::WM_MOVING); },
+       [&] { EXPECT_EQ(Popup.Served(win::WM_MOVING), Seen + 1); }},
   };
   for (const TRow& Row : Rows) {
     SCOPED_TRACE(Row.Name);
@@ -200,4 +208,21 @@ TEST_F(PopUpBrowserCEFFrmTasks, TheMessagesReachTheirHandlers) {
     (void)Popup.Perform(Row.Msg, Row.WParam, 0);
     Row.Check();
   }
+}
+
+TEST_F(PopUpBrowserCEFFrmTasks, AMoveOfTheWindowTellsItsBrowser) {
+  TTestCEFPopup& Popup = PopupAt(kPage);
+  const auto Told = [] {
+    int Count = 0;
+    for (const QJsonValue& Call : ScriptedRecordedCalls())
+      Count += Call.toObject().value("member").toString() == u"notify_move_or_resize_started"_s ? 1 : 0;
+    return Count;
+  };
+  ForgetScriptedRecordedCalls();
+  (void)Popup.Perform(win::WM_MOVING, 0, 0);
+  EXPECT_TRUE(PumpUntil([&] { return Told() == 1; }));
+  const int Moves = Popup.Served(win::WM_MOVE);
+  Popup.SetBounds(Popup.Left() + 40, Popup.Top() + 30, Popup.Width(), Popup.Height());
+  EXPECT_TRUE(PumpUntil([&] { return Popup.Served(win::WM_MOVE) > Moves; })) << "the window layer sends the move";
+  EXPECT_TRUE(PumpUntil([&] { return Told() >= 2; }));
 }

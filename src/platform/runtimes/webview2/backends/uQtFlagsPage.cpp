@@ -1,5 +1,6 @@
 #include "platform/runtimes/webview2/backends/uQtFlagsPage.h"
 
+#include "platform/runtimes/qtwebengine/uQtVersionPage.h"
 #include "platform/runtimes/webview2/library/uBrowserArguments.h"
 
 #include <QBuffer>
@@ -23,14 +24,9 @@ class TFlagsScheme final : public QWebEngineUrlSchemeHandler {
       aJob->fail(QWebEngineUrlRequestJob::UrlNotFound);
       return;
     }
-    QString switches;
-    for (const QString& each : LastBackendArguments().split(u' ', Qt::SkipEmptyParts))
-      switches += QStringLiteral("<li>") + each.toHtmlEscaped() + QStringLiteral("</li>");
-    if (switches.isEmpty()) switches = QStringLiteral("<li>(none)</li>");
-    const QByteArray html = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Flags</title>"
-                                           "</head><body><h1>Browser switches</h1><ul>%1</ul></body></html>")
-                                .arg(switches)
-                                .toUtf8();
+    const QByteArray html = qtengine::ListPageHtml(QStringLiteral("Flags"), QStringLiteral("Browser switches"),
+                                                   LastBackendArguments().split(u' ', Qt::SkipEmptyParts))
+                                 .toUtf8();
     auto* body = std::make_unique<QBuffer>(aJob).release();  // the job owns it
     body->setData(html);
     aJob->reply("text/html", body);
