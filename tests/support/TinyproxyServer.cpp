@@ -1,5 +1,7 @@
 #include "support/TinyproxyServer.h"
 
+#include <QFile>
+
 bool TTinyproxyServer::Start(const QString& aUser, const QString& aPassword, int aUpstreamPort) {
   const QString Log = LogFile();
   return Launch(1, Log, [&](const QList<int>& aPorts, TCommand& aCommand) {
@@ -17,4 +19,9 @@ bool TTinyproxyServer::Start(const QString& aUser, const QString& aPassword, int
     aCommand.Arguments = {QStringLiteral("-d"), QStringLiteral("-c"), FFolder + QStringLiteral("/tinyproxy.conf")};
     return WriteTextFile(FFolder + QStringLiteral("/tinyproxy.conf"), Config);
   });
+}
+
+QString TTinyproxyServer::Log() const {
+  QFile log(LogFile());
+  return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
 }

@@ -13,6 +13,8 @@ class TTinyproxyServer : public TLoopbackServer {
   bool Start(const QString& aUser, const QString& aPassword, int aUpstreamPort = 0);
   // The log tinyproxy writes (its connections and requests).
   [[nodiscard]] QString LogFile() const { return FFolder + QStringLiteral("/tinyproxy.log"); }
+  // What that log holds now (empty before tinyproxy wrote any).
+  [[nodiscard]] QString Log() const;
   int Port() const { return Ports().value(0); }
 
  private:

@@ -57,29 +57,11 @@ void EndMenu(TSignalRelay& aRelay, int aBrowser, QWebEngineView& aView, const QJ
 
 void ShowOwnMenu(TSignalRelay& aRelay, int aBrowser, QWebEngineView& aView, const QJsonObject& aParams,
                  const QJsonArray& aItems) {
-  QMenu* menu = std::make_unique<QMenu>(&aView).release();  // the view owns it until it closes
-  menu->setObjectName(QStringLiteral("QuillContextMenu"));
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  FillContextMenu(*menu, aItems);
-  const auto run = std::make_shared<TMenuRun>();
-  for (QAction* action : menu->findChildren<QAction*>()) {
-    if (action->isSeparator() || action->menu() != nullptr) continue;
-    QObject::connect(action, &QAction::triggered, menu, [menu, run, action] {
-      run->Chosen = action->data().toInt();
-      run->Flags = KeyFlags();
-      // A person's click has closed the menu already; an action triggered otherwise
-      // closes it here.
-      menu->close();
-    });
-  }
-  // A click hides the menu before its action triggers: the end waits for both.
-  QObject::connect(menu, &QMenu::aboutToHide, &aView, [&aRelay, aBrowser, &aView, aParams, run] {
-    QMetaObject::invokeMethod(
-        &aView, [&aRelay, aBrowser, &aView, aParams, run] { EndMenu(aRelay, aBrowser, aView, aParams, *run); },
-        Qt::QueuedConnection);
+  const QPoint at(aParams.value(QLatin1String("xcoord")).toInt(), aParams.value(QLatin1String("ycoord")).toInt());
+  // The end comes queued on the view, so the view is still there.
+  PopupContextMenu(aView, at, aItems, [&aRelay, aBrowser, &aView, aParams](std::optional<int> aChosen, int aFlags) {
+    EndMenu(aRelay, aBrowser, aView, aParams, TMenuRun{aChosen.value_or(0), aFlags});
   });
-  menu->popup(aView.mapToGlobal(QPoint(aParams.value(QLatin1String("xcoord")).toInt(),
-                                       aParams.value(QLatin1String("ycoord")).toInt())));
 }
 
 // The owner may show the menu itself and answer later through the callback it was
@@ -110,6 +92,33 @@ void ShowMenu(TSignalRelay& aRelay, TKeptAnswers& aAnswers, int aBrowser, QWebEn
 }
 
 }  // namespace
+
+void PopupContextMenu(QWidget& aOver, QPoint aAt, const QJsonArray& aItems, TMenuEnded aEnded) {
+  QMenu* menu = std::make_unique<QMenu>(&aOver).release();  // aOver owns it until it closes
+  menu->setObjectName(QLatin1String(CContextMenuName));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  FillContextMenu(*menu, aItems);
+  struct TEnd {
+    std::optional<int> Chosen;
+    int Flags = 0;
+  };
+  const auto end = std::make_shared<TEnd>();
+  for (QAction* action : menu->findChildren<QAction*>()) {
+    if (action->isSeparator() || action->menu() != nullptr) continue;
+    QObject::connect(action, &QAction::triggered, menu, [menu, end, action] {
+      end->Chosen = action->data().toInt();
+      end->Flags = KeyFlags();
+      // A person's click has closed the menu already; an action triggered otherwise
+      // closes it here.
+      menu->close();
+    });
+  }
+  // A click hides the menu before its action triggers: the end waits for both.
+  QObject::connect(menu, &QMenu::aboutToHide, &aOver, [&aOver, end, ended = std::move(aEnded)] {
+    QMetaObject::invokeMethod(&aOver, [end, ended] { ended(end->Chosen, end->Flags); }, Qt::QueuedConnection);
+  });
+  menu->popup(aOver.mapToGlobal(aAt));
+}
 
 void FillContextMenu(QMenu& aMenu, const QJsonArray& aItems) {
   QActionGroup* group = nullptr;  // the radio items in a row, owned by the menu

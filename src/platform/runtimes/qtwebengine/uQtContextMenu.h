@@ -7,9 +7,13 @@
 // to the owner's command handler (a built-in command it leaves alone is carried out on
 // the page); the menu going away is reported after it.
 #include <QJsonArray>
+#include <QPoint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QMenu;
+class QWidget;
 
 namespace qtengine {
 
@@ -17,8 +21,17 @@ class TKeptAnswers;
 class TQtBrowserWindow;
 class TSignalRelay;
 
+// The object name of our menu while it shows.
+inline constexpr const char* CContextMenuName = "QuillContextMenu";
+
 // Fills aMenu with the model's visible items; each command's action carries its id.
 void FillContextMenu(QMenu& aMenu, const QJsonArray& aItems);
+
+// Pops our menu of the model's items up over aOver at aAt (aOver's coordinates). Once
+// it has gone, aEnded is called on the main thread with the id of the command chosen
+// (none when it was dismissed) and the runtime's event flags of the keys then held.
+using TMenuEnded = std::function<void(std::optional<int> aChosen, int aFlags)>;
+void PopupContextMenu(QWidget& aOver, QPoint aAt, const QJsonArray& aItems, TMenuEnded aEnded);
 
 void ConnectContextMenu(int aBrowser, const std::shared_ptr<TQtBrowserWindow>& aWindow, TSignalRelay& aRelay,
                         TKeptAnswers& aAnswers);

@@ -11,7 +11,7 @@ namespace qtengine {
 void PrintWithDialog(QWebEngineView& aView) {
   auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
   QPrintDialog* dialog = std::make_unique<QPrintDialog>(printer.get(), &aView).release();  // the view owns it
-  dialog->setObjectName(QStringLiteral("QuillPrintDialog"));
+  dialog->setObjectName(QLatin1String(CPrintDialogName));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   const QPointer<QWebEngineView> view(&aView);
   // The connection goes with the dialog, and the printer with the last of the two.

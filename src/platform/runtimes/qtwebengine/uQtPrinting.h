@@ -5,6 +5,9 @@ class QWebEngineView;
 
 namespace qtengine {
 
+// The object name of the print dialog while it shows.
+inline constexpr const char* CPrintDialogName = "QuillPrintDialog";
+
 void PrintWithDialog(QWebEngineView& aView);
 
 }  // namespace qtengine

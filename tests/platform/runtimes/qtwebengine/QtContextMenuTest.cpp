@@ -7,6 +7,8 @@
 
 #include "QtBackendFixture.h"
 #include "platform/runtimes/engine/uQueuedCalls.h"
+#include "platform/runtimes/qtwebengine/uQtContextMenu.h"
+#include "support/ShownTopLevel.h"
 
 namespace {
 
@@ -35,13 +37,7 @@ class QtContextMenuTest : public QtBackendTest {
   }
 
   // Our menu while it shows, else null.
-  [[nodiscard]] static QMenu* ShownMenu() {
-    for (QWidget* each : QApplication::topLevelWidgets())
-      if (auto* menu = qobject_cast<QMenu*>(each); menu != nullptr && menu->isVisible() &&
-                                                   menu->objectName() == QLatin1String("QuillContextMenu"))
-        return menu;
-    return nullptr;
-  }
+  [[nodiscard]] static QMenu* ShownMenu() { return ShownTopLevel<QMenu>(qtengine::CContextMenuName); }
 
   // Loads the link page and right-clicks the link until our menu shows.
   [[nodiscard]] QMenu* OpenMenu() {

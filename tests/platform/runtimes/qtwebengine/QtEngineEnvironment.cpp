@@ -57,7 +57,7 @@ class TEngineEnvironment final : public testing::Environment {
     ASSERT_TRUE(WriteEngineTestPages(FProxiedServer->DocumentRoot(), {"one"}));
     FProxy = std::make_unique<TTinyproxyServer>(FProxyFolder->path());
     ASSERT_TRUE(FProxy->Start("proxyuser", "proxypass", FProxiedServer->HttpPort())) << FProxy->Error().toStdString();
-    GProxiedSite = {FProxy->Port(), FProxy->LogFile()};
+    GProxiedSite = {FProxy->Port(), FProxy.get()};
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", quint16(FProxy->Port())));
   }
   void TearDown() override {

@@ -6,6 +6,8 @@
 
 #include "support/LogCapture.h"
 
+class TTinyproxyServer;
+
 // A host name of the tests that the engine maps to 127.0.0.1 itself.
 inline constexpr const char* CProxiedHost = "proxied.quill.test";
 
@@ -15,7 +17,7 @@ inline constexpr const char* CProxiedHost = "proxied.quill.test";
 // go past the proxy, so only the proxied host's pages reach it.
 struct TProxiedSite {
   int ProxyPort = 0;
-  QString ProxyLog;  // tinyproxy's log file
+  const TTinyproxyServer* Proxy = nullptr;  // whose log tells what reached it
 };
 [[nodiscard]] const TProxiedSite& ProxiedSite();
 

@@ -31,19 +31,23 @@ class QtFindTest : public QtBackendTest {
   };
   // A DevTools method's answer, awaited.
   [[nodiscard]] std::optional<TAnswer> Call(int aBrowser, const QString& aMethod, const QJsonObject& aParams = {}) {
-    const auto answer = std::make_shared<std::pair<std::mutex, std::optional<TAnswer>>>();
+    struct TAwaited {
+      std::mutex Lock;  // guards Answer, which the answer sets from its own thread
+      std::optional<TAnswer> Answer;
+    };
+    const auto answer = std::make_shared<TAwaited>();
     FBackend->Contexts()->CallDevToolsMethod(aBrowser, aMethod, aParams,
                                              [answer](bool aSuccess, const QJsonObject& aResult) {
-                                               const std::lock_guard lock(answer->first);
-                                               answer->second = TAnswer{aSuccess, aResult,
+                                               const std::lock_guard lock(answer->Lock);
+                                               answer->Answer = TAnswer{aSuccess, aResult,
                                                                         engine::TRunnerThread::Current() != nullptr};
                                              });
     (void)ServeUntil([&] {
-      const std::lock_guard lock(answer->first);
-      return answer->second.has_value();
+      const std::lock_guard lock(answer->Lock);
+      return answer->Answer.has_value();
     });
-    const std::lock_guard lock(answer->first);
-    return answer->second;
+    const std::lock_guard lock(answer->Lock);
+    return answer->Answer;
   }
 };
 

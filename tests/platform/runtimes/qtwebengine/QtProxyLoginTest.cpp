@@ -4,7 +4,7 @@
 // to loopback itself). The login carries the proxy flag with the proxy's host and
 // port; continuing with the right user loads the page through the proxy.
 #include <QApplication>
-#include <QFile>
+#include "support/TinyproxyServer.h"
 
 #include "QtBackendFixture.h"
 #include "platform/runtimes/engine/uQueuedCalls.h"
@@ -14,10 +14,7 @@ namespace {
 
 class QtProxyLoginTest : public QtBackendTest {
  protected:
-  [[nodiscard]] static QString ProxyLog() {
-    QFile log(ProxiedSite().ProxyLog);
-    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-  }
+  [[nodiscard]] static QString ProxyLog() { return ProxiedSite().Proxy->Log(); }
 };
 
 TEST_F(QtProxyLoginTest, TheProxysLoginCarriesItsHostAndPortAndTheRightUserLoadsThePageThroughIt) {

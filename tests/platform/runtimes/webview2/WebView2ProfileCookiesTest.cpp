@@ -1,4 +1,5 @@
 #include "platform/runtimes/webview2/WebView2Answers.h"
+#include "support/LogCapture.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -269,6 +270,23 @@ TEST_F(WebView2ProfileCookies, ACookieFileThatIsNoneOfOursIsLeftAsideAndReplaced
   Restart();
   TBrowser again = BrowserIn(QStringLiteral("Work"), false);
   EXPECT_EQ(Names(*Manager(again)), QStringList{QStringLiteral("fresh")});
+}
+
+TEST_F(WebView2ProfileCookies, ClearingManyCookiesWritesTheProfilesFileOnce) {
+  TBrowser browser = BrowserIn(QStringLiteral("Work"), false);
+  auto cookies = Manager(browser);
+  auto profile = Profile(browser);
+  ASSERT_TRUE(cookies && profile);
+  for (const QString& name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}) Add(*cookies, name, k2100);
+  // A folder where the file was: each write of the file now fails, and is logged.
+  const QString file = QDir(UserData()).filePath(QStringLiteral("EBWebView/Work/Cookies"));
+  ASSERT_TRUE(QFile::remove(file) && QDir().mkpath(file));
+  const TLogCapture log;
+  auto done = com::MakeComObject<TClearBrowsingDataCompleted>();
+  ASSERT_EQ(profile->ClearBrowsingData(kCookies, done.Get()), com::S_OK);
+  EXPECT_TRUE(win::RunUntil([&] { return done->Calls() == 1; }, kPumpMs));
+  EXPECT_TRUE(Names(*cookies).isEmpty());
+  EXPECT_EQ(log.WarningsOf("quill.webview2.runtime", QStringLiteral("cookies:")).size(), 1) << log.Warnings().join('\n').toStdString();
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QMouseEvent>
 #include <QTcpServer>
 #include <QWebEngineView>
@@ -239,11 +238,6 @@ QString WebView2QtTest::ProxiedUrl(const QString& aPath) {
   return QStringLiteral("http://%1:%2%3").arg(QLatin1String(kProxiedHost)).arg(fServer->HttpPort()).arg(aPath);
 }
 
-QString WebView2QtTest::ProxyLog(const TTinyproxyServer& aProxy) {
-  QFile log(aProxy.LogFile());
-  return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-}
-
 QString WebView2QtTest::WrongHostUrl(const QString& aPath) {
   return QStringLiteral("https://127.0.0.1:%1%2").arg(fServer->TlsPort(fWrongHostSite)).arg(aPath);
 }
@@ -256,7 +250,7 @@ bool WebView2QtTest::MakeEnvironmentWith(const QString& aArguments) {
     made = aResult == com::S_OK;
     return com::S_OK;
   });
-  return Runtime().createWithOptions(nullptr, Wide(UserDataFolder()), options.Get(), handler.Get()) == com::S_OK &&
+  return CreateEnvironment(UserDataFolder(), options.Get(), handler.Get()) == com::S_OK &&
          Until([&] { return handler->Calls() > 0; }) && made;
 }
 

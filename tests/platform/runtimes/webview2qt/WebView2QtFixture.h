@@ -59,7 +59,6 @@ class WebView2QtTest : public ::testing::Test {
   // The page at a host name that is no loopback address: a proxy the engine takes gets
   // its request, else the engine maps the name to nginx's loopback address.
   [[nodiscard]] static QString ProxiedUrl(const QString& aPath);
-  [[nodiscard]] static QString ProxyLog(const TTinyproxyServer& aProxy);
   // The same page over HTTPS from a server whose certificate names another host.
   [[nodiscard]] static QString WrongHostUrl(const QString& aPath);
   // A browser in the parent control, 800 by 600, every event recorded; in the named

@@ -4,7 +4,9 @@
 #include "WebView2QtFixture.h"
 
 #include "platform/runtimes/webview2/WebView2TestObjects.h"
+#include "platform/runtimes/qtwebengine/uQtContextMenu.h"
 #include "support/EngineTestPages.h"
+#include "support/ShownTopLevel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,12 +22,7 @@ using webview2test::TViewEventHandler;
 using webview2test::Wide;
 
 // The runtime's menu shown now, or null.
-QMenu* ShownMenu() {
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible() && menu->objectName() == "QuillContextMenu")
-      return menu;
-  return nullptr;
-}
+QMenu* ShownMenu() { return ShownTopLevel<QMenu>(qtengine::CContextMenuName); }
 
 QStringList LabelsOf(const QMenu& aMenu) {
   QStringList labels;

@@ -434,7 +434,7 @@ TEST_F(WebView2QtTest, APageGoesPastTheWebView2ProxyWhenTheChromiumEngineHasNone
   ASSERT_TRUE(AwaitCompleted(browser, 1));
   EXPECT_EQ(browser.Title(), "one");
   ASSERT_TRUE(browser.Of("NavigationCompleted").last().success);
-  EXPECT_FALSE(ProxyLog(*fWebView2Proxy).contains("GET ")) << ProxyLog(*fWebView2Proxy).toStdString();
+  EXPECT_FALSE(fWebView2Proxy->Log().contains("GET ")) << fWebView2Proxy->Log().toStdString();
 }
 
 // A download waits for the owner's answer (here through a deferral), then the engine

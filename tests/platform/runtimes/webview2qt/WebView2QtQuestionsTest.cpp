@@ -4,6 +4,7 @@
 
 #include "platform/runtimes/qtwebengine/uQtLoginDialog.h"
 #include "platform/runtimes/webview2/WebView2TestObjects.h"
+#include "support/ShownTopLevel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,8 +40,8 @@ class TAnswerer {
  public:
   explicit TAnswerer(std::function<bool(T&)> aAnswer) {
     QObject::connect(&fTimer, &QTimer::timeout, [this, answer = std::move(aAnswer)] {
-      for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* shown = qobject_cast<T*>(widget); shown && shown->isVisible() && answer(*shown)) {
+      for (T* shown : ShownTopLevels<T>())
+        if (answer(*shown)) {
           ++fAnswered;
           return;
         }

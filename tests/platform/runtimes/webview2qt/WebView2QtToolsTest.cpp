@@ -7,7 +7,10 @@
 #include "WebView2QtFixture.h"
 
 #include "platform/runtimes/webview2/WebView2TestObjects.h"
+#include "platform/runtimes/qtwebengine/uQtPrinting.h"
+#include "platform/runtimes/webview2/backends/uQtFindBar.h"
 #include "support/EngineTestPages.h"
+#include "support/ShownTopLevel.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -67,7 +70,7 @@ TEST_F(WebView2QtTest, TheFindKeyOpensTheRuntimesFindBar) {
   EXPECT_EQ(DevTools(browser, "Input.dispatchKeyEvent", f3).first, com::S_OK);
   QFrame* bar = nullptr;
   ASSERT_TRUE(Until([&] {
-    bar = fParent->Widget()->findChild<QFrame*>("QuillFindBar");
+    bar = fParent->Widget()->findChild<QFrame*>(webview2::runtime::CFindBarName);
     return bar != nullptr && bar->isVisible();
   }));
   auto* text = bar->findChild<QLineEdit*>("QuillFindText");
@@ -81,13 +84,7 @@ TEST_F(WebView2QtTest, TheFindKeyOpensTheRuntimesFindBar) {
   EXPECT_TRUE(Until([&] { return count->text() == "0/0"; })) << count->text().toStdString();
 }
 
-QDialog* ShownPrintDialog() {
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* dialog = qobject_cast<QDialog*>(widget);
-        dialog && dialog->isVisible() && dialog->objectName() == "QuillPrintDialog")
-      return dialog;
-  return nullptr;
-}
+QDialog* ShownPrintDialog() { return ShownTopLevel<QDialog>(qtengine::CPrintDialogName); }
 
 TEST_F(WebView2QtTest, PrintingAsksForAPrinterInThePrintDialog) {
   const TQtBrowser browser = Browser();

@@ -133,9 +133,9 @@ TEST_F(WebView2QtTest, BothRuntimesShareOneEngineWithTheChromiumProxy) {
   EXPECT_EQ(GLog->WarningsOf("quill.webview2.runtime", QString::fromLatin1(kNotApplied)).size(), 1)
       << GLog->Warnings().join('\n').toStdString();
   // The page's request went to the Chromium proxy, none to the WebView2 one.
-  EXPECT_TRUE(ProxyLog(*GChromiumProxy).contains("GET " + ProxiedUrl("/one.html")))
-      << ProxyLog(*GChromiumProxy).toStdString();
-  EXPECT_FALSE(ProxyLog(*fWebView2Proxy).contains("GET ")) << ProxyLog(*fWebView2Proxy).toStdString();
+  EXPECT_TRUE(GChromiumProxy->Log().contains("GET " + ProxiedUrl("/one.html")))
+      << GChromiumProxy->Log().toStdString();
+  EXPECT_FALSE(fWebView2Proxy->Log().contains("GET ")) << fWebView2Proxy->Log().toStdString();
 }
 
 }  // namespace webview2qt

@@ -13,7 +13,7 @@
 namespace webview2::runtime {
 
 TQtFindBar::TQtFindBar(QWebEngineView& aView) : QFrame(&aView), fView(aView) {
-  setObjectName(QStringLiteral("QuillFindBar"));
+  setObjectName(QLatin1String(CFindBarName));
   setFrameShape(QFrame::StyledPanel);
   setAutoFillBackground(true);
   auto* layout = std::make_unique<QHBoxLayout>(this).release();  // the bar owns its layout and parts

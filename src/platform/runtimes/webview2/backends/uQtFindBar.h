@@ -10,6 +10,9 @@ class QWebEngineView;
 
 namespace webview2::runtime {
 
+// The find bar's object name among the view's children.
+inline constexpr const char* CFindBarName = "QuillFindBar";
+
 class TQtFindBar final : public QFrame {
  public:
   explicit TQtFindBar(QWebEngineView& aView);  // a child of aView

@@ -229,11 +229,8 @@ TQtPageEngine::TQtPageEngine(const TPageStart& aStart, IPageEvents& aEvents, QWe
                    &QWebEngineProfile::downloadRequested, &fWindow->View(),
                    [this, calls = fCalls](QWebEngineDownloadRequest* aRequest) {
                      if (aRequest == nullptr || aRequest->page() != &fWindow->Page()) return;
-                     // The page saved as MHTML, which the engine has accepted already.
-                     if (aRequest->isSavePageDownload()) {
-                       TakeSave(*aRequest);
-                       return;
-                     }
+                     // The page saved as MHTML: its snapshot follows it.
+                     if (aRequest->isSavePageDownload()) return;
                      TPageDownloadStart start;
                      start.uri = aRequest->url().toString();
                      start.mimeType = aRequest->mimeType();

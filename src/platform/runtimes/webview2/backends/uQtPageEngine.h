@@ -7,9 +7,7 @@
 #include "platform/runtimes/webview2/library/uPageEngine.h"
 
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QUrl>
-#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -98,14 +96,6 @@ class TQtPageEngine final : public IPageEngine {
   TQtFindBar* fFindBar = nullptr;  // owned by the view, made when first asked for
   // The developer tools' own window, made when first asked for; closing it only hides it.
   std::unique_ptr<QWebEngineView> fDevTools;
-  // The page's saves as MHTML not finished yet, in the order they were asked for.
-  struct TSave {
-    std::shared_ptr<QTemporaryDir> folder;
-    std::function<void(const QByteArray&)> done;
-  };
-  std::deque<TSave> fSaves;
-  // A save of the page the engine starts as a download: its file is the oldest save's.
-  void TakeSave(QWebEngineDownloadRequest& aRequest);
   // A page opened for a window and adopted: its address, until its first load ended,
   // and how many times it was asked for.
   QUrl fAdoptedUri;

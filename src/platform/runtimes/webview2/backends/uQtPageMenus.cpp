@@ -8,9 +8,7 @@
 #include "platform/runtimes/qtwebengine/uQtPdf.h"
 #include "platform/runtimes/webview2/backends/uQtPageEngine.h"
 
-#include <QAction>
 #include <QJsonArray>
-#include <QMenu>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QWebEngineContextMenuRequest>
@@ -119,29 +117,10 @@ void TQtPageEngine::ShowMenu(const POINT& aLocation, const std::vector<TPageMenu
                              std::function<void(std::int32_t)> aChosen) {
   QWebEngineView* view = View();
   if (view == nullptr) return;
-  QMenu* menu = std::make_unique<QMenu>(view).release();  // the view owns it until it closes
-  menu->setObjectName(QStringLiteral("QuillContextMenu"));
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  qtengine::FillContextMenu(*menu, ModelOf(aEntries));
-  const auto chosen = std::make_shared<std::int32_t>(-1);
-  for (QAction* action : menu->findChildren<QAction*>()) {
-    if (action->isSeparator() || action->menu() != nullptr) continue;
-    QObject::connect(action, &QAction::triggered, menu, [menu, chosen, action] {
-      *chosen = action->data().toInt();
-      menu->close();  // a person's click has closed it already
-    });
-  }
-  // A click hides the menu before its action triggers: the choice is told after both.
-  QObject::connect(menu, &QMenu::aboutToHide, view,
-                   [view, chosen, done = std::move(aChosen), alive = std::weak_ptr<int>(fAlive)] {
-                     QMetaObject::invokeMethod(
-                         view,
-                         [chosen, done, alive] {
-                           if (*chosen >= 0 && !alive.expired()) done(*chosen);
-                         },
-                         Qt::QueuedConnection);
-                   });
-  menu->popup(view->mapToGlobal(QPoint(aLocation.x, aLocation.y)));
+  qtengine::PopupContextMenu(*view, QPoint(aLocation.x, aLocation.y), ModelOf(aEntries),
+                             [done = std::move(aChosen), alive = std::weak_ptr<int>(fAlive)](std::optional<int> aId, int) {
+                               if (aId && *aId >= 0 && !alive.expired()) done(*aId);
+                             });
 }
 
 void TQtPageEngine::RunMenuCommand(std::int32_t aCommandId) {

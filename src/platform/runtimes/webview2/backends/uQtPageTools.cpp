@@ -1,15 +1,15 @@
 // The page's tools over the web engine: the owner's document scripts, printing
-// through the print dialog, the find bar, offline, and the page saved as MHTML (the
-// engine saves it as a download of its own, into a temporary folder of ours).
+// through the print dialog, the find bar, offline, and the page saved as MHTML (as the
+// DevTools snapshot takes it).
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
+#include "platform/runtimes/qtwebengine/uQtPageCaptures.h"
 #include "platform/runtimes/qtwebengine/uQtPrinting.h"
 #include "platform/runtimes/webview2/backends/uQtFindBar.h"
 #include "platform/runtimes/webview2/backends/uQtPageEngine.h"
 #include "platform/runtimes/webview2/library/uRuntimeLog.h"
 
-#include <QFile>
-#include <QWebEngineDownloadRequest>
+#include <QJsonObject>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
@@ -63,30 +63,17 @@ void TQtPageEngine::SetOffline(bool aOffline) { fOffline = aOffline; }
 
 void TQtPageEngine::SaveMhtml(std::function<void(const QByteArray&)> aDone) {
   QWebEngineView* view = View();
-  auto folder = std::make_shared<QTemporaryDir>();
-  if (view == nullptr || !folder->isValid()) {
+  if (view == nullptr) {
     aDone(QByteArray());
     return;
   }
-  const QString path = folder->filePath(QStringLiteral("page.mhtml"));
-  fSaves.push_back({std::move(folder), std::move(aDone)});
-  view->page()->save(path, QWebEngineDownloadRequest::MimeHtmlSaveFormat);
-}
-
-void TQtPageEngine::TakeSave(QWebEngineDownloadRequest& aRequest) {
-  if (fSaves.empty()) return;
-  TSave save = std::move(fSaves.front());
-  fSaves.pop_front();
-  const QString path = save.folder->filePath(QStringLiteral("page.mhtml"));
-  QObject::connect(&aRequest, &QWebEngineDownloadRequest::isFinishedChanged, &fWindow->View(),
-                   [request = &aRequest, save = std::move(save), path, alive = std::weak_ptr<int>(fAlive)] {
-                     if (!request->isFinished() || alive.expired()) return;
-                     QFile file(path);
-                     const bool saved =
-                         request->state() == QWebEngineDownloadRequest::DownloadCompleted && file.open(QIODevice::ReadOnly);
-                     if (!saved) qCWarning(lcRuntime, "the page could not be saved as MHTML");
-                     save.done(saved ? file.readAll() : QByteArray());
-                   });
+  qtengine::CaptureSnapshot(*view->page(), {},
+                            [done = std::move(aDone), alive = std::weak_ptr<int>(fAlive)](bool aSaved,
+                                                                                         const QJsonObject& aResult) {
+                              if (alive.expired()) return;
+                              if (!aSaved) qCWarning(lcRuntime, "the page could not be saved as MHTML");
+                              done(aSaved ? aResult.value(QLatin1String("data")).toString().toUtf8() : QByteArray());
+                            });
 }
 
 }  // namespace webview2::runtime

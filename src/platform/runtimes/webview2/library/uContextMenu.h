@@ -86,13 +86,14 @@ class TContextMenuItem final : public com::TComObject<TContextMenuItem, ICoreWeb
   TEventRegistry<ICoreWebView2CustomItemSelectedEventHandler> fCustomItemSelected;
 };
 
+// A submenu may hold itself: a walk through the submenus goes no deeper than this.
+inline constexpr int kMaxMenuDepth = 8;
+
 // The entry aPredicate takes in the menu or one of its submenus, or null.
 template <typename Predicate>
 [[nodiscard]] TContextMenuItem* FindMenuItem(const TContextMenuItemCollection* aItems, const Predicate& aPredicate,
                                              int aDepth = 0) {
-  // A submenu may hold itself; the depth bound keeps the search from going round.
-  constexpr int kMaxDepth = 8;
-  if (!aItems || aDepth > kMaxDepth) return nullptr;
+  if (!aItems || aDepth > kMaxMenuDepth) return nullptr;
   for (const auto& entry : aItems->Items()) {
     auto* item = dynamic_cast<TContextMenuItem*>(entry.Get());
     if (!item) continue;

@@ -133,6 +133,15 @@ bool TCookieJar::Remove(const engine::TCookieData& aCookie) {
   return true;
 }
 
+int TCookieJar::RemoveIf(const std::function<bool(const engine::TCookieData&)>& aWhich) {
+  const std::lock_guard guard(fLock);
+  int gone = 0;
+  for (const engine::TCookieData& cookie : fEngine ? fEngine->All() : fStore.All())
+    if (aWhich(cookie) && (fEngine ? fEngine->Remove(cookie) : fStore.Remove(cookie))) ++gone;
+  if (gone > 0 && !fEngine) Changed();
+  return gone;
+}
+
 void TCookieJar::Changed() {
   if (fFile.isEmpty()) return;
   if (QString error; !SaveCookieFile(fFile, fStore.All(), error)) qCWarning(lcRuntime, "cookies: %s", qPrintable(error));
@@ -262,9 +271,9 @@ HRESULT TCookieManager::DeleteCookiesWithDomainAndPath(LPCWSTR aName, LPCWSTR aD
   if (name.isEmpty() || domain.isEmpty()) return E_INVALIDARG;
   RecordCall(kManagerObject, "DeleteCookiesWithDomainAndPath",
              {{QStringLiteral("name"), name}, {QStringLiteral("domain"), domain}, {QStringLiteral("path"), path}});
-  for (const engine::TCookieData& cookie : fJar->All())
-    if (cookie.Name == name && cookie.Domain == domain && (path.isEmpty() || cookie.Path == path))
-      (void)fJar->Remove(cookie);
+  (void)fJar->RemoveIf([&](const engine::TCookieData& aCookie) {
+    return aCookie.Name == name && aCookie.Domain == domain && (path.isEmpty() || aCookie.Path == path);
+  });
   return S_OK;
 }
 

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -41,6 +42,8 @@ class TCookieJar {
   [[nodiscard]] bool Store(engine::TCookieData aCookie, const QDateTime& aNow = QDateTime::currentDateTimeUtc());
   int Delete(const QUrl& aUrl, const QString& aName);
   bool Remove(const engine::TCookieData& aCookie);
+  // Removes every cookie aWhich picks, at once: the jar's file is written once.
+  int RemoveIf(const std::function<bool(const engine::TCookieData&)>& aWhich);
 
  private:
   // The jar's own store changed: its persistent cookies go to its file. Under fLock.

@@ -14,9 +14,8 @@ namespace {
 // The menu as the owner left it, as the engine shows it; entries of an object the
 // runtime did not make are left out.
 [[nodiscard]] std::vector<TPageMenuEntry> EntriesOf(const TContextMenuItemCollection* aItems, int aDepth = 0) {
-  constexpr int kMaxDepth = 8;  // a submenu may hold itself
   std::vector<TPageMenuEntry> entries;
-  if (!aItems || aDepth > kMaxDepth) return entries;
+  if (!aItems || aDepth > kMaxMenuDepth) return entries;
   for (const auto& each : aItems->Items()) {
     const auto* item = dynamic_cast<const TContextMenuItem*>(each.Get());
     if (!item) continue;

@@ -99,10 +99,9 @@ bool SaveCookieFile(const QString& aPath, const QList<engine::TCookieData>& aCoo
 void ClearCookies(TCookieJar& aJar, COREWEBVIEW2_BROWSING_DATA_KINDS aKinds, const QDateTime& aFrom,
                   const QDateTime& aTo) {
   if ((aKinds & (kBrowsingDataCookies | kBrowsingDataAllSite | kBrowsingDataAllProfile)) == 0) return;
-  for (const engine::TCookieData& cookie : aJar.All()) {
-    if ((aFrom.isValid() && cookie.Creation < aFrom) || (aTo.isValid() && cookie.Creation > aTo)) continue;
-    (void)aJar.Remove(cookie);
-  }
+  (void)aJar.RemoveIf([&](const engine::TCookieData& aCookie) {
+    return (!aFrom.isValid() || aCookie.Creation >= aFrom) && (!aTo.isValid() || aCookie.Creation <= aTo);
+  });
 }
 
 }  // namespace webview2::runtime
