@@ -1,11 +1,11 @@
 #include "uCefViewForm.h"
 
-#include <QMetaObject>
 #include <QWidget>
 
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/component/ui/uCEFLinkedWindowParent.h"
 #include "chromium/wrappers/uCEFFrame.h"
+#include "platform/runtimes/engine/uQueuedCalls.h"
 
 namespace {
 
@@ -66,8 +66,9 @@ bool TCefViewForm::CloseQuery() {
   return false;
 }
 
+// The runtime's events come on its own threads; the window is the GUI thread's.
 void TCefViewForm::Post(std::function<void()> aTask) {
-  QMetaObject::invokeMethod(Widget(), std::move(aTask), Qt::QueuedConnection);
+  engine::QueueCall(*Widget(), std::move(aTask));
 }
 
 void TCefViewForm::Report(const QString& aLine) {

@@ -41,14 +41,17 @@ void TComponentEvents::Add(const QString& aName, const QString& aDetail) {
   FEvents.append({aName, aDetail, onUi});
 }
 
+// A list of its own, copied under the lock: a copy sharing the recorded list's buffer
+// would be read here while the runtime's threads append to it.
 QList<TComponentEvent> TComponentEvents::All() const {
   const std::lock_guard lock(FLock);
-  return FEvents;
+  return QList<TComponentEvent>(FEvents.cbegin(), FEvents.cend());
 }
 
 QList<TComponentEvent> TComponentEvents::Of(const QString& aName) const {
   QList<TComponentEvent> found;
-  for (const TComponentEvent& each : All())
+  const std::lock_guard lock(FLock);
+  for (const TComponentEvent& each : FEvents)
     if (each.Name == aName) found.append(each);
   return found;
 }

@@ -40,9 +40,11 @@ bool TStoreEvents::WaitForCount(qsizetype aCount, int aMs) {
   return FChanged.wait_for(lock, std::chrono::milliseconds(aMs), [&] { return FLines.size() >= aCount; });
 }
 
+// A list of its own, copied under the lock: one sharing the recorded list's buffer would
+// be read by the test while the runtime's threads append to it.
 QStringList TStoreEvents::Lines() {
   const std::lock_guard lock(FLock);
-  return FLines;
+  return QStringList(FLines.cbegin(), FLines.cend());
 }
 
 void RunOn(cef_thread_id_t aThread, std::function<void()> aBody) {
