@@ -1005,13 +1005,6 @@ class THTTPCEFPanel : public TWebPanel,
   void AnswerJSDialog(bool aSuccess, const QString& aUserInput);
   bool GetBeforeUnloadInfo(QString& aMessageText);
   void AnswerBeforeUnloadDialog(bool aProceed);
-  // The choosers, the open and save ones titled with the page's title (the folder
-  // chooser has its own caption). True when confirmed, the paths added.
-  bool ShowOpenFileDialog(const QString& aTitle, const QString& aDefaultPath, const QString& aFilter,
-                          QStringList& aPaths, bool aAllowSeveral);
-  bool ShowSelectFolderDialog(const QString& aTitle, const QString& aDefaultPath, QStringList& aPaths);
-  bool ShowSaveFileDialog(const QString& aTitle, const QString& aDefaultPath, const QString& aFilter,
-                          QStringList& aPaths);
 
   // Downloads (uHTTPCEFPanelDownloads.cpp). Any thread: with a callback or an id
   // the runtime performs it (queued behind one still waiting), else the
@@ -1062,10 +1055,6 @@ class THTTPCEFPanel : public TWebPanel,
 
   // Housekeeping (uHTTPCEFPanelLife.cpp).
   void NotifyMoveOrResizeStarted();
-  // The load-error message of a code: its description slot (0: the error is
-  // not shown), the title and the text with the address wrapped.
-  static int LoadErrorSlot(int aErrorCode);
-  static QString LoadErrorText(int aErrorCode, const QString& aErrorText, const QString& aFailedURL);
 
  private:
   // The runtime's events (uHTTPCEFPanelNavEvents.cpp, uHTTPCEFPanelPopups.cpp,

@@ -15,17 +15,10 @@
 #include "service/manager/uHTTPCEFPanelCalls.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/tabs/uTabPage.h"
+#include "web/chromium/uCEFEventHelpers.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
 namespace {
-
-// The transition sources that never start a new page state.
-constexpr std::uint32_t kSourceAutoSubframe = 3;
-constexpr std::uint32_t kSourceManualSubframe = 4;
-constexpr std::uint32_t kSourceFormSubmit = 7;
-constexpr std::uint32_t kSourceReload = 8;
-
-constexpr int kSlotConnectionError = 411;
 
 bool IsMainFrame(const TRefPtr<ICefFrame>& aFrame) { return aFrame && aFrame->IsValid() && aFrame->IsMain(); }
 
@@ -68,15 +61,10 @@ void THTTPCEFPanel::WebBrowserBeforeBrowse(const TRefPtr<ICefFrame>& aFrame, con
     Allow();
   } else {
     const auto Transition = static_cast<std::uint32_t>(aRequest->GetTransitionType());
-    const std::uint32_t Source = Transition & kTransitionSourceMask;
     const QString URI = aRequest->GetUrl().trimmed();
-    if (Source == kSourceAutoSubframe || Source == kSourceManualSubframe || Source == kSourceFormSubmit ||
-        Source == kSourceReload) {
-      Allow();
-    } else if ((Transition & kTransitionBlocked) != 0) {
-      // Refused by the runtime's own rules.
-    } else if ((Transition & kTransitionForwardBack) != 0) {
-      Allow();
+    if (const TCEFTransitionStep Step = CEFTransitionStep(Transition); Step != TCEFTransitionStep::Decide) {
+      // Refused by the runtime's own rules unless the step lets it pass.
+      if (Step == TCEFTransitionStep::Allow) Allow();
     } else if (URI.isEmpty() || CheckBlockedPopUpURL(URI)) {
       // The address of the popup the blocker just refused does not sneak in
       // as a navigation of this tab.
@@ -179,8 +167,8 @@ void THTTPCEFPanel::WebBrowserLoadError(const TRefPtr<ICefBrowser>& aBrowser, co
   }
   // Aborted loads, blocked ones and certificate errors (which asked the user
   // already) are no error for the user.
-  if (LoadErrorSlot(aErrorCode) == 0) return;
-  PendingTaskErrorMsg(Tr(kSlotConnectionError), LoadErrorText(aErrorCode, aErrorText, aFailedUrl), aFailedUrl);
+  if (CEFLoadErrorSlot(aErrorCode) == 0) return;
+  PendingTaskErrorMsg(Tr(kCEFSlotConnectionError), CEFLoadErrorText(aErrorCode, aErrorText, aFailedUrl), aFailedUrl);
   PendingTaskProgress(0);
 }
 
