@@ -38,7 +38,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "chromium/wrappers/uCEFChromiumEvents.h"
@@ -53,6 +52,7 @@
 #include "web/chromium/uCEFDialogRecords.h"
 #include "web/chromium/uCEFDownloadRecord.h"
 #include "web/chromium/uCEFFindBar.h"
+#include "web/chromium/uCEFHandedCalls.h"
 #include "web/chromium/uCEFLinkValues.h"
 #include "web/chromium/uHTTPCEFPanelLinks.h"
 #include "web/chromium/uHTTPCEFPanelTasks.h"
@@ -727,8 +727,6 @@ class THTTPCEFPanel : public TWebPanel,
   bool AddPageItems(ICefMenuModel& aModel);
   bool AddSpeedDialMenu(ICefMenuModel& aModel);
   void CopyTextToClipboard(const QString& aText);
-  // CEF_RUN_HANDED_CALLS.
-  void RunHandedCalls();
   // The login request whose refused credentials brought the dialog back: the
   // dialog's end answers it (ResumeDownloads). Guarded by FBrowserInfoMutex.
   std::shared_ptr<ICefAuthCallback> FHeldAuthCallback;
@@ -736,9 +734,7 @@ class THTTPCEFPanel : public TWebPanel,
   void HoldAuthCallback(std::shared_ptr<ICefAuthCallback> aCallback);
   // The dialog ended: the held request gets the granted credentials, or is cancelled.
   void AnswerHeldAuthCallback(bool aGranted);
-  // Innermost: guards FHandedCalls only, never held while a call runs.
-  std::mutex FHandedCallsLock;
-  std::deque<std::function<void()>> FHandedCalls;
+  TCEFHandedCalls FHandedCalls;
 
  public:
 
