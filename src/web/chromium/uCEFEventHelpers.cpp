@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "chromium/component/uCEFStringMultimap.h"
+#include "chromium/wrappers/uCEFFrame.h"
 #include "chromium/wrappers/uCEFImage.h"
 #include "chromium/wrappers/uCEFRequestInterfaces.h"
 #include "chromium/wrappers/uCEFValueInterfaces.h"
@@ -62,6 +63,8 @@ class TCefBrowserSettingsLinkValue final : public ICefBrowserSettingsLink {
 };
 
 }  // namespace
+
+bool CEFIsMainFrame(const TRefPtr<ICefFrame>& aFrame) { return aFrame && aFrame->IsValid() && aFrame->IsMain(); }
 
 TCEFTransitionStep CEFTransitionStep(std::uint32_t aTransition) {
   const std::uint32_t Source = aTransition & kTransitionSourceMask;

@@ -8,16 +8,9 @@
 #include "chromium/component/ui/uCEFChromium.h"
 #include "foundation/uChromiumTypes.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
+#include "web/chromium/uCEFEventHelpers.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 #include "web/chromium/uHTTPCEFPanelAutoFill.h"
-
-namespace {
-
-constexpr int kLoginPending = 1;
-constexpr int kLoginGranted = 3;
-constexpr int kLoginCancelled = 4;
-
-}  // namespace
 
 void THTTPCEFPanel::WebBrowserGetAuthCredentials(const QString& aOriginUrl, bool aIsProxy, const QString& aHost,
                                                  int aPort, const QString& aRealm,
@@ -42,26 +35,26 @@ void THTTPCEFPanel::WebBrowserGetAuthCredentials(const QString& aOriginUrl, bool
   QString User, Password;
   bool Queued = false;
   switch (FCalls->LoginSearchRealm(aOriginUrl, aHost, aRealm, Port, User, Password, Queued, aCallback)) {
-    case kLoginPending:
+    case kCEFLoginPending:
       aHandled = true;
       StoreAuthInfo(aOriginUrl, aHost, aRealm, User, Password, true);
       if (Queued) FCalls->LoginSendLoginPending(true);
       break;
-    case kLoginGranted:
+    case kCEFLoginGranted:
       aHandled = true;
       if (SameAuthInfo(aOriginUrl, aHost, aRealm, User, Password)) {
         // The server refused them last time: ask again, and answer this
         // request once the dialog has ended.
         StoreAuthInfo(aOriginUrl, aHost, aRealm, User, Password, true);
         HoldAuthCallback(aCallback);
-        if (FCalls->LoginSetItemStatus(aOriginUrl, aHost, aRealm, Port, kLoginPending))
+        if (FCalls->LoginSetItemStatus(aOriginUrl, aHost, aRealm, Port, kCEFLoginPending))
           FCalls->LoginSendLoginPending(true);
       } else {
         SetAuthPending(false);
         aCallback->Cont(User, Password);
       }
       break;
-    case kLoginCancelled:
+    case kCEFLoginCancelled:
       aCallback->Cancel();
       break;
     default:

@@ -18,12 +18,6 @@
 #include "web/chromium/uCEFEventHelpers.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
-namespace {
-
-bool IsMainFrame(const TRefPtr<ICefFrame>& aFrame) { return aFrame && aFrame->IsValid() && aFrame->IsMain(); }
-
-}  // namespace
-
 bool THTTPCEFPanel::IsOwnBrowser(const TRefPtr<ICefBrowser>& aBrowser) const {
   return aBrowser && FWebBrowser != nullptr && aBrowser->GetIdentifier() == FWebBrowser->BrowserId();
 }
@@ -57,7 +51,7 @@ void THTTPCEFPanel::WebBrowserBeforeBrowse(const TRefPtr<ICefFrame>& aFrame, con
   };
   if (WaitingDestruction()) {
     SetBlockedURI(QString());
-  } else if (!aRequest || !IsMainFrame(aFrame) || static_cast<int>(aRequest->GetResourceType()) != 0) {
+  } else if (!aRequest || !CEFIsMainFrame(aFrame) || static_cast<int>(aRequest->GetResourceType()) != 0) {
     Allow();
   } else {
     const auto Transition = static_cast<std::uint32_t>(aRequest->GetTransitionType());
@@ -141,14 +135,14 @@ void THTTPCEFPanel::WebBrowserOpenUrlFromTab(const QString& aTargetUrl, TCefWind
 // --- Loading ----------------------------------------------------------------------------------------
 
 void THTTPCEFPanel::WebBrowserLoadStart(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame) {
-  if (!aBrowser || FWebBrowser == nullptr || WaitingDestruction() || TearingDown() || !IsMainFrame(aFrame) ||
+  if (!aBrowser || FWebBrowser == nullptr || WaitingDestruction() || TearingDown() || !CEFIsMainFrame(aFrame) ||
       !IsOwnBrowser(aBrowser))
     return;
   ProcessLoadStart(aFrame->GetUrl());
 }
 
 void THTTPCEFPanel::WebBrowserLoadEnd(const TRefPtr<ICefFrame>& aFrame) {
-  if (!IsMainFrame(aFrame)) return;
+  if (!CEFIsMainFrame(aFrame)) return;
   ForgetLoginForm(true);
   const QString URL = aFrame->GetUrl();
   TPanelMutexLock Lock(FBrowserInfoMutex);
@@ -161,7 +155,7 @@ void THTTPCEFPanel::WebBrowserLoadError(const TRefPtr<ICefBrowser>& aBrowser, co
     TPanelMutexLock Lock(FBrowserInfoMutex);
     if (Lock && !FInitializing) FPendingURI.clear();
   }
-  if (!aBrowser || !IsMainFrame(aFrame) || IsInternalPageURI(aFailedUrl.trimmed())) {
+  if (!aBrowser || !CEFIsMainFrame(aFrame) || IsInternalPageURI(aFailedUrl.trimmed())) {
     PendingTaskStatus();
     return;
   }

@@ -24,15 +24,6 @@
 #include "web/chromium/uPopUpBrowserCEFFrm.h"
 #include "web/common/uKeyMouseGestureEngine.h"
 
-namespace {
-
-constexpr int kHttpOk = 200;
-constexpr int kLoginPending = 1;
-constexpr int kLoginGranted = 3;
-constexpr int kLoginCancelled = 4;
-
-}  // namespace
-
 void TPopUpBrowserCEFFrm::AssignUserEvents() {
   TChromium& B = *FWebBrowser;
   B.OnPreKeyEvent = [this](TChromiumCore&, TCefBrowserArg, const TCefKeyEvent* aEvent, TCefEventHandle,
@@ -135,7 +126,7 @@ void TPopUpBrowserCEFFrm::WebBrowserCursorChange(TCefCursorType aCursorType, boo
 }
 
 void TPopUpBrowserCEFFrm::WebBrowserDownloadImageFinished(int aHttpStatusCode, const TRefPtr<ICefImage>& aImage) {
-  if (aHttpStatusCode != kHttpOk || !aImage || aImage->IsEmpty()) return;
+  if (aHttpStatusCode != kCEFHttpOk || !aImage || aImage->IsEmpty()) return;
   const QByteArray Bytes = CEFImagePngBytes(*aImage);
   if (Bytes.isEmpty()) return;
   HandToMainThread([Bytes] {
@@ -170,26 +161,26 @@ void TPopUpBrowserCEFFrm::WebBrowserGetAuthCredentials(const QString& aOriginUrl
   QString User, Password;
   bool Queued = false;
   switch (FCalls->LoginSearchRealm(aOriginUrl, aHost, aRealm, Port, User, Password, Queued, aCallback)) {
-    case kLoginPending:
+    case kCEFLoginPending:
       aHandled = true;
       StoreAuthInfo(aOriginUrl, aHost, aRealm, User, Password, true);
       if (Queued) FCalls->LoginSendLoginPending(true);
       break;
-    case kLoginGranted:
+    case kCEFLoginGranted:
       aHandled = true;
       if (SameAuthInfo(aOriginUrl, aHost, aRealm, User, Password)) {
         // The server refused them last time: they are not sent again; the
         // login dialog asks anew for the next attempt.
         StoreAuthInfo(aOriginUrl, aHost, aRealm, User, Password, true);
         aCallback->Cancel();
-        if (FCalls->LoginSetItemStatus(aOriginUrl, aHost, aRealm, Port, kLoginPending))
+        if (FCalls->LoginSetItemStatus(aOriginUrl, aHost, aRealm, Port, kCEFLoginPending))
           FCalls->LoginSendLoginPending(true);
       } else {
         SetAuthPending(false);
         aCallback->Cont(User, Password);
       }
       break;
-    case kLoginCancelled:
+    case kCEFLoginCancelled:
       aCallback->Cancel();
       break;
     default:
