@@ -63,6 +63,7 @@
 #include "web/common/uPopupFormLinks.h"
 #include "web/common/uWebPanel.h"
 
+struct TCEFKeyEventHost;
 class ICefAuthCallback;
 class ICefBeforeDownloadCallback;
 class ICefContextMenuParams;
@@ -705,6 +706,8 @@ class THTTPCEFPanel : public TWebPanel,
   void WebBrowserPreKeyEvent(const TCefKeyEvent* aEvent, bool& aIsKeyboardShortcut, bool& aHandled);
   // aOsEvent: the key's message (a win::MSG), or null.
   void WebBrowserKeyEvent(const TCefKeyEvent* aEvent, TCefEventHandle aOsEvent, bool& aHandled);
+  // What the shared key events use of the tab.
+  TCEFKeyEventHost KeyEventHost();
   void WebBrowserRenderCompMsg(TMessage& aMessage, bool& aHandled);
   void WebBrowserFindResult(int aIdentifier, int aCount, int aActiveMatchOrdinal, bool aFinalUpdate);
   void WebBrowserZoomPctAvailable(double aZoomPct);

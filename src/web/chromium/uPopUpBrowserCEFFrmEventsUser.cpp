@@ -63,55 +63,23 @@ void TPopUpBrowserCEFFrm::HandToMainThread(std::function<void()> aCall) {
 
 // --- Keys --------------------------------------------------------------------------------------------
 
+TCEFKeyEventHost TPopUpBrowserCEFFrm::KeyEventHost() {
+  return {[this](int aKey, bool aDown) { (void)(aDown ? NotifyKeyDown(aKey) : NotifyKeyUp(aKey)); },
+          [this] { return AutoFillVisible(); },
+          [this](int aKey) { return SendCompMessage(CEF_AUTOFILL_ARROW_KEY, 0, aKey); },
+          [this](std::function<void()> aCall) { HandToMainThread(std::move(aCall)); },
+          [this] { StopFinding(); },
+          [this] { return dynamic_cast<ICEFPanelKeyModule*>(MainDataModule()); }};
+}
+
 void TPopUpBrowserCEFFrm::WebBrowserPreKeyEvent(const TCefKeyEvent* aEvent, bool& aIsKeyboardShortcut,
                                                 bool& aHandled) {
-  aIsKeyboardShortcut = false;
-  aHandled = false;
-  if (aEvent == nullptr || (aEvent->type != KEYEVENT_RAWKEYDOWN && aEvent->type != KEYEVENT_KEYUP)) return;
-  if (const int GestureKey = GestureKeyOf(aEvent->windows_key_code); GestureKey >= 0) {
-    if (aEvent->type == KEYEVENT_RAWKEYDOWN)
-      (void)NotifyKeyDown(GestureKey);
-    else
-      (void)NotifyKeyUp(GestureKey);
-  }
-  switch (ClassifyPreKey(aEvent->windows_key_code, aEvent->native_key_code, aEvent->modifiers, AutoFillVisible())) {
-    case TPreKeyClass::Shortcut:
-      aIsKeyboardShortcut = true;
-      break;
-    case TPreKeyClass::EndsFind:
-      HandToMainThread([this] { StopFinding(); });
-      break;
-    case TPreKeyClass::NotShortcut:
-      break;
-  }
+  CEFPreKeyEvent(aEvent, aIsKeyboardShortcut, aHandled, KeyEventHost());
 }
 
 void TPopUpBrowserCEFFrm::WebBrowserKeyEvent(const TCefKeyEvent* aEvent, TCefEventHandle aOsEvent,
                                              bool& aHandled) {
-  aHandled = false;
-  if (aEvent == nullptr) return;
-  TMessage Message;
-  bool Down = false;
-  if (!KeyEventMessage(*aEvent, aOsEvent, Message, Down)) return;
-  const int Key = static_cast<int>(Message.WParam);
-  if (aOsEvent != nullptr && IsAutoFillArrowKey(Key) && AutoFillVisible()) {
-    // The saved-login list takes the arrows; the page never sees them.
-    aHandled = Down || SendCompMessage(CEF_AUTOFILL_ARROW_KEY, 0, Key);
-    return;
-  }
-  if (dynamic_cast<ICEFPanelKeyModule*>(MainDataModule()) == nullptr) return;
-  // The shortcut actions change windows: they run on the main thread; the
-  // runtime learns at once that the program took a key of its shortcut table.
-  HandToMainThread([this, Message, Down]() mutable {
-    auto* Module = dynamic_cast<ICEFPanelKeyModule*>(MainDataModule());
-    if (Module == nullptr) return;
-    bool Handled = false;
-    if (Down)
-      Module->HandleKeyDownMsg(Message, Handled);
-    else
-      Module->HandleKeyUpMsg(Message, Handled);
-  });
-  aHandled = ClassifyPreKey(Key, aEvent->native_key_code, aEvent->modifiers, false) == TPreKeyClass::Shortcut;
+  CEFKeyEvent(aEvent, aOsEvent, aHandled, KeyEventHost());
 }
 
 // --- Pointer and copied image ------------------------------------------------------------------------
