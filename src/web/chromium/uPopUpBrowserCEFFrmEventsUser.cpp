@@ -7,7 +7,6 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
-#include <QUrl>
 #include <QWidget>
 
 #include "chromium/component/ui/uCEFChromium.h"
@@ -18,6 +17,7 @@
 #include "platform/win/Messages.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
 #include "ui/dialogs/uMainDataModuleLink.h"
+#include "web/chromium/uCEFAuthRequest.h"
 #include "web/chromium/uCEFEventHelpers.h"
 #include "web/chromium/uHTTPCEFPanelAutoFill.h"
 #include "web/chromium/uHTTPCEFPanelKeys.h"
@@ -115,46 +115,21 @@ void TPopUpBrowserCEFFrm::WebBrowserGetAuthCredentials(const QString& aOriginUrl
     if (!aIsProxy) PendingTaskStatus();
     return;
   }
-  if (aIsProxy) {
-    // Without the proxy's credentials the runtime cancels the request.
-    const QString User = FWebBrowser != nullptr ? FWebBrowser->ProxyUsername() : QString();
-    const QString Password = FWebBrowser != nullptr ? FWebBrowser->ProxyPassword() : QString();
-    if (User.isEmpty() && Password.isEmpty()) return;
-    SetAuthPending(false);
-    aHandled = true;
-    aCallback->Cont(User, Password);
-    return;
-  }
-  const int Port = LoginPort(QUrl(aOriginUrl), aPort);
-  QString User, Password;
-  bool Queued = false;
-  switch (FCalls->LoginSearchRealm(aOriginUrl, aHost, aRealm, Port, User, Password, Queued, aCallback)) {
-    case kCEFLoginPending:
-      aHandled = true;
-      StoreAuthInfo(aOriginUrl, aHost, aRealm, User, Password, true);
-      if (Queued) FCalls->LoginSendLoginPending(true);
-      break;
-    case kCEFLoginGranted:
-      aHandled = true;
-      if (SameAuthInfo(aOriginUrl, aHost, aRealm, User, Password)) {
-        // The server refused them last time: they are not sent again; the
-        // login dialog asks anew for the next attempt.
-        StoreAuthInfo(aOriginUrl, aHost, aRealm, User, Password, true);
-        aCallback->Cancel();
-        if (FCalls->LoginSetItemStatus(aOriginUrl, aHost, aRealm, Port, kCEFLoginPending))
-          FCalls->LoginSendLoginPending(true);
-      } else {
-        SetAuthPending(false);
-        aCallback->Cont(User, Password);
-      }
-      break;
-    case kCEFLoginCancelled:
-      aCallback->Cancel();
-      break;
-    default:
-      break;
-  }
-  PendingTaskStatus();
+  using TAuthText = const QString&;
+  CEFAnswerAuthRequest(
+      aOriginUrl, aIsProxy, aHost, aPort, aRealm, aCallback, aHandled,
+      {*FCalls, aIsProxy && FWebBrowser != nullptr ? FWebBrowser->ProxyUsername() : QString(),
+       aIsProxy && FWebBrowser != nullptr ? FWebBrowser->ProxyPassword() : QString(),
+       [this](bool aPending) { SetAuthPending(aPending); },
+       [this](TAuthText aURL, TAuthText aHostName, TAuthText aRealmName, TAuthText aUser, TAuthText aPassword) {
+         StoreAuthInfo(aURL, aHostName, aRealmName, aUser, aPassword, true);
+       },
+       [this](TAuthText aURL, TAuthText aHostName, TAuthText aRealmName, TAuthText aUser, TAuthText aPassword) {
+         return SameAuthInfo(aURL, aHostName, aRealmName, aUser, aPassword);
+       },
+       // The login dialog asks anew for the next attempt.
+       [](const std::shared_ptr<ICefAuthCallback>& aRefused) { aRefused->Cancel(); },
+       [this] { PendingTaskStatus(); }});
 }
 
 void TPopUpBrowserCEFFrm::WebBrowserFileDialog(const TRefPtr<ICefBrowser>& aBrowser, std::uint32_t aMode,
