@@ -18,13 +18,10 @@
 
 namespace {
 
-constexpr std::uint32_t kTransitionSourceMask = 0xFF;
 constexpr std::uint32_t kSourceAutoSubframe = 3;
 constexpr std::uint32_t kSourceManualSubframe = 4;
 constexpr std::uint32_t kSourceFormSubmit = 7;
 constexpr std::uint32_t kSourceReload = 8;
-constexpr std::uint32_t kTransitionBlocked = 0x00800000;
-constexpr std::uint32_t kTransitionForwardBack = 0x01000000;
 
 struct TLoadErrorRow {
   int Code;

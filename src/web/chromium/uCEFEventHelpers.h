@@ -21,6 +21,14 @@ class ICefFrame;
 class ICefImage;
 class ICefResponse;
 
+// The runtime's transition bits of a navigation: its source, and the flags of a
+// runtime refusal, a back or forward step and the two kinds of redirect.
+constexpr std::uint32_t kTransitionSourceMask = 0xFF;
+constexpr std::uint32_t kTransitionBlocked = 0x00800000;
+constexpr std::uint32_t kTransitionForwardBack = 0x01000000;
+constexpr std::uint32_t kTransitionClientRedirect = 0x40000000;
+constexpr std::uint32_t kTransitionServerRedirect = 0x80000000;
+
 // What the transition of a main-frame navigation decides before its address is
 // looked at: subframe loads, form submits and reloads pass, the runtime's own
 // refusals stay refused, back and forward pass; the rest needs a decision.

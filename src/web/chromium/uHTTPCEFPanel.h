@@ -156,12 +156,6 @@ constexpr win::UINT CEF_FILE_DIALOG = 0x8373;
 constexpr win::UINT CEF_BROWSER_GONE = 0x836C;
 // Work a runtime thread handed to the main thread is waiting.
 constexpr win::UINT CEF_RUN_HANDED_CALLS = 0x8390;
-// The runtime's navigation and load-error values the handlers read.
-constexpr std::uint32_t kTransitionSourceMask = 0xFF;
-constexpr std::uint32_t kTransitionBlocked = 0x00800000;
-constexpr std::uint32_t kTransitionForwardBack = 0x01000000;
-constexpr std::uint32_t kTransitionClientRedirect = 0x40000000;
-constexpr std::uint32_t kTransitionServerRedirect = 0x80000000;
 
 class IHTTPCEFPanelCalls;
 
