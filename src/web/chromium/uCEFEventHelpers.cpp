@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "chromium/component/uCEFStringMultimap.h"
+#include "chromium/wrappers/uCEFFrame.h"
 #include "chromium/wrappers/uCEFImage.h"
 #include "chromium/wrappers/uCEFRequestInterfaces.h"
 #include "chromium/wrappers/uCEFValueInterfaces.h"
@@ -17,13 +18,10 @@
 
 namespace {
 
-constexpr std::uint32_t kTransitionSourceMask = 0xFF;
 constexpr std::uint32_t kSourceAutoSubframe = 3;
 constexpr std::uint32_t kSourceManualSubframe = 4;
 constexpr std::uint32_t kSourceFormSubmit = 7;
 constexpr std::uint32_t kSourceReload = 8;
-constexpr std::uint32_t kTransitionBlocked = 0x00800000;
-constexpr std::uint32_t kTransitionForwardBack = 0x01000000;
 
 struct TLoadErrorRow {
   int Code;
@@ -62,6 +60,8 @@ class TCefBrowserSettingsLinkValue final : public ICefBrowserSettingsLink {
 };
 
 }  // namespace
+
+bool CEFIsMainFrame(const TRefPtr<ICefFrame>& aFrame) { return aFrame && aFrame->IsValid() && aFrame->IsMain(); }
 
 TCEFTransitionStep CEFTransitionStep(std::uint32_t aTransition) {
   const std::uint32_t Source = aTransition & kTransitionSourceMask;

@@ -17,8 +17,17 @@
 #include "web/common/uPopupFormLinks.h"
 
 class ICefClient;
+class ICefFrame;
 class ICefImage;
 class ICefResponse;
+
+// The runtime's transition bits of a navigation: its source, and the flags of a
+// runtime refusal, a back or forward step and the two kinds of redirect.
+constexpr std::uint32_t kTransitionSourceMask = 0xFF;
+constexpr std::uint32_t kTransitionBlocked = 0x00800000;
+constexpr std::uint32_t kTransitionForwardBack = 0x01000000;
+constexpr std::uint32_t kTransitionClientRedirect = 0x40000000;
+constexpr std::uint32_t kTransitionServerRedirect = 0x80000000;
 
 // What the transition of a main-frame navigation decides before its address is
 // looked at: subframe loads, form submits and reloads pass, the runtime's own
@@ -29,6 +38,22 @@ enum class TCEFTransitionStep { Allow, Cancel, Decide };
 // The title of a failed load and of a render process's end.
 constexpr int kCEFSlotConnectionError = 411;
 constexpr int kCEFSlotRenderingError = 1616;
+// The title and text of a script error the page's render process reported.
+constexpr int kCEFSlotJavaScriptError = 2032;
+constexpr int kCEFSlotUnexpectedJavaScriptError = 2033;
+
+// The actions of a switch into and out of full screen.
+constexpr int kCEFFullScreenEnter = 1;
+constexpr int kCEFFullScreenLeave = 2;
+// The status of a downloaded image that can be shown.
+constexpr int kCEFHttpOk = 200;
+// A saved login's status in the program's login list.
+constexpr int kCEFLoginPending = 1;
+constexpr int kCEFLoginGranted = 3;
+constexpr int kCEFLoginCancelled = 4;
+
+// Whether the event is about the page's main frame (a frame still there).
+[[nodiscard]] bool CEFIsMainFrame(const TRefPtr<ICefFrame>& aFrame);
 
 // The slot that describes a runtime network error code; 0 for the codes the user
 // is not told about (aborted and blocked loads, certificate errors).

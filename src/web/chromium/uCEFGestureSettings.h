@@ -1,6 +1,8 @@
 #pragma once
 // The gesture settings as the Chromium tab and popup apply them to their
-// browser container and its gesture engine.
+// browser container and its gesture engine, and the actions a gesture runs.
+#include <functional>
+
 class TDMSettings;
 class TGestureManager;
 class TKeyMouseGestureEngine;
@@ -11,3 +13,11 @@ class TWinControl;
 // container recognises.
 void ApplyCEFGestureSettings(TDMSettings& aSettings, TKeyMouseGestureEngine* aEngine, bool& aUseGestures,
                              TWinControl* aContainer, TGestureManager* aManager);
+
+// The window operations a gesture's action stands for, in a tab or a popup window.
+struct TCEFGestureActions {
+  std::function<void()> Back, Forward, Refresh, Stop, Home, RefreshPastCache, Favorites, Search, NewTab, Close,
+      ReopenClosed;
+};
+// Runs the action aSettings bind to aGestureID; nothing for an unbound one.
+void RunCEFGestureAction(TDMSettings& aSettings, int aGestureID, const TCEFGestureActions& aActions);

@@ -108,7 +108,7 @@ void THTTPCEFPanel::WndProc(TMessage& aMessage) {
       {CEF_BROWSER_GONE, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.BrowserGoneMsg(); }},
       {CEF_CERTIFICATE_ERROR, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.CertificateErrorMsg(); }},
       {CEF_SELECT_CLIENT_CERT, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.SelectClientCertMsg(); }},
-      {CEF_RUN_HANDED_CALLS, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.RunHandedCalls(); }},
+      {CEF_RUN_HANDED_CALLS, [](THTTPCEFPanel& aPanel, const TMessage&) { aPanel.FHandedCalls.RunAll(); }},
       {CEF_PDF_PRINT_FINISHED,
        [](THTTPCEFPanel& aPanel, const TMessage& aMsg) { aPanel.PdfPrintFinishedMsg(aMsg.WParam != 0); }},
       {WEBDB_CHECK_AUTOFILL_DONE_MSG,

@@ -38,7 +38,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "chromium/wrappers/uCEFChromiumEvents.h"
@@ -53,6 +52,7 @@
 #include "web/chromium/uCEFDialogRecords.h"
 #include "web/chromium/uCEFDownloadRecord.h"
 #include "web/chromium/uCEFFindBar.h"
+#include "web/chromium/uCEFHandedCalls.h"
 #include "web/chromium/uCEFLinkValues.h"
 #include "web/chromium/uHTTPCEFPanelLinks.h"
 #include "web/chromium/uHTTPCEFPanelTasks.h"
@@ -63,6 +63,7 @@
 #include "web/common/uPopupFormLinks.h"
 #include "web/common/uWebPanel.h"
 
+struct TCEFKeyEventHost;
 class ICefAuthCallback;
 class ICefBeforeDownloadCallback;
 class ICefContextMenuParams;
@@ -155,12 +156,6 @@ constexpr win::UINT CEF_FILE_DIALOG = 0x8373;
 constexpr win::UINT CEF_BROWSER_GONE = 0x836C;
 // Work a runtime thread handed to the main thread is waiting.
 constexpr win::UINT CEF_RUN_HANDED_CALLS = 0x8390;
-// The runtime's navigation and load-error values the handlers read.
-constexpr std::uint32_t kTransitionSourceMask = 0xFF;
-constexpr std::uint32_t kTransitionBlocked = 0x00800000;
-constexpr std::uint32_t kTransitionForwardBack = 0x01000000;
-constexpr std::uint32_t kTransitionClientRedirect = 0x40000000;
-constexpr std::uint32_t kTransitionServerRedirect = 0x80000000;
 
 class IHTTPCEFPanelCalls;
 
@@ -705,6 +700,8 @@ class THTTPCEFPanel : public TWebPanel,
   void WebBrowserPreKeyEvent(const TCefKeyEvent* aEvent, bool& aIsKeyboardShortcut, bool& aHandled);
   // aOsEvent: the key's message (a win::MSG), or null.
   void WebBrowserKeyEvent(const TCefKeyEvent* aEvent, TCefEventHandle aOsEvent, bool& aHandled);
+  // What the shared key events use of the tab.
+  TCEFKeyEventHost KeyEventHost();
   void WebBrowserRenderCompMsg(TMessage& aMessage, bool& aHandled);
   void WebBrowserFindResult(int aIdentifier, int aCount, int aActiveMatchOrdinal, bool aFinalUpdate);
   void WebBrowserZoomPctAvailable(double aZoomPct);
@@ -727,8 +724,6 @@ class THTTPCEFPanel : public TWebPanel,
   bool AddPageItems(ICefMenuModel& aModel);
   bool AddSpeedDialMenu(ICefMenuModel& aModel);
   void CopyTextToClipboard(const QString& aText);
-  // CEF_RUN_HANDED_CALLS.
-  void RunHandedCalls();
   // The login request whose refused credentials brought the dialog back: the
   // dialog's end answers it (ResumeDownloads). Guarded by FBrowserInfoMutex.
   std::shared_ptr<ICefAuthCallback> FHeldAuthCallback;
@@ -736,9 +731,7 @@ class THTTPCEFPanel : public TWebPanel,
   void HoldAuthCallback(std::shared_ptr<ICefAuthCallback> aCallback);
   // The dialog ended: the held request gets the granted credentials, or is cancelled.
   void AnswerHeldAuthCallback(bool aGranted);
-  // Innermost: guards FHandedCalls only, never held while a call runs.
-  std::mutex FHandedCallsLock;
-  std::deque<std::function<void()>> FHandedCalls;
+  TCEFHandedCalls FHandedCalls;
 
  public:
 
@@ -1005,13 +998,6 @@ class THTTPCEFPanel : public TWebPanel,
   void AnswerJSDialog(bool aSuccess, const QString& aUserInput);
   bool GetBeforeUnloadInfo(QString& aMessageText);
   void AnswerBeforeUnloadDialog(bool aProceed);
-  // The choosers, the open and save ones titled with the page's title (the folder
-  // chooser has its own caption). True when confirmed, the paths added.
-  bool ShowOpenFileDialog(const QString& aTitle, const QString& aDefaultPath, const QString& aFilter,
-                          QStringList& aPaths, bool aAllowSeveral);
-  bool ShowSelectFolderDialog(const QString& aTitle, const QString& aDefaultPath, QStringList& aPaths);
-  bool ShowSaveFileDialog(const QString& aTitle, const QString& aDefaultPath, const QString& aFilter,
-                          QStringList& aPaths);
 
   // Downloads (uHTTPCEFPanelDownloads.cpp). Any thread: with a callback or an id
   // the runtime performs it (queued behind one still waiting), else the
@@ -1062,10 +1048,6 @@ class THTTPCEFPanel : public TWebPanel,
 
   // Housekeeping (uHTTPCEFPanelLife.cpp).
   void NotifyMoveOrResizeStarted();
-  // The load-error message of a code: its description slot (0: the error is
-  // not shown), the title and the text with the address wrapped.
-  static int LoadErrorSlot(int aErrorCode);
-  static QString LoadErrorText(int aErrorCode, const QString& aErrorText, const QString& aFailedURL);
 
  private:
   // The runtime's events (uHTTPCEFPanelNavEvents.cpp, uHTTPCEFPanelPopups.cpp,

@@ -2,22 +2,13 @@
 // The login queue holds the runtime's callback while the login dialog asks;
 // credentials the server has just refused are never sent to it again, the
 // dialog comes back instead.
-#include <QUrl>
 #include <utility>
 
 #include "chromium/component/ui/uCEFChromium.h"
 #include "foundation/uChromiumTypes.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
+#include "web/chromium/uCEFAuthRequest.h"
 #include "web/chromium/uHTTPCEFPanel.h"
-#include "web/chromium/uHTTPCEFPanelAutoFill.h"
-
-namespace {
-
-constexpr int kLoginPending = 1;
-constexpr int kLoginGranted = 3;
-constexpr int kLoginCancelled = 4;
-
-}  // namespace
 
 void THTTPCEFPanel::WebBrowserGetAuthCredentials(const QString& aOriginUrl, bool aIsProxy, const QString& aHost,
                                                  int aPort, const QString& aRealm,
@@ -28,46 +19,21 @@ void THTTPCEFPanel::WebBrowserGetAuthCredentials(const QString& aOriginUrl, bool
     if (!aIsProxy) PendingTaskStatus();
     return;
   }
-  if (aIsProxy) {
-    // Without the proxy's credentials the runtime cancels the request.
-    const QString User = FWebBrowser != nullptr ? FWebBrowser->ProxyUsername() : QString();
-    const QString Password = FWebBrowser != nullptr ? FWebBrowser->ProxyPassword() : QString();
-    if (User.isEmpty() && Password.isEmpty()) return;
-    SetAuthPending(false);
-    aHandled = true;
-    aCallback->Cont(User, Password);
-    return;
-  }
-  const int Port = LoginPort(QUrl(aOriginUrl), aPort);
-  QString User, Password;
-  bool Queued = false;
-  switch (FCalls->LoginSearchRealm(aOriginUrl, aHost, aRealm, Port, User, Password, Queued, aCallback)) {
-    case kLoginPending:
-      aHandled = true;
-      StoreAuthInfo(aOriginUrl, aHost, aRealm, User, Password, true);
-      if (Queued) FCalls->LoginSendLoginPending(true);
-      break;
-    case kLoginGranted:
-      aHandled = true;
-      if (SameAuthInfo(aOriginUrl, aHost, aRealm, User, Password)) {
-        // The server refused them last time: ask again, and answer this
-        // request once the dialog has ended.
-        StoreAuthInfo(aOriginUrl, aHost, aRealm, User, Password, true);
-        HoldAuthCallback(aCallback);
-        if (FCalls->LoginSetItemStatus(aOriginUrl, aHost, aRealm, Port, kLoginPending))
-          FCalls->LoginSendLoginPending(true);
-      } else {
-        SetAuthPending(false);
-        aCallback->Cont(User, Password);
-      }
-      break;
-    case kLoginCancelled:
-      aCallback->Cancel();
-      break;
-    default:
-      break;
-  }
-  PendingTaskStatus();
+  using TAuthText = const QString&;
+  CEFAnswerAuthRequest(
+      aOriginUrl, aIsProxy, aHost, aPort, aRealm, aCallback, aHandled,
+      {*FCalls, aIsProxy && FWebBrowser != nullptr ? FWebBrowser->ProxyUsername() : QString(),
+       aIsProxy && FWebBrowser != nullptr ? FWebBrowser->ProxyPassword() : QString(),
+       [this](bool aPending) { SetAuthPending(aPending); },
+       [this](TAuthText aURL, TAuthText aHostName, TAuthText aRealmName, TAuthText aUser, TAuthText aPassword) {
+         StoreAuthInfo(aURL, aHostName, aRealmName, aUser, aPassword, true);
+       },
+       [this](TAuthText aURL, TAuthText aHostName, TAuthText aRealmName, TAuthText aUser, TAuthText aPassword) {
+         return SameAuthInfo(aURL, aHostName, aRealmName, aUser, aPassword);
+       },
+       // The dialog's end answers this request.
+       [this](const std::shared_ptr<ICefAuthCallback>& aRefused) { HoldAuthCallback(aRefused); },
+       [this] { PendingTaskStatus(); }});
 }
 
 void THTTPCEFPanel::HoldAuthCallback(std::shared_ptr<ICefAuthCallback> aCallback) {

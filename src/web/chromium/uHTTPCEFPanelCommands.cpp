@@ -16,6 +16,7 @@
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/tabs/uTabPage.h"
 #include "web/chromium/uCEFPageReload.h"
+#include "web/chromium/uCEFEventHelpers.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 #include "web/chromium/uHTTPCEFPanelAutoFill.h"
 #include "web/common/uBrowserStacking.h"
@@ -25,10 +26,6 @@
 namespace {
 
 // The login queue's answers to a pending login.
-constexpr int kLoginGranted = 3;
-constexpr int kLoginCancelled = 4;
-constexpr int kFullScreenEnter = 1;
-constexpr int kFullScreenLeave = 2;
 
 bool Inside(const TRect& aRect, const TPoint& aPoint) {
   return aPoint.X >= aRect.Left && aPoint.X < aRect.Right && aPoint.Y >= aRect.Top && aPoint.Y < aRect.Bottom;
@@ -119,13 +116,13 @@ void THTTPCEFPanel::ResumeDownloads() {
   // was queued.
   const int Port = LoginPort(QUrl(FAuth.URL));
   switch (FCalls->LoginStatus(FAuth.URL, FAuth.Host, FAuth.Realm, Port)) {
-    case kLoginGranted:
+    case kCEFLoginGranted:
       if (FCalls->StoredLogin(FAuth.URL, FAuth.Host, FAuth.Realm, Port, FAuth.Username, FAuth.Password)) {
         FAuth.Pending = false;
         AnswerHeldAuthCallback(true);
       }
       break;
-    case kLoginCancelled:
+    case kCEFLoginCancelled:
       FAuth.Pending = false;
       AnswerHeldAuthCallback(false);
       break;
@@ -171,8 +168,8 @@ void THTTPCEFPanel::InsertPageBookmark() {
 }
 
 void THTTPCEFPanel::SwitchToFullScreen(int aAction) {
-  if (aAction == kFullScreenEnter || aAction == kFullScreenLeave) {
-    const bool Show = aAction == kFullScreenLeave;
+  if (aAction == kCEFFullScreenEnter || aAction == kCEFFullScreenLeave) {
+    const bool Show = aAction == kCEFFullScreenLeave;
     SetVisibleButtons(Show);
     SetVisibleStatusBar(Show);
     if (TBrowserTabPage* Page = ParentBrowserPage()) Page->SetVisibleTabs(Show);

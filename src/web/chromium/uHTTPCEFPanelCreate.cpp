@@ -26,6 +26,7 @@
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uCEFPageHelpers.h"
 #include "web/chromium/uCEFBrowserParts.h"
+#include "web/chromium/uCEFGestureSettings.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 #include "web/chromium/uHTTPCEFStatusBar.h"
 #include "web/common/uButtonBar.h"
@@ -271,24 +272,18 @@ void THTTPCEFPanel::WebBrowserContainerGesture(TObject*, const TGestureEventInfo
   TDMSettings* Settings = ManagerSettings(DownloadManager());
   if (Settings == nullptr) return;
   try {
-    switch (Settings->GetGestureActions(aEventInfo.GestureID)) {
-      case 1: BrowserBack(); break;
-      case 2: BrowserForward(); break;
-      case 3: BrowserRefresh(false); break;
-      case 4: BrowserStop(); break;
-      case 5: BrowserHome(); break;
-      case 6: BrowserRefresh(true); break;
-      case 7: BrowserFavorites(); break;
-      case 8: BrowserSearch(); break;
-      case 9:
-        if (TPageTabBody* Body = EnclosingBody()) (void)Body->SendOpenNewTab(DefaultWebBrowserPageType(), false);
-        break;
-      case 10: CloseCurrentTab(); break;
-      case 11:
-        if (TPageTabBody* Body = EnclosingBody()) Body->ReopenClosedTab();
-        break;
-      default: break;
-    }
+    RunCEFGestureAction(*Settings, aEventInfo.GestureID,
+                        {[this] { BrowserBack(); }, [this] { BrowserForward(); }, [this] { BrowserRefresh(false); },
+                         [this] { BrowserStop(); }, [this] { BrowserHome(); }, [this] { BrowserRefresh(true); },
+                         [this] { BrowserFavorites(); }, [this] { BrowserSearch(); },
+                         [this] {
+                           if (TPageTabBody* Body = EnclosingBody())
+                             (void)Body->SendOpenNewTab(DefaultWebBrowserPageType(), false);
+                         },
+                         [this] { CloseCurrentTab(); },
+                         [this] {
+                           if (TPageTabBody* Body = EnclosingBody()) Body->ReopenClosedTab();
+                         }});
   } catch (const std::exception& E) {
     qCWarning(lcWebChromium) << "a gesture's action failed:" << E.what();
   }

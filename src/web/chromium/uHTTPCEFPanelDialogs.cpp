@@ -3,21 +3,19 @@
 // mutex and posts a message; the main thread copies it out, asks the user
 // through the program's dialogs and answers the kept callback, which clears the
 // record. Nobody waits on a runtime thread for the user.
-#include <QFileInfo>
 
 #include "chromium/component/uCEFFileDialogInfo.h"
 #include "chromium/wrappers/uCEFJsDialogCallback.h"
 #include "i18n/uTranslations.h"
-#include "platform/win/DialogService.h"
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uCEFDialogRecords.h"
+#include "web/chromium/uCEFFileChoosers.h"
 #include "web/chromium/uCEFPageHelpers.h"
 #include "web/chromium/uCEFScriptDialogQuestion.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
 namespace {
 
-constexpr int kSlotFolderCaption = 1227;
 constexpr int kSlotLeavePage = kCEFSlotLeavePage;
 
 }  // namespace
@@ -132,79 +130,10 @@ void THTTPCEFPanel::FileDialogMsg() {
     TPanelMutexLock Lock(FBrowserInfoMutex);
     if (!Lock || !FFileDialogInfo || !TakeCEFFileDialogRequest(*FFileDialogInfo, Request)) return;
   }
-  const auto Type = static_cast<TCEFDialogType>(Request.DialogType);
-  const QString& Title = Request.Title;
-  const QString& DefaultPath = Request.DefaultFilePath;
-  const QString& Filter = Request.Filter;
-  const TRefPtr<ICefFileDialogCallback>& Callback = Request.Callback;
   QStringList Paths;
-  bool Chosen = false;
-  switch (Type) {
-    case TCEFDialogType::dtOpen:
-    case TCEFDialogType::dtOpenMultiple:
-      Chosen = ShowOpenFileDialog(Title, DefaultPath, Filter, Paths, Type == TCEFDialogType::dtOpenMultiple);
-      break;
-    case TCEFDialogType::dtOpenFolder:
-      Chosen = ShowSelectFolderDialog(Title, DefaultPath, Paths);
-      break;
-    case TCEFDialogType::dtSave:
-      Chosen = ShowSaveFileDialog(Title, DefaultPath, Filter, Paths);
-      break;
-  }
-  if (Chosen)
-    Callback->Cont(Paths);
+  if (CEFShowFileChooser(ParentFormHandle(), static_cast<TCEFDialogType>(Request.DialogType), Request.Title,
+                         Request.DefaultFilePath, Request.Filter, Paths))
+    Request.Callback->Cont(Paths);
   else
-    Callback->Cancel();
-}
-
-// --- The choosers (main thread) ---------------------------------------------------------------------
-
-bool THTTPCEFPanel::ShowOpenFileDialog(const QString& aTitle, const QString& aDefaultPath, const QString& aFilter,
-                                       QStringList& aPaths, bool aAllowSeveral) {
-  const std::shared_ptr<IDialogService> Service = DialogService();
-  if (!Service) return false;
-  TFileDialogOptions Options;
-  // The page's own title when it gave one, else the dialog's.
-  Options.Title = aTitle;
-  Options.Filter = aFilter;
-  Options.InitialDir = aDefaultPath;
-  if (aAllowSeveral) {
-    QStringList Chosen;
-    if (!Service->ExecuteOpenFilesDialog(ParentFormHandle(), Options, Chosen) || Chosen.isEmpty()) return false;
-    aPaths << Chosen;
-    return true;
-  }
-  QString Chosen;
-  if (!Service->ExecuteFileDialog(ParentFormHandle(), TFileDialogKind::Open, Options, Chosen) || Chosen.isEmpty())
-    return false;
-  aPaths << Chosen;
-  return true;
-}
-
-bool THTTPCEFPanel::ShowSelectFolderDialog(const QString&, const QString& aDefaultPath, QStringList& aPaths) {
-  const std::shared_ptr<IDialogService> Service = DialogService();
-  QString Folder;
-  if (!Service || !Service->BrowseForFolder(ParentFormHandle(), Tr(kSlotFolderCaption), aDefaultPath, Folder) ||
-      Folder.isEmpty())
-    return false;
-  aPaths << (Folder.endsWith(u'/') ? Folder : Folder + u'/');
-  return true;
-}
-
-bool THTTPCEFPanel::ShowSaveFileDialog(const QString& aTitle, const QString& aDefaultPath, const QString& aFilter,
-                                       QStringList& aPaths) {
-  const std::shared_ptr<IDialogService> Service = DialogService();
-  if (!Service) return false;
-  // A bare name is proposed in the dialog's own current folder.
-  const QFileInfo Default(aDefaultPath);
-  TFileDialogOptions Options;
-  Options.Title = aTitle;
-  Options.Filter = aFilter;
-  Options.FileName = Default.fileName();
-  if (aDefaultPath.contains(u'/')) Options.InitialDir = Default.path();
-  QString Chosen;
-  if (!Service->ExecuteFileDialog(ParentFormHandle(), TFileDialogKind::Save, Options, Chosen) || Chosen.isEmpty())
-    return false;
-  aPaths << Chosen;
-  return true;
+    Request.Callback->Cancel();
 }

@@ -24,9 +24,6 @@
 namespace {
 
 constexpr int kSlotZoom = 1465;
-constexpr int kHttpOk = 200;
-constexpr int kFullScreenEnterAction = 1;
-constexpr int kFullScreenLeaveAction = 2;
 
 }  // namespace
 
@@ -59,13 +56,13 @@ void THTTPCEFPanel::WebBrowserFullScreenModeChange(bool aFullscreen) {
   const TBrowserTabPage* Page = ParentBrowserPage();
   const bool WindowFullScreen = Page != nullptr && Page->IsFullScreen();
   if (aFullscreen && !WindowFullScreen)
-    SendSwitchToFullScreen(kFullScreenEnterAction);
+    SendSwitchToFullScreen(kCEFFullScreenEnter);
   else if (!aFullscreen && WindowFullScreen)
-    SendSwitchToFullScreen(kFullScreenLeaveAction);
+    SendSwitchToFullScreen(kCEFFullScreenLeave);
 }
 
 void THTTPCEFPanel::WebBrowserDownloadImageFinished(int aHttpStatusCode, const TRefPtr<ICefImage>& aImage) {
-  if (aHttpStatusCode != kHttpOk || !aImage || aImage->IsEmpty()) return;
+  if (aHttpStatusCode != kCEFHttpOk || !aImage || aImage->IsEmpty()) return;
   const QByteArray Bytes = CEFImagePngBytes(*aImage);
   if (Bytes.isEmpty()) return;
   HandToMainThread([Bytes] {

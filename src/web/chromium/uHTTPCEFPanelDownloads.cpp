@@ -3,30 +3,23 @@
 // addresses) waits with its callback until the main thread picked its file. A
 // second one arriving while one waits queues behind it; a cancelled save dialog
 // or a refused replacement ends the waiting one, so none stays unanswered.
-#include <QDir>
 #include <QFileInfo>
 
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/wrappers/uCEFDownloadCallbacks.h"
-#include "foundation/uFileNames.h"
 #include "foundation/uURI.h"
-#include "i18n/uTranslations.h"
-#include "platform/win/DialogService.h"
 #include "resources/downloads/uDownloaderListItem.h"
 #include "service/manager/uDownloadListCalls.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
 #include "service/manager/uManagerSettings.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "web/chromium/uCEFConfigLog.h"
+#include "web/chromium/uCEFFileChoosers.h"
 #include "web/chromium/uCEFPageHelpers.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
 namespace {
 
-constexpr int kSlotReplaceTitle = 398;
-constexpr int kSlotFileExists = 399;
-constexpr int kSlotReplaceQuestion = 400;
-constexpr int kSlotAllFiles = 580;
 // The download list's item type of a plain download started in a Chromium tab.
 constexpr int kPlainDownloadType = 1;
 
@@ -91,29 +84,12 @@ void THTTPCEFPanel::SaveDownloadMsg() {
   quint32 ID = 0;
   TDMSettings* Settings = ManagerSettings(DownloadManager());
   if (!GetBlobDownloadInfo(URL, Name, ID) || Settings == nullptr || !FCalls) return;
-  const QString Folder = Settings->DownloadsDir();
-  QString Path;
-  if (Settings->AskForDownloadDir()) {
-    const std::shared_ptr<IDialogService> Service = DialogService();
-    TFileDialogOptions Options;
-    Options.Filter = Tr(kSlotAllFiles) + QStringLiteral("|*.*");
-    Options.FileName = SanitizeFileName(Name);
-    Options.InitialDir = Folder;
-    QString Picked;
-    const bool Chosen = Service && Service->ExecuteFileDialog(ParentFormHandle(), TFileDialogKind::Save, Options,
-                                                              Picked) &&
-                        !Picked.isEmpty();
-    const bool Refused =
-        Chosen && QFileInfo::exists(Picked) &&
-        !ShowQuestionMsg(Tr(kSlotReplaceTitle),
-                         Tr(kSlotFileExists) + QStringLiteral("\r\n\r\n") + Tr(kSlotReplaceQuestion));
-    if (!Chosen || Refused) {
-      (void)ContinueBlobDownload(QString());
-      return;
-    }
-    Path = Picked;
-  } else {
-    Path = GetUniqueFileName(QDir(Folder).filePath(SanitizeFileName(Name)));
+  const QString Path = CEFRuntimeDownloadPath(
+      ParentFormHandle(), Settings->AskForDownloadDir(), Settings->DownloadsDir(), Name,
+      [this](const QString& aTitle, const QString& aText) { return ShowQuestionMsg(aTitle, aText); });
+  if (Path.isEmpty()) {
+    (void)ContinueBlobDownload(QString());
+    return;
   }
   const QFileInfo Target(Path);
   FCalls->DownloaderList_AddDownloaderChild(PageID(), ID, URL, Target.fileName(), Path, Target.absolutePath(),

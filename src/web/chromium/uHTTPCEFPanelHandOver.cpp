@@ -4,21 +4,8 @@
 #include "web/chromium/uHTTPCEFPanel.h"
 
 void THTTPCEFPanel::HandToMainThread(std::function<void()> aCall) {
-  {
-    const std::lock_guard Lock(FHandedCallsLock);
-    FHandedCalls.push_back(std::move(aCall));
-  }
+  FHandedCalls.Push(std::move(aCall));
   // One message per call: a post that failed leaves nothing behind that would
   // keep later calls waiting.
   (void)PostToSelf(CEF_RUN_HANDED_CALLS);
-}
-
-void THTTPCEFPanel::RunHandedCalls() {
-  std::deque<std::function<void()>> Calls;
-  {
-    const std::lock_guard Lock(FHandedCallsLock);
-    Calls.swap(FHandedCalls);
-  }
-  // The window's message table catches and logs a call that fails.
-  for (const std::function<void()>& Call : Calls) Call();
 }

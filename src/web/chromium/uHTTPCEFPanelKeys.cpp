@@ -78,49 +78,47 @@ bool KeyEventMessage(const TCefKeyEvent& aEvent, TCefEventHandle aOsEvent, TMess
   return aDown || aMessage.Msg == WM_KEYUP || aMessage.Msg == WM_SYSKEYUP;
 }
 
-// --- The runtime's UI thread -------------------------------------------------------------------------
+// --- The runtime's UI thread, for the tab and the popup window -------------------------------------
 
-void THTTPCEFPanel::WebBrowserPreKeyEvent(const TCefKeyEvent* aEvent, bool& aIsKeyboardShortcut, bool& aHandled) {
+void CEFPreKeyEvent(const TCefKeyEvent* aEvent, bool& aIsKeyboardShortcut, bool& aHandled,
+                    const TCEFKeyEventHost& aHost) {
   aIsKeyboardShortcut = false;
   aHandled = false;
   if (aEvent == nullptr || (aEvent->type != KEYEVENT_RAWKEYDOWN && aEvent->type != KEYEVENT_KEYUP)) return;
-  if (const int GestureKey = GestureKeyOf(aEvent->windows_key_code); GestureKey >= 0) {
-    if (aEvent->type == KEYEVENT_RAWKEYDOWN)
-      (void)NotifyKeyDown(GestureKey);
-    else
-      (void)NotifyKeyUp(GestureKey);
-  }
-  switch (ClassifyPreKey(aEvent->windows_key_code, aEvent->native_key_code, aEvent->modifiers, AutoFillVisible())) {
+  if (const int GestureKey = GestureKeyOf(aEvent->windows_key_code); GestureKey >= 0)
+    aHost.GestureKey(GestureKey, aEvent->type == KEYEVENT_RAWKEYDOWN);
+  switch (ClassifyPreKey(aEvent->windows_key_code, aEvent->native_key_code, aEvent->modifiers,
+                         aHost.AutoFillVisible())) {
     case TPreKeyClass::Shortcut:
       aIsKeyboardShortcut = true;
       break;
     case TPreKeyClass::EndsFind:
       // The find bar's state is the main thread's.
-      HandToMainThread([this] { StopShowingSearchResults(); });
+      aHost.HandToMainThread(aHost.EndFind);
       break;
     case TPreKeyClass::NotShortcut:
       break;
   }
 }
 
-void THTTPCEFPanel::WebBrowserKeyEvent(const TCefKeyEvent* aEvent, TCefEventHandle aOsEvent, bool& aHandled) {
+void CEFKeyEvent(const TCefKeyEvent* aEvent, TCefEventHandle aOsEvent, bool& aHandled, const TCEFKeyEventHost& aHost) {
   aHandled = false;
   if (aEvent == nullptr) return;
   TMessage Message;
   bool Down = false;
   if (!KeyEventMessage(*aEvent, aOsEvent, Message, Down)) return;
   const int Key = static_cast<int>(Message.WParam);
-  if (aOsEvent != nullptr && IsAutoFillArrowKey(Key) && AutoFillVisible()) {
+  if (aOsEvent != nullptr && IsAutoFillArrowKey(Key) && aHost.AutoFillVisible()) {
     // The saved-login list takes the arrows; the page never sees them.
-    aHandled = Down || SendCompMessage(CEF_AUTOFILL_ARROW_KEY, 0, Key);
+    aHandled = Down || aHost.AutoFillArrowKey(Key);
     return;
   }
-  if (dynamic_cast<ICEFPanelKeyModule*>(MainDataModule()) == nullptr) return;
+  if (aHost.KeyModule() == nullptr) return;
   // The shortcut actions change windows: they run on the main thread. The
   // runtime cannot wait for their answer, so it learns at once that the program
   // took a key of its shortcut table; any other key stays the runtime's too.
-  HandToMainThread([this, Message, Down]() mutable {
-    auto* Module = dynamic_cast<ICEFPanelKeyModule*>(MainDataModule());
+  aHost.HandToMainThread([KeyModule = aHost.KeyModule, Message, Down]() mutable {
+    ICEFPanelKeyModule* Module = KeyModule();
     if (Module == nullptr) return;
     bool Handled = false;
     if (Down)
@@ -129,6 +127,25 @@ void THTTPCEFPanel::WebBrowserKeyEvent(const TCefKeyEvent* aEvent, TCefEventHand
       Module->HandleKeyUpMsg(Message, Handled);
   });
   aHandled = ClassifyPreKey(Key, aEvent->native_key_code, aEvent->modifiers, false) == TPreKeyClass::Shortcut;
+}
+
+// --- The tab's runtime UI thread ---------------------------------------------------------------------
+
+TCEFKeyEventHost THTTPCEFPanel::KeyEventHost() {
+  return {[this](int aKey, bool aDown) { (void)(aDown ? NotifyKeyDown(aKey) : NotifyKeyUp(aKey)); },
+          [this] { return AutoFillVisible(); },
+          [this](int aKey) { return SendCompMessage(CEF_AUTOFILL_ARROW_KEY, 0, aKey); },
+          [this](std::function<void()> aCall) { HandToMainThread(std::move(aCall)); },
+          [this] { StopShowingSearchResults(); },
+          [this] { return dynamic_cast<ICEFPanelKeyModule*>(MainDataModule()); }};
+}
+
+void THTTPCEFPanel::WebBrowserPreKeyEvent(const TCefKeyEvent* aEvent, bool& aIsKeyboardShortcut, bool& aHandled) {
+  CEFPreKeyEvent(aEvent, aIsKeyboardShortcut, aHandled, KeyEventHost());
+}
+
+void THTTPCEFPanel::WebBrowserKeyEvent(const TCefKeyEvent* aEvent, TCefEventHandle aOsEvent, bool& aHandled) {
+  CEFKeyEvent(aEvent, aOsEvent, aHandled, KeyEventHost());
 }
 
 void THTTPCEFPanel::WebBrowserRenderCompMsg(TMessage& aMessage, bool& aHandled) {

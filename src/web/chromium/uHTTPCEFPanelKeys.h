@@ -4,6 +4,7 @@
 // keys the page left go. The virtual-key codes are those the platform's keyboard
 // table gives Qt's keys (platform/vcl/Keyboard.h).
 #include <cstdint>
+#include <functional>
 
 #include "chromium/wrappers/uCEFTypes.h"
 #include "platform/win/WindowMessage.h"
@@ -43,3 +44,27 @@ class ICEFPanelKeyModule {
  protected:
   ~ICEFPanelKeyModule() = default;
 };
+
+// What a Chromium window lends its key events; each runs on the thread named.
+struct TCEFKeyEventHost {
+  // Runtime thread: the gesture engine hears Shift or Ctrl (GestureKeyOf) go down or up.
+  std::function<void(int aGestureKey, bool aDown)> GestureKey;
+  // Runtime thread: whether the saved-login list shows, and handing it an arrow
+  // key (false when the window could not take it).
+  std::function<bool()> AutoFillVisible;
+  std::function<bool(int aKey)> AutoFillArrowKey;
+  // Runtime thread: runs the call later on the main thread, in order.
+  std::function<void(std::function<void()>)> HandToMainThread;
+  // Main thread: ends a running find session.
+  std::function<void()> EndFind;
+  // Either thread: the application's key handlers, null when there are none.
+  std::function<ICEFPanelKeyModule*()> KeyModule;
+};
+// The runtime's pre-key event of a Chromium window: the gesture keys, the
+// shortcuts claimed before the page, the find session a plain key ends.
+void CEFPreKeyEvent(const TCefKeyEvent* aEvent, bool& aIsKeyboardShortcut, bool& aHandled,
+                    const TCEFKeyEventHost& aHost);
+// A key the page left: the saved-login list's arrows, else the application's key
+// handlers on the main thread; aHandled when the key is one of the program's
+// shortcuts. aOsEvent: the key's message (a win::MSG), or null.
+void CEFKeyEvent(const TCefKeyEvent* aEvent, TCefEventHandle aOsEvent, bool& aHandled, const TCEFKeyEventHost& aHost);

@@ -15,21 +15,8 @@
 #include "service/manager/uHTTPCEFPanelCalls.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/tabs/uTabPage.h"
+#include "web/chromium/uCEFEventHelpers.h"
 #include "web/chromium/uHTTPCEFPanel.h"
-
-namespace {
-
-// The transition sources that never start a new page state.
-constexpr std::uint32_t kSourceAutoSubframe = 3;
-constexpr std::uint32_t kSourceManualSubframe = 4;
-constexpr std::uint32_t kSourceFormSubmit = 7;
-constexpr std::uint32_t kSourceReload = 8;
-
-constexpr int kSlotConnectionError = 411;
-
-bool IsMainFrame(const TRefPtr<ICefFrame>& aFrame) { return aFrame && aFrame->IsValid() && aFrame->IsMain(); }
-
-}  // namespace
 
 bool THTTPCEFPanel::IsOwnBrowser(const TRefPtr<ICefBrowser>& aBrowser) const {
   return aBrowser && FWebBrowser != nullptr && aBrowser->GetIdentifier() == FWebBrowser->BrowserId();
@@ -64,19 +51,14 @@ void THTTPCEFPanel::WebBrowserBeforeBrowse(const TRefPtr<ICefFrame>& aFrame, con
   };
   if (WaitingDestruction()) {
     SetBlockedURI(QString());
-  } else if (!aRequest || !IsMainFrame(aFrame) || static_cast<int>(aRequest->GetResourceType()) != 0) {
+  } else if (!aRequest || !CEFIsMainFrame(aFrame) || static_cast<int>(aRequest->GetResourceType()) != 0) {
     Allow();
   } else {
     const auto Transition = static_cast<std::uint32_t>(aRequest->GetTransitionType());
-    const std::uint32_t Source = Transition & kTransitionSourceMask;
     const QString URI = aRequest->GetUrl().trimmed();
-    if (Source == kSourceAutoSubframe || Source == kSourceManualSubframe || Source == kSourceFormSubmit ||
-        Source == kSourceReload) {
-      Allow();
-    } else if ((Transition & kTransitionBlocked) != 0) {
-      // Refused by the runtime's own rules.
-    } else if ((Transition & kTransitionForwardBack) != 0) {
-      Allow();
+    if (const TCEFTransitionStep Step = CEFTransitionStep(Transition); Step != TCEFTransitionStep::Decide) {
+      // Refused by the runtime's own rules unless the step lets it pass.
+      if (Step == TCEFTransitionStep::Allow) Allow();
     } else if (URI.isEmpty() || CheckBlockedPopUpURL(URI)) {
       // The address of the popup the blocker just refused does not sneak in
       // as a navigation of this tab.
@@ -153,14 +135,14 @@ void THTTPCEFPanel::WebBrowserOpenUrlFromTab(const QString& aTargetUrl, TCefWind
 // --- Loading ----------------------------------------------------------------------------------------
 
 void THTTPCEFPanel::WebBrowserLoadStart(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame) {
-  if (!aBrowser || FWebBrowser == nullptr || WaitingDestruction() || TearingDown() || !IsMainFrame(aFrame) ||
+  if (!aBrowser || FWebBrowser == nullptr || WaitingDestruction() || TearingDown() || !CEFIsMainFrame(aFrame) ||
       !IsOwnBrowser(aBrowser))
     return;
   ProcessLoadStart(aFrame->GetUrl());
 }
 
 void THTTPCEFPanel::WebBrowserLoadEnd(const TRefPtr<ICefFrame>& aFrame) {
-  if (!IsMainFrame(aFrame)) return;
+  if (!CEFIsMainFrame(aFrame)) return;
   ForgetLoginForm(true);
   const QString URL = aFrame->GetUrl();
   TPanelMutexLock Lock(FBrowserInfoMutex);
@@ -173,14 +155,14 @@ void THTTPCEFPanel::WebBrowserLoadError(const TRefPtr<ICefBrowser>& aBrowser, co
     TPanelMutexLock Lock(FBrowserInfoMutex);
     if (Lock && !FInitializing) FPendingURI.clear();
   }
-  if (!aBrowser || !IsMainFrame(aFrame) || IsInternalPageURI(aFailedUrl.trimmed())) {
+  if (!aBrowser || !CEFIsMainFrame(aFrame) || IsInternalPageURI(aFailedUrl.trimmed())) {
     PendingTaskStatus();
     return;
   }
   // Aborted loads, blocked ones and certificate errors (which asked the user
   // already) are no error for the user.
-  if (LoadErrorSlot(aErrorCode) == 0) return;
-  PendingTaskErrorMsg(Tr(kSlotConnectionError), LoadErrorText(aErrorCode, aErrorText, aFailedUrl), aFailedUrl);
+  if (CEFLoadErrorSlot(aErrorCode) == 0) return;
+  PendingTaskErrorMsg(Tr(kCEFSlotConnectionError), CEFLoadErrorText(aErrorCode, aErrorText, aFailedUrl), aFailedUrl);
   PendingTaskProgress(0);
 }
 

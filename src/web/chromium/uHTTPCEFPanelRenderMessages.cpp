@@ -7,12 +7,11 @@
 #include "i18n/uTranslations.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
 #include "service/manager/uManagerSettings.h"
+#include "web/chromium/uCEFEventHelpers.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
 namespace {
 
-constexpr int kSlotJavaScriptError = 2032;
-constexpr int kSlotUnexpectedJavaScriptError = 2033;
 
 QString StringAt(const QVariantList& aArguments, qsizetype aIndex) {
   return aIndex < aArguments.size() ? aArguments[aIndex].toString() : QString();
@@ -87,10 +86,10 @@ void THTTPCEFPanel::WebBrowserProcessMessageReceived(const TRefPtr<ICefFrame>& a
   } else if (Name == UNCAUGHTEXCEPTION_MSG) {
     switch (Settings->CEFWBJSUncaughtExceptionAction()) {
       case TBrowserErrorAction::beShowWarning:
-        PendingTaskErrorMsg(Tr(kSlotJavaScriptError), Tr(kSlotUnexpectedJavaScriptError), CurrentURI());
+        PendingTaskErrorMsg(Tr(kCEFSlotJavaScriptError), Tr(kCEFSlotUnexpectedJavaScriptError), CurrentURI());
         break;
       case TBrowserErrorAction::beRefresh:
-        PendingTaskStatusBar(Tr(kSlotJavaScriptError));
+        PendingTaskStatusBar(Tr(kCEFSlotJavaScriptError));
         RequestForcedRefresh();
         break;
       default:

@@ -20,7 +20,7 @@ void THTTPCEFPanel::WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser>& aBr
     return;
   }
   // A refresh of a page that a POST made reloads by script rather than posting again.
-  if (aRequest && aFrame && aFrame->IsValid() && aFrame->IsMain())
+  if (aRequest && CEFIsMainFrame(aFrame))
     SetLastReqMethodPOST(aRequest->GetMethod().compare(QLatin1String("POST"), Qt::CaseInsensitive) == 0);
   if (!FCalls || !aRequest) return;
   // A login submission waits while the user is asked whether to remember it.
@@ -39,7 +39,7 @@ void THTTPCEFPanel::WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser>& aBr
 void THTTPCEFPanel::WebBrowserResourceResponse(const TRefPtr<ICefBrowser>& aBrowser,
                                                const TRefPtr<ICefFrame>& aFrame,
                                                const TRefPtr<ICefResponse>& aResponse) {
-  if (WaitingDestruction() || TearingDown() || !aResponse || !aFrame || !aFrame->IsValid() || !aFrame->IsMain() ||
+  if (WaitingDestruction() || TearingDown() || !aResponse || !CEFIsMainFrame(aFrame) ||
       !IsOwnBrowser(aBrowser))
     return;
   // Only the first answer after a navigation sets the type.

@@ -46,6 +46,7 @@
 #include "web/common/uPopUpBrowserFrm.h"
 
 class ICefBeforeDownloadCallback;
+struct TCEFKeyEventHost;
 class ICefBrowser;
 class ICefCallback;
 class ICefFileDialogCallback;
@@ -517,6 +518,8 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void AssignUserEvents();
   void WebBrowserPreKeyEvent(const TCefKeyEvent* aEvent, bool& aIsKeyboardShortcut, bool& aHandled);
   void WebBrowserKeyEvent(const TCefKeyEvent* aEvent, TCefEventHandle aOsEvent, bool& aHandled);
+  // What the shared key events use of the popup window.
+  TCEFKeyEventHost KeyEventHost();
   void WebBrowserCursorChange(TCefCursorType aCursorType, bool& aResult);
   void WebBrowserDownloadImageFinished(int aHttpStatusCode, const TRefPtr<ICefImage>& aImage);
   void WebBrowserGetAuthCredentials(const QString& aOriginUrl, bool aIsProxy, const QString& aHost, int aPort,

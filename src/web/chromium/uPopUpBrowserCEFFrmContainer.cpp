@@ -5,6 +5,7 @@
 #include "platform/vcl/Gestures.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uManagerSettings.h"
+#include "web/chromium/uCEFGestureSettings.h"
 #include "web/chromium/uPopUpBrowserCEFFrm.h"
 #include "web/common/uKeyMouseGestureEngine.h"
 
@@ -19,18 +20,10 @@ void TPopUpBrowserCEFFrm::AssignContainerEvents() {
 void TPopUpBrowserCEFFrm::WebBrowserContainerGesture(int aGestureID) {
   TDMSettings* Settings = ManagerSettings(DownloadManager());
   if (Settings == nullptr) return;
-  switch (Settings->GetGestureActions(aGestureID)) {
-    case 1: BrowserBack(); break;
-    case 2: BrowserForward(); break;
-    case 3: BrowserRefresh(false); break;
-    case 4: BrowserStop(); break;
-    case 5: BrowserHome(); break;
-    case 6: BrowserRefresh(true); break;
-    case 7: BrowserFavorites(); break;
-    case 8: BrowserSearch(); break;
-    case 9: SendOpenNewTab(DefaultWebBrowserPageType(), false); break;
-    case 10: (void)PostToSelf(win::WM_CLOSE); break;
-    case 11: ReopenClosedTab(); break;
-    default: break;
-  }
+  RunCEFGestureAction(*Settings, aGestureID,
+                      {[this] { BrowserBack(); }, [this] { BrowserForward(); }, [this] { BrowserRefresh(false); },
+                       [this] { BrowserStop(); }, [this] { BrowserHome(); }, [this] { BrowserRefresh(true); },
+                       [this] { BrowserFavorites(); }, [this] { BrowserSearch(); },
+                       [this] { SendOpenNewTab(DefaultWebBrowserPageType(), false); },
+                       [this] { (void)PostToSelf(win::WM_CLOSE); }, [this] { ReopenClosedTab(); }});
 }

@@ -10,13 +10,13 @@
 #include "foundation/uURI.h"
 #include "i18n/uTranslations.h"
 #include "service/manager/uNamedMutexGuard.h"
+#include "web/chromium/uCEFEventHelpers.h"
 #include "web/chromium/uPopUpBrowserCEFFrm.h"
 
 namespace {
 
 constexpr int kSlotPrivateMode = 1622;
 
-bool IsMainFrame(const TRefPtr<ICefFrame>& aFrame) { return aFrame && aFrame->IsValid() && aFrame->IsMain(); }
 
 }  // namespace
 
@@ -129,14 +129,14 @@ void TPopUpBrowserCEFFrm::RunPendingAction() {
 // --- Loading -----------------------------------------------------------------------------------------
 
 void TPopUpBrowserCEFFrm::WebBrowserLoadStart(const TRefPtr<ICefFrame>& aFrame) {
-  if (FStopping || ClosingBrowser() || !IsMainFrame(aFrame)) return;
+  if (FStopping || ClosingBrowser() || !CEFIsMainFrame(aFrame)) return;
   UpdateLoadStartState(aFrame->GetUrl());
   // The new document's login form is still to be reported.
   ForgetLoginForm(false);
 }
 
 void TPopUpBrowserCEFFrm::WebBrowserLoadEnd(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame) {
-  if (ClosingBrowser() || !aBrowser || !IsMainFrame(aFrame)) return;
+  if (ClosingBrowser() || !aBrowser || !CEFIsMainFrame(aFrame)) return;
   ForgetLoginForm(true);
   UpdateLoadEndState(aBrowser, aFrame->GetUrl());
 }

@@ -15,12 +15,6 @@
 #include "web/chromium/uCEFEventHelpers.h"
 #include "web/chromium/uPopUpBrowserCEFFrm.h"
 
-namespace {
-
-bool IsMainFrame(const TRefPtr<ICefFrame>& aFrame) { return aFrame && aFrame->IsValid() && aFrame->IsMain(); }
-
-}  // namespace
-
 void TPopUpBrowserCEFFrm::WebBrowserBeforeBrowse(const TRefPtr<ICefFrame>& aFrame,
                                                  const TRefPtr<ICefRequest>& aRequest, bool aUserGesture,
                                                  bool& aCancel) {
@@ -33,7 +27,7 @@ void TPopUpBrowserCEFFrm::WebBrowserBeforeBrowse(const TRefPtr<ICefFrame>& aFram
     SetBlockedURI(QString());
     return;
   }
-  if (!aRequest || !IsMainFrame(aFrame) || static_cast<int>(aRequest->GetResourceType()) != 0) {
+  if (!aRequest || !CEFIsMainFrame(aFrame) || static_cast<int>(aRequest->GetResourceType()) != 0) {
     Allow();
     return;
   }
@@ -166,7 +160,7 @@ void TPopUpBrowserCEFFrm::WebBrowserLoadError(const TRefPtr<ICefBrowser>& aBrows
     TNamedMutexGuard Guard(BrowserInfoLock());
     if (Guard.Owned() && !FInitializing) SetPendingURI(QString());
   }
-  if (!aBrowser || !IsMainFrame(aFrame) || IsInternalPageURI(aFailedUrl.trimmed())) {
+  if (!aBrowser || !CEFIsMainFrame(aFrame) || IsInternalPageURI(aFailedUrl.trimmed())) {
     PendingTaskStatus();
     return;
   }

@@ -21,7 +21,7 @@ void TPopUpBrowserCEFFrm::WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser
     return;
   }
   // A refresh of a page that a POST made reloads by script rather than posting again.
-  if (aRequest && aFrame && aFrame->IsValid() && aFrame->IsMain())
+  if (aRequest && CEFIsMainFrame(aFrame))
     SetLastReqMethodPOST(aRequest->GetMethod().compare(QLatin1String("POST"), Qt::CaseInsensitive) == 0);
   if (!FCalls || !aRequest) return;
   // A login submission waits while the user is asked whether to remember it.
@@ -39,7 +39,7 @@ void TPopUpBrowserCEFFrm::WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser
 void TPopUpBrowserCEFFrm::WebBrowserResourceResponse(const TRefPtr<ICefBrowser>& aBrowser,
                                                      const TRefPtr<ICefFrame>& aFrame,
                                                      const TRefPtr<ICefResponse>& aResponse) {
-  if (FStopping || ClosingBrowser() || !aResponse || !aFrame || !aFrame->IsValid() || !aFrame->IsMain() ||
+  if (FStopping || ClosingBrowser() || !aResponse || !CEFIsMainFrame(aFrame) ||
       !IsOwnBrowser(aBrowser))
     return;
   // Only the first answer after a navigation sets the type.

@@ -7,21 +7,12 @@
 #include "chromium/wrappers/uCEFProcessMessage.h"
 #include "chromium/wrappers/uCEFProcessMessageNames.h"
 #include "i18n/uTranslations.h"
+#include "platform/gfx/Colors.h"
 #include "service/manager/uManagerSettings.h"
 #include "service/manager/uNamedMutexGuard.h"
 #include "web/chromium/uCEFEventHelpers.h"
 #include "web/chromium/uHTTPCEFPanelRenderMessages.h"
 #include "web/chromium/uPopUpBrowserCEFFrm.h"
-
-namespace {
-
-constexpr int kFullScreenEnterAction = 1;
-constexpr int kFullScreenLeaveAction = 2;
-constexpr TColor kInfoPanelWhite = 0xFFFFFF;
-constexpr int kSlotJavaScriptError = 2032;
-constexpr int kSlotUnexpectedJavaScriptError = 2033;
-
-}  // namespace
 
 void TPopUpBrowserCEFFrm::AssignRequestEvents() {
   TChromium& B = *FWebBrowser;
@@ -80,9 +71,9 @@ void TPopUpBrowserCEFFrm::AssignRequestEvents() {
 
 void TPopUpBrowserCEFFrm::WebBrowserFullScreenModeChange(bool aFullscreen) {
   if (aFullscreen && !IsFullScreen())
-    SendBrowserSwitchToFullScreen(kFullScreenEnterAction);
+    SendBrowserSwitchToFullScreen(kCEFFullScreenEnter);
   else if (!aFullscreen && IsFullScreen())
-    SendBrowserSwitchToFullScreen(kFullScreenLeaveAction);
+    SendBrowserSwitchToFullScreen(kCEFFullScreenLeave);
 }
 
 void TPopUpBrowserCEFFrm::WebBrowserRenderProcessTerminated(const TRefPtr<ICefBrowser>& aBrowser,
@@ -107,7 +98,7 @@ void TPopUpBrowserCEFFrm::WebBrowserRenderProcessTerminated(const TRefPtr<ICefBr
       break;
     }
     case TBrowserErrorAction::beRefresh:
-      PendingTaskInfoPanel(Title, Text, kInfoPanelWhite);
+      PendingTaskInfoPanel(Title, Text, clWhite);
       RequestForcedRefresh();
       break;
     default:
@@ -132,10 +123,10 @@ void TPopUpBrowserCEFFrm::WebBrowserProcessMessageReceived(const TRefPtr<ICefFra
   } else if (Name == UNCAUGHTEXCEPTION_MSG) {
     switch (Settings->CEFWBJSUncaughtExceptionAction()) {
       case TBrowserErrorAction::beShowWarning:
-        PendingTaskErrorMsg(Tr(kSlotJavaScriptError), Tr(kSlotUnexpectedJavaScriptError), CurrentURI());
+        PendingTaskErrorMsg(Tr(kCEFSlotJavaScriptError), Tr(kCEFSlotUnexpectedJavaScriptError), CurrentURI());
         break;
       case TBrowserErrorAction::beRefresh:
-        PendingTaskInfoPanel(Tr(kSlotJavaScriptError), Tr(kSlotUnexpectedJavaScriptError), kInfoPanelWhite);
+        PendingTaskInfoPanel(Tr(kCEFSlotJavaScriptError), Tr(kCEFSlotUnexpectedJavaScriptError), clWhite);
         RequestForcedRefresh();
         break;
       default:

@@ -7,7 +7,6 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
-#include <QUrl>
 #include <QWidget>
 
 #include "chromium/component/ui/uCEFChromium.h"
@@ -18,20 +17,12 @@
 #include "platform/win/Messages.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
 #include "ui/dialogs/uMainDataModuleLink.h"
+#include "web/chromium/uCEFAuthRequest.h"
 #include "web/chromium/uCEFEventHelpers.h"
 #include "web/chromium/uHTTPCEFPanelAutoFill.h"
 #include "web/chromium/uHTTPCEFPanelKeys.h"
 #include "web/chromium/uPopUpBrowserCEFFrm.h"
 #include "web/common/uKeyMouseGestureEngine.h"
-
-namespace {
-
-constexpr int kHttpOk = 200;
-constexpr int kLoginPending = 1;
-constexpr int kLoginGranted = 3;
-constexpr int kLoginCancelled = 4;
-
-}  // namespace
 
 void TPopUpBrowserCEFFrm::AssignUserEvents() {
   TChromium& B = *FWebBrowser;
@@ -72,55 +63,23 @@ void TPopUpBrowserCEFFrm::HandToMainThread(std::function<void()> aCall) {
 
 // --- Keys --------------------------------------------------------------------------------------------
 
+TCEFKeyEventHost TPopUpBrowserCEFFrm::KeyEventHost() {
+  return {[this](int aKey, bool aDown) { (void)(aDown ? NotifyKeyDown(aKey) : NotifyKeyUp(aKey)); },
+          [this] { return AutoFillVisible(); },
+          [this](int aKey) { return SendCompMessage(CEF_AUTOFILL_ARROW_KEY, 0, aKey); },
+          [this](std::function<void()> aCall) { HandToMainThread(std::move(aCall)); },
+          [this] { StopFinding(); },
+          [this] { return dynamic_cast<ICEFPanelKeyModule*>(MainDataModule()); }};
+}
+
 void TPopUpBrowserCEFFrm::WebBrowserPreKeyEvent(const TCefKeyEvent* aEvent, bool& aIsKeyboardShortcut,
                                                 bool& aHandled) {
-  aIsKeyboardShortcut = false;
-  aHandled = false;
-  if (aEvent == nullptr || (aEvent->type != KEYEVENT_RAWKEYDOWN && aEvent->type != KEYEVENT_KEYUP)) return;
-  if (const int GestureKey = GestureKeyOf(aEvent->windows_key_code); GestureKey >= 0) {
-    if (aEvent->type == KEYEVENT_RAWKEYDOWN)
-      (void)NotifyKeyDown(GestureKey);
-    else
-      (void)NotifyKeyUp(GestureKey);
-  }
-  switch (ClassifyPreKey(aEvent->windows_key_code, aEvent->native_key_code, aEvent->modifiers, AutoFillVisible())) {
-    case TPreKeyClass::Shortcut:
-      aIsKeyboardShortcut = true;
-      break;
-    case TPreKeyClass::EndsFind:
-      HandToMainThread([this] { StopFinding(); });
-      break;
-    case TPreKeyClass::NotShortcut:
-      break;
-  }
+  CEFPreKeyEvent(aEvent, aIsKeyboardShortcut, aHandled, KeyEventHost());
 }
 
 void TPopUpBrowserCEFFrm::WebBrowserKeyEvent(const TCefKeyEvent* aEvent, TCefEventHandle aOsEvent,
                                              bool& aHandled) {
-  aHandled = false;
-  if (aEvent == nullptr) return;
-  TMessage Message;
-  bool Down = false;
-  if (!KeyEventMessage(*aEvent, aOsEvent, Message, Down)) return;
-  const int Key = static_cast<int>(Message.WParam);
-  if (aOsEvent != nullptr && IsAutoFillArrowKey(Key) && AutoFillVisible()) {
-    // The saved-login list takes the arrows; the page never sees them.
-    aHandled = Down || SendCompMessage(CEF_AUTOFILL_ARROW_KEY, 0, Key);
-    return;
-  }
-  if (dynamic_cast<ICEFPanelKeyModule*>(MainDataModule()) == nullptr) return;
-  // The shortcut actions change windows: they run on the main thread; the
-  // runtime learns at once that the program took a key of its shortcut table.
-  HandToMainThread([this, Message, Down]() mutable {
-    auto* Module = dynamic_cast<ICEFPanelKeyModule*>(MainDataModule());
-    if (Module == nullptr) return;
-    bool Handled = false;
-    if (Down)
-      Module->HandleKeyDownMsg(Message, Handled);
-    else
-      Module->HandleKeyUpMsg(Message, Handled);
-  });
-  aHandled = ClassifyPreKey(Key, aEvent->native_key_code, aEvent->modifiers, false) == TPreKeyClass::Shortcut;
+  CEFKeyEvent(aEvent, aOsEvent, aHandled, KeyEventHost());
 }
 
 // --- Pointer and copied image ------------------------------------------------------------------------
@@ -135,7 +94,7 @@ void TPopUpBrowserCEFFrm::WebBrowserCursorChange(TCefCursorType aCursorType, boo
 }
 
 void TPopUpBrowserCEFFrm::WebBrowserDownloadImageFinished(int aHttpStatusCode, const TRefPtr<ICefImage>& aImage) {
-  if (aHttpStatusCode != kHttpOk || !aImage || aImage->IsEmpty()) return;
+  if (aHttpStatusCode != kCEFHttpOk || !aImage || aImage->IsEmpty()) return;
   const QByteArray Bytes = CEFImagePngBytes(*aImage);
   if (Bytes.isEmpty()) return;
   HandToMainThread([Bytes] {
@@ -156,46 +115,21 @@ void TPopUpBrowserCEFFrm::WebBrowserGetAuthCredentials(const QString& aOriginUrl
     if (!aIsProxy) PendingTaskStatus();
     return;
   }
-  if (aIsProxy) {
-    // Without the proxy's credentials the runtime cancels the request.
-    const QString User = FWebBrowser != nullptr ? FWebBrowser->ProxyUsername() : QString();
-    const QString Password = FWebBrowser != nullptr ? FWebBrowser->ProxyPassword() : QString();
-    if (User.isEmpty() && Password.isEmpty()) return;
-    SetAuthPending(false);
-    aHandled = true;
-    aCallback->Cont(User, Password);
-    return;
-  }
-  const int Port = LoginPort(QUrl(aOriginUrl), aPort);
-  QString User, Password;
-  bool Queued = false;
-  switch (FCalls->LoginSearchRealm(aOriginUrl, aHost, aRealm, Port, User, Password, Queued, aCallback)) {
-    case kLoginPending:
-      aHandled = true;
-      StoreAuthInfo(aOriginUrl, aHost, aRealm, User, Password, true);
-      if (Queued) FCalls->LoginSendLoginPending(true);
-      break;
-    case kLoginGranted:
-      aHandled = true;
-      if (SameAuthInfo(aOriginUrl, aHost, aRealm, User, Password)) {
-        // The server refused them last time: they are not sent again; the
-        // login dialog asks anew for the next attempt.
-        StoreAuthInfo(aOriginUrl, aHost, aRealm, User, Password, true);
-        aCallback->Cancel();
-        if (FCalls->LoginSetItemStatus(aOriginUrl, aHost, aRealm, Port, kLoginPending))
-          FCalls->LoginSendLoginPending(true);
-      } else {
-        SetAuthPending(false);
-        aCallback->Cont(User, Password);
-      }
-      break;
-    case kLoginCancelled:
-      aCallback->Cancel();
-      break;
-    default:
-      break;
-  }
-  PendingTaskStatus();
+  using TAuthText = const QString&;
+  CEFAnswerAuthRequest(
+      aOriginUrl, aIsProxy, aHost, aPort, aRealm, aCallback, aHandled,
+      {*FCalls, aIsProxy && FWebBrowser != nullptr ? FWebBrowser->ProxyUsername() : QString(),
+       aIsProxy && FWebBrowser != nullptr ? FWebBrowser->ProxyPassword() : QString(),
+       [this](bool aPending) { SetAuthPending(aPending); },
+       [this](TAuthText aURL, TAuthText aHostName, TAuthText aRealmName, TAuthText aUser, TAuthText aPassword) {
+         StoreAuthInfo(aURL, aHostName, aRealmName, aUser, aPassword, true);
+       },
+       [this](TAuthText aURL, TAuthText aHostName, TAuthText aRealmName, TAuthText aUser, TAuthText aPassword) {
+         return SameAuthInfo(aURL, aHostName, aRealmName, aUser, aPassword);
+       },
+       // The login dialog asks anew for the next attempt.
+       [](const std::shared_ptr<ICefAuthCallback>& aRefused) { aRefused->Cancel(); },
+       [this] { PendingTaskStatus(); }});
 }
 
 void TPopUpBrowserCEFFrm::WebBrowserFileDialog(const TRefPtr<ICefBrowser>& aBrowser, std::uint32_t aMode,

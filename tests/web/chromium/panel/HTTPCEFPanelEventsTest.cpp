@@ -21,6 +21,7 @@
 #include "support/web/StoredHistory.h"
 #include "ui/pages/uPageTypes.h"
 #include "ui/pages/uBrowserTabPages.h"
+#include "web/chromium/uCEFEventHelpers.h"
 
 namespace {
 
@@ -242,7 +243,7 @@ TEST_F(CEFPanelEvents, LoadErrorsByCode) {
       continue;
     }
     EXPECT_EQ(P.PendingTaskMask() & PT_ERROR_MSG, PT_ERROR_MSG) << Row.Code;
-    EXPECT_TRUE(THTTPCEFPanel::LoadErrorText(Row.Code, {}, URL).startsWith(Row.Description + u"\r\n"_s)) << Row.Code;
+    EXPECT_TRUE(CEFLoadErrorText(Row.Code, {}, URL).startsWith(Row.Description + u"\r\n"_s)) << Row.Code;
   }
   // The internal start page's error only refreshes the status.
   Serve();
@@ -253,7 +254,7 @@ TEST_F(CEFPanelEvents, LoadErrorsByCode) {
 TEST_F(CEFPanelEvents, ALongFailedAddressShowsOnLinesOfFiftyAndTheRuntimesTextAndCode) {
   const QString URL = u"https://example.test/"_s + QString(99, u'a');
   ASSERT_EQ(URL.size(), 120);
-  const QString Text = THTTPCEFPanel::LoadErrorText(-105, u" net::ERR_NAME_NOT_RESOLVED "_s, URL);
+  const QString Text = CEFLoadErrorText(-105, u" net::ERR_NAME_NOT_RESOLVED "_s, URL);
   const QStringList Lines = Text.split(u"\r\n"_s);
   ASSERT_EQ(Lines.size(), 9) << Text.toStdString();
   EXPECT_EQ(Lines[0], Tr(1517));
