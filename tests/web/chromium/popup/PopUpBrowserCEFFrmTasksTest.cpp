@@ -3,7 +3,7 @@
 // plain download of a window that shows nothing, and a table of its messages:
 // script dialogs, the PDF result, the blocked-address warning, the find bar, the
 // client-certificate and file choosers, a runtime download, handed-over calls,
-// the show and the moves, which the browser hears of, the pending address, the
+// the show, the moves and the menu loops, which the runtime hears of, the pending address, the
 // certificate question, a plain download, the front, the browser's window, the
 // developer tools and the container's end.
 #include <QApplication>
@@ -12,6 +12,8 @@
 
 #include "chromium/component/ui/uCEFLinkedWindowParent.h"
 #include "chromium/component/ui/uCEFWidgetWindowHooks.h"
+#include "chromium/wrappers/uCEFApplicationCore.h"
+#include "chromium/wrappers/uCEFLibFunctions.h"
 #include "chromium/wrappers/CefScriptedBrowser.h"
 #include "platform/gfx/Colors.h"
 #include "platform/vcl/StdCtrls.h"
@@ -26,12 +28,38 @@
 #include "web/chromium/popup/PopUpBrowserCEFFrmFixture.h"
 #include "web/common/uCertErrorFrm.h"
 #include "web/common/uCertificateSelector.h"
+#include "support/windows/TestWindowResolver.h"
 
 namespace {
 
 using namespace Qt::StringLiterals;
 
-class PopUpBrowserCEFFrmTasks : public PopUpBrowserCEFFrmFixture {};
+class PopUpBrowserCEFFrmTasks : public PopUpBrowserCEFFrmFixture {
+ protected:
+  // The fixture starts the runtime itself, so the runtime object never hears it
+  // is running and tells it nothing (a menu loop, say). This starts it again
+  // through the object, as the program does.
+  void TearDown() override {
+    PopUpBrowserCEFFrmFixture::TearDown();
+    // The object marked the library unloaded as it went; the next test's runtime
+    // is the fixture's own again, on the library that stays loaded.
+    if (FStartedByObject) SetCefLibLoaded(true);
+  }
+  void StartRuntimeThroughItsObject() {
+    FStartedByObject = true;
+    GCefExports.cef_shutdown();
+    TCefApplicationCore* App = GlobalCEFApp();
+    ASSERT_NE(App, nullptr);
+    PrepareForTest(*App);
+    SetCefLibLoaded(false);
+    ASSERT_TRUE(App->StartMainProcess()) << App->LastErrorMessage().toStdString();
+    ASSERT_TRUE(LoadComponentScenario("render-view-ready.json"));
+    SetScriptedWindowResolver(&TestWindowResolver());
+  }
+
+ private:
+  bool FStartedByObject = false;
+};
 
 const QString kPage = u"https://popup.example.test/"_s;
 
@@ -128,6 +156,7 @@ TEST_F(PopUpBrowserCEFFrmTasks, AWindowThatShowsNothingQueuesItsDownloadAndClose
 }
 
 TEST_F(PopUpBrowserCEFFrmTasks, TheMessagesReachTheirHandlers) {
+  StartRuntimeThroughItsObject();
   TTestCEFPopup& Popup = MakePopup();
   // The developer tools need a page in the window.
   TTestCEFPopup& Shown = PopupAt(kPage);
@@ -233,6 +262,10 @@ TEST_F(PopUpBrowserCEFFrmTasks, TheMessagesReachTheirHandlers) {
        [&] { EXPECT_EQ(Popup.Served(win::WM_MOVE), Seen + 1); }},
       {"moving", win::WM_MOVING, 0, [&] { Seen = Popup.Served(win::WM_MOVING); },
        [&] { EXPECT_EQ(Popup.Served(win::WM_MOVING), Seen + 1); }},
+      // The window's own menu runs a modal loop the runtime hears of; a shortcut menu's does not.
+      {"menu loop entered", win::WM_ENTERMENULOOP, 0, {}, [&] { EXPECT_EQ(ScriptedRecordedState("osmodal_loop"), 1); }},
+      {"menu loop left", win::WM_EXITMENULOOP, 0, {}, [&] { EXPECT_EQ(ScriptedRecordedState("osmodal_loop"), 0); }},
+      {"shortcut menu loop", win::WM_ENTERMENULOOP, 1, {}, [&] { EXPECT_EQ(ScriptedRecordedState("osmodal_loop"), 0); }},
       {"pending action", WEB_PENDING_ACTION, 0,
        [&] {
          Popup.SetPendingURI(kNext);
