@@ -3,9 +3,9 @@
 // plain download of a window that shows nothing, and a table of its messages:
 // script dialogs, the PDF result, the blocked-address warning, the find bar, the
 // client-certificate and file choosers, a runtime download, handed-over calls,
-// the show, the moves and the menu loops, which the runtime hears of, the pending address, the
-// certificate question, a plain download, the front, the browser's window, the
-// developer tools and the container's end.
+// the show, the moves and the menu loops, which the runtime hears of, the
+// pending address, the certificate question, a plain download, the front, the
+// browser's window, the developer tools and the container's end.
 #include <QApplication>
 #include <QJsonObject>
 #include <QWidget>
@@ -265,7 +265,8 @@ TEST_F(PopUpBrowserCEFFrmTasks, TheMessagesReachTheirHandlers) {
       // The window's own menu runs a modal loop the runtime hears of; a shortcut menu's does not.
       {"menu loop entered", win::WM_ENTERMENULOOP, 0, {}, [&] { EXPECT_EQ(ScriptedRecordedState("osmodal_loop"), 1); }},
       {"menu loop left", win::WM_EXITMENULOOP, 0, {}, [&] { EXPECT_EQ(ScriptedRecordedState("osmodal_loop"), 0); }},
-      {"shortcut menu loop", win::WM_ENTERMENULOOP, 1, {}, [&] { EXPECT_EQ(ScriptedRecordedState("osmodal_loop"), 0); }},
+      {"shortcut menu loop", win::WM_ENTERMENULOOP, 1, {},
+       [&] { EXPECT_EQ(ScriptedRecordedState("osmodal_loop"), 0); }},
       {"pending action", WEB_PENDING_ACTION, 0,
        [&] {
          Popup.SetPendingURI(kNext);
