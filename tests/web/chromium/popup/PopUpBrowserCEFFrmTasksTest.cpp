@@ -3,11 +3,17 @@
 // plain download of a window that shows nothing, and a table of its messages:
 // script dialogs, the PDF result, the blocked-address warning, the find bar, the
 // client-certificate and file choosers, a runtime download, handed-over calls,
-// the show and the moves, which the browser hears of.
+// the show, the moves and the menu loops, which the runtime hears of, the
+// pending address, the certificate question, a plain download, the front, the
+// browser's window, the developer tools and the container's end.
+#include <QApplication>
 #include <QJsonObject>
 #include <QWidget>
 
 #include "chromium/component/ui/uCEFLinkedWindowParent.h"
+#include "chromium/component/ui/uCEFWidgetWindowHooks.h"
+#include "chromium/wrappers/uCEFApplicationCore.h"
+#include "chromium/wrappers/uCEFLibFunctions.h"
 #include "chromium/wrappers/CefScriptedBrowser.h"
 #include "platform/gfx/Colors.h"
 #include "platform/vcl/StdCtrls.h"
@@ -20,13 +26,40 @@
 #include "ui/pages/uPageTypes.h"
 #include "web/chromium/panel/HTTPCEFPanelEventsSupport.h"
 #include "web/chromium/popup/PopUpBrowserCEFFrmFixture.h"
+#include "web/common/uCertErrorFrm.h"
 #include "web/common/uCertificateSelector.h"
+#include "support/windows/TestWindowResolver.h"
 
 namespace {
 
 using namespace Qt::StringLiterals;
 
-class PopUpBrowserCEFFrmTasks : public PopUpBrowserCEFFrmFixture {};
+class PopUpBrowserCEFFrmTasks : public PopUpBrowserCEFFrmFixture {
+ protected:
+  // The fixture starts the runtime itself, so the runtime object never hears it
+  // is running and tells it nothing (a menu loop, say). This starts it again
+  // through the object, as the program does.
+  void TearDown() override {
+    PopUpBrowserCEFFrmFixture::TearDown();
+    // The object marked the library unloaded as it went; the next test's runtime
+    // is the fixture's own again, on the library that stays loaded.
+    if (FStartedByObject) SetCefLibLoaded(true);
+  }
+  void StartRuntimeThroughItsObject() {
+    FStartedByObject = true;
+    GCefExports.cef_shutdown();
+    TCefApplicationCore* App = GlobalCEFApp();
+    ASSERT_NE(App, nullptr);
+    PrepareForTest(*App);
+    SetCefLibLoaded(false);
+    ASSERT_TRUE(App->StartMainProcess()) << App->LastErrorMessage().toStdString();
+    ASSERT_TRUE(LoadComponentScenario("render-view-ready.json"));
+    SetScriptedWindowResolver(&TestWindowResolver());
+  }
+
+ private:
+  bool FStartedByObject = false;
+};
 
 const QString kPage = u"https://popup.example.test/"_s;
 
@@ -123,11 +156,22 @@ TEST_F(PopUpBrowserCEFFrmTasks, AWindowThatShowsNothingQueuesItsDownloadAndClose
 }
 
 TEST_F(PopUpBrowserCEFFrmTasks, TheMessagesReachTheirHandlers) {
+  StartRuntimeThroughItsObject();
   TTestCEFPopup& Popup = MakePopup();
+  // The developer tools need a page in the window.
+  TTestCEFPopup& Shown = PopupAt(kPage);
+  const auto ShownPage = [&] { return CefWidgetOfWindow(Shown.WebBrowserContainer()->ChildWindowHandle()); };
+  ASSERT_NE(ShownPage(), nullptr);
   const auto Dialog = MakeCounted<TRecordingJsCallback>();
   const auto CertChoice = MakeCounted<TRecordingCertSelectCallback>();
   const auto Chooser = MakeCounted<TRecordingFileCallback>();
   const auto Download = MakeCounted<TRecordingDownloadCallback>();
+  const auto CertError = MakeCounted<TRecordingCallback>();
+  const auto SslInfo = MakeCounted<TFakeSslInfo>(0x1u, MakeCounted<TFakeCertificate>("DER", QList<QByteArray>{}));
+  const QString kNext = u"https://next.example.test/"_s;
+  // Another window the user was in, for the row that brings the popup to the front.
+  const auto Other = std::make_unique<QWidget>();
+  Other->show();
   const TCefX509CertificateArray Candidates{MakeCounted<TFakeCertificate>(QByteArray("A"), QList<QByteArray>{}, u"Ada"_s)};
   struct TRow {
     const char* Name;
@@ -135,6 +179,7 @@ TEST_F(PopUpBrowserCEFFrmTasks, TheMessagesReachTheirHandlers) {
     win::WPARAM WParam;
     std::function<void()> Before;
     std::function<void()> Check;
+    TTestCEFPopup* Target = nullptr;  // null: the window above
   };
   const auto LastBox = [&] { return (*Boxes)->Boxes.empty() ? QString() : (*Boxes)->Boxes.back().Title; };
   int Seen = 0;
@@ -177,6 +222,22 @@ TEST_F(PopUpBrowserCEFFrmTasks, TheMessagesReachTheirHandlers) {
          ASSERT_TRUE(Popup.StoreFileDialogInfo(0, u"Pick"_s, QString(), {}, Chooser));
        },
        [&] { EXPECT_EQ(Chooser->Answers(), QStringList{u"cont /tmp/a.txt"_s}); }},
+      {"plain download", CEF_DOWNLOAD_URL, 0,
+       [&] {
+         // A window that shows a document stays open. The record stays until the
+         // next address: the store's own message queues it first, this row's again.
+         Popup.ResetMainContentType();
+         ASSERT_TRUE(Popup.SetMainContentType(u"text/html"_s));
+         Seen = Manager()->DownloaderList_Count();
+         Popup.StoreDownloadRequest(u"http://127.0.0.1:9/b.zip"_s, u"b.zip"_s, nullptr, 0);
+         ASSERT_TRUE(PumpUntil([&] { return Manager()->DownloaderList_Count() == Seen + 1; }));
+         Seen = Manager()->DownloaderList_Count();
+       },
+       [&] {
+         EXPECT_EQ(Manager()->DownloaderList_Count(), Seen + 1);
+         Pump();
+         EXPECT_EQ(Popup.Served(win::WM_CLOSE), 0);
+       }},
       {"runtime download", CEF_SAVE_DOWNLOAD, 0,
        [&] {
          Settings().SetAskForDownloadDir(false);
@@ -201,11 +262,52 @@ TEST_F(PopUpBrowserCEFFrmTasks, TheMessagesReachTheirHandlers) {
        [&] { EXPECT_EQ(Popup.Served(win::WM_MOVE), Seen + 1); }},
       {"moving", win::WM_MOVING, 0, [&] { Seen = Popup.Served(win::WM_MOVING); },
        [&] { EXPECT_EQ(Popup.Served(win::WM_MOVING), Seen + 1); }},
+      // The window's own menu runs a modal loop the runtime hears of; a shortcut menu's does not.
+      {"menu loop entered", win::WM_ENTERMENULOOP, 0, {}, [&] { EXPECT_EQ(ScriptedRecordedState("osmodal_loop"), 1); }},
+      {"menu loop left", win::WM_EXITMENULOOP, 0, {}, [&] { EXPECT_EQ(ScriptedRecordedState("osmodal_loop"), 0); }},
+      {"shortcut menu loop", win::WM_ENTERMENULOOP, 1, {},
+       [&] { EXPECT_EQ(ScriptedRecordedState("osmodal_loop"), 0); }},
+      {"pending action", WEB_PENDING_ACTION, 0,
+       [&] {
+         Popup.SetPendingURI(kNext);
+         Popup.SetCurrentURI(kPage);
+       },
+       [&] { EXPECT_EQ(Popup.CurrentURI(), kNext) << "the window starts its navigation"; }},
+      {"certificate error", CEF_CERTIFICATE_ERROR, 0,
+       [&] {
+         ASSERT_TRUE(Popup.StoreCertErrorInfo(-200, kPage, SslInfo, CertError));
+         SetModalRunner([](TCustomForm& aForm) {
+           if (auto* Viewer = dynamic_cast<TCertErrorFrm*>(&aForm)) Viewer->CancelBtnClick(Viewer->CancelBtn);
+         });
+       },
+       [&] {
+         SetModalRunner(nullptr);
+         EXPECT_EQ(CertError->Answers(), QStringList{u"cancel"_s});
+       }},
+      {"bring to front", CEF_POPUP_BRING_TO_FRONT, 0, [&] {
+         Other->activateWindow();
+         ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == Other.get(); }));
+       },
+       [&] { EXPECT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == Popup.Widget(); })); }},
+      {"browser created", CEF_BROWSER_CREATED, 0, [&] { ShownPage()->setGeometry(0, 0, 1, 1); },
+       [&] {
+         const TCEFLinkedWindowParent* Container = Shown.WebBrowserContainer();
+         EXPECT_EQ(ShownPage()->size(), QSize(Container->ClientWidth(), Container->ClientHeight()))
+             << "the runtime's window fills its container";
+       },
+       &Shown},
+      {"switch developer tools", CEF_POPUP_SWITCH_DEVTOOLS, 0, [&] { ASSERT_FALSE(Shown.DevToolsVisible()); },
+       [&] { EXPECT_TRUE(Shown.DevToolsVisible()); }, &Shown},
+      {"switch developer tools back", CEF_POPUP_SWITCH_DEVTOOLS, 0, {}, [&] { EXPECT_FALSE(Shown.DevToolsVisible()); },
+       &Shown},
+      // Last: the runtime's window goes, and with it the container.
+      {"destroy container", CEF_DESTROY_CONTAINER, 0, [&] { ASSERT_NE(Popup.WebBrowserContainer(), nullptr); },
+       [&] { EXPECT_EQ(Popup.WebBrowserContainer(), nullptr); }},
   };
   for (const TRow& Row : Rows) {
     SCOPED_TRACE(Row.Name);
     if (Row.Before) Row.Before();
-    (void)Popup.Perform(Row.Msg, Row.WParam, 0);
+    (void)(Row.Target != nullptr ? *Row.Target : Popup).Perform(Row.Msg, Row.WParam, 0);
     Row.Check();
   }
 }
