@@ -565,7 +565,6 @@ class THTTPCEFPanel : public TWebPanel,
   void ButtonBarTorRequestBridge(TObject* Sender) override;
   void ButtonBarTorCheckConnection(TObject* Sender) override;
   void ButtonBarTorConfiguration(TObject* Sender) override;
-  void ButtonBarQRCodeGenerator(TObject* Sender) override;
   // The bookmark explorer's commands act only while the bar shows (or in full
   // screen) inside a browser tab; the lists close in every case.
   void BookmarkExplorerItemClick(TObject* Sender, TShiftState aShift) override;

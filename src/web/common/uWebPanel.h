@@ -171,7 +171,7 @@ class TWebPanel : public TTabContentsPanel,
   virtual void ButtonBarTorRequestBridge(TObject* Sender);
   virtual void ButtonBarTorCheckConnection(TObject* Sender);
   virtual void ButtonBarTorConfiguration(TObject* Sender);
-  virtual void ButtonBarQRCodeGenerator(TObject* Sender);
+  void ButtonBarQRCodeGenerator(TObject* Sender);
 
   // --- Bookmark-explorer events the engine panels take over, in slot order
   virtual void BookmarkExplorerItemClick(TObject* Sender, TShiftState aShift);

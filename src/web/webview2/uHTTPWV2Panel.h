@@ -576,7 +576,6 @@ class THTTPWV2Panel : public TWebPanel,
   void ButtonBarIntSettings(TObject* Sender) override;
   void ButtonBarAdvSettings(TObject* Sender) override;
   void ButtonBarAddBookmark(TObject* Sender) override;
-  void ButtonBarQRCodeGenerator(TObject* Sender) override;
   // The scripts' (6) and offline (9) marks are the browser's; false without it.
   void ButtonBarGetMIBooleanValue(TObject* Sender, int aTag, bool& aValue) override;
   // The settings dialog on page aTab (aPage: its first page); confirmed, every
