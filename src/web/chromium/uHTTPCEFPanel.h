@@ -631,11 +631,10 @@ class THTTPCEFPanel : public TWebPanel,
   void Resize() override;
   // The developer tools' and the find bar's pictures (uHTTPCEFPanelGlyphs.cpp).
   void LoadStatusImages() override;
+  // The runtime's cookie store answers the tab's window too.
+  int EnginePrivDataKind(win::UINT aMsg) const override;
 
  private:
-  // The deletion replies to the tab's window; false for another message.
-  bool PrivDataReplyMsg(const TMessage& aMessage);
-  void PrivDataDeleted(int aKind, bool aSuccess);
   void AssignToolbarEvents();
   void StartDevToolsCapture(const QString& aMethod, const TRefPtr<ICefDictionaryValue>& aParams,
                             const QString& aFileName, bool aMHTML);
@@ -646,9 +645,6 @@ class THTTPCEFPanel : public TWebPanel,
   bool BookmarkCommandsUsable();
   void OpenBookmarkInBackground(int aPageType);
   void OpenTorPage(const QString& aURI);
-  bool FShowDelayedMsg = false;
-  // A clearing waits for its replies; none is reported once its box was shown.
-  bool FPrivDataAwaited = false;
   // The target of an HTML or text save (FSavingHTML, FSavingText); main thread
   // and the text result's thread, one after the other.
   QString FFileName;

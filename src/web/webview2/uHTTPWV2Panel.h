@@ -583,15 +583,5 @@ class THTTPWV2Panel : public TWebPanel,
   void ShowConfigDialog(int aPage, int aTab) override;
   void SpeedDialConfiguration(TObject* Sender) override;
   void InsertPageBookmark() override;
-  // A deletion run waits for a store's reply.
-  bool PrivDataAwaited() const { return FPrivDataAwaited; }
-
- private:
-  // A store's reply to the deletion run; false for another message.
-  bool PrivDataReplyMsg(const TMessage& aMessage);
-  void PrivDataDeleted(int aKind, bool aSuccess);
-  // The box says the data goes at the next start.
-  bool FShowDelayedMsg = false;
-  bool FPrivDataAwaited = false;
   // --- end of private data, settings and bookmarks
 };
