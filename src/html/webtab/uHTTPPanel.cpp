@@ -26,7 +26,6 @@
 #include "ui/pages/uPageModuleLinks.h"
 #include "web/common/uButtonBar.h"
 #include "web/common/uHTTPConfigDlg.h"
-#include "web/common/uQRCodeGenFrm.h"
 
 namespace {
 constexpr int kSlotRenderingEngine = 1297;  // "Quillmere engine"
@@ -369,10 +368,6 @@ void THTTPPanel::ShowConfigDialog(int aDefaultPage, int aTabIdx) {
 }
 
 void THTTPPanel::ButtonBarSaveAsImage(TObject*) { SavePageAsImage(); }
-
-void THTTPPanel::ButtonBarQRCodeGenerator(TObject*) {
-  TQRCodeGenFrmViewer().Execute(GetParentForm(this), CurrentURI());
-}
 
 int THTTPPanel::FeedInfoLbxDataFind(const QString& aText) {
   return FHTMLDocPanel != nullptr ? FHTMLDocPanel->FindFeedInfoArrayItem(aText) : -1;

@@ -73,7 +73,6 @@ class THTTPPanel : public TWebPanel, public IMultiPageWebPanel, public IDocPanel
   void ButtonBarPrint(TObject* Sender) override;
   void ButtonBarIntSettings(TObject* Sender) override;
   void ButtonBarSaveAsImage(TObject* Sender) override;
-  void ButtonBarQRCodeGenerator(TObject* Sender) override;
   void BookmarkExplorerItemClick(TObject* Sender, TShiftState aShift) override;
   void BookmarkExplorerOpenBookmark(TObject* Sender) override;
   void BookmarkExplorerOpenBookmarkBkg(TObject* Sender) override;

@@ -2,8 +2,6 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
-#include <utility>
-#include <vector>
 
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uDisplayMetrics.h"
@@ -13,7 +11,6 @@
 #include "i18n/uLanguageCodes.h"
 #include "i18n/uTranslations.h"
 #include "service/manager/uBrowserConfigCalls.h"
-#include "service/manager/uManagerSettings.h"
 #include "storage/settings/uProtocolList.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
@@ -96,12 +93,7 @@ void TCEFConfigDlg::AfterConstruction() {
   }
   SpellCheckingLbx->ClearChecks();
   // The strip ran its header's AfterCreation when it was made.
-  if (FDefaultPage)
-    GenericTabHeader1->ShowFirst();
-  else if (FShowTabIdx < 0)
-    GenericTabHeader1->ShowSecond();
-  else
-    GenericTabHeader1->ShowTabIdx(FShowTabIdx);
+  configdlg::ShowStartPage(*GenericTabHeader1, FDefaultPage, FShowTabIdx);
   CreateGestureActionRows();
 }
 
@@ -113,19 +105,17 @@ void TCEFConfigDlg::AfterCreation() {
 }
 
 void TCEFConfigDlg::LoadButtonImages() {
-  // Vectors, not initializer lists: a list's array made for the pair's constructor
-  // would end with that call, before the loop below reads it.
-  const std::pair<int, std::vector<TSpeedButton*>> Icons[] = {
-      {4, {AddLanguageBtn, AdBlocker.AddHostBtn, Tabs.AddStartupBtn, AddProtocolBtn}},
-      {178, {RemoveLanguageBtn, AdBlocker.RemoveHostBtn, Tabs.RemoveStartupBtn, RemoveProtocolBtn}},
-      {156, {AdBlocker.EditHostBtn, Tabs.EditStartupBtn, EditProtocolBtn}},
-      {72, {UpLanguageBtn}},
-      {53, {DownLanguageBtn}},
-      {31, {ClearBrowsingHistoryBtn, AdBlocker.ClearHostBtn}},
-      {111, {Downloads.SelectDirBtn, Downloads.SelectEDMBtn, AdBlocker.ImportHostFileBtn, SpeedDial.ImageBkgBtn}},
-      {190, {AdBlocker.SaveHostBtn}}};
-  for (const auto& [Icon, Buttons] : Icons)
-    for (TSpeedButton* Button : Buttons) LoadWebGlyph(*Button, Icon, DownloadManager());
+  configdlg::LoadGlyphs({{4, {AddLanguageBtn, AdBlocker.AddHostBtn, Tabs.AddStartupBtn, AddProtocolBtn}},
+                         {178, {RemoveLanguageBtn, AdBlocker.RemoveHostBtn, Tabs.RemoveStartupBtn, RemoveProtocolBtn}},
+                         {156, {AdBlocker.EditHostBtn, Tabs.EditStartupBtn, EditProtocolBtn}},
+                         {72, {UpLanguageBtn}},
+                         {53, {DownLanguageBtn}},
+                         {31, {ClearBrowsingHistoryBtn, AdBlocker.ClearHostBtn}},
+                         {111,
+                          {Downloads.SelectDirBtn, Downloads.SelectEDMBtn, AdBlocker.ImportHostFileBtn,
+                           SpeedDial.ImageBkgBtn}},
+                         {190, {AdBlocker.SaveHostBtn}}},
+                        DownloadManager());
 }
 
 int TCEFConfigDlg::SelectedPageIndex() const { return GenericTabHeader1->LastSelectIdx(); }
@@ -219,9 +209,7 @@ void TCEFConfigDlg::OKBtnClick(TObject*) {
   if (FViewer != nullptr) FViewer->SetResultOk(true);
 }
 
-void TCEFConfigDlg::HomePageEdtKeyPress(TObject*, QChar& aKey) {
-  if (aKey == QChar(13) || aKey == QChar(27)) aKey = QChar(0);
-}
+void TCEFConfigDlg::HomePageEdtKeyPress(TObject*, QChar& aKey) { configdlg::SwallowEnterEscape(aKey); }
 
 void TCEFConfigDlg::SensitivityTrkChange(TObject*) {
   SensitivityValueLbl->SetCaption(QString::number(SensitivityTrk->Position()) + QLatin1Char('%'));
@@ -268,9 +256,7 @@ void TCEFConfigDlg::CookieViewerBtnClick(TObject*) {
   (void)Launcher.Execute(this, Handle());
 }
 
-void TCEFConfigDlg::AllowedDomainsBtnClick(TObject*) {
-  if (IBrowserConfigCalls* Manager = Calls()) (void)Manager->ShowAllowedDomains(Handle());
-}
+void TCEFConfigDlg::AllowedDomainsBtnClick(TObject*) { configdlg::ShowAllowedDomains(Calls(), Handle()); }
 
 void TCEFConfigDlg::DynamicUABtnClick(TObject*) {
   TUserAgentListEditorLauncher Launcher;
@@ -278,8 +264,7 @@ void TCEFConfigDlg::DynamicUABtnClick(TObject*) {
 }
 
 void TCEFConfigDlg::SaveHostBtnClick(TObject*) {
-  if (TDMSettings* Settings = ManagerSettings(DownloadManager()))
-    configdlg::ExportHostsFile(*this, *SaveDialog1, Settings->DownloadsDir(), AdBlocker.HostsLb->Items());
+  configdlg::ExportHostsToDownloads(*this, *SaveDialog1, AdBlocker.HostsLb->Items());
 }
 
 void TCEFConfigDlg::WndProc(TMessage& aMessage) {

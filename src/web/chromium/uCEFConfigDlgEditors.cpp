@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int kSlotAdBlocker = 1597, kSlotHost = 1582;
-constexpr int kSlotOnStartup = 1636, kSlotAddress = 388;
 constexpr int kSlotImageFiles = 1302;
 constexpr int kSlotDuplicateScheme = 1106;
 
@@ -48,11 +46,11 @@ void TCEFConfigDlg::EditStartupBtnClick(TObject*) { StartupPagesEditor().Edit();
 void TCEFConfigDlg::RemoveStartupBtnClick(TObject*) { StartupPagesEditor().Remove(); }
 
 configdlg::TListEditor TCEFConfigDlg::HostsEditor() {
-  return {*this, *AdBlocker.HostsLb, kSlotAdBlocker, kSlotHost, false, FModifiedHosts};
+  return configdlg::HostsEditor(*this, *AdBlocker.HostsLb, FModifiedHosts);
 }
 
 configdlg::TListEditor TCEFConfigDlg::StartupPagesEditor() {
-  return {*this, *Tabs.StartupPagesLb, kSlotOnStartup, kSlotAddress, true, FModifiedStartupPages};
+  return configdlg::StartupPagesEditor(*this, *Tabs.StartupPagesLb, FModifiedStartupPages);
 }
 
 void TCEFConfigDlg::ImportHostFileBtnClick(TObject*) {

@@ -11,6 +11,8 @@
 #include "foundation/uURIChecks.h"
 #include "foundation/uUserAgents.h"
 #include "i18n/uTranslations.h"
+#include "service/manager/uBrowserConfigCalls.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uDirectorySelector.h"
 #include "ui/dialogs/uChildForm.h"
 #include "ui/dialogs/uDoubleInputBox.h"
@@ -30,6 +32,8 @@ constexpr int kSlotProgramsFilter = 1755;
 constexpr int kSlotHostsFile = 1601, kSlotPlainServersFile = 1602;
 constexpr int kSlotFileExistsTitle = 398, kSlotFileExists = 399, kSlotReplaceFile = 400;
 constexpr int kSlotMillimeters = 1033, kSlotInches = 1034, kSlotMargins = 932;
+constexpr int kSlotAdBlocker = 1597, kSlotHost = 1582;
+constexpr int kSlotOnStartup = 1636, kSlotAddress = 388;
 
 constexpr int kClientWidth = 658;
 constexpr int kClientHeight = 609;
@@ -315,6 +319,41 @@ void ExportHostsFile(TChildFormEx& aOwner, TSaveDialog& aDialog, const QString& 
   }
   for (const QString& Host : aHosts) File.write((Host + QStringLiteral("\r\n")).toUtf8());
   if (!File.commit()) qCWarning(lcWebChromium) << "the host list could not be written to" << FileName;
+}
+
+void ShowStartPage(TGenericTabHeader& aHeader, bool aDefaultPage, int aTabIdx) {
+  if (aDefaultPage)
+    aHeader.ShowFirst();
+  else if (aTabIdx < 0)
+    aHeader.ShowSecond();
+  else
+    aHeader.ShowTabIdx(aTabIdx);
+}
+
+void LoadGlyphs(std::initializer_list<TGlyphRow> aRows, TDownloadManager* aManager) {
+  for (const auto& [Icon, Buttons] : aRows)
+    for (TSpeedButton* Button : Buttons) LoadWebGlyph(*Button, Icon, aManager);
+}
+
+void SwallowEnterEscape(QChar& aKey) {
+  if (aKey == QChar(13) || aKey == QChar(27)) aKey = QChar(0);
+}
+
+TListEditor HostsEditor(TCustomForm& aOwner, TListBox& aHosts, bool& aModified) {
+  return {aOwner, aHosts, kSlotAdBlocker, kSlotHost, false, aModified};
+}
+
+TListEditor StartupPagesEditor(TCustomForm& aOwner, TListBox& aPages, bool& aModified) {
+  return {aOwner, aPages, kSlotOnStartup, kSlotAddress, true, aModified};
+}
+
+void ExportHostsToDownloads(TChildFormEx& aOwner, TSaveDialog& aDialog, const QStringList& aHosts) {
+  if (TDMSettings* Settings = ManagerSettings(aOwner.DownloadManager()))
+    ExportHostsFile(aOwner, aDialog, Settings->DownloadsDir(), aHosts);
+}
+
+void ShowAllowedDomains(IBrowserConfigCalls* aCalls, win::HWND aOwner) {
+  if (aCalls != nullptr) (void)aCalls->ShowAllowedDomains(aOwner);
 }
 
 }  // namespace configdlg

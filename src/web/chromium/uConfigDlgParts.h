@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <initializer_list>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Buttons.h"
@@ -27,6 +29,8 @@
 class IBrowserConfigCalls;
 class TChildFormEx;
 class TDirectorySelector;
+class TDownloadManager;
+class TGenericTabHeader;
 class TGenericTabPage;
 class TRadioGroup;
 
@@ -69,6 +73,15 @@ struct TDialogFrame {
   TSidePageStrip Strip;
 };
 TDialogFrame MakeDialogFrame(TCustomForm& aForm);
+// The page the dialog opens on: its first (aDefaultPage), its second (aTabIdx
+// below 0) or the one at aTabIdx.
+void ShowStartPage(TGenericTabHeader& aHeader, bool aDefaultPage, int aTabIdx);
+// A picture and the buttons that show it. A vector, not an initializer list:
+// a list's array made for the pair's constructor would end with that call.
+using TGlyphRow = std::pair<int, std::vector<TSpeedButton*>>;
+void LoadGlyphs(std::initializer_list<TGlyphRow> aRows, TDownloadManager* aManager);
+// Enter and Esc typed into an edit neither confirm nor close the dialog.
+void SwallowEnterEscape(QChar& aKey);
 
 // The translation of slot aSlot; a group caption has a blank before and after.
 QString T(int aSlot);
@@ -107,6 +120,9 @@ struct TMarginEdits {
 // be a full address), the answer trimmed with a host lower-cased whole and an
 // address in its scheme and host alone; no entry twice, the list kept sorted,
 // aModified set on every change.
+struct TListEditor;
+TListEditor HostsEditor(TCustomForm& aOwner, TListBox& aHosts, bool& aModified);
+TListEditor StartupPagesEditor(TCustomForm& aOwner, TListBox& aPages, bool& aModified);
 struct TListEditor {
   TCustomForm& Owner;
   TListBox& List;
@@ -131,6 +147,10 @@ void ImportHostsFile(TOpenDialog& aDialog, win::HWND aOwner, TListBox& aHosts, b
 // The host list written one name a line to a file chosen in aFolder; an
 // existing file is replaced only when the user agrees.
 void ExportHostsFile(TChildFormEx& aOwner, TSaveDialog& aDialog, const QString& aFolder, const QStringList& aHosts);
+// The same, offered in the downloads folder; nothing without the program's settings.
+void ExportHostsToDownloads(TChildFormEx& aOwner, TSaveDialog& aDialog, const QStringList& aHosts);
+// The list of domains allowed past the blockers, kept by aCalls.
+void ShowAllowedDomains(IBrowserConfigCalls* aCalls, win::HWND aOwner);
 
 // What the tabs call to show a settings dialog: it is made owned by aOwner (the
 // main form when none), opens on its first page (aDefaultPage), on its second

@@ -560,7 +560,6 @@ class THTTPCEFPanel : public TWebPanel,
   void ButtonBarTorRequestBridge(TObject* Sender) override;
   void ButtonBarTorCheckConnection(TObject* Sender) override;
   void ButtonBarTorConfiguration(TObject* Sender) override;
-  void ButtonBarQRCodeGenerator(TObject* Sender) override;
   // The bookmark explorer's commands act only while the bar shows (or in full
   // screen) inside a browser tab; the lists close in every case.
   void BookmarkExplorerItemClick(TObject* Sender, TShiftState aShift) override;
@@ -627,11 +626,10 @@ class THTTPCEFPanel : public TWebPanel,
   void Resize() override;
   // The developer tools' and the find bar's pictures (uHTTPCEFPanelGlyphs.cpp).
   void LoadStatusImages() override;
+  // The runtime's cookie store answers the tab's window too.
+  int EnginePrivDataKind(win::UINT aMsg) const override;
 
  private:
-  // The deletion replies to the tab's window; false for another message.
-  bool PrivDataReplyMsg(const TMessage& aMessage);
-  void PrivDataDeleted(int aKind, bool aSuccess);
   void AssignToolbarEvents();
   void StartDevToolsCapture(const QString& aMethod, const TRefPtr<ICefDictionaryValue>& aParams,
                             const QString& aFileName, bool aMHTML);
@@ -642,9 +640,6 @@ class THTTPCEFPanel : public TWebPanel,
   bool BookmarkCommandsUsable();
   void OpenBookmarkInBackground(int aPageType);
   void OpenTorPage(const QString& aURI);
-  bool FShowDelayedMsg = false;
-  // A clearing waits for its replies; none is reported once its box was shown.
-  bool FPrivDataAwaited = false;
   // The target of an HTML or text save (FSavingHTML, FSavingText); main thread
   // and the text result's thread, one after the other.
   QString FFileName;

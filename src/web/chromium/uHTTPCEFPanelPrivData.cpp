@@ -3,20 +3,12 @@
 // asked has replied (the databases' threads and the runtime's cookie store each
 // answer the tab's window).
 #include "chromium/component/ui/uCEFChromium.h"
-#include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uHTTPPanelCalls.h"
 #include "service/manager/uManagerSettings.h"
-#include "storage/core/uCacheDBThread.h"
-#include "storage/core/uMessageNumbers.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
 namespace {
-
-constexpr int kSlotPrivateData = 35;          // "Private data"
-constexpr int kSlotPrivDataCleared = 36;      // "Private data cleared successfully."
-constexpr int kSlotPrivDataError = 37;        // "There was an error clearing the Private data."
-constexpr int kSlotPrivDataNextStart = 1392;  // "The private data will be deleted the next time ..."
 
 // The bar's items.
 constexpr int kTagCache = 15;
@@ -27,11 +19,7 @@ constexpr int kTagLogins = 18;
 constexpr int kTagFirstSiteItem = 19;
 constexpr int kTagLastSiteItem = 28;
 
-// The deletion kinds of the web panel's record.
-constexpr int kKindCookiesDB = 0;
-constexpr int kKindCache = 1;
-constexpr int kKindHistory = 2;
-constexpr int kKindLogins = 3;
+// The web panel's record counts the runtime's cookie store as kind 5.
 constexpr int kKindBrowserCookies = 5;
 
 }  // namespace
@@ -52,8 +40,7 @@ void THTTPCEFPanel::ButtonBarClearPrivData(TObject*, int aTag) {
   const bool Logins = aTag == kTagLogins;
   const bool Everything = !Cache && !Cookies && !History && !Logins;
   // The runtime's own cache and cookie store can only go at the next start.
-  FShowDelayedMsg = Cache || Everything;
-  FPrivDataAwaited = true;
+  AwaitPrivDataReplies(Cache || Everything);
   InitPrivDataDeletion(Cookies || Everything, Cache || Everything, History || Everything, Logins || Everything,
                        Cache || Everything, Cookies || Everything, false);
   bool LoginsAsked = true;
@@ -68,40 +55,13 @@ void THTTPCEFPanel::ButtonBarClearPrivData(TObject*, int aTag) {
   if (Cookies || Everything) Settings->SetCEFWBDeleteCookies(true);
   // Without the web database's thread no answer would come: that kind failed.
   if (!LoginsAsked) {
-    PrivDataDeleted(kKindLogins, false);
+    PrivDataDeleted(kPrivKindLogins, false);
   }
   if (!BrowserCookiesAsked) {
     PrivDataDeleted(kKindBrowserCookies, false);
   }
 }
 
-bool THTTPCEFPanel::PrivDataReplyMsg(const TMessage& aMessage) {
-  struct TRow {
-    win::UINT Msg;
-    int Kind;
-  };
-  static constexpr TRow kReplies[] = {
-      {DB_CACHE_CLEARED_MSG, kKindCache},        {COOKIESDB_ALL_DELETED_MSG, kKindCookiesDB},
-      {DB_HISTORY_DELETED_MSG, kKindHistory},    {CEF_COOKIES_DELETED, kKindBrowserCookies},
-      {WEBDB_DELETE_LOGIN_AUTOFILL_DONE_MSG, kKindLogins},
-  };
-  for (const TRow& Row : kReplies) {
-    if (Row.Msg != aMessage.Msg) continue;
-    PrivDataDeleted(Row.Kind, static_cast<quint32>(aMessage.WParam) != 0);
-    return true;
-  }
-  return false;
-}
-
-void THTTPCEFPanel::PrivDataDeleted(int aKind, bool aSuccess) {
-  // A reply after the box (a store answering late or twice) reports nothing again.
-  if (!FPrivDataAwaited) return;
-  bool AnyFailed = false;
-  // The web panel's record gives kind 1's second reply (the favicon cache's) to kind 4.
-  if (!SetPrivDataDeleted(aKind, PrivDataResultState(aSuccess), AnyFailed)) return;
-  FPrivDataAwaited = false;
-  if (AnyFailed)
-    ShowErrorMsg(Tr(kSlotPrivateData), Tr(kSlotPrivDataError));
-  else
-    ShowInfoMsg(Tr(kSlotPrivateData), Tr(FShowDelayedMsg ? kSlotPrivDataNextStart : kSlotPrivDataCleared));
+int THTTPCEFPanel::EnginePrivDataKind(win::UINT aMsg) const {
+  return aMsg == CEF_COOKIES_DELETED ? kKindBrowserCookies : -1;
 }

@@ -16,7 +16,6 @@
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 #include "web/common/uButtonBar.h"
-#include "web/common/uQRCodeGenFrm.h"
 
 namespace {
 
@@ -188,10 +187,6 @@ void THTTPCEFPanel::ButtonBarTorRequestBridge(TObject*) { OpenTorPage(TorBridgeR
 void THTTPCEFPanel::ButtonBarTorCheckConnection(TObject*) { OpenTorPage(TorConnectionCheckURI()); }
 
 void THTTPCEFPanel::ButtonBarTorConfiguration(TObject*) { ShowNetworkConfig(); }
-
-void THTTPCEFPanel::ButtonBarQRCodeGenerator(TObject*) {
-  TQRCodeGenFrmViewer().Execute(GetParentForm(this), CurrentURI());
-}
 
 // --- The bookmark explorer --------------------------------------------------------------------------
 

@@ -171,7 +171,7 @@ class TWebPanel : public TTabContentsPanel,
   virtual void ButtonBarTorRequestBridge(TObject* Sender);
   virtual void ButtonBarTorCheckConnection(TObject* Sender);
   virtual void ButtonBarTorConfiguration(TObject* Sender);
-  virtual void ButtonBarQRCodeGenerator(TObject* Sender);
+  void ButtonBarQRCodeGenerator(TObject* Sender);
 
   // --- Bookmark-explorer events the engine panels take over, in slot order
   virtual void BookmarkExplorerItemClick(TObject* Sender, TShiftState aShift);
@@ -265,6 +265,13 @@ class TWebPanel : public TTabContentsPanel,
   // True once no kind is pending; aAnyFailed: some kind failed.
   bool SetPrivDataDeleted(int aKind, quint8 aState, bool& aAnyFailed);
   static quint8 PrivDataResultState(bool aSuccess) { return aSuccess ? kPrivDataDone : kPrivDataFailed; }
+  // The record's kinds the program's own stores answer for.
+  static constexpr int kPrivKindCookiesDB = 0;
+  static constexpr int kPrivKindCache = 1;
+  static constexpr int kPrivKindHistory = 2;
+  static constexpr int kPrivKindLogins = 3;
+  // A deletion run waits for a store's reply.
+  bool PrivDataAwaited() const { return FPrivDataAwaited; }
   QString ResourceInfo();
   void SetResourceInfo(const QString& aValue);
 
@@ -397,6 +404,16 @@ class TWebPanel : public TTabContentsPanel,
   void WndProc(TMessage& aMessage) override;
 
   void HideAllDropDowns();
+  // A "Clear private data" run waits for its stores' replies; a run still
+  // waiting is replaced and its late replies count for this one. aDelayed: the
+  // box says the data goes at the next start.
+  void AwaitPrivDataReplies(bool aDelayed);
+  // A store's reply to the run; false for another message.
+  bool PrivDataReplyMsg(const TMessage& aMessage);
+  // One kind answered; the last one shows the box, once.
+  void PrivDataDeleted(int aKind, bool aSuccess);
+  // The record's kind an engine's own store answers with aMsg; -1 for none.
+  virtual int EnginePrivDataKind(win::UINT aMsg) const;
   // Inside a browser tab, with the bar shown or the window in full screen.
   bool BarShownOrFullScreen();
 
@@ -464,6 +481,9 @@ class TWebPanel : public TTabContentsPanel,
   // Guards FPrivDataDeletedArray.
   std::unique_ptr<TCriticalSectionWrapper> PrivDataDeletedCS;
   std::array<quint8, 7> FPrivDataDeletedArray{};
+  bool FShowDelayedMsg = false;
+  // None is reported once the run's box was shown.
+  bool FPrivDataAwaited = false;
   // The start page, made through the program's registered factory; nullptr without one.
   std::unique_ptr<IWebSpeedDial> FSpeedDial;
   TTickSource FTickSource;

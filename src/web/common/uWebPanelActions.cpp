@@ -2,6 +2,7 @@
 // default engine actions, the browser commands and messages, the warning page,
 // the data the engines' threads hand over, shortcut files and the command line.
 #include <QCoreApplication>
+#include <algorithm>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QUrl>
@@ -24,6 +25,8 @@
 #include "platform/win/Messages.h"
 #include "service/manager/uWebPanelCalls.h"
 #include "service/manager/uManagerSettings.h"
+#include "storage/core/uCacheDBThread.h"
+#include "storage/core/uMessageNumbers.h"
 #include "ui/pages/uPageTabBody.h"
 #include "ui/controls/uListBoxEx.h"
 #include "ui/pages/uPageTabBody.h"
@@ -57,6 +60,10 @@ constexpr int kSlotContinue = 11;
 constexpr int kSlotImportTitle = 1605;
 constexpr int kSlotImportAdvice = 1606;
 constexpr int kSlotImportQuestion = 1628;
+constexpr int kSlotPrivateData = 35;          // "Private data"
+constexpr int kSlotPrivDataCleared = 36;      // "Private data cleared successfully."
+constexpr int kSlotPrivDataError = 37;        // "There was an error clearing the Private data."
+constexpr int kSlotPrivDataNextStart = 1392;  // "The private data will be deleted the next time ..."
 constexpr quint32 kForcedRefreshPause = 300000;
 constexpr int kBookmarkTypeAddress = 2;
 constexpr int kAskBeforeOpening = 6;
@@ -505,6 +512,45 @@ bool TWebPanel::SetPrivDataDeleted(int aKind, quint8 aState, bool& aAnyFailed) {
     aAnyFailed = aAnyFailed || State == kPrivDataFailed;
   }
   return !Pending;
+}
+
+void TWebPanel::AwaitPrivDataReplies(bool aDelayed) {
+  FShowDelayedMsg = aDelayed;
+  FPrivDataAwaited = true;
+}
+
+int TWebPanel::EnginePrivDataKind(win::UINT) const { return -1; }
+
+bool TWebPanel::PrivDataReplyMsg(const TMessage& aMessage) {
+  struct TRow {
+    win::UINT Msg;
+    int Kind;
+  };
+  static constexpr TRow kReplies[] = {
+      {DB_CACHE_CLEARED_MSG, kPrivKindCache},
+      {COOKIESDB_ALL_DELETED_MSG, kPrivKindCookiesDB},
+      {DB_HISTORY_DELETED_MSG, kPrivKindHistory},
+      {WEBDB_DELETE_LOGIN_AUTOFILL_DONE_MSG, kPrivKindLogins},
+  };
+  const auto* const Row = std::find_if(std::begin(kReplies), std::end(kReplies),
+                                       [&](const TRow& aRow) { return aRow.Msg == aMessage.Msg; });
+  const int Kind = Row != std::end(kReplies) ? Row->Kind : EnginePrivDataKind(aMessage.Msg);
+  if (Kind < 0) return false;
+  PrivDataDeleted(Kind, static_cast<quint32>(aMessage.WParam) != 0);
+  return true;
+}
+
+void TWebPanel::PrivDataDeleted(int aKind, bool aSuccess) {
+  // A reply after the box (a store answering late or twice) reports nothing again.
+  if (!FPrivDataAwaited) return;
+  bool AnyFailed = false;
+  // The record gives kind 1's second reply (the favicon cache's) to kind 4.
+  if (!SetPrivDataDeleted(aKind, PrivDataResultState(aSuccess), AnyFailed)) return;
+  FPrivDataAwaited = false;
+  if (AnyFailed)
+    ShowErrorMsg(Tr(kSlotPrivateData), Tr(kSlotPrivDataError));
+  else
+    ShowInfoMsg(Tr(kSlotPrivateData), Tr(FShowDelayedMsg ? kSlotPrivDataNextStart : kSlotPrivDataCleared));
 }
 
 // --- Bar, bookmarks and tabs ----------------------------------------------------------------------

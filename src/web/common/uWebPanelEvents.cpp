@@ -19,6 +19,7 @@
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/pages/uPageModuleLinks.h"
 #include "web/common/uButtonBar.h"
+#include "web/common/uQRCodeGenFrm.h"
 #include "web/common/uWebCommonLog.h"
 #include "web/common/uWebPanel.h"
 
@@ -230,7 +231,11 @@ void TWebPanel::ButtonBarTorChangeIP(TObject*) {}
 void TWebPanel::ButtonBarTorRequestBridge(TObject*) {}
 void TWebPanel::ButtonBarTorCheckConnection(TObject*) {}
 void TWebPanel::ButtonBarTorConfiguration(TObject*) {}
-void TWebPanel::ButtonBarQRCodeGenerator(TObject*) {}
+
+// Every engine shows the same code for the address its page holds.
+void TWebPanel::ButtonBarQRCodeGenerator(TObject*) {
+  TQRCodeGenFrmViewer().Execute(GetParentForm(this), CurrentURI());
+}
 
 void TWebPanel::ButtonBarBookmarksClick(TObject*, int X, int Y) {
   if (FBookmarkExplorer == nullptr || FButtonBar == nullptr) return;

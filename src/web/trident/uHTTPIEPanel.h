@@ -259,7 +259,6 @@ class THTTPIEPanel : public TWebPanel, public IHTTPIEThreadPanel, public ILegacy
   void ButtonBarPrintPreview(TObject* Sender) override;
   void ButtonBarIntSettings(TObject* Sender) override;
   void ButtonBarAdvSettings(TObject* Sender) override;
-  void ButtonBarQRCodeGenerator(TObject* Sender) override;
   void BookmarkExplorerItemClick(TObject* Sender, TShiftState aShift) override;
   void BookmarkExplorerOpenBookmark(TObject* Sender) override;
   void BookmarkExplorerOpenBookmarkBkg(TObject* Sender) override;

@@ -11,7 +11,6 @@
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/pages/uPageModuleLinks.h"
 #include "web/common/uButtonBar.h"
-#include "web/common/uQRCodeGenFrm.h"
 #include "web/trident/uHTTPIEPanel.h"
 #include "web/trident/uIEPrintPreview.h"
 #include "web/trident/uTridentConfigDlg.h"
@@ -58,10 +57,6 @@ void THTTPIEPanel::ButtonBarIntSettings(TObject* Sender) {
 void THTTPIEPanel::ButtonBarAdvSettings(TObject* Sender) {
   TWebPanel::ButtonBarAdvSettings(Sender);
   ShowConfigDialog(1, -1);
-}
-
-void THTTPIEPanel::ButtonBarQRCodeGenerator(TObject*) {
-  TQRCodeGenFrmViewer().Execute(GetParentForm(this), CurrentURI());
 }
 
 void THTTPIEPanel::SpeedDialConfiguration(TObject*) { ShowConfigDialog(0, kConfigSpeedDialPage); }

@@ -576,7 +576,6 @@ class THTTPWV2Panel : public TWebPanel,
   void ButtonBarIntSettings(TObject* Sender) override;
   void ButtonBarAdvSettings(TObject* Sender) override;
   void ButtonBarAddBookmark(TObject* Sender) override;
-  void ButtonBarQRCodeGenerator(TObject* Sender) override;
   // The scripts' (6) and offline (9) marks are the browser's; false without it.
   void ButtonBarGetMIBooleanValue(TObject* Sender, int aTag, bool& aValue) override;
   // The settings dialog on page aTab (aPage: its first page); confirmed, every
@@ -584,15 +583,5 @@ class THTTPWV2Panel : public TWebPanel,
   void ShowConfigDialog(int aPage, int aTab) override;
   void SpeedDialConfiguration(TObject* Sender) override;
   void InsertPageBookmark() override;
-  // A deletion run waits for a store's reply.
-  bool PrivDataAwaited() const { return FPrivDataAwaited; }
-
- private:
-  // A store's reply to the deletion run; false for another message.
-  bool PrivDataReplyMsg(const TMessage& aMessage);
-  void PrivDataDeleted(int aKind, bool aSuccess);
-  // The box says the data goes at the next start.
-  bool FShowDelayedMsg = false;
-  bool FPrivDataAwaited = false;
   // --- end of private data, settings and bookmarks
 };

@@ -3,20 +3,12 @@
 // asked has replied (the databases' threads answer the tab's window). The
 // runtime's own cache and cookies and the current site's storage are cleared
 // in the browser, which reports nothing the box waits for.
-#include "i18n/uTranslations.h"
 #include "service/manager/uHTTPPanelCalls.h"
-#include "storage/core/uCacheDBThread.h"
-#include "storage/core/uMessageNumbers.h"
 #include "web/webview2/uHTTPWV2Panel.h"
 #include "web/webview2/uHTTPWV2PanelLog.h"
 #include "webview2/uWVBrowser.h"
 
 namespace {
-
-constexpr int kSlotPrivateData = 35;          // "Private data"
-constexpr int kSlotPrivDataCleared = 36;      // "Private data cleared successfully."
-constexpr int kSlotPrivDataError = 37;        // "There was an error clearing the Private data."
-constexpr int kSlotPrivDataNextStart = 1392;  // "The private data will be deleted the next time ..."
 
 // The bar's items.
 constexpr int kTagCache = 15;
@@ -26,12 +18,6 @@ constexpr int kTagLogins = 18;
 // "Current web site": 19 to 28, one storage kind each in the runtime's order.
 constexpr int kTagFirstSiteItem = 19;
 constexpr int kTagLastSiteItem = 28;
-
-// The deletion kinds of the web panel's record.
-constexpr int kKindCookiesDB = 0;
-constexpr int kKindCache = 1;
-constexpr int kKindHistory = 2;
-constexpr int kKindLogins = 3;
 
 }  // namespace
 
@@ -51,9 +37,7 @@ void THTTPWV2Panel::ButtonBarClearPrivData(TObject*, int aTag) {
   const bool Logins = aTag == kTagLogins;
   const bool Everything = !Cache && !Cookies && !History && !Logins;
   // The runtime drops its cache files only when the program starts again.
-  FShowDelayedMsg = Cache || Everything;
-  // A run still waiting is replaced: its late replies count for this one.
-  FPrivDataAwaited = true;
+  AwaitPrivDataReplies(Cache || Everything);
   InitPrivDataDeletion(Cookies || Everything, Cache || Everything, History || Everything, Logins || Everything,
                        Cache || Everything, false, false);
   bool LoginsAsked = true;
@@ -73,37 +57,5 @@ void THTTPWV2Panel::ButtonBarClearPrivData(TObject*, int aTag) {
     if (!FWebBrowser->ClearCache()) qCWarning(lcWebWebView2) << "the browser's cache could not be cleared";
   }
   // Without the web database's thread no answer would come: that kind failed.
-  if (!LoginsAsked) PrivDataDeleted(kKindLogins, false);
-}
-
-bool THTTPWV2Panel::PrivDataReplyMsg(const TMessage& aMessage) {
-  struct TRow {
-    win::UINT Msg;
-    int Kind;
-  };
-  static constexpr TRow kReplies[] = {
-      {DB_CACHE_CLEARED_MSG, kKindCache},
-      {COOKIESDB_ALL_DELETED_MSG, kKindCookiesDB},
-      {DB_HISTORY_DELETED_MSG, kKindHistory},
-      {WEBDB_DELETE_LOGIN_AUTOFILL_DONE_MSG, kKindLogins},
-  };
-  for (const TRow& Row : kReplies) {
-    if (Row.Msg != aMessage.Msg) continue;
-    PrivDataDeleted(Row.Kind, static_cast<quint32>(aMessage.WParam) != 0);
-    return true;
-  }
-  return false;
-}
-
-void THTTPWV2Panel::PrivDataDeleted(int aKind, bool aSuccess) {
-  // A reply after the box (a store answering late or twice) reports nothing again.
-  if (!FPrivDataAwaited) return;
-  bool AnyFailed = false;
-  // The web panel's record gives kind 1's second reply to kind 4.
-  if (!SetPrivDataDeleted(aKind, PrivDataResultState(aSuccess), AnyFailed)) return;
-  FPrivDataAwaited = false;
-  if (AnyFailed)
-    ShowErrorMsg(Tr(kSlotPrivateData), Tr(kSlotPrivDataError));
-  else
-    ShowInfoMsg(Tr(kSlotPrivateData), Tr(FShowDelayedMsg ? kSlotPrivDataNextStart : kSlotPrivDataCleared));
+  if (!LoginsAsked) PrivDataDeleted(kPrivKindLogins, false);
 }

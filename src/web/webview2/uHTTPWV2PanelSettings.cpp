@@ -8,7 +8,6 @@
 #include "service/manager/uBookmarkDatabaseCalls.h"
 #include "service/manager/uHTTPWV2PanelCalls.h"
 #include "ui/pages/uPageModuleLinks.h"
-#include "web/common/uQRCodeGenFrm.h"
 #include "web/webview2/uHTTPWV2Panel.h"
 #include "web/webview2/uHTTPWV2PanelLog.h"
 #include "web/webview2/uWV2ConfigDlg.h"
@@ -62,10 +61,6 @@ void THTTPWV2Panel::InsertPageBookmark() {
   const int Folder = BookmarkExplorer() != nullptr ? BookmarkExplorer()->ParentBookmarkID() : -1;
   Bookmarks->Bookmark_Insert(CurrentURI(), AvailableTitle(), kBookmarkTypePage, Folder, -1, ResFavIconURIHash(),
                              NowUTC());
-}
-
-void THTTPWV2Panel::ButtonBarQRCodeGenerator(TObject*) {
-  TQRCodeGenFrmViewer().Execute(GetParentForm(this), CurrentURI());
 }
 
 void THTTPWV2Panel::ButtonBarGetMIBooleanValue(TObject* Sender, int aTag, bool& aValue) {

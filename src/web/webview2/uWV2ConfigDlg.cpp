@@ -1,22 +1,12 @@
 #include "web/webview2/uWV2ConfigDlg.h"
 
 #include <initializer_list>
-#include <utility>
-#include <vector>
 
 #include "service/manager/uBrowserConfigCalls.h"
-#include "service/manager/uManagerSettings.h"
 #include "ui/dialogs/uOptionsDlgWait.h"
 #include "ui/tabs/uGenericTabHeader.h"
 #include "web/common/uSettingsDatabaseActions.h"
 #include "web/common/uWebDialogLook.h"
-
-namespace {
-
-constexpr int kSlotAdBlocker = 1597, kSlotHost = 1582;
-constexpr int kSlotOnStartup = 1636, kSlotAddress = 388;
-
-}  // namespace
 
 TWV2ConfigDlg::TWV2ConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
     : TChildFormEx(AOwner), FDefaultPage(aDefaultPage), FShowTabIdx(aTabIdx) {
@@ -60,12 +50,7 @@ TWV2ConfigDlg::~TWV2ConfigDlg() {
 void TWV2ConfigDlg::AfterConstruction() {
   TChildFormEx::AfterConstruction();
   // The strip ran its header's AfterCreation when it was made.
-  if (FDefaultPage)
-    GenericTabHeader1->ShowFirst();
-  else if (FShowTabIdx < 0)
-    GenericTabHeader1->ShowSecond();
-  else
-    GenericTabHeader1->ShowTabIdx(FShowTabIdx);
+  configdlg::ShowStartPage(*GenericTabHeader1, FDefaultPage, FShowTabIdx);
 }
 
 void TWV2ConfigDlg::AfterCreation() {
@@ -76,17 +61,15 @@ void TWV2ConfigDlg::AfterCreation() {
 }
 
 void TWV2ConfigDlg::LoadButtonImages() {
-  // Vectors, not initializer lists: a list's array made for the pair's constructor
-  // would end with that call, before the loop below reads it.
-  const std::pair<int, std::vector<TSpeedButton*>> Icons[] = {
-      {31, {ClearBrowsingHistoryBtn, AdBlocker.ClearHostBtn}},
-      {111, {Downloads.SelectDirBtn, Downloads.SelectEDMBtn, AdBlocker.ImportHostFileBtn, SpeedDial.ImageBkgBtn}},
-      {4, {AdBlocker.AddHostBtn, Tabs.AddStartupBtn}},
-      {178, {AdBlocker.RemoveHostBtn, Tabs.RemoveStartupBtn}},
-      {156, {AdBlocker.EditHostBtn, Tabs.EditStartupBtn}},
-      {190, {AdBlocker.SaveHostBtn}}};
-  for (const auto& [Icon, Buttons] : Icons)
-    for (TSpeedButton* Button : Buttons) LoadWebGlyph(*Button, Icon, DownloadManager());
+  configdlg::LoadGlyphs({{31, {ClearBrowsingHistoryBtn, AdBlocker.ClearHostBtn}},
+                         {111,
+                          {Downloads.SelectDirBtn, Downloads.SelectEDMBtn, AdBlocker.ImportHostFileBtn,
+                           SpeedDial.ImageBkgBtn}},
+                         {4, {AdBlocker.AddHostBtn, Tabs.AddStartupBtn}},
+                         {178, {AdBlocker.RemoveHostBtn, Tabs.RemoveStartupBtn}},
+                         {156, {AdBlocker.EditHostBtn, Tabs.EditStartupBtn}},
+                         {190, {AdBlocker.SaveHostBtn}}},
+                        DownloadManager());
 }
 
 int TWV2ConfigDlg::SelectedPageIndex() const { return GenericTabHeader1->LastSelectIdx(); }
@@ -141,9 +124,7 @@ void TWV2ConfigDlg::OKBtnClick(TObject*) {
   if (FViewer != nullptr) FViewer->SetResultOk(true);
 }
 
-void TWV2ConfigDlg::HomePageEdtKeyPress(TObject*, QChar& aKey) {
-  if (aKey == QChar(13) || aKey == QChar(27)) aKey = QChar(0);
-}
+void TWV2ConfigDlg::HomePageEdtKeyPress(TObject*, QChar& aKey) { configdlg::SwallowEnterEscape(aKey); }
 
 void TWV2ConfigDlg::ProxyTypeCbChange(TObject*) { UpdateProxyControls(); }
 
@@ -165,11 +146,11 @@ void TWV2ConfigDlg::SelectEDMBtnClick(TObject*) {
 }
 
 configdlg::TListEditor TWV2ConfigDlg::HostsEditor() {
-  return {*this, *AdBlocker.HostsLb, kSlotAdBlocker, kSlotHost, false, FModifiedHosts};
+  return configdlg::HostsEditor(*this, *AdBlocker.HostsLb, FModifiedHosts);
 }
 
 configdlg::TListEditor TWV2ConfigDlg::StartupPagesEditor() {
-  return {*this, *Tabs.StartupPagesLb, kSlotOnStartup, kSlotAddress, true, FModifiedStartupPages};
+  return configdlg::StartupPagesEditor(*this, *Tabs.StartupPagesLb, FModifiedStartupPages);
 }
 
 void TWV2ConfigDlg::AddHostBtnClick(TObject*) { HostsEditor().Add(); }
@@ -185,13 +166,10 @@ void TWV2ConfigDlg::ImportHostFileBtnClick(TObject*) {
 }
 
 void TWV2ConfigDlg::SaveHostBtnClick(TObject*) {
-  if (TDMSettings* Settings = ManagerSettings(DownloadManager()))
-    configdlg::ExportHostsFile(*this, *SaveDialog1, Settings->DownloadsDir(), AdBlocker.HostsLb->Items());
+  configdlg::ExportHostsToDownloads(*this, *SaveDialog1, AdBlocker.HostsLb->Items());
 }
 
-void TWV2ConfigDlg::AllowedDomainsBtnClick(TObject*) {
-  if (IBrowserConfigCalls* Manager = Calls()) (void)Manager->ShowAllowedDomains(Handle());
-}
+void TWV2ConfigDlg::AllowedDomainsBtnClick(TObject*) { configdlg::ShowAllowedDomains(Calls(), Handle()); }
 
 TSettingsDatabaseActions TWV2ConfigDlg::DatabaseActions() {
   return {GenericTabHeader1, GenericTabBody1, ButtonPnl, FBusy};
