@@ -253,6 +253,12 @@ void TPopUpBrowserWV2Frm::WndProc(TMessage& aMessage) {
     case TAB_PENDING_TASK: HandlePendingTasks(); return;
     case WV2_POPUP_DOWNLOAD_ASK_PATH: AskDownloadPath(); return;
     case WV2_POPUP_BLOCKED_URI: ShowBlockedURI(static_cast<quint32>(aMessage.WParam)); return;
+    case win::WM_MOVE:
+    case win::WM_MOVING:
+      // The browser places its own popups (a select's list, say) by the window's place.
+      TPopUpBrowserFrm::WndProc(aMessage);
+      if (FWebBrowser) (void)FWebBrowser->NotifyParentWindowPositionChanged();
+      return;
     default: TPopUpBrowserFrm::WndProc(aMessage); return;
   }
 }

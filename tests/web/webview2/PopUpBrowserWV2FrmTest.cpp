@@ -142,6 +142,14 @@ TEST_F(PopUpBrowserWV2Frm, ThePopupHoldsTheRequestUntilItsBrowserExistsThenShows
   EXPECT_EQ(Popup->ClientHeight(), 200);
   EXPECT_EQ(Popup->ParentPageType(), kPageTypeWebView2Web);
   EXPECT_FALSE(Popup->PrivateMode());
+  // A move of the window, as the window layer reports it, reaches its browser.
+  const auto Notified = [] {
+    return Calls(QStringLiteral("ICoreWebView2Controller"), QStringLiteral("NotifyParentWindowPositionChanged")).size();
+  };
+  const qsizetype Before = Notified();
+  (void)Popup->Perform(win::WM_MOVE, 0, 0);
+  (void)Popup->Perform(win::WM_MOVING, 0, 0);
+  EXPECT_EQ(Notified(), Before + 2);
 }
 
 TEST_F(PopUpBrowserWV2Frm, TheWindowFeaturesPlaceAndSizeTheWindowWithinTheDesktop) {
