@@ -31,8 +31,8 @@
 #include <memory>
 #include <vector>
 
-#include "chromium/wrappers/uCEFChromiumEvents.h"  // the runtime events of the second set
-#include "web/chromium/uCEFHandedCalls.h"           // the runtime events of the second set
+#include "chromium/wrappers/uCEFChromiumEvents.h"  // the requests, input and menu events
+#include "web/chromium/uCEFHandedCalls.h"           // work the runtime threads hand to this window
 #include "chromium/wrappers/uCEFInterfaces.h"
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
@@ -473,7 +473,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   int FLastDevToolsLayout = 2;
   int FDevToolsLayout = kPopupDevToolsHidden;
 
-  // ==== Runtime events, second set (uPopUpBrowserCEFFrmEvents*.cpp, uPopUpBrowserCEFFrmClientCerts.cpp) ====
+  // ==== Runtime events: requests, input, menus and results (uPopUpBrowserCEFFrmEvents*.cpp, uPopUpBrowserCEFFrmClientCerts.cpp) ====
  public:
   static constexpr win::UINT CEF_COOKIES_DELETED = 0x8364;    // LParam the number deleted
   static constexpr win::UINT CEF_SELECT_CLIENT_CERT = 0x8368;
@@ -545,7 +545,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void FileDialogMsg();
   void SaveDownloadMsg();
   TCEFHandedCalls FHandedCalls;
-  // ==== End of the runtime events, second set ====
+  // ==== End of the runtime events: requests, input, menus and results ====
 
   // ==== Saved logins (uPopUpBrowserCEFFrmAutoFill.cpp): the window's steps of
   // the shared record FAutoFill, which guards itself ====

@@ -31,9 +31,9 @@ class IPopupModule {
   virtual quint32 AllowedURI(const QString& aURI) = 0;
   virtual bool AddAllowedURI(const QString& aURI) = 0;
   virtual bool SendPopupDestroyed() = 0;
-  // A popup being freed by its owner rather than through SendDestroyForm (the
-  // application freeing its windows at the end) leaves the module's list here;
-  // a module without a list has nothing to forget.
+  // Every popup being freed leaves the module's list here, just before it sends
+  // SendPopupDestroyed (also one its owner frees at the end, which never passes
+  // SendDestroyForm); a module without a list has nothing to forget.
   virtual void ForgetPopup(const TCustomForm& aForm) { (void)aForm; }
   virtual bool SendDestroyForm(int aFormID) = 0;
 

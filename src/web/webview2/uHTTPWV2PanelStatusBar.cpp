@@ -98,10 +98,13 @@ void THTTPWV2Panel::StatusBarMouseMove(int aX, int aY) {
     FStatusBar->SetShowHint(false);
     return;
   }
-  FStatusBar->SetHint(StatusBarPanelHint(Index));
   ::SetScreenCursor(crHandPoint);
   FStatusBar->SetShowHint(true);
-  // The setting shows as the pointer arrives, not after the usual wait.
+  // The setting shows as the pointer arrives on its panel, not after the usual wait;
+  // moves within the same panel leave the shown hint alone.
+  const QString Hint = StatusBarPanelHint(Index);
+  if (Hint == FStatusBar->Hint()) return;
+  FStatusBar->SetHint(Hint);
   if (TApplication* App = Application()) App->ActivateHint(FStatusBar->ClientToScreen(TPoint{aX, aY}));
 }
 
