@@ -91,19 +91,23 @@ void TQtPageEngine::ConnectView(QWebEngineProfile& aProfile) {
   QWebEngineView& view = fWindow->View();
   // The host's menu shows in place of the engine's.
   view.setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(&view, &QWidget::customContextMenuRequested, &view, [this](const QPoint& aLocation) {
+  QObject::connect(&view, &QWidget::customContextMenuRequested, &view,
+                   [this, alive = Alive()](const QPoint& aLocation) {
+    if (alive.expired()) return;
     const QWebEngineContextMenuRequest* request = View() != nullptr ? View()->lastContextMenuRequest() : nullptr;
     fEvents.PageContextMenu(aLocation, View() != nullptr ? View()->mapToGlobal(aLocation) : aLocation,
                             request != nullptr ? TargetOf(*request) : QJsonObject());
   });
-  (void)std::make_unique<TPageKeys>(view, [this](std::uint32_t aKey, std::uint32_t aShift) {
-    return fEvents.PageKey(kWmKeyDown, aKey, aShift);
+  (void)std::make_unique<TPageKeys>(view, [this, alive = Alive()](std::uint32_t aKey, std::uint32_t aShift) {
+    return !alive.expired() && fEvents.PageKey(kWmKeyDown, aKey, aShift);
   }).release();  // the view owns it
   // The profile asks about every download of its pages: this view takes its own
   // page's, whose file the host's download list fetches; the engine's never runs.
   QObject::connect(&aProfile, &QWebEngineProfile::downloadRequested, &view,
-                   [this](QWebEngineDownloadRequest* aRequest) {
-                     if (aRequest == nullptr || View() == nullptr || aRequest->page() != View()->page()) return;
+                   [this, alive = Alive()](QWebEngineDownloadRequest* aRequest) {
+                     if (alive.expired() || aRequest == nullptr || View() == nullptr ||
+                         aRequest->page() != View()->page())
+                       return;
                      aRequest->cancel();
                      fEvents.PageDownloadRequested(
                          TPageDownload{aRequest->url().toString(), aRequest->mimeType(), aRequest->downloadFileName()});
