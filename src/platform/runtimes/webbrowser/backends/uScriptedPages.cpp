@@ -3,6 +3,8 @@
 
 namespace webbrowser::runtime {
 
+void OfferProxy(bool) {}
+
 std::unique_ptr<IPageEngine> MakePageEngine(const TPageStart&, IPageEvents&, HRESULT& aError) {
   aError = com::S_OK;
   return nullptr;

@@ -116,10 +116,10 @@ class IPageEvents {
   // The page's alert or confirm, answered before the page goes on: true for OK.
   [[nodiscard]] virtual bool PageMessageBox(TPageMessageKind aKind, const QString& aText) = 0;
   virtual void PageDownloadRequested(const TPageDownload& aDownload) = 0;
-  // The user asked for a context menu at aLocation (view coordinates); aTarget is what
-  // the page's script gathered there (the element chain, link, image, background
-  // image, selection), before the control asks its host.
-  virtual void PageContextMenu(const QPoint& aLocation, const QJsonObject& aTarget) = 0;
+  // The user asked for a context menu at aLocation (view coordinates; aScreen on the
+  // screen); aTarget is what the page gathered there (the element chain, link, image,
+  // background image, selection), before the control asks its host.
+  virtual void PageContextMenu(const QPoint& aLocation, const QPoint& aScreen, const QJsonObject& aTarget) = 0;
   // A key the view got, offered to the host first: true when the host took it.
   [[nodiscard]] virtual bool PageKey(std::uint32_t aMessage, std::uint32_t aVirtualKey, std::uint32_t aShift) = 0;
 };
@@ -186,5 +186,8 @@ class IPageEngine {
 // (no engine on this thread, or a parent that is no window).
 [[nodiscard]] std::unique_ptr<IPageEngine> MakePageEngine(const TPageStart& aStart, IPageEvents& aEvents,
                                                           HRESULT& aError);
+// A proxy was set in the URL layer (or cleared): the scripted copy keeps it only; the
+// program's logs once that its pages use the Chromium engine's proxy instead.
+void OfferProxy(bool aProxied);
 
 }  // namespace webbrowser::runtime
