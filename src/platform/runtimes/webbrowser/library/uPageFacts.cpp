@@ -121,4 +121,22 @@ QJsonObject ReadPageFacts(const QString& aJson, std::optional<QPoint> aPoint, do
   return document;
 }
 
+std::uint32_t ContextMenuKind(const QJsonObject& aFacts) {
+  constexpr std::uint32_t kPage = 0, kImage = 1, kControl = 2, kTextSelection = 4, kAnchor = 5;
+  const QJsonArray elements = aFacts.value(QLatin1String("elements")).toArray();
+  bool image = false, control = false;
+  for (const QJsonValue& each : elements) {
+    const QString tag = each.toObject().value(QLatin1String("tag")).toString().toUpper();
+    if (tag == QLatin1String("A") && !each.toObject().value(QLatin1String("href")).toString().isEmpty()) return kAnchor;
+    image = image || tag == QLatin1String("IMG");
+    control = control || tag == QLatin1String("INPUT") || tag == QLatin1String("TEXTAREA") ||
+              tag == QLatin1String("SELECT") || tag == QLatin1String("BUTTON");
+  }
+  if (image) return kImage;
+  if (control) return kControl;
+  const bool selected = aFacts.value(QLatin1String("selection")).toObject().value(QLatin1String("type")).toString() ==
+                        QLatin1String("Text");
+  return selected ? kTextSelection : kPage;
+}
+
 }  // namespace webbrowser::runtime

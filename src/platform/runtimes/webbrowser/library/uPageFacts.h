@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QPoint>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 namespace webbrowser::runtime {
@@ -28,5 +29,9 @@ inline constexpr qsizetype kMaxChain = 1024;
 // where a box of theirs lies elsewhere). Anything else than the script's object reads
 // as a page without body, selection or elements.
 [[nodiscard]] QJsonObject ReadPageFacts(const QString& aJson, std::optional<QPoint> aPoint, double aZoom);
+
+// The host's context menu for what the facts found under the pointer: a link 5, an
+// image 1, a form control 2, selected text 4, else the page's 0.
+[[nodiscard]] std::uint32_t ContextMenuKind(const QJsonObject& aFacts);
 
 }  // namespace webbrowser::runtime
