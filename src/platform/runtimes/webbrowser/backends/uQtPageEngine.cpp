@@ -145,7 +145,8 @@ TQtPageEngine::~TQtPageEngine() {
 QWebEngineView* TQtPageEngine::View() const { return fWindow->Alive() ? &fWindow->View() : nullptr; }
 
 void TQtPageEngine::TellHistory() {
-  if (QWebEngineView* view = View()) fEvents.PageHistoryChanged(view->history()->canGoBack(), view->history()->canGoForward());
+  if (QWebEngineView* view = View())
+    fEvents.PageHistoryChanged(view->history()->canGoBack(), view->history()->canGoForward());
 }
 
 void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {

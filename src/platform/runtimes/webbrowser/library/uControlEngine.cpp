@@ -263,7 +263,8 @@ void TControl::PageNewWindow(const TPageNewWindow& aRequest, std::shared_ptr<IHe
   Fire(DISPID_NEWWINDOW2, first);
   if (cancel == kVariantFalse) {
     std::vector<TVariant> third = Args(TVariant::Ref(VT_DISPATCH, &receiver), TVariant::Ref(VT_BOOL, &cancel),
-                                       TVariant::UI4(flags), TVariant::Text(fLocationUrl), TVariant::Text(aRequest.url));
+                                       TVariant::UI4(flags), TVariant::Text(fLocationUrl),
+                                       TVariant::Text(aRequest.url));
     Fire(DISPID_NEWWINDOW3, third);
   }
   const auto handedOver = com::TComPtr<IDispatch>::Attach(receiver);
