@@ -50,7 +50,6 @@ class TQtPageEngine final : public IPageEngine {
   void ClearCache() override;
   void ClearHistory() override;
   void Adopt(IHeldPage& aPage, const QString& aUrl) override;
-  void ShowEngineMenu(const QPoint& aLocation) override;
 
  private:
   // The hooks of the page the view shows now (its first, or one it adopted).

@@ -10,6 +10,7 @@
 #include "platform/runtimes/webbrowser/library/uControlWindows.h"
 #include "platform/runtimes/webbrowser/library/uDocument.h"
 #include "platform/runtimes/webbrowser/library/uEngineControl.h"
+#include "platform/runtimes/webbrowser/library/uEngineDocumentPage.h"
 #include "platform/runtimes/webbrowser/library/uFrame.h"
 #include "platform/runtimes/webbrowser/library/uLater.h"
 #include "platform/runtimes/webbrowser/library/uPageEngine.h"
@@ -160,6 +161,9 @@ class TControl final
   void ApplyEngineSettings();
   // An ExecWB command the engine's page carries out; false for the control's own.
   [[nodiscard]] bool EngineCommand(std::int32_t aCmdId);
+  // The document of the engine's page just shown follows the page, and the page's
+  // facts are gathered into it (uControlEngineDocument.cpp).
+  void FollowEngineDocument();
 
   [[nodiscard]] HRESULT ReadProperty(DISPID aDispId, TVariant& aValue);
   [[nodiscard]] HRESULT WriteProperty(DISPID aDispId, const TVariant& aValue);
@@ -203,6 +207,9 @@ class TControl final
 
   // The engine's page, while this copy shows real pages; the window it sits in.
   std::unique_ptr<IPageEngine> fEngine;
+  // What the document of the engine's page shown asks of the page; its documents hold
+  // it weakly (uControlEngineDocument.cpp).
+  std::shared_ptr<TEngineDocumentPage> fDocumentPage;
   bool fScriptedPages = false;  // this copy has no engine: known from the first ask
   HWND fParent = 0;
   // The host's navigation the engine has not asked about yet: its flags and target.

@@ -242,6 +242,7 @@ void TControl::PageLoadEnded(const TPageLoadEnd& aEnd) {
   }
   fDocument = com::MakeComObject<TDocument>(aEnd.url, fLocationName,
                                             QJsonObject{{QStringLiteral("source"), fEngine->Source()}});
+  FollowEngineDocument();
   UrlLayer().Visited(aEnd.url, static_cast<std::uint32_t>(fEngine->Source().size()), true);
   Fire(DISPID_DOWNLOADCOMPLETE, none);
   EndNavigation();

@@ -177,8 +177,6 @@ class IPageEngine {
   // Shows a page another control's page opened for its new window in place of this
   // one's; it goes to aUrl then (its navigation raised as any other).
   virtual void Adopt(IHeldPage& aPage, const QString& aUrl) = 0;
-  // The engine's own context menu at aLocation, when the host shows none.
-  virtual void ShowEngineMenu(const QPoint& aLocation) = 0;
 };
 
 // The page engine of this copy of the library: null in the tests' copy, whose pages
