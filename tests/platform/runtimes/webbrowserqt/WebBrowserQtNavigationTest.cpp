@@ -99,15 +99,14 @@ TEST_F(WebBrowserQtTest, ACancelledNavigationNeverReachesTheServer) {
   const TQtControl made = Control();
   ASSERT_TRUE(made.control);
   made.sink->handler = [&](DISPID aDispId, TVariant* aArgs, std::int32_t aCount) {
-    if (aDispId == DISPID_BEFORENAVIGATE2 && aArgs[1].AsText().contains("refused"))
+    if (aDispId == DISPID_BEFORENAVIGATE2 && aArgs[1].AsText().contains("?refused"))
       *aArgs[aCount - 1].RefTarget<VARIANT_BOOL>() = kVariantTrue;
   };
   const TVariant none = TVariant::NotGiven();
   ASSERT_EQ(made.control->Navigate(Wide(Url("/one.html?refused")), &none, nullptr, nullptr, nullptr), com::S_OK);
   ASSERT_TRUE(Until([&] { return !made.Of("BeforeNavigate2").isEmpty(); }));
   ASSERT_TRUE(Load(made, Url("/two.html?after-refused")));
-  EXPECT_FALSE(made.Names().contains("NavigateComplete2(top)") &&
-               made.Of("NavigateComplete2").value(0).Texts.value(0).contains("refused"));
+  for (const TSeenEvent& done : made.Of("NavigateComplete2")) EXPECT_FALSE(done.Texts.value(0).contains("?refused"));
   ASSERT_TRUE(
       fServer->AwaitAccessLog([](const QStringList& aLines) { return aLines.join('\n').contains("after-refused"); }));
   EXPECT_FALSE(fServer->AccessLogLines().join('\n').contains("?refused"));

@@ -90,7 +90,7 @@ HRESULT TControl::AdoptPage(const std::shared_ptr<IHeldPage>& aPage, const QStri
     if (!aPage || fWindows.Control() == 0 || !UsesEngine(false, error)) return com::E_FAIL;
     fOpenedByPage = true;
     fHostNavigation.reset();
-    fEngine->Adopt(*aPage, aUrl);
+    fEngine->Adopt(aPage, aUrl);
     return com::S_OK;
   });
 }
