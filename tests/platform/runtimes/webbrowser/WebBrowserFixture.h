@@ -84,7 +84,8 @@ class THostSite final
     : public com::TComObject<THostSite, IDocHostUIHandler, IDispatch, IDocHostShowUI, IOleCommandTarget,
                              IServiceProvider, IHTMLOMWindowServices, IDownloadManager> {
  public:
-  HRESULT ShowContextMenu(std::uint32_t, const POINT*, IUnknown*, IDispatch*) override {
+  HRESULT ShowContextMenu(std::uint32_t aId, const POINT*, IUnknown*, IDispatch*) override {
+    menuKinds.append(aId);
     return Asked("ShowContextMenu", com::S_OK);
   }
   HRESULT GetHostInfo(DOCHOSTUIINFO* aInfo) override;
@@ -110,7 +111,8 @@ class THostSite final
   HRESULT moveBy(std::int32_t, std::int32_t) override { return Asked("moveBy", com::S_OK); }
   HRESULT resizeTo(std::int32_t, std::int32_t) override { return Asked("resizeTo", com::S_OK); }
   HRESULT resizeBy(std::int32_t, std::int32_t) override { return Asked("resizeBy", com::S_OK); }
-  HRESULT Download(LPCWSTR, std::uint32_t, std::uint32_t, LPCWSTR, HWND) override {
+  HRESULT Download(LPCWSTR aUrl, std::uint32_t, std::uint32_t, LPCWSTR, HWND) override {
+    downloads.append(aUrl ? QString::fromUtf16(aUrl) : QString());
     return Asked("Download", takeDownloads ? com::S_OK : com::E_NOTIMPL);
   }
 
@@ -122,6 +124,9 @@ class THostSite final
   bool showsMessages = true;
   QStringList messages;
   bool takeDownloads = false;
+  // The addresses handed to the download service and the kinds of context menu asked for.
+  QStringList downloads;
+  QList<std::uint32_t> menuKinds;
   // Every member asked, in order.
   QStringList asked;
 

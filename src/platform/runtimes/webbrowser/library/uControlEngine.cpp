@@ -27,6 +27,10 @@ std::optional<TPageCommand> CommandOf(std::int32_t aCmdId) {
     case OLECMDID_UNDO: return TPageCommand::Undo;
     case OLECMDID_REDO: return TPageCommand::Redo;
     case OLECMDID_DELETE: return TPageCommand::Delete;
+    case OLECMDID_PRINT: case OLECMDID_PRINT2: return TPageCommand::Print;
+    case OLECMDID_PRINTPREVIEW: case OLECMDID_PRINTPREVIEW2: return TPageCommand::PrintPreview;
+    case OLECMDID_PAGESETUP: return TPageCommand::PageSetup;
+    case OLECMDID_SAVEAS: return TPageCommand::SaveAs;
     default: return std::nullopt;
   }
 }
