@@ -229,3 +229,36 @@ TEST_F(WebBrowserQtTest, TheHostsScrollReachesThePage) {
 }
 
 }  // namespace webbrowserqt
+
+namespace webbrowserqt {
+
+// Clearing the URL layer's history forgets the legacy profile's cookies with it.
+TEST_F(WebBrowserQtTest, ClearingTheUrlHistoryForgetsTheProfilesCookies) {
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  // What nginx's /cookie page says it was sent, once the page's text is read.
+  const auto sent = [&](const QString& aQuery) {
+    QString body;
+    if (!Load(made, Url("/cookie?" + aQuery))) return QStringLiteral("(not loaded)");
+    (void)Until([&] {
+      const com::TComPtr<IHTMLDocument> document = DocumentOf(*made.control);
+      LPWSTR text = nullptr;
+      if (document) (void)document->get_bodyText(&text);
+      body = Taken(text).trimmed();
+      return body.startsWith("cookie=");
+    });
+    return body;
+  };
+  ASSERT_TRUE(Load(made, Url("/set-cookie")));
+  ASSERT_EQ(sent("before"), "cookie=fetched=1");
+  com::TComPtr<IClassFactory> factory;
+  ASSERT_EQ(QtLibrary().getClassObject(&kUrlHistoryClsid, &IClassFactory::kIid, reinterpret_cast<void**>(factory.Put())),
+            com::S_OK);
+  com::TComPtr<IUrlHistoryStg2> history;
+  ASSERT_EQ(factory->CreateInstance(nullptr, IUrlHistoryStg2::kIid, reinterpret_cast<void**>(history.Put())), com::S_OK);
+  ASSERT_EQ(history->ClearHistory(), com::S_OK);
+  int round = 0;
+  EXPECT_TRUE(Until([&] { return sent(QString::number(++round)) == "cookie="; }));
+}
+
+}  // namespace webbrowserqt

@@ -13,7 +13,6 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QWebEngineCertificateError>
-#include <QWebEngineCookieStore>
 #include <QWebEngineHistory>
 #include <QWebEngineHttpRequest>
 #include <QWebEngineLoadingInfo>
@@ -377,17 +376,6 @@ void TQtPageEngine::RunScript(const QString& aScript, std::function<void(const Q
                               [alive = std::weak_ptr<int>(fAlive), done = std::move(aDone)](const QVariant& aResult) {
                                 if (!alive.expired()) done(QJsonValue::fromVariant(aResult));
                               });
-}
-
-void TQtPageEngine::ClearCache() {
-  if (QWebEngineView* view = View()) view->page()->profile()->clearHttpCache();
-}
-
-void TQtPageEngine::ClearHistory() {
-  QWebEngineView* view = View();
-  if (view == nullptr) return;
-  view->page()->profile()->clearAllVisitedLinks();
-  view->page()->profile()->cookieStore()->deleteAllCookies();
 }
 
 void TQtPageEngine::Adopt(IHeldPage& aPage, const QString& aUrl) {
