@@ -249,8 +249,9 @@ TEST_F(WebBrowserQtTest, ClearingTheUrlHistoryForgetsTheProfilesCookies) {
     });
     return body;
   };
-  ASSERT_TRUE(Load(made, Url("/set-cookie")));
-  ASSERT_EQ(sent("before"), "cookie=fetched=1");
+  // Not the private test's cookie: the profile's files keep what the engine deleted.
+  ASSERT_TRUE(Load(made, Url("/cookie-page")));
+  ASSERT_TRUE(sent("before").contains("session=s1"));
   com::TComPtr<IClassFactory> factory;
   ASSERT_EQ(QtLibrary().getClassObject(&kUrlHistoryClsid, &IClassFactory::kIid, reinterpret_cast<void**>(factory.Put())),
             com::S_OK);

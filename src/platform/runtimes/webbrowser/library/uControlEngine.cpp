@@ -160,12 +160,15 @@ void TControl::PageNavigated(const QString& aUrl) {
   fStartingFrames.clear();
   fFrames.clear();
   if (fReadyState < READYSTATE_INTERACTIVE) fReadyState = READYSTATE_INTERACTIVE;
+  FollowEngineDocument(aUrl);
   std::vector<TVariant> args = Args(TVariant::Dispatch(Self()), TVariant::Text(aUrl));
   Fire(DISPID_NAVIGATECOMPLETE2, args);
 }
 
 void TControl::PageTitleChanged(const QString& aTitle) {
   fLocationName = aTitle.isEmpty() ? fLocationUrl : aTitle;
+  // The host reads the title of the document as the event comes.
+  if (fDocument) fDocument->Update({{QStringLiteral("title"), aTitle}});
   std::vector<TVariant> args = Args(TVariant::Text(fLocationName));
   Fire(DISPID_TITLECHANGE, args);
 }
@@ -244,9 +247,7 @@ void TControl::PageLoadEnded(const TPageLoadEnd& aEnd) {
     }
     return;
   }
-  fDocument = com::MakeComObject<TDocument>(aEnd.url, fLocationName,
-                                            QJsonObject{{QStringLiteral("source"), fEngine->Source()}});
-  FollowEngineDocument();
+  CompleteEngineDocument(aEnd.url);
   UrlLayer().Visited(aEnd.url, static_cast<std::uint32_t>(fEngine->Source().size()), true);
   Fire(DISPID_DOWNLOADCOMPLETE, none);
   EndNavigation();

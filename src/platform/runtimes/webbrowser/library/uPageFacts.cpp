@@ -89,8 +89,9 @@ QJsonObject ReadPageFacts(const QString& aJson, std::optional<QPoint> aPoint, do
   QJsonObject document;
   document.insert(QStringLiteral("title"), Cut(facts.value(QLatin1String("title")), kMaxAttributeText));
   document.insert(QStringLiteral("baseUrl"), Cut(facts.value(QLatin1String("baseUrl")), kMaxAttributeText));
-  if (facts.value(QLatin1String("bodyText")).isString())
-    document.insert(QStringLiteral("bodyText"), Cut(facts.value(QLatin1String("bodyText")), kMaxBodyText));
+  const bool body = facts.value(QLatin1String("bodyText")).isString();
+  document.insert(QStringLiteral("bodyText"),
+                  body ? QJsonValue(Cut(facts.value(QLatin1String("bodyText")), kMaxBodyText)) : QJsonValue());
   const QJsonObject selection = facts.value(QLatin1String("selection")).toObject();
   const bool text = selection.value(QLatin1String("type")).toString() == QLatin1String("Text");
   document.insert(QStringLiteral("selection"),
@@ -101,11 +102,11 @@ QJsonObject ReadPageFacts(const QString& aJson, std::optional<QPoint> aPoint, do
                   Integers(facts.value(QLatin1String("metrics")).toObject(),
                            {QStringLiteral("clientWidth"), QStringLiteral("scrollWidth"), QStringLiteral("scrollHeight"),
                             QStringLiteral("scrollTop"), QStringLiteral("scrollLeft")}));
-  if (document.contains(QLatin1String("bodyText")))
-    document.insert(QStringLiteral("bodyAttributes"),
-                    Integers(facts.value(QLatin1String("bodyAttributes")).toObject(),
-                             {QStringLiteral("ScrollWidth"), QStringLiteral("ScrollHeight"), QStringLiteral("ScrollTop"),
-                              QStringLiteral("ScrollLeft")}));
+  document.insert(QStringLiteral("bodyAttributes"),
+                  body ? QJsonValue(Integers(facts.value(QLatin1String("bodyAttributes")).toObject(),
+                                             {QStringLiteral("ScrollWidth"), QStringLiteral("ScrollHeight"),
+                                              QStringLiteral("ScrollTop"), QStringLiteral("ScrollLeft")}))
+                       : QJsonValue());
   QJsonArray elements;
   const QJsonArray found = facts.value(QLatin1String("elements")).toArray();
   const double zoom = aZoom > 0 ? aZoom : 1.0;
