@@ -89,7 +89,11 @@ class THostSite final
     return Asked("ShowContextMenu", com::S_OK);
   }
   HRESULT GetHostInfo(DOCHOSTUIINFO* aInfo) override;
-  HRESULT TranslateAccelerator(const TKeyMessage*, const GUID*, std::uint32_t) override {
+  HRESULT TranslateAccelerator(const TKeyMessage* aMessage, const GUID*, std::uint32_t) override {
+    if (aMessage) {
+      keys.append(static_cast<std::uint32_t>(aMessage->WParam));
+      keyShifts.append(aMessage->ShiftState);
+    }
     return Asked("TranslateAccelerator", com::S_FALSE);
   }
   HRESULT GetIDOfName(LPCWSTR, DISPID*) override { return DISP_E_UNKNOWNNAME; }
@@ -127,6 +131,9 @@ class THostSite final
   // The addresses handed to the download service and the kinds of context menu asked for.
   QStringList downloads;
   QList<std::uint32_t> menuKinds;
+  // The virtual keys offered to TranslateAccelerator, with their Shift/Ctrl/Alt states.
+  QList<std::uint32_t> keys;
+  QList<std::uint32_t> keyShifts;
   // Every member asked, in order.
   QStringList asked;
 

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QWebEngineView>
 
@@ -260,6 +261,25 @@ TEST_F(WebBrowserQtTest, ClearingTheUrlHistoryForgetsTheProfilesCookies) {
   ASSERT_EQ(history->ClearHistory(), com::S_OK);
   int round = 0;
   EXPECT_TRUE(Until([&] { return sent(QString::number(++round)) == "cookie="; }));
+}
+
+}  // namespace webbrowserqt
+
+namespace webbrowserqt {
+
+// A shortcut pressed on the page is the host's to take first (Ctrl+T opens its tab).
+TEST_F(WebBrowserQtTest, TheHostSeesTheShortcutsPressedOnThePage) {
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  ASSERT_TRUE(Load(made, Url("/one.html")));
+  QWebEngineView* view = fParent->Widget()->findChildren<QWebEngineView*>().value(0);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(Until([&] { return view->focusProxy() != nullptr; }));
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_T, Qt::ControlModifier, QStringLiteral("t"));
+  QApplication::sendEvent(view->focusProxy(), &press);
+  EXPECT_TRUE(made.site->asked.contains("TranslateAccelerator")) << made.site->asked.join(' ').toStdString();
+  EXPECT_EQ(made.site->keys, QList<std::uint32_t>{'T'});
+  EXPECT_EQ(made.site->keyShifts, QList<std::uint32_t>{2});
 }
 
 }  // namespace webbrowserqt

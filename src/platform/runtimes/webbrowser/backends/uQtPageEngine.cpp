@@ -313,6 +313,8 @@ void TQtPageEngine::Apply(const TPageSettings& aSettings) {
   QWebEngineSettings* settings = view->page()->settings();
   settings->setAttribute(QWebEngineSettings::AutoLoadImages, aSettings.images);
   settings->setAttribute(QWebEngineSettings::JavascriptEnabled, aSettings.scripts);
+  // Plug-ins never run, whatever the host's flags allow.
+  settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
   // The agent is the legacy engine's, for every page of its profiles; a text that
   // would end the header line is none.
   const bool oneLine = !aSettings.userAgent.contains(u'\r') && !aSettings.userAgent.contains(u'\n');

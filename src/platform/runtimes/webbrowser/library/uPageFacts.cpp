@@ -60,15 +60,17 @@ constexpr char kScript[] = R"JS((function (x, y, textLimit, bodyLimit) {
   return integers;
 }
 
-// A CSS box in the view's pixels, grown to hold the point.
+// A CSS box in the view's pixels, grown to hold the point; an empty one is the point.
 [[nodiscard]] QJsonArray ViewRect(const QJsonArray& aBox, QPoint aPoint, double aZoom) {
+  constexpr double kFar = 1e8;  // far beyond any page, well inside an int
   const auto at = [&](int aIndex) {
     const double value = aBox.at(aIndex).toDouble() * aZoom;
-    return std::isfinite(value) ? std::clamp(value, -1e9, 1e9) : 0.0;
+    return std::isfinite(value) ? std::clamp(value, -kFar, kFar) : 0.0;
   };
   const QRect box(QPoint(static_cast<int>(std::floor(at(0))), static_cast<int>(std::floor(at(1)))),
                   QPoint(static_cast<int>(std::ceil(at(0) + at(2))) - 1, static_cast<int>(std::ceil(at(1) + at(3))) - 1));
-  const QRect held = box.united(QRect(aPoint, QSize(1, 1)));
+  const QRect point(aPoint, QSize(1, 1));
+  const QRect held = box.isEmpty() ? point : box.united(point);
   return QJsonArray{held.x(), held.y(), held.width(), held.height()};
 }
 
