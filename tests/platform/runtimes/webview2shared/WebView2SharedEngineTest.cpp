@@ -15,6 +15,7 @@
 #include "platform/runtimes/webview2/WebView2TestObjects.h"
 #include "support/EngineTestPages.h"
 #include "support/LogCapture.h"
+#include "support/windows/TestWindowResolver.h"
 
 #include <QApplication>
 #include <QDialog>

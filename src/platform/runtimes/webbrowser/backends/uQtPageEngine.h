@@ -77,8 +77,10 @@ class TQtPageEngine final : public IPageEngine {
   QUrl fAdoptedUrl;
   bool fAdoptedRetried = false;
   [[nodiscard]] bool RetryAdopted(const QWebEngineLoadingInfo& aInfo);
-  // Expires with the engine: a late answer (a script's, the source's) finds nobody.
+  // Expires with the engine, which the control may let go inside any of its events:
+  // each hook of the page looks before it touches the engine, and again after telling.
   const std::shared_ptr<int> fAlive = std::make_shared<int>(0);
+  [[nodiscard]] std::weak_ptr<int> Alive() const { return fAlive; }
 };
 
 // The legacy engine's profiles, one each per process: the normal one on the storage

@@ -82,25 +82,27 @@ void TQtPageEngine::ConnectView(QWebEngineProfile& aProfile) {
   // The host's menu shows in place of the engine's.
   view.setContextMenuPolicy(Qt::CustomContextMenu);
   // What is under the pointer is gathered by the page's script before the host is asked.
-  QObject::connect(&view, &QWidget::customContextMenuRequested, &view, [this](const QPoint& aLocation) {
-    QWebEngineView* shown = View();
+  QObject::connect(&view, &QWidget::customContextMenuRequested, &view,
+                   [this, alive = Alive()](const QPoint& aLocation) {
+    QWebEngineView* shown = alive.expired() ? nullptr : View();
     if (shown == nullptr) return;
     const QPoint screen = shown->mapToGlobal(aLocation);
     const double zoom = shown->zoomFactor();
+    // The script's answer comes only while the engine lives.
     RunScript(PageFactsScript(aLocation, zoom), [this, aLocation, screen, zoom](const QJsonValue& aFacts) {
       fEvents.PageContextMenu(aLocation, screen, ReadPageFacts(aFacts.toString(), aLocation, zoom));
     });
   });
-  (void)std::make_unique<TPageKeys>(view, [this](std::uint32_t aKey, std::uint32_t aShift) {
-    return fEvents.PageKey(kWmKeyDown, aKey, aShift);
+  (void)std::make_unique<TPageKeys>(view, [this, alive = Alive()](std::uint32_t aKey, std::uint32_t aShift) {
+    return !alive.expired() && fEvents.PageKey(kWmKeyDown, aKey, aShift);
   }).release();  // the view owns it
   // The profile asks about every download of its pages: this view takes its own
   // page's, whose file the host's download list fetches; the engine's never runs.
   QObject::connect(&aProfile, &QWebEngineProfile::downloadRequested, &view,
-                   [this](QWebEngineDownloadRequest* aRequest) {
+                   [this, alive = Alive()](QWebEngineDownloadRequest* aRequest) {
                      // A save of the page (Save As) is the page's own, let go on where it was asked.
-                     if (aRequest == nullptr || View() == nullptr || aRequest->page() != View()->page() ||
-                         aRequest->isSavePageDownload())
+                     if (alive.expired() || aRequest == nullptr || View() == nullptr ||
+                         aRequest->page() != View()->page() || aRequest->isSavePageDownload())
                        return;
                      aRequest->cancel();
                      fEvents.PageDownloadRequested(

@@ -153,8 +153,8 @@ class TControl final
                                               std::intptr_t aLParam);
 
   // The engine's pages (uControlEngine.cpp): whether this copy shows them, the engine
-  // made (again, off the record, for a private navigation) when it does; aError the
-  // failure of a copy that shows them but cannot here.
+  // made at the first navigation (off the record for a private one) when it does;
+  // aError the failure of a copy that shows them but cannot here.
   [[nodiscard]] bool UsesEngine(bool aPrivate, HRESULT& aError);
   [[nodiscard]] HRESULT EngineNavigate(const TRequest& aRequest);
   // The ambient download-control flags and agent, as the engine's settings.
@@ -213,7 +213,6 @@ class TControl final
   // it weakly (uControlEngineDocument.cpp).
   std::shared_ptr<TEngineDocumentPage> fDocumentPage;
   bool fScriptedPages = false;  // this copy has no engine: known from the first ask
-  bool fPrivatePages = false;
   HWND fParent = 0;
   // The host's navigation the engine has not asked about yet: its flags and target.
   std::optional<TRequest> fHostNavigation;

@@ -40,19 +40,18 @@ std::optional<TPageCommand> CommandOf(std::int32_t aCmdId) {
 bool TControl::UsesEngine(bool aPrivate, HRESULT& aError) {
   aError = com::S_OK;
   if (fScriptedPages) return false;
-  // A private navigation moves the control's pages off the record for good.
-  if (fEngine && (fPrivatePages || !aPrivate)) return true;
+  // The first navigation decides the page's profile: a private one's is off the record.
+  // Its pages stay there, whatever a later navigation's flags say.
+  if (fEngine) return true;
   TPageStart start;
   start.parentWindow = fParent;
   start.visible = fFlags[DISPID_VISIBLE] != 0;
-  start.inPrivate = aPrivate || fPrivatePages;
-  fEngine.reset();
+  start.inPrivate = aPrivate;
   fEngine = MakePageEngine(start, *this, aError);
   if (!fEngine) {
     fScriptedPages = com::Succeeded(aError);
     return false;
   }
-  fPrivatePages = start.inPrivate;
   ApplyEngineSettings();
   return true;
 }
@@ -91,7 +90,8 @@ bool TControl::EngineCommand(std::int32_t aCmdId) {
 HRESULT TControl::AdoptPage(const std::shared_ptr<IHeldPage>& aPage, const QString& aUrl) {
   return Guarded("AdoptPage", [&] {
     HRESULT error = com::S_OK;
-    if (!aPage || fWindows.Control() == 0 || !UsesEngine(fPrivatePages, error)) return com::E_FAIL;
+    // The page keeps its opener's profile.
+    if (!aPage || fWindows.Control() == 0 || !UsesEngine(false, error)) return com::E_FAIL;
     fOpenedByPage = true;
     fHostNavigation.reset();
     fEngine->Adopt(*aPage, aUrl);
