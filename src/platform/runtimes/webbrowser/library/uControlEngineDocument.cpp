@@ -15,7 +15,10 @@ void TControl::FollowEngineDocument(const QString& aUrl) {
 
 void TControl::CompleteEngineDocument(const QString& aUrl) {
   if (!fDocument || !fDocumentPage) FollowEngineDocument(aUrl);
-  fDocument->Update({{QStringLiteral("source"), fEngine ? fEngine->Source() : QString()}});
+  // The title may have come before the page's address did (and so before this document).
+  QJsonObject complete{{QStringLiteral("source"), fEngine ? fEngine->Source() : QString()}};
+  if (fLocationName != fLocationUrl) complete.insert(QStringLiteral("title"), fLocationName);
+  fDocument->Update(complete);
   fDocumentPage->Gather(std::nullopt, fZoom / 100.0);
 }
 
