@@ -275,11 +275,17 @@ TEST_F(WebBrowserQtTest, TheHostSeesTheShortcutsPressedOnThePage) {
   QWebEngineView* view = fParent->Widget()->findChildren<QWebEngineView*>().value(0);
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(Until([&] { return view->focusProxy() != nullptr; }));
+  // A quick chord: Ctrl goes before T does; the host acts on T's release, with Ctrl.
   QKeyEvent press(QEvent::KeyPress, Qt::Key_T, Qt::ControlModifier, QStringLiteral("t"));
   QApplication::sendEvent(view->focusProxy(), &press);
-  EXPECT_TRUE(made.site->asked.contains("TranslateAccelerator")) << made.site->asked.join(' ').toStdString();
-  EXPECT_EQ(made.site->keys, QList<std::uint32_t>{'T'});
-  EXPECT_EQ(made.site->keyShifts, QList<std::uint32_t>{2});
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_T, Qt::NoModifier, QStringLiteral("t"));
+  QApplication::sendEvent(view->focusProxy(), &release);
+  // Plain typing stays the page's.
+  QKeyEvent typed(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  QApplication::sendEvent(view->focusProxy(), &typed);
+  EXPECT_EQ(made.site->keyMessages, (QList<std::uint32_t>{0x100, 0x101}));
+  EXPECT_EQ(made.site->keys, (QList<std::uint32_t>{'T', 'T'}));
+  EXPECT_EQ(made.site->keyShifts, (QList<std::uint32_t>{2, 2}));
 }
 
 }  // namespace webbrowserqt
