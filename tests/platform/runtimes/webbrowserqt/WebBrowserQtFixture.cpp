@@ -178,11 +178,12 @@ bool WebBrowserQtTest::Load(const TQtControl& aControl, const QString& aUrl, std
 
 bool WebBrowserQtTest::Until(const std::function<bool()>& aDone, int aMs) { return RunQtUntil(aDone, aMs); }
 
-bool WebBrowserQtTest::ClickUntil(int aX, int aY, const std::function<bool()>& aDone) {
-  return ClickUntilOn(fParent->Widget()->findChildren<QWebEngineView*>().size() - 1, aX, aY, aDone);
+bool WebBrowserQtTest::ClickUntil(int aX, int aY, const std::function<bool()>& aDone, Qt::MouseButton aButton) {
+  return ClickUntilOn(fParent->Widget()->findChildren<QWebEngineView*>().size() - 1, aX, aY, aDone, aButton);
 }
 
-bool WebBrowserQtTest::ClickUntilOn(qsizetype aView, int aX, int aY, const std::function<bool()>& aDone) {
+bool WebBrowserQtTest::ClickUntilOn(qsizetype aView, int aX, int aY, const std::function<bool()>& aDone,
+                                    Qt::MouseButton aButton) {
   const QList<QWebEngineView*> views = fParent->Widget()->findChildren<QWebEngineView*>();
   if (aView < 0 || aView >= views.size()) return false;
   QWebEngineView* view = views.at(aView);
@@ -193,8 +194,8 @@ bool WebBrowserQtTest::ClickUntilOn(qsizetype aView, int aX, int aY, const std::
   for (int round = 0; round < 20 && !aDone(); ++round) {
     QWidget* render = view->focusProxy();
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      QMouseEvent click(type, QPointF(aX, aY), render->mapToGlobal(QPointF(aX, aY)), Qt::LeftButton,
-                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QMouseEvent click(type, QPointF(aX, aY), render->mapToGlobal(QPointF(aX, aY)), aButton,
+                        type == QEvent::MouseButtonPress ? aButton : Qt::NoButton, Qt::NoModifier);
       QApplication::sendEvent(render, &click);
     }
     (void)Until(aDone, 500);

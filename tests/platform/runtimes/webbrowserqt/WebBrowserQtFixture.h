@@ -60,9 +60,11 @@ class WebBrowserQtTest : public ::testing::Test {
   [[nodiscard]] static bool Until(const std::function<bool()>& aDone, int aMs = 20000);
   // Clicks the page of the control made last at (aX, aY) as the user does, until
   // aDone holds (the engine takes clicks once it has laid the page out).
-  [[nodiscard]] bool ClickUntil(int aX, int aY, const std::function<bool()>& aDone);
+  [[nodiscard]] bool ClickUntil(int aX, int aY, const std::function<bool()>& aDone,
+                                Qt::MouseButton aButton = Qt::LeftButton);
   // The same on the view made aView-th (from 0).
-  [[nodiscard]] bool ClickUntilOn(qsizetype aView, int aX, int aY, const std::function<bool()>& aDone);
+  [[nodiscard]] bool ClickUntilOn(qsizetype aView, int aX, int aY, const std::function<bool()>& aDone,
+                                  Qt::MouseButton aButton = Qt::LeftButton);
 
   static std::unique_ptr<QTemporaryDir> fFolder;
   static std::unique_ptr<TNginxServer> fServer;

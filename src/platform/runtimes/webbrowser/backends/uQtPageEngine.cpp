@@ -13,7 +13,6 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QWebEngineCertificateError>
-#include <QWebEngineCookieStore>
 #include <QWebEngineHistory>
 #include <QWebEngineHttpRequest>
 #include <QWebEngineLoadingInfo>
@@ -379,6 +378,8 @@ void TQtPageEngine::Apply(const TPageSettings& aSettings) {
   QWebEngineSettings* settings = view->page()->settings();
   settings->setAttribute(QWebEngineSettings::AutoLoadImages, aSettings.images);
   settings->setAttribute(QWebEngineSettings::JavascriptEnabled, aSettings.scripts);
+  // Plug-ins never run, whatever the host's flags allow.
+  settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
   // The agent is the legacy engine's, for every page of its profiles; a text that
   // would end the header line is none. The engine hands a new agent to every page of
   // the profile, a page it has just opened for a window among them, which cannot take
@@ -446,17 +447,6 @@ void TQtPageEngine::RunScript(const QString& aScript, std::function<void(const Q
                               [alive = Alive(), done = std::move(aDone)](const QVariant& aResult) {
                                 if (!alive.expired()) done(QJsonValue::fromVariant(aResult));
                               });
-}
-
-void TQtPageEngine::ClearCache() {
-  if (QWebEngineView* view = View()) view->page()->profile()->clearHttpCache();
-}
-
-void TQtPageEngine::ClearHistory() {
-  QWebEngineView* view = View();
-  if (view == nullptr) return;
-  view->page()->profile()->clearAllVisitedLinks();
-  view->page()->profile()->cookieStore()->deleteAllCookies();
 }
 
 void TQtPageEngine::Adopt(const std::shared_ptr<IHeldPage>& aPage, const QString& aUrl) {

@@ -47,8 +47,6 @@ class TQtPageEngine final : public IPageEngine {
   void RunScript(const QString& aScript, std::function<void(const QJsonValue&)> aDone) override;
   [[nodiscard]] bool Snapshot(std::int32_t aWidth, std::int32_t aHeight, std::uint32_t* aPixels) const override;
   [[nodiscard]] QRect Bounds() const override;
-  void ClearCache() override;
-  void ClearHistory() override;
   void Adopt(const std::shared_ptr<IHeldPage>& aPage, const QString& aUrl) override;
 
  private:

@@ -161,9 +161,11 @@ class TControl final
   void ApplyEngineSettings();
   // An ExecWB command the engine's page carries out; false for the control's own.
   [[nodiscard]] bool EngineCommand(std::int32_t aCmdId);
-  // The document of the engine's page just shown follows the page, and the page's
-  // facts are gathered into it (uControlEngineDocument.cpp).
-  void FollowEngineDocument();
+  // The document of the engine's page (uControlEngineDocument.cpp): made as the page
+  // at aUrl replaces the one before, following it; completed as its load ended with
+  // the page's source and what the page's script gathers.
+  void FollowEngineDocument(const QString& aUrl);
+  void CompleteEngineDocument(const QString& aUrl);
 
   [[nodiscard]] HRESULT ReadProperty(DISPID aDispId, TVariant& aValue);
   [[nodiscard]] HRESULT WriteProperty(DISPID aDispId, const TVariant& aValue);
@@ -212,6 +214,8 @@ class TControl final
   std::shared_ptr<TEngineDocumentPage> fDocumentPage;
   bool fScriptedPages = false;  // this copy has no engine: known from the first ask
   HWND fParent = 0;
+  // The title the engine told for the load under way (empty: none yet).
+  QString fLoadTitle;
   // The host's navigation the engine has not asked about yet: its flags and target.
   std::optional<TRequest> fHostNavigation;
   // The frames of the page shown, by the engine's identity; those asked about before

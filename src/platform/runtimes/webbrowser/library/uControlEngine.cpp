@@ -27,6 +27,10 @@ std::optional<TPageCommand> CommandOf(std::int32_t aCmdId) {
     case OLECMDID_UNDO: return TPageCommand::Undo;
     case OLECMDID_REDO: return TPageCommand::Redo;
     case OLECMDID_DELETE: return TPageCommand::Delete;
+    case OLECMDID_PRINT: case OLECMDID_PRINT2: return TPageCommand::Print;
+    case OLECMDID_PRINTPREVIEW: case OLECMDID_PRINTPREVIEW2: return TPageCommand::PrintPreview;
+    case OLECMDID_PAGESETUP: return TPageCommand::PageSetup;
+    case OLECMDID_SAVEAS: return TPageCommand::SaveAs;
     default: return std::nullopt;
   }
 }
@@ -143,6 +147,7 @@ bool TControl::PageNavigationStarting(const TPageNavigation& aNavigation) {
 }
 
 void TControl::PageLoadStarted() {
+  fLoadTitle.clear();
   fBusy = true;
   fReadyState = READYSTATE_LOADING;
   std::vector<TVariant> none;
@@ -151,17 +156,22 @@ void TControl::PageLoadStarted() {
 
 void TControl::PageNavigated(const QString& aUrl) {
   fLocationUrl = aUrl;
-  fLocationName = aUrl;
+  // The engine may tell the new document's title before its address.
+  fLocationName = fLoadTitle.isEmpty() ? aUrl : fLoadTitle;
   fEngineFrames.clear();
   fStartingFrames.clear();
   fFrames.clear();
   if (fReadyState < READYSTATE_INTERACTIVE) fReadyState = READYSTATE_INTERACTIVE;
+  FollowEngineDocument(aUrl);
   std::vector<TVariant> args = Args(TVariant::Dispatch(Self()), TVariant::Text(aUrl));
   Fire(DISPID_NAVIGATECOMPLETE2, args);
 }
 
 void TControl::PageTitleChanged(const QString& aTitle) {
+  fLoadTitle = aTitle;
   fLocationName = aTitle.isEmpty() ? fLocationUrl : aTitle;
+  // The host reads the title of the document as the event comes.
+  if (fDocument) fDocument->Update({{QStringLiteral("title"), aTitle}});
   std::vector<TVariant> args = Args(TVariant::Text(fLocationName));
   Fire(DISPID_TITLECHANGE, args);
 }
@@ -240,9 +250,7 @@ void TControl::PageLoadEnded(const TPageLoadEnd& aEnd) {
     }
     return;
   }
-  fDocument = com::MakeComObject<TDocument>(aEnd.url, fLocationName,
-                                            QJsonObject{{QStringLiteral("source"), fEngine->Source()}});
-  FollowEngineDocument();
+  CompleteEngineDocument(aEnd.url);
   UrlLayer().Visited(aEnd.url, static_cast<std::uint32_t>(fEngine->Source().size()), true);
   Fire(DISPID_DOWNLOADCOMPLETE, none);
   EndNavigation();
