@@ -2,11 +2,10 @@
 
 #include "platform/vcl/VclTestSupport.h"
 #include "support/EngineTestPages.h"
+#include "support/EngineViewClick.h"
 #include "support/TestCertificates.h"
 #include "support/windows/TestWindowResolver.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QWebEngineView>
 
 namespace webbrowserqt {
@@ -192,12 +191,7 @@ bool WebBrowserQtTest::ClickUntilOn(qsizetype aView, int aX, int aY, const std::
   view->parentWidget()->raise();
   if (!Until([&] { return view->focusProxy() != nullptr; })) return false;
   for (int round = 0; round < 20 && !aDone(); ++round) {
-    QWidget* render = view->focusProxy();
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      QMouseEvent click(type, QPointF(aX, aY), render->mapToGlobal(QPointF(aX, aY)), aButton,
-                        type == QEvent::MouseButtonPress ? aButton : Qt::NoButton, Qt::NoModifier);
-      QApplication::sendEvent(render, &click);
-    }
+    (void)ClickEngineView(*view, aX, aY, aButton);
     (void)Until(aDone, 500);
   }
   return aDone();

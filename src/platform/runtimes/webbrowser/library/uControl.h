@@ -136,6 +136,10 @@ class TControl final
   // The page's actions, each run from the loop (uPageActions.cpp).
   [[nodiscard]] bool RunPageAction(const QJsonObject& aAction);
   void OpenWindow(const QJsonObject& aAction);
+  // Asks the host for a new window's control (NewWindow2, then NewWindow3 unless
+  // cancelled): the control it handed over, null when none or cancelled; aLogged gets
+  // what the host answered.
+  [[nodiscard]] com::TComPtr<IDispatch> AskNewWindow(const QString& aUrl, std::uint32_t aFlags, QJsonObject& aLogged);
   // The host's answer (IDOK 1 for OK), the control's own OK without a host box.
   std::int32_t ShowPageMessage(const QJsonObject& aAction);
   void CloseWindow(const QJsonObject& aAction);

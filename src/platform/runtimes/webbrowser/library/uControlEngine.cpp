@@ -263,24 +263,9 @@ void TControl::PageLoadEnded(const TPageLoadEnd& aEnd) {
 void TControl::PageNewWindow(const TPageNewWindow& aRequest, std::shared_ptr<IHeldPage> aPage) {
   std::uint32_t flags = aRequest.userInitiated ? NWMF_USERINITED | NWMF_FIRST : 0;
   flags |= aRequest.hasGeometry ? NWMF_SUGGESTWINDOW : NWMF_SUGGESTTAB;
-  // Both events share the receiver and the answer: the host may hand over a control
-  // of its own (with one reference for the page) or cancel.
-  IDispatch* receiver = nullptr;
-  VARIANT_BOOL cancel = kVariantFalse;
-  std::vector<TVariant> first = Args(TVariant::Ref(VT_DISPATCH, &receiver), TVariant::Ref(VT_BOOL, &cancel));
-  Fire(DISPID_NEWWINDOW2, first);
-  if (cancel == kVariantFalse) {
-    std::vector<TVariant> third = Args(TVariant::Ref(VT_DISPATCH, &receiver), TVariant::Ref(VT_BOOL, &cancel),
-                                       TVariant::UI4(flags), TVariant::Text(fLocationUrl),
-                                       TVariant::Text(aRequest.url));
-    Fire(DISPID_NEWWINDOW3, third);
-  }
-  const auto handedOver = com::TComPtr<IDispatch>::Attach(receiver);
-  QJsonObject logged{{QStringLiteral("url"), aRequest.url}, {QStringLiteral("flags"), static_cast<qint64>(flags)},
-                     {QStringLiteral("cancelled"), cancel != kVariantFalse},
-                     {QStringLiteral("handedOver"), static_cast<bool>(handedOver)}};
+  QJsonObject logged{{QStringLiteral("flags"), static_cast<qint64>(flags)}};
   // The page the engine opened shows in the control handed over; otherwise it goes.
-  if (cancel == kVariantFalse && handedOver) {
+  if (const auto handedOver = AskNewWindow(aRequest.url, flags, logged)) {
     const auto control = handedOver.As<IEngineControl>();
     logged.insert(QStringLiteral("loaded"), control && com::Succeeded(control->AdoptPage(aPage, aRequest.url)));
   }
