@@ -95,6 +95,13 @@ void WebBrowserQtTest::SetUpTestSuite() {
                                   "<div style=\"width:400px;height:300px\" onclick=\"window.open('two.html')\">tab"
                                   "</div><div style=\"width:400px;height:300px\" "
                                   "onclick=\"window.open('three.html','', 'width=300,height=200')\">window</div>"));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/opener-resizer.html",
+                                  "<!DOCTYPE html><title>Resizer opener</title><body style=margin:0>"
+                                  "<div style=\"width:400px;height:300px\" "
+                                  "onclick=\"window.open('resizer.html','', 'width=300,height=200')\">open</div>"));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/resizer.html",
+                                  "<!DOCTYPE html><title>Resizer</title><script>"
+                                  "window.onload = function () { window.resizeTo(320, 240); };</script>"));
   ASSERT_TRUE(WriteEngineTestFile(root + "/opener-timer.html",
                                   "<!DOCTYPE html><title>Timer opener</title><script>"
                                   "setTimeout(function(){window.open('one.html?from-timer')},50)</script>"));
