@@ -165,6 +165,8 @@ class TControl final
   void ApplyEngineSettings();
   // An ExecWB command the engine's page carries out; false for the control's own.
   [[nodiscard]] bool EngineCommand(std::int32_t aCmdId);
+  // Whether the engine's page can carry out that command now; none for the control's own.
+  [[nodiscard]] std::optional<bool> EngineCommandEnabled(std::int32_t aCmdId) const;
   // The document of the engine's page (uControlEngineDocument.cpp): made as the page
   // at aUrl replaces the one before, following it; completed as its load ended with
   // the page's source and what the page's script gathers.

@@ -87,6 +87,12 @@ bool TControl::EngineCommand(std::int32_t aCmdId) {
   return true;
 }
 
+std::optional<bool> TControl::EngineCommandEnabled(std::int32_t aCmdId) const {
+  const std::optional<TPageCommand> command = CommandOf(aCmdId);
+  if (!fEngine || !command) return std::nullopt;
+  return fEngine->CommandEnabled(*command);
+}
+
 HRESULT TControl::AdoptPage(const std::shared_ptr<IHeldPage>& aPage, const QString& aUrl) {
   return Guarded("AdoptPage", [&] {
     HRESULT error = com::S_OK;
