@@ -50,8 +50,8 @@ TEST_F(WebBrowserQtTest, ANewWindowGoesToTheControlTheHostHandsBack) {
   EXPECT_FALSE(fServer->AccessLogLines().join('\n').contains("from-timer"));
 }
 
-// A popup's page that resizes its window asks the host's window services, which place
-// the host's window; the control tells its size too.
+// A popup's control tells its host the size the opener asked for, as a window's
+// features; its page that resizes its window asks the host's window services.
 TEST_F(WebBrowserQtTest, APopupsResizeGoesToTheHostsWindowServices) {
   const TQtControl opener = Control();
   ASSERT_TRUE(opener.control);
@@ -70,9 +70,12 @@ TEST_F(WebBrowserQtTest, APopupsResizeGoesToTheHostsWindowServices) {
   ASSERT_TRUE(ClickUntilOn(0, 100, 100, [&] { return asked; }));
   ASSERT_TRUE(Until([&] { return popup.site->asked.contains("resizeTo"); })) << popup.Names().join(' ').toStdString();
   const QList<TSeenEvent> widths = popup.Of("WindowSetWidth");
-  ASSERT_FALSE(widths.isEmpty());
+  ASSERT_GE(widths.size(), 2);
+  // First the size the opener asked for, as the window's features; then the page's own.
+  EXPECT_EQ(widths.first().Numbers, QList<std::int32_t>{300});
+  EXPECT_EQ(popup.Of("WindowSetHeight").value(0).Numbers, QList<std::int32_t>{200});
   EXPECT_EQ(widths.last().Numbers, QList<std::int32_t>{320});
-  EXPECT_EQ(popup.Of("WindowSetHeight").value(0).Numbers, QList<std::int32_t>{240});
+  EXPECT_EQ(popup.Of("WindowSetHeight").last().Numbers, QList<std::int32_t>{240});
 }
 
 // The page's alert and confirm show through the host's message box; the confirm's

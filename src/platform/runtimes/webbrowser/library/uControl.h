@@ -81,7 +81,8 @@ class TControl final
   HRESULT PageAction(const QJsonObject& aAction) override;
 
   // IEngineControl (uControlEngine.cpp)
-  HRESULT AdoptPage(const std::shared_ptr<IHeldPage>& aPage, const QString& aUrl) override;
+  HRESULT AdoptPage(const std::shared_ptr<IHeldPage>& aPage, const QString& aUrl,
+                    const std::optional<QRect>& aGeometry) override;
 
   // IPageEvents: what the engine's page tells the control (uControlEngine.cpp, the
   // page's requests of the host in uControlEngineRequests.cpp).

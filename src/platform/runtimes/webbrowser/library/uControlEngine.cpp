@@ -93,7 +93,8 @@ std::optional<bool> TControl::EngineCommandEnabled(std::int32_t aCmdId) const {
   return fEngine->CommandEnabled(*command);
 }
 
-HRESULT TControl::AdoptPage(const std::shared_ptr<IHeldPage>& aPage, const QString& aUrl) {
+HRESULT TControl::AdoptPage(const std::shared_ptr<IHeldPage>& aPage, const QString& aUrl,
+                            const std::optional<QRect>& aGeometry) {
   return Guarded("AdoptPage", [&] {
     HRESULT error = com::S_OK;
     // The page keeps its opener's profile.
@@ -101,6 +102,14 @@ HRESULT TControl::AdoptPage(const std::shared_ptr<IHeldPage>& aPage, const QStri
     fOpenedByPage = true;
     fHostNavigation.reset();
     fEngine->Adopt(aPage, aUrl);
+    // The host sizes the new window from the window's features, as they come.
+    if (aGeometry) {
+      for (const auto& [dispId, value] : {std::pair{DISPID_WINDOWSETLEFT, aGeometry->left()},
+                                          std::pair{DISPID_WINDOWSETTOP, aGeometry->top()},
+                                          std::pair{DISPID_WINDOWSETWIDTH, aGeometry->width()},
+                                          std::pair{DISPID_WINDOWSETHEIGHT, aGeometry->height()}})
+        FireLater(dispId, [value] { return Args(TVariant::I4(value)); });
+    }
     return com::S_OK;
   });
 }
@@ -273,7 +282,10 @@ void TControl::PageNewWindow(const TPageNewWindow& aRequest, std::shared_ptr<IHe
   // The page the engine opened shows in the control handed over; otherwise it goes.
   if (const auto handedOver = AskNewWindow(aRequest.url, flags, logged)) {
     const auto control = handedOver.As<IEngineControl>();
-    logged.insert(QStringLiteral("loaded"), control && com::Succeeded(control->AdoptPage(aPage, aRequest.url)));
+    const std::optional<QRect> geometry =
+        aRequest.hasGeometry ? std::optional<QRect>(aRequest.geometry) : std::nullopt;
+    logged.insert(QStringLiteral("loaded"),
+                  control && com::Succeeded(control->AdoptPage(aPage, aRequest.url, geometry)));
   }
   CallLog().Record(QStringLiteral("Page"), QStringLiteral("NewWindow"), logged);
 }
