@@ -64,7 +64,6 @@ HRESULT TControl::EngineNavigate(const TRequest& aRequest) {
   request.url = aRequest.Url;
   request.postData = aRequest.PostData;
   request.headers = aRequest.Headers;
-  request.fromServer = (aRequest.Flags & navNoReadFromCache) != 0;
   fEngine->Navigate(request);
   return com::S_OK;
 }

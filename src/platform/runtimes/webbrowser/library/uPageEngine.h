@@ -23,7 +23,6 @@ struct TPageRequest {
   QString url;
   QByteArray postData;  // empty: a GET
   QString headers;      // "Name: value\r\n" lines
-  bool fromServer = false;  // the cached copies unused
 };
 
 // A navigation the engine asks whether it may go on.
