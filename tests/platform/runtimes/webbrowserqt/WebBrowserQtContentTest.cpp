@@ -3,6 +3,7 @@
 // the page's commands that ask the user first.
 #include "WebBrowserQtFixture.h"
 
+#include "platform/runtimes/com/uComStream.h"
 #include "platform/runtimes/com/uTaskAllocator.h"
 #include "platform/runtimes/qtwebengine/uQtFindBar.h"
 #include "platform/runtimes/qtwebengine/uQtPrinting.h"
@@ -286,6 +287,39 @@ TEST_F(WebBrowserQtTest, TheHostSeesTheShortcutsPressedOnThePage) {
   EXPECT_EQ(made.site->keyMessages, (QList<std::uint32_t>{0x100, 0x101}));
   EXPECT_EQ(made.site->keys, (QList<std::uint32_t>{'T', 'T'}));
   EXPECT_EQ(made.site->keyShifts, (QList<std::uint32_t>{2, 2}));
+}
+
+}  // namespace webbrowserqt
+
+namespace webbrowserqt {
+
+// A source the host loads into the document replaces the page shown.
+TEST_F(WebBrowserQtTest, ASourceTheHostLoadsReplacesThePage) {
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  ASSERT_TRUE(Load(made, Url("/one.html")));
+  const com::TComPtr<IHTMLDocument> document = DocumentOf(*made.control);
+  ASSERT_TRUE(document);
+  const auto persist = document.As<IPersistStreamInit>();
+  ASSERT_TRUE(persist);
+  ASSERT_EQ(persist->InitNew(), com::S_OK);
+  const auto stream = com::CreateStreamOnBytes("<!DOCTYPE html><title>Loaded</title><p>loaded \xC3\xA9</p>");
+  ASSERT_EQ(persist->Load(stream.Get()), com::S_OK);
+  QWebEngineView* view = fParent->Widget()->findChildren<QWebEngineView*>().value(0);
+  ASSERT_NE(view, nullptr);
+  const auto shown = std::make_shared<QString>();
+  const auto asking = std::make_shared<bool>(false);
+  EXPECT_TRUE(Until([&] {
+    if (!*asking) {
+      *asking = true;
+      view->page()->runJavaScript(QStringLiteral("document.title + '|' + document.body.innerText"),
+                                  [shown, asking](const QVariant& aText) {
+                                    *shown = aText.toString();
+                                    *asking = false;
+                                  });
+    }
+    return *shown == QString::fromUtf8("Loaded|loaded \xC3\xA9");
+  })) << shown->toStdString();
 }
 
 }  // namespace webbrowserqt
