@@ -323,3 +323,32 @@ TEST_F(WebBrowserQtTest, ASourceTheHostLoadsReplacesThePage) {
 }
 
 }  // namespace webbrowserqt
+
+namespace webbrowserqt {
+
+// The page's frames have documents of their own, as the page shows them.
+TEST_F(WebBrowserQtTest, TheFramesDocumentsAreThePagesFrames) {
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  ASSERT_TRUE(Load(made, Url("/frames.html")));
+  const com::TComPtr<IHTMLDocument> document = DocumentOf(*made.control);
+  ASSERT_TRUE(document);
+  com::TComPtr<IHTMLWindow> window;
+  ASSERT_EQ(document->get_parentWindow(window.Put()), com::S_OK);
+  std::int32_t count = 0;
+  ASSERT_TRUE(Until([&] { return com::Succeeded(window->get_frameCount(&count)) && count == 2; })) << count;
+  for (std::int32_t i = 0; i < count; ++i) {
+    const QString name = i == 0 ? "one" : "two";
+    com::TComPtr<IHTMLDocument> frame;
+    ASSERT_EQ(window->get_frameDocument(i, frame.Put()), com::S_OK);
+    LPWSTR url = nullptr, text = nullptr;
+    EXPECT_EQ(frame->get_URL(&url), com::S_OK);
+    EXPECT_EQ(Taken(url), Url("/" + name + ".html"));
+    EXPECT_EQ(frame->get_bodyText(&text), com::S_OK);
+    EXPECT_TRUE(Taken(text).contains(name));
+  }
+  com::TComPtr<IHTMLDocument> none;
+  EXPECT_EQ(window->get_frameDocument(2, none.Put()), com::E_INVALIDARG);
+}
+
+}  // namespace webbrowserqt
