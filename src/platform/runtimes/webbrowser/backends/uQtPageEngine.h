@@ -47,7 +47,7 @@ class TQtPageEngine final : public IPageEngine {
   void RunScript(const QString& aScript, std::function<void(const QJsonValue&)> aDone) override;
   [[nodiscard]] bool Snapshot(std::int32_t aWidth, std::int32_t aHeight, std::uint32_t* aPixels) const override;
   [[nodiscard]] QRect Bounds() const override;
-  void Adopt(IHeldPage& aPage, const QString& aUrl) override;
+  void Adopt(const std::shared_ptr<IHeldPage>& aPage, const QString& aUrl) override;
 
  private:
   // The hooks of the page the view shows now (its first, or one it adopted).
@@ -71,6 +71,11 @@ class TQtPageEngine final : public IPageEngine {
   QString fSource;
   // The load under way met a certificate error (refused): its page is no secure one.
   bool fCertificateRefused = false;
+  // A page opened for a window, held until the engine is done opening it.
+  std::shared_ptr<IHeldPage> fWaitingPage;
+  void TakeAdopted(IHeldPage& aPage, const QString& aUrl);
+  // The address the control heard of last: an adopted page's load has no change of its own.
+  QString fToldUrl;
   // A page opened for a window and adopted: its address until its first load ended.
   // The engine may drop that load without an error while the opener's refused one is
   // torn down: it is loaded once more then.

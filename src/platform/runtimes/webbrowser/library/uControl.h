@@ -214,6 +214,8 @@ class TControl final
   std::shared_ptr<TEngineDocumentPage> fDocumentPage;
   bool fScriptedPages = false;  // this copy has no engine: known from the first ask
   HWND fParent = 0;
+  // The title the engine told for the load under way (empty: none yet).
+  QString fLoadTitle;
   // The host's navigation the engine has not asked about yet: its flags and target.
   std::optional<TRequest> fHostNavigation;
   // The frames of the page shown, by the engine's identity; those asked about before

@@ -94,7 +94,7 @@ HRESULT TControl::AdoptPage(const std::shared_ptr<IHeldPage>& aPage, const QStri
     if (!aPage || fWindows.Control() == 0 || !UsesEngine(false, error)) return com::E_FAIL;
     fOpenedByPage = true;
     fHostNavigation.reset();
-    fEngine->Adopt(*aPage, aUrl);
+    fEngine->Adopt(aPage, aUrl);
     return com::S_OK;
   });
 }
@@ -147,6 +147,7 @@ bool TControl::PageNavigationStarting(const TPageNavigation& aNavigation) {
 }
 
 void TControl::PageLoadStarted() {
+  fLoadTitle.clear();
   fBusy = true;
   fReadyState = READYSTATE_LOADING;
   std::vector<TVariant> none;
@@ -155,7 +156,8 @@ void TControl::PageLoadStarted() {
 
 void TControl::PageNavigated(const QString& aUrl) {
   fLocationUrl = aUrl;
-  fLocationName = aUrl;
+  // The engine may tell the new document's title before its address.
+  fLocationName = fLoadTitle.isEmpty() ? aUrl : fLoadTitle;
   fEngineFrames.clear();
   fStartingFrames.clear();
   fFrames.clear();
@@ -166,6 +168,7 @@ void TControl::PageNavigated(const QString& aUrl) {
 }
 
 void TControl::PageTitleChanged(const QString& aTitle) {
+  fLoadTitle = aTitle;
   fLocationName = aTitle.isEmpty() ? fLocationUrl : aTitle;
   // The host reads the title of the document as the event comes.
   if (fDocument) fDocument->Update({{QStringLiteral("title"), aTitle}});

@@ -172,8 +172,9 @@ class IPageEngine {
   [[nodiscard]] virtual QRect Bounds() const = 0;
 
   // Shows a page another control's page opened for its new window in place of this
-  // one's; it goes to aUrl then (its navigation raised as any other).
-  virtual void Adopt(IHeldPage& aPage, const QString& aUrl) = 0;
+  // one's, once the engine is done opening it; it goes to aUrl then (its navigation
+  // raised as any other).
+  virtual void Adopt(const std::shared_ptr<IHeldPage>& aPage, const QString& aUrl) = 0;
 };
 
 // The page engine of this copy of the library: null in the tests' copy, whose pages
