@@ -35,7 +35,8 @@ TEST(PageFacts, APagesOversizedAnswerIsCutToItsBounds) {
 TEST(PageFacts, FramesWithinFramesStopAtTheirBounds) {
   // A frame of frames, each holding as many as the whole answer may keep.
   QJsonArray inner;
-  for (qsizetype i = 0; i < kMaxFrames; ++i) inner.append(QJsonObject{{"url", "x"}, {"bodyText", QString(kMaxAttributeText + 1, 'f')}});
+  for (qsizetype i = 0; i < kMaxFrames; ++i)
+    inner.append(QJsonObject{{"url", "x"}, {"bodyText", QString(kMaxAttributeText + 1, 'f')}});
   QJsonObject deepest{{"frames", inner}};
   for (int depth = 0; depth < kMaxFrameDepth + 2; ++depth) deepest = QJsonObject{{"frames", QJsonArray{deepest}}};
   const QJsonObject read = ReadPageFacts(Json(deepest), std::nullopt, 1.0);
@@ -52,7 +53,8 @@ TEST(PageFacts, FramesWithinFramesStopAtTheirBounds) {
 }
 
 TEST(PageFacts, AnythingButTheScriptsObjectReadsAsAnEmptyPage) {
-  for (const QString& answer : {QString(), QStringLiteral("null"), QStringLiteral("[1,2]"), QStringLiteral("{\"elements\":7}"),
+  for (const QString& answer : {QString(), QStringLiteral("null"), QStringLiteral("[1,2]"),
+                                QStringLiteral("{\"elements\":7}"),
                                 QStringLiteral("{\"selection\":{\"type\":\"Control\",\"text\":\"x\"}}")}) {
     SCOPED_TRACE(answer.toStdString());
     const QJsonObject read = ReadPageFacts(answer, QPoint(1, 1), 1.0);

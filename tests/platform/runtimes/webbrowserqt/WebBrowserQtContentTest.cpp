@@ -62,9 +62,31 @@ bool WriteRedPicture(const QString& aPath) {
 template <typename Widget>
 Widget* Shown(const char* aName) {
   for (QWidget* each : QApplication::allWidgets())
-    if (auto* widget = qobject_cast<Widget*>(each); widget && widget->objectName() == QLatin1String(aName) && widget->isVisible())
+    if (auto* widget = qobject_cast<Widget*>(each);
+        widget && widget->objectName() == QLatin1String(aName) && widget->isVisible())
       return widget;
   return nullptr;
+}
+
+// A question for Until: asks the page aScript (one question at a time) and holds once
+// its last answer is the one wanted.
+std::function<bool()> Answers(QWebEngineView& aView, const QString& aScript,
+                              std::function<bool(const QVariant&)> aWanted) {
+  struct TAsked {
+    bool waiting = false;
+    QVariant answer;
+  };
+  const auto asked = std::make_shared<TAsked>();
+  return [&aView, aScript, wanted = std::move(aWanted), asked] {
+    if (!asked->waiting) {
+      asked->waiting = true;
+      aView.page()->runJavaScript(aScript, [asked](const QVariant& aAnswer) {
+        asked->answer = aAnswer;
+        asked->waiting = false;
+      });
+    }
+    return wanted(asked->answer);
+  };
 }
 
 bool AnyMenuShown() {
@@ -214,15 +236,8 @@ TEST_F(WebBrowserQtTest, TheHostsScrollReachesThePage) {
   // The page itself has moved.
   QWebEngineView* view = fParent->Widget()->findChildren<QWebEngineView*>().value(0);
   ASSERT_NE(view, nullptr);
-  // The position as the page last answered (-1: asking).
-  const auto scrolled = std::make_shared<int>(0);
-  ASSERT_TRUE(Until([&] {
-    if (*scrolled == -1) return false;
-    if (*scrolled == 1200) return true;
-    *scrolled = -1;
-    view->page()->runJavaScript(QStringLiteral("window.scrollY"), [scrolled](const QVariant& aY) { *scrolled = aY.toInt(); });
-    return false;
-  }));
+  ASSERT_TRUE(
+      Until(Answers(*view, QStringLiteral("window.scrollY"), [](const QVariant& aY) { return aY.toInt() == 1200; })));
   EXPECT_EQ(metric(DOCUMENT_SCROLLTOP), 1200);
   EXPECT_GT(metric(DOCUMENT_CLIENTWIDTH), 0);
   LPWSTR text = nullptr;
@@ -230,9 +245,6 @@ TEST_F(WebBrowserQtTest, TheHostsScrollReachesThePage) {
   EXPECT_EQ(Taken(text), "long");
 }
 
-}  // namespace webbrowserqt
-
-namespace webbrowserqt {
 
 // Clearing the URL layer's history forgets the legacy profile's cookies with it.
 TEST_F(WebBrowserQtTest, ClearingTheUrlHistoryForgetsTheProfilesCookies) {
@@ -255,18 +267,17 @@ TEST_F(WebBrowserQtTest, ClearingTheUrlHistoryForgetsTheProfilesCookies) {
   ASSERT_TRUE(Load(made, Url("/cookie-page")));
   ASSERT_TRUE(sent("before").contains("session=s1"));
   com::TComPtr<IClassFactory> factory;
-  ASSERT_EQ(QtLibrary().getClassObject(&kUrlHistoryClsid, &IClassFactory::kIid, reinterpret_cast<void**>(factory.Put())),
-            com::S_OK);
+  ASSERT_EQ(
+      QtLibrary().getClassObject(&kUrlHistoryClsid, &IClassFactory::kIid, reinterpret_cast<void**>(factory.Put())),
+      com::S_OK);
   com::TComPtr<IUrlHistoryStg2> history;
-  ASSERT_EQ(factory->CreateInstance(nullptr, IUrlHistoryStg2::kIid, reinterpret_cast<void**>(history.Put())), com::S_OK);
+  ASSERT_EQ(factory->CreateInstance(nullptr, IUrlHistoryStg2::kIid, reinterpret_cast<void**>(history.Put())),
+            com::S_OK);
   ASSERT_EQ(history->ClearHistory(), com::S_OK);
   int round = 0;
   EXPECT_TRUE(Until([&] { return sent(QString::number(++round)) == "cookie="; }));
 }
 
-}  // namespace webbrowserqt
-
-namespace webbrowserqt {
 
 // A shortcut pressed on the page is the host's to take first (Ctrl+T opens its tab).
 TEST_F(WebBrowserQtTest, TheHostSeesTheShortcutsPressedOnThePage) {
@@ -289,9 +300,6 @@ TEST_F(WebBrowserQtTest, TheHostSeesTheShortcutsPressedOnThePage) {
   EXPECT_EQ(made.site->keyShifts, (QList<std::uint32_t>{2, 2}));
 }
 
-}  // namespace webbrowserqt
-
-namespace webbrowserqt {
 
 // A source the host loads into the document replaces the page shown.
 TEST_F(WebBrowserQtTest, ASourceTheHostLoadsReplacesThePage) {
@@ -307,24 +315,12 @@ TEST_F(WebBrowserQtTest, ASourceTheHostLoadsReplacesThePage) {
   ASSERT_EQ(persist->Load(stream.Get()), com::S_OK);
   QWebEngineView* view = fParent->Widget()->findChildren<QWebEngineView*>().value(0);
   ASSERT_NE(view, nullptr);
-  const auto shown = std::make_shared<QString>();
-  const auto asking = std::make_shared<bool>(false);
-  EXPECT_TRUE(Until([&] {
-    if (!*asking) {
-      *asking = true;
-      view->page()->runJavaScript(QStringLiteral("document.title + '|' + document.body.innerText"),
-                                  [shown, asking](const QVariant& aText) {
-                                    *shown = aText.toString();
-                                    *asking = false;
-                                  });
-    }
-    return *shown == QString::fromUtf8("Loaded|loaded \xC3\xA9");
-  })) << shown->toStdString();
+  EXPECT_TRUE(Until(Answers(*view, QStringLiteral("document.title + '|' + document.body.innerText"),
+                            [](const QVariant& aShown) {
+                              return aShown.toString() == QString::fromUtf8("Loaded|loaded \xC3\xA9");
+                            })));
 }
 
-}  // namespace webbrowserqt
-
-namespace webbrowserqt {
 
 // The page's frames have documents of their own, as the page shows them.
 TEST_F(WebBrowserQtTest, TheFramesDocumentsAreThePagesFrames) {

@@ -17,7 +17,8 @@ constexpr char kScript[] = R"JS((function (x, y, textLimit, bodyLimit, chainLimi
   const address = (value) => cut(typeof value === 'string' ? value : (value && value.baseVal) || '', textLimit);
   let framesLeft = frameLimit;
   const gather = (doc, win, depth, limit) => {
-    const facts = { url: cut(doc.URL, textLimit), title: cut(doc.title, textLimit), baseUrl: cut(doc.baseURI, textLimit) };
+    const facts = { url: cut(doc.URL, textLimit), title: cut(doc.title, textLimit),
+                    baseUrl: cut(doc.baseURI, textLimit) };
     if (doc.body) facts.bodyText = cut(doc.body.innerText, limit);
     let type = 'None', text = '';
     const active = doc.activeElement;
@@ -50,8 +51,8 @@ constexpr char kScript[] = R"JS((function (x, y, textLimit, bodyLimit, chainLimi
   };
   const facts = gather(document, window, 0, bodyLimit);
   const chain = [];
-  for (let at = x === null ? null : document.elementFromPoint(x, y); at && chain.length < chainLimit; at = at.parentElement)
-    chain.unshift(at);
+  let at = x === null ? null : document.elementFromPoint(x, y);
+  for (; at && chain.length < chainLimit; at = at.parentElement) chain.unshift(at);
   facts.elements = chain.map((element, index) => {
     const box = element.getBoundingClientRect();
     return { tag: cut(element.tagName, textLimit), rect: [box.left, box.top, box.width, box.height],
@@ -80,8 +81,9 @@ constexpr char kScript[] = R"JS((function (x, y, textLimit, bodyLimit, chainLimi
     const double value = aBox.at(aIndex).toDouble() * aZoom;
     return std::isfinite(value) ? std::clamp(value, -kFar, kFar) : 0.0;
   };
-  const QRect box(QPoint(static_cast<int>(std::floor(at(0))), static_cast<int>(std::floor(at(1)))),
-                  QPoint(static_cast<int>(std::ceil(at(0) + at(2))) - 1, static_cast<int>(std::ceil(at(1) + at(3))) - 1));
+  const auto whole = [](double aValue) { return static_cast<int>(aValue); };
+  const QRect box(QPoint(whole(std::floor(at(0))), whole(std::floor(at(1)))),
+                  QPoint(whole(std::ceil(at(0) + at(2))) - 1, whole(std::ceil(at(1) + at(3))) - 1));
   const QRect point(aPoint, QSize(1, 1));
   const QRect held = box.isEmpty() ? point : box.united(point);
   return QJsonArray{held.x(), held.y(), held.width(), held.height()};
@@ -106,8 +108,8 @@ constexpr char kScript[] = R"JS((function (x, y, textLimit, bodyLimit, chainLimi
                                                             : QString()}});
   document.insert(QStringLiteral("metrics"),
                   Integers(aFacts.value(QLatin1String("metrics")).toObject(),
-                           {QStringLiteral("clientWidth"), QStringLiteral("scrollWidth"), QStringLiteral("scrollHeight"),
-                            QStringLiteral("scrollTop"), QStringLiteral("scrollLeft")}));
+                           {QStringLiteral("clientWidth"), QStringLiteral("scrollWidth"),
+                            QStringLiteral("scrollHeight"), QStringLiteral("scrollTop"), QStringLiteral("scrollLeft")}));
   document.insert(QStringLiteral("bodyAttributes"),
                   body ? QJsonValue(Integers(aFacts.value(QLatin1String("bodyAttributes")).toObject(),
                                              {QStringLiteral("ScrollWidth"), QStringLiteral("ScrollHeight"),
