@@ -347,4 +347,24 @@ TEST_F(WebBrowserQtTest, TheFramesDocumentsAreThePagesFrames) {
   EXPECT_EQ(window->get_frameDocument(2, none.Put()), com::E_INVALIDARG);
 }
 
+// A move to a fragment of the page keeps its document, source and all.
+TEST_F(WebBrowserQtTest, AMoveWithinThePageKeepsItsDocument) {
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  ASSERT_TRUE(Load(made, Url("/one.html")));
+  const TVariant none = TVariant::NotGiven();
+  ASSERT_EQ(made.control->Navigate(Wide(Url("/one.html#part")), &none, nullptr, nullptr, nullptr), com::S_OK);
+  ASSERT_TRUE(Until([&] { return made.Property(DISPID_LOCATIONURL).endsWith("#part"); }));
+  const com::TComPtr<IHTMLDocument> document = DocumentOf(*made.control);
+  ASSERT_TRUE(document);
+  const auto persist = document.As<IPersistStreamInit>();
+  ASSERT_TRUE(persist);
+  const auto saved = com::CreateStreamOnBytes({});
+  ASSERT_EQ(persist->Save(saved.Get(), com::kTrue), com::S_OK);
+  ASSERT_EQ(saved->Seek(0, com::STREAM_SEEK_SET, nullptr), com::S_OK);
+  QByteArray source;
+  ASSERT_TRUE(com::ReadAllFromStream(*saved, source));
+  EXPECT_TRUE(source.contains("<p>one</p>")) << source.toStdString();
+}
+
 }  // namespace webbrowserqt

@@ -5,9 +5,14 @@
 // element chain under the pointer too.
 #include "platform/runtimes/webbrowser/library/uControl.h"
 
+#include <QUrl>
+
 namespace webbrowser::runtime {
 
 void TControl::FollowEngineDocument(const QString& aUrl) {
+  // A move within the document (its fragment) keeps the document, whose source stands.
+  const auto whole = [](const QString& aAddress) { return QUrl(aAddress).adjusted(QUrl::RemoveFragment); };
+  if (fDocument && fDocumentPage && whole(fDocument->Url()) == whole(aUrl)) return;
   fDocument = com::MakeComObject<TDocument>(aUrl, QString(), QJsonObject());
   fDocumentPage = std::make_shared<TEngineDocumentPage>(fEngine, fDocument);
   fDocument->AttachPage(fDocumentPage);

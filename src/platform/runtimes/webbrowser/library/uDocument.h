@@ -31,6 +31,7 @@ class TDocument final
 
   void AddFrame(com::TComPtr<TDocument> aFrame) { fFrames.push_back(std::move(aFrame)); }
   void AttachPage(std::weak_ptr<IDocumentPage> aPage) { fPage = std::move(aPage); }
+  [[nodiscard]] const QString& Url() const { return fUrl; }
   // What the page's script gathered (the page facts' shape, with its "title",
   // "source" and "frames") replaces the parts of the same names; a null part goes.
   void Update(const QJsonObject& aFacts);
