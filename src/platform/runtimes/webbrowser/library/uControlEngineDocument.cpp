@@ -24,7 +24,7 @@ void TControl::CompleteEngineDocument(const QString& aUrl) {
   QJsonObject complete{{QStringLiteral("source"), fEngine ? fEngine->Source() : QString()}};
   if (fLocationName != fLocationUrl) complete.insert(QStringLiteral("title"), fLocationName);
   fDocument->Update(complete);
-  fDocumentPage->Gather(std::nullopt, fZoom / 100.0);
+  fDocumentPage->Gather(fZoom / 100.0);
 }
 
 }  // namespace webbrowser::runtime
