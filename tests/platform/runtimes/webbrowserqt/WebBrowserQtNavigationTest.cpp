@@ -133,11 +133,14 @@ TEST_F(WebBrowserQtTest, FramesCompleteWithTheirOwnDispatch) {
   EXPECT_TRUE(names.contains("BeforeNavigate2(frame " + Url("/one.html") + ")")) << names.join(' ').toStdString();
 }
 
-// An expired certificate is refused before any request reaches the server, and its
-// page shows no lock.
-TEST_F(WebBrowserQtTest, ARefusedCertificateShowsNoLock) {
+// Only an https page whose certificate verified shows the lock; an expired certificate
+// is refused before any request reaches the server, and its page shows none.
+TEST_F(WebBrowserQtTest, OnlyAVerifiedPageShowsTheLock) {
   const TQtControl made = Control();
   ASSERT_TRUE(made.control);
+  ASSERT_TRUE(Load(made, SecureUrl("/one.html?verified")));
+  EXPECT_EQ(made.Of("SetSecureLockIcon").last().Numbers, QList<std::int32_t>{secureLockIconSecure128Bit});
+  made.sink->seen.clear();
   const TVariant none = TVariant::NotGiven();
   ASSERT_EQ(made.control->Navigate(Wide(ExpiredUrl("/one.html?expired")), &none, nullptr, nullptr, nullptr),
             com::S_OK);
