@@ -1,5 +1,7 @@
 #include "platform/runtimes/webbrowser/library/uUrlLayerState.h"
 
+#include "platform/runtimes/webbrowser/library/uPageEngine.h"
+
 #include <QJsonObject>
 #include <QStringDecoder>
 #include <cstring>
@@ -86,6 +88,7 @@ HRESULT TUrlLayer::SetSessionOption(std::uint32_t aOption, const void* aBuffer, 
         fProxy = proxy;
         fProxyBypass = bypass;
       }
+      OfferProxy(info.dwAccessType == INTERNET_OPEN_TYPE_PROXY && !proxy.isEmpty());
       logged.insert(QStringLiteral("accessType"), static_cast<qint64>(info.dwAccessType));
       logged.insert(QStringLiteral("proxy"), FromCodePage1252(proxy));
       logged.insert(QStringLiteral("bypass"), FromCodePage1252(bypass));
@@ -212,6 +215,7 @@ HRESULT TUrlLayer::DeleteCacheEntry(const QString& aUrl) {
     if (fCache.removeIf([&](const TCacheEntry& e) { return e.Url == aUrl; }) == 0) return com::kFileNotFound;
   }
   RecordOption(QStringLiteral("DeleteUrlCacheEntry"), {{QStringLiteral("url"), aUrl}});
+  ForgetEngineCache();
   return com::S_OK;
 }
 
@@ -231,6 +235,7 @@ void TUrlLayer::ClearHistory() {
     fHistory.clear();
   }
   RecordOption(QStringLiteral("ClearHistory"), {});
+  ForgetEngineHistory();
 }
 
 void TUrlLayer::SetDefaultUserAgent(const QByteArray& aAgent) {
