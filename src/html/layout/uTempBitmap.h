@@ -9,6 +9,7 @@
 #include "platform/gfx/GdiObjects.h"
 #include "platform/win/UITypes.h"
 #include "html/layout/uBitmapEx.h"
+#include "html/layout/uSpacedRunWidths.h"
 
 // The text state of a device context; colour none at first, so that the first use
 // always selects a font.
@@ -58,6 +59,7 @@ class TTempBitmap : public TBitmapEx {
   // what it measured.
   struct TMeasuredFont {
     gfx::HFONT Font;
+    TSpacedRunWidths Runs;
     QHash<QString, int> Widths;
   };
   QHash<TFontKey, std::shared_ptr<TMeasuredFont>> FFonts;
