@@ -5,14 +5,17 @@
 
 runs quill_render of BUILD_FOLDER (default build-bench, the Release folder of
 `make bench`) on Debian's bashref.html (bash-doc) and the Python library index
-(python3.11-doc) at 1024 x 600 in DejaVu, and headless Chromium taking a
-screenshot of the same page at the same size, alternating the two RUNS times
-(default 3). quill_render --picture-only lays the whole page out, paints its
-first screen through a document on its engine threads and writes the PNG
-(without the second layout its printout needs); Chromium starts
-its browser, renderer and GPU processes, paints and writes its PNG. Both use
-the machine's font configuration. Prints each run and the medians with the
-ratio ours / peer.
+(python3.11-doc) at 1024 x 600 in DejaVu beside two peers, the three in turn
+RUNS times (default 3):
+  - peer_litehtml_layout of the same folder: litehtml 0.6 reads the page and
+    lays it out at 1024 with the sheet and DejaVu container of
+    benchmarks/LitehtmlPeer.h, and paints nothing;
+  - headless Chromium taking a screenshot of the same page at the same size.
+quill_render --picture-only lays the whole page out, paints its first screen
+through a document on its engine threads and writes the PNG (without the second
+layout its printout needs); Chromium starts its browser, renderer and GPU
+processes, paints and writes its PNG. All use the machine's font configuration.
+Prints each run and the medians with the ratio ours / peer.
 """
 import os
 import shutil
@@ -43,6 +46,9 @@ def main():
     render = os.path.join(build, "tools", "quill_render", "quill_render")
     if not os.access(render, os.X_OK):
         sys.exit(f"{render} is missing: build the quill_render target in {build}")
+    litehtml = os.path.join(build, "benchmarks", "peer_litehtml_layout")
+    if not os.access(litehtml, os.X_OK):
+        litehtml = None
     chromium = shutil.which("chromium")
     os.environ["QT_QPA_PLATFORM"] = "offscreen"
     with tempfile.TemporaryDirectory() as folder:
@@ -52,23 +58,28 @@ def main():
             if not os.path.exists(page):
                 print(f"{page}: missing (scripts/bootstrap installs it)")
                 continue
-            ours, peer = [], []
-            for _ in range(runs):
-                ours.append(timed([render, page, "--width", str(WIDTH), "--font", "dejavu", "--picture-only",
-                                   "--out", picture]))
-                if chromium:
-                    peer.append(timed([chromium, "--headless", "--no-sandbox", "--disable-gpu",
-                                       f"--user-data-dir={profile}", f"--window-size={WIDTH},{HEIGHT}",
-                                       f"--screenshot={picture}", "file://" + page]))
-            name = os.path.basename(page)
-            print(f"{name}: quill_render " + " ".join(f"{t:.2f}" if t else "failed" for t in ours) + " s")
+            commands = {"quill_render": [render, page, "--width", str(WIDTH), "--font", "dejavu", "--picture-only",
+                                         "--out", picture]}
+            if litehtml:
+                commands["litehtml"] = [litehtml, page, str(WIDTH)]
             if chromium:
-                print(f"{name}: chromium     " + " ".join(f"{t:.2f}" if t else "failed" for t in peer) + " s")
-            good_ours = [t for t in ours if t]
-            good_peer = [t for t in peer if t]
-            if good_ours and good_peer:
-                a, b = statistics.median(good_ours), statistics.median(good_peer)
-                print(f"{name}: median {a:.2f} s / {b:.2f} s, ratio {a / b:.2f}")
+                commands["chromium"] = [chromium, "--headless", "--no-sandbox", "--disable-gpu",
+                                        f"--user-data-dir={profile}", f"--window-size={WIDTH},{HEIGHT}",
+                                        f"--screenshot={picture}", "file://" + page]
+            times = {name: [] for name in commands}
+            for _ in range(runs):
+                for name, command in commands.items():
+                    times[name].append(timed(command))
+            name = os.path.basename(page)
+            for side, figures in times.items():
+                print(f"{name}: {side:12} " + " ".join(f"{t:.2f}" if t else "failed" for t in figures) + " s")
+            ours = [t for t in times["quill_render"] if t]
+            for side, figures in times.items():
+                peer = [t for t in figures if t]
+                if side == "quill_render" or not ours or not peer:
+                    continue
+                a, b = statistics.median(ours), statistics.median(peer)
+                print(f"{name}: median {a:.2f} s / {side} {b:.2f} s, ratio {a / b:.2f}")
 
 
 if __name__ == "__main__":

@@ -1,13 +1,16 @@
 // Measured fonts and the surfaces they are measured on.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <random>
 #include <thread>
 
 #include "html/document/uDocument.h"
 #include "html/layout/uNodeExt.h"
+#include "html/layout/uSpacedRunWidths.h"
 #include "html/layout/uTempBitmapMutex.h"
 #include "html/layout/uTextInfo.h"
 #include "html/layout/uTextInfoList.h"
@@ -311,4 +314,67 @@ TEST(FontMetrics, KeptWidthsFollowTheSelectedFont) {
   gfx::SIZE size;
   ASSERT_TRUE(dc->GetTextExtentPoint32W(longRun, size));
   EXPECT_EQ(width(longRun), size.cx);
+}
+
+// A run's width summed from its words and spaces is the width Qt shapes for the
+// whole run, in every face and size the pages use: words, digits, punctuation,
+// quotes and runs of spaces, leading and trailing ones too.
+TEST(FontMetrics, RunsSummedFromTheirWordsMeasureAsTheWholeRun) {
+  EnsureBoxFont();
+  const QStringList pieces = {
+      QStringLiteral("mail"),  QStringLiteral("Table"), QStringLiteral("AVATAR"), QStringLiteral("ff"),
+      QStringLiteral("office"), QStringLiteral("12.07"), QStringLiteral("(x)"),   QStringLiteral("\"quoted\""),
+      QStringLiteral("T."),    QStringLiteral("'Yo',"), QStringLiteral("W/V"),    QStringLiteral("a-b_c"),
+      QStringLiteral("L'"),    QStringLiteral("{[<>]}"), QStringLiteral("?!"),     QStringLiteral("~`^%$#@"),
+      QStringLiteral("caf\u00e9"), QStringLiteral("\u00bfna\u00efve?"), QStringLiteral("\u00c5ngstr\u00f6m"),
+      QStringLiteral("1\u00a0000"), QStringLiteral("\u00ab\u00d7\u00bb")};
+  std::mt19937 random(117);
+  QStringList runs;
+  for (int i = 0; i < 200; ++i) {
+    QString run;
+    const int words = 1 + static_cast<int>(random() % 12);
+    for (int w = 0; w < words; ++w) {
+      // One or two spaces between words, now and then before the first.
+      if (w > 0 || random() % 4 == 0) run += QString(random() % 3 == 0 ? 2 : 1, u' ');
+      run += pieces[static_cast<qsizetype>(random() % pieces.size())];
+    }
+    if (random() % 4 == 0) run += u' ';
+    runs.append(run);
+  }
+  for (const QString& family : {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif"),
+                                QStringLiteral("DejaVu Sans Mono"), BoxFontFamily()}) {
+    for (const int size : {9, 13, 16, 21, 32}) {
+      for (const int style : {0, 1, 2}) {
+        QFont font(family);
+        font.setPixelSize(size);
+        font.setBold(style == 1);
+        font.setItalic(style == 2);
+        const QFontMetrics whole(font);
+        TSpacedRunWidths summed(font);
+        for (const QString& run : runs) {
+          int width = -1;
+          ASSERT_TRUE(summed.Width(run, width)) << family.toStdString() << " " << size;
+          EXPECT_EQ(width, whole.horizontalAdvance(run))
+              << family.toStdString() << " " << size << " " << style << " \"" << run.toStdString() << "\"";
+        }
+      }
+    }
+  }
+}
+
+// Text the sum cannot stand for is left to the whole run's shaping.
+TEST(FontMetrics, RunsBeyondLatin1OrWithControlsAreNotSummed) {
+  EnsureBoxFont();
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(16);
+  TSpacedRunWidths summed(font);
+  for (const QString& run : {QStringLiteral("a\tb"), QStringLiteral("soft\u00adhyphen"), QStringLiteral("line\nbreak"),
+                             QStringLiteral("\u0141\u00f3d\u017a"), QStringLiteral("\u05e9\u05dc\u05d5\u05dd"),
+                             QStringLiteral("\u4e2d\u6587")}) {
+    int width = -1;
+    EXPECT_FALSE(summed.Width(run, width)) << run.toStdString();
+  }
+  int width = -1;
+  EXPECT_TRUE(summed.Width(u"", width));
+  EXPECT_EQ(width, 0);
 }

@@ -36,7 +36,8 @@ bool TTempBitmap::SelectFontIntoDC(const TCanvasStatus& aWanted, const QString& 
       FFonts.remove(key);
       return false;
     }
-    kept = std::make_shared<TMeasuredFont>(TMeasuredFont{std::move(font), {}});
+    const QFont& measured = font->Font();
+    kept = std::make_shared<TMeasuredFont>(TMeasuredFont{std::move(font), TSpacedRunWidths(measured), {}});
   }
   dc->SetTextColor(ColorToRGB(aWanted.color));
   dc->SetTextCharacterExtra(static_cast<int>(aWanted.LetterSpacing));
@@ -52,8 +53,10 @@ bool TTempBitmap::TextWidth(const QString& aText, int& aWidth) {
   gfx::SIZE size;
   // Only what the plain selected font measures is kept: spacing and black-and-white
   // text measure otherwise, and long runs seldom come back.
-  const bool keep = FSelected != nullptr && dc->CurrentFont() == FSelected->Font && dc->GetTextCharacterExtra() == 0 &&
-                    !dc->Monochrome() && aText.size() <= kLongestKeptRun;
+  const bool plain = FSelected != nullptr && dc->CurrentFont() == FSelected->Font && dc->GetTextCharacterExtra() == 0 &&
+                     !dc->Monochrome();
+  if (plain && FSelected->Runs.Width(aText, aWidth)) return true;
+  const bool keep = plain && aText.size() <= kLongestKeptRun;
   if (!keep) {
     if (!dc->GetTextExtentPoint32W(aText, size)) return false;
     aWidth = size.cx;

@@ -9,6 +9,7 @@
 #include "platform/gfx/GdiObjects.h"
 #include "platform/win/UITypes.h"
 #include "html/layout/uBitmapEx.h"
+#include "html/layout/uSpacedRunWidths.h"
 
 // The text state of a device context; colour none at first, so that the first use
 // always selects a font.
@@ -35,8 +36,9 @@ class TTempBitmap : public TBitmapEx {
   // CanvasStatus takes the wanted state only when that succeeds.
   virtual bool SelectFontIntoDC(const TCanvasStatus& aWanted, const QString& aFaceName);
   // The width of aText in device pixels as the device context's selected font
-  // gives it; a short run measured before in the font SelectFontIntoDC selected
-  // comes from what that font measured. False without a device context.
+  // gives it. In the font SelectFontIntoDC selected, a run the font allows is
+  // summed from its words (TSpacedRunWidths), and another short run measured
+  // before comes from what that font measured. False without a device context.
   [[nodiscard]] bool TextWidth(const QString& aText, int& aWidth);
 
   TCanvasStatus CanvasStatus;
@@ -58,6 +60,7 @@ class TTempBitmap : public TBitmapEx {
   // what it measured.
   struct TMeasuredFont {
     gfx::HFONT Font;
+    TSpacedRunWidths Runs;
     QHash<QString, int> Widths;
   };
   QHash<TFontKey, std::shared_ptr<TMeasuredFont>> FFonts;

@@ -401,7 +401,9 @@ void TTextNode::HandleNodeStep(TPrevNodeSet& P) {
 
   const auto fit = [&](bool aMayMove) {
     if (Style->Has(TStyle::HASMARQUEEPARENT)) return;
-    const qsizetype cr = FNodeValue.indexOf(u'\r');
+    // Only the modes that keep line breaks look for one: a long paragraph would be
+    // searched to its end on every line.
+    const qsizetype cr = mode == kWhiteSpaceNormal ? -1 : FNodeValue.indexOf(u'\r');
     switch (mode) {
       case kWhiteSpaceNormal:
         if (!firstPass && !FIsSpace) fitNormal(aMayMove);
