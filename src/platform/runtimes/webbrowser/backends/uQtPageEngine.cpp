@@ -153,7 +153,7 @@ class THeldQtPage final : public IHeldPage {
 
 TQtPageEngine::TQtPageEngine(const TPageStart& aStart, IPageEvents& aEvents, QWebEngineProfile& aProfile)
     : fEvents(aEvents), fVisible(aStart.visible) {
-  fWindow = std::make_unique<qtengine::TQtBrowserWindow>(WindowResolver().Get(), aStart.parentWindow, aStart.bounds,
+  fWindow = std::make_unique<qtengine::TQtBrowserWindow>(WindowResolver().Get(), aStart.parentWindow, QRect(),
                                                          aStart.visible, &aProfile);
   fInput = std::make_unique<qtengine::TQtUserInput>(fWindow->View()).release();  // the view owns it
   (void)std::make_unique<TFillParent>(fWindow->Container()).release();  // the container owns it
@@ -401,10 +401,6 @@ HRESULT TQtPageEngine::SetParentWindow(HWND aParent) {
   return com::S_OK;
 }
 
-void TQtPageEngine::SetBounds(const QRect& aBounds) {
-  if (View() != nullptr) fWindow->Container().setGeometry(aBounds);
-}
-
 void TQtPageEngine::SetVisible(bool aVisible) {
   fVisible = aVisible;
   if (View() != nullptr) fWindow->Container().setVisible(aVisible);
@@ -417,11 +413,6 @@ void TQtPageEngine::Focus() {
 void TQtPageEngine::SetZoom(std::int32_t aPercent) {
   // The engine's zoom runs from 25 to 500 %.
   if (QWebEngineView* view = View()) view->setZoomFactor(std::clamp(aPercent / 100.0, 0.25, 5.0));
-}
-
-QRect TQtPageEngine::Bounds() const {
-  QWebEngineView* view = View();
-  return view != nullptr ? view->rect() : QRect();
 }
 
 bool TQtPageEngine::Snapshot(std::int32_t aWidth, std::int32_t aHeight, std::uint32_t* aPixels) const {

@@ -36,7 +36,6 @@ class TQtPageEngine final : public IPageEngine {
   void Stop() override;
   void Apply(const TPageSettings& aSettings) override;
   [[nodiscard]] HRESULT SetParentWindow(HWND aParent) override;
-  void SetBounds(const QRect& aBounds) override;
   void SetVisible(bool aVisible) override;
   void Focus() override;
   void SetZoom(std::int32_t aPercent) override;
@@ -46,7 +45,6 @@ class TQtPageEngine final : public IPageEngine {
   [[nodiscard]] QString Source() const override { return fSource; }
   void RunScript(const QString& aScript, std::function<void(const QJsonValue&)> aDone) override;
   [[nodiscard]] bool Snapshot(std::int32_t aWidth, std::int32_t aHeight, std::uint32_t* aPixels) const override;
-  [[nodiscard]] QRect Bounds() const override;
   void Adopt(const std::shared_ptr<IHeldPage>& aPage, const QString& aUrl) override;
 
  private:
