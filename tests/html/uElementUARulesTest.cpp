@@ -249,7 +249,8 @@ TEST(ElementUARules, FontSizesColoursAndFaces) {
       u"<font id=plus2 size=+2>c</font><div style=\"font-size: 32px\"><font id=big size=+2>d</font></div>"
       u"<font id=minus3 size=-3>e</font><font id=px size=5px>f</font><font id=pc size=5%>g</font>"
       u"<font id=neg size=-2px>h</font><font id=clear color=transparent>i</font><font id=red color=red>j</font>"
-      u"<font id=face face=\"  Arial, sans-serif\">k</font><font id=none face=\"Nowhere\">l</font></body>"_s);
+      u"<font id=face face=\"  Arial, sans-serif\">k</font><font id=none face=\"Nowhere\">l</font>"
+      u"<font id=again face=\"  Arial, sans-serif\">m</font><font id=noneagain face=\"Nowhere\">n</font></body>"_s);
   const struct {
     const char16_t* Id;
     float Pixels;
@@ -270,6 +271,9 @@ TEST(ElementUARules, FontSizesColoursAndFaces) {
   ASSERT_TRUE(page.Document->StrToFontName(u"Arial"_s, arial));
   EXPECT_EQ(page.Computed(u"face"_s).font_family, arial + 1);
   EXPECT_EQ(SelectedTypes(page, u"none"_s), QList<qint32>{});
+  // A face written again is answered as the first time, found or not.
+  EXPECT_EQ(page.Computed(u"again"_s).font_family, arial + 1);
+  EXPECT_EQ(HintTexts(page, u"noneagain"_s), QStringList{});
 }
 
 TEST(ElementUARules, FontDecorationColourOnlyInLooseDocuments) {

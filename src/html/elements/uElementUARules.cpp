@@ -124,8 +124,10 @@ void TElement::SelectHint(TFastList<TSelectedRule>& SelectedRulesList, const TPr
   // The rule's one compound (this tag, one attribute condition) scores 100 and 1 for
   // a tag of the first hundred; it counts only while its condition holds, which a
   // trimmed value fails when the attribute was written with spaces around it.
-  const bool holds =
-      !attribute.Trimmed || RawAttribute(*this, attribute.Number) == ConditionValue(*this, attribute);
+  const bool holds = !attribute.Trimmed || [&] {
+    const QString written = RawAttribute(*this, attribute.Number);
+    return written == TrimText(written);
+  }();
   const qint32 tagScore = FTagNumber >= 1 && FTagNumber <= 100 ? 1 : 0;
   auto record = std::make_unique<TSelectedRule>();
   record->AddHint(aHint, kUserAgentScore + (holds ? 100 + tagScore : 0));

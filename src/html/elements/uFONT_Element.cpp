@@ -38,9 +38,10 @@ void ReadFontAttributeRules(TElement& aElement, TFastList<TSelectedRule>& Select
   const TColor value = ColorOfAttribute(aElement, TrimmedAttribute(aElement, kAttrCOLOR));
   if (value != kColorNone && value != kColorTransparent && value != kColorInvert)
     aElement.SelectHint(SelectedRulesList, {THintKind::FontColor, static_cast<qint32>(value)});
-  if (!aElement.AttributeExistsByTagNumber(kAttrFACE)) return;
+  TDocument* const document = aElement.OwnerDoc();
+  if (document == nullptr || !aElement.AttributeExistsByTagNumber(kAttrFACE)) return;
   qint32 index = -1;
-  if (FontOfFace(aElement, RawAttribute(aElement, kAttrFACE), index))
+  if (document->FaceFontIndex(RawAttribute(aElement, kAttrFACE), index))
     aElement.SelectHint(SelectedRulesList, {THintKind::FontFace, index});
 }
 
