@@ -24,6 +24,21 @@ void AddTableBorder(qint32 aWidth, TCSSStylePropertiesManager& p) {
 }
 }  // namespace
 
+const char* HintAttributeName(THintKind aKind) {
+  switch (aKind) {
+    case THintKind::BgColor: return "bgcolor";
+    case THintKind::VAlign: return "valign";
+    case THintKind::Width: return "width";
+    case THintKind::Height: return "height";
+    case THintKind::FontSize: return "size";
+    case THintKind::FontColor: return "color";
+    case THintKind::FontFace: return "face";
+    case THintKind::TableBorder: return "border";
+    case THintKind::CellSpacing: return "cellspacing";
+  }
+  return "";
+}
+
 void AddHintDeclarations(const TPresentationalHint& aHint, TCSSStylePropertiesManager& aDeclarations) {
   const auto type = static_cast<quint8>(aHint.Second);
   switch (aHint.Kind) {

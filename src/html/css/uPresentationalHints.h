@@ -32,6 +32,9 @@ struct TPresentationalHint {
 inline qint32 HintNumberBits(float aNumber) { return std::bit_cast<qint32>(aNumber); }
 inline float HintNumber(qint32 aBits) { return std::bit_cast<float>(aBits); }
 
+// The attribute a hint of that kind reads, as its rule's condition names it.
+const char* HintAttributeName(THintKind aKind);
+
 // Appends the declarations the hint gives (presentational scores, in the order the
 // attribute's user-agent rule held them).
 void AddHintDeclarations(const TPresentationalHint& aHint, TCSSStylePropertiesManager& aDeclarations);

@@ -18,27 +18,26 @@ TRuleSearchManager* ManagerOf(const TElement& aElement) {
   return document != nullptr ? document->RuleSearchManager() : nullptr;
 }
 
-// The attribute a hint reads, its name in the rule's condition, and whether the
-// condition holds the value trimmed rather than as written.
+// The attribute a hint reads, and whether the rule's condition holds the value
+// trimmed rather than as written.
 struct THintAttribute {
   qint32 Number;
-  const char* Name;
   bool Trimmed;
 };
 
 THintAttribute AttributeOfHint(THintKind aKind) {
   switch (aKind) {
-    case THintKind::BgColor: return {kAttrBGCOLOR, "bgcolor", false};
-    case THintKind::VAlign: return {kAttrVALIGN, "valign", false};
-    case THintKind::Width: return {kAttrWIDTH, "width", false};
-    case THintKind::Height: return {kAttrHEIGHT, "height", false};
-    case THintKind::FontSize: return {kAttrSIZE, "size", true};
-    case THintKind::FontColor: return {kAttrCOLOR, "color", true};
-    case THintKind::FontFace: return {kAttrFACE, "face", false};
-    case THintKind::TableBorder: return {kAttrBORDER, "border", false};
-    case THintKind::CellSpacing: return {kAttrCELLSPACING, "cellspacing", false};
+    case THintKind::BgColor: return {kAttrBGCOLOR, false};
+    case THintKind::VAlign: return {kAttrVALIGN, false};
+    case THintKind::Width: return {kAttrWIDTH, false};
+    case THintKind::Height: return {kAttrHEIGHT, false};
+    case THintKind::FontSize: return {kAttrSIZE, true};
+    case THintKind::FontColor: return {kAttrCOLOR, true};
+    case THintKind::FontFace: return {kAttrFACE, false};
+    case THintKind::TableBorder: return {kAttrBORDER, false};
+    case THintKind::CellSpacing: return {kAttrCELLSPACING, false};
   }
-  return {0, "", false};
+  return {0, false};
 }
 
 // The value the rule's condition compares: the attribute as written, or trimmed.
@@ -138,7 +137,7 @@ std::unique_ptr<TCSSRule> TElement::HintRule(const TPresentationalHint& aHint) c
   const THintAttribute attribute = AttributeOfHint(aHint.Kind);
   const QString value = ConditionValue(*this, attribute);
   std::unique_ptr<TCSSRule> rule = NewUARule([&](TCSSSelector& aSelector) {
-    aSelector.AddAttributeSelector(QString::fromLatin1(attribute.Name), value, arEquals);
+    aSelector.AddAttributeSelector(QString::fromLatin1(HintAttributeName(aHint.Kind)), value, arEquals);
   });
   AddHintDeclarations(aHint, rule->Properties);
   return rule;
