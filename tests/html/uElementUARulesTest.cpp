@@ -56,6 +56,17 @@ bool HasRule(const TDocument& aDocument, const QString& aText) {
   return false;
 }
 
+// The rules an element's presentational hints stand for, in selection order.
+QStringList HintTexts(const TStyledPage& aPage, const QString& aId) {
+  const TElement& element = *aPage.ById(aId);
+  QStringList texts;
+  const TFastList<TSelectedRule>& list = element.SelectionInfo->SelectedNodeRules;
+  for (int i = 0; i < list.Count(); ++i) {
+    if (list[i]->IsHint()) texts << element.HintRule(list[i]->Hint())->AsString();
+  }
+  return texts;
+}
+
 // The rule types of the user-agent records an element's selection holds.
 QList<qint32> SelectedTypes(const TStyledPage& aPage, const QString& aId) {
   const TRuleSearchManager& manager = *aPage.Document->RuleSearchManager();
@@ -234,11 +245,12 @@ TEST(ElementUARules, SpanAndPreAccessors) {
 
 TEST(ElementUARules, FontSizesColoursAndFaces) {
   const TStyledPage page = StylePage(
-      u"<body><basefont size=6><font id=three size=3>a</font><font id=zero size=+0>b</font>"
+      u"<body><basefont id=base size=6><font id=three size=3>a</font><font id=zero size=+0>b</font>"
       u"<font id=plus2 size=+2>c</font><div style=\"font-size: 32px\"><font id=big size=+2>d</font></div>"
       u"<font id=minus3 size=-3>e</font><font id=px size=5px>f</font><font id=pc size=5%>g</font>"
       u"<font id=neg size=-2px>h</font><font id=clear color=transparent>i</font><font id=red color=red>j</font>"
-      u"<font id=face face=\"  Arial, sans-serif\">k</font><font id=none face=\"Nowhere\">l</font></body>"_s);
+      u"<font id=face face=\"  Arial, sans-serif\">k</font><font id=none face=\"Nowhere\">l</font>"
+      u"<font id=again face=\"  Arial, sans-serif\">m</font><font id=noneagain face=\"Nowhere\">n</font></body>"_s);
   const struct {
     const char16_t* Id;
     float Pixels;
@@ -246,19 +258,22 @@ TEST(ElementUARules, FontSizesColoursAndFaces) {
                {u"px", 24},    {u"pc", 24},   {u"neg", 10}};
   for (const auto& size : sizes)
     EXPECT_EQ(page.Computed(QString::fromUtf16(size.Id)).font_size.Value, size.Pixels) << QString::fromUtf16(size.Id).toStdString();
-  // 3 and +0 reach 16 pixels through two codes and so two rules.
-  EXPECT_TRUE(HasRule(*page.Document, u"font[size='3'] (initial)"_s));
-  EXPECT_TRUE(HasRule(*page.Document, u"font[size='+0'] (initial)"_s));
-  EXPECT_TRUE(HasRule(*page.Document, u"basefont[size='6'] (initial)"_s));
-  EXPECT_FALSE(HasRule(*page.Document, u"font[color='transparent'] (initial)"_s));
+  // 3 and +0 reach 16 pixels through two codes and so two hints.
+  EXPECT_EQ(HintTexts(page, u"three"_s), QStringList{u"font[size='3'] (initial)"_s});
+  EXPECT_EQ(HintTexts(page, u"zero"_s), QStringList{u"font[size='+0'] (initial)"_s});
+  EXPECT_EQ(HintTexts(page, u"base"_s), QStringList{u"basefont[size='6'] (initial)"_s});
+  EXPECT_EQ(HintTexts(page, u"clear"_s), QStringList{});
   EXPECT_EQ(page.Computed(u"clear"_s).color.Value, page.Document->FDefaultColor);
   EXPECT_EQ(page.Computed(u"red"_s).color.Value, 0x0000FFu);
   // The condition keeps the leading spaces; the font comes from the trimmed list.
-  EXPECT_TRUE(HasRule(*page.Document, u"font[face='  Arial, sans-serif'] (initial)"_s));
+  EXPECT_EQ(HintTexts(page, u"face"_s), QStringList{u"font[face='  Arial, sans-serif'] (initial)"_s});
   qint32 arial = -1;
   ASSERT_TRUE(page.Document->StrToFontName(u"Arial"_s, arial));
   EXPECT_EQ(page.Computed(u"face"_s).font_family, arial + 1);
   EXPECT_EQ(SelectedTypes(page, u"none"_s), QList<qint32>{});
+  // A face written again is answered as the first time, found or not.
+  EXPECT_EQ(page.Computed(u"again"_s).font_family, arial + 1);
+  EXPECT_EQ(HintTexts(page, u"noneagain"_s), QStringList{});
 }
 
 TEST(ElementUARules, FontDecorationColourOnlyInLooseDocuments) {
@@ -526,8 +541,11 @@ QStringList SelectedRuleTexts(const TStyledPage& aPage, const QString& aId) {
   QStringList texts;
   const TFastList<TSelectedRule>& list = aPage.ById(aId)->SelectionInfo->SelectedNodeRules;
   for (int i = 0; i < list.Count(); ++i) {
-    const TCSSRule* const rule = manager.GetRule(std::span(list[i]->RulePath.constData(), list[i]->RulePath.size()));
-    texts << (rule != nullptr ? rule->AsString() : u"?"_s) + u' ' + QString::number(list[i]->Score);
+    const TSelectedRule& record = *list[i];
+    const std::unique_ptr<TCSSRule> hint = record.IsHint() ? aPage.ById(aId)->HintRule(record.Hint()) : nullptr;
+    const TCSSRule* const rule =
+        hint ? hint.get() : manager.GetRule(std::span(record.RulePath.constData(), record.RulePath.size()));
+    texts << (rule != nullptr ? rule->AsString() : u"?"_s) + u' ' + QString::number(record.Score);
   }
   return texts;
 }
@@ -537,15 +555,15 @@ QString Colour(int aNumber) { return u"#%1"_s.arg(aNumber * 811 % 0x1000000, 6, 
 QString FontWithColour(int aNumber) { return u"<font id=f%1 color=%2>x</font>"_s.arg(aNumber).arg(Colour(aNumber)); }
 }  // namespace
 
-// A mail page with thousands of distinct attribute values keeps one rule per value;
-// each element still selects what it selects on a page of its own.
+// A mail page with thousands of distinct attribute values registers no rule for
+// them; each element still selects what it selects on a page of its own.
 TEST(ElementUARules, ThousandsOfDistinctValuesSelectAsOnTheirOwn) {
   constexpr int kFonts = 20000;
   QString text = u"<body>"_s;
   for (int i = 0; i < kFonts; ++i) text += FontWithColour(i);
   const TStyledPage page = StylePage(text + u"</body>"_s);
-  EXPECT_TRUE(HasRule(*page.Document, u"font[color='%1'] (initial)"_s.arg(Colour(0))));
-  EXPECT_TRUE(HasRule(*page.Document, u"font[color='%1'] (initial)"_s.arg(Colour(kFonts - 1))));
+  EXPECT_FALSE(HasRule(*page.Document, u"font[color='%1'] (initial)"_s.arg(Colour(0))));
+  EXPECT_EQ(HintTexts(page, u"f%1"_s.arg(kFonts - 1)), QStringList{u"font[color='%1'] (initial)"_s.arg(Colour(kFonts - 1))});
   for (const int sample : {0, 1, 4711, kFonts - 1}) {
     const QString id = u"f%1"_s.arg(sample);
     const TStyledPage alone = StylePage(u"<body>"_s + FontWithColour(sample) + u"</body>"_s);
@@ -555,10 +573,11 @@ TEST(ElementUARules, ThousandsOfDistinctValuesSelectAsOnTheirOwn) {
   }
 }
 
-// Cells, tables and fonts repeating their attribute values register each rule once;
-// every element still selects what it selects on a page of its own, and a value
-// written otherwise (a leading space) or on another tag is a rule of its own.
-TEST(ElementUARules, RepeatedAttributeValuesShareOneRule) {
+// Cells, tables and fonts keep their presentational attributes as hints and register
+// no rule for them; every element still selects what it selects on a page of its
+// own, and a value written otherwise (a leading space) or on another tag stands for
+// a rule of its own.
+TEST(ElementUARules, PresentationalAttributesAreHintsOfTheirElements) {
   const QString cell = u"<td id=%1 bgcolor=%2 valign=top width=10 height=5><font id=f%1 size=3 color=red face=Arial>x</font>"_s;
   const QString table = u"<table id=t%1 border=%2 cellspacing=2 bgcolor=red><tr>"_s;
   const QStringList cells = {cell.arg(u"a"_s, u"red"_s), cell.arg(u"b"_s, u"red"_s), cell.arg(u"c"_s, u"\" red\""_s)};
@@ -574,7 +593,7 @@ TEST(ElementUARules, RepeatedAttributeValuesShareOneRule) {
                                 u"font[size='3'] (initial)"_s, u"font[color='red'] (initial)"_s,
                                 u"font[face='Arial'] (initial)"_s, u"table[border='1'] (initial)"_s,
                                 u"table[border=''] (initial)"_s, u"table[cellspacing='2'] (initial)"_s})
-      EXPECT_EQ(texts.count(once), 1) << once.toStdString() << (loose ? " loose" : " strict");
+      EXPECT_EQ(texts.count(once), 0) << once.toStdString() << (loose ? " loose" : " strict");
     for (const char16_t* id : {u"a", u"b", u"c", u"fa", u"fb", u"fc", u"t1", u"t2"}) {
       const QString name = QString::fromUtf16(id);
       const QString alone = name.startsWith(u't') ? table.arg(name.mid(1), name == u"t1"_s ? u"1"_s : u"\"\""_s) +

@@ -148,3 +148,63 @@ TEST(RuleSelection, GeneratedBoxesAreMadeAfreshOnEachSelection) {
 }
 
 }  // namespace
+
+// Presentational attributes are hints of their element, not rules: scored as the
+// rule tag[attribute="value"] would be (nothing added when the condition would fail
+// on a trimmed value written with spaces), under the author's rules and the style
+// attribute, kept through a re-run of the selection, and shown by the inspector as
+// that rule.
+TEST(RuleSelection, PresentationalHintsCascadeAsTheirRulesDid) {
+  TStyledPage page = StylePage(
+      u"<head><link rel=stylesheet href=late.css><style>.blue { background-color: blue }</style></head><body>"
+      u"<table><tr><td id=plain bgcolor=red width=10>a</td><td id=author class=blue bgcolor=red>b</td>"
+      u"<td id=inline style=\"background-color: lime\" bgcolor=red>c</td></tr></table>"
+      u"<font id=spaced color=\" red\">d</font></body>"_s);
+  const struct {
+    const char16_t* Id;
+    TColor Background;
+  } cells[] = {{u"plain", 0x0000FF}, {u"author", 0xFF0000}, {u"inline", 0x00FF00}};
+  const auto check = [&](const char* aWhen) {
+    for (const auto& cell : cells) {
+      EXPECT_EQ(page.Computed(QString::fromUtf16(cell.Id)).background_color.Value, cell.Background)
+          << QString::fromUtf16(cell.Id).toStdString() << ' ' << aWhen;
+    }
+    EXPECT_EQ(page.Computed(u"plain"_s).width.Value, 10.0f) << aWhen;
+    EXPECT_EQ(page.Computed(u"spaced"_s).color.Value, 0x0000FFu) << aWhen;
+  };
+  check("first");
+  const TFastList<TSelectedRule>& plain = RulesOf(*page.ById(u"plain"_s));
+  int hints = 0;
+  for (int i = 0; i < plain.Count(); ++i) {
+    if (!plain[i]->IsHint()) continue;
+    ++hints;
+    EXPECT_TRUE(plain[i]->IsUARule());
+    EXPECT_EQ(plain[i]->Score, 101 - 2097152);
+  }
+  EXPECT_EQ(hints, 2);
+  const TFastList<TSelectedRule>& spaced = RulesOf(*page.ById(u"spaced"_s));
+  ASSERT_EQ(spaced.Count(), 1);
+  EXPECT_EQ(spaced[0]->Score, -2097152);
+
+  TParentRuleSearchNode* const link = LinkSource(*page.Document);
+  ASSERT_NE(link, nullptr);
+  ASSERT_TRUE(link->ParseStyleText(*page.Document, u"td { color: green }"_s, kMediaInitial, true));
+  link->SetStatus(kSourceOK);
+  RerunStyleStages(*page.Document);
+  check("after the re-run");
+  EXPECT_EQ(page.Computed(u"plain"_s).color.Value, 0x008000u);
+
+  TFastObjectList<TSelectedRule> records;
+  const TDocument& document = *page.Document;
+  page.ById(u"plain"_s)->GetSelectedRulesInspector(*document.RuleSearchManager(), records);
+  QStringList captions;
+  for (int i = 0; i < records.Count(); ++i) {
+    if (records[i]->IsHint())
+      captions << page.ById(u"plain"_s)->HintRule(records[i]->Hint())->AsString() + u' ' +
+                      QString::number(records[i]->Score);
+  }
+  EXPECT_EQ(captions, (QStringList{u"td[bgcolor='red'] (initial) 101"_s, u"td[width='10'] (initial) 101"_s}));
+  records.ClearAndFree();
+  page.ById(u"spaced"_s)->GetSelectedRulesInspector(*document.RuleSearchManager(), records);
+  EXPECT_EQ(records.Count(), 0);
+}

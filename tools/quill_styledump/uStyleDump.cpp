@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "foundation/uURI.h"
+#include "html/css/uCSSRule.h"
 #include "html/css/uRuleSearchManager.h"
 #include "html/css/uRuleSearchNodes.h"
 #include "html/css/uSelectionInfo.h"
@@ -53,6 +54,16 @@ void DumpNode(const TDocument& aDocument, const TNodeExt& aNode, int aDepth, con
     const TRuleSearchManager& manager = *aDocument.RuleSearchManager();
     for (int i = 0; i < list.Count(); ++i) {
       const TSelectedRule& record = *list[i];
+      if (record.IsHint()) {
+        // A hint as the rule it stands for, with its declarations: the sheet lists none.
+        const std::unique_ptr<TCSSRule> rule = element->HintRule(record.Hint());
+        aResult += indent + QStringLiteral("    %1 %2 hint %3\n").arg(KindText(record)).arg(record.Score).arg(rule->AsString());
+        QStringList names;
+        QStringList values;
+        rule->GetAllPropertiesAsText(names, values, &aDocument);
+        AppendLines(names, values, indent + QStringLiteral("      "), aResult);
+        continue;
+      }
       const TCSSRule* const rule = manager.GetRule(std::span(record.RulePath.constData(), record.RulePath.size()));
       aResult += indent + QStringLiteral("    %1 %2 %3 %4\n")
                               .arg(KindText(record))

@@ -42,7 +42,7 @@ bool PreSelected(const TFastList<TSelectedRule>& aList, qint32 aIndex) {
   for (int i = 0; i < aList.Count(); ++i) {
     const TSelectedRule& record = *aList[i];
     if (!record.IsUARule()) return false;
-    if (record.RulePath.size() >= 2 && record.RulePath[1] == aIndex) return true;
+    if (!record.IsHint() && record.RulePath.size() >= 2 && record.RulePath[1] == aIndex) return true;
   }
   return false;
 }
@@ -179,11 +179,24 @@ void TElement::GetSelectedRulesInspector(const TParentRuleSearchNode& aSearchNod
                                          TFastList<TSelectedRule>& aResultList) const {
   const TCSGuard guard(&aSearchNode.TreeLock());
   InspectSource(WalkOf(*this), aSearchNode, aResultList);
+  if (!SelectionInfo) return;
+  // The hints stand with the user-agent rules, after them; one whose condition does
+  // not hold (a trimmed value) matches nothing, as its rule would not.
+  int place = 0;
+  while (place < aResultList.Count() && aResultList[place]->IsUARule()) ++place;
+  const TFastList<TSelectedRule>& own = SelectionInfo->SelectedNodeRules;
+  for (int i = 0; i < own.Count(); ++i) {
+    const qint32 score = own[i]->Score - kUserAgentScore;
+    if (!own[i]->IsHint() || score <= 0) continue;
+    auto hint = std::make_unique<TSelectedRule>();
+    hint->AddHint(own[i]->Hint(), score);
+    aResultList.Insert(place++, hint.release());
+  }
 }
 
 void TElement::ResetConfig_SelectRulesReRunSubtree() {
   // The pre-selected user-agent records go too: the walk finds those rules by their
-  // selectors from now on.
+  // selectors from now on. The presentational hints stay: they are no rules.
   SelectionInfo->ResetSelectedNodeRules();
   TNodeExt::ResetConfig_SelectRulesReRunSubtree();
 }

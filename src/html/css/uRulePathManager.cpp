@@ -1,5 +1,6 @@
 #include "html/css/uRulePathManager.h"
 
+#include "html/css/uCSSStylePropertiesManager.h"
 #include "html/css/uRuleSearchManager.h"
 #include "html/css/uSelectedRule.h"
 #include "html/css/uSpecifiedStyleData.h"
@@ -95,6 +96,13 @@ TSpecifiedStyleData* TRulePathManager::SearchStyle(const TFastList<TSelectedRule
   for (int i = start; i < aSelectedRules.Count(); ++i) {
     const TSelectedRule& record = *aSelectedRules[i];
     if (!record.FIsNormal) continue;
+    if (record.IsHint()) {
+      TCSSStylePropertiesManager declarations;
+      AddHintDeclarations(record.Hint(), declarations);
+      declarations.SetUAScore(record.Score);
+      specified->MergeProperties(declarations);
+      continue;
+    }
     TCSSRule* const rule = aManager.GetRule(PathOf(record));
     if (rule == nullptr) continue;
     if (record.IsUARule()) {

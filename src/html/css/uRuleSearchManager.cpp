@@ -34,7 +34,7 @@ TRuleSearchNode* TRuleSearchManager::ChildAtLeast(const TParentRuleSearchNode& a
 }
 
 TCSSRule* TRuleSearchManager::GetRule(std::span<const qint32> aRulePath) const {
-  if (aRulePath.size() < 2) return nullptr;
+  if (aRulePath.size() < 2 || IsHintPath(aRulePath)) return nullptr;
   const TCSGuard guard(&FTreeCS);
   const TParentRuleSearchNode* source = this;
   for (size_t i = 0; i + 1 < aRulePath.size(); ++i) {
@@ -134,20 +134,6 @@ bool TRuleSearchManager::NoteContextUARule(const QString& aKey) {
   const qsizetype before = FContextUARules.size();
   FContextUARules.insert(aKey);
   return FContextUARules.size() != before;
-}
-
-size_t qHash(const TAttributeUARuleKey& aKey, size_t aSeed) noexcept {
-  return qHashMulti(aSeed, aKey.Maker, aKey.TagNumber, aKey.Loose, aKey.Value);
-}
-
-qint32 TRuleSearchManager::NotedAttributeUARule(const TAttributeUARuleKey& aKey) const {
-  const TCSGuard guard(&FTreeCS);
-  return FAttributeUARules.value(aKey, -1);
-}
-
-void TRuleSearchManager::NoteAttributeUARule(const TAttributeUARuleKey& aKey, qint32 aIndex) {
-  const TCSGuard guard(&FTreeCS);
-  FAttributeUARules.insert(aKey, aIndex);
 }
 
 qint32 TRuleSearchManager::AddUARule(std::unique_ptr<TCSSRule> aRule, qint32 aRuleType) {

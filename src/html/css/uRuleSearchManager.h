@@ -19,18 +19,6 @@ class TSelectedRule;
 class TSpecifiedStyleData;
 class TUARuleSearchNode;
 
-// What an attribute-dependent user-agent rule is made from, and nothing else: the code
-// of the element class's reading that makes it, the tag, the document mode and the
-// attribute's value (TElement::SelectAttributeUARule).
-struct TAttributeUARuleKey {
-  quint8 Maker = 0;
-  qint32 TagNumber = 0;
-  bool Loose = false;
-  QString Value;
-  friend bool operator==(const TAttributeUARuleKey&, const TAttributeUARuleKey&) = default;
-};
-size_t qHash(const TAttributeUARuleKey& aKey, size_t aSeed = 0) noexcept;
-
 // At most this many sheets are requested for one document (LINK and @import
 // together): at the import depth limit a sheet that imports two others at each level
 // would otherwise fan out without bound. Real pages use a handful.
@@ -74,11 +62,6 @@ class TRuleSearchManager : public TParentRuleSearchNode {
   // noted: only then must the rule be made and registered; every later element of
   // that tag would make an equal rule only to find it registered. Takes the tree lock.
   [[nodiscard]] bool NoteContextUARule(const QString& aKey);
-  // The index of the rule registered for aKey (NoteAttributeUARule); -1 when none.
-  // Rules are only ever appended and never change, so the rule an equal key found
-  // first stays the first equal rule. Takes the tree lock.
-  qint32 NotedAttributeUARule(const TAttributeUARuleKey& aKey) const;
-  void NoteAttributeUARule(const TAttributeUARuleKey& aKey, qint32 aIndex);
   // Merges the rules of the list's before (after) records into aSpecified, in list
   // order; author rules first take the record's score.
   void MergeBeforeRules(const TFastList<TSelectedRule>& aSelectedRules, TSpecifiedStyleData& aSpecified) const;
@@ -109,8 +92,6 @@ class TRuleSearchManager : public TParentRuleSearchNode {
   QHash<qint32, qint32> FFirstUARuleByType;
   // Under the tree lock: the context rules already registered (NoteContextUARule).
   QSet<QString> FContextUARules;
-  // Under the tree lock: the attribute-dependent rules by what they are made from.
-  QHash<TAttributeUARuleKey, qint32> FAttributeUARules;
   std::atomic<int> FImportedSheets{0};
   std::atomic<qint64> FImportedChars{0};
 };

@@ -14,8 +14,13 @@ class TSelectionInfo : public TArenaAllocated {
   TSelectionInfo(const TSelectionInfo&) = delete;
   TSelectionInfo& operator=(const TSelectionInfo&) = delete;
 
-  // Frees every selected rule; the list stays, empty.
-  void ResetSelectedNodeRules() { SelectedNodeRules.ClearAndFree(); }
+  // Frees every selected rule but the presentational hints, in their order: the
+  // element read those from its attributes once, and no selection walk finds them.
+  void ResetSelectedNodeRules() {
+    for (int i = SelectedNodeRules.Count() - 1; i >= 0; --i) {
+      if (!SelectedNodeRules[i]->IsHint()) SelectedNodeRules.FreeAndDeleteRange(i, i);
+    }
+  }
 
   // nullptr until the element's class attribute gave a non-empty text.
   std::unique_ptr<TMyHashedStringList> ClassList;

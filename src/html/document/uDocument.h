@@ -2,6 +2,7 @@
 // The document: the root node of an engine document, which owns its tree and drives
 // its stages on its engine thread. It owns the rule search tree of its style sheets
 // and the rule paths that share specified values among its elements.
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -141,6 +142,12 @@ class TDocument : public TDocumentProcessor,
   // is found, a well-known face of the list (Courier*, Arial, Times*...) stands for
   // the configured font of its kind. False, RsltFontIdx unchanged, when that fails too.
   [[nodiscard]] bool StrToFontName(const QString& TempString, qint32& RsltFontIdx) const;
+  // StrToFontName of a FONT element's face attribute (character references decoded
+  // first), the answer kept by the attribute's text for the elements after: a mail
+  // repeats one face on every cell, and the lists of names are read the same way each
+  // time. Only texts up to 256 characters, at most 4,096 of them. The engine
+  // thread's parse state, without a lock.
+  [[nodiscard]] bool FaceFontIndex(const QString& aFace, qint32& aIndex);
   // The header values of the mail or news message the document shows, printed above
   // it; the newsgroup list is made when a message first brings one.
   QString FMsgFrom;
@@ -1020,6 +1027,8 @@ class TDocument : public TDocumentProcessor,
   std::unique_ptr<TDocumentCommands> FDocumentCommands;
   std::unique_ptr<TRuleSearchManager> FRuleSearchManager;
   std::unique_ptr<TRulePathManager> FRulePathManager;
+  // FaceFontIndex's answers by the attribute's text; -1 where no font was found.
+  QHash<QString, qint32> FFaceFonts;
   // The list answers' fills, under DOMInspectorResultsCS: both lists cleared
   // first (the details' lists only once a path was taken).
   bool FillStatisticsStringList();

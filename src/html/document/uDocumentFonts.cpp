@@ -76,6 +76,22 @@ bool TDocument::StrToFontName(const QString& TempString, qint32& RsltFontIdx) co
   return false;
 }
 
+bool TDocument::FaceFontIndex(const QString& aFace, qint32& aIndex) {
+  constexpr qsizetype kLongestKeptFace = 256;
+  constexpr qsizetype kMostKeptFaces = 4096;
+  if (const auto known = FFaceFonts.constFind(aFace); known != FFaceFonts.cend()) {
+    if (known.value() < 0) return false;
+    aIndex = known.value();
+    return true;
+  }
+  qint32 index = -1;
+  const bool found = StrToFontName(TElement::DecodeCharacterReferences(aFace), index);
+  if (aFace.size() <= kLongestKeptFace && FFaceFonts.size() < kMostKeptFaces)
+    FFaceFonts.insert(aFace, found ? index : -1);
+  if (found) aIndex = index;
+  return found;
+}
+
 namespace {
 // aBitmap, made first when there is none: the measuring surfaces are small, since
 // only their device contexts are used.

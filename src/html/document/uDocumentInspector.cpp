@@ -12,6 +12,7 @@
 #include "foundation/uStateNames.h"
 #include "html/css/uRulePathManager.h"
 #include "html/css/uRuleSearchManager.h"
+#include "html/css/uSelectedRule.h"
 #include "html/css/uSpecifiedStyleData.h"
 #include "html/css/uValueTexts.h"
 #include "html/document/uDocument.h"
@@ -218,10 +219,17 @@ bool TDocument::FillRulePathTree(TInspectorTreeItem& aRootItem) const {
     for (int i = 0; i < node->ChildCount(); ++i) {
       const TRulePathNode* const child = node->Child(i);
       if (child == nullptr) continue;
-      const TCSSRule* const rule =
-          child->RulePath().isEmpty() ? nullptr : FRuleSearchManager->GetRule(PathSpan(child->RulePath()));
-      const QString caption = rule != nullptr ? rule->AsString() + QStringLiteral(" [%1]").arg(child->Score())
-                                              : QStringLiteral("[]");
+      const std::span<const qint32> path = PathSpan(child->RulePath());
+      const TCSSRule* const rule = path.empty() ? nullptr : FRuleSearchManager->GetRule(path);
+      QString caption = QStringLiteral("[]");
+      if (rule != nullptr) {
+        caption = rule->AsString() + QStringLiteral(" [%1]").arg(child->Score());
+      } else if (IsHintPath(path)) {
+        // A hint's edge: the elements that share it wrote its attribute alike.
+        caption = QStringLiteral("[%1] hint [%2]")
+                      .arg(QString::fromLatin1(HintAttributeName(HintOfPath(path).Kind)))
+                      .arg(child->Score());
+      }
       pending.emplace_back(child, parent->appendChild(std::make_unique<TInspectorTreeItem>(caption)));
     }
   }

@@ -82,7 +82,7 @@ bool TInspectorNodeDetails::SetInfo(const TNodeExt* aTempNode) {
     if (document != nullptr && document->RuleSearchManager() != nullptr) {
       TFastObjectList<TSelectedRule> selected;
       element->GetSelectedRulesInspector(*document->RuleSearchManager(), selected);
-      FillSelectedRules(selected, *document->RuleSearchManager(), document);
+      FillSelectedRules(selected, *document->RuleSearchManager(), document, element);
     }
   }
   SetCaptions(*aTempNode);
@@ -90,12 +90,17 @@ bool TInspectorNodeDetails::SetInfo(const TNodeExt* aTempNode) {
 }
 
 void TInspectorNodeDetails::FillSelectedRules(const TFastList<TSelectedRule>& aSelectedRules,
-                                              const TRuleSearchManager& aManager, const TDocument* aDocument) {
+                                              const TRuleSearchManager& aManager, const TDocument* aDocument,
+                                              const TElement* aElement) {
   Rules.clear();
   Rules.reserve(static_cast<size_t>(aSelectedRules.Count()));
   for (int i = 0; i < aSelectedRules.Count(); ++i) {
-    const QList<qint32>& path = aSelectedRules[i]->RulePath;
-    const TCSSRule* const rule = aManager.GetRule(std::span<const qint32>(path.constData(), path.size()));
+    const TSelectedRule& record = *aSelectedRules[i];
+    const QList<qint32>& path = record.RulePath;
+    const std::unique_ptr<TCSSRule> hintRule =
+        record.IsHint() && aElement != nullptr ? aElement->HintRule(record.Hint()) : nullptr;
+    const TCSSRule* const rule =
+        hintRule ? hintRule.get() : aManager.GetRule(std::span<const qint32>(path.constData(), path.size()));
     std::unique_ptr<TRuleInfo> info;
     if (rule != nullptr) {
       info = std::make_unique<TRuleInfo>();

@@ -16,6 +16,7 @@
 class TCSSRule;
 class TDocument;
 class TNodeExt;
+class TElement;
 class TRuleSearchManager;
 class TSelectedRule;
 
@@ -62,9 +63,10 @@ class TInspectorNodeDetails {
   // Empties the lists, the rules and the captions.
   void Clear();
   // One entry per listed rule, in order: the rule aManager finds by the record's
-  // path, or an empty entry when it finds none.
+  // path, the rule a presentational hint of aElement stands for, or an empty entry
+  // when it finds none.
   void FillSelectedRules(const TFastList<TSelectedRule>& aSelectedRules, const TRuleSearchManager& aManager,
-                         const TDocument* aDocument);
+                         const TDocument* aDocument, const TElement* aElement = nullptr);
 
   QStringList SpecifiedNamesSL;
   QStringList SpecifiedValuesSL;

@@ -8,6 +8,7 @@
 #include "html/document/uDocument.h"
 #include "html/dom/uAttr.h"
 #include "html/dom/uHtmlText.h"
+#include "html/elements/uElementHelpers.h"
 #include "html/elements/uElementMembers.h"
 #include "html/layout/uElement.h"
 
@@ -17,10 +18,31 @@ TRuleSearchManager* ManagerOf(const TElement& aElement) {
   return document != nullptr ? document->RuleSearchManager() : nullptr;
 }
 
-TAttributeUARuleKey AttributeRuleKey(const TElement& aElement, TElement::TAttributeRuleMaker aMaker,
-                                     const QString& aValue) {
-  const TDocument* const document = aElement.OwnerDoc();
-  return {static_cast<quint8>(aMaker), aElement.TagNumber(), document != nullptr && document->IsDocModeLoose(), aValue};
+// The attribute a hint reads, and whether the rule's condition holds the value
+// trimmed rather than as written.
+struct THintAttribute {
+  qint32 Number;
+  bool Trimmed;
+};
+
+THintAttribute AttributeOfHint(THintKind aKind) {
+  switch (aKind) {
+    case THintKind::BgColor: return {kAttrBGCOLOR, false};
+    case THintKind::VAlign: return {kAttrVALIGN, false};
+    case THintKind::Width: return {kAttrWIDTH, false};
+    case THintKind::Height: return {kAttrHEIGHT, false};
+    case THintKind::FontSize: return {kAttrSIZE, true};
+    case THintKind::FontColor: return {kAttrCOLOR, true};
+    case THintKind::FontFace: return {kAttrFACE, false};
+    case THintKind::TableBorder: return {kAttrBORDER, false};
+    case THintKind::CellSpacing: return {kAttrCELLSPACING, false};
+  }
+  return {0, false};
+}
+
+// The value the rule's condition compares: the attribute as written, or trimmed.
+QString ConditionValue(const TElement& aElement, const THintAttribute& aAttribute) {
+  return aAttribute.Trimmed ? TrimmedAttribute(aElement, aAttribute.Number) : RawAttribute(aElement, aAttribute.Number);
 }
 }  // namespace
 
@@ -95,14 +117,30 @@ qint32 TElement::SelectCustomUARule(TFastList<TSelectedRule>& SelectedRulesList,
   return index;
 }
 
-qint32 TElement::NotedAttributeUARule(TAttributeRuleMaker aMaker, const QString& aValue) const {
-  const TRuleSearchManager* const manager = ManagerOf(*this);
-  return manager != nullptr ? manager->NotedAttributeUARule(AttributeRuleKey(*this, aMaker, aValue)) : -1;
+void TElement::SelectHint(TFastList<TSelectedRule>& SelectedRulesList, const TPresentationalHint& aHint) {
+  if (ManagerOf(*this) == nullptr) return;
+  const THintAttribute attribute = AttributeOfHint(aHint.Kind);
+  // The rule's one compound (this tag, one attribute condition) scores 100 and 1 for
+  // a tag of the first hundred; it counts only while its condition holds, which a
+  // trimmed value fails when the attribute was written with spaces around it.
+  const bool holds = !attribute.Trimmed || [&] {
+    const QString written = RawAttribute(*this, attribute.Number);
+    return written == TrimText(written);
+  }();
+  const qint32 tagScore = FTagNumber >= 1 && FTagNumber <= 100 ? 1 : 0;
+  auto record = std::make_unique<TSelectedRule>();
+  record->AddHint(aHint, kUserAgentScore + (holds ? 100 + tagScore : 0));
+  SelectedRulesList.Add(record.release());
 }
 
-void TElement::NoteAttributeUARule(TAttributeRuleMaker aMaker, const QString& aValue, qint32 aIndex) {
-  TRuleSearchManager* const manager = ManagerOf(*this);
-  if (manager != nullptr && aIndex >= 0) manager->NoteAttributeUARule(AttributeRuleKey(*this, aMaker, aValue), aIndex);
+std::unique_ptr<TCSSRule> TElement::HintRule(const TPresentationalHint& aHint) const {
+  const THintAttribute attribute = AttributeOfHint(aHint.Kind);
+  const QString value = ConditionValue(*this, attribute);
+  std::unique_ptr<TCSSRule> rule = NewUARule([&](TCSSSelector& aSelector) {
+    aSelector.AddAttributeSelector(QString::fromLatin1(HintAttributeName(aHint.Kind)), value, arEquals);
+  });
+  AddHintDeclarations(aHint, rule->Properties);
+  return rule;
 }
 
 void TElement::ReadDirectionRule(TFastList<TSelectedRule>& SelectedRulesList) {

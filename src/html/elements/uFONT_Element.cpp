@@ -7,16 +7,13 @@
 #include "html/css/uAttributeKeywords.h"
 #include "html/css/uCSSRule.h"
 #include "html/css/uColorList.h"
+#include "html/css/uPresentationalHints.h"
 #include "html/css/uStyle.h"
 #include "html/document/uDocument.h"
 #include "html/elements/uElementHelpers.h"
 
 namespace {
 constexpr qint32 kAbsoluteSizePixels[] = {10, 13, 16, 18, 24, 32, 48};
-
-std::unique_ptr<TCSSRule> ConditionedRule(const TElement& aElement, const QString& aName, const QString& aValue) {
-  return aElement.NewUARule([&](TCSSSelector& aSelector) { aSelector.AddAttributeSelector(aName, aValue, arEquals); });
-}
 
 TColor ColorOfAttribute(const TElement& aElement, const QString& aText) {
   const TDocument* const document = aElement.OwnerDoc();
@@ -36,34 +33,16 @@ qint32 FontSizeCodePixels(quint8 aCode) {
 }
 
 void ReadFontAttributeRules(TElement& aElement, TFastList<TSelectedRule>& SelectedRulesList) {
-  const QString size = TrimmedAttribute(aElement, kAttrSIZE);
-  using TMaker = TElement::TAttributeRuleMaker;
-  if (const quint8 code = ParseFontSizeAttribute(size); code != 0) {
-    aElement.SelectAttributeUARule(SelectedRulesList, TMaker::FontSize, size, [&] {
-      std::unique_ptr<TCSSRule> rule = ConditionedRule(aElement, QStringLiteral("size"), size);
-      rule->Properties.AddFontSize(0, code, false);
-      return rule;
-    });
-  }
-  const QString color = TrimmedAttribute(aElement, kAttrCOLOR);
-  const TColor value = ColorOfAttribute(aElement, color);
-  if (value != kColorNone && value != kColorTransparent && value != kColorInvert) {
-    aElement.SelectAttributeUARule(SelectedRulesList, TMaker::FontColor, color, [&] {
-      std::unique_ptr<TCSSRule> rule = ConditionedRule(aElement, QStringLiteral("color"), color);
-      rule->Properties.AddColor(value, false);
-      return rule;
-    });
-  }
-  if (!aElement.AttributeExistsByTagNumber(kAttrFACE)) return;
-  const QString face = RawAttribute(aElement, kAttrFACE);
+  if (const quint8 code = ParseFontSizeAttribute(TrimmedAttribute(aElement, kAttrSIZE)); code != 0)
+    aElement.SelectHint(SelectedRulesList, {THintKind::FontSize, code});
+  const TColor value = ColorOfAttribute(aElement, TrimmedAttribute(aElement, kAttrCOLOR));
+  if (value != kColorNone && value != kColorTransparent && value != kColorInvert)
+    aElement.SelectHint(SelectedRulesList, {THintKind::FontColor, static_cast<qint32>(value)});
+  TDocument* const document = aElement.OwnerDoc();
+  if (document == nullptr || !aElement.AttributeExistsByTagNumber(kAttrFACE)) return;
   qint32 index = -1;
-  if (!FontOfFace(aElement, face, index)) return;
-  // The condition keeps the value as written, leading spaces included.
-  aElement.SelectAttributeUARule(SelectedRulesList, TMaker::FontFace, face, [&] {
-    std::unique_ptr<TCSSRule> rule = ConditionedRule(aElement, QStringLiteral("face"), face);
-    rule->Properties.AddFontFamily(index + 1, false);
-    return rule;
-  });
+  if (document->FaceFontIndex(RawAttribute(aElement, kAttrFACE), index))
+    aElement.SelectHint(SelectedRulesList, {THintKind::FontFace, index});
 }
 
 bool TFONT_Element::UpdateTextDecorationColor() const {

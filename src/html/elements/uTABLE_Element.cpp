@@ -6,6 +6,7 @@
 #include "html/css/uCSSRule.h"
 #include "html/css/uCSSValueTypes.h"
 #include "html/css/uColorList.h"
+#include "html/css/uPresentationalHints.h"
 #include "html/css/uStyle.h"
 #include "html/css/uStyleKeywords.h"
 #include "html/document/uDocument.h"
@@ -50,27 +51,6 @@ bool FrameSides(quint8 aFrame, TFrameSides& aSides) {
 }
 
 quint8 SideStyle(bool aSolid) { return aSolid ? kBorderStyleSolid : kBorderStyleHidden; }
-
-// The frame the border attribute asks for: light top and left, dark bottom and right,
-// aWidth pixels on every side.
-std::unique_ptr<TCSSRule> BorderAttributeRule(const TElement& aElement, qint32 aWidth) {
-  std::unique_ptr<TCSSRule> rule = TableAttributeRule(aElement, "border", kAttrBORDER);
-  TCSSStylePropertiesManager& p = rule->Properties;
-  p.AddBorderColorTop(0xC0C0C0, false);
-  p.AddBorderColorLeft(0xC0C0C0, false);
-  p.AddBorderColorBottom(0x8D8D8D, false);
-  p.AddBorderColorRight(0x8D8D8D, false);
-  p.AddBorderStyleTop(kBorderStyleSolid, false);
-  p.AddBorderStyleRight(kBorderStyleSolid, false);
-  p.AddBorderStyleBottom(kBorderStyleSolid, false);
-  p.AddBorderStyleLeft(kBorderStyleSolid, false);
-  const float n = static_cast<float>(aWidth);
-  p.AddBorderTopWidth(n, kValueTypePx, false);
-  p.AddBorderRightWidth(n, kValueTypePx, false);
-  p.AddBorderBottomWidth(n, kValueTypePx, false);
-  p.AddBorderLeftWidth(n, kValueTypePx, false);
-  return rule;
-}
 }  // namespace
 
 void TTABLE_Element::GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const {
@@ -149,8 +129,7 @@ void TTABLE_Element::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList)
   if (border.isEmpty() && HasAttribute(*this, kAttrBORDER)) width = 1;
   if ((width > 0 || TryDigitsToInt(border, width)) && width > 0) {
     FHasBorderAttr = true;
-    (void)SelectAttributeUARule(SelectedRulesList, TAttributeRuleMaker::TableBorder, RawAttribute(*this, kAttrBORDER),
-                                [&] { return BorderAttributeRule(*this, width); });
+    SelectHint(SelectedRulesList, {THintKind::TableBorder, width});
   }
 
   const QString frame = TrimmedAttribute(*this, kAttrFRAME);
@@ -169,15 +148,8 @@ void TTABLE_Element::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList)
   }
 
   const QString spacing = TrimmedAttribute(*this, kAttrCELLSPACING);
-  if (ParseTableLength(spacing, number, type) && AtLeast(number, 0.0f)) {
-    (void)SelectAttributeUARule(SelectedRulesList, TAttributeRuleMaker::CellSpacing,
-                                RawAttribute(*this, kAttrCELLSPACING), [&] {
-                                  std::unique_ptr<TCSSRule> rule =
-                                      TableAttributeRule(*this, "cellspacing", kAttrCELLSPACING);
-                                  rule->Properties.AddBorderSpacing(number, number, type, type, false);
-                                  return rule;
-                                });
-  }
+  if (ParseTableLength(spacing, number, type) && AtLeast(number, 0.0f))
+    SelectHint(SelectedRulesList, {THintKind::CellSpacing, HintNumberBits(number), type});
 
   SelectBgColorRule(*this, SelectedRulesList);
 

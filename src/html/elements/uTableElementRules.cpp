@@ -8,6 +8,7 @@
 #include "html/css/uCSSValueTypes.h"
 #include "html/css/uColorList.h"
 #include "html/css/uLayoutNumbers.h"
+#include "html/css/uPresentationalHints.h"
 #include "html/document/uDocument.h"
 #include "html/elements/uElementHelpers.h"
 #include "html/layout/uElement.h"
@@ -19,16 +20,9 @@ std::unique_ptr<TCSSRule> TableAttributeRule(const TElement& aElement, const cha
 }
 
 void SelectVAlignRule(TElement& aElement, TFastList<TSelectedRule>& SelectedRulesList) {
-  const QString valign = TrimmedAttribute(aElement, kAttrVALIGN);
-  const quint8 code = ParseVAlignAttribute(valign);
+  const quint8 code = ParseVAlignAttribute(TrimmedAttribute(aElement, kAttrVALIGN));
   if (code == 0) return;
-  (void)aElement.SelectAttributeUARule(SelectedRulesList, TElement::TAttributeRuleMaker::VAlign,
-                                       RawAttribute(aElement, kAttrVALIGN), [&] {
-                                         std::unique_ptr<TCSSRule> rule =
-                                             TableAttributeRule(aElement, "valign", kAttrVALIGN);
-                                         rule->Properties.AddVerticalAlign(0.0f, code, false);
-                                         return rule;
-                                       });
+  aElement.SelectHint(SelectedRulesList, {THintKind::VAlign, code});
 }
 
 void SelectBgColorRule(TElement& aElement, TFastList<TSelectedRule>& SelectedRulesList) {
@@ -37,13 +31,7 @@ void SelectBgColorRule(TElement& aElement, TFastList<TSelectedRule>& SelectedRul
   if (bgcolor.isEmpty() || document == nullptr) return;
   const TColor color = document->StrToColor(bgcolor);
   if (color == kColorNone || color == kColorInvert) return;
-  (void)aElement.SelectAttributeUARule(SelectedRulesList, TElement::TAttributeRuleMaker::BgColor,
-                                       RawAttribute(aElement, kAttrBGCOLOR), [&] {
-                                         std::unique_ptr<TCSSRule> rule =
-                                             TableAttributeRule(aElement, "bgcolor", kAttrBGCOLOR);
-                                         rule->Properties.AddBackgroundColor(color, false);
-                                         return rule;
-                                       });
+  aElement.SelectHint(SelectedRulesList, {THintKind::BgColor, static_cast<qint32>(color)});
 }
 
 void SelectBackgroundRule(TElement& aElement, TFastList<TSelectedRule>& SelectedRulesList) {
@@ -70,15 +58,6 @@ void SelectSizeRule(TElement& aElement, TFastList<TSelectedRule>& SelectedRulesL
   float number = 0.0f;
   quint8 type = kValueTypeInvalid;
   if (!ParseTableLength(value, number, type) || !AtLeast(number, aMinimum)) return;
-  const bool height = aAttribute == kAttrHEIGHT;
-  const auto maker = height ? TElement::TAttributeRuleMaker::Height : TElement::TAttributeRuleMaker::Width;
-  (void)aElement.SelectAttributeUARule(SelectedRulesList, maker, RawAttribute(aElement, aAttribute), [&] {
-    std::unique_ptr<TCSSRule> rule = TableAttributeRule(aElement, height ? "height" : "width", aAttribute);
-    if (height) {
-      rule->Properties.AddHeight(number, type, false);
-    } else {
-      rule->Properties.AddWidth(number, type, false);
-    }
-    return rule;
-  });
+  const THintKind kind = aAttribute == kAttrHEIGHT ? THintKind::Height : THintKind::Width;
+  aElement.SelectHint(SelectedRulesList, {kind, HintNumberBits(number), type});
 }

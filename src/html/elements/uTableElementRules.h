@@ -1,8 +1,9 @@
 #pragma once
-// The attribute rules the table elements share: each a rule tag[name="value"]
-// of the element's own tag, registered once per document and value and selected
-// for the element; the value is read trimmed, the condition keeps it as written
-// so that it matches the element. Values that do not parse add no rule.
+// The attribute readings the table elements share: valign, bgcolor, height and width
+// as presentational hints of the element; background as a rule tag[name="value"] of
+// the element's own tag, registered once per document and value and selected for
+// the element. The value is read trimmed, the condition keeps it as written so that
+// it matches the element. Values that do not parse add nothing.
 #include <QString>
 #include <QtGlobal>
 

@@ -30,6 +30,7 @@ class TSelectedRule;
 class TSelectionInfo;
 class TStackingContextNodeList;
 struct TMinWidthMetrics;
+struct TPresentationalHint;
 
 // The score of the declarations of a style attribute: above every selector's.
 constexpr qint32 kStyleAttributeScore = 536870911;
@@ -140,35 +141,15 @@ class TElement : public TNodeExt {
   // (aRule is freed), else aRule is registered with rule type 0; then selected.
   qint32 SelectCustomUARule(TFastList<TSelectedRule>& SelectedRulesList, std::unique_ptr<TCSSRule> aRule);
   qint32 RegisterCustomUARule(std::unique_ptr<TCSSRule> aRule);
-  // The readings of presentational attributes whose rule is made from the tag, the
-  // document mode and the attribute's value alone.
-  enum class TAttributeRuleMaker : quint8 {
-    BgColor = 1,
-    VAlign,
-    Width,
-    Height,
-    FontSize,
-    FontColor,
-    FontFace,
-    TableBorder,
-    CellSpacing,
-  };
-  // SelectCustomUARule for such a rule: the document registers it once per maker,
-  // tag, mode and value, and later elements select it without aMake building it
-  // again (a table-heavy page repeats the same few values on thousands of cells).
-  // aMake answers the rule.
-  template <class TMake>
-  qint32 SelectAttributeUARule(TFastList<TSelectedRule>& SelectedRulesList, TAttributeRuleMaker aMaker,
-                               const QString& aValue, TMake&& aMake) {
-    const qint32 noted = NotedAttributeUARule(aMaker, aValue);
-    if (noted >= 0) {
-      AddSelectedUARule(SelectedRulesList, noted);
-      return noted;
-    }
-    const qint32 index = SelectCustomUARule(SelectedRulesList, std::forward<TMake>(aMake)());
-    NoteAttributeUARule(aMaker, aValue, index);
-    return index;
-  }
+  // The element's presentational hint (uPresentationalHints.h) of one of its own
+  // attributes, appended to the list in the user-agent rule's place: scored as the
+  // rule tag[attribute="value"] would be for this element, where the value is the
+  // attribute as written (font size and colour: trimmed). Nothing without an owner
+  // document.
+  void SelectHint(TFastList<TSelectedRule>& SelectedRulesList, const TPresentationalHint& aHint);
+  // The user-agent rule a hint of this element stands for, as the inspector shows it:
+  // that rule's selector and the hint's declarations.
+  std::unique_ptr<TCSSRule> HintRule(const TPresentationalHint& aHint) const;
   // The dir attribute's rule: for "ltr" or "rtl" (any letter case) the custom rule
   // tag[dir="value as written"] { direction: ltr | rtl }; nothing for other values.
   void ReadDirectionRule(TFastList<TSelectedRule>& SelectedRulesList);
@@ -182,7 +163,8 @@ class TElement : public TNodeExt {
   void GetSelectedRules(const class TParentRuleSearchNode& aSearchNode, TFastList<TSelectedRule>& SelectedRulesList,
                         bool& HasAfter, bool& HasBefore) const;
   // The records of every rule that matches, for the DOM inspector: one per rule, its
-  // first matching chain's score, no lowering and no pseudo-elements.
+  // first matching chain's score, no lowering and no pseudo-elements; the element's
+  // presentational hints after the user-agent rules.
   void GetSelectedRulesInspector(const class TParentRuleSearchNode& aSearchNode,
                                  TFastList<TSelectedRule>& aResultList) const;
   virtual void ReadNodeInfoAttributes() {}
@@ -708,10 +690,6 @@ class TElement : public TNodeExt {
   quint8 FTagNumber = kTagUnknown;
 
  private:
-  // The rule index the document noted for this element's tag and mode with aMaker
-  // and aValue; -1 when none (or without a document). A negative aIndex is not noted.
-  qint32 NotedAttributeUARule(TAttributeRuleMaker aMaker, const QString& aValue) const;
-  void NoteAttributeUARule(TAttributeRuleMaker aMaker, const QString& aValue, qint32 aIndex);
   // A drag on this element's bars ends: the engine thread's mouse status goes back
   // to idle when the element is its scrolling node or its control.
   void EndScrollBarDrag() const;

@@ -15,6 +15,7 @@
 #include "html/document/uEngineMessages.h"
 #include "html/dom/uHtmlText.h"
 #include "html/css/uRulePathManager.h"
+#include "html/css/uSelectedRule.h"
 #include "html/layout/uElement.h"
 #include "platform/win/Messages.h"
 
@@ -322,6 +323,18 @@ TEST(DocumentInspector, ARulePathWithoutItsRuleIsCaptionedEmpty) {
   EXPECT_EQ(tree.ChildAt(1)->FirstChild()->Caption(), u"[]"_s);
   // Without the HTML element there is no node tree.
   EXPECT_FALSE(lone.FillHTMLTree(tree));
+}
+
+TEST(DocumentInspector, APresentationalHintsPathIsCaptionedByItsAttribute) {
+  TDocument lone;
+  TSelectedRule hint;
+  hint.AddHint({THintKind::BgColor, 0x0000FF}, -2097051);
+  (void)lone.RulePathManager()->Root()->Add(std::span<const qint32>(hint.RulePath.constData(), hint.RulePath.size()),
+                                             hint.Score);
+  TInspectorTreeItem tree(lone.GetnodeName());
+  ASSERT_TRUE(lone.FillRulePathTree(tree));
+  ASSERT_EQ(tree.ChildCount(), 1);
+  EXPECT_EQ(tree.ChildAt(0)->Caption(), u"[bgcolor] hint [-2097051]"_s);
 }
 
 }  // namespace
