@@ -17,9 +17,15 @@ using TQuillWebBrowserSetMessageLoops = void (*)(com::IMessageLoops* aLoops);
 // control is made: no control can sit in a window without.
 using TQuillWebBrowserSetWindowResolver = void (*)(const quill_window_resolver_t* aResolver);
 
+// Names (UTF-8; null or empty: none) the folder where the engine keeps the legacy
+// pages' profile, before the first control shows a page; without one they keep
+// nothing on disk. Private pages never keep anything there.
+using TQuillWebBrowserSetStorageFolder = void (*)(const char* aFolder);
+
 inline constexpr char kDllGetClassObjectName[] = "DllGetClassObject";
 inline constexpr char kQuillWebBrowserSetMessageLoopsName[] = "quill_webbrowser_set_message_loops";
 inline constexpr char kQuillWebBrowserSetWindowResolverName[] = "quill_webbrowser_set_window_resolver";
+inline constexpr char kQuillWebBrowserSetStorageFolderName[] = "quill_webbrowser_set_storage_folder";
 
 // The library's file in the program's runtime folder.
 inline constexpr char kWebBrowserLibraryFileName[] = "libquillwebbrowser.so";

@@ -14,6 +14,8 @@ constexpr std::uint32_t kWmMouseWheel = 0x020A;
 // A load that found no page.
 constexpr std::int32_t kResourceNotFound = static_cast<std::int32_t>(0x800C0005u);
 constexpr char kControlName[] = "Web Browser Control";
+// The flags of a private navigation: no history, no cache read or written.
+constexpr std::int32_t kPrivateNavigation = navNoHistory | navNoReadFromCache | navNoWriteToCache;
 
 struct TPropertyName {
   DISPID DispId;
@@ -128,6 +130,9 @@ bool TControl::FireCancellable(DISPID aDispId, std::vector<TVariant> aArgs) {
 
 HRESULT TControl::StartNavigation(TRequest aRequest) {
   if (fWindows.Control() == 0 || !MessageLoops()) return com::E_FAIL;
+  HRESULT error = com::S_OK;
+  if (UsesEngine((aRequest.Flags & kPrivateNavigation) == kPrivateNavigation, error)) return EngineNavigate(aRequest);
+  if (com::Failed(error)) return error;
   fSteps.clear();
   const std::uint64_t generation = ++fGeneration;
   PlanNavigation(aRequest);
@@ -353,6 +358,10 @@ TControl::TRequest TControl::WithoutHistory(const QString& aUrl) {
 HRESULT TControl::GoBack() {
   return Guarded("GoBack", [&] {
     Record(QStringLiteral("GoBack"));
+    if (fEngine) {
+      fEngine->GoBack();
+      return com::S_OK;
+    }
     if (fHistoryIndex <= 0) return com::E_FAIL;
     --fHistoryIndex;
     return StartNavigation(WithoutHistory(fHistory[fHistoryIndex]));
@@ -362,6 +371,10 @@ HRESULT TControl::GoBack() {
 HRESULT TControl::GoForward() {
   return Guarded("GoForward", [&] {
     Record(QStringLiteral("GoForward"));
+    if (fEngine) {
+      fEngine->GoForward();
+      return com::S_OK;
+    }
     if (fHistoryIndex + 1 >= fHistory.size()) return com::E_FAIL;
     ++fHistoryIndex;
     return StartNavigation(WithoutHistory(fHistory[fHistoryIndex]));
@@ -371,14 +384,14 @@ HRESULT TControl::GoForward() {
 HRESULT TControl::GoHome() {
   return Guarded("GoHome", [&] {
     Record(QStringLiteral("GoHome"));
-    return StartNavigation(TRequest{QStringLiteral("about:home"), 0, {}, {}, true});
+    return StartNavigation(TRequest{QStringLiteral("about:home"), 0, {}, {}, true, {}});
   });
 }
 
 HRESULT TControl::GoSearch() {
   return Guarded("GoSearch", [&] {
     Record(QStringLiteral("GoSearch"));
-    return StartNavigation(TRequest{QStringLiteral("about:search"), 0, {}, {}, true});
+    return StartNavigation(TRequest{QStringLiteral("about:search"), 0, {}, {}, true, {}});
   });
 }
 
@@ -391,6 +404,7 @@ HRESULT TControl::Navigate(LPCWSTR aUrl, const TVariant* aFlags, const TVariant*
     request.TargetFrame = TextOf(aTargetFrameName);
     request.Headers = TextOf(aHeaders);
     request.IntoHistory = (request.Flags & navNoHistory) == 0;
+    if (Given(aPostData) && aPostData->Type() == VT_BSTR) request.PostData = aPostData->AsText().toUtf8();
     Record(QStringLiteral("Navigate"), {{QStringLiteral("url"), request.Url},
                                         {QStringLiteral("flags"), request.Flags},
                                         {QStringLiteral("targetFrame"), request.TargetFrame},
@@ -416,6 +430,10 @@ HRESULT TControl::Refresh2(const TVariant* aLevel) {
     const std::int32_t level = Given(aLevel) && aLevel->Type() == VT_I4 ? aLevel->AsInt() : REFRESH_NORMAL;
     Record(QStringLiteral("Refresh2"), {{QStringLiteral("level"), level}});
     if (fLocationUrl.isEmpty()) return com::S_OK;
+    if (fEngine) {
+      fEngine->Reload(level == REFRESH_COMPLETELY);
+      return com::S_OK;
+    }
     // A refresh raises no before-navigate, as the control's does not.
     const TRequest request = WithoutHistory(fLocationUrl);
     if (fWindows.Control() == 0 || !MessageLoops()) return com::E_FAIL;
@@ -436,6 +454,7 @@ HRESULT TControl::Refresh2(const TVariant* aLevel) {
 HRESULT TControl::Stop() {
   return Guarded("Stop", [&] {
     Record(QStringLiteral("Stop"));
+    if (fEngine) fEngine->Stop();
     fSteps.clear();
     ++fGeneration;
     if (fBusy) {
@@ -518,10 +537,12 @@ HRESULT TControl::ExecWB(std::int32_t aCmdId, std::int32_t aCmdExecOpt, const TV
     Record(QStringLiteral("ExecWB"), arguments);
     if (!IsKnownCommand(aCmdId)) return OLECMDERR_E_NOTSUPPORTED;
     if (fReadyState < READYSTATE_INTERACTIVE) return OLECMDERR_E_NOTSUPPORTED;
+    if (EngineCommand(aCmdId)) return com::S_OK;
     if (aCmdId == OLECMDID_OPTICAL_ZOOM) {
       if (Given(aIn) && aIn->Type() == VT_I4) {
         if (aIn->AsInt() < 10 || aIn->AsInt() > 1000) return com::E_INVALIDARG;
         fZoom = aIn->AsInt();
+        if (fEngine) fEngine->SetZoom(fZoom);
       }
       if (aOut) *aOut = TVariant::I4(fZoom);
     } else if (aCmdId == OLECMDID_ZOOM) {
@@ -529,6 +550,7 @@ HRESULT TControl::ExecWB(std::int32_t aCmdId, std::int32_t aCmdExecOpt, const TV
       if (Given(aIn) && aIn->Type() == VT_I4) {
         if (aIn->AsInt() < 0 || aIn->AsInt() > 4) return com::E_INVALIDARG;
         fTextZoom = aIn->AsInt();
+        if (fEngine) fEngine->SetTextSize(fTextZoom);
       }
       if (aOut) *aOut = TVariant::I4(fTextZoom);
     } else if (aCmdId == OLECMDID_PRINT || aCmdId == OLECMDID_PRINTPREVIEW) {
@@ -657,6 +679,8 @@ HRESULT TControl::InPlaceActivate(HWND aParent) {
       return OnWindowMessage(aClassName, aMessage, aWParam, aLParam);
     });
     if (com::Failed(result)) return result;
+    fParent = aParent;
+    if (fEngine) (void)fEngine->SetParentWindow(aParent);
     AskHostInfo();
     return com::S_OK;
   });
@@ -674,11 +698,14 @@ HRESULT TControl::Unadvise(std::uint32_t aCookie) { return fSinks.erase(aCookie)
 HRESULT TControl::OnAmbientPropertyChange(DISPID aDispId) {
   Record(QStringLiteral("OnAmbientPropertyChange"), {{QStringLiteral("dispId"), aDispId}});
   ReadAmbientProperties();
+  ApplyEngineSettings();
   return com::S_OK;
 }
 
 HRESULT TControl::Close() {
   Record(QStringLiteral("Close"));
+  fEngine.reset();
+  fHostNavigation.reset();
   fSteps.clear();
   ++fGeneration;
   fSinks.clear();
@@ -693,6 +720,10 @@ HRESULT TControl::Draw(std::uint32_t aAspect, std::int32_t aWidth, std::int32_t 
   if (!aPixels) return com::E_POINTER;
   if (aAspect != DVASPECT_CONTENT || aWidth <= 0 || aHeight <= 0) return com::E_INVALIDARG;
   if (!fDocument) return com::E_FAIL;
+  if (fEngine) {
+    Record(QStringLiteral("Draw"), {{QStringLiteral("width"), aWidth}, {QStringLiteral("height"), aHeight}});
+    return fEngine->Snapshot(aWidth, aHeight, aPixels) ? com::S_OK : com::E_FAIL;
+  }
   std::fill(aPixels, aPixels + static_cast<std::size_t>(aWidth) * static_cast<std::size_t>(aHeight), 0xFFFFFFFFu);
   Record(QStringLiteral("Draw"), {{QStringLiteral("width"), aWidth}, {QStringLiteral("height"), aHeight}});
   return com::S_OK;

@@ -1,6 +1,7 @@
 #pragma once
-// The control: the automation interface over the scripted pages, its embedding in a
-// host window with the host's site and event sinks, and its own command target.
+// The control: the automation interface over the scripted pages or the engine's, its
+// embedding in a host window with the host's site and event sinks, and its own
+// command target.
 #include "platform/runtimes/com/uComObject.h"
 #include "platform/runtimes/webbrowser/api/uWebBrowser.h"
 #include "platform/runtimes/webbrowser/api/uWebBrowserEvents.h"
@@ -8,21 +9,25 @@
 #include "platform/runtimes/webbrowser/api/uWebBrowserDocument.h"
 #include "platform/runtimes/webbrowser/library/uControlWindows.h"
 #include "platform/runtimes/webbrowser/library/uDocument.h"
+#include "platform/runtimes/webbrowser/library/uEngineControl.h"
 #include "platform/runtimes/webbrowser/library/uFrame.h"
 #include "platform/runtimes/webbrowser/library/uLater.h"
+#include "platform/runtimes/webbrowser/library/uPageEngine.h"
 #include "platform/runtimes/webbrowser/library/uScriptedPage.h"
 
 #include <QJsonObject>
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace webbrowser::runtime {
 
 class TControl final
     : public com::TComObject<TControl, IWebBrowser2, IWebBrowserEmbedding, IOleCommandTarget, IViewObject,
-                             IScriptedPage> {
+                             IScriptedPage, IEngineControl>,
+      public IPageEvents {
  public:
   explicit TControl(std::uint64_t aOwner);
   ~TControl();
@@ -74,6 +79,30 @@ class TControl final
   // IScriptedPage (uPageActions.cpp)
   HRESULT PageAction(const QJsonObject& aAction) override;
 
+  // IEngineControl (uControlEngine.cpp)
+  HRESULT AdoptPage(const std::shared_ptr<IHeldPage>& aPage, const QString& aUrl) override;
+
+  // IPageEvents: what the engine's page tells the control (uControlEngine.cpp, the
+  // page's requests of the host in uControlEngineRequests.cpp).
+  bool PageNavigationStarting(const TPageNavigation& aNavigation) override;
+  void PageLoadStarted() override;
+  void PageNavigated(const QString& aUrl) override;
+  void PageTitleChanged(const QString& aTitle) override;
+  void PageStatusText(const QString& aText) override;
+  void PageProgress(std::int32_t aPercent) override;
+  void PageHistoryChanged(bool aCanGoBack, bool aCanGoForward) override;
+  void PageCommandsChanged() override;
+  void PageFrameComplete(const TPageFrame& aFrame) override;
+  void PageLoadEnded(const TPageLoadEnd& aEnd) override;
+  void PageSecure(bool aSecure) override;
+  void PageNewWindow(const TPageNewWindow& aRequest, std::shared_ptr<IHeldPage> aPage) override;
+  void PageCloseRequested() override;
+  void PageGeometryRequested(const QRect& aGeometry, bool aMoved, bool aResized) override;
+  bool PageMessageBox(TPageMessageKind aKind, const QString& aText) override;
+  void PageDownloadRequested(const TPageDownload& aDownload) override;
+  void PageContextMenu(const QPoint& aLocation, const QPoint& aScreen, const QJsonObject& aTarget) override;
+  bool PageKey(std::uint32_t aMessage, std::uint32_t aVirtualKey, std::uint32_t aShift) override;
+
  private:
   struct TRequest {
     QString Url;
@@ -81,6 +110,7 @@ class TControl final
     QString TargetFrame;
     QString Headers;
     bool IntoHistory = true;
+    QByteArray PostData;
   };
   // A load of a page the control has shown (back, forward, refresh).
   [[nodiscard]] static TRequest WithoutHistory(const QString& aUrl);
@@ -105,7 +135,8 @@ class TControl final
   // The page's actions, each run from the loop (uPageActions.cpp).
   [[nodiscard]] bool RunPageAction(const QJsonObject& aAction);
   void OpenWindow(const QJsonObject& aAction);
-  void ShowPageMessage(const QJsonObject& aAction);
+  // The host's answer (IDOK 1 for OK), the control's own OK without a host box.
+  std::int32_t ShowPageMessage(const QJsonObject& aAction);
   void CloseWindow(const QJsonObject& aAction);
   void SetWindow(const QJsonObject& aAction);
   void DownloadFile(const QJsonObject& aAction);
@@ -119,6 +150,16 @@ class TControl final
   void AskHostInfo();
   [[nodiscard]] std::intptr_t OnWindowMessage(const char* aClassName, std::uint32_t aMessage, std::uintptr_t aWParam,
                                               std::intptr_t aLParam);
+
+  // The engine's pages (uControlEngine.cpp): whether this copy shows them, the engine
+  // made (again, off the record, for a private navigation) when it does; aError the
+  // failure of a copy that shows them but cannot here.
+  [[nodiscard]] bool UsesEngine(bool aPrivate, HRESULT& aError);
+  [[nodiscard]] HRESULT EngineNavigate(const TRequest& aRequest);
+  // The ambient download-control flags and agent, as the engine's settings.
+  void ApplyEngineSettings();
+  // An ExecWB command the engine's page carries out; false for the control's own.
+  [[nodiscard]] bool EngineCommand(std::int32_t aCmdId);
 
   [[nodiscard]] HRESULT ReadProperty(DISPID aDispId, TVariant& aValue);
   [[nodiscard]] HRESULT WriteProperty(DISPID aDispId, const TVariant& aValue);
@@ -159,6 +200,20 @@ class TControl final
   std::map<QString, TNamedValue> fNamedProperties;
   std::int32_t fZoom = 100;
   std::int32_t fTextZoom = 2;
+
+  // The engine's page, while this copy shows real pages; the window it sits in.
+  std::unique_ptr<IPageEngine> fEngine;
+  bool fScriptedPages = false;  // this copy has no engine: known from the first ask
+  bool fPrivatePages = false;
+  HWND fParent = 0;
+  // The host's navigation the engine has not asked about yet: its flags and target.
+  std::optional<TRequest> fHostNavigation;
+  // The frames of the page shown, by the engine's identity; those asked about before
+  // their documents loaded wait by address.
+  std::map<std::uint64_t, com::TComPtr<TFrame>> fEngineFrames;
+  std::deque<com::TComPtr<TFrame>> fStartingFrames;
+  // The control shows a page another page opened: its closing is a child window's.
+  bool fOpenedByPage = false;
   TLiveObject fLive;
 };
 

@@ -90,6 +90,20 @@ TDocument::TDocument(QString aUrl, QString aTitle, QJsonObject aFixture)
   fSource = Text(fFixture, "source").toUtf8();
 }
 
+void TDocument::Update(const QJsonObject& aFacts) {
+  for (auto part = aFacts.begin(); part != aFacts.end(); ++part) {
+    if (part.key() == QLatin1String("title"))
+      fTitle = part.value().toString();
+    else
+      fFixture.insert(part.key(), part.value());
+  }
+  // A page without body has no body text either.
+  if (!aFacts.contains(QLatin1String("bodyText"))) fFixture.remove(QStringLiteral("bodyText"));
+  // The page's own position now stands.
+  fScrollX = 0;
+  fScrollY = 0;
+}
+
 HRESULT TDocument::GetIDOfName(LPCWSTR aName, DISPID* aDispId) {
   if (!aName || !aDispId) return com::E_POINTER;
   const QString name = QString::fromUtf16(aName);
@@ -189,12 +203,14 @@ HRESULT TDocument::get_parentWindow(IHTMLWindow** aWindow) {
 HRESULT TDocument::scrollTo(std::int32_t aX, std::int32_t aY) {
   fScrollX = aX;
   fScrollY = aY;
+  if (const auto page = fPage.lock()) page->ScrollTo(aX, aY);
   CallLog().Record(QStringLiteral("Page"), QStringLiteral("scrollTo"),
                    {{QStringLiteral("url"), fUrl}, {QStringLiteral("x"), aX}, {QStringLiteral("y"), aY}});
   return com::S_OK;
 }
 
 HRESULT TDocument::focus() {
+  if (const auto page = fPage.lock()) page->Focus();
   CallLog().Record(QStringLiteral("Page"), QStringLiteral("focus"), {{QStringLiteral("url"), fUrl}});
   return com::S_OK;
 }
@@ -239,6 +255,7 @@ HRESULT TDocument::Exec(const GUID* aGroup, std::uint32_t aCmdId, std::uint32_t 
   // A page can refuse a command (its fixture lists the refused ids).
   if (fFixture.value(QLatin1String("failingCommands")).toArray().contains(static_cast<qint64>(aCmdId)))
     return com::E_FAIL;
+  if (const auto page = fPage.lock()) return page->RunDocumentCommand(aCmdId);
   return com::S_OK;
 }
 
@@ -254,6 +271,7 @@ HRESULT TDocument::Load(com::IStream* aStream) {
   QByteArray source;
   if (!com::ReadAllFromStream(*aStream, source)) return com::E_FAIL;
   fSource = source;
+  if (const auto page = fPage.lock()) page->ShowSource(source);
   CallLog().Record(QStringLiteral("Document"), QStringLiteral("Load"),
                    {{QStringLiteral("url"), fUrl}, {QStringLiteral("bytes"), source.size()}});
   return com::S_OK;

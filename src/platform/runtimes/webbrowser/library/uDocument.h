@@ -7,13 +7,17 @@
 //                  "type", "data", "backgroundImage"}],
 //    "event": {"errorLine", "errorCharacter", "errorMessage", "errorCode", "errorUrl"},
 //    "failingCommands": [the browser-group command ids the document refuses, after logging them]}
-// with its window, elements and event object, and the frames' documents.
+// with its window, elements and event object, and the frames' documents. A document
+// of a real page holds the page weakly: its scrolling, focus, commands and loaded
+// source go there, and what the page's script gathered updates the fixture.
 #include "platform/runtimes/com/uComObject.h"
 #include "platform/runtimes/webbrowser/api/uWebBrowserDocument.h"
 #include "platform/runtimes/webbrowser/api/uWebBrowserHost.h"
+#include "platform/runtimes/webbrowser/library/uDocumentPage.h"
 #include "platform/runtimes/webbrowser/library/uRuntime.h"
 
 #include <QJsonObject>
+#include <memory>
 #include <vector>
 
 namespace webbrowser::runtime {
@@ -25,6 +29,10 @@ class TDocument final
   TDocument(QString aUrl, QString aTitle, QJsonObject aFixture);
 
   void AddFrame(com::TComPtr<TDocument> aFrame) { fFrames.push_back(std::move(aFrame)); }
+  void AttachPage(std::weak_ptr<IDocumentPage> aPage) { fPage = std::move(aPage); }
+  // What the page's script gathered (the page facts' shape, with its "title") replaces
+  // the fixture's parts of the same names; the source stays.
+  void Update(const QJsonObject& aFacts);
   // The page's answer to its unload question: its fixture's "unload" (true without).
   [[nodiscard]] bool AgreesToUnload() const { return fFixture.value(QLatin1String("unload")).toBool(true); }
 
@@ -68,6 +76,7 @@ class TDocument final
   std::int32_t fScrollX = 0;
   std::int32_t fScrollY = 0;
   std::vector<com::TComPtr<TDocument>> fFrames;
+  std::weak_ptr<IDocumentPage> fPage;
   TLiveObject fLive;
 };
 

@@ -82,3 +82,7 @@ QUILL_WEBBROWSER_EXPORT void quill_webbrowser_set_message_loops(com::IMessageLoo
 QUILL_WEBBROWSER_EXPORT void quill_webbrowser_set_window_resolver(const quill_window_resolver_t* aResolver) {
   runtime::WindowResolver().Install(aResolver);
 }
+
+QUILL_WEBBROWSER_EXPORT void quill_webbrowser_set_storage_folder(const char* aFolder) {
+  runtime::SetStorageFolder(aFolder != nullptr ? QString::fromUtf8(aFolder) : QString());
+}

@@ -16,6 +16,7 @@ class TFrame final : public com::TComObject<TFrame, IDispatch> {
                  TVariant* aResult) override;
 
   void SetName(const QString& aName) { fName = aName; }
+  [[nodiscard]] const QString& Url() const { return fUrl; }
 
  private:
   const QString fUrl;

@@ -59,7 +59,7 @@ bool TControl::RunPageAction(const QJsonObject& aAction) {
   if (name == QLatin1String("openWindow")) {
     OpenWindow(aAction);
   } else if (name == QLatin1String("messageBox")) {
-    ShowPageMessage(aAction);
+    (void)ShowPageMessage(aAction);
   } else if (name == QLatin1String("close")) {
     CloseWindow(aAction);
   } else if (name == QLatin1String("windowSet")) {
@@ -136,7 +136,7 @@ void TControl::OpenWindow(const QJsonObject& aAction) {
   CallLog().Record(QStringLiteral("Page"), QStringLiteral("NewWindow"), logged);
 }
 
-void TControl::ShowPageMessage(const QJsonObject& aAction) {
+std::int32_t TControl::ShowPageMessage(const QJsonObject& aAction) {
   const QString text = TextOf(aAction, "text");
   const QString caption = QStringLiteral("Message from webpage");
   const auto type = static_cast<std::uint32_t>(IntOf(aAction, "type"));
@@ -152,6 +152,7 @@ void TControl::ShowPageMessage(const QJsonObject& aAction) {
                                              static_cast<qint64>(type)}});
   CallLog().Record(QStringLiteral("Page"), QStringLiteral("MessageBoxAnswer"),
                    {{QStringLiteral("text"), text}, {QStringLiteral("answer"), result}, {QStringLiteral("own"), own}});
+  return result;
 }
 
 void TControl::CloseWindow(const QJsonObject& aAction) {

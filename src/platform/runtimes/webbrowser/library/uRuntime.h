@@ -9,6 +9,7 @@
 #include "platform/runtimes/webbrowser/api/uWebBrowserTypes.h"
 
 #include <QLoggingCategory>
+#include <QString>
 #include <utility>
 
 namespace webbrowser::runtime {
@@ -19,6 +20,11 @@ void SetMessageLoops(com::IMessageLoops* aLoops);
 [[nodiscard]] com::IMessageLoops* MessageLoops();
 
 [[nodiscard]] engine::TWindowResolverSlot& WindowResolver();
+
+// The folder where the engine keeps the legacy pages' profile (empty: they keep
+// nothing on disk), named by the host before its first control shows a page.
+void SetStorageFolder(const QString& aFolder);
+[[nodiscard]] QString StorageFolder();
 
 using engine::CallLog;
 using engine::LiveObjects;

@@ -1,5 +1,7 @@
 #include "platform/runtimes/webbrowser/library/uUrlLayerState.h"
 
+#include "platform/runtimes/webbrowser/library/uPageEngine.h"
+
 #include <QJsonObject>
 #include <QStringDecoder>
 #include <cstring>
@@ -86,6 +88,7 @@ HRESULT TUrlLayer::SetSessionOption(std::uint32_t aOption, const void* aBuffer, 
         fProxy = proxy;
         fProxyBypass = bypass;
       }
+      OfferProxy(info.dwAccessType == INTERNET_OPEN_TYPE_PROXY && !proxy.isEmpty());
       logged.insert(QStringLiteral("accessType"), static_cast<qint64>(info.dwAccessType));
       logged.insert(QStringLiteral("proxy"), FromCodePage1252(proxy));
       logged.insert(QStringLiteral("bypass"), FromCodePage1252(bypass));

@@ -2,6 +2,7 @@
 // engine per process, shared with every other runtime of ours.
 #include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
 #include "platform/runtimes/qtwebengine/uQtEngineSwitches.h"
+#include "platform/runtimes/qtwebengine/uQtLibraryPin.h"
 #include "platform/runtimes/qtwebengine/uQtProfiles.h"
 #include "platform/runtimes/webview2/backends/uQtPageEngine.h"
 #include "platform/runtimes/webview2/library/uBrowserArguments.h"
@@ -14,7 +15,6 @@
 #include <map>
 #include <mutex>
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 namespace webview2::runtime {
@@ -44,18 +44,6 @@ class TProfiles {
 TProfiles& Profiles() {
   static TProfiles profiles;
   return profiles;
-}
-
-// The engine's objects keep connections whose code is this library's, and Qt frees
-// the last of them only as the application object goes, after the program has closed
-// its libraries: once it shows pages, this library stays mapped until the process ends.
-void StayLoaded() {
-  static const bool pinned = [] {
-    Dl_info self{};
-    if (dladdr(reinterpret_cast<const void*>(&StayLoaded), &self) == 0 || self.dli_fname == nullptr) return false;
-    return dlopen(self.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE) != nullptr;
-  }();
-  if (!pinned) qCWarning(lcRuntime, "the runtime library could not be kept loaded: %s", dlerror());
 }
 
 }  // namespace
@@ -89,7 +77,8 @@ std::unique_ptr<IPageEngine> MakePageEngine(const TPageStart& aStart, IPageEvent
     aError = com::E_FAIL;
     return nullptr;
   }
-  StayLoaded();
+  static const bool pinned = qtengine::KeepLibraryLoaded(reinterpret_cast<const void*>(&MakePageEngine));
+  (void)pinned;
   // The first view of the process starts the engine: the switches are collected by then.
   (void)qtengine::PrepareEngine(::geteuid(), false);
   if (aStart.inPrivate)

@@ -1,0 +1,91 @@
+#pragma once
+// A control's page over the web engine: a view filling the host window the control
+// sits in, on the legacy engine's profile (or the off-the-record one of the private
+// pages). The engine's navigation question is answered at once by the control's
+// before-navigate; the page's signals become its other events. Lives on the engine's
+// (main) thread.
+#include "platform/runtimes/webbrowser/library/uPageEngine.h"
+
+#include <QUrl>
+#include <memory>
+
+class QWebEngineLoadingInfo;
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace qtengine {
+class TQtBrowserPage;
+class TQtBrowserWindow;
+class TQtUserInput;
+}  // namespace qtengine
+
+namespace webbrowser::runtime {
+
+class TQtPageEngine final : public IPageEngine {
+ public:
+  // aProfile outlives the page.
+  TQtPageEngine(const TPageStart& aStart, IPageEvents& aEvents, QWebEngineProfile& aProfile);
+  ~TQtPageEngine() override;
+  TQtPageEngine(const TQtPageEngine&) = delete;
+  TQtPageEngine& operator=(const TQtPageEngine&) = delete;
+
+  void Navigate(const TPageRequest& aRequest) override;
+  void GoBack() override;
+  void GoForward() override;
+  void Reload(bool aFromServer) override;
+  void Stop() override;
+  void Apply(const TPageSettings& aSettings) override;
+  [[nodiscard]] HRESULT SetParentWindow(HWND aParent) override;
+  void SetBounds(const QRect& aBounds) override;
+  void SetVisible(bool aVisible) override;
+  void Focus() override;
+  void SetZoom(std::int32_t aPercent) override;
+  void SetTextSize(std::int32_t aSize) override;
+  [[nodiscard]] bool CommandEnabled(TPageCommand aCommand) const override;
+  void RunCommand(TPageCommand aCommand) override;
+  [[nodiscard]] QString Source() const override { return fSource; }
+  void RunScript(const QString& aScript, std::function<void(const QJsonValue&)> aDone) override;
+  [[nodiscard]] bool Snapshot(std::int32_t aWidth, std::int32_t aHeight, std::uint32_t* aPixels) const override;
+  [[nodiscard]] QRect Bounds() const override;
+  void ClearCache() override;
+  void ClearHistory() override;
+  void Adopt(IHeldPage& aPage, const QString& aUrl) override;
+  void ShowEngineMenu(const QPoint& aLocation) override;
+
+ private:
+  // The hooks of the page the view shows now (its first, or one it adopted).
+  void Connect(qtengine::TQtBrowserPage& aPage);
+  // Its loads: begun, ended (the source fetched first), failed.
+  void ConnectLoads(qtengine::TQtBrowserPage& aPage);
+  void LoadChanged(const QWebEngineLoadingInfo& aInfo);
+  // What the page asks of the user and of its window.
+  void ConnectPageRequests(qtengine::TQtBrowserPage& aPage);
+  // The view's own: its context menu, its keys, the profile's downloads.
+  void ConnectView(QWebEngineProfile& aProfile);
+  // Null once the host deleted its window, and the page with it.
+  [[nodiscard]] QWebEngineView* View() const;
+  void TellHistory();
+
+  IPageEvents& fEvents;
+  std::unique_ptr<qtengine::TQtBrowserWindow> fWindow;
+  qtengine::TQtUserInput* fInput = nullptr;  // owned by the view
+  bool fVisible = true;
+  // The source of the page shown, fetched as its load ended.
+  QString fSource;
+  // The load under way met a certificate error (refused): its page is no secure one.
+  bool fCertificateRefused = false;
+  // A page opened for a window and adopted: its address until its first load ended.
+  // The engine may drop that load without an error while the opener's refused one is
+  // torn down: it is loaded once more then.
+  QUrl fAdoptedUrl;
+  bool fAdoptedRetried = false;
+  [[nodiscard]] bool RetryAdopted(const QWebEngineLoadingInfo& aInfo);
+  // Expires with the engine: a late answer (a script's, the source's) finds nobody.
+  const std::shared_ptr<int> fAlive = std::make_shared<int>(0);
+};
+
+// The legacy engine's profiles, one each per process: the normal one on the storage
+// folder the host named (off the record without one), and the private pages' one.
+[[nodiscard]] QWebEngineProfile& LegacyProfile(bool aPrivate);
+
+}  // namespace webbrowser::runtime

@@ -1,0 +1,157 @@
+// The view's own requests: its context menu and keys go to the control first, the
+// profile's downloads of its page to the host's download list; and the page's
+// commands.
+#include "platform/runtimes/webbrowser/backends/uQtPageEngine.h"
+
+#include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
+#include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
+
+#include <QChildEvent>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QWebEngineContextMenuRequest>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace webbrowser::runtime {
+namespace {
+
+constexpr std::uint32_t kWmKeyDown = 0x100;
+constexpr std::uint32_t kShift = 1, kControl = 2, kAlt = 4;
+constexpr std::uint32_t kVkF1 = 0x70;
+
+// The virtual key of a key the host may take: letters, digits and the function keys.
+std::uint32_t VirtualKeyOf(const QKeyEvent& aEvent) {
+  const int key = aEvent.key();
+  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+    return static_cast<std::uint32_t>(key);
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return kVkF1 + static_cast<std::uint32_t>(key - Qt::Key_F1);
+  return 0;
+}
+
+// Offers the view's keys (in the render widget the engine makes later) to the host:
+// one it takes never reaches the page.
+class TPageKeys final : public QObject {
+ public:
+  TPageKeys(QWidget& aView, std::function<bool(std::uint32_t, std::uint32_t)> aOffer)
+      : QObject(&aView), fOffer(std::move(aOffer)) {
+    Watch(aView);
+  }
+
+ protected:
+  bool eventFilter(QObject* aWatched, QEvent* aEvent) override {
+    if (aEvent->type() == QEvent::ChildAdded) {
+      QObject* child = static_cast<QChildEvent*>(aEvent)->child();
+      if (child->isWidgetType()) Watch(*child);
+    } else if (aEvent->type() == QEvent::KeyPress) {
+      const auto& key = static_cast<const QKeyEvent&>(*aEvent);
+      const Qt::KeyboardModifiers modifiers = key.modifiers();
+      const std::uint32_t virtualKey = VirtualKeyOf(key);
+      // Plain typing stays the page's; a shortcut or function key is the host's to take.
+      const bool shortcut = (modifiers & (Qt::ControlModifier | Qt::AltModifier)) || virtualKey >= kVkF1;
+      if (virtualKey != 0 && shortcut) {
+        const std::uint32_t shift = (modifiers & Qt::ShiftModifier ? kShift : 0) |
+                                    (modifiers & Qt::ControlModifier ? kControl : 0) |
+                                    (modifiers & Qt::AltModifier ? kAlt : 0);
+        if (fOffer(virtualKey, shift)) return true;
+      }
+    }
+    return QObject::eventFilter(aWatched, aEvent);
+  }
+
+ private:
+  void Watch(QObject& aObject) {
+    aObject.installEventFilter(this);
+    for (QObject* child : aObject.children())
+      if (child->isWidgetType()) Watch(*child);
+  }
+
+  const std::function<bool(std::uint32_t, std::uint32_t)> fOffer;
+};
+
+// What the engine knows of the place the menu was asked for.
+QJsonObject TargetOf(const QWebEngineContextMenuRequest& aRequest) {
+  QJsonObject target{{QStringLiteral("selection"), aRequest.selectedText()},
+                     {QStringLiteral("editable"), aRequest.isContentEditable()}};
+  if (aRequest.linkUrl().isValid()) target.insert(QStringLiteral("href"), aRequest.linkUrl().toString());
+  if (aRequest.mediaType() == QWebEngineContextMenuRequest::MediaTypeImage)
+    target.insert(QStringLiteral("src"), aRequest.mediaUrl().toString());
+  return target;
+}
+
+// The text sizes, smallest to largest, as the page's default font size in pixels.
+constexpr int kTextSizes[] = {12, 14, 16, 19, 24};
+
+}  // namespace
+
+void TQtPageEngine::ConnectView(QWebEngineProfile& aProfile) {
+  QWebEngineView& view = fWindow->View();
+  // The host's menu shows in place of the engine's.
+  view.setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(&view, &QWidget::customContextMenuRequested, &view, [this](const QPoint& aLocation) {
+    const QWebEngineContextMenuRequest* request = View() != nullptr ? View()->lastContextMenuRequest() : nullptr;
+    fEvents.PageContextMenu(aLocation, View() != nullptr ? View()->mapToGlobal(aLocation) : aLocation,
+                            request != nullptr ? TargetOf(*request) : QJsonObject());
+  });
+  (void)std::make_unique<TPageKeys>(view, [this](std::uint32_t aKey, std::uint32_t aShift) {
+    return fEvents.PageKey(kWmKeyDown, aKey, aShift);
+  }).release();  // the view owns it
+  // The profile asks about every download of its pages: this view takes its own
+  // page's, whose file the host's download list fetches; the engine's never runs.
+  QObject::connect(&aProfile, &QWebEngineProfile::downloadRequested, &view,
+                   [this](QWebEngineDownloadRequest* aRequest) {
+                     if (aRequest == nullptr || View() == nullptr || aRequest->page() != View()->page()) return;
+                     aRequest->cancel();
+                     fEvents.PageDownloadRequested(
+                         TPageDownload{aRequest->url().toString(), aRequest->mimeType(), aRequest->downloadFileName()});
+                   });
+}
+
+void TQtPageEngine::ShowEngineMenu(const QPoint& aLocation) {
+  QWebEngineView* view = View();
+  if (view == nullptr) return;
+  QMenu* menu = view->createStandardContextMenu();  // deleted once closed
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(view->mapToGlobal(aLocation));
+}
+
+void TQtPageEngine::SetTextSize(std::int32_t aSize) {
+  if (QWebEngineView* view = View())
+    view->page()->settings()->setFontSize(QWebEngineSettings::DefaultFontSize, kTextSizes[std::clamp(aSize, 0, 4)]);
+}
+
+namespace {
+
+// The page's own action behind an editing command, or none.
+std::optional<QWebEnginePage::WebAction> ActionOf(TPageCommand aCommand) {
+  switch (aCommand) {
+    case TPageCommand::SelectAll: return QWebEnginePage::SelectAll;
+    case TPageCommand::ClearSelection: return QWebEnginePage::Unselect;
+    case TPageCommand::Copy: return QWebEnginePage::Copy;
+    case TPageCommand::Cut: return QWebEnginePage::Cut;
+    case TPageCommand::Paste: return QWebEnginePage::Paste;
+    case TPageCommand::Undo: return QWebEnginePage::Undo;
+    case TPageCommand::Redo: return QWebEnginePage::Redo;
+    case TPageCommand::ViewSource: return QWebEnginePage::ViewSource;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+bool TQtPageEngine::CommandEnabled(TPageCommand aCommand) const {
+  QWebEngineView* view = View();
+  const std::optional<QWebEnginePage::WebAction> action = ActionOf(aCommand);
+  return view != nullptr && action && view->pageAction(*action)->isEnabled();
+}
+
+void TQtPageEngine::RunCommand(TPageCommand aCommand) {
+  QWebEngineView* view = View();
+  if (const std::optional<QWebEnginePage::WebAction> action = ActionOf(aCommand); view != nullptr && action)
+    view->page()->triggerAction(*action);
+}
+
+}  // namespace webbrowser::runtime

@@ -1,0 +1,280 @@
+// The control over the engine's pages: its calls become the page's, and what the page
+// tells it becomes the control's events, in the order the scripted pages raise them.
+#include "platform/runtimes/webbrowser/library/uControl.h"
+
+#include "platform/runtimes/webbrowser/library/uEventArgs.h"
+#include "platform/runtimes/webbrowser/library/uUrlLayerState.h"
+
+namespace webbrowser::runtime {
+
+namespace {
+
+// A link the user followed.
+constexpr std::int32_t kNavHyperlink = 0x40;
+// The flags of a private navigation: no history, no cache read or written.
+constexpr std::int32_t kPrivateNavigation = navNoHistory | navNoReadFromCache | navNoWriteToCache;
+constexpr std::int32_t kDownloadImages = 0x10;  // DLCTL_DLIMAGES
+constexpr std::int32_t kNoScripts = 0x80;       // DLCTL_NO_SCRIPTS
+
+// The page's commands behind the ExecWB ids.
+std::optional<TPageCommand> CommandOf(std::int32_t aCmdId) {
+  switch (aCmdId) {
+    case OLECMDID_SELECTALL: return TPageCommand::SelectAll;
+    case OLECMDID_CLEARSELECTION: return TPageCommand::ClearSelection;
+    case OLECMDID_COPY: return TPageCommand::Copy;
+    case OLECMDID_CUT: return TPageCommand::Cut;
+    case OLECMDID_PASTE: return TPageCommand::Paste;
+    case OLECMDID_UNDO: return TPageCommand::Undo;
+    case OLECMDID_REDO: return TPageCommand::Redo;
+    case OLECMDID_DELETE: return TPageCommand::Delete;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+bool TControl::UsesEngine(bool aPrivate, HRESULT& aError) {
+  aError = com::S_OK;
+  if (fScriptedPages) return false;
+  // A private navigation moves the control's pages off the record for good.
+  if (fEngine && (fPrivatePages || !aPrivate)) return true;
+  TPageStart start;
+  start.parentWindow = fParent;
+  start.visible = fFlags[DISPID_VISIBLE] != 0;
+  start.inPrivate = aPrivate || fPrivatePages;
+  fEngine.reset();
+  fEngine = MakePageEngine(start, *this, aError);
+  if (!fEngine) {
+    fScriptedPages = com::Succeeded(aError);
+    return false;
+  }
+  fPrivatePages = start.inPrivate;
+  ApplyEngineSettings();
+  return true;
+}
+
+HRESULT TControl::EngineNavigate(const TRequest& aRequest) {
+  ReadAmbientProperties();
+  ApplyEngineSettings();
+  fHostNavigation = aRequest;
+  TPageRequest request;
+  request.url = aRequest.Url;
+  request.postData = aRequest.PostData;
+  request.headers = aRequest.Headers;
+  request.fromServer = (aRequest.Flags & navNoReadFromCache) != 0;
+  fEngine->Navigate(request);
+  return com::S_OK;
+}
+
+void TControl::ApplyEngineSettings() {
+  if (!fEngine) return;
+  TPageSettings settings;
+  // A host that answers no flags leaves the page its images.
+  settings.images = fDownloadControl == 0 || (fDownloadControl & kDownloadImages) != 0;
+  settings.scripts = (fDownloadControl & kNoScripts) == 0;
+  settings.userAgent = fAmbientUserAgent;
+  fEngine->Apply(settings);
+}
+
+bool TControl::EngineCommand(std::int32_t aCmdId) {
+  if (!fEngine) return false;
+  const std::optional<TPageCommand> command = CommandOf(aCmdId);
+  if (!command) return false;
+  fEngine->RunCommand(*command);
+  return true;
+}
+
+HRESULT TControl::AdoptPage(const std::shared_ptr<IHeldPage>& aPage, const QString& aUrl) {
+  return Guarded("AdoptPage", [&] {
+    HRESULT error = com::S_OK;
+    if (!aPage || fWindows.Control() == 0 || !UsesEngine(fPrivatePages, error)) return com::E_FAIL;
+    fOpenedByPage = true;
+    fHostNavigation.reset();
+    fEngine->Adopt(*aPage, aUrl);
+    return com::S_OK;
+  });
+}
+
+// --- What the page tells -------------------------------------------------------------
+
+bool TControl::PageNavigationStarting(const TPageNavigation& aNavigation) {
+  if (!aNavigation.mainFrame) {
+    // A frame asks before its document exists: its dispatch waits for its load.
+    auto frame = com::MakeComObject<TFrame>(aNavigation.url, QString());
+    std::vector<TVariant> args;
+    args.push_back(TVariant::Dispatch(frame.Get()));
+    args.push_back(TVariant::Text(aNavigation.url));
+    args.push_back(TVariant::I4(0));
+    args.push_back(TVariant::Text(QString()));
+    args.push_back(TVariant::Null());
+    args.push_back(TVariant::Text(QString()));
+    if (FireCancellable(DISPID_BEFORENAVIGATE2, std::move(args))) return false;
+    fStartingFrames.push_back(std::move(frame));
+    return true;
+  }
+  // The engine's question about the host's own navigation carries the host's flags; any
+  // other is the page's, a link the user followed only when the user's input led to it.
+  TRequest request;
+  request.Url = aNavigation.url;
+  if (fHostNavigation && !aNavigation.redirected) {
+    request.Flags = fHostNavigation->Flags;
+    request.TargetFrame = fHostNavigation->TargetFrame;
+    request.Headers = fHostNavigation->Headers;
+    fHostNavigation.reset();
+  } else if (aNavigation.userInput) {
+    request.Flags = kNavHyperlink;
+  }
+  std::vector<TVariant> args;
+  args.push_back(TVariant::Dispatch(Self()));
+  args.push_back(TVariant::Text(request.Url));
+  args.push_back(TVariant::I4(request.Flags));
+  args.push_back(TVariant::Text(request.TargetFrame));
+  args.push_back(TVariant::Null());
+  args.push_back(TVariant::Text(request.Headers));
+  if (FireCancellable(DISPID_BEFORENAVIGATE2, std::move(args))) {
+    Record(QStringLiteral("NavigationCancelled"), {{QStringLiteral("url"), request.Url}});
+    return false;
+  }
+  // A sink may have closed the control meanwhile.
+  if (!fEngine) return false;
+  fBusy = true;
+  fReadyState = READYSTATE_LOADING;
+  return true;
+}
+
+void TControl::PageLoadStarted() {
+  fBusy = true;
+  fReadyState = READYSTATE_LOADING;
+  std::vector<TVariant> none;
+  Fire(DISPID_DOWNLOADBEGIN, none);
+}
+
+void TControl::PageNavigated(const QString& aUrl) {
+  fLocationUrl = aUrl;
+  fLocationName = aUrl;
+  fEngineFrames.clear();
+  fStartingFrames.clear();
+  fFrames.clear();
+  if (fReadyState < READYSTATE_INTERACTIVE) fReadyState = READYSTATE_INTERACTIVE;
+  std::vector<TVariant> args = Args(TVariant::Dispatch(Self()), TVariant::Text(aUrl));
+  Fire(DISPID_NAVIGATECOMPLETE2, args);
+}
+
+void TControl::PageTitleChanged(const QString& aTitle) {
+  fLocationName = aTitle.isEmpty() ? fLocationUrl : aTitle;
+  std::vector<TVariant> args = Args(TVariant::Text(fLocationName));
+  Fire(DISPID_TITLECHANGE, args);
+}
+
+void TControl::PageStatusText(const QString& aText) {
+  std::vector<TVariant> args = Args(TVariant::Text(aText));
+  Fire(DISPID_STATUSTEXTCHANGE, args);
+}
+
+void TControl::PageProgress(std::int32_t aPercent) {
+  std::vector<TVariant> args = Args(TVariant::I4(aPercent), TVariant::I4(100));
+  Fire(DISPID_PROGRESSCHANGE, args);
+}
+
+void TControl::PageHistoryChanged(bool aCanGoBack, bool aCanGoForward) {
+  std::vector<TVariant> back = Args(TVariant::I4(CSC_NAVIGATEBACK), TVariant::Bool(aCanGoBack));
+  Fire(DISPID_COMMANDSTATECHANGE, back);
+  std::vector<TVariant> forward = Args(TVariant::I4(CSC_NAVIGATEFORWARD), TVariant::Bool(aCanGoForward));
+  Fire(DISPID_COMMANDSTATECHANGE, forward);
+}
+
+void TControl::PageCommandsChanged() {
+  std::vector<TVariant> args = Args(TVariant::I4(CSC_UPDATECOMMANDS), TVariant::Bool(true));
+  Fire(DISPID_COMMANDSTATECHANGE, args);
+}
+
+void TControl::PageFrameComplete(const TPageFrame& aFrame) {
+  com::TComPtr<TFrame>& frame = fEngineFrames[aFrame.id];
+  if (!frame) {
+    // The frame that asked for this address first, when it did.
+    const auto asked = std::find_if(fStartingFrames.begin(), fStartingFrames.end(),
+                                    [&](const com::TComPtr<TFrame>& aAsked) { return aAsked->Url() == aFrame.url; });
+    if (asked != fStartingFrames.end()) {
+      frame = *asked;
+      fStartingFrames.erase(asked);
+    } else {
+      frame = com::MakeComObject<TFrame>(aFrame.url, QString());
+    }
+    fFrames.push_back(frame);
+  }
+  frame->SetName(aFrame.name);
+  const com::TComPtr<TFrame> shown = frame;  // a sink may navigate the page meanwhile
+  std::vector<TVariant> done = Args(TVariant::Dispatch(shown.Get()), TVariant::Text(aFrame.url));
+  Fire(DISPID_NAVIGATECOMPLETE2, done);
+  std::vector<TVariant> complete = Args(TVariant::Dispatch(shown.Get()), TVariant::Text(aFrame.url));
+  Fire(DISPID_DOCUMENTCOMPLETE, complete);
+}
+
+void TControl::PageSecure(bool aSecure) {
+  fSecure = aSecure;
+  std::vector<TVariant> lock = Args(TVariant::I4(aSecure ? secureLockIconSecure128Bit : secureLockIconUnsecure));
+  Fire(DISPID_SETSECURELOCKICON, lock);
+}
+
+void TControl::PageLoadEnded(const TPageLoadEnd& aEnd) {
+  std::vector<TVariant> none;
+  const bool stopped = !aEnd.success && aEnd.error == 0 && aEnd.httpStatus == 0;
+  if (stopped) {
+    Fire(DISPID_DOWNLOADCOMPLETE, none);
+    EndNavigation();
+    return;
+  }
+  if (!aEnd.success) {
+    std::vector<TVariant> args;
+    args.push_back(TVariant::Dispatch(Self()));
+    args.push_back(TVariant::Text(aEnd.url));
+    args.push_back(TVariant::Text(QString()));
+    args.push_back(TVariant::I4(aEnd.httpStatus != 0 ? aEnd.httpStatus : aEnd.error));
+    const bool cancel = FireCancellable(DISPID_NAVIGATEERROR, std::move(args));
+    Fire(DISPID_DOWNLOADCOMPLETE, none);
+    EndNavigation();
+    // Not cancelled, the engine's error page stands in the address's place.
+    if (!cancel) {
+      std::vector<TVariant> complete = Args(TVariant::Dispatch(Self()), TVariant::Text(aEnd.url));
+      Fire(DISPID_DOCUMENTCOMPLETE, complete);
+    }
+    return;
+  }
+  fDocument = com::MakeComObject<TDocument>(aEnd.url, fLocationName,
+                                            QJsonObject{{QStringLiteral("source"), fEngine->Source()}});
+  UrlLayer().Visited(aEnd.url, static_cast<std::uint32_t>(fEngine->Source().size()), true);
+  Fire(DISPID_DOWNLOADCOMPLETE, none);
+  EndNavigation();
+  std::vector<TVariant> complete = Args(TVariant::Dispatch(Self()), TVariant::Text(aEnd.url));
+  Fire(DISPID_DOCUMENTCOMPLETE, complete);
+  std::vector<TVariant> status = Args(TVariant::Text(QString()));
+  Fire(DISPID_STATUSTEXTCHANGE, status);
+}
+
+void TControl::PageNewWindow(const TPageNewWindow& aRequest, std::shared_ptr<IHeldPage> aPage) {
+  std::uint32_t flags = aRequest.userInitiated ? NWMF_USERINITED | NWMF_FIRST : 0;
+  flags |= aRequest.hasGeometry ? NWMF_SUGGESTWINDOW : NWMF_SUGGESTTAB;
+  // Both events share the receiver and the answer: the host may hand over a control
+  // of its own (with one reference for the page) or cancel.
+  IDispatch* receiver = nullptr;
+  VARIANT_BOOL cancel = kVariantFalse;
+  std::vector<TVariant> first = Args(TVariant::Ref(VT_DISPATCH, &receiver), TVariant::Ref(VT_BOOL, &cancel));
+  Fire(DISPID_NEWWINDOW2, first);
+  if (cancel == kVariantFalse) {
+    std::vector<TVariant> third = Args(TVariant::Ref(VT_DISPATCH, &receiver), TVariant::Ref(VT_BOOL, &cancel),
+                                       TVariant::UI4(flags), TVariant::Text(fLocationUrl), TVariant::Text(aRequest.url));
+    Fire(DISPID_NEWWINDOW3, third);
+  }
+  const auto handedOver = com::TComPtr<IDispatch>::Attach(receiver);
+  QJsonObject logged{{QStringLiteral("url"), aRequest.url}, {QStringLiteral("flags"), static_cast<qint64>(flags)},
+                     {QStringLiteral("cancelled"), cancel != kVariantFalse},
+                     {QStringLiteral("handedOver"), static_cast<bool>(handedOver)}};
+  // The page the engine opened shows in the control handed over; otherwise it goes.
+  if (cancel == kVariantFalse && handedOver) {
+    const auto control = handedOver.As<IEngineControl>();
+    logged.insert(QStringLiteral("loaded"), control && com::Succeeded(control->AdoptPage(aPage, aRequest.url)));
+  }
+  CallLog().Record(QStringLiteral("Page"), QStringLiteral("NewWindow"), logged);
+}
+
+}  // namespace webbrowser::runtime

@@ -1,0 +1,78 @@
+// What the engine's page asks of its window and of the user, through the control's
+// host: closing and placing its window, its message boxes, downloads, context menu
+// and keys.
+#include "platform/runtimes/webbrowser/library/uControl.h"
+
+#include "platform/runtimes/webbrowser/library/uEventArgs.h"
+
+namespace webbrowser::runtime {
+
+namespace {
+
+constexpr std::int32_t kIdOk = 1;
+// The message boxes' types: OK with a warning, OK and Cancel with a question.
+constexpr std::int32_t kAlertBox = 0x30;
+constexpr std::int32_t kConfirmBox = 0x21;
+// The host's context menus by what is under the pointer.
+constexpr std::uint32_t kMenuDefault = 0, kMenuImage = 1, kMenuTextSelection = 4, kMenuAnchor = 5;
+
+}  // namespace
+
+void TControl::PageCloseRequested() {
+  const bool cancel = FireCancellable(DISPID_WINDOWCLOSING, Args(TVariant::Bool(fOpenedByPage)));
+  CallLog().Record(QStringLiteral("Page"), QStringLiteral("WindowClosing"), {{QStringLiteral("cancelled"), cancel}});
+}
+
+void TControl::PageGeometryRequested(const QRect& aGeometry, bool aMoved, bool aResized) {
+  QJsonObject action;
+  if (aMoved) {
+    action.insert(QStringLiteral("left"), aGeometry.left());
+    action.insert(QStringLiteral("top"), aGeometry.top());
+  }
+  if (aResized) {
+    action.insert(QStringLiteral("width"), aGeometry.width());
+    action.insert(QStringLiteral("height"), aGeometry.height());
+  }
+  if (!action.isEmpty()) SetWindow(action);
+}
+
+bool TControl::PageMessageBox(TPageMessageKind aKind, const QString& aText) {
+  const std::int32_t type = aKind == TPageMessageKind::Alert ? kAlertBox : kConfirmBox;
+  return ShowPageMessage({{QStringLiteral("text"), aText}, {QStringLiteral("type"), type}}) == kIdOk;
+}
+
+void TControl::PageDownloadRequested(const TPageDownload& aDownload) {
+  DownloadFile({{QStringLiteral("url"), aDownload.url}, {QStringLiteral("activeDocument"), false}});
+}
+
+void TControl::PageContextMenu(const QPoint& aLocation, const QPoint& aScreen, const QJsonObject& aTarget) {
+  HRESULT answer = com::S_FALSE;
+  if (const auto handler = fSite.As<IDocHostUIHandler>()) {
+    std::uint32_t kind = kMenuDefault;
+    if (aTarget.contains(QLatin1String("href")))
+      kind = kMenuAnchor;
+    else if (aTarget.contains(QLatin1String("src")))
+      kind = kMenuImage;
+    else if (!aTarget.value(QLatin1String("selection")).toString().isEmpty())
+      kind = kMenuTextSelection;
+    const POINT point{aScreen.x(), aScreen.y()};
+    answer = handler->ShowContextMenu(kind, &point, nullptr, Self());
+  }
+  RecordHost(QStringLiteral("contextMenu"), {{QStringLiteral("result"), answer}});
+  // The host shows none: the engine's own menu shows.
+  if (answer != com::S_OK && fEngine) fEngine->ShowEngineMenu(aLocation);
+}
+
+bool TControl::PageKey(std::uint32_t aMessage, std::uint32_t aVirtualKey, std::uint32_t aShift) {
+  const auto handler = fSite.As<IDocHostUIHandler>();
+  if (!handler) return false;
+  TKeyMessage message;
+  message.Message = aMessage;
+  message.WParam = aVirtualKey;
+  message.ShiftState = aShift;
+  const HRESULT answer = handler->TranslateAccelerator(&message, nullptr, 0);
+  RecordHost(QStringLiteral("key"), {{QStringLiteral("result"), answer}});
+  return answer == com::S_OK;
+}
+
+}  // namespace webbrowser::runtime

@@ -1,0 +1,34 @@
+#pragma once
+// The engine's page as its documents ask for it: scrolling and focus through the page,
+// the browser group's document commands through the page's own functions, a loaded
+// source shown in place of the page. Each scroll gathers the page's facts again, so
+// that the metrics the host reads next are the page's. The control owns it; its
+// documents hold it weakly and find nothing once the control has closed.
+#include "platform/runtimes/webbrowser/library/uDocument.h"
+#include "platform/runtimes/webbrowser/library/uPageEngine.h"
+
+namespace webbrowser::runtime {
+
+class TEngineDocumentPage final : public IDocumentPage {
+ public:
+  // aEngine outlives this object; aDocument is the document it updates.
+  TEngineDocumentPage(IPageEngine& aEngine, com::TComPtr<TDocument> aDocument);
+
+  // Gathers the page's facts (the element at aPoint among them, in the view's pixels)
+  // into the document, then runs aDone.
+  void Gather(std::optional<QPoint> aPoint, double aZoom, std::function<void()> aDone = {});
+
+  void ScrollTo(std::int32_t aX, std::int32_t aY) override;
+  void Focus() override;
+  [[nodiscard]] HRESULT RunDocumentCommand(std::uint32_t aCmdId) override;
+  void ShowSource(const QByteArray& aSource) override;
+
+ private:
+  IPageEngine& fEngine;
+  const com::TComPtr<TDocument> fDocument;
+  double fZoom = 1.0;
+  // Expires with this object: a late script answer finds nobody.
+  const std::shared_ptr<int> fAlive = std::make_shared<int>(0);
+};
+
+}  // namespace webbrowser::runtime

@@ -1,0 +1,124 @@
+#include "platform/runtimes/webbrowser/library/uPageFacts.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRect>
+#include <cmath>
+
+namespace webbrowser::runtime {
+namespace {
+
+// Runs in the page's main world; %1 and %2 are the point in the page's CSS pixels
+// (null: no element asked for), %3 and %4 the text limits. It reads, never writes.
+constexpr char kScript[] = R"JS((function (x, y, textLimit, bodyLimit) {
+  const cut = (value, limit) => (typeof value === 'string' ? value.slice(0, limit) : '');
+  const doc = document;
+  const facts = { title: cut(doc.title, textLimit), baseUrl: cut(doc.baseURI, textLimit) };
+  if (doc.body) facts.bodyText = cut(doc.body.innerText, bodyLimit);
+  let type = 'None', text = '';
+  const active = doc.activeElement;
+  if (active && typeof active.selectionStart === 'number' && active.selectionEnd > active.selectionStart) {
+    type = 'Text';
+    text = String(active.value).slice(active.selectionStart, active.selectionEnd);
+  } else {
+    const selection = window.getSelection();
+    if (selection && selection.rangeCount > 0 && !selection.isCollapsed) {
+      type = 'Text';
+      text = selection.toString();
+    }
+  }
+  facts.selection = { type: type, text: cut(text, bodyLimit) };
+  const root = doc.documentElement;
+  if (root)
+    facts.metrics = { clientWidth: root.clientWidth, scrollWidth: root.scrollWidth, scrollHeight: root.scrollHeight,
+                      scrollTop: root.scrollTop, scrollLeft: root.scrollLeft };
+  if (doc.body)
+    facts.bodyAttributes = { ScrollWidth: doc.body.scrollWidth, ScrollHeight: doc.body.scrollHeight,
+                             ScrollTop: doc.body.scrollTop, ScrollLeft: doc.body.scrollLeft };
+  const address = (value) => cut(typeof value === 'string' ? value : (value && value.baseVal) || '', textLimit);
+  const chain = [];
+  for (let at = x === null ? null : doc.elementFromPoint(x, y); at && chain.length < %5; at = at.parentElement)
+    chain.unshift(at);
+  facts.elements = chain.map((element, index) => {
+    const box = element.getBoundingClientRect();
+    return { tag: cut(element.tagName, textLimit), rect: [box.left, box.top, box.width, box.height],
+             parent: index - 1, href: address(element.href), src: address(element.src),
+             type: cut(element.type, textLimit), data: address(element.data),
+             backgroundImage: cut(getComputedStyle(element).backgroundImage, textLimit) };
+  });
+  return JSON.stringify(facts);
+})(%1, %2, %3, %4))JS";
+
+[[nodiscard]] QString Cut(const QJsonValue& aValue, qsizetype aLimit) { return aValue.toString().left(aLimit); }
+
+[[nodiscard]] QJsonObject Integers(const QJsonObject& aFrom, const QStringList& aNames) {
+  QJsonObject integers;
+  for (const QString& name : aNames) {
+    const double value = aFrom.value(name).toDouble();
+    if (std::isfinite(value) && std::abs(value) < 1e9) integers.insert(name, static_cast<int>(std::lround(value)));
+  }
+  return integers;
+}
+
+// A CSS box in the view's pixels, grown to hold the point.
+[[nodiscard]] QJsonArray ViewRect(const QJsonArray& aBox, QPoint aPoint, double aZoom) {
+  const auto at = [&](int aIndex) {
+    const double value = aBox.at(aIndex).toDouble() * aZoom;
+    return std::isfinite(value) ? std::clamp(value, -1e9, 1e9) : 0.0;
+  };
+  const QRect box(QPoint(static_cast<int>(std::floor(at(0))), static_cast<int>(std::floor(at(1)))),
+                  QPoint(static_cast<int>(std::ceil(at(0) + at(2))) - 1, static_cast<int>(std::ceil(at(1) + at(3))) - 1));
+  const QRect held = box.united(QRect(aPoint, QSize(1, 1)));
+  return QJsonArray{held.x(), held.y(), held.width(), held.height()};
+}
+
+}  // namespace
+
+QString PageFactsScript(std::optional<QPoint> aPoint, double aZoom) {
+  const double zoom = aZoom > 0 ? aZoom : 1.0;
+  const auto css = [zoom](int aPixels) { return QString::number(aPixels / zoom, 'f', 2); };
+  return QString::fromLatin1(kScript)
+      .arg(aPoint ? css(aPoint->x()) : QStringLiteral("null"), aPoint ? css(aPoint->y()) : QStringLiteral("null"))
+      .arg(kMaxAttributeText)
+      .arg(kMaxBodyText)
+      .arg(kMaxChain);
+}
+
+QJsonObject ReadPageFacts(const QString& aJson, std::optional<QPoint> aPoint, double aZoom) {
+  const QJsonObject facts = QJsonDocument::fromJson(aJson.toUtf8()).object();
+  QJsonObject document;
+  document.insert(QStringLiteral("title"), Cut(facts.value(QLatin1String("title")), kMaxAttributeText));
+  document.insert(QStringLiteral("baseUrl"), Cut(facts.value(QLatin1String("baseUrl")), kMaxAttributeText));
+  if (facts.value(QLatin1String("bodyText")).isString())
+    document.insert(QStringLiteral("bodyText"), Cut(facts.value(QLatin1String("bodyText")), kMaxBodyText));
+  const QJsonObject selection = facts.value(QLatin1String("selection")).toObject();
+  const bool text = selection.value(QLatin1String("type")).toString() == QLatin1String("Text");
+  document.insert(QStringLiteral("selection"),
+                  QJsonObject{{QStringLiteral("type"), text ? QStringLiteral("Text") : QStringLiteral("None")},
+                              {QStringLiteral("text"), text ? Cut(selection.value(QLatin1String("text")), kMaxBodyText)
+                                                            : QString()}});
+  document.insert(QStringLiteral("metrics"),
+                  Integers(facts.value(QLatin1String("metrics")).toObject(),
+                           {QStringLiteral("clientWidth"), QStringLiteral("scrollWidth"), QStringLiteral("scrollHeight"),
+                            QStringLiteral("scrollTop"), QStringLiteral("scrollLeft")}));
+  if (document.contains(QLatin1String("bodyText")))
+    document.insert(QStringLiteral("bodyAttributes"),
+                    Integers(facts.value(QLatin1String("bodyAttributes")).toObject(),
+                             {QStringLiteral("ScrollWidth"), QStringLiteral("ScrollHeight"), QStringLiteral("ScrollTop"),
+                              QStringLiteral("ScrollLeft")}));
+  QJsonArray elements;
+  const QJsonArray found = facts.value(QLatin1String("elements")).toArray();
+  const double zoom = aZoom > 0 ? aZoom : 1.0;
+  for (qsizetype i = 0; aPoint && i < std::min(found.size(), kMaxChain); ++i) {
+    const QJsonObject element = found.at(i).toObject();
+    QJsonObject read{{QStringLiteral("rect"), ViewRect(element.value(QLatin1String("rect")).toArray(), *aPoint, zoom)},
+                     {QStringLiteral("parent"), i - 1}};
+    for (const char* key : {"tag", "href", "src", "type", "data", "backgroundImage"})
+      read.insert(QLatin1String(key), Cut(element.value(QLatin1String(key)), kMaxAttributeText));
+    elements.append(read);
+  }
+  document.insert(QStringLiteral("elements"), elements);
+  return document;
+}
+
+}  // namespace webbrowser::runtime
