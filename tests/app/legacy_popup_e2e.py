@@ -4,8 +4,8 @@ server that xvfb-run started: on a fresh profile whose default engine is the leg
 one (1), the program opens a loopback nginx page in a legacy tab; a click on it calls
 window.open with a size, which opens the program's legacy popup window (not a tab)
 of about that size, whose browser asks nginx for the popup's page and paints it. A
-click on the popup's page calls window.resizeTo, which resizes the window by what it
-asked. Closing the popup, then the window, ends the program with code 0.
+click on the popup's page calls window.resizeTo, which gives the window the outer size
+it asked for. Closing the popup, then the window, ends the program with code 0.
 
   legacy_popup_e2e.py <quillmere executable> [picture]
 """
@@ -70,11 +70,11 @@ def opens_popup(program, window, root, site, log_path):
 
 
 def resizes(popup, size, site, log_path):
-    """A click on the popup's page resizes its window by what the page asked."""
+    """A click on the popup's page resizes its window to what the page asked: the
+    window's outer size, as a browser window takes resizeTo."""
     try:
         click_until(popup, POPUP_SPOT, lambda: site.requests("/resized.txt"), "the popup's resize")
-        grown = tuple(want - had for want, had in zip(RESIZED, ASKED))
-        wait_for(lambda: all(abs(now - was - by) <= 4 for now, was, by in zip(geometry(popup), size, grown)), 30,
+        wait_for(lambda: all(abs(now - want) <= 4 for now, want in zip(geometry(popup), RESIZED)), 30,
                  "the popup's new size")
     except SystemExit as failed:
         raise SystemExit(f"{failed}: {geometry(popup)} from {size}\n{text_of(log_path)}")

@@ -55,8 +55,9 @@ PAGE = """<!DOCTYPE html>
 <link rel="alternate" type="application/rss+xml" title="News" href="feed.rss">
 <style>html, body { margin: 0; height: 100%%; background: #%02x%02x%02x; }
 a, img { display: block; position: fixed; top: 0; height: 100%%; }
-#next { left: 0; width: 40%%; } #linked { left: 40%%; width: 30%%; } img { left: 70%%; width: 30%%; }</style></head>
-<body><a id="next" href="next.html"></a><a id="linked" href="linked.html"></a><img src="picture.png"></body></html>
+#next { left: 0; width: 40%%; } #linked { left: 40%%; width: 30%%; } img { left: 70%%; width: 30%%; }
+h1 { margin: 0; padding: 16px; font: 28px sans-serif; color: white; }</style></head>
+<body><a id="next" href="next.html"><h1>A legacy tab over the web engine</h1></a><a id="linked" href="linked.html"></a><img src="picture.png"></body></html>
 """ % ((TITLE,) + PAGE_COLOUR)
 NEXT = """<!DOCTYPE html>
 <html><head><title>Next page</title>
@@ -101,11 +102,28 @@ SECURE = """<!DOCTYPE html>
 HANDLER = """#!/bin/sh
 printf '%%s\\n' "$@" >> "%s"
 """
-# The protocols table of settings.db: id, scheme id, program, scheme text, action. An
-# unknown scheme's id, and action 2: the rule's program.
-UNKNOWN_SCHEME = 146
+# The protocols table of settings.db: id, scheme id, program, scheme text, action. The
+# id of a scheme of the rule's own naming, and action 2: the rule's program.
+CUSTOM_SCHEME = 145
+SETTINGS_STAMP = (3, 3, 0)
 RULE_PROGRAM = 2
 QUESTION_NAME = "^Open URI$"
+
+
+# What failed of the rows that run apart.
+FAILED = []
+
+
+def row(name, step, *arguments):
+    """Runs one row of the run; its failure is kept and told at the end."""
+    try:
+        return step(*arguments)
+    except SystemExit as failed:
+        FAILED.append(f"{name}: {str(failed).splitlines()[0] if str(failed) else ''}")
+        return None
+    except subprocess.TimeoutExpired as failed:
+        FAILED.append(f"{name}: {failed}")
+        return None
 
 
 def shown_lines(log_path):
@@ -273,14 +291,19 @@ def new_tab_by_key(window, spot, log_path):
 
 def scheme_rule(env, handler):
     """The profile's settings.db holds, before the first start, a rule that hands the
-    test's scheme to the handler script; the program adds the other tables."""
+    test's scheme to the handler script; the program adds the other tables. The file
+    carries this program's stamp: one without a stamp, or an older one, has its rules
+    seeded anew."""
     folder = os.path.join(env["XDG_DATA_HOME"], "Quillmere")
     os.makedirs(folder, mode=0o700, exist_ok=True)
     with sqlite3.connect(os.path.join(folder, "settings.db")) as db:
+        db.execute("CREATE TABLE dbversion (id INTEGER PRIMARY KEY, dbv_major INTEGER, dbv_minor INTEGER, "
+                   "dbv_build INTEGER)")
+        db.execute("INSERT INTO dbversion (dbv_major, dbv_minor, dbv_build) VALUES (?, ?, ?)", SETTINGS_STAMP)
         db.execute("CREATE TABLE protocols (id INTEGER PRIMARY KEY, prot_scheme INTEGER, prot_path TEXT, "
                    "prot_schemestr TEXT, prot_action INTEGER)")
         db.execute("INSERT INTO protocols (prot_scheme, prot_path, prot_schemestr, prot_action) VALUES (?, ?, ?, ?)",
-                   (UNKNOWN_SCHEME, handler, SCHEME, RULE_PROGRAM))
+                   (CUSTOM_SCHEME, handler, SCHEME, RULE_PROGRAM))
 
 
 def schemes_only_on_a_click(program, executable, env, root, site, log_path, started):
@@ -430,22 +453,24 @@ def main():
             xdotool("click", "8")
             shows(window, root, next_spot, PAGE_COLOUR, "the page again after Back", log_path)
             await_shown(log_path, page, TITLE, "the page after Back")
-            menu = opens_link_in_new_tab(program, window, site, log_path, linked_spot)
-            # The linked page's tab opened behind or in front: the first page's tab is
-            # the one under the pointer again once it is chosen.
-            saves_image(program, tabbed_window(), env, site, log_path, image_spot, image_bytes)
-            new_tab_by_key(tabbed_window(), next_spot, log_path)
-            dialogs_answered(program, executable, env, site, log_path)
-            schemes_only_on_a_click(program, executable, env, root, site, log_path, started)
-            expired_certificate_refused(executable, env, site, secure_port, log_path)
-            code = close(tabbed_window(), program)
+            # The rows below are apart: each failure is told, and the next row runs.
+            row("the saved image", saves_image, program, window, env, site, log_path, image_spot, image_bytes)
+            # The linked page's tab opens in front.
+            menu = row("the link's new tab", opens_link_in_new_tab, program, window, site, log_path, linked_spot)
+            row("Ctrl+T", new_tab_by_key, tabbed_window(), next_spot, log_path)
+            row("the schemes", schemes_only_on_a_click, program, executable, env, root, site, log_path, started)
+            row("the expired certificate", expired_certificate_refused, executable, env, site, secure_port, log_path)
+            row("the page's boxes", dialogs_answered, program, executable, env, site, log_path)
+            code = row("the close", close, tabbed_window(), program)
         finally:
             if program is not None and program.poll() is None:
                 program.kill()
                 program.wait()
             site.stop()
-        if code != 0:
-            raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
+        if code is not None and code != 0:
+            FAILED.append(f"the program ended with {code}")
+        if FAILED:
+            raise SystemExit("\n".join(FAILED) + f"\n{text_of(log_path)}")
         print(f"the address opened in a legacy tab captioned with its title, its address in the bar, its favicon "
               f"and feed sign shown, a history row written; its link and Back worked; the program's menu over a "
               f"link ({menu}) opened it in a new legacy tab, over the image saved nginx's bytes; Ctrl+T opened a "
