@@ -12,6 +12,7 @@ private one's in none.
 """
 import os
 import re
+from urllib.parse import unquote
 import sqlite3
 import subprocess
 import sys
@@ -32,15 +33,16 @@ PRIVATE_LEGACY_PAGE = 23
 RESTORE_TABS = 1  # the start-up task that restores the saved tabs
 PRIVATE_VALUE = "quill7secret"
 NORMAL_VALUE = "quill7kept"
-# Each sets no cookie itself: nginx does; then the page goes to the page that shows
-# the cookies it sends in its title.
+# Each sets no cookie itself: nginx does; then the page goes to the page that tells
+# which cookies it has.
 SETTER = """<!DOCTYPE html>
 <html><head><title>Setting a cookie</title></head><body>
 <script>setTimeout(function () { location.href = "check.html"; }, 0);</script></body></html>
 """
+# It tells nginx the cookies it has, in the address of a text it asks for.
 CHECK = """<!DOCTYPE html>
 <html><head><title>Checking</title></head><body>
-<script>document.title = "cookies [" + document.cookie + "]";</script></body></html>
+<script>fetch("seen.txt?" + encodeURIComponent("[" + document.cookie + "]"));</script></body></html>
 """
 COOKIES = ("location = /private.html {{ add_header Set-Cookie \"private={0}; Max-Age=3600; Path=/\"; }} "
            "location = /normal.html {{ add_header Set-Cookie \"normal={1}; Max-Age=3600; Path=/\"; }}"
@@ -51,6 +53,7 @@ ENTROPY_RUN = [0x0051, 0x006D, 0x0021, 0x0037, 0x0023, 0x0072, 0x0054, 0x0039, 0
                0x004C, 0x0032, 0x0024, 0x0077, 0x005A, 0x0038, 0x0076, 0x004E, 0x0025, 0x0065, 0x0042, 0x0034,
                0x0026, 0x0068, 0x0059, 0x0036, 0x002A, 0x0063, 0x004A, 0x0030]
 NO_COLOUR = 0x1FFFFFFF
+SEEN = re.compile(r"GET /seen\.txt\?%5B([^ ]*)%5D ")
 
 
 def protected(env, text):
@@ -73,26 +76,24 @@ def protected(env, text):
 def save_private_tab(env, address):
     """The profile's settings.db holds, before the first start, one saved tab: a private
     legacy page of the address; the program adds the other tables."""
+    stored = protected(env, address)
     with sqlite3.connect(os.path.join(env["XDG_DATA_HOME"], "Quillmere", "settings.db")) as db:
         db.execute("CREATE TABLE tabs (id INTEGER PRIMARY KEY, tabs_type INTEGER, tabs_url TEXT, "
                    "tabs_index INTEGER, tabs_color INTEGER, tabs_formid INTEGER)")
         db.execute("INSERT INTO tabs (tabs_type, tabs_url, tabs_index, tabs_color, tabs_formid) "
-                   "VALUES (?, ?, 0, ?, 0)", (PRIVATE_LEGACY_PAGE, protected(env, address), NO_COLOUR))
+                   "VALUES (?, ?, 0, ?, 0)", (PRIVATE_LEGACY_PAGE, stored, NO_COLOUR))
 
 
-def await_caption(log_path, address, caption, what):
-    pattern = re.compile(caption)
-    try:
-        wait_for(lambda: any(shown[0] == address and pattern.fullmatch(shown[1])
-                             for shown in last_shown(log_path).values()), 30, what)
-    except SystemExit as failed:
-        raise SystemExit(f"{failed}: {shown_lines(log_path)[-4:]}\n{text_of(log_path)}")
+def seen(site):
+    """The cookies each check told nginx, in order."""
+    return [unquote(cookies) for cookies in SEEN.findall(site.access_text())]
 
 
 def main():
     executable = sys.argv[1]
     with tempfile.TemporaryDirectory(prefix="quill-legacy-private-") as root:
-        site = LoopbackSite(root, {"private.html": SETTER, "normal.html": SETTER, "check.html": CHECK}, COOKIES)
+        site = LoopbackSite(root, {"private.html": SETTER, "normal.html": SETTER, "check.html": CHECK,
+                                   "seen.txt": "seen"}, COOKIES)
         env = profile_environment(root, "legv%d" % os.getpid())
         store_settings(env, {"DefaultWebBrowserEngine": LEGACY_ENGINE, "BrowserStartupTask": RESTORE_TABS})
         save_private_tab(env, site.url("private.html"))
@@ -108,16 +109,21 @@ def main():
             if tabs_opened(log_path)[0][0] != PRIVATE_LEGACY_PAGE:
                 raise SystemExit(f"the restored tab is {tabs_opened(log_path)}\n{text_of(log_path)}")
             decline_bookmark_import(wait=5, required=False)
-            await_caption(log_path, check, rf"cookies \[private={PRIVATE_VALUE}\].*", "the private tab's cookie")
+            try:
+                wait_for(lambda: seen(site), 30, "the private tab's check")
+            except SystemExit as failed:
+                raise SystemExit(f"{failed}\n{site.access_text()}\n{text_of(log_path)}")
+            if seen(site) != [f"private={PRIVATE_VALUE}"]:
+                raise SystemExit(f"the private tab's page had the cookies {seen(site)}")
             if not any(shown[0] == check and shown[3] for shown in last_shown(log_path).values()):
                 raise SystemExit(f"the private tab shows no hat: {shown_lines(log_path)[-4:]}")
-            requests = site.requests("/check.html")
             second_start(executable, env, site.url("normal.html"))
             wait_for(lambda: tabs_opened(log_path)[1:], 30, "the handed-over tab")
             if tabs_opened(log_path)[1][0] != LEGACY_PAGE:
                 raise SystemExit(f"the hand-over opened {tabs_opened(log_path)}\n{text_of(log_path)}")
-            wait_for(lambda: site.requests("/check.html") > requests, 30, "the normal tab's check")
-            await_caption(log_path, check, rf"cookies \[normal={NORMAL_VALUE}\]", "the normal tab's own cookie only")
+            wait_for(lambda: len(seen(site)) > 1, 30, "the normal tab's check")
+            if seen(site)[1] != f"normal={NORMAL_VALUE}":
+                raise SystemExit(f"the normal tab's page had the cookies {seen(site)[1]}")
             code = close(tabbed_window(), program)
         finally:
             if program is not None and program.poll() is None:
