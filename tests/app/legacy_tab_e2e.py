@@ -9,13 +9,13 @@ mouse's Back button back again. The program's own context menu (not the engine's
 opens over a link, and "Open link in a new tab" opens that page in a second legacy
 tab; over the page's image "Save image" stores nginx's bytes through the download
 list. A page's alert shows a message box and its confirm, answered OK, gives the page
-true, which it writes into its title. Ctrl+T on the page opens a new tab. With the
-tab's "Execute scripts" off, a page's script does not change its title. A page's
+true, which it writes into its title. Ctrl+T on the page opens a new tab. A page's
+script runs, and with the tab's "Execute scripts" off runs no more, its title kept. A page's
 timer that goes to a "data:" address and then to an address of a scheme that a rule
 hands to a program of the test's stays on its page and starts nothing; a click on a
-link of that scheme asks, and answered Yes starts the program with the address. An
-https page whose certificate expired is refused without the lock, and nginx never
-answers a request for it. Closing the window ends the program with code 0.
+link of that scheme asks, and answered Yes starts the program with the address. With
+the test authority trusted, its https page shows the lock; a page whose certificate of
+that authority expired is refused without the lock, and nginx never answers it. Closing the window ends the program with code 0.
 
   legacy_tab_e2e.py <quillmere executable> [picture]
 """
@@ -77,10 +77,18 @@ DIALOGS = """<!DOCTYPE html>
 <script>window.addEventListener("load", function () { setTimeout(function () {
   alert("%s"); document.title = "answered " + confirm("%s"); }, 0); });</script></body></html>
 """ % (ALERT_TEXT, CONFIRM_TEXT)
+# Its script tells nginx it ran, and changes the title; its image comes after it.
 SCRIPTS = """<!DOCTYPE html>
-<html><head><title>Script kept out</title></head><body><script>document.title = "Script ran";</script>
+<html><head><title>Script kept out</title></head><body>
+<script>fetch("script-ran.txt"); document.title = "Script ran";</script>
 <img src="scripts-went.png"></body></html>
 """
+# In the window: the bar's settings button, its menu's "Developer tools" and that
+# sub-menu's "Execute scripts"; the address box.
+SETTINGS_BUTTON = (167, 46)
+DEVELOPER_TOOLS = (237, 237)
+EXECUTE_SCRIPTS = (492, 413)
+ADDRESS_BOX = (350, 46)
 SCHEME = "quilltest"
 SCHEME_COLOUR = (0x60, 0x60, 0x60)
 # Its whole body a link of the scheme; its timer goes to a "data:" address, then to
@@ -289,6 +297,39 @@ def new_tab_by_key(window, spot, log_path):
         raise SystemExit(f"{failed}\n{text_of(log_path)}")
 
 
+def go_to(window, address):
+    """Types the address into the tab's address box."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], capture_output=True, timeout=10)
+    xdotool("mousemove", "--window", window, *map(str, ADDRESS_BOX))
+    xdotool("click", "1")
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "20", address)
+    xdotool("key", "Return")
+
+
+def scripts_switched_off(program, window, site, log_path):
+    """The tab's page runs its script; with the tab's "Execute scripts" off (its bar's
+    settings menu) the page again runs none, and its title stays."""
+    address = site.url("scripts.html")
+    go_to(window, address)
+    try:
+        wait_for(lambda: site.requests("/script-ran.txt") == 1, 30, "the script with scripts on")
+    except SystemExit as failed:
+        raise SystemExit(f"{failed}\n{site.access_text()}")
+    for spot in (SETTINGS_BUTTON, DEVELOPER_TOOLS, (DEVELOPER_TOOLS[0] + 200, DEVELOPER_TOOLS[1]), EXECUTE_SCRIPTS):
+        xdotool("mousemove", "--window", window, *map(str, spot))
+        if spot == SETTINGS_BUTTON:
+            xdotool("click", "1")
+        time.sleep(0.5)
+    xdotool("click", "1")
+    wait_for(lambda: not popup_of(program, window), 10, "the settings menu closed")
+    go_to(window, address)
+    wait_for(lambda: site.requests("/scripts-went.png") >= 2, 30, "the page again")
+    await_shown(log_path, address, "Script kept out", "the page's own title")
+    if site.requests("/script-ran.txt") != 1:
+        raise SystemExit(f"the script ran with scripts off\n{site.access_text()}")
+
+
 def scheme_rule(env, handler):
     """The profile's settings.db holds, before the first start, a rule that hands the
     test's scheme to the handler script; the program adds the other tables. The file
@@ -340,15 +381,13 @@ def schemes_only_on_a_click(program, executable, env, root, site, log_path, star
         raise SystemExit(f"{failed}: {text_of(started)!r}\n{text_of(log_path)}")
 
 
-def make_expired_certificate(folder):
-    """A test authority and a certificate for 127.0.0.1 it signed, valid for a month
-    of 2020; the paths of the certificate and its key."""
+def make_certificates(folder):
+    """A test authority and two certificates for 127.0.0.1 it signed: one valid now,
+    one valid for a month of 2020 only; the paths of their certificate and key."""
     def openssl(*args):
         subprocess.run(["openssl", *args], check=True, capture_output=True, timeout=60, cwd=folder)
     openssl("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ca.key", "-out", "ca.pem", "-days", "30",
             "-subj", "/CN=Quillmere Test Authority")
-    openssl("req", "-newkey", "rsa:2048", "-nodes", "-keyout", "server.key", "-out", "server.csr",
-            "-subj", "/CN=127.0.0.1")
     with open(os.path.join(folder, "ca.conf"), "w", encoding="ascii") as conf:
         conf.write("""[ca]
 default_ca = test
@@ -360,6 +399,7 @@ default_md = sha256
 policy = any
 copy_extensions = none
 x509_extensions = server
+unique_subject = no
 [any]
 commonName = supplied
 [server]
@@ -369,27 +409,53 @@ basicConstraints = CA:FALSE
     open(os.path.join(folder, "index.txt"), "w").close()
     with open(os.path.join(folder, "serial"), "w", encoding="ascii") as serial:
         serial.write("1000\n")
-    openssl("ca", "-batch", "-config", "ca.conf", "-cert", "ca.pem", "-keyfile", "ca.key", "-in", "server.csr",
-            "-out", "server.pem", "-startdate", "20200101000000Z", "-enddate", "20200201000000Z")
-    return os.path.join(folder, "server.pem"), os.path.join(folder, "server.key")
+    made = []
+    for name, start, end in (("valid", "20200101000000Z", "20991231000000Z"),
+                             ("expired", "20200101000000Z", "20200201000000Z")):
+        openssl("req", "-newkey", "rsa:2048", "-nodes", "-keyout", f"{name}.key", "-out", f"{name}.csr",
+                "-subj", "/CN=127.0.0.1")
+        openssl("ca", "-batch", "-config", "ca.conf", "-cert", "ca.pem", "-keyfile", "ca.key", "-in", f"{name}.csr",
+                "-out", f"{name}.pem", "-startdate", start, "-enddate", end)
+        made.append((os.path.join(folder, f"{name}.pem"), os.path.join(folder, f"{name}.key")))
+    return os.path.join(folder, "ca.pem"), made
 
 
-def expired_certificate_refused(executable, env, site, secure_port, log_path):
-    """The expired site's page, handed over, is refused: no tab shows it with the lock
-    and nginx answered no request for it, also after it logged a later one."""
-    address = f"https://127.0.0.1:{secure_port}/secure.html"
-    second_start(executable, env, address)
+def trust_authority(env, authority):
+    """The profile's certificate store (the user's NSS database, which the web engine
+    reads) trusts the test authority for web servers."""
+    store = "sql:" + os.path.join(env["HOME"], ".pki", "nssdb")
+    os.makedirs(store[4:], mode=0o700, exist_ok=True)
+    subprocess.run(["certutil", "-N", "-d", store, "--empty-password"], check=True, capture_output=True, timeout=30)
+    subprocess.run(["certutil", "-A", "-d", store, "-n", "Quillmere Test Authority", "-t", "C,,", "-i", authority],
+                   check=True, capture_output=True, timeout=30)
+
+
+def secure_site(port, certificate):
+    cert, key = certificate
+    return (f"server {{ listen 127.0.0.1:{port} ssl; root {{root}}; ssl_certificate {cert}; "
+            f"ssl_certificate_key {key}; }}")
+
+
+def only_a_verified_page_is_locked(executable, env, site, ports, log_path):
+    """The trusted authority's site shows its page with the lock; the page of its site
+    whose certificate expired, handed over next, is refused: no tab shows it with the
+    lock and nginx answered no request for it, also after it logged a later one."""
+    valid, expired = (f"https://127.0.0.1:{port}/secure.html" for port in ports)
+    second_start(executable, env, valid)
+    await_shown(log_path, valid, "Secure page", "the verified page with the lock", lock=True)
+    requests = site.access_text().count("/secure.html")
+    second_start(executable, env, expired)
     try:
-        wait_for(lambda: any(line[1] == address for line in shown_lines(log_path)), 30, "the secure page's tab")
+        wait_for(lambda: any(line[1] == expired for line in shown_lines(log_path)), 30, "the expired page's tab")
     except SystemExit as failed:
         raise SystemExit(f"{failed}\n{text_of(log_path)}")
     later = site.requests("/next.html")
     second_start(executable, env, site.url("next.html"))
     wait_for(lambda: site.requests("/next.html") > later, 30, "the later page's request")
     await_shown(log_path, site.url("next.html"), "Next page", "the later page")
-    if "/secure.html" in site.access_text():
+    if site.access_text().count("/secure.html") != requests:
         raise SystemExit(f"nginx answered the expired site's page\n{site.access_text()}")
-    locked = [line for line in shown_lines(log_path) if line[3]]
+    locked = [line for line in shown_lines(log_path) if line[3] and line[1] != valid]
     if locked:
         raise SystemExit(f"a tab showed the lock: {locked}")
 
@@ -398,15 +464,16 @@ def main():
     executable = sys.argv[1]
     picture = sys.argv[2] if len(sys.argv) > 2 else None
     with tempfile.TemporaryDirectory(prefix="quill-legacy-tab-") as root:
-        cert, key = make_expired_certificate(root)
-        secure_port = free_port()
+        authority, certificates = make_certificates(root)
+        secure_ports = (free_port(), free_port())
         site = LoopbackSite(root, {"next.html": NEXT, "linked.html": LINKED, "feed.rss": FEED,
                                    "dialogs.html": DIALOGS, "scripts.html": SCRIPTS, "schemes.html": SCHEMES,
-                                   "timer-went.txt": "gone", "secure.html": SECURE, "page.html": PAGE},
-                            "types { text/html html; image/png png; application/rss+xml rss; } "
-                            f"listen 127.0.0.1:{secure_port} ssl; ssl_certificate {cert}; "
-                            f"ssl_certificate_key {key};")
+                                   "timer-went.txt": "gone", "script-ran.txt": "ran", "secure.html": SECURE, "page.html": PAGE},
+                            "types { text/html html; image/png png; application/rss+xml rss; }",
+                            " ".join(map(secure_site, secure_ports, certificates)))
         write_icon(site)
+        subprocess.run(["convert", "-size", "1x1", "xc:white", os.path.join(site.root, "www", "scripts-went.png")],
+                       check=True, timeout=30)
         picture_path = os.path.join(site.root, "www", "picture.png")
         subprocess.run(["convert", "-size", "64x64", "xc:#%02x%02x%02x" % IMAGE_COLOUR, picture_path],
                        check=True, timeout=30)
@@ -414,6 +481,7 @@ def main():
             image_bytes = image.read()
         env = profile_environment(root, "legt%d" % os.getpid())
         store_settings(env, {"DefaultWebBrowserEngine": LEGACY_ENGINE, "AskForDownloadDir": 0})
+        trust_authority(env, authority)
         handler, started = os.path.join(root, "handler.sh"), os.path.join(root, "started.txt")
         with open(handler, "w", encoding="utf-8") as script:
             script.write(HANDLER % started)
@@ -459,8 +527,9 @@ def main():
             menu = row("the link's new tab", opens_link_in_new_tab, program, window, site, log_path, linked_spot)
             row("Ctrl+T", new_tab_by_key, tabbed_window(), next_spot, log_path)
             row("the schemes", schemes_only_on_a_click, program, executable, env, root, site, log_path, started)
-            row("the expired certificate", expired_certificate_refused, executable, env, site, secure_port, log_path)
+            row("the certificates", only_a_verified_page_is_locked, executable, env, site, secure_ports, log_path)
             row("the page's boxes", dialogs_answered, program, executable, env, site, log_path)
+            row("scripts off", scripts_switched_off, program, tabbed_window(), site, log_path)
             code = row("the close", close, tabbed_window(), program)
         finally:
             if program is not None and program.poll() is None:
@@ -474,9 +543,9 @@ def main():
         print(f"the address opened in a legacy tab captioned with its title, its address in the bar, its favicon "
               f"and feed sign shown, a history row written; its link and Back worked; the program's menu over a "
               f"link ({menu}) opened it in a new legacy tab, over the image saved nginx's bytes; Ctrl+T opened a "
-              f"tab; alert and confirm went through the program's boxes; a timer's data: and scheme addresses "
-              f"did nothing, a click on the scheme's link asked and started its program; the expired site was "
-              f"refused unlocked and unasked; exit code 0")
+              f"tab; alert and confirm went through the program's boxes; with scripts off the page's script did not run; a timer's data: and scheme addresses "
+              f"did nothing, a click on the scheme's link asked and started its program; a verified page showed the "
+              f"lock, the expired site was refused unlocked and unasked; exit code 0")
 
 
 if __name__ == "__main__":
