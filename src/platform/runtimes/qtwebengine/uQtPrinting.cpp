@@ -8,8 +8,9 @@
 
 namespace qtengine {
 
-void PrintWithDialog(QWebEngineView& aView) {
+void PrintWithDialog(QWebEngineView& aView, const std::optional<QPageLayout>& aLayout) {
   auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+  if (aLayout && aLayout->isValid()) printer->setPageLayout(*aLayout);
   QPrintDialog* dialog = std::make_unique<QPrintDialog>(printer.get(), &aView).release();  // the view owns it
   dialog->setObjectName(QLatin1String(CPrintDialogName));
   dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -84,11 +84,16 @@ class THostSite final
     : public com::TComObject<THostSite, IDocHostUIHandler, IDispatch, IDocHostShowUI, IOleCommandTarget,
                              IServiceProvider, IHTMLOMWindowServices, IDownloadManager> {
  public:
-  HRESULT ShowContextMenu(std::uint32_t, const POINT*, IUnknown*, IDispatch*) override {
+  HRESULT ShowContextMenu(std::uint32_t aId, const POINT*, IUnknown*, IDispatch*) override {
+    menuKinds.append(aId);
     return Asked("ShowContextMenu", com::S_OK);
   }
   HRESULT GetHostInfo(DOCHOSTUIINFO* aInfo) override;
-  HRESULT TranslateAccelerator(const TKeyMessage*, const GUID*, std::uint32_t) override {
+  HRESULT TranslateAccelerator(const TKeyMessage* aMessage, const GUID*, std::uint32_t) override {
+    if (aMessage) {
+      keys.append(static_cast<std::uint32_t>(aMessage->WParam));
+      keyShifts.append(aMessage->ShiftState);
+    }
     return Asked("TranslateAccelerator", com::S_FALSE);
   }
   HRESULT GetIDOfName(LPCWSTR, DISPID*) override { return DISP_E_UNKNOWNNAME; }
@@ -110,7 +115,8 @@ class THostSite final
   HRESULT moveBy(std::int32_t, std::int32_t) override { return Asked("moveBy", com::S_OK); }
   HRESULT resizeTo(std::int32_t, std::int32_t) override { return Asked("resizeTo", com::S_OK); }
   HRESULT resizeBy(std::int32_t, std::int32_t) override { return Asked("resizeBy", com::S_OK); }
-  HRESULT Download(LPCWSTR, std::uint32_t, std::uint32_t, LPCWSTR, HWND) override {
+  HRESULT Download(LPCWSTR aUrl, std::uint32_t, std::uint32_t, LPCWSTR, HWND) override {
+    downloads.append(aUrl ? QString::fromUtf16(aUrl) : QString());
     return Asked("Download", takeDownloads ? com::S_OK : com::E_NOTIMPL);
   }
 
@@ -122,6 +128,12 @@ class THostSite final
   bool showsMessages = true;
   QStringList messages;
   bool takeDownloads = false;
+  // The addresses handed to the download service and the kinds of context menu asked for.
+  QStringList downloads;
+  QList<std::uint32_t> menuKinds;
+  // The virtual keys offered to TranslateAccelerator, with their Shift/Ctrl/Alt states.
+  QList<std::uint32_t> keys;
+  QList<std::uint32_t> keyShifts;
   // Every member asked, in order.
   QStringList asked;
 

@@ -8,7 +8,7 @@
 
 #include "platform/runtimes/webview2/WebView2TestObjects.h"
 #include "platform/runtimes/qtwebengine/uQtPrinting.h"
-#include "platform/runtimes/webview2/backends/uQtFindBar.h"
+#include "platform/runtimes/qtwebengine/uQtFindBar.h"
 #include "support/EngineTestPages.h"
 #include "support/ShownTopLevel.h"
 
@@ -70,7 +70,7 @@ TEST_F(WebView2QtTest, TheFindKeyOpensTheRuntimesFindBar) {
   EXPECT_EQ(DevTools(browser, "Input.dispatchKeyEvent", f3).first, com::S_OK);
   QFrame* bar = nullptr;
   ASSERT_TRUE(Until([&] {
-    bar = fParent->Widget()->findChild<QFrame*>(webview2::runtime::CFindBarName);
+    bar = fParent->Widget()->findChild<QFrame*>(qtengine::CFindBarName);
     return bar != nullptr && bar->isVisible();
   }));
   auto* text = bar->findChild<QLineEdit*>("QuillFindText");

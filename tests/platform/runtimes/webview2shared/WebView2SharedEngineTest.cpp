@@ -1,17 +1,21 @@
-// The program's Chromium and WebView2 runtimes in one process share one engine: the
-// Chromium runtime starts first with its proxy (tinyproxy on loopback); the WebView2
-// environments name a proxy of their own. The engine applies one set of switches,
-// once, with the Chromium proxy in it; the WebView2 proxy is logged once as not
-// applied, and a WebView2 page of a host name goes through the Chromium proxy.
+// The program's Chromium, WebView2 and legacy runtimes in one process share one
+// engine: the Chromium runtime starts first with its proxy (tinyproxy on loopback);
+// the WebView2 environments and the legacy URL layer name a proxy of their own. The
+// engine applies one set of switches, once, with the Chromium proxy in it; each other
+// proxy is logged once as not applied, and a page of a host name goes through the
+// Chromium proxy, whichever runtime shows it.
 #include "WebView2QtFixture.h"
 
 #include "chromium/wrappers/uCEFLibFunctions.h"
 #include "chromium/wrappers/uCEFLibraryLoader.h"
 #include "platform/runtimes/chromium/capi/cef_capi.h"
 #include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
+#include "platform/runtimes/webbrowser/WebBrowserFixture.h"
+#include "platform/runtimes/webbrowser/api/uUrlLayer.h"
 #include "platform/runtimes/webview2/WebView2TestObjects.h"
 #include "support/EngineTestPages.h"
 #include "support/LogCapture.h"
+#include "support/windows/TestWindowResolver.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -26,6 +30,7 @@ using webview2test::TEnvironmentCompleted;
 using webview2test::Wide;
 
 constexpr char kNotApplied[] = "the WebView2 proxy switches are not applied";
+constexpr char kLegacyNotApplied[] = "the legacy proxy is not applied";
 
 std::unique_ptr<TLogCapture> GLog;
 std::unique_ptr<TTinyproxyServer> GChromiumProxy;
@@ -136,6 +141,59 @@ TEST_F(WebView2QtTest, BothRuntimesShareOneEngineWithTheChromiumProxy) {
   EXPECT_TRUE(GChromiumProxy->Log().contains("GET " + ProxiedUrl("/one.html")))
       << GChromiumProxy->Log().toStdString();
   EXPECT_FALSE(fWebView2Proxy->Log().contains("GET ")) << fWebView2Proxy->Log().toStdString();
+}
+
+// A legacy control's page in the same process: the legacy proxy it was given is
+// logged once as not applied, and its request goes through the Chromium proxy.
+TEST_F(WebView2QtTest, TheLegacyControlSharesTheEngineAndItsProxy) {
+  void* library = dlopen(QUILL_WEBBROWSER_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(library, nullptr) << dlerror();
+  namespace wb = webbrowser;
+  const auto getClassObject = reinterpret_cast<wb::TDllGetClassObject>(dlsym(library, wb::kDllGetClassObjectName));
+  const auto setLoops =
+      reinterpret_cast<wb::TQuillWebBrowserSetMessageLoops>(dlsym(library, wb::kQuillWebBrowserSetMessageLoopsName));
+  const auto setResolver = reinterpret_cast<wb::TQuillWebBrowserSetWindowResolver>(
+      dlsym(library, wb::kQuillWebBrowserSetWindowResolverName));
+  const auto setOption = reinterpret_cast<wb::TUrlMkSetSessionOption>(dlsym(library, wb::kUrlMkSetSessionOptionName));
+  ASSERT_TRUE(getClassObject && setLoops && setResolver && setOption);
+  setResolver(&TestWindowResolver());
+  setLoops(fLoops.get());
+  // The host sets its proxy twice in a run; the log says once that it is not applied.
+  QByteArray server = "127.0.0.1:" + QByteArray::number(fWebView2Proxy->Port());
+  wb::INTERNET_PROXY_INFO proxy{wb::INTERNET_OPEN_TYPE_PROXY, server.constData(), nullptr};
+  for (int i = 0; i < 2; ++i) ASSERT_EQ(setOption(wb::INTERNET_OPTION_PROXY, &proxy, sizeof proxy, 0), com::S_OK);
+  EXPECT_EQ(GLog->WarningsOf("quill.webbrowser.runtime", QString::fromLatin1(kLegacyNotApplied)).size(), 1)
+      << GLog->Warnings().join('\n').toStdString();
+
+  com::TComPtr<wb::IClassFactory> factory;
+  ASSERT_EQ(getClassObject(&wb::kWebBrowserClsid, &wb::IClassFactory::kIid, reinterpret_cast<void**>(factory.Put())),
+            com::S_OK);
+  com::TComPtr<wb::IWebBrowser2> control;
+  ASSERT_EQ(factory->CreateInstance(nullptr, wb::IWebBrowser2::kIid, reinterpret_cast<void**>(control.Put())),
+            com::S_OK);
+  const auto embedding = control.As<wb::IWebBrowserEmbedding>();
+  auto site = com::MakeComObject<webbrowsertest::THostSite>();
+  ASSERT_EQ(embedding->SetClientSite(static_cast<wb::IDocHostUIHandler*>(site.Get())), com::S_OK);
+  ASSERT_EQ(embedding->InPlaceActivate(fParent->Handle()), com::S_OK);
+  auto sink = com::MakeComObject<webbrowsertest::TEventSink>(static_cast<wb::IDispatch*>(control.Get()));
+  std::uint32_t cookie = 0;
+  ASSERT_EQ(embedding->Advise(sink.Get(), &cookie), com::S_OK);
+  // The Chromium proxy asks for its login; the user cancels it.
+  QTimer cancelLogin;
+  QObject::connect(&cancelLogin, &QTimer::timeout, [] {
+    if (auto* asking = qobject_cast<QDialog*>(QApplication::activeModalWidget())) asking->reject();
+  });
+  cancelLogin.start(50);
+  const QString url = ProxiedUrl("/one.html?legacy");
+  const wb::TVariant none = wb::TVariant::NotGiven();
+  ASSERT_EQ(control->Navigate(webbrowsertest::Wide(url), &none, nullptr, nullptr, nullptr), com::S_OK);
+  EXPECT_TRUE(Until([&] { return GChromiumProxy->Log().contains("GET " + url); }))
+      << GChromiumProxy->Log().toStdString();
+  EXPECT_FALSE(fWebView2Proxy->Log().contains("legacy")) << fWebView2Proxy->Log().toStdString();
+  EXPECT_FALSE(qtengine::PrepareEngine(::geteuid(), false)) << "prepared once";
+  EXPECT_EQ(embedding->Close(), com::S_OK);
+  setLoops(nullptr);
+  setResolver(nullptr);
 }
 
 }  // namespace webview2qt

@@ -13,7 +13,6 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QWebEngineCertificateError>
-#include <QWebEngineCookieStore>
 #include <QWebEngineHistory>
 #include <QWebEngineHttpRequest>
 #include <QWebEngineLoadingInfo>
@@ -145,14 +144,17 @@ TQtPageEngine::~TQtPageEngine() {
 QWebEngineView* TQtPageEngine::View() const { return fWindow->Alive() ? &fWindow->View() : nullptr; }
 
 void TQtPageEngine::TellHistory() {
-  if (QWebEngineView* view = View()) fEvents.PageHistoryChanged(view->history()->canGoBack(), view->history()->canGoForward());
+  if (QWebEngineView* view = View())
+    fEvents.PageHistoryChanged(view->history()->canGoBack(), view->history()->canGoForward());
 }
 
 void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
   QWebEngineView& view = fWindow->View();
   // Plug-ins never run in a legacy page, whatever its download-control flags say.
   aPage.settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-  aPage.OnNavigation = [this](const QUrl& aUrl, QWebEnginePage::NavigationType aType, bool aMainFrame) {
+  aPage.OnNavigation = [this, alive = Alive()](const QUrl& aUrl, QWebEnginePage::NavigationType aType,
+                                               bool aMainFrame) {
+    if (alive.expired()) return false;
     TPageNavigation navigation;
     navigation.url = aUrl.toString();
     navigation.mainFrame = aMainFrame;
@@ -163,35 +165,46 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
     // A redirect belongs to the navigation before it, and so does its user; a frame's
     // own navigation takes no input from the page's user.
     navigation.userInput = aMainFrame && !navigation.redirected && fInput->Take();
-    const bool goOn = fEvents.PageNavigationStarting(navigation);
+    const bool goOn = fEvents.PageNavigationStarting(navigation) && !alive.expired();
     // What the engine would hand to the desktop by itself never leaves it: the host's
     // before-navigate decides what such an address does.
     return goOn && qtengine::IsEngineScheme(aUrl.scheme());
   };
-  WatchFrameLoads(aPage, [this](const TPageFrame& aFrame) { fEvents.PageFrameComplete(aFrame); });
+  WatchFrameLoads(aPage, [this, alive = Alive()](const TPageFrame& aFrame) {
+    if (!alive.expired()) fEvents.PageFrameComplete(aFrame);
+  });
   ConnectLoads(aPage);
-  QObject::connect(&aPage, &QWebEnginePage::urlChanged, &view, [this](const QUrl& aUrl) {
+  QObject::connect(&aPage, &QWebEnginePage::urlChanged, &view, [this, alive = Alive()](const QUrl& aUrl) {
+    if (alive.expired()) return;
     fEvents.PageNavigated(aUrl.toString());
-    TellHistory();
+    if (!alive.expired()) TellHistory();
   });
-  QObject::connect(&aPage, &QWebEnginePage::titleChanged, &view,
-                   [this](const QString& aTitle) { fEvents.PageTitleChanged(aTitle); });
-  QObject::connect(&aPage, &QWebEnginePage::linkHovered, &view,
-                   [this](const QString& aUrl) { fEvents.PageStatusText(aUrl); });
-  QObject::connect(&aPage, &QWebEnginePage::loadProgress, &view,
-                   [this](int aPercent) { fEvents.PageProgress(aPercent); });
-  QObject::connect(&aPage, &QWebEnginePage::selectionChanged, &view, [this] { fEvents.PageCommandsChanged(); });
+  QObject::connect(&aPage, &QWebEnginePage::titleChanged, &view, [this, alive = Alive()](const QString& aTitle) {
+    if (!alive.expired()) fEvents.PageTitleChanged(aTitle);
+  });
+  QObject::connect(&aPage, &QWebEnginePage::linkHovered, &view, [this, alive = Alive()](const QString& aUrl) {
+    if (!alive.expired()) fEvents.PageStatusText(aUrl);
+  });
+  QObject::connect(&aPage, &QWebEnginePage::loadProgress, &view, [this, alive = Alive()](int aPercent) {
+    if (!alive.expired()) fEvents.PageProgress(aPercent);
+  });
+  QObject::connect(&aPage, &QWebEnginePage::selectionChanged, &view, [this, alive = Alive()] {
+    if (!alive.expired()) fEvents.PageCommandsChanged();
+  });
   // Refused at once: no certificate that failed is ever accepted, and its page has no lock.
-  QObject::connect(&aPage, &QWebEnginePage::certificateError, &view, [this](QWebEngineCertificateError aError) {
-    aError.rejectCertificate();
-    fCertificateRefused = true;
-  });
+  QObject::connect(&aPage, &QWebEnginePage::certificateError, &view,
+                   [this, alive = Alive()](QWebEngineCertificateError aError) {
+                     aError.rejectCertificate();
+                     if (!alive.expired()) fCertificateRefused = true;
+                   });
   ConnectPageRequests(aPage);
 }
 
 void TQtPageEngine::ConnectLoads(qtengine::TQtBrowserPage& aPage) {
   QObject::connect(&aPage, &QWebEnginePage::loadingChanged, &fWindow->View(),
-                   [this](const QWebEngineLoadingInfo& aInfo) { LoadChanged(aInfo); });
+                   [this, alive = Alive()](const QWebEngineLoadingInfo& aInfo) {
+                     if (!alive.expired()) LoadChanged(aInfo);
+                   });
 }
 
 void TQtPageEngine::LoadChanged(const QWebEngineLoadingInfo& aInfo) {
@@ -216,17 +229,18 @@ void TQtPageEngine::LoadChanged(const QWebEngineLoadingInfo& aInfo) {
   const bool secure = end.success && !end.certificateRefused &&
                       aInfo.url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
   if (!end.success || View() == nullptr) {
+    const std::weak_ptr<int> alive = Alive();
     fEvents.PageSecure(false);
-    fEvents.PageLoadEnded(end);
+    if (!alive.expired()) fEvents.PageLoadEnded(end);
     return;
   }
   // The page's source is at hand before its document is reported complete: the host's
   // save of it then answers at once.
-  View()->page()->toHtml([this, alive = std::weak_ptr<int>(fAlive), end, secure](const QString& aHtml) {
+  View()->page()->toHtml([this, alive = Alive(), end, secure](const QString& aHtml) {
     if (alive.expired()) return;
     fSource = aHtml;
     fEvents.PageSecure(secure);
-    fEvents.PageLoadEnded(end);
+    if (!alive.expired()) fEvents.PageLoadEnded(end);
   });
 }
 
@@ -249,7 +263,8 @@ void TQtPageEngine::ConnectPageRequests(qtengine::TQtBrowserPage& aPage) {
   // The engine wants the new window's page at once: it opens in a page of its own,
   // held until the opener's host names the control that shows it.
   QObject::connect(&aPage, &QWebEnginePage::newWindowRequested, &view,
-                   [this, opener = &aPage](QWebEngineNewWindowRequest& aRequest) {
+                   [this, alive = Alive(), opener = &aPage](QWebEngineNewWindowRequest& aRequest) {
+                     if (alive.expired()) return;
                      auto held = std::make_shared<THeldQtPage>(opener->profile());
                      aRequest.openIn(&held->Page());
                      TPageNewWindow request;
@@ -259,15 +274,21 @@ void TQtPageEngine::ConnectPageRequests(qtengine::TQtBrowserPage& aPage) {
                      request.hasGeometry = request.geometry.isValid();
                      fEvents.PageNewWindow(request, held);
                    });
-  QObject::connect(&aPage, &QWebEnginePage::windowCloseRequested, &view, [this] { fEvents.PageCloseRequested(); });
-  QObject::connect(&aPage, &QWebEnginePage::geometryChangeRequested, &view, [this](const QRect& aGeometry) {
+  QObject::connect(&aPage, &QWebEnginePage::windowCloseRequested, &view, [this, alive = Alive()] {
+    if (!alive.expired()) fEvents.PageCloseRequested();
+  });
+  QObject::connect(&aPage, &QWebEnginePage::geometryChangeRequested, &view,
+                   [this, alive = Alive()](const QRect& aGeometry) {
+    if (alive.expired()) return;
     QWebEngineView* shown = View();
     if (shown == nullptr) return;
     const QRect now(shown->window()->pos(), shown->window()->size());
     fEvents.PageGeometryRequested(aGeometry, aGeometry.topLeft() != now.topLeft(), aGeometry.size() != now.size());
   });
-  aPage.OnScriptDialog = [this](qtengine::TQtBrowserPage::TScriptDialog aType, const QUrl&, const QString& aMessage,
-                                const QString&, QString*) -> std::optional<bool> {
+  aPage.OnScriptDialog = [this, alive = Alive()](qtengine::TQtBrowserPage::TScriptDialog aType, const QUrl&,
+                                                const QString& aMessage, const QString&,
+                                                QString*) -> std::optional<bool> {
+    if (alive.expired()) return false;
     switch (aType) {
       case qtengine::TQtBrowserPage::TScriptDialog::Alert:
         return fEvents.PageMessageBox(TPageMessageKind::Alert, aMessage);
@@ -313,6 +334,8 @@ void TQtPageEngine::Apply(const TPageSettings& aSettings) {
   QWebEngineSettings* settings = view->page()->settings();
   settings->setAttribute(QWebEngineSettings::AutoLoadImages, aSettings.images);
   settings->setAttribute(QWebEngineSettings::JavascriptEnabled, aSettings.scripts);
+  // Plug-ins never run, whatever the host's flags allow.
+  settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
   // The agent is the legacy engine's, for every page of its profiles; a text that
   // would end the header line is none.
   const bool oneLine = !aSettings.userAgent.contains(u'\r') && !aSettings.userAgent.contains(u'\n');
@@ -373,20 +396,9 @@ void TQtPageEngine::RunScript(const QString& aScript, std::function<void(const Q
     return;
   }
   view->page()->runJavaScript(aScript, QWebEngineScript::ApplicationWorld,
-                              [alive = std::weak_ptr<int>(fAlive), done = std::move(aDone)](const QVariant& aResult) {
+                              [alive = Alive(), done = std::move(aDone)](const QVariant& aResult) {
                                 if (!alive.expired()) done(QJsonValue::fromVariant(aResult));
                               });
-}
-
-void TQtPageEngine::ClearCache() {
-  if (QWebEngineView* view = View()) view->page()->profile()->clearHttpCache();
-}
-
-void TQtPageEngine::ClearHistory() {
-  QWebEngineView* view = View();
-  if (view == nullptr) return;
-  view->page()->profile()->clearAllVisitedLinks();
-  view->page()->profile()->cookieStore()->deleteAllCookies();
 }
 
 void TQtPageEngine::Adopt(IHeldPage& aPage, const QString& aUrl) {

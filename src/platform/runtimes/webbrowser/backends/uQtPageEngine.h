@@ -47,10 +47,7 @@ class TQtPageEngine final : public IPageEngine {
   void RunScript(const QString& aScript, std::function<void(const QJsonValue&)> aDone) override;
   [[nodiscard]] bool Snapshot(std::int32_t aWidth, std::int32_t aHeight, std::uint32_t* aPixels) const override;
   [[nodiscard]] QRect Bounds() const override;
-  void ClearCache() override;
-  void ClearHistory() override;
   void Adopt(IHeldPage& aPage, const QString& aUrl) override;
-  void ShowEngineMenu(const QPoint& aLocation) override;
 
  private:
   // The hooks of the page the view shows now (its first, or one it adopted).
@@ -80,8 +77,10 @@ class TQtPageEngine final : public IPageEngine {
   QUrl fAdoptedUrl;
   bool fAdoptedRetried = false;
   [[nodiscard]] bool RetryAdopted(const QWebEngineLoadingInfo& aInfo);
-  // Expires with the engine: a late answer (a script's, the source's) finds nobody.
+  // Expires with the engine, which the control may let go inside any of its events:
+  // each hook of the page looks before it touches the engine, and again after telling.
   const std::shared_ptr<int> fAlive = std::make_shared<int>(0);
+  [[nodiscard]] std::weak_ptr<int> Alive() const { return fAlive; }
 };
 
 // The legacy engine's profiles, one each per process: the normal one on the storage

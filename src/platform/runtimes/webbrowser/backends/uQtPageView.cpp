@@ -1,7 +1,9 @@
 // The view's own requests: its context menu and keys go to the control first, the
 // profile's downloads of its page to the host's download list; and the page's
 // commands.
+#include "platform/runtimes/webbrowser/backends/uQtPageCommands.h"
 #include "platform/runtimes/webbrowser/backends/uQtPageEngine.h"
+#include "platform/runtimes/webbrowser/library/uPageFacts.h"
 
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
@@ -9,8 +11,6 @@
 #include <QChildEvent>
 #include <QJsonObject>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QWebEngineContextMenuRequest>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -72,16 +72,6 @@ class TPageKeys final : public QObject {
   const std::function<bool(std::uint32_t, std::uint32_t)> fOffer;
 };
 
-// What the engine knows of the place the menu was asked for.
-QJsonObject TargetOf(const QWebEngineContextMenuRequest& aRequest) {
-  QJsonObject target{{QStringLiteral("selection"), aRequest.selectedText()},
-                     {QStringLiteral("editable"), aRequest.isContentEditable()}};
-  if (aRequest.linkUrl().isValid()) target.insert(QStringLiteral("href"), aRequest.linkUrl().toString());
-  if (aRequest.mediaType() == QWebEngineContextMenuRequest::MediaTypeImage)
-    target.insert(QStringLiteral("src"), aRequest.mediaUrl().toString());
-  return target;
-}
-
 // The text sizes, smallest to largest, as the page's default font size in pixels.
 constexpr int kTextSizes[] = {12, 14, 16, 19, 24};
 
@@ -91,31 +81,33 @@ void TQtPageEngine::ConnectView(QWebEngineProfile& aProfile) {
   QWebEngineView& view = fWindow->View();
   // The host's menu shows in place of the engine's.
   view.setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(&view, &QWidget::customContextMenuRequested, &view, [this](const QPoint& aLocation) {
-    const QWebEngineContextMenuRequest* request = View() != nullptr ? View()->lastContextMenuRequest() : nullptr;
-    fEvents.PageContextMenu(aLocation, View() != nullptr ? View()->mapToGlobal(aLocation) : aLocation,
-                            request != nullptr ? TargetOf(*request) : QJsonObject());
+  // What is under the pointer is gathered by the page's script before the host is asked.
+  QObject::connect(&view, &QWidget::customContextMenuRequested, &view,
+                   [this, alive = Alive()](const QPoint& aLocation) {
+    QWebEngineView* shown = alive.expired() ? nullptr : View();
+    if (shown == nullptr) return;
+    const QPoint screen = shown->mapToGlobal(aLocation);
+    const double zoom = shown->zoomFactor();
+    // The script's answer comes only while the engine lives.
+    RunScript(PageFactsScript(aLocation, zoom), [this, aLocation, screen, zoom](const QJsonValue& aFacts) {
+      fEvents.PageContextMenu(aLocation, screen, ReadPageFacts(aFacts.toString(), aLocation, zoom));
+    });
   });
-  (void)std::make_unique<TPageKeys>(view, [this](std::uint32_t aKey, std::uint32_t aShift) {
-    return fEvents.PageKey(kWmKeyDown, aKey, aShift);
+  (void)std::make_unique<TPageKeys>(view, [this, alive = Alive()](std::uint32_t aKey, std::uint32_t aShift) {
+    return !alive.expired() && fEvents.PageKey(kWmKeyDown, aKey, aShift);
   }).release();  // the view owns it
   // The profile asks about every download of its pages: this view takes its own
   // page's, whose file the host's download list fetches; the engine's never runs.
   QObject::connect(&aProfile, &QWebEngineProfile::downloadRequested, &view,
-                   [this](QWebEngineDownloadRequest* aRequest) {
-                     if (aRequest == nullptr || View() == nullptr || aRequest->page() != View()->page()) return;
+                   [this, alive = Alive()](QWebEngineDownloadRequest* aRequest) {
+                     // A save of the page (Save As) is the page's own, let go on where it was asked.
+                     if (alive.expired() || aRequest == nullptr || View() == nullptr ||
+                         aRequest->page() != View()->page() || aRequest->isSavePageDownload())
+                       return;
                      aRequest->cancel();
                      fEvents.PageDownloadRequested(
                          TPageDownload{aRequest->url().toString(), aRequest->mimeType(), aRequest->downloadFileName()});
                    });
-}
-
-void TQtPageEngine::ShowEngineMenu(const QPoint& aLocation) {
-  QWebEngineView* view = View();
-  if (view == nullptr) return;
-  QMenu* menu = view->createStandardContextMenu();  // deleted once closed
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(view->mapToGlobal(aLocation));
 }
 
 void TQtPageEngine::SetTextSize(std::int32_t aSize) {
@@ -145,6 +137,7 @@ std::optional<QWebEnginePage::WebAction> ActionOf(TPageCommand aCommand) {
 bool TQtPageEngine::CommandEnabled(TPageCommand aCommand) const {
   QWebEngineView* view = View();
   const std::optional<QWebEnginePage::WebAction> action = ActionOf(aCommand);
+  if (view != nullptr && IsDialogCommand(aCommand)) return true;
   return view != nullptr && action && view->pageAction(*action)->isEnabled();
 }
 
@@ -152,6 +145,8 @@ void TQtPageEngine::RunCommand(TPageCommand aCommand) {
   QWebEngineView* view = View();
   if (const std::optional<QWebEnginePage::WebAction> action = ActionOf(aCommand); view != nullptr && action)
     view->page()->triggerAction(*action);
+  else if (view != nullptr)
+    (void)RunDialogCommand(*view, aCommand);
 }
 
 }  // namespace webbrowser::runtime

@@ -5,6 +5,10 @@ namespace webbrowser::runtime {
 
 void OfferProxy(bool) {}
 
+void ForgetEngineCache() {}
+
+void ForgetEngineHistory() {}
+
 std::unique_ptr<IPageEngine> MakePageEngine(const TPageStart&, IPageEvents&, HRESULT& aError) {
   aError = com::S_OK;
   return nullptr;

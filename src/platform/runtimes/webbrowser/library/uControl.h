@@ -10,6 +10,7 @@
 #include "platform/runtimes/webbrowser/library/uControlWindows.h"
 #include "platform/runtimes/webbrowser/library/uDocument.h"
 #include "platform/runtimes/webbrowser/library/uEngineControl.h"
+#include "platform/runtimes/webbrowser/library/uEngineDocumentPage.h"
 #include "platform/runtimes/webbrowser/library/uFrame.h"
 #include "platform/runtimes/webbrowser/library/uLater.h"
 #include "platform/runtimes/webbrowser/library/uPageEngine.h"
@@ -152,14 +153,19 @@ class TControl final
                                               std::intptr_t aLParam);
 
   // The engine's pages (uControlEngine.cpp): whether this copy shows them, the engine
-  // made (again, off the record, for a private navigation) when it does; aError the
-  // failure of a copy that shows them but cannot here.
+  // made at the first navigation (off the record for a private one) when it does;
+  // aError the failure of a copy that shows them but cannot here.
   [[nodiscard]] bool UsesEngine(bool aPrivate, HRESULT& aError);
   [[nodiscard]] HRESULT EngineNavigate(const TRequest& aRequest);
   // The ambient download-control flags and agent, as the engine's settings.
   void ApplyEngineSettings();
   // An ExecWB command the engine's page carries out; false for the control's own.
   [[nodiscard]] bool EngineCommand(std::int32_t aCmdId);
+  // The document of the engine's page (uControlEngineDocument.cpp): made as the page
+  // at aUrl replaces the one before, following it; completed as its load ended with
+  // the page's source and what the page's script gathers.
+  void FollowEngineDocument(const QString& aUrl);
+  void CompleteEngineDocument(const QString& aUrl);
 
   [[nodiscard]] HRESULT ReadProperty(DISPID aDispId, TVariant& aValue);
   [[nodiscard]] HRESULT WriteProperty(DISPID aDispId, const TVariant& aValue);
@@ -203,8 +209,10 @@ class TControl final
 
   // The engine's page, while this copy shows real pages; the window it sits in.
   std::unique_ptr<IPageEngine> fEngine;
+  // What the document of the engine's page shown asks of the page; its documents hold
+  // it weakly (uControlEngineDocument.cpp).
+  std::shared_ptr<TEngineDocumentPage> fDocumentPage;
   bool fScriptedPages = false;  // this copy has no engine: known from the first ask
-  bool fPrivatePages = false;
   HWND fParent = 0;
   // The host's navigation the engine has not asked about yet: its flags and target.
   std::optional<TRequest> fHostNavigation;

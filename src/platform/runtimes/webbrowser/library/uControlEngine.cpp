@@ -27,6 +27,10 @@ std::optional<TPageCommand> CommandOf(std::int32_t aCmdId) {
     case OLECMDID_UNDO: return TPageCommand::Undo;
     case OLECMDID_REDO: return TPageCommand::Redo;
     case OLECMDID_DELETE: return TPageCommand::Delete;
+    case OLECMDID_PRINT: case OLECMDID_PRINT2: return TPageCommand::Print;
+    case OLECMDID_PRINTPREVIEW: case OLECMDID_PRINTPREVIEW2: return TPageCommand::PrintPreview;
+    case OLECMDID_PAGESETUP: return TPageCommand::PageSetup;
+    case OLECMDID_SAVEAS: return TPageCommand::SaveAs;
     default: return std::nullopt;
   }
 }
@@ -36,19 +40,18 @@ std::optional<TPageCommand> CommandOf(std::int32_t aCmdId) {
 bool TControl::UsesEngine(bool aPrivate, HRESULT& aError) {
   aError = com::S_OK;
   if (fScriptedPages) return false;
-  // A private navigation moves the control's pages off the record for good.
-  if (fEngine && (fPrivatePages || !aPrivate)) return true;
+  // The first navigation decides the page's profile: a private one's is off the record.
+  // Its pages stay there, whatever a later navigation's flags say.
+  if (fEngine) return true;
   TPageStart start;
   start.parentWindow = fParent;
   start.visible = fFlags[DISPID_VISIBLE] != 0;
-  start.inPrivate = aPrivate || fPrivatePages;
-  fEngine.reset();
+  start.inPrivate = aPrivate;
   fEngine = MakePageEngine(start, *this, aError);
   if (!fEngine) {
     fScriptedPages = com::Succeeded(aError);
     return false;
   }
-  fPrivatePages = start.inPrivate;
   ApplyEngineSettings();
   return true;
 }
@@ -87,7 +90,8 @@ bool TControl::EngineCommand(std::int32_t aCmdId) {
 HRESULT TControl::AdoptPage(const std::shared_ptr<IHeldPage>& aPage, const QString& aUrl) {
   return Guarded("AdoptPage", [&] {
     HRESULT error = com::S_OK;
-    if (!aPage || fWindows.Control() == 0 || !UsesEngine(fPrivatePages, error)) return com::E_FAIL;
+    // The page keeps its opener's profile.
+    if (!aPage || fWindows.Control() == 0 || !UsesEngine(false, error)) return com::E_FAIL;
     fOpenedByPage = true;
     fHostNavigation.reset();
     fEngine->Adopt(*aPage, aUrl);
@@ -156,12 +160,15 @@ void TControl::PageNavigated(const QString& aUrl) {
   fStartingFrames.clear();
   fFrames.clear();
   if (fReadyState < READYSTATE_INTERACTIVE) fReadyState = READYSTATE_INTERACTIVE;
+  FollowEngineDocument(aUrl);
   std::vector<TVariant> args = Args(TVariant::Dispatch(Self()), TVariant::Text(aUrl));
   Fire(DISPID_NAVIGATECOMPLETE2, args);
 }
 
 void TControl::PageTitleChanged(const QString& aTitle) {
   fLocationName = aTitle.isEmpty() ? fLocationUrl : aTitle;
+  // The host reads the title of the document as the event comes.
+  if (fDocument) fDocument->Update({{QStringLiteral("title"), aTitle}});
   std::vector<TVariant> args = Args(TVariant::Text(fLocationName));
   Fire(DISPID_TITLECHANGE, args);
 }
@@ -240,8 +247,7 @@ void TControl::PageLoadEnded(const TPageLoadEnd& aEnd) {
     }
     return;
   }
-  fDocument = com::MakeComObject<TDocument>(aEnd.url, fLocationName,
-                                            QJsonObject{{QStringLiteral("source"), fEngine->Source()}});
+  CompleteEngineDocument(aEnd.url);
   UrlLayer().Visited(aEnd.url, static_cast<std::uint32_t>(fEngine->Source().size()), true);
   Fire(DISPID_DOWNLOADCOMPLETE, none);
   EndNavigation();
@@ -262,7 +268,8 @@ void TControl::PageNewWindow(const TPageNewWindow& aRequest, std::shared_ptr<IHe
   Fire(DISPID_NEWWINDOW2, first);
   if (cancel == kVariantFalse) {
     std::vector<TVariant> third = Args(TVariant::Ref(VT_DISPATCH, &receiver), TVariant::Ref(VT_BOOL, &cancel),
-                                       TVariant::UI4(flags), TVariant::Text(fLocationUrl), TVariant::Text(aRequest.url));
+                                       TVariant::UI4(flags), TVariant::Text(fLocationUrl),
+                                       TVariant::Text(aRequest.url));
     Fire(DISPID_NEWWINDOW3, third);
   }
   const auto handedOver = com::TComPtr<IDispatch>::Attach(receiver);

@@ -4,6 +4,7 @@
 #include "platform/runtimes/webbrowser/library/uControl.h"
 
 #include "platform/runtimes/webbrowser/library/uEventArgs.h"
+#include "platform/runtimes/webbrowser/library/uPageFacts.h"
 
 namespace webbrowser::runtime {
 
@@ -13,8 +14,6 @@ constexpr std::int32_t kIdOk = 1;
 // The message boxes' types: OK with a warning, OK and Cancel with a question.
 constexpr std::int32_t kAlertBox = 0x30;
 constexpr std::int32_t kConfirmBox = 0x21;
-// The host's context menus by what is under the pointer.
-constexpr std::uint32_t kMenuDefault = 0, kMenuImage = 1, kMenuTextSelection = 4, kMenuAnchor = 5;
 
 }  // namespace
 
@@ -45,22 +44,16 @@ void TControl::PageDownloadRequested(const TPageDownload& aDownload) {
   DownloadFile({{QStringLiteral("url"), aDownload.url}, {QStringLiteral("activeDocument"), false}});
 }
 
-void TControl::PageContextMenu(const QPoint& aLocation, const QPoint& aScreen, const QJsonObject& aTarget) {
+void TControl::PageContextMenu(const QPoint&, const QPoint& aScreen, const QJsonObject& aTarget) {
+  // What the page gathered under the pointer is what the host's menu reads.
+  if (fDocument) fDocument->Update(aTarget);
   HRESULT answer = com::S_FALSE;
   if (const auto handler = fSite.As<IDocHostUIHandler>()) {
-    std::uint32_t kind = kMenuDefault;
-    if (aTarget.contains(QLatin1String("href")))
-      kind = kMenuAnchor;
-    else if (aTarget.contains(QLatin1String("src")))
-      kind = kMenuImage;
-    else if (!aTarget.value(QLatin1String("selection")).toString().isEmpty())
-      kind = kMenuTextSelection;
     const POINT point{aScreen.x(), aScreen.y()};
-    answer = handler->ShowContextMenu(kind, &point, nullptr, Self());
+    answer = handler->ShowContextMenu(ContextMenuKind(aTarget), &point, nullptr, Self());
   }
+  // The host shows none: no menu shows, the engine's never does.
   RecordHost(QStringLiteral("contextMenu"), {{QStringLiteral("result"), answer}});
-  // The host shows none: the engine's own menu shows.
-  if (answer != com::S_OK && fEngine) fEngine->ShowEngineMenu(aLocation);
 }
 
 bool TControl::PageKey(std::uint32_t aMessage, std::uint32_t aVirtualKey, std::uint32_t aShift) {

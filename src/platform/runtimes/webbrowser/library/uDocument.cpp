@@ -94,14 +94,18 @@ void TDocument::Update(const QJsonObject& aFacts) {
   for (auto part = aFacts.begin(); part != aFacts.end(); ++part) {
     if (part.key() == QLatin1String("title"))
       fTitle = part.value().toString();
+    else if (part.key() == QLatin1String("source"))
+      fSource = part.value().toString().toUtf8();
+    else if (part.value().isNull())
+      fFixture.remove(part.key());
     else
       fFixture.insert(part.key(), part.value());
   }
-  // A page without body has no body text either.
-  if (!aFacts.contains(QLatin1String("bodyText"))) fFixture.remove(QStringLiteral("bodyText"));
   // The page's own position now stands.
-  fScrollX = 0;
-  fScrollY = 0;
+  if (aFacts.contains(QLatin1String("metrics"))) {
+    fScrollX = 0;
+    fScrollY = 0;
+  }
 }
 
 HRESULT TDocument::GetIDOfName(LPCWSTR aName, DISPID* aDispId) {

@@ -30,8 +30,8 @@ class TDocument final
 
   void AddFrame(com::TComPtr<TDocument> aFrame) { fFrames.push_back(std::move(aFrame)); }
   void AttachPage(std::weak_ptr<IDocumentPage> aPage) { fPage = std::move(aPage); }
-  // What the page's script gathered (the page facts' shape, with its "title") replaces
-  // the fixture's parts of the same names; the source stays.
+  // What the page's script gathered (the page facts' shape, with its "title" and
+  // "source") replaces the parts of the same names; a null part goes.
   void Update(const QJsonObject& aFacts);
   // The page's answer to its unload question: its fixture's "unload" (true without).
   [[nodiscard]] bool AgreesToUnload() const { return fFixture.value(QLatin1String("unload")).toBool(true); }

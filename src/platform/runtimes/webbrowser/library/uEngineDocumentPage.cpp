@@ -19,12 +19,14 @@ constexpr std::uint32_t kFind = 1, kViewSource = 2, kStop = 23, kStopDownload = 
 
 }  // namespace
 
-TEngineDocumentPage::TEngineDocumentPage(IPageEngine& aEngine, com::TComPtr<TDocument> aDocument)
+TEngineDocumentPage::TEngineDocumentPage(const std::unique_ptr<IPageEngine>& aEngine,
+                                         com::TComPtr<TDocument> aDocument)
     : fEngine(aEngine), fDocument(std::move(aDocument)) {}
 
 void TEngineDocumentPage::Gather(std::optional<QPoint> aPoint, double aZoom, std::function<void()> aDone) {
   fZoom = aZoom;
-  fEngine.RunScript(PageFactsScript(aPoint, aZoom),
+  if (!fEngine) return;
+  fEngine->RunScript(PageFactsScript(aPoint, aZoom),
                     [this, aPoint, aZoom, done = std::move(aDone), alive = std::weak_ptr<int>(fAlive)](
                         const QJsonValue& aResult) {
                       if (alive.expired()) return;
@@ -35,20 +37,24 @@ void TEngineDocumentPage::Gather(std::optional<QPoint> aPoint, double aZoom, std
 }
 
 void TEngineDocumentPage::ScrollTo(std::int32_t aX, std::int32_t aY) {
-  fEngine.RunScript(QStringLiteral("window.scrollTo(%1, %2);").arg(aX).arg(aY) + PageFactsScript(std::nullopt, fZoom),
+  if (!fEngine) return;
+  fEngine->RunScript(QStringLiteral("window.scrollTo(%1, %2);").arg(aX).arg(aY) + PageFactsScript(std::nullopt, fZoom),
                     [this, alive = std::weak_ptr<int>(fAlive)](const QJsonValue& aResult) {
                       if (!alive.expired() && aResult.isString())
                         fDocument->Update(ReadPageFacts(aResult.toString(), std::nullopt, fZoom));
                     });
 }
 
-void TEngineDocumentPage::Focus() { fEngine.Focus(); }
+void TEngineDocumentPage::Focus() {
+  if (fEngine) fEngine->Focus();
+}
 
 HRESULT TEngineDocumentPage::RunDocumentCommand(std::uint32_t aCmdId) {
+  if (!fEngine) return com::E_FAIL;
   switch (aCmdId) {
-    case kFind: fEngine.RunCommand(TPageCommand::Find); break;
-    case kViewSource: fEngine.RunCommand(TPageCommand::ViewSource); break;
-    case kStop: case kStopDownload: fEngine.Stop(); break;
+    case kFind: fEngine->RunCommand(TPageCommand::Find); break;
+    case kViewSource: fEngine->RunCommand(TPageCommand::ViewSource); break;
+    case kStop: case kStopDownload: fEngine->Stop(); break;
     // The rest (the options dialog among them) have nothing to do over the engine.
     default: break;
   }
@@ -56,7 +62,8 @@ HRESULT TEngineDocumentPage::RunDocumentCommand(std::uint32_t aCmdId) {
 }
 
 void TEngineDocumentPage::ShowSource(const QByteArray& aSource) {
-  fEngine.RunScript(QStringLiteral("document.open(); document.write(%1); document.close(); null")
+  if (!fEngine) return;
+  fEngine->RunScript(QStringLiteral("document.open(); document.write(%1); document.close(); null")
                         .arg(Literal(QString::fromUtf8(aSource))),
                     [](const QJsonValue&) {});
 }

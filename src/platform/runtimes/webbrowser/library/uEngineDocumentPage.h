@@ -11,8 +11,9 @@ namespace webbrowser::runtime {
 
 class TEngineDocumentPage final : public IDocumentPage {
  public:
-  // aEngine outlives this object; aDocument is the document it updates.
-  TEngineDocumentPage(IPageEngine& aEngine, com::TComPtr<TDocument> aDocument);
+  // aEngine is the control's slot, which outlives this object (the engine in it may
+  // change, or go); aDocument is the document it updates.
+  TEngineDocumentPage(const std::unique_ptr<IPageEngine>& aEngine, com::TComPtr<TDocument> aDocument);
 
   // Gathers the page's facts (the element at aPoint among them, in the view's pixels)
   // into the document, then runs aDone.
@@ -24,7 +25,7 @@ class TEngineDocumentPage final : public IDocumentPage {
   void ShowSource(const QByteArray& aSource) override;
 
  private:
-  IPageEngine& fEngine;
+  const std::unique_ptr<IPageEngine>& fEngine;
   const com::TComPtr<TDocument> fDocument;
   double fZoom = 1.0;
   // Expires with this object: a late script answer finds nobody.

@@ -171,14 +171,9 @@ class IPageEngine {
   // The view's own size, for a snapshot of it.
   [[nodiscard]] virtual QRect Bounds() const = 0;
 
-  // The profile's cache, and its visited links with its cookies.
-  virtual void ClearCache() = 0;
-  virtual void ClearHistory() = 0;
   // Shows a page another control's page opened for its new window in place of this
   // one's; it goes to aUrl then (its navigation raised as any other).
   virtual void Adopt(IHeldPage& aPage, const QString& aUrl) = 0;
-  // The engine's own context menu at aLocation, when the host shows none.
-  virtual void ShowEngineMenu(const QPoint& aLocation) = 0;
 };
 
 // The page engine of this copy of the library: null in the tests' copy, whose pages
@@ -189,5 +184,10 @@ class IPageEngine {
 // A proxy was set in the URL layer (or cleared): the scripted copy keeps it only; the
 // program's logs once that its pages use the Chromium engine's proxy instead.
 void OfferProxy(bool aProxied);
+// The URL layer let a cached page go, or cleared its history: the program's copy
+// clears its profiles' HTTP cache, or their visited links with their cookies; the
+// scripted copy keeps its own lists only. Any thread.
+void ForgetEngineCache();
+void ForgetEngineHistory();
 
 }  // namespace webbrowser::runtime

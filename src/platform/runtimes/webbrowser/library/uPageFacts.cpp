@@ -60,15 +60,17 @@ constexpr char kScript[] = R"JS((function (x, y, textLimit, bodyLimit) {
   return integers;
 }
 
-// A CSS box in the view's pixels, grown to hold the point.
+// A CSS box in the view's pixels, grown to hold the point; an empty one is the point.
 [[nodiscard]] QJsonArray ViewRect(const QJsonArray& aBox, QPoint aPoint, double aZoom) {
+  constexpr double kFar = 1e8;  // far beyond any page, well inside an int
   const auto at = [&](int aIndex) {
     const double value = aBox.at(aIndex).toDouble() * aZoom;
-    return std::isfinite(value) ? std::clamp(value, -1e9, 1e9) : 0.0;
+    return std::isfinite(value) ? std::clamp(value, -kFar, kFar) : 0.0;
   };
   const QRect box(QPoint(static_cast<int>(std::floor(at(0))), static_cast<int>(std::floor(at(1)))),
                   QPoint(static_cast<int>(std::ceil(at(0) + at(2))) - 1, static_cast<int>(std::ceil(at(1) + at(3))) - 1));
-  const QRect held = box.united(QRect(aPoint, QSize(1, 1)));
+  const QRect point(aPoint, QSize(1, 1));
+  const QRect held = box.isEmpty() ? point : box.united(point);
   return QJsonArray{held.x(), held.y(), held.width(), held.height()};
 }
 
@@ -89,8 +91,9 @@ QJsonObject ReadPageFacts(const QString& aJson, std::optional<QPoint> aPoint, do
   QJsonObject document;
   document.insert(QStringLiteral("title"), Cut(facts.value(QLatin1String("title")), kMaxAttributeText));
   document.insert(QStringLiteral("baseUrl"), Cut(facts.value(QLatin1String("baseUrl")), kMaxAttributeText));
-  if (facts.value(QLatin1String("bodyText")).isString())
-    document.insert(QStringLiteral("bodyText"), Cut(facts.value(QLatin1String("bodyText")), kMaxBodyText));
+  const bool body = facts.value(QLatin1String("bodyText")).isString();
+  document.insert(QStringLiteral("bodyText"),
+                  body ? QJsonValue(Cut(facts.value(QLatin1String("bodyText")), kMaxBodyText)) : QJsonValue());
   const QJsonObject selection = facts.value(QLatin1String("selection")).toObject();
   const bool text = selection.value(QLatin1String("type")).toString() == QLatin1String("Text");
   document.insert(QStringLiteral("selection"),
@@ -101,11 +104,11 @@ QJsonObject ReadPageFacts(const QString& aJson, std::optional<QPoint> aPoint, do
                   Integers(facts.value(QLatin1String("metrics")).toObject(),
                            {QStringLiteral("clientWidth"), QStringLiteral("scrollWidth"), QStringLiteral("scrollHeight"),
                             QStringLiteral("scrollTop"), QStringLiteral("scrollLeft")}));
-  if (document.contains(QLatin1String("bodyText")))
-    document.insert(QStringLiteral("bodyAttributes"),
-                    Integers(facts.value(QLatin1String("bodyAttributes")).toObject(),
-                             {QStringLiteral("ScrollWidth"), QStringLiteral("ScrollHeight"), QStringLiteral("ScrollTop"),
-                              QStringLiteral("ScrollLeft")}));
+  document.insert(QStringLiteral("bodyAttributes"),
+                  body ? QJsonValue(Integers(facts.value(QLatin1String("bodyAttributes")).toObject(),
+                                             {QStringLiteral("ScrollWidth"), QStringLiteral("ScrollHeight"),
+                                              QStringLiteral("ScrollTop"), QStringLiteral("ScrollLeft")}))
+                       : QJsonValue());
   QJsonArray elements;
   const QJsonArray found = facts.value(QLatin1String("elements")).toArray();
   const double zoom = aZoom > 0 ? aZoom : 1.0;
@@ -119,6 +122,24 @@ QJsonObject ReadPageFacts(const QString& aJson, std::optional<QPoint> aPoint, do
   }
   document.insert(QStringLiteral("elements"), elements);
   return document;
+}
+
+std::uint32_t ContextMenuKind(const QJsonObject& aFacts) {
+  constexpr std::uint32_t kPage = 0, kImage = 1, kControl = 2, kTextSelection = 4, kAnchor = 5;
+  const QJsonArray elements = aFacts.value(QLatin1String("elements")).toArray();
+  bool image = false, control = false;
+  for (const QJsonValue& each : elements) {
+    const QString tag = each.toObject().value(QLatin1String("tag")).toString().toUpper();
+    if (tag == QLatin1String("A") && !each.toObject().value(QLatin1String("href")).toString().isEmpty()) return kAnchor;
+    image = image || tag == QLatin1String("IMG");
+    control = control || tag == QLatin1String("INPUT") || tag == QLatin1String("TEXTAREA") ||
+              tag == QLatin1String("SELECT") || tag == QLatin1String("BUTTON");
+  }
+  if (image) return kImage;
+  if (control) return kControl;
+  const bool selected = aFacts.value(QLatin1String("selection")).toObject().value(QLatin1String("type")).toString() ==
+                        QLatin1String("Text");
+  return selected ? kTextSelection : kPage;
 }
 
 }  // namespace webbrowser::runtime

@@ -4,12 +4,13 @@
 // type and background image of each), the selection, the body's text and the scroll
 // metrics. The page writes the answer, so its reading keeps every text and list
 // within bounds; it comes out in the shape the control's document reads:
-//   {"title", "baseUrl", "bodyText" (absent: no body), "selection": {"type", "text"},
+//   {"title", "baseUrl", "bodyText" (null: no body), "selection": {"type", "text"},
 //    "metrics": {...}, "bodyAttributes": {...},
 //    "elements": [{"tag", "rect", "parent", "href", "src", "type", "data", "backgroundImage"}]}
 #include <QJsonObject>
 #include <QPoint>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 namespace webbrowser::runtime {
@@ -24,9 +25,14 @@ inline constexpr qsizetype kMaxChain = 1024;
 [[nodiscard]] QString PageFactsScript(std::optional<QPoint> aPoint, double aZoom);
 
 // The script's JSON text read into the document's shape, rectangles in the view's
-// pixels; every element of the chain holds aPoint (the hit test found them there, even
-// where a box of theirs lies elsewhere). Anything else than the script's object reads
-// as a page without body, selection or elements.
+// pixels, the body's parts null without a body; every element of the chain holds
+// aPoint (the hit test found them there, even where a box of theirs lies elsewhere).
+// Anything else than the script's object reads as a page without body, selection or
+// elements.
 [[nodiscard]] QJsonObject ReadPageFacts(const QString& aJson, std::optional<QPoint> aPoint, double aZoom);
+
+// The host's context menu for what the facts found under the pointer: a link 5, an
+// image 1, a form control 2, selected text 4, else the page's 0.
+[[nodiscard]] std::uint32_t ContextMenuKind(const QJsonObject& aFacts);
 
 }  // namespace webbrowser::runtime

@@ -215,6 +215,7 @@ HRESULT TUrlLayer::DeleteCacheEntry(const QString& aUrl) {
     if (fCache.removeIf([&](const TCacheEntry& e) { return e.Url == aUrl; }) == 0) return com::kFileNotFound;
   }
   RecordOption(QStringLiteral("DeleteUrlCacheEntry"), {{QStringLiteral("url"), aUrl}});
+  ForgetEngineCache();
   return com::S_OK;
 }
 
@@ -234,6 +235,7 @@ void TUrlLayer::ClearHistory() {
     fHistory.clear();
   }
   RecordOption(QStringLiteral("ClearHistory"), {});
+  ForgetEngineHistory();
 }
 
 void TUrlLayer::SetDefaultUserAgent(const QByteArray& aAgent) {

@@ -20,12 +20,11 @@ class QWebEngineView;
 namespace qtengine {
 class TQtBrowserPage;
 class TQtBrowserWindow;
+class TQtFindBar;
 class TQtUserInput;
 }  // namespace qtengine
 
 namespace webview2::runtime {
-
-class TQtFindBar;
 
 class TQtPageEngine final : public IPageEngine {
  public:
@@ -93,7 +92,7 @@ class TQtPageEngine final : public IPageEngine {
   bool fOffline = false;
   bool fDefaultScriptDialogs = true;
   qtengine::TPermissionQuestions fPermissions{false};
-  TQtFindBar* fFindBar = nullptr;  // owned by the view, made when first asked for
+  qtengine::TQtFindBar* fFindBar = nullptr;  // owned by the view, made when first asked for
   // The developer tools' own window, made when first asked for; closing it only hides it.
   std::unique_ptr<QWebEngineView> fDevTools;
   // A page opened for a window and adopted: its address, until its first load ended,

@@ -5,7 +5,7 @@
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
 #include "platform/runtimes/qtwebengine/uQtPageCaptures.h"
 #include "platform/runtimes/qtwebengine/uQtPrinting.h"
-#include "platform/runtimes/webview2/backends/uQtFindBar.h"
+#include "platform/runtimes/qtwebengine/uQtFindBar.h"
 #include "platform/runtimes/webview2/backends/uQtPageEngine.h"
 #include "platform/runtimes/webview2/library/uRuntimeLog.h"
 
@@ -55,7 +55,7 @@ void TQtPageEngine::Print() {
 void TQtPageEngine::OpenFindBar() {
   QWebEngineView* view = View();
   if (view == nullptr) return;
-  if (fFindBar == nullptr) fFindBar = std::make_unique<TQtFindBar>(*view).release();  // the view owns it
+  if (fFindBar == nullptr) fFindBar = std::make_unique<qtengine::TQtFindBar>(*view).release();  // the view owns it
   fFindBar->Open();
 }
 

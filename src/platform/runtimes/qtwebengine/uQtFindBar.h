@@ -8,7 +8,7 @@ class QLabel;
 class QLineEdit;
 class QWebEngineView;
 
-namespace webview2::runtime {
+namespace qtengine {
 
 // The find bar's object name among the view's children.
 inline constexpr const char* CFindBarName = "QuillFindBar";
@@ -28,4 +28,4 @@ class TQtFindBar final : public QFrame {
   QLabel* fCount = nullptr;
 };
 
-}  // namespace webview2::runtime
+}  // namespace qtengine

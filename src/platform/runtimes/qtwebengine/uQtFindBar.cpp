@@ -1,4 +1,4 @@
-#include "platform/runtimes/webview2/backends/uQtFindBar.h"
+#include "platform/runtimes/qtwebengine/uQtFindBar.h"
 
 #include <QHBoxLayout>
 #include <algorithm>
@@ -10,7 +10,7 @@
 #include <QWebEngineFindTextResult>
 #include <QWebEngineView>
 
-namespace webview2::runtime {
+namespace qtengine {
 
 TQtFindBar::TQtFindBar(QWebEngineView& aView) : QFrame(&aView), fView(aView) {
   setObjectName(QLatin1String(CFindBarName));
@@ -62,4 +62,4 @@ void TQtFindBar::Close() {
   fView.setFocus();
 }
 
-}  // namespace webview2::runtime
+}  // namespace qtengine

@@ -1,0 +1,129 @@
+#include "platform/runtimes/webbrowser/backends/uQtPageCommands.h"
+
+#include "platform/runtimes/qtwebengine/uQtFindBar.h"
+#include "platform/runtimes/qtwebengine/uQtPrinting.h"
+
+#include <QFileDialog>
+#include <QPageSetupDialog>
+#include <QPointer>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <memory>
+
+namespace webbrowser::runtime {
+namespace {
+
+constexpr qsizetype kMaxFileName = 120;
+
+// What the view's commands keep between two of them: the page set-up and the find bar.
+class TViewCommands final : public QObject {
+ public:
+  static constexpr const char* kName = "QuillPageCommands";
+
+  // The view's own, made when first asked for.
+  static TViewCommands& Of(QWebEngineView& aView) {
+    if (auto* found = aView.findChild<TViewCommands*>(QLatin1String(kName), Qt::FindDirectChildrenOnly)) return *found;
+    return *std::make_unique<TViewCommands>(aView).release();  // the view owns it
+  }
+  explicit TViewCommands(QWebEngineView& aView) : QObject(&aView) { setObjectName(QLatin1String(kName)); }
+
+  std::optional<QPageLayout> Layout;
+  QPointer<qtengine::TQtFindBar> FindBar;
+};
+
+void SetUpPage(QWebEngineView& aView) {
+  TViewCommands& commands = TViewCommands::Of(aView);
+  auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+  if (commands.Layout) printer->setPageLayout(*commands.Layout);
+  auto* dialog = std::make_unique<QPageSetupDialog>(printer.get(), &aView).release();  // the view owns it
+  dialog->setObjectName(QLatin1String(kPageSetupDialogName));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(dialog, &QDialog::finished, &commands, [commands = &commands, printer](int aResult) {
+    if (aResult == QDialog::Accepted) commands->Layout = printer->pageLayout();
+  });
+  dialog->open();
+}
+
+// The engine writes the page through a save-page download of its own, which is ours
+// to let go on (the host's download list takes every other download).
+void SaveTo(QWebEngineView& aView, const QString& aPath) {
+  QWebEnginePage& page = *aView.page();
+  const bool archive = aPath.endsWith(QLatin1String(".mht"), Qt::CaseInsensitive) ||
+                       aPath.endsWith(QLatin1String(".mhtml"), Qt::CaseInsensitive);
+  const auto connection = std::make_shared<QMetaObject::Connection>();
+  *connection = QObject::connect(page.profile(), &QWebEngineProfile::downloadRequested, &page,
+                                 [connection, page = &page](QWebEngineDownloadRequest* aDownload) {
+                                   if (aDownload == nullptr || !aDownload->isSavePageDownload() ||
+                                       aDownload->page() != page)
+                                     return;
+                                   QObject::disconnect(*connection);
+                                   aDownload->accept();
+                                 });
+  page.save(aPath, archive ? QWebEngineDownloadRequest::MimeHtmlSaveFormat
+                           : QWebEngineDownloadRequest::CompleteHtmlSaveFormat);
+}
+
+void SaveAs(QWebEngineView& aView) {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+  auto* dialog = std::make_unique<QFileDialog>(&aView).release();  // the view owns it
+  dialog->setObjectName(QLatin1String(kSaveAsDialogName));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setNameFilters({QStringLiteral("Web page, complete (*.htm *.html)"),
+                          QStringLiteral("Web archive, single file (*.mht *.mhtml)")});
+  dialog->setDefaultSuffix(QStringLiteral("htm"));
+  dialog->setDirectory(folder);
+  dialog->selectFile(PageFileName(aView.page()->title()) + QStringLiteral(".htm"));
+  const QPointer<QWebEngineView> view(&aView);
+  QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [view](const QString& aPath) {
+    if (view && !aPath.isEmpty()) SaveTo(*view, aPath);
+  });
+  dialog->open();
+}
+
+void Find(QWebEngineView& aView) {
+  TViewCommands& commands = TViewCommands::Of(aView);
+  if (!commands.FindBar) commands.FindBar = std::make_unique<qtengine::TQtFindBar>(aView).release();  // the view owns it
+  commands.FindBar->Open();
+}
+
+}  // namespace
+
+bool IsDialogCommand(TPageCommand aCommand) {
+  switch (aCommand) {
+    case TPageCommand::Print: case TPageCommand::PrintPreview: case TPageCommand::PageSetup:
+    case TPageCommand::SaveAs: case TPageCommand::Find:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool RunDialogCommand(QWebEngineView& aView, TPageCommand aCommand) {
+  switch (aCommand) {
+    // The engine paints a page for a printer only as it prints: the print dialog is the preview.
+    case TPageCommand::Print: case TPageCommand::PrintPreview:
+      qtengine::PrintWithDialog(aView, TViewCommands::Of(aView).Layout);
+      return true;
+    case TPageCommand::PageSetup: SetUpPage(aView); return true;
+    case TPageCommand::SaveAs: SaveAs(aView); return true;
+    case TPageCommand::Find: Find(aView); return true;
+    default: return false;
+  }
+}
+
+QString PageFileName(const QString& aTitle) {
+  static const QString kRefused = QStringLiteral("/\\:*?\"<>|");
+  QString name;
+  for (const QChar each : aTitle.left(kMaxFileName))
+    name.append(each.category() == QChar::Other_Control || kRefused.contains(each) ? QChar(u'_') : each);
+  name = name.trimmed();
+  while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
+  return name.isEmpty() ? QStringLiteral("page") : name;
+}
+
+}  // namespace webbrowser::runtime

@@ -1,0 +1,285 @@
+// The legacy control over the web engine: what its host reads of the page (the
+// document under the menu's point, the page's picture), where its downloads go, and
+// the page's commands that ask the user first.
+#include "WebBrowserQtFixture.h"
+
+#include "platform/runtimes/com/uTaskAllocator.h"
+#include "platform/runtimes/qtwebengine/uQtFindBar.h"
+#include "platform/runtimes/qtwebengine/uQtPrinting.h"
+#include "platform/runtimes/webbrowser/api/uWebBrowserDocument.h"
+#include "platform/runtimes/webbrowser/backends/uQtPageCommands.h"
+#include "support/EngineTestPages.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDialog>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QWebEngineView>
+
+namespace webbrowserqt {
+namespace {
+
+constexpr std::uint32_t kRed = 0xFFFF0000u;
+constexpr std::uint32_t kFindCommand = 1;
+
+QString Taken(LPWSTR aText) { return com::TakeTaskMemText(aText); }
+
+com::TComPtr<IHTMLDocument> DocumentOf(IWebBrowser2& aControl) {
+  TVariant document;
+  if (com::Failed(aControl.Invoke(DISPID_DOCUMENT, DISPATCH_PROPERTYGET, nullptr, 0, &document)) ||
+      document.AsDispatch() == nullptr)
+    return {};
+  return com::TComPtr<IDispatch>::Retain(document.AsDispatch()).As<IHTMLDocument>();
+}
+
+// The first element up from the one at (aX, aY) with the tag, as the host walks.
+com::TComPtr<IHTMLElement> TaggedAt(IHTMLDocument& aDocument, int aX, int aY, const QString& aTag) {
+  com::TComPtr<IHTMLElement> element;
+  if (aDocument.elementFromPoint(aX, aY, element.Put()) != com::S_OK) return {};
+  while (element) {
+    LPWSTR tag = nullptr;
+    (void)element->get_tagName(&tag);
+    if (Taken(tag) == aTag) return element;
+    com::TComPtr<IHTMLElement> parent;
+    if (element->get_parentElement(parent.Put()) != com::S_OK) return {};
+    element = parent;
+  }
+  return {};
+}
+
+bool WriteRedPicture(const QString& aPath) {
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  return picture.save(aPath, "PNG");
+}
+
+template <typename Widget>
+Widget* Shown(const char* aName) {
+  for (QWidget* each : QApplication::allWidgets())
+    if (auto* widget = qobject_cast<Widget*>(each); widget && widget->objectName() == QLatin1String(aName) && widget->isVisible())
+      return widget;
+  return nullptr;
+}
+
+bool AnyMenuShown() {
+  for (QWidget* each : QApplication::topLevelWidgets())
+    if (qobject_cast<QMenu*>(each) != nullptr && each->isVisible()) return true;
+  return false;
+}
+
+}  // namespace
+
+// A right click asks the host for its menu; what the host then reads at the point is
+// what the page holds there: a link's address, a picture's, a background picture's.
+TEST_F(WebBrowserQtTest, TheHostsMenuReadsWhatThePageHoldsUnderThePointer) {
+  const QString root = fServer->DocumentRoot();
+  ASSERT_TRUE(WriteRedPicture(root + "/red.png"));
+  ASSERT_TRUE(WriteEngineTestFile(
+      root + "/menu.html",
+      "<!DOCTYPE html><title>Menu</title><body style=margin:0>"
+      "<a href=\"two.html\" style=\"display:block;width:300px;height:100px\"><b>two</b></a>"
+      "<img src=\"red.png\" style=\"display:block;width:100px;height:100px\">"
+      "<div style=\"width:300px;height:100px;background-image:url(red.png)\"><i>back</i></div>"));
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  ASSERT_TRUE(Load(made, Url("/menu.html")));
+  struct TCase {
+    int x, y;
+    const char* tag;
+    HRESULT (IHTMLElement::*read)(LPWSTR*);
+    QString wanted;
+    std::uint32_t kind;
+  };
+  const TCase cases[] = {
+      {50, 50, "A", &IHTMLElement::get_href, Url("/two.html"), 5},
+      {50, 150, "IMG", &IHTMLElement::get_src, Url("/red.png"), 1},
+      {250, 250, "DIV", &IHTMLElement::get_backgroundImage, "url(\"" + Url("/red.png") + "\")", 0},
+  };
+  for (const TCase& each : cases) {
+    SCOPED_TRACE(each.tag);
+    const qsizetype asked = made.site->menuKinds.size();
+    ASSERT_TRUE(ClickUntil(each.x, each.y, [&] { return made.site->menuKinds.size() > asked; }, Qt::RightButton));
+    EXPECT_EQ(made.site->menuKinds.last(), each.kind);
+    const com::TComPtr<IHTMLDocument> document = DocumentOf(*made.control);
+    ASSERT_TRUE(document);
+    const com::TComPtr<IHTMLElement> element = TaggedAt(*document, each.x, each.y, each.tag);
+    ASSERT_TRUE(element);
+    LPWSTR value = nullptr;
+    EXPECT_EQ((element.Get()->*each.read)(&value), com::S_OK);
+    EXPECT_EQ(Taken(value), each.wanted);
+  }
+  // The host's menu is the only one: the engine's never shows.
+  (void)Until([] { return AnyMenuShown(); }, 300);
+  EXPECT_FALSE(AnyMenuShown());
+}
+
+// A download the page starts goes to the host's download service as its address; the
+// engine fetches no file of its own, and the page stays.
+TEST_F(WebBrowserQtTest, APagesDownloadGoesToTheHostsDownloadService) {
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  made.site->takeDownloads = true;
+  ASSERT_TRUE(Load(made, Url("/one.html")));
+  const QString file = Url("/attachment/two.html");
+  const TVariant none = TVariant::NotGiven();
+  ASSERT_EQ(made.control->Navigate(Wide(file), &none, nullptr, nullptr, nullptr), com::S_OK);
+  ASSERT_TRUE(Until([&] { return !made.site->downloads.isEmpty(); }));
+  EXPECT_EQ(made.site->downloads, QStringList{file});
+  EXPECT_FALSE(made.Of("FileDownload").isEmpty());
+  EXPECT_EQ(made.Property(DISPID_LOCATIONURL), Url("/one.html"));
+  // Nothing was written for it: the suggested name ("../x") nowhere on disk.
+  QDirIterator written(fFolder->path(), QDir::Files, QDirIterator::Subdirectories);
+  while (written.hasNext()) EXPECT_NE(QFileInfo(written.next()).fileName(), "x");
+}
+
+// The page's picture is the view's at the size asked.
+TEST_F(WebBrowserQtTest, ThePagesPictureIsTheViewAtTheSizeAsked) {
+  ASSERT_TRUE(WriteEngineTestFile(fServer->DocumentRoot() + "/red.html",
+                                  "<!DOCTYPE html><title>Red</title><body style=\"margin:0;background:#f00\">"));
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  ASSERT_TRUE(Load(made, Url("/red.html")));
+  const auto view = made.control.As<IViewObject>();
+  ASSERT_TRUE(view);
+  std::vector<std::uint32_t> pixels(800 * 600, 0);
+  // The engine paints the page a little after its load ended.
+  ASSERT_TRUE(Until([&] {
+    return view->Draw(DVASPECT_CONTENT, 800, 600, pixels.data()) == com::S_OK && pixels[300 * 800 + 400] == kRed;
+  }));
+  EXPECT_EQ(pixels[0], kRed);
+  EXPECT_EQ(pixels.back(), kRed);
+  EXPECT_EQ(view->Draw(DVASPECT_CONTENT, 0, 600, pixels.data()), com::E_INVALIDARG);
+}
+
+// Printing, page set-up and saving ask through their dialogs over the page; the page
+// saved is the page shown; find opens the find bar.
+TEST_F(WebBrowserQtTest, ThePagesCommandsAskThroughTheirDialogs) {
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  ASSERT_TRUE(Load(made, Url("/one.html")));
+  for (const auto& [command, name] : {std::pair{OLECMDID_PRINT, qtengine::CPrintDialogName},
+                                      std::pair{OLECMDID_PAGESETUP, webbrowser::runtime::kPageSetupDialogName}}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(made.control->ExecWB(command, OLECMDEXECOPT_DODEFAULT, nullptr, nullptr), com::S_OK);
+    ASSERT_TRUE(Until([&] { return Shown<QDialog>(name) != nullptr; }));
+    Shown<QDialog>(name)->reject();
+  }
+  ASSERT_EQ(made.control->ExecWB(OLECMDID_SAVEAS, OLECMDEXECOPT_DODEFAULT, nullptr, nullptr), com::S_OK);
+  ASSERT_TRUE(Until([&] { return Shown<QFileDialog>(webbrowser::runtime::kSaveAsDialogName) != nullptr; }));
+  QFileDialog* save = Shown<QFileDialog>(webbrowser::runtime::kSaveAsDialogName);
+  EXPECT_EQ(save->selectedFiles().value(0).section('/', -1), "one.htm");
+  const QString path = fFolder->filePath("saved.mht");
+  save->selectFile(path);
+  static_cast<QDialog*>(save)->accept();  // as its Save button does
+  ASSERT_TRUE(Until([&] { return QFileInfo(path).size() > 0 && !QFile::exists(path + ".download"); }));
+  QFile saved(path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll().contains("one")) << path.toStdString();
+  // Saving is no download for the host's list.
+  EXPECT_TRUE(made.site->downloads.isEmpty());
+
+  const com::TComPtr<IHTMLDocument> document = DocumentOf(*made.control);
+  ASSERT_TRUE(document);
+  const auto commands = document.As<IOleCommandTarget>();
+  ASSERT_TRUE(commands);
+  EXPECT_EQ(commands->Exec(&kCgidIWebBrowser, kFindCommand, 0, nullptr, nullptr), com::S_OK);
+  EXPECT_TRUE(Until([] { return Shown<QFrame>(qtengine::CFindBarName) != nullptr; }));
+}
+
+// The host's scroll reaches the page, and the metrics it reads next are the page's.
+TEST_F(WebBrowserQtTest, TheHostsScrollReachesThePage) {
+  ASSERT_TRUE(WriteEngineTestFile(fServer->DocumentRoot() + "/long.html",
+                                  "<!DOCTYPE html><title>Long</title><body style=margin:0>"
+                                  "<div style=\"width:100px;height:5000px\">long</div>"));
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  ASSERT_TRUE(Load(made, Url("/long.html")));
+  const com::TComPtr<IHTMLDocument> document = DocumentOf(*made.control);
+  ASSERT_TRUE(document);
+  const auto metric = [&](std::int32_t aMetric) {
+    std::int32_t value = -1;
+    (void)document->get_documentElementMetric(aMetric, &value);
+    return value;
+  };
+  ASSERT_TRUE(Until([&] { return metric(DOCUMENT_SCROLLHEIGHT) == 5000; }));
+  com::TComPtr<IHTMLWindow> window;
+  ASSERT_EQ(document->get_parentWindow(window.Put()), com::S_OK);
+  ASSERT_EQ(window->scrollTo(0, 1200), com::S_OK);
+  // The page itself has moved.
+  QWebEngineView* view = fParent->Widget()->findChildren<QWebEngineView*>().value(0);
+  ASSERT_NE(view, nullptr);
+  // The position as the page last answered (-1: asking).
+  const auto scrolled = std::make_shared<int>(0);
+  ASSERT_TRUE(Until([&] {
+    if (*scrolled == -1) return false;
+    if (*scrolled == 1200) return true;
+    *scrolled = -1;
+    view->page()->runJavaScript(QStringLiteral("window.scrollY"), [scrolled](const QVariant& aY) { *scrolled = aY.toInt(); });
+    return false;
+  }));
+  EXPECT_EQ(metric(DOCUMENT_SCROLLTOP), 1200);
+  EXPECT_GT(metric(DOCUMENT_CLIENTWIDTH), 0);
+  LPWSTR text = nullptr;
+  EXPECT_EQ(document->get_bodyText(&text), com::S_OK);
+  EXPECT_EQ(Taken(text), "long");
+}
+
+}  // namespace webbrowserqt
+
+namespace webbrowserqt {
+
+// Clearing the URL layer's history forgets the legacy profile's cookies with it.
+TEST_F(WebBrowserQtTest, ClearingTheUrlHistoryForgetsTheProfilesCookies) {
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  // What nginx's /cookie page says it was sent, once the page's text is read.
+  const auto sent = [&](const QString& aQuery) {
+    QString body;
+    if (!Load(made, Url("/cookie?" + aQuery))) return QStringLiteral("(not loaded)");
+    (void)Until([&] {
+      const com::TComPtr<IHTMLDocument> document = DocumentOf(*made.control);
+      LPWSTR text = nullptr;
+      if (document) (void)document->get_bodyText(&text);
+      body = Taken(text).trimmed();
+      return body.startsWith("cookie=");
+    });
+    return body;
+  };
+  // Not the private test's cookie: the profile's files keep what the engine deleted.
+  ASSERT_TRUE(Load(made, Url("/cookie-page")));
+  ASSERT_TRUE(sent("before").contains("session=s1"));
+  com::TComPtr<IClassFactory> factory;
+  ASSERT_EQ(QtLibrary().getClassObject(&kUrlHistoryClsid, &IClassFactory::kIid, reinterpret_cast<void**>(factory.Put())),
+            com::S_OK);
+  com::TComPtr<IUrlHistoryStg2> history;
+  ASSERT_EQ(factory->CreateInstance(nullptr, IUrlHistoryStg2::kIid, reinterpret_cast<void**>(history.Put())), com::S_OK);
+  ASSERT_EQ(history->ClearHistory(), com::S_OK);
+  int round = 0;
+  EXPECT_TRUE(Until([&] { return sent(QString::number(++round)) == "cookie="; }));
+}
+
+}  // namespace webbrowserqt
+
+namespace webbrowserqt {
+
+// A shortcut pressed on the page is the host's to take first (Ctrl+T opens its tab).
+TEST_F(WebBrowserQtTest, TheHostSeesTheShortcutsPressedOnThePage) {
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  ASSERT_TRUE(Load(made, Url("/one.html")));
+  QWebEngineView* view = fParent->Widget()->findChildren<QWebEngineView*>().value(0);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(Until([&] { return view->focusProxy() != nullptr; }));
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_T, Qt::ControlModifier, QStringLiteral("t"));
+  QApplication::sendEvent(view->focusProxy(), &press);
+  EXPECT_TRUE(made.site->asked.contains("TranslateAccelerator")) << made.site->asked.join(' ').toStdString();
+  EXPECT_EQ(made.site->keys, QList<std::uint32_t>{'T'});
+  EXPECT_EQ(made.site->keyShifts, QList<std::uint32_t>{2});
+}
+
+}  // namespace webbrowserqt

@@ -1,0 +1,206 @@
+#include "WebBrowserQtFixture.h"
+
+#include "platform/vcl/VclTestSupport.h"
+#include "support/EngineTestPages.h"
+#include "support/TestCertificates.h"
+#include "support/windows/TestWindowResolver.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWebEngineView>
+
+namespace webbrowserqt {
+namespace {
+
+template <typename T>
+void Bind(void* aLibrary, const char* aName, T& aSlot, QString& aError) {
+  aSlot = reinterpret_cast<T>(dlsym(aLibrary, aName));
+  if (!aSlot && aError.isEmpty()) aError = QStringLiteral("no export %1").arg(QLatin1String(aName));
+}
+
+}  // namespace
+
+const TQtLibrary& QtLibrary() {
+  static const TQtLibrary library = [] {
+    TQtLibrary bound;
+    // Kept open to the end, as the library's state lives as long as the process.
+    void* handle = dlopen(QUILL_WEBBROWSER_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+      bound.error = QString::fromLocal8Bit(dlerror());
+      return bound;
+    }
+    Bind(handle, kDllGetClassObjectName, bound.getClassObject, bound.error);
+    Bind(handle, kQuillWebBrowserSetMessageLoopsName, bound.setMessageLoops, bound.error);
+    Bind(handle, kQuillWebBrowserSetWindowResolverName, bound.setWindowResolver, bound.error);
+    Bind(handle, kQuillWebBrowserSetStorageFolderName, bound.setStorageFolder, bound.error);
+    Bind(handle, kUrlMkSetSessionOptionName, bound.setSessionOption, bound.error);
+    return bound;
+  }();
+  return library;
+}
+
+QList<TSeenEvent> TQtControl::Of(const QString& aEvent) const {
+  QList<TSeenEvent> found;
+  for (const TSeenEvent& event : sink->seen)
+    if (event.Name == aEvent) found.append(event);
+  return found;
+}
+
+QStringList TQtControl::Names() const {
+  QStringList names;
+  for (const TSeenEvent& event : sink->seen)
+    names.append(event.Target.isEmpty() ? event.Name : event.Name + u'(' + event.Target + u')');
+  return names;
+}
+
+QString TQtControl::Property(DISPID aDispId) const {
+  TVariant value;
+  EXPECT_EQ(control->Invoke(aDispId, DISPATCH_PROPERTYGET, nullptr, 0, &value), com::S_OK);
+  return value.AsText();
+}
+
+qsizetype TQtControl::TopCompleted() const {
+  qsizetype count = 0;
+  for (const TSeenEvent& event : sink->seen) count += event.Name == "DocumentComplete" && event.Target == "top";
+  return count;
+}
+
+std::unique_ptr<QTemporaryDir> WebBrowserQtTest::fFolder;
+std::unique_ptr<TNginxServer> WebBrowserQtTest::fServer;
+int WebBrowserQtTest::fExpiredSite = -1;
+
+void WebBrowserQtTest::SetUpTestSuite() {
+  (void)EnsureApplication();
+  fFolder = std::make_unique<QTemporaryDir>();
+  ASSERT_TRUE(fFolder->isValid());
+  fServer = std::make_unique<TNginxServer>(fFolder->filePath(QStringLiteral("site")));
+  fServer->EnableAccessLog();
+  TTestCertificateSet certificates;
+  ASSERT_TRUE(WriteTestCertificateSet(fFolder->filePath(QStringLiteral("tls")), "127.0.0.1", certificates));
+  fExpiredSite = fServer->AddTlsSite(certificates.Expired);
+  ASSERT_TRUE(fServer->Start()) << fServer->Error().toStdString();
+  const QString root = fServer->DocumentRoot();
+  ASSERT_TRUE(WriteEngineTestPages(root, {"one", "two", "three"}));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/link.html",
+                                  "<!DOCTYPE html><title>Links</title><body style=margin:0>"
+                                  "<a href=\"two.html\" style=\"display:block;width:400px;height:300px\">two</a>"));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/timer.html",
+                                  "<!DOCTYPE html><title>Timer</title><script>"
+                                  "setTimeout(function(){location.href='two.html'},50)</script>"));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/frames.html",
+                                  "<!DOCTYPE html><title>Frames</title>"
+                                  "<iframe name=left src=\"one.html\"></iframe><iframe name=right src=\"two.html\">"
+                                  "</iframe>"));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/opener.html",
+                                  "<!DOCTYPE html><title>Opener</title><body style=margin:0>"
+                                  "<div style=\"width:400px;height:300px\" onclick=\"window.open('two.html')\">tab"
+                                  "</div><div style=\"width:400px;height:300px\" "
+                                  "onclick=\"window.open('three.html','', 'width=300,height=200')\">window</div>"));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/opener-timer.html",
+                                  "<!DOCTYPE html><title>Timer opener</title><script>"
+                                  "setTimeout(function(){window.open('one.html?from-timer')},50)</script>"));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/boxes.html",
+                                  "<!DOCTYPE html><title>Boxes</title><script>alert('Hello');"
+                                  "document.title = 'answered ' + confirm('Go on?');</script>"));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/agent.html",
+                                  "<!DOCTYPE html><title>Agent</title><script>"
+                                  "document.title = navigator.userAgent;</script>"));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/scripted.html",
+                                  "<!DOCTYPE html><title>Before</title><script>document.title='Ran'</script>"));
+  // The legacy pages' profile keeps its files here, before the first page shows.
+  if (QtLibrary().error.isEmpty()) QtLibrary().setStorageFolder(qUtf8Printable(fFolder->filePath("legacy")));
+}
+
+void WebBrowserQtTest::TearDownTestSuite() {
+  if (fServer) {
+    EXPECT_TRUE(fServer->Stop());
+  }
+  fServer.reset();
+  fFolder.reset();
+}
+
+void WebBrowserQtTest::SetUp() {
+  ASSERT_TRUE(QtLibrary().error.isEmpty()) << QtLibrary().error.toStdString();
+  ASSERT_TRUE(fServer && fServer->HttpPort() > 0);
+  fLoops = std::make_unique<TComTestLoops>();
+  QtLibrary().setWindowResolver(&TestWindowResolver());
+  QtLibrary().setMessageLoops(fLoops.get());
+  fParent = std::make_unique<TPanel>(nullptr);
+  fParent->SetBounds(0, 0, 800, 600);
+  fParent->Widget()->show();
+}
+
+void WebBrowserQtTest::TearDown() {
+  for (TQtControl& made : fControls)
+    if (const auto embedding = made.control.As<IWebBrowserEmbedding>()) (void)embedding->Close();
+  fControls.clear();
+  (void)Until([] { return false; }, 50);  // the closed pages go from the loop
+  QtLibrary().setMessageLoops(nullptr);
+  QtLibrary().setWindowResolver(nullptr);
+  ForgetRegisteredWindows();
+  fParent.reset();
+  fLoops.reset();
+}
+
+QString WebBrowserQtTest::Url(const QString& aPath) { return fServer->Url(aPath); }
+
+QString WebBrowserQtTest::ExpiredUrl(const QString& aPath) {
+  return QStringLiteral("https://127.0.0.1:%1%2").arg(fServer->TlsPort(fExpiredSite)).arg(aPath);
+}
+
+TQtControl WebBrowserQtTest::Control() {
+  TQtControl made;
+  com::TComPtr<IClassFactory> factory;
+  EXPECT_EQ(
+      QtLibrary().getClassObject(&kWebBrowserClsid, &IClassFactory::kIid, reinterpret_cast<void**>(factory.Put())),
+      com::S_OK);
+  if (!factory) return made;
+  EXPECT_EQ(factory->CreateInstance(nullptr, IWebBrowser2::kIid, reinterpret_cast<void**>(made.control.Put())),
+            com::S_OK);
+  const auto embedding = made.control.As<IWebBrowserEmbedding>();
+  if (!embedding) return made;
+  made.site = com::MakeComObject<THostSite>();
+  EXPECT_EQ(embedding->SetClientSite(static_cast<IDocHostUIHandler*>(made.site.Get())), com::S_OK);
+  EXPECT_EQ(embedding->InPlaceActivate(fParent->Handle()), com::S_OK);
+  made.sink = com::MakeComObject<TEventSink>(static_cast<IDispatch*>(made.control.Get()));
+  std::uint32_t cookie = 0;
+  EXPECT_EQ(embedding->Advise(made.sink.Get(), &cookie), com::S_OK);
+  fControls.append(made);
+  return made;
+}
+
+bool WebBrowserQtTest::Load(const TQtControl& aControl, const QString& aUrl, std::int32_t aFlags) {
+  const qsizetype before = aControl.TopCompleted();
+  const TVariant flags = aFlags != 0 ? TVariant::I4(aFlags) : TVariant::NotGiven();
+  return com::Succeeded(aControl.control->Navigate(Wide(aUrl), &flags, nullptr, nullptr, nullptr)) &&
+         Until([&] { return aControl.TopCompleted() > before; });
+}
+
+bool WebBrowserQtTest::Until(const std::function<bool()>& aDone, int aMs) { return RunQtUntil(aDone, aMs); }
+
+bool WebBrowserQtTest::ClickUntil(int aX, int aY, const std::function<bool()>& aDone, Qt::MouseButton aButton) {
+  return ClickUntilOn(fParent->Widget()->findChildren<QWebEngineView*>().size() - 1, aX, aY, aDone, aButton);
+}
+
+bool WebBrowserQtTest::ClickUntilOn(qsizetype aView, int aX, int aY, const std::function<bool()>& aDone,
+                                    Qt::MouseButton aButton) {
+  const QList<QWebEngineView*> views = fParent->Widget()->findChildren<QWebEngineView*>();
+  if (aView < 0 || aView >= views.size()) return false;
+  QWebEngineView* view = views.at(aView);
+  // The view shown on top takes the clicks.
+  view->window()->raise();
+  view->parentWidget()->raise();
+  if (!Until([&] { return view->focusProxy() != nullptr; })) return false;
+  for (int round = 0; round < 20 && !aDone(); ++round) {
+    QWidget* render = view->focusProxy();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent click(type, QPointF(aX, aY), render->mapToGlobal(QPointF(aX, aY)), aButton,
+                        type == QEvent::MouseButtonPress ? aButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(render, &click);
+    }
+    (void)Until(aDone, 500);
+  }
+  return aDone();
+}
+
+}  // namespace webbrowserqt

@@ -1,0 +1,191 @@
+// The legacy control over the web engine: its navigations raise the control's events
+// in the order its host relies on, with the flags the host's rules read.
+#include "WebBrowserQtFixture.h"
+
+#include "platform/runtimes/com/uComStream.h"
+#include "platform/runtimes/webbrowser/api/uWebBrowserDocument.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <algorithm>
+
+namespace webbrowserqt {
+namespace {
+
+constexpr std::int32_t kHyperlink = 0x40;
+constexpr std::int32_t kPrivate = navNoHistory | navNoReadFromCache | navNoWriteToCache;
+
+// Where each name first stands in aNames (-1: never).
+QList<qsizetype> Positions(const QStringList& aNames, const QStringList& aWanted) {
+  QList<qsizetype> positions;
+  for (const QString& wanted : aWanted) positions.append(aNames.indexOf(wanted));
+  return positions;
+}
+
+// The page's source as the control's document saves it.
+QByteArray SavedSource(IWebBrowser2& aControl) {
+  TVariant document;
+  EXPECT_EQ(aControl.Invoke(DISPID_DOCUMENT, DISPATCH_PROPERTYGET, nullptr, 0, &document), com::S_OK);
+  QByteArray source;
+  if (document.AsDispatch() == nullptr) return source;
+  com::TComPtr<IPersistStreamInit> persist;
+  EXPECT_EQ(document.AsDispatch()->QueryInterface(IPersistStreamInit::kIid, reinterpret_cast<void**>(persist.Put())),
+            com::S_OK);
+  if (!persist) return source;
+  const auto saved = com::CreateStreamOnBytes({});
+  EXPECT_EQ(persist->Save(saved.Get(), com::kTrue), com::S_OK);
+  EXPECT_EQ(saved->Seek(0, com::STREAM_SEEK_SET, nullptr), com::S_OK);
+  EXPECT_TRUE(com::ReadAllFromStream(*saved, source));
+  return source;
+}
+
+}  // namespace
+
+// A host's navigation: before-navigate with the host's flags, the load, its title, and
+// the document complete with its source ready to save at once.
+TEST_F(WebBrowserQtTest, ANavigationRaisesTheControlsEventsInOrder) {
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  QByteArray savedAtComplete;
+  made.sink->handler = [&](DISPID aDispId, TVariant* aArgs, std::int32_t) {
+    if (aDispId == DISPID_DOCUMENTCOMPLETE && aArgs[0].AsDispatch() == static_cast<IDispatch*>(made.control.Get()))
+      savedAtComplete = SavedSource(*made.control);
+  };
+  ASSERT_TRUE(Load(made, Url("/one.html")));
+  const QStringList names = made.Names();
+  const QList<qsizetype> order = Positions(names, {"BeforeNavigate2(top)", "DownloadBegin", "NavigateComplete2(top)",
+                                                   "TitleChange", "DownloadComplete", "DocumentComplete(top)"});
+  EXPECT_FALSE(order.contains(-1)) << names.join(' ').toStdString();
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << names.join(' ').toStdString();
+  const TSeenEvent before = made.Of("BeforeNavigate2").value(0);
+  EXPECT_EQ(before.Texts.value(0), Url("/one.html"));
+  EXPECT_EQ(before.Numbers.value(0), 0);
+  EXPECT_EQ(made.Property(DISPID_LOCATIONNAME), "one");
+  EXPECT_EQ(made.Property(DISPID_LOCATIONURL), Url("/one.html"));
+  // The engine serialises the document: the served title and text are in it.
+  EXPECT_TRUE(savedAtComplete.contains("<title>one</title>")) << savedAtComplete.toStdString();
+  EXPECT_TRUE(savedAtComplete.contains("<p>one</p>")) << savedAtComplete.toStdString();
+  // A plain page is no secure one.
+  EXPECT_EQ(made.Of("SetSecureLockIcon").value(0).Numbers, QList<std::int32_t>{secureLockIconUnsecure});
+
+  // Back returns to the page before.
+  ASSERT_TRUE(Load(made, Url("/two.html")));
+  const qsizetype completed = made.TopCompleted();
+  ASSERT_EQ(made.control->GoBack(), com::S_OK);
+  ASSERT_TRUE(Until([&] { return made.TopCompleted() > completed; }));
+  EXPECT_EQ(made.Property(DISPID_LOCATIONURL), Url("/one.html"));
+}
+
+// The hyperlink flag is a click's, never a script's: a page's timer that sets its
+// location arrives as a link the engine followed, but no user input led to it.
+TEST_F(WebBrowserQtTest, OnlyAClickedLinkCarriesTheHyperlinkFlag) {
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  ASSERT_TRUE(Load(made, Url("/timer.html")));
+  ASSERT_TRUE(Until([&] { return made.Property(DISPID_LOCATIONURL) == Url("/two.html") && made.TopCompleted() >= 2; }));
+  const TSeenEvent scripted = made.Of("BeforeNavigate2").last();
+  EXPECT_EQ(scripted.Texts.value(0), Url("/two.html"));
+  EXPECT_EQ(scripted.Numbers.value(0) & kHyperlink, 0);
+
+  ASSERT_TRUE(Load(made, Url("/link.html")));
+  ASSERT_TRUE(ClickUntil(100, 100, [&] { return made.Property(DISPID_LOCATIONURL) == Url("/two.html"); }));
+  const TSeenEvent clicked = made.Of("BeforeNavigate2").last();
+  EXPECT_EQ(clicked.Texts.value(0), Url("/two.html"));
+  EXPECT_EQ(clicked.Numbers.value(0) & kHyperlink, kHyperlink);
+}
+
+// A cancelled before-navigate stops the navigation before the server hears of it.
+TEST_F(WebBrowserQtTest, ACancelledNavigationNeverReachesTheServer) {
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  made.sink->handler = [&](DISPID aDispId, TVariant* aArgs, std::int32_t aCount) {
+    if (aDispId == DISPID_BEFORENAVIGATE2 && aArgs[1].AsText().contains("refused"))
+      *aArgs[aCount - 1].RefTarget<VARIANT_BOOL>() = kVariantTrue;
+  };
+  const TVariant none = TVariant::NotGiven();
+  ASSERT_EQ(made.control->Navigate(Wide(Url("/one.html?refused")), &none, nullptr, nullptr, nullptr), com::S_OK);
+  ASSERT_TRUE(Until([&] { return !made.Of("BeforeNavigate2").isEmpty(); }));
+  ASSERT_TRUE(Load(made, Url("/two.html?after-refused")));
+  EXPECT_FALSE(made.Names().contains("NavigateComplete2(top)") &&
+               made.Of("NavigateComplete2").value(0).Texts.value(0).contains("refused"));
+  ASSERT_TRUE(
+      fServer->AwaitAccessLog([](const QStringList& aLines) { return aLines.join('\n').contains("after-refused"); }));
+  EXPECT_FALSE(fServer->AccessLogLines().join('\n').contains("?refused"));
+}
+
+// Each frame's document completes with the frame's own dispatch, before the page's.
+TEST_F(WebBrowserQtTest, FramesCompleteWithTheirOwnDispatch) {
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  ASSERT_TRUE(Load(made, Url("/frames.html")));
+  const QStringList names = made.Names();
+  const qsizetype left = names.indexOf("DocumentComplete(frame " + Url("/one.html") + ")");
+  const qsizetype right = names.indexOf("DocumentComplete(frame " + Url("/two.html") + ")");
+  const qsizetype top = names.lastIndexOf("DocumentComplete(top)");
+  EXPECT_NE(left, -1) << names.join(' ').toStdString();
+  EXPECT_NE(right, -1) << names.join(' ').toStdString();
+  EXPECT_LT(left, top);
+  EXPECT_LT(right, top);
+  // Each asked before it loaded, as its own frame.
+  EXPECT_TRUE(names.contains("BeforeNavigate2(frame " + Url("/one.html") + ")")) << names.join(' ').toStdString();
+}
+
+// An expired certificate is refused before any request reaches the server, and its
+// page shows no lock.
+TEST_F(WebBrowserQtTest, ARefusedCertificateShowsNoLock) {
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  const TVariant none = TVariant::NotGiven();
+  ASSERT_EQ(made.control->Navigate(Wide(ExpiredUrl("/one.html?expired")), &none, nullptr, nullptr, nullptr),
+            com::S_OK);
+  ASSERT_TRUE(Until([&] { return !made.Of("NavigateError").isEmpty(); }));
+  EXPECT_EQ(made.Of("NavigateError").value(0).Numbers.value(0), static_cast<std::int32_t>(0x800C0019u));
+  for (const TSeenEvent& lock : made.Of("SetSecureLockIcon"))
+    EXPECT_EQ(lock.Numbers, QList<std::int32_t>{secureLockIconUnsecure});
+  ASSERT_TRUE(Load(made, Url("/one.html?after-expired")));
+  ASSERT_TRUE(
+      fServer->AwaitAccessLog([](const QStringList& aLines) { return aLines.join('\n').contains("after-expired"); }));
+  EXPECT_FALSE(fServer->AccessLogLines().join('\n').contains("?expired"));
+}
+
+// A private navigation moves the control off the record: its cookies never reach the
+// legacy profile, nor its folder.
+TEST_F(WebBrowserQtTest, APrivateControlsCookiesStayInIt) {
+  const TQtControl hidden = Control();
+  ASSERT_TRUE(hidden.control);
+  ASSERT_TRUE(Load(hidden, Url("/set-cookie?private"), kPrivate));
+  ASSERT_TRUE(Load(hidden, Url("/cookie"), kPrivate));
+  EXPECT_EQ(SavedSource(*hidden.control).contains("cookie=fetched=1"), true)
+      << SavedSource(*hidden.control).toStdString();
+
+  const TQtControl open = Control();
+  ASSERT_TRUE(open.control);
+  ASSERT_TRUE(Load(open, Url("/cookie")));
+  EXPECT_FALSE(SavedSource(*open.control).contains("fetched")) << SavedSource(*open.control).toStdString();
+  QDirIterator files(fFolder->filePath("legacy"), QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    QFile file(files.next());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("fetched")) << file.fileName().toStdString();
+  }
+}
+
+// The host's agent is the legacy engine's, for its pages' script as for their requests;
+// with scripts off by the host's flags the page's script does not run.
+TEST_F(WebBrowserQtTest, TheHostsAmbientPropertiesDecideThePage) {
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  made.site->userAgent = QStringLiteral("Quillmere-Legacy-Test/2.0");
+  ASSERT_TRUE(Load(made, Url("/agent.html")));
+  ASSERT_TRUE(Until([&] { return made.Property(DISPID_LOCATIONNAME) == "Quillmere-Legacy-Test/2.0"; }))
+      << made.Property(DISPID_LOCATIONNAME).toStdString();
+
+  made.site->downloadControl = 0x10 | 0x80;  // images, no scripts
+  ASSERT_TRUE(Load(made, Url("/scripted.html")));
+  EXPECT_EQ(made.Property(DISPID_LOCATIONNAME), "Before");
+  made.site->downloadControl = 0x10;
+  ASSERT_TRUE(Load(made, Url("/scripted.html?again")));
+  ASSERT_TRUE(Until([&] { return made.Property(DISPID_LOCATIONNAME) == "Ran"; }));
+}
+
+}  // namespace webbrowserqt

@@ -1,0 +1,71 @@
+// The legacy control over the web engine: what its page asks of its window and of the
+// user goes through the host.
+#include "WebBrowserQtFixture.h"
+
+namespace webbrowserqt {
+namespace {
+
+constexpr std::int32_t kIdOk = 1;
+constexpr std::int32_t kIdCancel = 2;
+
+}  // namespace
+
+// A page's new window: the flags tell a click from a timer and a sized window from a
+// tab; the control the host hands back shows the page the engine opened.
+TEST_F(WebBrowserQtTest, ANewWindowGoesToTheControlTheHostHandsBack) {
+  const TQtControl opener = Control();
+  ASSERT_TRUE(opener.control);
+  QList<std::uint32_t> flags;
+  com::TComPtr<IWebBrowser2> receiver;
+  opener.sink->handler = [&](DISPID aDispId, TVariant* aArgs, std::int32_t) {
+    if (aDispId == DISPID_NEWWINDOW2 && receiver)
+      *aArgs[0].RefTarget<IDispatch*>() = com::TComPtr<IWebBrowser2>(receiver).Detach();
+    if (aDispId == DISPID_NEWWINDOW3) flags.append(static_cast<std::uint32_t>(aArgs[2].AsInt()));
+  };
+  ASSERT_TRUE(Load(opener, Url("/opener.html")));
+  const TQtControl popup = Control();
+  ASSERT_TRUE(popup.control);
+  receiver = popup.control;
+  // The popup's control makes its view only for the page it is handed.
+  ASSERT_TRUE(ClickUntil(100, 100, [&] { return !flags.isEmpty(); }));
+  ASSERT_EQ(flags.size(), 1);
+  EXPECT_EQ(flags.value(0), NWMF_USERINITED | NWMF_FIRST | NWMF_SUGGESTTAB);
+  ASSERT_TRUE(Until([&] { return popup.Property(DISPID_LOCATIONURL) == Url("/two.html") && popup.TopCompleted() > 0; }))
+      << popup.Names().join(' ').toStdString();
+  EXPECT_EQ(popup.Property(DISPID_LOCATIONNAME), "two");
+
+  // A window with a size is suggested as one; handed nothing, nothing opens.
+  receiver.Reset();
+  ASSERT_TRUE(Load(opener, Url("/opener.html?sized")));
+  ASSERT_TRUE(ClickUntilOn(0, 100, 400, [&] { return flags.size() == 2; }));
+  EXPECT_EQ(flags.value(1), NWMF_USERINITED | NWMF_FIRST | NWMF_SUGGESTWINDOW);
+
+  // A timer's window.open is no user's.
+  ASSERT_TRUE(Load(opener, Url("/opener-timer.html")));
+  ASSERT_TRUE(Until([&] { return flags.size() == 3; }));
+  EXPECT_EQ(flags.value(2), NWMF_SUGGESTTAB);
+  ASSERT_TRUE(Load(opener, Url("/one.html?after-timer")));
+  ASSERT_TRUE(
+      fServer->AwaitAccessLog([](const QStringList& aLines) { return aLines.join('\n').contains("after-timer"); }));
+  EXPECT_FALSE(fServer->AccessLogLines().join('\n').contains("from-timer"));
+}
+
+// The page's alert and confirm show through the host's message box; the confirm's
+// answer goes back to the page.
+TEST_F(WebBrowserQtTest, MessageBoxesAreTheHostsAndAnswerThePage) {
+  struct TCase {
+    std::int32_t answer;
+    const char* title;
+  };
+  for (const TCase& each : {TCase{kIdOk, "answered true"}, TCase{kIdCancel, "answered false"}}) {
+    const TQtControl made = Control();
+    ASSERT_TRUE(made.control);
+    made.site->messageAnswer = each.answer;
+    ASSERT_TRUE(Load(made, Url("/boxes.html?") + QString::number(each.answer)));
+    ASSERT_TRUE(Until([&] { return made.Property(DISPID_LOCATIONNAME) == each.title; }))
+        << made.Property(DISPID_LOCATIONNAME).toStdString();
+    EXPECT_EQ(made.site->messages, (QStringList{"Hello", "Go on?"}));
+  }
+}
+
+}  // namespace webbrowserqt
