@@ -33,7 +33,7 @@ from chromium_tab_e2e import history_rows, near  # noqa: E402
 from instance_e2e import second_start, wait_for  # noqa: E402
 from loopback_site import LoopbackSite, free_port  # noqa: E402
 from own_engine_tab_e2e import close, grab, pixel, popup_of, text_of  # noqa: E402
-from program_e2e import (START_TIMEOUT, decline_bookmark_import, profile_environment,  # noqa: E402
+from program_e2e import (START_TIMEOUT, close_window, decline_bookmark_import, profile_environment,  # noqa: E402
                          store_settings, tabbed_window, xdotool)
 from webview2_tab_e2e import OPENED_TAB, feed_sign_pixels, icon_pixels, write_icon  # noqa: E402
 
@@ -249,8 +249,11 @@ def saves_image(program, window, env, site, log_path, spot, content):
     try:
         wait_for(lambda: holds(saved, content), 30, f"nginx's image bytes in {saved}")
     except SystemExit as failed:
-        raise SystemExit(f"{failed}: {os.listdir(os.path.dirname(saved)) if os.path.isdir(os.path.dirname(saved)) else []}"
-                         f"\n{text_of(log_path)}")
+        raise SystemExit(f"{failed}: {os.listdir(os.path.dirname(saved))}\n{text_of(log_path)}")
+    # The download list showed its window: it goes again, the tabbed one stays.
+    for other in other_windows(program, window):
+        close_window(int(other))
+    wait_for(lambda: not other_windows(program, window), 20, "the download list's window closed")
     return shown
 
 
@@ -482,6 +485,8 @@ def main():
         env = profile_environment(root, "legt%d" % os.getpid())
         store_settings(env, {"DefaultWebBrowserEngine": LEGACY_ENGINE, "AskForDownloadDir": 0})
         trust_authority(env, authority)
+        # The user's downloads folder, as a desktop has it; the download list saves there.
+        os.makedirs(os.path.join(env["HOME"], "Downloads"), mode=0o700)
         handler, started = os.path.join(root, "handler.sh"), os.path.join(root, "started.txt")
         with open(handler, "w", encoding="utf-8") as script:
             script.write(HANDLER % started)
