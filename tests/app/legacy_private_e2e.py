@@ -115,8 +115,11 @@ def main():
                 raise SystemExit(f"{failed}\n{site.access_text()}\n{text_of(log_path)}")
             if seen(site) != [f"private={PRIVATE_VALUE}"]:
                 raise SystemExit(f"the private tab's page had the cookies {seen(site)}")
-            if not any(shown[0] == check and shown[3] for shown in last_shown(log_path).values()):
-                raise SystemExit(f"the private tab shows no hat: {shown_lines(log_path)[-4:]}")
+            try:
+                wait_for(lambda: any(shown[0] == check and shown[3] for shown in last_shown(log_path).values()), 30,
+                         "the private tab's hat")
+            except SystemExit as failed:
+                raise SystemExit(f"{failed}: {shown_lines(log_path)[-4:]}")
             second_start(executable, env, site.url("normal.html"))
             wait_for(lambda: tabs_opened(log_path)[1:], 30, "the handed-over tab")
             if tabs_opened(log_path)[1][0] != LEGACY_PAGE:
