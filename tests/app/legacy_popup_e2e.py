@@ -27,7 +27,7 @@ from webview2_tab_e2e import OPENED_TAB  # noqa: E402
 
 PAGE_COLOUR = (0x30, 0x60, 0xb0)
 POPUP_COLOUR = (0xd0, 0x80, 0x20)
-ASKED = (300, 200)
+ASKED = (420, 240)
 RESIZED = (500, 360)
 PAGE = """<!DOCTYPE html>
 <html><head><title>Opener</title>
@@ -44,8 +44,8 @@ h1 { margin: 0; padding: 12px; font: 24px sans-serif; color: white; }</style></h
 SPOT = (400, 400)
 # Inside the popup's page, below its heading.
 POPUP_SPOT = (150, 120)
-# What the window adds around the page: its address line and status bar.
-FRAME_ALLOWANCE = 120
+# What the window adds around the page: nothing beside it, its address strip above.
+FRAME_ALLOWANCE = (8, 60)
 
 
 def opens_popup(program, window, root, site, log_path):
@@ -64,7 +64,7 @@ def opens_popup(program, window, root, site, log_path):
     except SystemExit as failed:
         raise SystemExit(f"{failed}: {pixel(popup, root, *POPUP_SPOT)}\n{text_of(log_path)}")
     size = geometry(popup)
-    if not all(asked <= got <= asked + FRAME_ALLOWANCE for asked, got in zip(ASKED, size)):
+    if not all(asked <= got <= asked + frame for asked, got, frame in zip(ASKED, size, FRAME_ALLOWANCE)):
         raise SystemExit(f"the popup asked for {ASKED} is {size}")
     return popup, size
 

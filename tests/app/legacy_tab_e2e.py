@@ -57,7 +57,7 @@ PAGE = """<!DOCTYPE html>
 a, img { display: block; position: fixed; top: 0; height: 100%%; }
 #next { left: 0; width: 40%%; } #linked { left: 40%%; width: 30%%; } img { left: 70%%; width: 30%%; }
 h1 { margin: 0; padding: 16px; font: 28px sans-serif; color: white; }</style></head>
-<body><a id="next" href="next.html"><h1>A legacy tab over the web engine</h1></a><a id="linked" href="linked.html"></a><img src="picture.png"></body></html>
+<body><a id="next" href="next.html"><h1>A legacy tab over the web engine</h1></a><a id="linked" href="linked.html"><h1>Another page</h1></a><img src="picture.png"></body></html>
 """ % ((TITLE,) + PAGE_COLOUR)
 NEXT = """<!DOCTYPE html>
 <html><head><title>Next page</title>
