@@ -147,7 +147,9 @@ TEST_F(HTTPIEPanelTest, APrivatePageOpensThisPanelInPrivateModeAndItsNavigations
   ASSERT_TRUE(WaitReady());
   EXPECT_TRUE(P.OpenURI(kFirst, true));
   ASSERT_TRUE(PumpUntil([&] { return P.DocumentURL() == kFirst; })) << LogText(CallLog()).toStdString();
-  const QList<QJsonObject> Sent = CallArguments(CallLog(), QStringLiteral("WebBrowser"), QStringLiteral("Navigate"));
+  // The window's first creation asks for its empty last address, which the control refuses.
+  QList<QJsonObject> Sent = CallArguments(CallLog(), QStringLiteral("WebBrowser"), QStringLiteral("Navigate"));
+  Sent.removeIf([](const QJsonObject& aSent) { return aSent.value(QLatin1String("url")).toString().isEmpty(); });
   ASSERT_EQ(Sent.size(), 1);
   EXPECT_EQ(Sent[0].value(QLatin1String("flags")).toInt(), 14);
 }
