@@ -443,10 +443,9 @@ def only_a_verified_page_is_locked(executable, env, site, ports, log_path):
     """The trusted authority's site shows its page with the lock; the page of its site
     whose certificate expired, handed over next, is refused: no tab shows it with the
     lock and nginx answered no request for it, also after it logged a later one."""
-    valid, expired = (f"https://127.0.0.1:{port}/secure.html" for port in ports)
+    valid, expired = (f"https://127.0.0.1:{port}/{name}" for port, name in zip(ports, ("secure.html", "expired.html")))
     second_start(executable, env, valid)
     await_shown(log_path, valid, "Secure page", "the verified page with the lock", lock=True)
-    requests = site.access_text().count("/secure.html")
     second_start(executable, env, expired)
     try:
         wait_for(lambda: any(line[1] == expired for line in shown_lines(log_path)), 30, "the expired page's tab")
@@ -456,7 +455,7 @@ def only_a_verified_page_is_locked(executable, env, site, ports, log_path):
     second_start(executable, env, site.url("next.html"))
     wait_for(lambda: site.requests("/next.html") > later, 30, "the later page's request")
     await_shown(log_path, site.url("next.html"), "Next page", "the later page")
-    if site.access_text().count("/secure.html") != requests:
+    if "/expired.html" in site.access_text():
         raise SystemExit(f"nginx answered the expired site's page\n{site.access_text()}")
     locked = [line for line in shown_lines(log_path) if line[3] and line[1] != valid]
     if locked:
@@ -471,7 +470,7 @@ def main():
         secure_ports = (free_port(), free_port())
         site = LoopbackSite(root, {"next.html": NEXT, "linked.html": LINKED, "feed.rss": FEED,
                                    "dialogs.html": DIALOGS, "scripts.html": SCRIPTS, "schemes.html": SCHEMES,
-                                   "timer-went.txt": "gone", "script-ran.txt": "ran", "secure.html": SECURE, "page.html": PAGE},
+                                   "timer-went.txt": "gone", "script-ran.txt": "ran", "secure.html": SECURE, "expired.html": SECURE, "page.html": PAGE},
                             "types { text/html html; image/png png; application/rss+xml rss; }",
                             " ".join(map(secure_site, secure_ports, certificates)))
         write_icon(site)
