@@ -49,8 +49,10 @@ LIBRARIES = (
     # and the page engines under them (backends/: the program's over the web engine's widgets).
     Library("runtime_webview2", ("platform/runtimes/webview2",),
             ("runtime_com", "runtime_engine", "runtime_qtwebengine", "platform_win"), "Widgets"),
-    # Our legacy browser control: its interface header (api/) and the library's objects and exports.
-    Library("runtime_webbrowser", ("platform/runtimes/webbrowser",), ("runtime_com", "runtime_engine"), "Core"),
+    # Our legacy browser control: its interface header (api/), the library's objects and exports,
+    # and the page engines under them (backends/: the program's over the web engine's widgets).
+    Library("runtime_webbrowser", ("platform/runtimes/webbrowser",),
+            ("runtime_com", "runtime_engine", "runtime_qtwebengine", "platform_win"), "Widgets"),
     # The Qt WebEngine backend of the browser runtimes, and the engine's process-wide state.
     Library("runtime_qtwebengine", ("platform/runtimes/qtwebengine",), ("runtime_engine", "platform_win"), "Widgets"),
     # What the program hands the COM-style runtimes it hosts: the main thread's loop and its windows.

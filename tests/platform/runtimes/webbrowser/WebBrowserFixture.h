@@ -91,6 +91,7 @@ class THostSite final
   HRESULT GetHostInfo(DOCHOSTUIINFO* aInfo) override;
   HRESULT TranslateAccelerator(const TKeyMessage* aMessage, const GUID*, std::uint32_t) override {
     if (aMessage) {
+      keyMessages.append(aMessage->Message);
       keys.append(static_cast<std::uint32_t>(aMessage->WParam));
       keyShifts.append(aMessage->ShiftState);
     }
@@ -131,7 +132,9 @@ class THostSite final
   // The addresses handed to the download service and the kinds of context menu asked for.
   QStringList downloads;
   QList<std::uint32_t> menuKinds;
-  // The virtual keys offered to TranslateAccelerator, with their Shift/Ctrl/Alt states.
+  // The key messages offered to TranslateAccelerator: down or up, the virtual key,
+  // its Shift/Ctrl/Alt state.
+  QList<std::uint32_t> keyMessages;
   QList<std::uint32_t> keys;
   QList<std::uint32_t> keyShifts;
   // Every member asked, in order.

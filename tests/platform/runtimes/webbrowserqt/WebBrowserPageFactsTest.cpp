@@ -32,8 +32,29 @@ TEST(PageFacts, APagesOversizedAnswerIsCutToItsBounds) {
   EXPECT_EQ(read.value("selection").toObject().value("text").toString(), "chosen");
 }
 
+TEST(PageFacts, FramesWithinFramesStopAtTheirBounds) {
+  // A frame of frames, each holding as many as the whole answer may keep.
+  QJsonArray inner;
+  for (qsizetype i = 0; i < kMaxFrames; ++i)
+    inner.append(QJsonObject{{"url", "x"}, {"bodyText", QString(kMaxAttributeText + 1, 'f')}});
+  QJsonObject deepest{{"frames", inner}};
+  for (int depth = 0; depth < kMaxFrameDepth + 2; ++depth) deepest = QJsonObject{{"frames", QJsonArray{deepest}}};
+  const QJsonObject read = ReadPageFacts(Json(deepest), std::nullopt, 1.0);
+  qsizetype documents = 0;
+  int depth = 0;
+  for (QJsonArray level = read.value("frames").toArray(); !level.isEmpty(); ++depth) {
+    documents += level.size();
+    for (const QJsonValue& frame : level)
+      EXPECT_LE(frame.toObject().value("bodyText").toString().size(), kMaxAttributeText);
+    level = level.at(0).toObject().value("frames").toArray();
+  }
+  EXPECT_EQ(depth, kMaxFrameDepth);
+  EXPECT_LE(documents, kMaxFrames);
+}
+
 TEST(PageFacts, AnythingButTheScriptsObjectReadsAsAnEmptyPage) {
-  for (const QString& answer : {QString(), QStringLiteral("null"), QStringLiteral("[1,2]"), QStringLiteral("{\"elements\":7}"),
+  for (const QString& answer : {QString(), QStringLiteral("null"), QStringLiteral("[1,2]"),
+                                QStringLiteral("{\"elements\":7}"),
                                 QStringLiteral("{\"selection\":{\"type\":\"Control\",\"text\":\"x\"}}")}) {
     SCOPED_TRACE(answer.toStdString());
     const QJsonObject read = ReadPageFacts(answer, QPoint(1, 1), 1.0);

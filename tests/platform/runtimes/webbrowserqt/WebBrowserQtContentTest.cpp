@@ -3,6 +3,7 @@
 // the page's commands that ask the user first.
 #include "WebBrowserQtFixture.h"
 
+#include "platform/runtimes/com/uComStream.h"
 #include "platform/runtimes/com/uTaskAllocator.h"
 #include "platform/runtimes/qtwebengine/uQtFindBar.h"
 #include "platform/runtimes/qtwebengine/uQtPrinting.h"
@@ -61,9 +62,31 @@ bool WriteRedPicture(const QString& aPath) {
 template <typename Widget>
 Widget* Shown(const char* aName) {
   for (QWidget* each : QApplication::allWidgets())
-    if (auto* widget = qobject_cast<Widget*>(each); widget && widget->objectName() == QLatin1String(aName) && widget->isVisible())
+    if (auto* widget = qobject_cast<Widget*>(each);
+        widget && widget->objectName() == QLatin1String(aName) && widget->isVisible())
       return widget;
   return nullptr;
+}
+
+// A question for Until: asks the page aScript (one question at a time) and holds once
+// its last answer is the one wanted.
+std::function<bool()> Answers(QWebEngineView& aView, const QString& aScript,
+                              std::function<bool(const QVariant&)> aWanted) {
+  struct TAsked {
+    bool waiting = false;
+    QVariant answer;
+  };
+  const auto asked = std::make_shared<TAsked>();
+  return [&aView, aScript, wanted = std::move(aWanted), asked] {
+    if (!asked->waiting) {
+      asked->waiting = true;
+      aView.page()->runJavaScript(aScript, [asked](const QVariant& aAnswer) {
+        asked->answer = aAnswer;
+        asked->waiting = false;
+      });
+    }
+    return wanted(asked->answer);
+  };
 }
 
 bool AnyMenuShown() {
@@ -213,15 +236,8 @@ TEST_F(WebBrowserQtTest, TheHostsScrollReachesThePage) {
   // The page itself has moved.
   QWebEngineView* view = fParent->Widget()->findChildren<QWebEngineView*>().value(0);
   ASSERT_NE(view, nullptr);
-  // The position as the page last answered (-1: asking).
-  const auto scrolled = std::make_shared<int>(0);
-  ASSERT_TRUE(Until([&] {
-    if (*scrolled == -1) return false;
-    if (*scrolled == 1200) return true;
-    *scrolled = -1;
-    view->page()->runJavaScript(QStringLiteral("window.scrollY"), [scrolled](const QVariant& aY) { *scrolled = aY.toInt(); });
-    return false;
-  }));
+  ASSERT_TRUE(
+      Until(Answers(*view, QStringLiteral("window.scrollY"), [](const QVariant& aY) { return aY.toInt() == 1200; })));
   EXPECT_EQ(metric(DOCUMENT_SCROLLTOP), 1200);
   EXPECT_GT(metric(DOCUMENT_CLIENTWIDTH), 0);
   LPWSTR text = nullptr;
@@ -229,9 +245,6 @@ TEST_F(WebBrowserQtTest, TheHostsScrollReachesThePage) {
   EXPECT_EQ(Taken(text), "long");
 }
 
-}  // namespace webbrowserqt
-
-namespace webbrowserqt {
 
 // Clearing the URL layer's history forgets the legacy profile's cookies with it.
 TEST_F(WebBrowserQtTest, ClearingTheUrlHistoryForgetsTheProfilesCookies) {
@@ -254,18 +267,17 @@ TEST_F(WebBrowserQtTest, ClearingTheUrlHistoryForgetsTheProfilesCookies) {
   ASSERT_TRUE(Load(made, Url("/cookie-page")));
   ASSERT_TRUE(sent("before").contains("session=s1"));
   com::TComPtr<IClassFactory> factory;
-  ASSERT_EQ(QtLibrary().getClassObject(&kUrlHistoryClsid, &IClassFactory::kIid, reinterpret_cast<void**>(factory.Put())),
-            com::S_OK);
+  ASSERT_EQ(
+      QtLibrary().getClassObject(&kUrlHistoryClsid, &IClassFactory::kIid, reinterpret_cast<void**>(factory.Put())),
+      com::S_OK);
   com::TComPtr<IUrlHistoryStg2> history;
-  ASSERT_EQ(factory->CreateInstance(nullptr, IUrlHistoryStg2::kIid, reinterpret_cast<void**>(history.Put())), com::S_OK);
+  ASSERT_EQ(factory->CreateInstance(nullptr, IUrlHistoryStg2::kIid, reinterpret_cast<void**>(history.Put())),
+            com::S_OK);
   ASSERT_EQ(history->ClearHistory(), com::S_OK);
   int round = 0;
   EXPECT_TRUE(Until([&] { return sent(QString::number(++round)) == "cookie="; }));
 }
 
-}  // namespace webbrowserqt
-
-namespace webbrowserqt {
 
 // A shortcut pressed on the page is the host's to take first (Ctrl+T opens its tab).
 TEST_F(WebBrowserQtTest, TheHostSeesTheShortcutsPressedOnThePage) {
@@ -275,11 +287,84 @@ TEST_F(WebBrowserQtTest, TheHostSeesTheShortcutsPressedOnThePage) {
   QWebEngineView* view = fParent->Widget()->findChildren<QWebEngineView*>().value(0);
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(Until([&] { return view->focusProxy() != nullptr; }));
+  // A quick chord: Ctrl goes before T does; the host acts on T's release, with Ctrl.
   QKeyEvent press(QEvent::KeyPress, Qt::Key_T, Qt::ControlModifier, QStringLiteral("t"));
   QApplication::sendEvent(view->focusProxy(), &press);
-  EXPECT_TRUE(made.site->asked.contains("TranslateAccelerator")) << made.site->asked.join(' ').toStdString();
-  EXPECT_EQ(made.site->keys, QList<std::uint32_t>{'T'});
-  EXPECT_EQ(made.site->keyShifts, QList<std::uint32_t>{2});
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_T, Qt::NoModifier, QStringLiteral("t"));
+  QApplication::sendEvent(view->focusProxy(), &release);
+  // Plain typing stays the page's.
+  QKeyEvent typed(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  QApplication::sendEvent(view->focusProxy(), &typed);
+  EXPECT_EQ(made.site->keyMessages, (QList<std::uint32_t>{0x100, 0x101}));
+  EXPECT_EQ(made.site->keys, (QList<std::uint32_t>{'T', 'T'}));
+  EXPECT_EQ(made.site->keyShifts, (QList<std::uint32_t>{2, 2}));
+}
+
+
+// A source the host loads into the document replaces the page shown.
+TEST_F(WebBrowserQtTest, ASourceTheHostLoadsReplacesThePage) {
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  ASSERT_TRUE(Load(made, Url("/one.html")));
+  const com::TComPtr<IHTMLDocument> document = DocumentOf(*made.control);
+  ASSERT_TRUE(document);
+  const auto persist = document.As<IPersistStreamInit>();
+  ASSERT_TRUE(persist);
+  ASSERT_EQ(persist->InitNew(), com::S_OK);
+  const auto stream = com::CreateStreamOnBytes("<!DOCTYPE html><title>Loaded</title><p>loaded \xC3\xA9</p>");
+  ASSERT_EQ(persist->Load(stream.Get()), com::S_OK);
+  QWebEngineView* view = fParent->Widget()->findChildren<QWebEngineView*>().value(0);
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(Until(Answers(*view, QStringLiteral("document.title + '|' + document.body.innerText"),
+                            [](const QVariant& aShown) {
+                              return aShown.toString() == QString::fromUtf8("Loaded|loaded \xC3\xA9");
+                            })));
+}
+
+
+// The page's frames have documents of their own, as the page shows them.
+TEST_F(WebBrowserQtTest, TheFramesDocumentsAreThePagesFrames) {
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  ASSERT_TRUE(Load(made, Url("/frames.html")));
+  const com::TComPtr<IHTMLDocument> document = DocumentOf(*made.control);
+  ASSERT_TRUE(document);
+  com::TComPtr<IHTMLWindow> window;
+  ASSERT_EQ(document->get_parentWindow(window.Put()), com::S_OK);
+  std::int32_t count = 0;
+  ASSERT_TRUE(Until([&] { return com::Succeeded(window->get_frameCount(&count)) && count == 2; })) << count;
+  for (std::int32_t i = 0; i < count; ++i) {
+    const QString name = i == 0 ? "one" : "two";
+    com::TComPtr<IHTMLDocument> frame;
+    ASSERT_EQ(window->get_frameDocument(i, frame.Put()), com::S_OK);
+    LPWSTR url = nullptr, text = nullptr;
+    EXPECT_EQ(frame->get_URL(&url), com::S_OK);
+    EXPECT_EQ(Taken(url), Url("/" + name + ".html"));
+    EXPECT_EQ(frame->get_bodyText(&text), com::S_OK);
+    EXPECT_TRUE(Taken(text).contains(name));
+  }
+  com::TComPtr<IHTMLDocument> none;
+  EXPECT_EQ(window->get_frameDocument(2, none.Put()), com::E_INVALIDARG);
+}
+
+// A move to a fragment of the page keeps its document, source and all.
+TEST_F(WebBrowserQtTest, AMoveWithinThePageKeepsItsDocument) {
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  ASSERT_TRUE(Load(made, Url("/one.html")));
+  const TVariant none = TVariant::NotGiven();
+  ASSERT_EQ(made.control->Navigate(Wide(Url("/one.html#part")), &none, nullptr, nullptr, nullptr), com::S_OK);
+  ASSERT_TRUE(Until([&] { return made.Property(DISPID_LOCATIONURL).endsWith("#part"); }));
+  const com::TComPtr<IHTMLDocument> document = DocumentOf(*made.control);
+  ASSERT_TRUE(document);
+  const auto persist = document.As<IPersistStreamInit>();
+  ASSERT_TRUE(persist);
+  const auto saved = com::CreateStreamOnBytes({});
+  ASSERT_EQ(persist->Save(saved.Get(), com::kTrue), com::S_OK);
+  ASSERT_EQ(saved->Seek(0, com::STREAM_SEEK_SET, nullptr), com::S_OK);
+  QByteArray source;
+  ASSERT_TRUE(com::ReadAllFromStream(*saved, source));
+  EXPECT_TRUE(source.contains("<p>one</p>")) << source.toStdString();
 }
 
 }  // namespace webbrowserqt

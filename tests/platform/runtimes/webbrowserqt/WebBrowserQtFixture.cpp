@@ -2,11 +2,10 @@
 
 #include "platform/vcl/VclTestSupport.h"
 #include "support/EngineTestPages.h"
+#include "support/EngineViewClick.h"
 #include "support/TestCertificates.h"
 #include "support/windows/TestWindowResolver.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QWebEngineView>
 
 namespace webbrowserqt {
@@ -96,6 +95,13 @@ void WebBrowserQtTest::SetUpTestSuite() {
                                   "<div style=\"width:400px;height:300px\" onclick=\"window.open('two.html')\">tab"
                                   "</div><div style=\"width:400px;height:300px\" "
                                   "onclick=\"window.open('three.html','', 'width=300,height=200')\">window</div>"));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/opener-resizer.html",
+                                  "<!DOCTYPE html><title>Resizer opener</title><body style=margin:0>"
+                                  "<div style=\"width:400px;height:300px\" "
+                                  "onclick=\"window.open('resizer.html','', 'width=300,height=200')\">open</div>"));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/resizer.html",
+                                  "<!DOCTYPE html><title>Resizer</title><script>"
+                                  "window.onload = function () { window.resizeTo(320, 240); };</script>"));
   ASSERT_TRUE(WriteEngineTestFile(root + "/opener-timer.html",
                                   "<!DOCTYPE html><title>Timer opener</title><script>"
                                   "setTimeout(function(){window.open('one.html?from-timer')},50)</script>"));
@@ -192,12 +198,7 @@ bool WebBrowserQtTest::ClickUntilOn(qsizetype aView, int aX, int aY, const std::
   view->parentWidget()->raise();
   if (!Until([&] { return view->focusProxy() != nullptr; })) return false;
   for (int round = 0; round < 20 && !aDone(); ++round) {
-    QWidget* render = view->focusProxy();
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      QMouseEvent click(type, QPointF(aX, aY), render->mapToGlobal(QPointF(aX, aY)), aButton,
-                        type == QEvent::MouseButtonPress ? aButton : Qt::NoButton, Qt::NoModifier);
-      QApplication::sendEvent(render, &click);
-    }
+    (void)ClickEngineView(*view, aX, aY, aButton);
     (void)Until(aDone, 500);
   }
   return aDone();

@@ -47,9 +47,12 @@ TEST_F(WebBrowserQtTest, ANavigationRaisesTheControlsEventsInOrder) {
   const TQtControl made = Control();
   ASSERT_TRUE(made.control);
   QByteArray savedAtComplete;
+  QString nameAtComplete;
   made.sink->handler = [&](DISPID aDispId, TVariant* aArgs, std::int32_t) {
-    if (aDispId == DISPID_DOCUMENTCOMPLETE && aArgs[0].AsDispatch() == static_cast<IDispatch*>(made.control.Get()))
-      savedAtComplete = SavedSource(*made.control);
+    if (aDispId != DISPID_DOCUMENTCOMPLETE || aArgs[0].AsDispatch() != static_cast<IDispatch*>(made.control.Get()))
+      return;
+    savedAtComplete = SavedSource(*made.control);
+    nameAtComplete = made.Property(DISPID_LOCATIONNAME);
   };
   ASSERT_TRUE(Load(made, Url("/one.html")));
   const QStringList names = made.Names();
@@ -60,7 +63,8 @@ TEST_F(WebBrowserQtTest, ANavigationRaisesTheControlsEventsInOrder) {
   const TSeenEvent before = made.Of("BeforeNavigate2").value(0);
   EXPECT_EQ(before.Texts.value(0), Url("/one.html"));
   EXPECT_EQ(before.Numbers.value(0), 0);
-  EXPECT_EQ(made.Property(DISPID_LOCATIONNAME), "one");
+  // The host's caption reads the title as the document completes.
+  EXPECT_EQ(nameAtComplete, "one");
   EXPECT_EQ(made.Property(DISPID_LOCATIONURL), Url("/one.html"));
   // The engine serialises the document: the served title and text are in it.
   EXPECT_TRUE(savedAtComplete.contains("<title>one</title>")) << savedAtComplete.toStdString();
@@ -99,15 +103,14 @@ TEST_F(WebBrowserQtTest, ACancelledNavigationNeverReachesTheServer) {
   const TQtControl made = Control();
   ASSERT_TRUE(made.control);
   made.sink->handler = [&](DISPID aDispId, TVariant* aArgs, std::int32_t aCount) {
-    if (aDispId == DISPID_BEFORENAVIGATE2 && aArgs[1].AsText().contains("refused"))
+    if (aDispId == DISPID_BEFORENAVIGATE2 && aArgs[1].AsText().contains("?refused"))
       *aArgs[aCount - 1].RefTarget<VARIANT_BOOL>() = kVariantTrue;
   };
   const TVariant none = TVariant::NotGiven();
   ASSERT_EQ(made.control->Navigate(Wide(Url("/one.html?refused")), &none, nullptr, nullptr, nullptr), com::S_OK);
   ASSERT_TRUE(Until([&] { return !made.Of("BeforeNavigate2").isEmpty(); }));
   ASSERT_TRUE(Load(made, Url("/two.html?after-refused")));
-  EXPECT_FALSE(made.Names().contains("NavigateComplete2(top)") &&
-               made.Of("NavigateComplete2").value(0).Texts.value(0).contains("refused"));
+  for (const TSeenEvent& done : made.Of("NavigateComplete2")) EXPECT_FALSE(done.Texts.value(0).contains("?refused"));
   ASSERT_TRUE(
       fServer->AwaitAccessLog([](const QStringList& aLines) { return aLines.join('\n').contains("after-refused"); }));
   EXPECT_FALSE(fServer->AccessLogLines().join('\n').contains("?refused"));

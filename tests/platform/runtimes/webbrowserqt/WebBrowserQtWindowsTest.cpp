@@ -50,6 +50,34 @@ TEST_F(WebBrowserQtTest, ANewWindowGoesToTheControlTheHostHandsBack) {
   EXPECT_FALSE(fServer->AccessLogLines().join('\n').contains("from-timer"));
 }
 
+// A popup's control tells its host the size the opener asked for, as a window's
+// features; its page that resizes its window asks the host's window services.
+TEST_F(WebBrowserQtTest, APopupsResizeGoesToTheHostsWindowServices) {
+  const TQtControl opener = Control();
+  ASSERT_TRUE(opener.control);
+  com::TComPtr<IWebBrowser2> receiver;
+  bool asked = false;
+  opener.sink->handler = [&](DISPID aDispId, TVariant* aArgs, std::int32_t) {
+    if (aDispId == DISPID_NEWWINDOW2 && receiver) {
+      *aArgs[0].RefTarget<IDispatch*>() = com::TComPtr<IWebBrowser2>(receiver).Detach();
+      asked = true;
+    }
+  };
+  ASSERT_TRUE(Load(opener, Url("/opener-resizer.html")));
+  const TQtControl popup = Control();
+  ASSERT_TRUE(popup.control);
+  receiver = popup.control;
+  ASSERT_TRUE(ClickUntilOn(0, 100, 100, [&] { return asked; }));
+  ASSERT_TRUE(Until([&] { return popup.site->asked.contains("resizeTo"); })) << popup.Names().join(' ').toStdString();
+  const QList<TSeenEvent> widths = popup.Of("WindowSetWidth");
+  ASSERT_GE(widths.size(), 2);
+  // First the size the opener asked for, as the window's features; then the page's own.
+  EXPECT_EQ(widths.first().Numbers, QList<std::int32_t>{300});
+  EXPECT_EQ(popup.Of("WindowSetHeight").value(0).Numbers, QList<std::int32_t>{200});
+  EXPECT_EQ(widths.last().Numbers, QList<std::int32_t>{320});
+  EXPECT_EQ(popup.Of("WindowSetHeight").last().Numbers, QList<std::int32_t>{240});
+}
+
 // The page's alert and confirm show through the host's message box; the confirm's
 // answer goes back to the page.
 TEST_F(WebBrowserQtTest, MessageBoxesAreTheHostsAndAnswerThePage) {

@@ -6,12 +6,12 @@
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/Messages.h"
 #include "support/EngineTestPages.h"
+#include "support/EngineViewClick.h"
 #include "support/TestCertificates.h"
 #include "support/windows/TestWindowResolver.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QMouseEvent>
 #include <QTcpServer>
 #include <QWebEngineView>
 #include <dlfcn.h>
@@ -409,12 +409,7 @@ void WebView2QtTest::Click(int aX, int aY, Qt::MouseButton aButton) {
   ASSERT_FALSE(views.isEmpty());
   QWebEngineView* view = views.last();
   ASSERT_TRUE(Until([&] { return view->focusProxy() != nullptr; }));
-  QWidget* render = view->focusProxy();
-  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent click(type, QPointF(aX, aY), render->mapToGlobal(QPointF(aX, aY)), aButton,
-                      type == QEvent::MouseButtonPress ? aButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(render, &click);
-  }
+  ClickEngineView(*view, aX, aY, aButton);
 }
 
 }  // namespace webview2qt

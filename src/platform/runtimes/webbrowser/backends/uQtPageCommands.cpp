@@ -87,7 +87,8 @@ void SaveAs(QWebEngineView& aView) {
 
 void Find(QWebEngineView& aView) {
   TViewCommands& commands = TViewCommands::Of(aView);
-  if (!commands.FindBar) commands.FindBar = std::make_unique<qtengine::TQtFindBar>(aView).release();  // the view owns it
+  // The view owns the bar.
+  if (!commands.FindBar) commands.FindBar = std::make_unique<qtengine::TQtFindBar>(aView).release();
   commands.FindBar->Open();
 }
 

@@ -98,30 +98,62 @@ class TFillParent final : public QObject {
 };
 
 // A page the engine opened for a new window, not shown yet: it asks for nothing
-// before the opener's host has named the control it goes to.
+// before the opener's host has named the control it goes to. The engine's own load of
+// the window's address, which the page refuses, ends before the page can go anywhere.
 class THeldQtPage final : public IHeldPage {
  public:
-  explicit THeldQtPage(QWebEngineProfile* aProfile)
-      : fPage(std::make_unique<qtengine::TQtBrowserPage>(aProfile, nullptr)) {
+  THeldQtPage(QWebEngineProfile* aProfile, const QUrl& aRequested)
+      : fPage(std::make_unique<qtengine::TQtBrowserPage>(aProfile, nullptr)),
+        fSettled(aRequested.isEmpty() || aRequested.toString() == QLatin1String("about:blank")) {
     fPage->OnNavigation = [](const QUrl&, QWebEnginePage::NavigationType, bool) { return false; };
+    fLoads = QObject::connect(fPage.get(), &QWebEnginePage::loadingChanged, fPage.get(),
+                              [this](const QWebEngineLoadingInfo& aInfo) {
+                                if (fSettled || aInfo.status() == QWebEngineLoadingInfo::LoadStartedStatus) return;
+                                fSettled = true;
+                                if (fWhenSettled) std::exchange(fWhenSettled, {})();
+                              });
   }
   ~THeldQtPage() override {
+    QObject::disconnect(fLoads);
     // No page may go once the application object has gone (the process is ending).
-    if (QCoreApplication::instance() == nullptr) (void)fPage.release();
+    if (QCoreApplication::instance() == nullptr) {
+      (void)fPage.release();
+      return;
+    }
+    if (!fPage || fSettled) return;
+    // Nobody took it while the engine is still opening it: it goes, from the loop, once
+    // the engine's own load has ended (sooner would break the engine).
+    qtengine::TQtBrowserPage* page = fPage.release();
+    QObject::connect(page, &QWebEnginePage::loadingChanged, page, [page](const QWebEngineLoadingInfo& aInfo) {
+      if (aInfo.status() != QWebEngineLoadingInfo::LoadStartedStatus) page->deleteLater();
+    });
   }
 
+  // aThen runs once the engine's own load has ended: at once when it has.
+  void WhenSettled(std::function<void()> aThen) {
+    if (fSettled)
+      aThen();
+    else
+      fWhenSettled = std::move(aThen);
+  }
   [[nodiscard]] qtengine::TQtBrowserPage& Page() const { return *fPage; }
-  [[nodiscard]] std::unique_ptr<qtengine::TQtBrowserPage> Take() { return std::move(fPage); }
+  [[nodiscard]] std::unique_ptr<qtengine::TQtBrowserPage> Take() {
+    QObject::disconnect(fLoads);
+    return std::move(fPage);
+  }
 
  private:
   std::unique_ptr<qtengine::TQtBrowserPage> fPage;
+  bool fSettled;
+  std::function<void()> fWhenSettled;
+  QMetaObject::Connection fLoads;
 };
 
 }  // namespace
 
 TQtPageEngine::TQtPageEngine(const TPageStart& aStart, IPageEvents& aEvents, QWebEngineProfile& aProfile)
     : fEvents(aEvents), fVisible(aStart.visible) {
-  fWindow = std::make_unique<qtengine::TQtBrowserWindow>(WindowResolver().Get(), aStart.parentWindow, aStart.bounds,
+  fWindow = std::make_unique<qtengine::TQtBrowserWindow>(WindowResolver().Get(), aStart.parentWindow, QRect(),
                                                          aStart.visible, &aProfile);
   fInput = std::make_unique<qtengine::TQtUserInput>(fWindow->View()).release();  // the view owns it
   (void)std::make_unique<TFillParent>(fWindow->Container()).release();  // the container owns it
@@ -176,7 +208,8 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
   ConnectLoads(aPage);
   QObject::connect(&aPage, &QWebEnginePage::urlChanged, &view, [this, alive = Alive()](const QUrl& aUrl) {
     if (alive.expired()) return;
-    fEvents.PageNavigated(aUrl.toString());
+    fToldUrl = aUrl.toString();
+    fEvents.PageNavigated(fToldUrl);
     if (!alive.expired()) TellHistory();
   });
   QObject::connect(&aPage, &QWebEnginePage::titleChanged, &view, [this, alive = Alive()](const QString& aTitle) {
@@ -209,15 +242,15 @@ void TQtPageEngine::ConnectLoads(qtengine::TQtBrowserPage& aPage) {
 
 void TQtPageEngine::LoadChanged(const QWebEngineLoadingInfo& aInfo) {
   if (RetryAdopted(aInfo)) return;
+  // The engine's error page of a failed load tells the failure, not a page of its own.
+  const bool errorPage = aInfo.isErrorPage() && aInfo.status() != QWebEngineLoadingInfo::LoadFailedStatus;
+  if (errorPage) return;
   if (aInfo.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
-    // The engine's error page of a failed load tells the failure, not a page of its own.
-    if (aInfo.isErrorPage()) return;
     fCertificateRefused = false;
     fSource.clear();
     fEvents.PageLoadStarted();
     return;
   }
-  if (aInfo.isErrorPage()) return;
   // A load stopped by the user or replaced by another has no end of its own.
   if (aInfo.status() == QWebEngineLoadingInfo::LoadStoppedStatus || aInfo.errorCode() == kAbortedError) {
     TPageLoadEnd end;
@@ -233,6 +266,17 @@ void TQtPageEngine::LoadChanged(const QWebEngineLoadingInfo& aInfo) {
     fEvents.PageSecure(false);
     if (!alive.expired()) fEvents.PageLoadEnded(end);
     return;
+  }
+  // A page adopted for a window shows the address it was opened for already: its
+  // document replaced nothing the control heard of.
+  if (aInfo.url().toString() != fToldUrl) {
+    const std::weak_ptr<int> alive = Alive();
+    fToldUrl = aInfo.url().toString();
+    fEvents.PageNavigated(fToldUrl);
+    if (alive.expired() || View() == nullptr) return;
+    // Its title came before, for a document the control had not heard of yet.
+    if (const QString title = View()->title(); !title.isEmpty()) fEvents.PageTitleChanged(title);
+    if (alive.expired() || View() == nullptr) return;
   }
   // The page's source is at hand before its document is reported complete: the host's
   // save of it then answers at once.
@@ -265,7 +309,7 @@ void TQtPageEngine::ConnectPageRequests(qtengine::TQtBrowserPage& aPage) {
   QObject::connect(&aPage, &QWebEnginePage::newWindowRequested, &view,
                    [this, alive = Alive(), opener = &aPage](QWebEngineNewWindowRequest& aRequest) {
                      if (alive.expired()) return;
-                     auto held = std::make_shared<THeldQtPage>(opener->profile());
+                     auto held = std::make_shared<THeldQtPage>(opener->profile(), aRequest.requestedUrl());
                      aRequest.openIn(&held->Page());
                      TPageNewWindow request;
                      request.url = aRequest.requestedUrl().toString();
@@ -337,10 +381,14 @@ void TQtPageEngine::Apply(const TPageSettings& aSettings) {
   // Plug-ins never run, whatever the host's flags allow.
   settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
   // The agent is the legacy engine's, for every page of its profiles; a text that
-  // would end the header line is none.
+  // would end the header line is none. The engine hands a new agent to every page of
+  // the profile, a page it has just opened for a window among them, which cannot take
+  // it yet: only a changed agent is handed on.
   const bool oneLine = !aSettings.userAgent.contains(u'\r') && !aSettings.userAgent.contains(u'\n');
-  if (oneLine && !aSettings.userAgent.isEmpty())
-    for (const bool privately : {false, true}) LegacyProfile(privately).setHttpUserAgent(aSettings.userAgent);
+  if (!oneLine || aSettings.userAgent.isEmpty()) return;
+  for (const bool privately : {false, true})
+    if (QWebEngineProfile& profile = LegacyProfile(privately); profile.httpUserAgent() != aSettings.userAgent)
+      profile.setHttpUserAgent(aSettings.userAgent);
 }
 
 HRESULT TQtPageEngine::SetParentWindow(HWND aParent) {
@@ -351,10 +399,6 @@ HRESULT TQtPageEngine::SetParentWindow(HWND aParent) {
   (void)std::make_unique<TFillParent>(container).release();  // the container owns it
   container.setVisible(fVisible);
   return com::S_OK;
-}
-
-void TQtPageEngine::SetBounds(const QRect& aBounds) {
-  if (View() != nullptr) fWindow->Container().setGeometry(aBounds);
 }
 
 void TQtPageEngine::SetVisible(bool aVisible) {
@@ -369,11 +413,6 @@ void TQtPageEngine::Focus() {
 void TQtPageEngine::SetZoom(std::int32_t aPercent) {
   // The engine's zoom runs from 25 to 500 %.
   if (QWebEngineView* view = View()) view->setZoomFactor(std::clamp(aPercent / 100.0, 0.25, 5.0));
-}
-
-QRect TQtPageEngine::Bounds() const {
-  QWebEngineView* view = View();
-  return view != nullptr ? view->rect() : QRect();
 }
 
 bool TQtPageEngine::Snapshot(std::int32_t aWidth, std::int32_t aHeight, std::uint32_t* aPixels) const {
@@ -401,7 +440,19 @@ void TQtPageEngine::RunScript(const QString& aScript, std::function<void(const Q
                               });
 }
 
-void TQtPageEngine::Adopt(IHeldPage& aPage, const QString& aUrl) {
+void TQtPageEngine::Adopt(const std::shared_ptr<IHeldPage>& aPage, const QString& aUrl) {
+  auto held = std::dynamic_pointer_cast<THeldQtPage>(aPage);
+  if (!held || View() == nullptr) return;
+  // Taken before the engine is done opening it, the page would break the engine.
+  fWaitingPage = held;
+  held->WhenSettled([this, alive = Alive(), aUrl] {
+    if (alive.expired() || !fWaitingPage) return;
+    const std::shared_ptr<IHeldPage> page = std::exchange(fWaitingPage, nullptr);
+    TakeAdopted(*page, aUrl);
+  });
+}
+
+void TQtPageEngine::TakeAdopted(IHeldPage& aPage, const QString& aUrl) {
   auto* held = dynamic_cast<THeldQtPage*>(&aPage);
   if (held == nullptr || View() == nullptr) return;
   QObject::disconnect(&fWindow->Page(), nullptr, &fWindow->View(), nullptr);

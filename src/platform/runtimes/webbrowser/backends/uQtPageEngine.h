@@ -36,7 +36,6 @@ class TQtPageEngine final : public IPageEngine {
   void Stop() override;
   void Apply(const TPageSettings& aSettings) override;
   [[nodiscard]] HRESULT SetParentWindow(HWND aParent) override;
-  void SetBounds(const QRect& aBounds) override;
   void SetVisible(bool aVisible) override;
   void Focus() override;
   void SetZoom(std::int32_t aPercent) override;
@@ -46,8 +45,7 @@ class TQtPageEngine final : public IPageEngine {
   [[nodiscard]] QString Source() const override { return fSource; }
   void RunScript(const QString& aScript, std::function<void(const QJsonValue&)> aDone) override;
   [[nodiscard]] bool Snapshot(std::int32_t aWidth, std::int32_t aHeight, std::uint32_t* aPixels) const override;
-  [[nodiscard]] QRect Bounds() const override;
-  void Adopt(IHeldPage& aPage, const QString& aUrl) override;
+  void Adopt(const std::shared_ptr<IHeldPage>& aPage, const QString& aUrl) override;
 
  private:
   // The hooks of the page the view shows now (its first, or one it adopted).
@@ -71,6 +69,11 @@ class TQtPageEngine final : public IPageEngine {
   QString fSource;
   // The load under way met a certificate error (refused): its page is no secure one.
   bool fCertificateRefused = false;
+  // A page opened for a window, held until the engine is done opening it.
+  std::shared_ptr<IHeldPage> fWaitingPage;
+  void TakeAdopted(IHeldPage& aPage, const QString& aUrl);
+  // The address the control heard of last: an adopted page's load has no change of its own.
+  QString fToldUrl;
   // A page opened for a window and adopted: its address until its first load ended.
   // The engine may drop that load without an error while the opener's refused one is
   // torn down: it is loaded once more then.

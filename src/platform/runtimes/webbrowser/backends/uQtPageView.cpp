@@ -9,6 +9,7 @@
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
 
 #include <QChildEvent>
+#include <QHash>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QWebEngineDownloadRequest>
@@ -19,44 +20,53 @@
 namespace webbrowser::runtime {
 namespace {
 
-constexpr std::uint32_t kWmKeyDown = 0x100;
+constexpr std::uint32_t kWmKeyDown = 0x100, kWmKeyUp = 0x101;
 constexpr std::uint32_t kShift = 1, kControl = 2, kAlt = 4;
-constexpr std::uint32_t kVkF1 = 0x70;
+constexpr std::uint32_t kVkHome = 0x24, kVkF1 = 0x70, kVkBrowserHome = 0xAC;
 
-// The virtual key of a key the host may take: letters, digits and the function keys.
+// The virtual key of a key the host may take: letters, digits, Home, the function
+// keys and the keyboard's home key.
 std::uint32_t VirtualKeyOf(const QKeyEvent& aEvent) {
   const int key = aEvent.key();
   if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
     return static_cast<std::uint32_t>(key);
   if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return kVkF1 + static_cast<std::uint32_t>(key - Qt::Key_F1);
+  if (key == Qt::Key_Home) return kVkHome;
+  if (key == Qt::Key_HomePage) return kVkBrowserHome;
   return 0;
 }
 
-// Offers the view's keys (in the render widget the engine makes later) to the host:
-// one it takes never reaches the page.
+// Offers the view's key presses and releases (in the render widget the engine makes
+// later) to the host, which acts on a shortcut's release: one it takes never reaches
+// the page.
 class TPageKeys final : public QObject {
  public:
-  TPageKeys(QWidget& aView, std::function<bool(std::uint32_t, std::uint32_t)> aOffer)
-      : QObject(&aView), fOffer(std::move(aOffer)) {
-    Watch(aView);
-  }
+  using TOffer = std::function<bool(std::uint32_t aMessage, std::uint32_t aVirtualKey, std::uint32_t aShift)>;
+  TPageKeys(QWidget& aView, TOffer aOffer) : QObject(&aView), fOffer(std::move(aOffer)) { Watch(aView); }
 
  protected:
   bool eventFilter(QObject* aWatched, QEvent* aEvent) override {
     if (aEvent->type() == QEvent::ChildAdded) {
       QObject* child = static_cast<QChildEvent*>(aEvent)->child();
       if (child->isWidgetType()) Watch(*child);
-    } else if (aEvent->type() == QEvent::KeyPress) {
+    } else if ((aEvent->type() == QEvent::KeyPress || aEvent->type() == QEvent::KeyRelease) &&
+               VirtualKeyOf(static_cast<const QKeyEvent&>(*aEvent)) != 0) {
       const auto& key = static_cast<const QKeyEvent&>(*aEvent);
-      const Qt::KeyboardModifiers modifiers = key.modifiers();
+      const bool press = aEvent->type() == QEvent::KeyPress;
       const std::uint32_t virtualKey = VirtualKeyOf(key);
+      // A release counts with the modifiers its press had: a quick chord lets Ctrl go first.
+      Qt::KeyboardModifiers modifiers = key.modifiers();
+      if (press)
+        fPressed.insert(virtualKey, modifiers);
+      else if (fPressed.contains(virtualKey))
+        modifiers = fPressed.take(virtualKey);
       // Plain typing stays the page's; a shortcut or function key is the host's to take.
       const bool shortcut = (modifiers & (Qt::ControlModifier | Qt::AltModifier)) || virtualKey >= kVkF1;
-      if (virtualKey != 0 && shortcut) {
+      if (shortcut) {
         const std::uint32_t shift = (modifiers & Qt::ShiftModifier ? kShift : 0) |
                                     (modifiers & Qt::ControlModifier ? kControl : 0) |
                                     (modifiers & Qt::AltModifier ? kAlt : 0);
-        if (fOffer(virtualKey, shift)) return true;
+        if (fOffer(press ? kWmKeyDown : kWmKeyUp, virtualKey, shift)) return true;
       }
     }
     return QObject::eventFilter(aWatched, aEvent);
@@ -69,7 +79,9 @@ class TPageKeys final : public QObject {
       if (child->isWidgetType()) Watch(*child);
   }
 
-  const std::function<bool(std::uint32_t, std::uint32_t)> fOffer;
+  const TOffer fOffer;
+  // The keys held, with the modifiers of their presses.
+  QHash<std::uint32_t, Qt::KeyboardModifiers> fPressed;
 };
 
 // The text sizes, smallest to largest, as the page's default font size in pixels.
@@ -93,8 +105,9 @@ void TQtPageEngine::ConnectView(QWebEngineProfile& aProfile) {
       fEvents.PageContextMenu(aLocation, screen, ReadPageFacts(aFacts.toString(), aLocation, zoom));
     });
   });
-  (void)std::make_unique<TPageKeys>(view, [this, alive = Alive()](std::uint32_t aKey, std::uint32_t aShift) {
-    return !alive.expired() && fEvents.PageKey(kWmKeyDown, aKey, aShift);
+  (void)std::make_unique<TPageKeys>(view, [this, alive = Alive()](std::uint32_t aMessage, std::uint32_t aKey,
+                                                                  std::uint32_t aShift) {
+    return !alive.expired() && fEvents.PageKey(aMessage, aKey, aShift);
   }).release();  // the view owns it
   // The profile asks about every download of its pages: this view takes its own
   // page's, whose file the host's download list fetches; the engine's never runs.

@@ -526,7 +526,8 @@ HRESULT TControl::QueryStatusWB(std::int32_t aCmdId, std::int32_t* aFlags) {
   Record(QStringLiteral("QueryStatusWB"), {{QStringLiteral("command"), aCmdId}});
   if (!IsKnownCommand(aCmdId)) return OLECMDERR_E_NOTSUPPORTED;
   *aFlags = OLECMDF_SUPPORTED;
-  if (fReadyState >= READYSTATE_INTERACTIVE) *aFlags |= OLECMDF_ENABLED;
+  const std::optional<bool> engine = EngineCommandEnabled(aCmdId);
+  if (fReadyState >= READYSTATE_INTERACTIVE && engine.value_or(true)) *aFlags |= OLECMDF_ENABLED;
   return com::S_OK;
 }
 
@@ -651,6 +652,7 @@ HRESULT TControl::WriteProperty(DISPID aDispId, const TVariant& aValue) {
   const bool integer = aDispId == DISPID_TOOLBAR;
   if (aValue.Type() != (integer ? VT_I4 : VT_BOOL)) return DISP_E_TYPEMISMATCH;
   found->second = integer ? aValue.AsInt() : (aValue.AsBool() ? 1 : 0);
+  if (aDispId == DISPID_VISIBLE && fEngine) fEngine->SetVisible(found->second != 0);
   Record(QStringLiteral("PutProperty"), {{QStringLiteral("dispId"), aDispId}, {QStringLiteral("value"), found->second}});
   if (const DISPID event = EventOfProperty(aDispId); event != 0) {
     const std::int32_t value = found->second;

@@ -81,7 +81,8 @@ class TControl final
   HRESULT PageAction(const QJsonObject& aAction) override;
 
   // IEngineControl (uControlEngine.cpp)
-  HRESULT AdoptPage(const std::shared_ptr<IHeldPage>& aPage, const QString& aUrl) override;
+  HRESULT AdoptPage(const std::shared_ptr<IHeldPage>& aPage, const QString& aUrl,
+                    const std::optional<QRect>& aGeometry) override;
 
   // IPageEvents: what the engine's page tells the control (uControlEngine.cpp, the
   // page's requests of the host in uControlEngineRequests.cpp).
@@ -136,6 +137,10 @@ class TControl final
   // The page's actions, each run from the loop (uPageActions.cpp).
   [[nodiscard]] bool RunPageAction(const QJsonObject& aAction);
   void OpenWindow(const QJsonObject& aAction);
+  // Asks the host for a new window's control (NewWindow2, then NewWindow3 unless
+  // cancelled): the control it handed over, null when none or cancelled; aLogged gets
+  // what the host answered.
+  [[nodiscard]] com::TComPtr<IDispatch> AskNewWindow(const QString& aUrl, std::uint32_t aFlags, QJsonObject& aLogged);
   // The host's answer (IDOK 1 for OK), the control's own OK without a host box.
   std::int32_t ShowPageMessage(const QJsonObject& aAction);
   void CloseWindow(const QJsonObject& aAction);
@@ -161,6 +166,8 @@ class TControl final
   void ApplyEngineSettings();
   // An ExecWB command the engine's page carries out; false for the control's own.
   [[nodiscard]] bool EngineCommand(std::int32_t aCmdId);
+  // Whether the engine's page can carry out that command now; none for the control's own.
+  [[nodiscard]] std::optional<bool> EngineCommandEnabled(std::int32_t aCmdId) const;
   // The document of the engine's page (uControlEngineDocument.cpp): made as the page
   // at aUrl replaces the one before, following it; completed as its load ended with
   // the page's source and what the page's script gathers.
@@ -214,6 +221,8 @@ class TControl final
   std::shared_ptr<TEngineDocumentPage> fDocumentPage;
   bool fScriptedPages = false;  // this copy has no engine: known from the first ask
   HWND fParent = 0;
+  // The title the engine told for the load under way (empty: none yet).
+  QString fLoadTitle;
   // The host's navigation the engine has not asked about yet: its flags and target.
   std::optional<TRequest> fHostNavigation;
   // The frames of the page shown, by the engine's identity; those asked about before

@@ -64,7 +64,6 @@ HRESULT TControl::EngineNavigate(const TRequest& aRequest) {
   request.url = aRequest.Url;
   request.postData = aRequest.PostData;
   request.headers = aRequest.Headers;
-  request.fromServer = (aRequest.Flags & navNoReadFromCache) != 0;
   fEngine->Navigate(request);
   return com::S_OK;
 }
@@ -87,14 +86,29 @@ bool TControl::EngineCommand(std::int32_t aCmdId) {
   return true;
 }
 
-HRESULT TControl::AdoptPage(const std::shared_ptr<IHeldPage>& aPage, const QString& aUrl) {
+std::optional<bool> TControl::EngineCommandEnabled(std::int32_t aCmdId) const {
+  const std::optional<TPageCommand> command = CommandOf(aCmdId);
+  if (!fEngine || !command) return std::nullopt;
+  return fEngine->CommandEnabled(*command);
+}
+
+HRESULT TControl::AdoptPage(const std::shared_ptr<IHeldPage>& aPage, const QString& aUrl,
+                            const std::optional<QRect>& aGeometry) {
   return Guarded("AdoptPage", [&] {
     HRESULT error = com::S_OK;
     // The page keeps its opener's profile.
     if (!aPage || fWindows.Control() == 0 || !UsesEngine(false, error)) return com::E_FAIL;
     fOpenedByPage = true;
     fHostNavigation.reset();
-    fEngine->Adopt(*aPage, aUrl);
+    fEngine->Adopt(aPage, aUrl);
+    // The host sizes the new window from the window's features, as they come.
+    if (aGeometry) {
+      for (const auto& [dispId, value] : {std::pair{DISPID_WINDOWSETLEFT, aGeometry->left()},
+                                          std::pair{DISPID_WINDOWSETTOP, aGeometry->top()},
+                                          std::pair{DISPID_WINDOWSETWIDTH, aGeometry->width()},
+                                          std::pair{DISPID_WINDOWSETHEIGHT, aGeometry->height()}})
+        FireLater(dispId, [value] { return Args(TVariant::I4(value)); });
+    }
     return com::S_OK;
   });
 }
@@ -147,6 +161,7 @@ bool TControl::PageNavigationStarting(const TPageNavigation& aNavigation) {
 }
 
 void TControl::PageLoadStarted() {
+  fLoadTitle.clear();
   fBusy = true;
   fReadyState = READYSTATE_LOADING;
   std::vector<TVariant> none;
@@ -155,7 +170,8 @@ void TControl::PageLoadStarted() {
 
 void TControl::PageNavigated(const QString& aUrl) {
   fLocationUrl = aUrl;
-  fLocationName = aUrl;
+  // The engine may tell the new document's title before its address.
+  fLocationName = fLoadTitle.isEmpty() ? aUrl : fLoadTitle;
   fEngineFrames.clear();
   fStartingFrames.clear();
   fFrames.clear();
@@ -166,6 +182,7 @@ void TControl::PageNavigated(const QString& aUrl) {
 }
 
 void TControl::PageTitleChanged(const QString& aTitle) {
+  fLoadTitle = aTitle;
   fLocationName = aTitle.isEmpty() ? fLocationUrl : aTitle;
   // The host reads the title of the document as the event comes.
   if (fDocument) fDocument->Update({{QStringLiteral("title"), aTitle}});
@@ -260,26 +277,14 @@ void TControl::PageLoadEnded(const TPageLoadEnd& aEnd) {
 void TControl::PageNewWindow(const TPageNewWindow& aRequest, std::shared_ptr<IHeldPage> aPage) {
   std::uint32_t flags = aRequest.userInitiated ? NWMF_USERINITED | NWMF_FIRST : 0;
   flags |= aRequest.hasGeometry ? NWMF_SUGGESTWINDOW : NWMF_SUGGESTTAB;
-  // Both events share the receiver and the answer: the host may hand over a control
-  // of its own (with one reference for the page) or cancel.
-  IDispatch* receiver = nullptr;
-  VARIANT_BOOL cancel = kVariantFalse;
-  std::vector<TVariant> first = Args(TVariant::Ref(VT_DISPATCH, &receiver), TVariant::Ref(VT_BOOL, &cancel));
-  Fire(DISPID_NEWWINDOW2, first);
-  if (cancel == kVariantFalse) {
-    std::vector<TVariant> third = Args(TVariant::Ref(VT_DISPATCH, &receiver), TVariant::Ref(VT_BOOL, &cancel),
-                                       TVariant::UI4(flags), TVariant::Text(fLocationUrl),
-                                       TVariant::Text(aRequest.url));
-    Fire(DISPID_NEWWINDOW3, third);
-  }
-  const auto handedOver = com::TComPtr<IDispatch>::Attach(receiver);
-  QJsonObject logged{{QStringLiteral("url"), aRequest.url}, {QStringLiteral("flags"), static_cast<qint64>(flags)},
-                     {QStringLiteral("cancelled"), cancel != kVariantFalse},
-                     {QStringLiteral("handedOver"), static_cast<bool>(handedOver)}};
+  QJsonObject logged{{QStringLiteral("flags"), static_cast<qint64>(flags)}};
   // The page the engine opened shows in the control handed over; otherwise it goes.
-  if (cancel == kVariantFalse && handedOver) {
+  if (const auto handedOver = AskNewWindow(aRequest.url, flags, logged)) {
     const auto control = handedOver.As<IEngineControl>();
-    logged.insert(QStringLiteral("loaded"), control && com::Succeeded(control->AdoptPage(aPage, aRequest.url)));
+    const std::optional<QRect> geometry =
+        aRequest.hasGeometry ? std::optional<QRect>(aRequest.geometry) : std::nullopt;
+    logged.insert(QStringLiteral("loaded"),
+                  control && com::Succeeded(control->AdoptPage(aPage, aRequest.url, geometry)));
   }
   CallLog().Record(QStringLiteral("Page"), QStringLiteral("NewWindow"), logged);
 }

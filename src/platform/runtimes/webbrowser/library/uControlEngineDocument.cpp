@@ -5,9 +5,14 @@
 // element chain under the pointer too.
 #include "platform/runtimes/webbrowser/library/uControl.h"
 
+#include <QUrl>
+
 namespace webbrowser::runtime {
 
 void TControl::FollowEngineDocument(const QString& aUrl) {
+  // A move within the document (its fragment) keeps the document, whose source stands.
+  const auto whole = [](const QString& aAddress) { return QUrl(aAddress).adjusted(QUrl::RemoveFragment); };
+  if (fDocument && fDocumentPage && whole(fDocument->Url()) == whole(aUrl)) return;
   fDocument = com::MakeComObject<TDocument>(aUrl, QString(), QJsonObject());
   fDocumentPage = std::make_shared<TEngineDocumentPage>(fEngine, fDocument);
   fDocument->AttachPage(fDocumentPage);
@@ -19,7 +24,7 @@ void TControl::CompleteEngineDocument(const QString& aUrl) {
   QJsonObject complete{{QStringLiteral("source"), fEngine ? fEngine->Source() : QString()}};
   if (fLocationName != fLocationUrl) complete.insert(QStringLiteral("title"), fLocationName);
   fDocument->Update(complete);
-  fDocumentPage->Gather(std::nullopt, fZoom / 100.0);
+  fDocumentPage->Gather(fZoom / 100.0);
 }
 
 }  // namespace webbrowser::runtime

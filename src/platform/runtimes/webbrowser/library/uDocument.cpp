@@ -96,6 +96,8 @@ void TDocument::Update(const QJsonObject& aFacts) {
       fTitle = part.value().toString();
     else if (part.key() == QLatin1String("source"))
       fSource = part.value().toString().toUtf8();
+    else if (part.key() == QLatin1String("frames"))
+      UpdateFrames(part.value().toArray());
     else if (part.value().isNull())
       fFixture.remove(part.key());
     else
@@ -105,6 +107,16 @@ void TDocument::Update(const QJsonObject& aFacts) {
   if (aFacts.contains(QLatin1String("metrics"))) {
     fScrollX = 0;
     fScrollY = 0;
+  }
+}
+
+void TDocument::UpdateFrames(const QJsonArray& aFrames) {
+  fFrames.clear();
+  for (const QJsonValue& each : aFrames) {
+    const QJsonObject facts = each.toObject();
+    auto frame = com::MakeComObject<TDocument>(facts.value(QLatin1String("url")).toString(), QString(), QJsonObject());
+    frame->Update(facts);
+    fFrames.push_back(std::move(frame));
   }
 }
 

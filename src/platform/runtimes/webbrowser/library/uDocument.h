@@ -16,6 +16,7 @@
 #include "platform/runtimes/webbrowser/library/uDocumentPage.h"
 #include "platform/runtimes/webbrowser/library/uRuntime.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <memory>
 #include <vector>
@@ -30,8 +31,9 @@ class TDocument final
 
   void AddFrame(com::TComPtr<TDocument> aFrame) { fFrames.push_back(std::move(aFrame)); }
   void AttachPage(std::weak_ptr<IDocumentPage> aPage) { fPage = std::move(aPage); }
-  // What the page's script gathered (the page facts' shape, with its "title" and
-  // "source") replaces the parts of the same names; a null part goes.
+  [[nodiscard]] const QString& Url() const { return fUrl; }
+  // What the page's script gathered (the page facts' shape, with its "title",
+  // "source" and "frames") replaces the parts of the same names; a null part goes.
   void Update(const QJsonObject& aFacts);
   // The page's answer to its unload question: its fixture's "unload" (true without).
   [[nodiscard]] bool AgreesToUnload() const { return fFixture.value(QLatin1String("unload")).toBool(true); }
@@ -68,6 +70,8 @@ class TDocument final
 
  private:
   [[nodiscard]] HRESULT ElementAt(qsizetype aIndex, IHTMLElement** aElement) const;
+  // The frames' documents as the page's script gathered them, in place of those before.
+  void UpdateFrames(const QJsonArray& aFrames);
 
   const QString fUrl;
   QString fTitle;

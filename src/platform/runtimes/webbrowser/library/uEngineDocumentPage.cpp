@@ -23,26 +23,23 @@ TEngineDocumentPage::TEngineDocumentPage(const std::unique_ptr<IPageEngine>& aEn
                                          com::TComPtr<TDocument> aDocument)
     : fEngine(aEngine), fDocument(std::move(aDocument)) {}
 
-void TEngineDocumentPage::Gather(std::optional<QPoint> aPoint, double aZoom, std::function<void()> aDone) {
+void TEngineDocumentPage::Gather(double aZoom) {
   fZoom = aZoom;
+  GatherAfter(QString());
+}
+
+void TEngineDocumentPage::GatherAfter(const QString& aScript) {
   if (!fEngine) return;
-  fEngine->RunScript(PageFactsScript(aPoint, aZoom),
-                    [this, aPoint, aZoom, done = std::move(aDone), alive = std::weak_ptr<int>(fAlive)](
-                        const QJsonValue& aResult) {
-                      if (alive.expired()) return;
+  fEngine->RunScript(aScript + PageFactsScript(std::nullopt, fZoom),
+                    [this, alive = std::weak_ptr<int>(fAlive)](const QJsonValue& aResult) {
                       // A page that went meanwhile answers nothing: the document keeps what it had.
-                      if (aResult.isString()) fDocument->Update(ReadPageFacts(aResult.toString(), aPoint, aZoom));
-                      if (done) done();
+                      if (!alive.expired() && aResult.isString())
+                        fDocument->Update(ReadPageFacts(aResult.toString(), std::nullopt, fZoom));
                     });
 }
 
 void TEngineDocumentPage::ScrollTo(std::int32_t aX, std::int32_t aY) {
-  if (!fEngine) return;
-  fEngine->RunScript(QStringLiteral("window.scrollTo(%1, %2);").arg(aX).arg(aY) + PageFactsScript(std::nullopt, fZoom),
-                    [this, alive = std::weak_ptr<int>(fAlive)](const QJsonValue& aResult) {
-                      if (!alive.expired() && aResult.isString())
-                        fDocument->Update(ReadPageFacts(aResult.toString(), std::nullopt, fZoom));
-                    });
+  GatherAfter(QStringLiteral("window.scrollTo(%1, %2);").arg(aX).arg(aY));
 }
 
 void TEngineDocumentPage::Focus() {

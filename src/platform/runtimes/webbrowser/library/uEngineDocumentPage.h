@@ -15,9 +15,9 @@ class TEngineDocumentPage final : public IDocumentPage {
   // change, or go); aDocument is the document it updates.
   TEngineDocumentPage(const std::unique_ptr<IPageEngine>& aEngine, com::TComPtr<TDocument> aDocument);
 
-  // Gathers the page's facts (the element at aPoint among them, in the view's pixels)
-  // into the document, then runs aDone.
-  void Gather(std::optional<QPoint> aPoint, double aZoom, std::function<void()> aDone = {});
+  // Gathers the page's facts (all but an element at a point: the context menu's
+  // request gathers those) into the document, the page shown at aZoom.
+  void Gather(double aZoom);
 
   void ScrollTo(std::int32_t aX, std::int32_t aY) override;
   void Focus() override;
@@ -25,6 +25,9 @@ class TEngineDocumentPage final : public IDocumentPage {
   void ShowSource(const QByteArray& aSource) override;
 
  private:
+  // Runs aScript, then gathers the facts it left.
+  void GatherAfter(const QString& aScript);
+
   const std::unique_ptr<IPageEngine>& fEngine;
   const com::TComPtr<TDocument> fDocument;
   double fZoom = 1.0;

@@ -110,9 +110,7 @@ bool TControl::RunPageAction(const QJsonObject& aAction) {
   return true;
 }
 
-void TControl::OpenWindow(const QJsonObject& aAction) {
-  const QString url = TextOf(aAction, "url");
-  const auto flags = static_cast<std::uint32_t>(IntOf(aAction, "flags", NWMF_USERINITED | NWMF_FIRST));
+com::TComPtr<IDispatch> TControl::AskNewWindow(const QString& aUrl, std::uint32_t aFlags, QJsonObject& aLogged) {
   // Both events share the receiver and the answer: the host may hand over a control
   // of its own (with one reference for the page) or cancel.
   IDispatch* receiver = nullptr;
@@ -121,13 +119,22 @@ void TControl::OpenWindow(const QJsonObject& aAction) {
   Fire(DISPID_NEWWINDOW2, first);
   if (cancel == kVariantFalse) {
     std::vector<TVariant> third = Args(TVariant::Ref(VT_DISPATCH, &receiver), TVariant::Ref(VT_BOOL, &cancel),
-                                       TVariant::UI4(flags), TVariant::Text(fLocationUrl), TVariant::Text(url));
+                                       TVariant::UI4(aFlags), TVariant::Text(fLocationUrl), TVariant::Text(aUrl));
     Fire(DISPID_NEWWINDOW3, third);
   }
-  const auto handedOver = com::TComPtr<IDispatch>::Attach(receiver);
-  QJsonObject logged{{QStringLiteral("url"), url}, {QStringLiteral("cancelled"), cancel != kVariantFalse},
-                     {QStringLiteral("handedOver"), static_cast<bool>(handedOver)}};
-  if (cancel == kVariantFalse && handedOver) {
+  auto handedOver = com::TComPtr<IDispatch>::Attach(receiver);
+  aLogged.insert(QStringLiteral("url"), aUrl);
+  aLogged.insert(QStringLiteral("cancelled"), cancel != kVariantFalse);
+  aLogged.insert(QStringLiteral("handedOver"), static_cast<bool>(handedOver));
+  if (cancel != kVariantFalse) handedOver.Reset();
+  return handedOver;
+}
+
+void TControl::OpenWindow(const QJsonObject& aAction) {
+  const QString url = TextOf(aAction, "url");
+  const auto flags = static_cast<std::uint32_t>(IntOf(aAction, "flags", NWMF_USERINITED | NWMF_FIRST));
+  QJsonObject logged;
+  if (const auto handedOver = AskNewWindow(url, flags, logged)) {
     const auto browser = handedOver.As<IWebBrowser2>();
     logged.insert(QStringLiteral("loaded"),
                   browser && com::Succeeded(browser->Navigate(reinterpret_cast<LPCWSTR>(url.utf16()), nullptr,

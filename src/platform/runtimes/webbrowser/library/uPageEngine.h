@@ -23,7 +23,6 @@ struct TPageRequest {
   QString url;
   QByteArray postData;  // empty: a GET
   QString headers;      // "Name: value\r\n" lines
-  bool fromServer = false;  // the cached copies unused
 };
 
 // A navigation the engine asks whether it may go on.
@@ -126,8 +125,7 @@ class IPageEvents {
 
 // Where and how the page starts.
 struct TPageStart {
-  HWND parentWindow = 0;  // resolved through the host's window resolver
-  QRect bounds;
+  HWND parentWindow = 0;  // resolved through the host's window resolver; the view fills it
   bool visible = true;
   bool inPrivate = false;  // an off-the-record profile, nothing written to disk
 };
@@ -151,7 +149,6 @@ class IPageEngine {
   virtual void Apply(const TPageSettings& aSettings) = 0;
 
   [[nodiscard]] virtual HRESULT SetParentWindow(HWND aParent) = 0;
-  virtual void SetBounds(const QRect& aBounds) = 0;
   virtual void SetVisible(bool aVisible) = 0;
   virtual void Focus() = 0;
   // The page's zoom in percent (10–1000) and its text size (0 smallest to 4).
@@ -168,12 +165,11 @@ class IPageEngine {
   virtual void RunScript(const QString& aScript, std::function<void(const QJsonValue& aResult)> aDone) = 0;
   // The view drawn into aWidth × aHeight pixels of 32-bit ARGB; false without a page.
   [[nodiscard]] virtual bool Snapshot(std::int32_t aWidth, std::int32_t aHeight, std::uint32_t* aPixels) const = 0;
-  // The view's own size, for a snapshot of it.
-  [[nodiscard]] virtual QRect Bounds() const = 0;
 
   // Shows a page another control's page opened for its new window in place of this
-  // one's; it goes to aUrl then (its navigation raised as any other).
-  virtual void Adopt(IHeldPage& aPage, const QString& aUrl) = 0;
+  // one's, once the engine is done opening it; it goes to aUrl then (its navigation
+  // raised as any other).
+  virtual void Adopt(const std::shared_ptr<IHeldPage>& aPage, const QString& aUrl) = 0;
 };
 
 // The page engine of this copy of the library: null in the tests' copy, whose pages

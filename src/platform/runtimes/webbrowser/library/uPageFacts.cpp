@@ -8,37 +8,51 @@
 namespace webbrowser::runtime {
 namespace {
 
-// Runs in the page's main world; %1 and %2 are the point in the page's CSS pixels
-// (null: no element asked for), %3 and %4 the text limits. It reads, never writes.
-constexpr char kScript[] = R"JS((function (x, y, textLimit, bodyLimit) {
+// Runs in a world of its own beside the page's scripts, which share only the page's
+// document with it; %1 and %2 are the point in the page's CSS pixels (null: no element
+// asked for), then the limits. It reads, never writes. A frame of another origin
+// answers nothing of its document ({}).
+constexpr char kScript[] = R"JS((function (x, y, textLimit, bodyLimit, chainLimit, frameLimit, depthLimit) {
   const cut = (value, limit) => (typeof value === 'string' ? value.slice(0, limit) : '');
-  const doc = document;
-  const facts = { title: cut(doc.title, textLimit), baseUrl: cut(doc.baseURI, textLimit) };
-  if (doc.body) facts.bodyText = cut(doc.body.innerText, bodyLimit);
-  let type = 'None', text = '';
-  const active = doc.activeElement;
-  if (active && typeof active.selectionStart === 'number' && active.selectionEnd > active.selectionStart) {
-    type = 'Text';
-    text = String(active.value).slice(active.selectionStart, active.selectionEnd);
-  } else {
-    const selection = window.getSelection();
-    if (selection && selection.rangeCount > 0 && !selection.isCollapsed) {
-      type = 'Text';
-      text = selection.toString();
-    }
-  }
-  facts.selection = { type: type, text: cut(text, bodyLimit) };
-  const root = doc.documentElement;
-  if (root)
-    facts.metrics = { clientWidth: root.clientWidth, scrollWidth: root.scrollWidth, scrollHeight: root.scrollHeight,
-                      scrollTop: root.scrollTop, scrollLeft: root.scrollLeft };
-  if (doc.body)
-    facts.bodyAttributes = { ScrollWidth: doc.body.scrollWidth, ScrollHeight: doc.body.scrollHeight,
-                             ScrollTop: doc.body.scrollTop, ScrollLeft: doc.body.scrollLeft };
   const address = (value) => cut(typeof value === 'string' ? value : (value && value.baseVal) || '', textLimit);
+  let framesLeft = frameLimit;
+  const gather = (doc, win, depth, limit) => {
+    const facts = { url: cut(doc.URL, textLimit), title: cut(doc.title, textLimit),
+                    baseUrl: cut(doc.baseURI, textLimit) };
+    if (doc.body) facts.bodyText = cut(doc.body.innerText, limit);
+    let type = 'None', text = '';
+    const active = doc.activeElement;
+    if (active && typeof active.selectionStart === 'number' && active.selectionEnd > active.selectionStart) {
+      type = 'Text';
+      text = String(active.value).slice(active.selectionStart, active.selectionEnd);
+    } else {
+      const selection = win.getSelection();
+      if (selection && selection.rangeCount > 0 && !selection.isCollapsed) {
+        type = 'Text';
+        text = selection.toString();
+      }
+    }
+    facts.selection = { type: type, text: cut(text, limit) };
+    const root = doc.documentElement;
+    if (root)
+      facts.metrics = { clientWidth: root.clientWidth, scrollWidth: root.scrollWidth, scrollHeight: root.scrollHeight,
+                        scrollTop: root.scrollTop, scrollLeft: root.scrollLeft };
+    if (doc.body)
+      facts.bodyAttributes = { ScrollWidth: doc.body.scrollWidth, ScrollHeight: doc.body.scrollHeight,
+                               ScrollTop: doc.body.scrollTop, ScrollLeft: doc.body.scrollLeft };
+    facts.frames = [];
+    for (let i = 0; depth < depthLimit && i < win.frames.length && framesLeft > 0; ++i) {
+      --framesLeft;
+      let inner = null;
+      try { inner = win.frames[i].document; } catch (refused) { inner = null; }
+      facts.frames.push(inner ? gather(inner, win.frames[i], depth + 1, textLimit) : {});
+    }
+    return facts;
+  };
+  const facts = gather(document, window, 0, bodyLimit);
   const chain = [];
-  for (let at = x === null ? null : doc.elementFromPoint(x, y); at && chain.length < %5; at = at.parentElement)
-    chain.unshift(at);
+  let at = x === null ? null : document.elementFromPoint(x, y);
+  for (; at && chain.length < chainLimit; at = at.parentElement) chain.unshift(at);
   facts.elements = chain.map((element, index) => {
     const box = element.getBoundingClientRect();
     return { tag: cut(element.tagName, textLimit), rect: [box.left, box.top, box.width, box.height],
@@ -47,7 +61,7 @@ constexpr char kScript[] = R"JS((function (x, y, textLimit, bodyLimit) {
              backgroundImage: cut(getComputedStyle(element).backgroundImage, textLimit) };
   });
   return JSON.stringify(facts);
-})(%1, %2, %3, %4))JS";
+})(%1, %2, %3, %4, %5, %6, %7))JS";
 
 [[nodiscard]] QString Cut(const QJsonValue& aValue, qsizetype aLimit) { return aValue.toString().left(aLimit); }
 
@@ -67,11 +81,48 @@ constexpr char kScript[] = R"JS((function (x, y, textLimit, bodyLimit) {
     const double value = aBox.at(aIndex).toDouble() * aZoom;
     return std::isfinite(value) ? std::clamp(value, -kFar, kFar) : 0.0;
   };
-  const QRect box(QPoint(static_cast<int>(std::floor(at(0))), static_cast<int>(std::floor(at(1)))),
-                  QPoint(static_cast<int>(std::ceil(at(0) + at(2))) - 1, static_cast<int>(std::ceil(at(1) + at(3))) - 1));
+  const auto whole = [](double aValue) { return static_cast<int>(aValue); };
+  const QRect box(QPoint(whole(std::floor(at(0))), whole(std::floor(at(1)))),
+                  QPoint(whole(std::ceil(at(0) + at(2))) - 1, whole(std::ceil(at(1) + at(3))) - 1));
   const QRect point(aPoint, QSize(1, 1));
   const QRect held = box.isEmpty() ? point : box.united(point);
   return QJsonArray{held.x(), held.y(), held.width(), held.height()};
+}
+
+// One document of the answer (the page's or a frame's), its body text up to aBodyLimit;
+// its frames' documents below it, as many as aFramesLeft still allows.
+[[nodiscard]] QJsonObject ReadDocument(const QJsonObject& aFacts, qsizetype aBodyLimit, int aDepth,
+                                       qsizetype& aFramesLeft) {
+  QJsonObject document;
+  document.insert(QStringLiteral("url"), Cut(aFacts.value(QLatin1String("url")), kMaxAttributeText));
+  document.insert(QStringLiteral("title"), Cut(aFacts.value(QLatin1String("title")), kMaxAttributeText));
+  document.insert(QStringLiteral("baseUrl"), Cut(aFacts.value(QLatin1String("baseUrl")), kMaxAttributeText));
+  const bool body = aFacts.value(QLatin1String("bodyText")).isString();
+  document.insert(QStringLiteral("bodyText"),
+                  body ? QJsonValue(Cut(aFacts.value(QLatin1String("bodyText")), aBodyLimit)) : QJsonValue());
+  const QJsonObject selection = aFacts.value(QLatin1String("selection")).toObject();
+  const bool text = selection.value(QLatin1String("type")).toString() == QLatin1String("Text");
+  document.insert(QStringLiteral("selection"),
+                  QJsonObject{{QStringLiteral("type"), text ? QStringLiteral("Text") : QStringLiteral("None")},
+                              {QStringLiteral("text"), text ? Cut(selection.value(QLatin1String("text")), aBodyLimit)
+                                                            : QString()}});
+  document.insert(QStringLiteral("metrics"),
+                  Integers(aFacts.value(QLatin1String("metrics")).toObject(),
+                           {QStringLiteral("clientWidth"), QStringLiteral("scrollWidth"),
+                            QStringLiteral("scrollHeight"), QStringLiteral("scrollTop"), QStringLiteral("scrollLeft")}));
+  document.insert(QStringLiteral("bodyAttributes"),
+                  body ? QJsonValue(Integers(aFacts.value(QLatin1String("bodyAttributes")).toObject(),
+                                             {QStringLiteral("ScrollWidth"), QStringLiteral("ScrollHeight"),
+                                              QStringLiteral("ScrollTop"), QStringLiteral("ScrollLeft")}))
+                       : QJsonValue());
+  QJsonArray frames;
+  for (const QJsonValue& frame : aFacts.value(QLatin1String("frames")).toArray()) {
+    if (aDepth >= kMaxFrameDepth || aFramesLeft <= 0) break;
+    --aFramesLeft;
+    frames.append(ReadDocument(frame.toObject(), kMaxAttributeText, aDepth + 1, aFramesLeft));
+  }
+  document.insert(QStringLiteral("frames"), frames);
+  return document;
 }
 
 }  // namespace
@@ -83,32 +134,15 @@ QString PageFactsScript(std::optional<QPoint> aPoint, double aZoom) {
       .arg(aPoint ? css(aPoint->x()) : QStringLiteral("null"), aPoint ? css(aPoint->y()) : QStringLiteral("null"))
       .arg(kMaxAttributeText)
       .arg(kMaxBodyText)
-      .arg(kMaxChain);
+      .arg(kMaxChain)
+      .arg(kMaxFrames)
+      .arg(kMaxFrameDepth);
 }
 
 QJsonObject ReadPageFacts(const QString& aJson, std::optional<QPoint> aPoint, double aZoom) {
   const QJsonObject facts = QJsonDocument::fromJson(aJson.toUtf8()).object();
-  QJsonObject document;
-  document.insert(QStringLiteral("title"), Cut(facts.value(QLatin1String("title")), kMaxAttributeText));
-  document.insert(QStringLiteral("baseUrl"), Cut(facts.value(QLatin1String("baseUrl")), kMaxAttributeText));
-  const bool body = facts.value(QLatin1String("bodyText")).isString();
-  document.insert(QStringLiteral("bodyText"),
-                  body ? QJsonValue(Cut(facts.value(QLatin1String("bodyText")), kMaxBodyText)) : QJsonValue());
-  const QJsonObject selection = facts.value(QLatin1String("selection")).toObject();
-  const bool text = selection.value(QLatin1String("type")).toString() == QLatin1String("Text");
-  document.insert(QStringLiteral("selection"),
-                  QJsonObject{{QStringLiteral("type"), text ? QStringLiteral("Text") : QStringLiteral("None")},
-                              {QStringLiteral("text"), text ? Cut(selection.value(QLatin1String("text")), kMaxBodyText)
-                                                            : QString()}});
-  document.insert(QStringLiteral("metrics"),
-                  Integers(facts.value(QLatin1String("metrics")).toObject(),
-                           {QStringLiteral("clientWidth"), QStringLiteral("scrollWidth"), QStringLiteral("scrollHeight"),
-                            QStringLiteral("scrollTop"), QStringLiteral("scrollLeft")}));
-  document.insert(QStringLiteral("bodyAttributes"),
-                  body ? QJsonValue(Integers(facts.value(QLatin1String("bodyAttributes")).toObject(),
-                                             {QStringLiteral("ScrollWidth"), QStringLiteral("ScrollHeight"),
-                                              QStringLiteral("ScrollTop"), QStringLiteral("ScrollLeft")}))
-                       : QJsonValue());
+  qsizetype framesLeft = kMaxFrames;
+  QJsonObject document = ReadDocument(facts, kMaxBodyText, 0, framesLeft);
   QJsonArray elements;
   const QJsonArray found = facts.value(QLatin1String("elements")).toArray();
   const double zoom = aZoom > 0 ? aZoom : 1.0;

@@ -4,8 +4,8 @@
 // type and background image of each), the selection, the body's text and the scroll
 // metrics. The page writes the answer, so its reading keeps every text and list
 // within bounds; it comes out in the shape the control's document reads:
-//   {"title", "baseUrl", "bodyText" (null: no body), "selection": {"type", "text"},
-//    "metrics": {...}, "bodyAttributes": {...},
+//   {"url", "title", "baseUrl", "bodyText" (null: no body), "selection": {"type", "text"},
+//    "metrics": {...}, "bodyAttributes": {...}, "frames": [each frame's document, without elements],
 //    "elements": [{"tag", "rect", "parent", "href", "src", "type", "data", "backgroundImage"}]}
 #include <QJsonObject>
 #include <QPoint>
@@ -19,6 +19,10 @@ namespace webbrowser::runtime {
 inline constexpr qsizetype kMaxBodyText = qsizetype(1) << 22;
 inline constexpr qsizetype kMaxAttributeText = qsizetype(1) << 16;
 inline constexpr qsizetype kMaxChain = 1024;
+// Most frames' documents kept (a frame's body text no longer than an attribute), and
+// how deep frames within frames go.
+inline constexpr qsizetype kMaxFrames = 64;
+inline constexpr int kMaxFrameDepth = 2;
 
 // The script, asking for the element at aPoint (the view's pixels; none: no element)
 // on a page shown at aZoom. Its result is a JSON text.
