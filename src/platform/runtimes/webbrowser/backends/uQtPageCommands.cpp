@@ -104,16 +104,16 @@ bool IsDialogCommand(TPageCommand aCommand) {
   }
 }
 
-bool RunDialogCommand(QWebEngineView& aView, TPageCommand aCommand) {
+void RunDialogCommand(QWebEngineView& aView, TPageCommand aCommand) {
   switch (aCommand) {
     // The engine paints a page for a printer only as it prints: the print dialog is the preview.
     case TPageCommand::Print: case TPageCommand::PrintPreview:
       qtengine::PrintWithDialog(aView, TViewCommands::Of(aView).Layout);
-      return true;
-    case TPageCommand::PageSetup: SetUpPage(aView); return true;
-    case TPageCommand::SaveAs: SaveAs(aView); return true;
-    case TPageCommand::Find: Find(aView); return true;
-    default: return false;
+      break;
+    case TPageCommand::PageSetup: SetUpPage(aView); break;
+    case TPageCommand::SaveAs: SaveAs(aView); break;
+    case TPageCommand::Find: Find(aView); break;
+    default: break;
   }
 }
 

@@ -15,8 +15,8 @@ inline constexpr const char* kSaveAsDialogName = "QuillSaveAsDialog";
 
 // Whether aCommand is one of these.
 [[nodiscard]] bool IsDialogCommand(TPageCommand aCommand);
-// Runs aCommand on aView's page; false for one that is not among them.
-[[nodiscard]] bool RunDialogCommand(QWebEngineView& aView, TPageCommand aCommand);
+// Runs aCommand on aView's page; one that is not among them does nothing.
+void RunDialogCommand(QWebEngineView& aView, TPageCommand aCommand);
 
 // The page's title as a file name: no folder parts, no characters a file system
 // refuses, not hidden, "page" when nothing is left.

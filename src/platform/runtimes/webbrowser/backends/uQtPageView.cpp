@@ -159,7 +159,7 @@ void TQtPageEngine::RunCommand(TPageCommand aCommand) {
   if (const std::optional<QWebEnginePage::WebAction> action = ActionOf(aCommand); view != nullptr && action)
     view->page()->triggerAction(*action);
   else if (view != nullptr)
-    (void)RunDialogCommand(*view, aCommand);
+    RunDialogCommand(*view, aCommand);
 }
 
 }  // namespace webbrowser::runtime
