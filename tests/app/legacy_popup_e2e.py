@@ -10,20 +10,17 @@ it asked for. Closing the popup, then the window, ends the program with code 0.
   legacy_popup_e2e.py <quillmere executable> [picture]
 """
 import os
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium_tab_e2e import near  # noqa: E402
 from instance_e2e import wait_for  # noqa: E402
-from legacy_tab_e2e import (LEGACY_ENGINE, LEGACY_PAGE, LOGGING, click_until, geometry, other_windows,  # noqa: E402
-                            tabs_opened)
+from legacy_tab_e2e import (LEGACY_ENGINE, LEGACY_PAGE, LOGGING, click_until, geometry, legacy_program,  # noqa: E402
+                            other_windows, tabs_opened)
 from loopback_site import LoopbackSite  # noqa: E402
 from own_engine_tab_e2e import close, grab, pixel, text_of  # noqa: E402
-from program_e2e import (START_TIMEOUT, close_window, decline_bookmark_import, profile_environment,  # noqa: E402
-                         store_settings, tabbed_window)
-from webview2_tab_e2e import OPENED_TAB  # noqa: E402
+from program_e2e import close_window, profile_environment, store_settings, tabbed_window  # noqa: E402
 
 PAGE_COLOUR = (0x30, 0x60, 0xb0)
 POPUP_COLOUR = (0xd0, 0x80, 0x20)
@@ -90,15 +87,7 @@ def main():
         store_settings(env, {"DefaultWebBrowserEngine": LEGACY_ENGINE})
         env["QT_LOGGING_RULES"] = LOGGING
         log_path = os.path.join(root, "program.log")
-        program = None
-        try:
-            with open(log_path, "wb") as log:
-                program = subprocess.Popen([executable, site.url("page.html")], env=env, stdout=log, stderr=log)
-            tabbed_window()
-            wait_for(lambda: OPENED_TAB.search(text_of(log_path)), START_TIMEOUT, "the address's tab")
-            if tabs_opened(log_path)[0][0] != LEGACY_PAGE:
-                raise SystemExit(f"the address opened {tabs_opened(log_path)}\n{text_of(log_path)}")
-            decline_bookmark_import(wait=5, required=False)
+        with legacy_program(executable, env, site, log_path, LEGACY_PAGE, site.url("page.html")) as program:
             try:
                 wait_for(lambda: near(pixel(tabbed_window(), root, *SPOT), PAGE_COLOUR), 60, "the page on screen")
             except SystemExit as failed:
@@ -114,11 +103,6 @@ def main():
             except SystemExit as failed:
                 raise SystemExit(f"{failed}\n{text_of(log_path)}")
             code = close(tabbed_window(), program)
-        finally:
-            if program is not None and program.poll() is None:
-                program.kill()
-                program.wait()
-            site.stop()
         if code != 0:
             raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
         print(f"a click opened the legacy popup window {size[0]}x{size[1]} for {ASKED[0]}x{ASKED[1]}, which showed "

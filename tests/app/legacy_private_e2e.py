@@ -12,22 +12,21 @@ private one's in none.
 """
 import os
 import re
-from urllib.parse import unquote
 import sqlite3
-import subprocess
 import sys
 import tempfile
+from urllib.parse import unquote
 
 from cryptography.hazmat.primitives.ciphers.aead import AESGCM
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium_tab_e2e import files_holding  # noqa: E402
 from instance_e2e import second_start, wait_for  # noqa: E402
-from legacy_tab_e2e import LEGACY_ENGINE, LEGACY_PAGE, LOGGING, last_shown, shown_lines, tabs_opened  # noqa: E402
+from legacy_tab_e2e import (LEGACY_ENGINE, LEGACY_PAGE, LOGGING, last_shown, legacy_program, shown_lines,  # noqa: E402
+                            tabs_opened)
 from loopback_site import LoopbackSite  # noqa: E402
 from own_engine_tab_e2e import close, text_of  # noqa: E402
-from program_e2e import (START_TIMEOUT, decline_bookmark_import, profile_environment, store_settings,  # noqa: E402
-                         tabbed_window)
+from program_e2e import profile_environment, store_settings, tabbed_window  # noqa: E402
 
 PRIVATE_LEGACY_PAGE = 23
 RESTORE_TABS = 1  # the start-up task that restores the saved tabs
@@ -99,16 +98,8 @@ def main():
         save_private_tab(env, site.url("private.html"))
         env["QT_LOGGING_RULES"] = LOGGING
         log_path = os.path.join(root, "program.log")
-        program = None
         check = site.url("check.html")
-        try:
-            with open(log_path, "wb") as log:
-                program = subprocess.Popen([executable], env=env, stdout=log, stderr=log)
-            tabbed_window()
-            wait_for(lambda: tabs_opened(log_path), START_TIMEOUT, "the restored tab")
-            if tabs_opened(log_path)[0][0] != PRIVATE_LEGACY_PAGE:
-                raise SystemExit(f"the restored tab is {tabs_opened(log_path)}\n{text_of(log_path)}")
-            decline_bookmark_import(wait=5, required=False)
+        with legacy_program(executable, env, site, log_path, PRIVATE_LEGACY_PAGE) as program:
             try:
                 wait_for(lambda: seen(site), 30, "the private tab's check")
             except SystemExit as failed:
@@ -128,11 +119,6 @@ def main():
             if seen(site)[1] != f"normal={NORMAL_VALUE}":
                 raise SystemExit(f"the normal tab's page had the cookies {seen(site)[1]}")
             code = close(tabbed_window(), program)
-        finally:
-            if program is not None and program.poll() is None:
-                program.kill()
-                program.wait()
-            site.stop()
         if code != 0:
             raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
         if not files_holding(env, NORMAL_VALUE):

@@ -19,6 +19,7 @@ that authority expired is refused without the lock, and nginx never answers it. 
 
   legacy_tab_e2e.py <quillmere executable> [picture]
 """
+import contextlib
 import os
 import re
 import sqlite3
@@ -132,6 +133,28 @@ def row(name, step, *arguments):
     except subprocess.TimeoutExpired as failed:
         FAILED.append(f"{name}: {failed}")
         return None
+
+
+@contextlib.contextmanager
+def legacy_program(executable, env, site, log_path, first_page, *arguments):
+    """The program on env started with arguments, its output in log_path, its tabbed
+    window shown with a first tab of that page type; yields the program. Whatever
+    still runs at the end is killed, and the site stopped."""
+    program = None
+    try:
+        with open(log_path, "wb") as log:
+            program = subprocess.Popen([executable, *arguments], env=env, stdout=log, stderr=log)
+        tabbed_window()
+        wait_for(lambda: OPENED_TAB.search(text_of(log_path)), START_TIMEOUT, "the first tab")
+        if tabs_opened(log_path)[0][0] != first_page:
+            raise SystemExit(f"the first tab is {tabs_opened(log_path)}\n{text_of(log_path)}")
+        decline_bookmark_import(wait=5, required=False)
+        yield program
+    finally:
+        if program is not None and program.poll() is None:
+            program.kill()
+            program.wait()
+        site.stop()
 
 
 def shown_lines(log_path):
@@ -493,20 +516,12 @@ def main():
         scheme_rule(env, handler)
         env["QT_LOGGING_RULES"] = LOGGING
         log_path = os.path.join(root, "program.log")
-        program = None
         page = site.url("page.html")
-        try:
-            with open(log_path, "wb") as log:
-                program = subprocess.Popen([executable, page], env=env, stdout=log, stderr=log)
-            tabbed_window()
-            wait_for(lambda: OPENED_TAB.search(text_of(log_path)), START_TIMEOUT, "the address's tab")
-            if tabs_opened(log_path)[0][0] != LEGACY_PAGE:
-                raise SystemExit(f"the address opened {tabs_opened(log_path)}\n{text_of(log_path)}")
+        with legacy_program(executable, env, site, log_path, LEGACY_PAGE, page) as program:
             try:
                 wait_for(lambda: site.requests("/page.html"), START_TIMEOUT, "the page's request")
             except SystemExit as failed:
                 raise SystemExit(f"{failed}\n{text_of(log_path)}")
-            decline_bookmark_import(wait=5, required=False)
             window = tabbed_window()
             next_spot, linked_spot, image_spot = spots(window)
             shows(window, root, next_spot, PAGE_COLOUR, "the page on screen", log_path)
@@ -535,11 +550,6 @@ def main():
             row("the page's boxes", dialogs_answered, program, executable, env, site, log_path)
             row("scripts off", scripts_switched_off, program, tabbed_window(), site, log_path)
             code = row("the close", close, tabbed_window(), program)
-        finally:
-            if program is not None and program.poll() is None:
-                program.kill()
-                program.wait()
-            site.stop()
         if code is not None and code != 0:
             FAILED.append(f"the program ended with {code}")
         if FAILED:
@@ -547,7 +557,8 @@ def main():
         print(f"the address opened in a legacy tab captioned with its title, its address in the bar, its favicon "
               f"and feed sign shown, a history row written; its link and Back worked; the program's menu over a "
               f"link ({menu}) opened it in a new legacy tab, over the image saved nginx's bytes; Ctrl+T opened a "
-              f"tab; alert and confirm went through the program's boxes; with scripts off the page's script did not run; a timer's data: and scheme addresses "
+              f"tab; alert and confirm went through the program's boxes; with scripts off the page's script did not "
+              f"run; a timer's data: and scheme addresses "
               f"did nothing, a click on the scheme's link asked and started its program; a verified page showed the "
               f"lock, the expired site was refused unlocked and unasked; exit code 0")
 
