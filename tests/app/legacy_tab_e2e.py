@@ -10,12 +10,13 @@ opens over a link, and "Open link in a new tab" opens that page in a second lega
 tab; over the page's image "Save image" stores nginx's bytes through the download
 list. A page's alert shows a message box and its confirm, answered OK, gives the page
 true, which it writes into its title. Ctrl+T on the page opens a new tab. A page's
-script runs, and with the tab's "Execute scripts" off runs no more, its title kept. A page's
-timer that goes to a "data:" address and then to an address of a scheme that a rule
-hands to a program of the test's stays on its page and starts nothing; a click on a
-link of that scheme asks, and answered Yes starts the program with the address. With
-the test authority trusted, its https page shows the lock; a page whose certificate of
-that authority expired is refused without the lock, and nginx never answers it. Closing the window ends the program with code 0.
+script runs, and with the tab's "Execute scripts" off runs no more, its title kept.
+A page's timer that goes to a "data:" address and then to an address of a scheme
+that a rule hands to a program of the test's stays on its page and starts nothing; a
+click on a link of that scheme asks, and answered Yes starts the program with the
+address. With the test authority trusted, its https page shows the lock; a page whose
+certificate of that authority expired is refused without the lock, and nginx never
+answers it. Closing the window ends the program with code 0.
 
   legacy_tab_e2e.py <quillmere executable> [picture]
 """
@@ -58,7 +59,8 @@ PAGE = """<!DOCTYPE html>
 a, img { display: block; position: fixed; top: 0; height: 100%%; }
 #next { left: 0; width: 40%%; } #linked { left: 40%%; width: 30%%; } img { left: 70%%; width: 30%%; }
 h1 { margin: 0; padding: 16px; font: 28px sans-serif; color: white; }</style></head>
-<body><a id="next" href="next.html"><h1>A legacy tab over the web engine</h1></a><a id="linked" href="linked.html"><h1>Another page</h1></a><img src="picture.png"></body></html>
+<body><a id="next" href="next.html"><h1>A legacy tab over the web engine</h1></a>
+<a id="linked" href="linked.html"><h1>Another page</h1></a><img src="picture.png"></body></html>
 """ % ((TITLE,) + PAGE_COLOUR)
 NEXT = """<!DOCTYPE html>
 <html><head><title>Next page</title>
@@ -493,7 +495,8 @@ def main():
         secure_ports = (free_port(), free_port())
         site = LoopbackSite(root, {"next.html": NEXT, "linked.html": LINKED, "feed.rss": FEED,
                                    "dialogs.html": DIALOGS, "scripts.html": SCRIPTS, "schemes.html": SCHEMES,
-                                   "timer-went.txt": "gone", "script-ran.txt": "ran", "secure.html": SECURE, "expired.html": SECURE, "page.html": PAGE},
+                                   "timer-went.txt": "gone", "script-ran.txt": "ran", "secure.html": SECURE,
+                                   "expired.html": SECURE, "page.html": PAGE},
                             "types { text/html html; image/png png; application/rss+xml rss; }",
                             " ".join(map(secure_site, secure_ports, certificates)))
         write_icon(site)
