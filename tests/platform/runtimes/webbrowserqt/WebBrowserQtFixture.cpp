@@ -3,9 +3,12 @@
 #include "platform/vcl/VclTestSupport.h"
 #include "support/EngineTestPages.h"
 #include "support/EngineViewClick.h"
+#include "support/ExternalTool.h"
 #include "support/TestCertificates.h"
 #include "support/windows/TestWindowResolver.h"
 
+#include <QDir>
+#include <QFile>
 #include <QWebEngineView>
 
 namespace webbrowserqt {
@@ -67,6 +70,7 @@ qsizetype TQtControl::TopCompleted() const {
 std::unique_ptr<QTemporaryDir> WebBrowserQtTest::fFolder;
 std::unique_ptr<TNginxServer> WebBrowserQtTest::fServer;
 int WebBrowserQtTest::fExpiredSite = -1;
+int WebBrowserQtTest::fGoodSite = -1;
 
 void WebBrowserQtTest::SetUpTestSuite() {
   (void)EnsureApplication();
@@ -77,6 +81,18 @@ void WebBrowserQtTest::SetUpTestSuite() {
   TTestCertificateSet certificates;
   ASSERT_TRUE(WriteTestCertificateSet(fFolder->filePath(QStringLiteral("tls")), "127.0.0.1", certificates));
   fExpiredSite = fServer->AddTlsSite(certificates.Expired);
+  fGoodSite = fServer->AddTlsSite(certificates.Good);
+  // The engine trusts the test authority through the user's certificate store, read
+  // when it starts: a home of the test's own holds it.
+  const QString home = fFolder->filePath(QStringLiteral("home"));
+  const QString store = QStringLiteral("sql:") + home + QStringLiteral("/.pki/nssdb");
+  ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/.pki/nssdb")));
+  qputenv("HOME", QFile::encodeName(home));
+  ASSERT_EQ(RunTool(QStringLiteral("/usr/bin/certutil"), {"-N", "-d", store, "--empty-password"}).exitCode, 0);
+  ASSERT_EQ(RunTool(QStringLiteral("/usr/bin/certutil"),
+                    {"-A", "-d", store, "-n", "Quillmere Test Authority", "-t", "C,,", "-i", certificates.RootFile})
+                .exitCode,
+            0);
   ASSERT_TRUE(fServer->Start()) << fServer->Error().toStdString();
   const QString root = fServer->DocumentRoot();
   ASSERT_TRUE(WriteEngineTestPages(root, {"one", "two", "three"}));
@@ -86,6 +102,11 @@ void WebBrowserQtTest::SetUpTestSuite() {
   ASSERT_TRUE(WriteEngineTestFile(root + "/timer.html",
                                   "<!DOCTYPE html><title>Timer</title><script>"
                                   "setTimeout(function(){location.href='two.html'},50)</script>"));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/external.html",
+                                  "<!DOCTYPE html><title>External</title><body style=margin:0>"
+                                  "<a href=\"quill-ext:clicked\" style=\"display:block;width:400px;height:300px\">"
+                                  "ext</a><script>setTimeout(function(){location.href='quill-ext:timer'},50)"
+                                  "</script>"));
   ASSERT_TRUE(WriteEngineTestFile(root + "/frames.html",
                                   "<!DOCTYPE html><title>Frames</title>"
                                   "<iframe name=left src=\"one.html\"></iframe><iframe name=right src=\"two.html\">"
@@ -152,6 +173,10 @@ QString WebBrowserQtTest::Url(const QString& aPath) { return fServer->Url(aPath)
 
 QString WebBrowserQtTest::ExpiredUrl(const QString& aPath) {
   return QStringLiteral("https://127.0.0.1:%1%2").arg(fServer->TlsPort(fExpiredSite)).arg(aPath);
+}
+
+QString WebBrowserQtTest::SecureUrl(const QString& aPath) {
+  return QStringLiteral("https://127.0.0.1:%1%2").arg(fServer->TlsPort(fGoodSite)).arg(aPath);
 }
 
 TQtControl WebBrowserQtTest::Control() {

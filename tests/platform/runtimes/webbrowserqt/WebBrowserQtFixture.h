@@ -52,6 +52,8 @@ class WebBrowserQtTest : public ::testing::Test {
   [[nodiscard]] static QString Url(const QString& aPath);
   // The same page over HTTPS from a server whose certificate expired.
   [[nodiscard]] static QString ExpiredUrl(const QString& aPath);
+  // The same from a server whose certificate the test authority issued (trusted).
+  [[nodiscard]] static QString SecureUrl(const QString& aPath);
   // A control filling the host window, every event noted.
   [[nodiscard]] TQtControl Control();
   // Navigates and waits until the control's own document completed once more.
@@ -69,6 +71,7 @@ class WebBrowserQtTest : public ::testing::Test {
   static std::unique_ptr<QTemporaryDir> fFolder;
   static std::unique_ptr<TNginxServer> fServer;
   static int fExpiredSite;
+  static int fGoodSite;
   std::unique_ptr<TComTestLoops> fLoops;
   std::unique_ptr<TPanel> fParent;
   QList<TQtControl> fControls;

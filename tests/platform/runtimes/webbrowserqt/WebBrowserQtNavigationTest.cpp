@@ -98,6 +98,26 @@ TEST_F(WebBrowserQtTest, OnlyAClickedLinkCarriesTheHyperlinkFlag) {
   EXPECT_EQ(clicked.Numbers.value(0) & kHyperlink, kHyperlink);
 }
 
+// An address the engine would hand to the desktop is the host's to decide: a click on
+// one is asked with the hyperlink flag, and the engine starts nothing itself.
+TEST_F(WebBrowserQtTest, AnExternalAddressIsAskedAndNeverLaunchedByTheEngine) {
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  const auto askedFor = [&](const QString& aUrl) {
+    for (const TSeenEvent& before : made.Of("BeforeNavigate2"))
+      if (before.Texts.value(0) == aUrl) return before.Numbers.value(0);
+    return -1;
+  };
+  ASSERT_TRUE(Load(made, Url("/external.html")));
+  ASSERT_TRUE(ClickUntil(100, 100, [&] { return askedFor("quill-ext:clicked") != -1; }));
+  EXPECT_EQ(askedFor("quill-ext:clicked") & kHyperlink, kHyperlink);
+  // The page's timer fired long before the click: the engine refused its gesture-less
+  // launch without a question, so the host never hears of it.
+  EXPECT_EQ(askedFor("quill-ext:timer"), -1) << made.Names().join(' ').toStdString();
+  // The page stays: neither address became a load of the control's.
+  EXPECT_EQ(made.Property(DISPID_LOCATIONURL), Url("/external.html"));
+}
+
 // A cancelled before-navigate stops the navigation before the server hears of it.
 TEST_F(WebBrowserQtTest, ACancelledNavigationNeverReachesTheServer) {
   const TQtControl made = Control();
@@ -133,11 +153,14 @@ TEST_F(WebBrowserQtTest, FramesCompleteWithTheirOwnDispatch) {
   EXPECT_TRUE(names.contains("BeforeNavigate2(frame " + Url("/one.html") + ")")) << names.join(' ').toStdString();
 }
 
-// An expired certificate is refused before any request reaches the server, and its
-// page shows no lock.
-TEST_F(WebBrowserQtTest, ARefusedCertificateShowsNoLock) {
+// Only an https page whose certificate verified shows the lock; an expired certificate
+// is refused before any request reaches the server, and its page shows none.
+TEST_F(WebBrowserQtTest, OnlyAVerifiedPageShowsTheLock) {
   const TQtControl made = Control();
   ASSERT_TRUE(made.control);
+  ASSERT_TRUE(Load(made, SecureUrl("/one.html?verified")));
+  EXPECT_EQ(made.Of("SetSecureLockIcon").last().Numbers, QList<std::int32_t>{secureLockIconSecure128Bit});
+  made.sink->seen.clear();
   const TVariant none = TVariant::NotGiven();
   ASSERT_EQ(made.control->Navigate(Wide(ExpiredUrl("/one.html?expired")), &none, nullptr, nullptr, nullptr),
             com::S_OK);
