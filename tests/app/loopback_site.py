@@ -28,9 +28,10 @@ def free_port():
 
 class LoopbackSite:
     """nginx serving pages (file name -> text, "home.html" always among them) from a
-    folder inside root; directives adds lines to the server block."""
+    folder inside root; directives adds lines to the server block, servers more server
+    blocks (whose "{root}" is the pages' folder)."""
 
-    def __init__(self, root, pages=None, directives=""):
+    def __init__(self, root, pages=None, directives="", servers=""):
         self.root = os.path.join(root, "site")
         self.access_log = os.path.join(self.root, "access.log")
         site = os.path.join(self.root, "www")
@@ -61,6 +62,7 @@ http {{
     listen 127.0.0.1:{self.port}; root {site};
     {directives}
   }}
+  {servers.replace("{root}", site)}
 }}
 """)
         self.server = subprocess.Popen(["/usr/sbin/nginx", "-p", self.root, "-e",

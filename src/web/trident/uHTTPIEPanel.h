@@ -193,6 +193,10 @@ class THTTPIEPanel : public TWebPanel, public IHTTPIEThreadPanel, public ILegacy
   quint32 PendingTaskMask();
   // The work of every raised bit (the pending-task message).
   void HandlePendingTasks();
+  // Main thread (uHTTPIEPanelShownLog.cpp): the address, caption, lock and hat the
+  // tab shows, in the debug log when it changed; the window draws them itself, so
+  // a run under a test X server reads them there.
+  void LogShownPage();
   // A row of the history and of the bar's history; false when none was written.
   bool InsertHistoryItem(const QString& aURI, const QString& aTitle);
   void ButtonBarClearPrivData(TObject* Sender, int aTag) override;
@@ -352,6 +356,8 @@ class THTTPIEPanel : public TWebPanel, public IHTTPIEThreadPanel, public ILegacy
   int FSecureLockIcon = 0;
   QString FCurrentURI;
   QString FCurrentTitle;
+  // The last line LogShownPage wrote (main thread).
+  QString FShownPage;
   QDateTime FCurrentURIDate;
   QString FFavIconURI;
   TPoint FMousePoint{0, 0};

@@ -126,7 +126,9 @@ void THTTPIEPanel::CreateWebBrowser() {
   // What the page saves and downloads goes through the program's download list.
   FWebBrowser->SetDownloadList(DownloadListCalls(DownloadManager()));
   FWebBrowser->SetUAStyle(kUAStyle);
-  FWebBrowser->SetAllowPrivateMode(false);
+  // A private tab's own navigations go as private ones, which keep its pages off
+  // the record; a normal tab never offers the private item of the page's menu.
+  FWebBrowser->SetAllowPrivateMode(PrivateMode());
   ApplyEngineSettings();
   ApplyProxy(false);
   AssignBrowserEvents();

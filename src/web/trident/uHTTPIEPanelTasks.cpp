@@ -101,6 +101,7 @@ void THTTPIEPanel::HandlePendingTasks() {
   }
   RefreshTabs();
   if (Page != nullptr && Page->SelectedPage()) SetScreenCursor();
+  LogShownPage();
   if (OpenNewTab) (void)RequestNewTab_URL(NewTabURL);
   if (AddressChanged) CheckBookmarkedURI(CurrentURI());
 }

@@ -52,7 +52,8 @@ void TPopUpBrowserIEFrm::CreateObjects() {
   FWebBrowser->SetIsChildForm(true);
   FWebBrowser->SetPrivateMode(PrivateMode());
   FWebBrowser->SetUAStyle(kUAStyle);
-  FWebBrowser->SetAllowPrivateMode(false);
+  // As the tab: a private window's own navigations go as private ones.
+  FWebBrowser->SetAllowPrivateMode(PrivateMode());
   // What the page downloads goes to the program's own download list, never opened by itself.
   FWebBrowser->SetDownloadList(DownloadListCalls(DownloadManager()));
   AssignBrowserEvents();
@@ -95,7 +96,9 @@ void TPopUpBrowserIEFrm::DisableWebBrowser() {
 
 void TPopUpBrowserIEFrm::SetPrivateMode(bool aValue) {
   TPopUpBrowserFrm::SetPrivateMode(aValue);
-  if (FWebBrowser != nullptr) FWebBrowser->SetPrivateMode(aValue);
+  if (FWebBrowser == nullptr) return;
+  FWebBrowser->SetPrivateMode(aValue);
+  FWebBrowser->SetAllowPrivateMode(aValue);
 }
 
 void TPopUpBrowserIEFrm::UpdateTranslation() {

@@ -9,6 +9,7 @@
 #include "foundation/uURI.h"
 #include "i18n/uTranslations.h"
 #include "ui/controls/uPopupMenuEx.h"
+#include "web/trident/uTridentLog.h"
 #include "web/trident/uWebBrowserEx2.h"
 
 // Items 1 to 33 in their order, the interface sub-menu's items (30.1 to 30.4) after
@@ -149,6 +150,14 @@ void TWebBrowserEx2::ShowCustomPopUpMenu(const TPoint& aPoint, bool aSecureSite)
   FOpenLinkTabPrivMI->SetVisible(AllowPrivateMode() && !PrivateMode());
 
   RebuildSpeedDialItems();
+  if (trident::lcTrident().isDebugEnabled()) {
+    // The menu is drawn by the window layer: a run under a test X server reads what it offers here.
+    QStringList shown;
+    for (int i = 0; i < FPopupMenu->Items().Count(); ++i)
+      if (const TMenuItem* item = FPopupMenu->Items().Items(i); item->Visible() && !item->IsLine())
+        shown << item->Caption();
+    qCDebug(trident::lcTrident, "the context menu shows: %s", qPrintable(shown.join(QStringLiteral(" | "))));
+  }
   FPopupMenu->PopupEx(aPoint.X, aPoint.Y);
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <dlfcn.h>
 
+#include "foundation/uProfileFolders.h"
 #include "platform/runtimes/host/uHostLoops.h"
 #include "platform/vcl/Controls.h"
 #include "web/trident/uTridentLog.h"
@@ -35,6 +36,11 @@ T Bound(void* aLibrary, const char* aName) {
   return reinterpret_cast<T>(dlsym(aLibrary, aName));
 }
 
+QString LegacyStorageFolder() {
+  const QString Root = GetCEFRootCacheFolder();
+  return Root.isEmpty() ? QString() : Root + QStringLiteral("Legacy");
+}
+
 // The library once opened; kept open to the end.
 void*& Library() {
   static void* library = nullptr;
@@ -54,7 +60,9 @@ webbrowser::TDllGetClassObject Open() {
       Bound<webbrowser::TQuillWebBrowserSetMessageLoops>(library, webbrowser::kQuillWebBrowserSetMessageLoopsName);
   const auto setResolver =
       Bound<webbrowser::TQuillWebBrowserSetWindowResolver>(library, webbrowser::kQuillWebBrowserSetWindowResolverName);
-  if (!getClassObject || !setLoops || !setResolver) {
+  const auto setStorage =
+      Bound<webbrowser::TQuillWebBrowserSetStorageFolder>(library, webbrowser::kQuillWebBrowserSetStorageFolderName);
+  if (!getClassObject || !setLoops || !setResolver || !setStorage) {
     qCWarning(lcTrident, "the browser control's library %s lacks an export", qUtf8Printable(path));
     return nullptr;
   }
@@ -62,6 +70,9 @@ webbrowser::TDllGetClassObject Open() {
                                                 &host::RegisterWindowWithProc};
   setResolver(&resolver);
   setLoops(&Loops());
+  // The legacy pages' cookies, cache and visited links live beside the other engines'
+  // data; without a folder (portable mode on a read-only medium) they stay in memory.
+  setStorage(LegacyStorageFolder().toUtf8().constData());
   Library() = library;
   return getClassObject;
 }

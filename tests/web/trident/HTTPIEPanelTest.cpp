@@ -8,6 +8,7 @@
 #include "service/manager/uDownloadManager.h"
 #include "platform/vcl/Buttons.h"
 #include "service/settings/uDMSettings.h"
+#include "support/CallLogFilter.h"
 #include "web/common/uButtonBar.h"
 #include "web/trident/HTTPIEPanelFixture.h"
 #include "web/trident/uHTTPIEPanelStatusBar.h"
@@ -134,13 +135,23 @@ TEST_F(HTTPIEPanelTest, CreationFollowsThePartsOrderAndTheSettings) {
   }
 }
 
-TEST_F(HTTPIEPanelTest, APrivatePageOpensThisPanelInPrivateMode) {
+TEST_F(HTTPIEPanelTest, APrivatePageOpensThisPanelInPrivateModeAndItsNavigationsGoAsPrivateOnes) {
+  ServePages(QJsonArray{Page(kFirst)});
   THTTPIEPanel& P = MakePanel(96, {}, kPageTypeIEWebPrivate);
   ASSERT_NE(P.WebBrowser(), nullptr);
   EXPECT_TRUE(P.PrivateMode());
   EXPECT_TRUE(P.WebBrowser()->PrivateMode());
   EXPECT_TRUE(HasTabPanelFactory(kPageTypeIEWeb));
   EXPECT_TRUE(HasTabPanelFactory(kPageTypeIEWebPrivate));
+  // No history, no cache read or written: the control keeps such a page off the record.
+  ASSERT_TRUE(WaitReady());
+  EXPECT_TRUE(P.OpenURI(kFirst, true));
+  ASSERT_TRUE(PumpUntil([&] { return P.DocumentURL() == kFirst; })) << LogText(CallLog()).toStdString();
+  // The window's first creation asks for its empty last address, which the control refuses.
+  QList<QJsonObject> Sent = CallArguments(CallLog(), QStringLiteral("WebBrowser"), QStringLiteral("Navigate"));
+  Sent.removeIf([](const QJsonObject& aSent) { return aSent.value(QLatin1String("url")).toString().isEmpty(); });
+  ASSERT_EQ(Sent.size(), 1);
+  EXPECT_EQ(Sent[0].value(QLatin1String("flags")).toInt(), 14);
 }
 
 TEST_F(HTTPIEPanelTest, TheProxyIsSetOnlyWhenOnWithAServerAndAPortAndUpdateCfgResetsIt) {

@@ -108,7 +108,8 @@ TEST_F(PopUpBrowserIEFrmTest, TheRegisteredMakerGivesThisWindowAndTheModulesStep
   EXPECT_FALSE(B->DoubleBuffered());
   EXPECT_TRUE(B->RegisterAsBrowser());
   EXPECT_TRUE(B->IsChildForm());
-  EXPECT_FALSE(B->AllowPrivateMode());
+  // Its own navigations go as private ones.
+  EXPECT_TRUE(B->AllowPrivateMode());
   EXPECT_EQ(B->UAStyle(), QStringLiteral("body{color:black; background-color:white}"));
   EXPECT_EQ(P.ParentPageType(), kPageTypeIEWebPrivate);
   // The features are written once the control sits in its window.
