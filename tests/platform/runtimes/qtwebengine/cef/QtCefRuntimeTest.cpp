@@ -17,6 +17,7 @@
 #include <list>
 #include <memory>
 
+#include "CefTestObjects.h"
 #include "chromium/wrappers/uCEFLibFunctions.h"
 #include "chromium/wrappers/uCEFLibraryLoader.h"
 #include "platform/runtimes/chromium/c/CefBrowserClient.h"
@@ -180,17 +181,25 @@ TEST(QtCefRuntime, TheEngineStartsWithTheRewrittenSwitchesItKnowsAndNeverTheDebu
   for (const QString& flag : flags) EXPECT_FALSE(flag.startsWith("--remote-debugging")) << flag.toStdString();
 }
 
+// A structure handed to the runtime, counted: the runtime keeps the reference it was
+// given past the call and lets it go later, on whichever of its threads drops the call
+// last, so the structure's end waits until that reference is back.
+template <class TStruct>
+struct THandedStruct : TOwnStruct<TStruct> {
+  ~THandedStruct() {
+    EXPECT_TRUE(ServeUntil([this] { return this->Refs.load() == 1; })) << "the runtime kept its reference";
+  }
+};
+
 // A string visitor that keeps the text it is given.
-struct TTextVisitor {
-  cef_string_visitor_t Visitor{};
+struct TTextVisitor : THandedStruct<cef_string_visitor_t> {
   std::mutex Lock;  // guards Text and Visited
   QString Text;
   bool Visited = false;
 
   TTextVisitor() {
-    TTestApp::Uncounted(Visitor.base, sizeof Visitor);
-    Visitor.visit = [](cef_string_visitor_t* aSelf, const cef_string_t* aText) {
-      auto* self = reinterpret_cast<TTextVisitor*>(aSelf);
+    Struct.visit = [](cef_string_visitor_t* aSelf, const cef_string_t* aText) {
+      auto* self = ObjectOf<TTextVisitor>(aSelf);
       const std::lock_guard lock(self->Lock);
       self->Text = QString::fromUtf16(aText->str, qsizetype(aText->length));
       self->Visited = true;
@@ -322,15 +331,13 @@ TEST_F(QtCefBrowser, ABrowserInAProgramWindowShowsALoopbackPageAndCloses) {
 }
 
 // A task for the runtime's UI thread that runs aWork once.
-struct TUiTask {
-  cef_task_t Task{};
+struct TUiTask : THandedStruct<cef_task_t> {
   std::function<void()> Work;
   std::atomic<bool> Ran{false};
 
   explicit TUiTask(std::function<void()> aWork) : Work(std::move(aWork)) {
-    TTestApp::Uncounted(Task.base, sizeof Task);
-    Task.execute = [](cef_task_t* aSelf) {
-      auto* self = reinterpret_cast<TUiTask*>(aSelf);
+    Struct.execute = [](cef_task_t* aSelf) {
+      auto* self = ObjectOf<TUiTask>(aSelf);
       self->Work();
       self->Ran = true;
     };
@@ -360,7 +367,7 @@ TEST_F(QtCefBrowser, AnAddressAndAZoomSetAtOnceAfterTheCreationHoldForTheFirstPa
     host->base.release(&host->base);
     browser->base.release(&browser->base);
   });
-  ASSERT_EQ(GCefExports.cef_post_task(TID_UI, &task.Task), 1);
+  ASSERT_EQ(GCefExports.cef_post_task(TID_UI, task.Give()), 1);
   ASSERT_TRUE(ServeUntil([&] { return task.Ran.load(); }));
   ASSERT_TRUE(Called(FClient, "on_load_end 200")) << Calls(FClient).join(" | ").toStdString();
   ASSERT_TRUE(Called(FClient, "on_title_change Quill second")) << Calls(FClient).join(" | ").toStdString();
@@ -420,7 +427,7 @@ TEST_F(QtCefBrowser, ARequestLoadedInTheFrameIsPostedWithItsBody) {
   ASSERT_TRUE(Loads([&] { frame->load_request(frame, request); })) << Calls(FClient).join(" | ").toStdString();
   // The loopback server's page echoes the body it read.
   TTextVisitor text;
-  frame->get_text(frame, &text.Visitor);
+  frame->get_text(frame, text.Give());
   EXPECT_EQ(text.Wait(), QString::fromLatin1(body));
   frame->base.release(&frame->base);
 }
@@ -452,10 +459,10 @@ TEST_F(QtCefBrowser, HostAndFrameCallsReachTheEnginesPage) {
   frame->execute_java_script(frame, &scriptView, nullptr, 0);
   EXPECT_TRUE(TitleBecomes("Scripted 11", seen)) << Calls(FClient).join(" | ").toStdString();
   TTextVisitor text;
-  frame->get_text(frame, &text.Visitor);
+  frame->get_text(frame, text.Give());
   EXPECT_EQ(text.Wait(), "second text");
   TTextVisitor source;
-  frame->get_source(frame, &source.Visitor);
+  frame->get_source(frame, source.Give());
   EXPECT_TRUE(source.Wait().contains("<p>second text")) << source.Text.toStdString();
 
   // Zoom level l is 1.2^l: 150 % at log(1.5)/log(1.2); past 500 % it stops there.
