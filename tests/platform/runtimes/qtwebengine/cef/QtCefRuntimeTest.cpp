@@ -14,7 +14,6 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
-#include <list>
 #include <memory>
 
 #include "CefTestObjects.h"
@@ -492,15 +491,13 @@ TEST_F(QtCefBrowser, HostAndFrameCallsReachTheEnginesPage) {
 namespace {
 
 // A cookie visitor that keeps "name domain path http-only has-expires" of each cookie.
-struct TCookieVisitor {
-  cef_cookie_visitor_t Visitor{};
+struct TCookieVisitor : THandedStruct<cef_cookie_visitor_t> {
   std::mutex Lock;  // guards Seen
   QStringList Seen;
 
   TCookieVisitor() {
-    TTestApp::Uncounted(Visitor.base, sizeof Visitor);
-    Visitor.visit = [](cef_cookie_visitor_t* aSelf, const cef_cookie_t* aCookie, int, int, int*) {
-      auto* self = reinterpret_cast<TCookieVisitor*>(aSelf);
+    Struct.visit = [](cef_cookie_visitor_t* aSelf, const cef_cookie_t* aCookie, int, int, int*) {
+      auto* self = ObjectOf<TCookieVisitor>(aSelf);
       const auto text = [](const cef_string_t& aText) { return QString::fromUtf16(aText.str, qsizetype(aText.length)); };
       const std::lock_guard lock(self->Lock);
       self->Seen.append(QStringLiteral("%1 %2 %3 %4 %5")
@@ -524,19 +521,18 @@ TEST_F(QtCefBrowser, TheGlobalContextServesTheEnginesCookiesAndItsPreferencesWit
   Open("/cookie-page");
   cef_cookie_manager_t* manager = GCefExports.cef_cookie_manager_get_global_manager(nullptr);
   ASSERT_NE(manager, nullptr);
-  // The engine reports the page's cookies a little after the load: visits until both
-  // are there (the visitors live to the program's end, which a visit may outlast).
-  static std::list<TCookieVisitor> visitors;
+  // The engine reports the page's cookies a little after the load: visits, one after
+  // the other (each ends when the runtime gives its visitor back), until both are there.
   const QStringList expected{"session 127.0.0.1 / 1 1", "visible 127.0.0.1 / 0 1"};
-  int round = 0;
-  EXPECT_TRUE(ServeUntil([&] {
-    if (!visitors.empty() && visitors.back().Cookies() == expected) return true;
-    // A new visit every tenth round of events, so that the visits do not pile up.
-    if (round++ % 10 != 0) return false;
-    visitors.emplace_back();
-    EXPECT_EQ(manager->visit_all_cookies(manager, &visitors.back().Visitor), 1);
-    return false;
-  })) << visitors.back().Cookies().join(" | ").toStdString();
+  QStringList seen;
+  const QDeadlineTimer deadline(20000);
+  while (seen != expected && !deadline.hasExpired()) {
+    TCookieVisitor visitor;
+    ASSERT_EQ(manager->visit_all_cookies(manager, visitor.Give()), 1);
+    ASSERT_TRUE(ServeUntil([&] { return visitor.Refs.load() == 1; })) << "the visit ends";
+    seen = visitor.Cookies();
+  }
+  EXPECT_EQ(seen, expected);
   manager->base.release(&manager->base);
 
   cef_request_context_t* context = GCefExports.cef_request_context_get_global_context();
