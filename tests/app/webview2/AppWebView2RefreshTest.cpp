@@ -58,7 +58,12 @@ class AppWebView2Refresh : public TAppTest {
   }
   void TearDown() override {
     MainForm->Module = nullptr;
-    if (Module != nullptr) (void)MainForm->FreeComponent(std::exchange(Module, nullptr));
+    // The browsers end before the runtime's loader: the windows go first, as the main
+    // form frees them (they report their end to the module), then the module.
+    if (Module != nullptr) {
+      for (TTabbedForm* Window : TabbedForms(*Module)) (void)MainForm->FreeComponent(Window);
+      (void)MainForm->FreeComponent(std::exchange(Module, nullptr));
+    }
     (void)win::ProcessMessages();
     for (int Type = 0; Type <= kPageTypeWebView2WebPrivate; ++Type) RegisterTabPanelFactory(Type, nullptr);
     Loader.reset();

@@ -2,6 +2,7 @@
 // refused and freed; a task outliving its component calls nothing.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <functional>
 #include <stdexcept>
 #include <thread>
@@ -144,24 +145,29 @@ TEST_F(CefComponentTasks, WithoutTheRuntimeLibraryNothingIsPostedAndNoTaskSurviv
 }
 
 TEST_F(CefComponentTasks, TheComponentPostsOnlyWhileInitialisedAndKeepsTheNameOfAnEmptySave) {
+  // The saves write their files: into a folder of the test's own.
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString early = folder.filePath(QStringLiteral("early.json"));
+  const QString prefs = folder.filePath(QStringLiteral("prefs.json"));
   TChromiumCore core;
   std::atomic<int> runs{0};
   core.OnExecuteTaskOnCefThread = [&](TChromiumCore&, std::uint32_t) { runs.fetch_add(1); };
   EXPECT_FALSE(core.ExecuteTaskOnCefThread(TID_UI, 1, 0)) << "not initialised";
-  core.SavePreferences(QStringLiteral("early.json"));
+  core.SavePreferences(early);
   EXPECT_TRUE(core.PrefsFileName().isEmpty());
   ASSERT_TRUE(CreateAndWait(core));
 
-  core.SavePreferences(QStringLiteral("prefs.json"));
-  EXPECT_EQ(core.PrefsFileName(), "prefs.json");
+  core.SavePreferences(prefs);
+  EXPECT_EQ(core.PrefsFileName(), prefs);
   core.SavePreferences(QString());
-  EXPECT_EQ(core.PrefsFileName(), "prefs.json");
+  EXPECT_EQ(core.PrefsFileName(), prefs);
 
   SetCefLibLoaded(false);
   EXPECT_FALSE(core.ExecuteTaskOnCefThread(TID_IO, 7, 0));
   EXPECT_FALSE(core.ExecuteTaskOnCefThread(TID_IO, 7, 500));
   core.UpdatePreferences();
-  core.SavePreferences(QStringLiteral("other.json"));
+  core.SavePreferences(folder.filePath(QStringLiteral("other.json")));
   SetCefLibLoaded(true);
   ASSERT_TRUE(RunOnCefUi([] {}));
   EXPECT_EQ(runs.load(), 0);

@@ -78,15 +78,18 @@ void HTTPCEFPanelFixture::SetUp() {
 }
 
 void HTTPCEFPanelFixture::TearDown() {
-  if (WatchedTrail && WatchedTrail->Destroyed) {
+  // A watched tab reports its end; the program's own tab is gone once its page let go
+  // of it (the page stays on the form).
+  const std::shared_ptr<TWatchedCEFPanel::TTrail> Trail = Watched != nullptr ? WatchedTrail : nullptr;
+  const auto Gone = [Trail, Holder = Page, Made = static_cast<TTabContentsPanel*>(Panel)] {
+    return Trail ? Trail->Destroyed : Holder != nullptr && Holder->Panel() != Made;
+  };
+  if (Panel != nullptr && Gone()) {
     Panel = nullptr;
     Watched = nullptr;
-    Page = nullptr;
   }
-  if (Panel != nullptr) {
-    const std::shared_ptr<TWatchedCEFPanel::TTrail> Trail = Watched != nullptr ? WatchedTrail : nullptr;
-    EXPECT_TRUE(CloseTabBrowsers(*Panel, [Trail] { return Trail && Trail->Destroyed; }));
-  }
+  if (WatchedTrail && WatchedTrail->Destroyed) Page = nullptr;
+  if (Panel != nullptr) EXPECT_TRUE(CloseTabBrowsers(*Panel, Gone));
   Panel = nullptr;
   Watched = nullptr;
   Page = nullptr;

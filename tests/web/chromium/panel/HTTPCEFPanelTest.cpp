@@ -72,6 +72,16 @@ TEST_F(HTTPCEFPanel, CreateObjectsBuildsTheTabButNoRuntimeBrowser) {
   EXPECT_EQ(Tab.ZoomStep(), 6);
 }
 
+// The program's own tab, not the watched one: a close for good ends its browser, then
+// its page frees it, the component with it, and stays itself.
+TEST_F(HTTPCEFPanel, TheProgramsOwnTabClosedForGoodIsFreedByItsPage) {
+  RealFactory = true;
+  THTTPCEFPanel& Tab = MakePanel();
+  ASSERT_TRUE(CreateBrowserAndWait(Tab));
+  EXPECT_FALSE(Tab.CloseQuery(true)) << "the tab waits for the runtime to close its browser";
+  EXPECT_TRUE(PumpUntil([&] { return Page->Panel() == nullptr; }));
+}
+
 TEST_F(HTTPCEFPanel, TheBrowserIsCreatedOnceInTheContainerWithTheDefaultAddress) {
   THTTPCEFPanel& Tab = MakePanel();
   Tab.WebBrowser()->SetDefaultUrl(QStringLiteral("https://start.example.test/"));

@@ -14,9 +14,9 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
-#include <list>
 #include <memory>
 
+#include "CefTestObjects.h"
 #include "chromium/wrappers/uCEFLibFunctions.h"
 #include "chromium/wrappers/uCEFLibraryLoader.h"
 #include "platform/runtimes/chromium/c/CefBrowserClient.h"
@@ -180,17 +180,25 @@ TEST(QtCefRuntime, TheEngineStartsWithTheRewrittenSwitchesItKnowsAndNeverTheDebu
   for (const QString& flag : flags) EXPECT_FALSE(flag.startsWith("--remote-debugging")) << flag.toStdString();
 }
 
+// A structure handed to the runtime, counted: the runtime keeps the reference it was
+// given past the call and lets it go later, on whichever of its threads drops the call
+// last, so the structure's end waits until that reference is back.
+template <class TStruct>
+struct THandedStruct : TOwnStruct<TStruct> {
+  ~THandedStruct() {
+    EXPECT_TRUE(ServeUntil([this] { return this->Refs.load() == 1; })) << "the runtime kept its reference";
+  }
+};
+
 // A string visitor that keeps the text it is given.
-struct TTextVisitor {
-  cef_string_visitor_t Visitor{};
+struct TTextVisitor : THandedStruct<cef_string_visitor_t> {
   std::mutex Lock;  // guards Text and Visited
   QString Text;
   bool Visited = false;
 
   TTextVisitor() {
-    TTestApp::Uncounted(Visitor.base, sizeof Visitor);
-    Visitor.visit = [](cef_string_visitor_t* aSelf, const cef_string_t* aText) {
-      auto* self = reinterpret_cast<TTextVisitor*>(aSelf);
+    Struct.visit = [](cef_string_visitor_t* aSelf, const cef_string_t* aText) {
+      auto* self = ObjectOf<TTextVisitor>(aSelf);
       const std::lock_guard lock(self->Lock);
       self->Text = QString::fromUtf16(aText->str, qsizetype(aText->length));
       self->Visited = true;
@@ -322,15 +330,13 @@ TEST_F(QtCefBrowser, ABrowserInAProgramWindowShowsALoopbackPageAndCloses) {
 }
 
 // A task for the runtime's UI thread that runs aWork once.
-struct TUiTask {
-  cef_task_t Task{};
+struct TUiTask : THandedStruct<cef_task_t> {
   std::function<void()> Work;
   std::atomic<bool> Ran{false};
 
   explicit TUiTask(std::function<void()> aWork) : Work(std::move(aWork)) {
-    TTestApp::Uncounted(Task.base, sizeof Task);
-    Task.execute = [](cef_task_t* aSelf) {
-      auto* self = reinterpret_cast<TUiTask*>(aSelf);
+    Struct.execute = [](cef_task_t* aSelf) {
+      auto* self = ObjectOf<TUiTask>(aSelf);
       self->Work();
       self->Ran = true;
     };
@@ -360,7 +366,7 @@ TEST_F(QtCefBrowser, AnAddressAndAZoomSetAtOnceAfterTheCreationHoldForTheFirstPa
     host->base.release(&host->base);
     browser->base.release(&browser->base);
   });
-  ASSERT_EQ(GCefExports.cef_post_task(TID_UI, &task.Task), 1);
+  ASSERT_EQ(GCefExports.cef_post_task(TID_UI, task.Give()), 1);
   ASSERT_TRUE(ServeUntil([&] { return task.Ran.load(); }));
   ASSERT_TRUE(Called(FClient, "on_load_end 200")) << Calls(FClient).join(" | ").toStdString();
   ASSERT_TRUE(Called(FClient, "on_title_change Quill second")) << Calls(FClient).join(" | ").toStdString();
@@ -420,7 +426,7 @@ TEST_F(QtCefBrowser, ARequestLoadedInTheFrameIsPostedWithItsBody) {
   ASSERT_TRUE(Loads([&] { frame->load_request(frame, request); })) << Calls(FClient).join(" | ").toStdString();
   // The loopback server's page echoes the body it read.
   TTextVisitor text;
-  frame->get_text(frame, &text.Visitor);
+  frame->get_text(frame, text.Give());
   EXPECT_EQ(text.Wait(), QString::fromLatin1(body));
   frame->base.release(&frame->base);
 }
@@ -452,10 +458,10 @@ TEST_F(QtCefBrowser, HostAndFrameCallsReachTheEnginesPage) {
   frame->execute_java_script(frame, &scriptView, nullptr, 0);
   EXPECT_TRUE(TitleBecomes("Scripted 11", seen)) << Calls(FClient).join(" | ").toStdString();
   TTextVisitor text;
-  frame->get_text(frame, &text.Visitor);
+  frame->get_text(frame, text.Give());
   EXPECT_EQ(text.Wait(), "second text");
   TTextVisitor source;
-  frame->get_source(frame, &source.Visitor);
+  frame->get_source(frame, source.Give());
   EXPECT_TRUE(source.Wait().contains("<p>second text")) << source.Text.toStdString();
 
   // Zoom level l is 1.2^l: 150 % at log(1.5)/log(1.2); past 500 % it stops there.
@@ -485,15 +491,13 @@ TEST_F(QtCefBrowser, HostAndFrameCallsReachTheEnginesPage) {
 namespace {
 
 // A cookie visitor that keeps "name domain path http-only has-expires" of each cookie.
-struct TCookieVisitor {
-  cef_cookie_visitor_t Visitor{};
+struct TCookieVisitor : THandedStruct<cef_cookie_visitor_t> {
   std::mutex Lock;  // guards Seen
   QStringList Seen;
 
   TCookieVisitor() {
-    TTestApp::Uncounted(Visitor.base, sizeof Visitor);
-    Visitor.visit = [](cef_cookie_visitor_t* aSelf, const cef_cookie_t* aCookie, int, int, int*) {
-      auto* self = reinterpret_cast<TCookieVisitor*>(aSelf);
+    Struct.visit = [](cef_cookie_visitor_t* aSelf, const cef_cookie_t* aCookie, int, int, int*) {
+      auto* self = ObjectOf<TCookieVisitor>(aSelf);
       const auto text = [](const cef_string_t& aText) { return QString::fromUtf16(aText.str, qsizetype(aText.length)); };
       const std::lock_guard lock(self->Lock);
       self->Seen.append(QStringLiteral("%1 %2 %3 %4 %5")
@@ -517,19 +521,18 @@ TEST_F(QtCefBrowser, TheGlobalContextServesTheEnginesCookiesAndItsPreferencesWit
   Open("/cookie-page");
   cef_cookie_manager_t* manager = GCefExports.cef_cookie_manager_get_global_manager(nullptr);
   ASSERT_NE(manager, nullptr);
-  // The engine reports the page's cookies a little after the load: visits until both
-  // are there (the visitors live to the program's end, which a visit may outlast).
-  static std::list<TCookieVisitor> visitors;
+  // The engine reports the page's cookies a little after the load: visits, one after
+  // the other (each ends when the runtime gives its visitor back), until both are there.
   const QStringList expected{"session 127.0.0.1 / 1 1", "visible 127.0.0.1 / 0 1"};
-  int round = 0;
-  EXPECT_TRUE(ServeUntil([&] {
-    if (!visitors.empty() && visitors.back().Cookies() == expected) return true;
-    // A new visit every tenth round of events, so that the visits do not pile up.
-    if (round++ % 10 != 0) return false;
-    visitors.emplace_back();
-    EXPECT_EQ(manager->visit_all_cookies(manager, &visitors.back().Visitor), 1);
-    return false;
-  })) << visitors.back().Cookies().join(" | ").toStdString();
+  QStringList seen;
+  const QDeadlineTimer deadline(20000);
+  while (seen != expected && !deadline.hasExpired()) {
+    TCookieVisitor visitor;
+    ASSERT_EQ(manager->visit_all_cookies(manager, visitor.Give()), 1);
+    ASSERT_TRUE(ServeUntil([&] { return visitor.Refs.load() == 1; })) << "the visit ends";
+    seen = visitor.Cookies();
+  }
+  EXPECT_EQ(seen, expected);
   manager->base.release(&manager->base);
 
   cef_request_context_t* context = GCefExports.cef_request_context_get_global_context();
