@@ -58,7 +58,7 @@ bool TRunnerThread::Start() {
         FAccepting = true;
       }
       running.Signal();
-      Run();
+      Run(self);
     });
   } catch (const std::system_error& e) {
     qCWarning(lcRuntimeEngine) << "cannot start the runtime thread" << FName << e.what();
@@ -68,7 +68,7 @@ bool TRunnerThread::Start() {
   return true;
 }
 
-void TRunnerThread::Run() {
+void TRunnerThread::Run(const std::weak_ptr<TRunnerThread>& aSelf) {
   std::unique_lock lock(FLock);
   while (FAccepting) {
     if (FQueue.empty()) {
@@ -83,6 +83,10 @@ void TRunnerThread::Run() {
     std::unique_ptr<ITask> task = std::move(first->second);
     FQueue.erase(first);
     lock.unlock();
+    // A task may let go of the runner's last owner: the runner stays until the task
+    // is gone, and then, if it was the last, goes here, on its own thread.
+    std::shared_ptr<TRunnerThread> keep = aSelf.lock();
+    const bool owned = keep != nullptr;
     try {
       task->Run();
     } catch (const std::exception& e) {
@@ -91,6 +95,10 @@ void TRunnerThread::Run() {
       qCWarning(lcRuntimeEngine) << "a task on" << FName << "failed";
     }
     task.reset();  // what the task holds goes back before the next one runs
+    keep.reset();
+    // Gone (its destructor dropped the waiting tasks unrun), or going on another
+    // thread that waits for this one to end: nothing of it may be touched again.
+    if (owned && aSelf.expired()) return;
     lock.lock();
   }
   auto unrun = std::move(FQueue);
