@@ -25,6 +25,9 @@ class TFunctionTask final : public ITask {
 
 // The runner of the running thread; the weak pointer lets Current() hand out a shared one.
 thread_local std::weak_ptr<TRunnerThread> GCurrent;
+// Set when a task let go of its runner's last owner: the runner is destroyed, and its
+// thread's body must not touch it again.
+thread_local bool GRunnerDestroyed = false;
 
 }  // namespace
 
@@ -37,7 +40,11 @@ TRunnerThread::TRunnerThread(QString aName) : FName(std::move(aName)) {}
 TRunnerThread::~TRunnerThread() {
   Stop();
   const std::lock_guard join(FJoinLock);
-  if (FThread.joinable()) FThread.detach();  // only when the last owner let go on the thread itself
+  // Still joinable only when the last owner let go in a task, on the thread itself.
+  if (FThread.joinable()) {
+    FThread.detach();
+    GRunnerDestroyed = true;
+  }
 }
 
 bool TRunnerThread::Start() {
@@ -58,7 +65,7 @@ bool TRunnerThread::Start() {
         FAccepting = true;
       }
       running.Signal();
-      Run(self);
+      Run();
     });
   } catch (const std::system_error& e) {
     qCWarning(lcRuntimeEngine) << "cannot start the runtime thread" << FName << e.what();
@@ -68,7 +75,8 @@ bool TRunnerThread::Start() {
   return true;
 }
 
-void TRunnerThread::Run(const std::weak_ptr<TRunnerThread>& aSelf) {
+void TRunnerThread::Run() {
+  const QString name = FName;  // for the log, also once the runner is gone
   std::unique_lock lock(FLock);
   while (FAccepting) {
     if (FQueue.empty()) {
@@ -83,22 +91,16 @@ void TRunnerThread::Run(const std::weak_ptr<TRunnerThread>& aSelf) {
     std::unique_ptr<ITask> task = std::move(first->second);
     FQueue.erase(first);
     lock.unlock();
-    // A task may let go of the runner's last owner: the runner stays until the task
-    // is gone, and then, if it was the last, goes here, on its own thread.
-    std::shared_ptr<TRunnerThread> keep = aSelf.lock();
-    const bool owned = keep != nullptr;
     try {
       task->Run();
     } catch (const std::exception& e) {
-      qCWarning(lcRuntimeEngine) << "a task on" << FName << "failed:" << e.what();
+      qCWarning(lcRuntimeEngine) << "a task on" << name << "failed:" << e.what();
     } catch (...) {
-      qCWarning(lcRuntimeEngine) << "a task on" << FName << "failed";
+      qCWarning(lcRuntimeEngine) << "a task on" << name << "failed";
     }
     task.reset();  // what the task holds goes back before the next one runs
-    keep.reset();
-    // Gone (its destructor dropped the waiting tasks unrun), or going on another
-    // thread that waits for this one to end: nothing of it may be touched again.
-    if (owned && aSelf.expired()) return;
+    // Its destructor dropped the waiting tasks unrun and left the thread to end.
+    if (GRunnerDestroyed) return;
     lock.lock();
   }
   auto unrun = std::move(FQueue);

@@ -53,7 +53,7 @@ class TRunnerThread : public std::enable_shared_from_this<TRunnerThread> {
 
  private:
   using TClock = std::chrono::steady_clock;
-  void Run(const std::weak_ptr<TRunnerThread>& aSelf);  // the thread's body
+  void Run();  // the thread's body
 
   const QString FName;
   mutable std::mutex FLock;  // guards FQueue, FSequence, FAccepting, FStarted
