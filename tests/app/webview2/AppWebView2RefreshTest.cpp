@@ -58,7 +58,11 @@ class AppWebView2Refresh : public TAppTest {
   }
   void TearDown() override {
     MainForm->Module = nullptr;
-    if (Module != nullptr) (void)MainForm->FreeComponent(std::exchange(Module, nullptr));
+    if (Module != nullptr) {
+      // The windows go first: each tells the module of its end.
+      for (TTabbedForm* Window : TabbedForms(*Module)) (void)MainForm->FreeComponent(Window);
+      (void)MainForm->FreeComponent(std::exchange(Module, nullptr));
+    }
     (void)win::ProcessMessages();
     for (int Type = 0; Type <= kPageTypeWebView2WebPrivate; ++Type) RegisterTabPanelFactory(Type, nullptr);
     Loader.reset();
