@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "BookmarksDBTestSupport.h"
@@ -15,6 +14,7 @@
 #include "bookmarks/uCommonBookmarkThread.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "service/manager/uSpeedDialItem.h"
+#include "support/ExternalTool.h"
 #include "support/ReplyWindow.h"
 
 namespace {
@@ -312,10 +312,9 @@ TEST_F(BookmarkImporterTest, XBELExportIsValidAndReimports) {
   QFile File(Out);
   ASSERT_TRUE(File.open(QIODevice::ReadOnly));
   EXPECT_TRUE(File.readLine().startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
-  QProcess Lint;
-  Lint.start(QStringLiteral("/usr/bin/xmllint"), {QStringLiteral("--noout"), Out});
-  ASSERT_TRUE(Lint.waitForFinished(10000));
-  EXPECT_EQ(Lint.exitCode(), 0) << Lint.readAllStandardError().toStdString();
+  const TToolResult Lint = RunTool(QStringLiteral("/usr/bin/xmllint"), {QStringLiteral("--noout"), Out});
+  ASSERT_TRUE(Lint.finished);
+  EXPECT_EQ(Lint.exitCode, 0) << Lint.errors.toStdString();
   EXPECT_EQ(Import(&TBookmarkImporter::ImportBookmarks, Out), 1);
   EXPECT_EQ(Dump(importer.BookmarkList()), std::string("1 -1 0 1 Imported XBEL bookmarks\n"
                            "2 1 0 1 Newer\n"

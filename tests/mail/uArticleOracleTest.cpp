@@ -7,13 +7,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "editors/uArticleInfo.h"
 #include "mail/uArticle.h"
 #include "mail/uArticleModel.h"
 #include "storage/messages/uStoredMessage.h"
+#include "support/ExternalTool.h"
 
 namespace {
 
@@ -50,13 +50,13 @@ QList<TBuilt> MakeRecords() {
 
 // One JSON object per file, in the order given.
 QList<QJsonObject> ReadWithPython(const QStringList& aPaths) {
-  QProcess Python;
-  Python.start(QStringLiteral("/usr/bin/python3"),
-               QStringList{QStringLiteral(QUILL_TEST_DATA_DIR "/mail/data/read_messages.py")} + aPaths);
-  EXPECT_TRUE(Python.waitForFinished(60000));
-  EXPECT_EQ(Python.exitCode(), 0) << Python.readAllStandardError().toStdString();
+  const TToolResult Python =
+      RunTool(QStringLiteral("/usr/bin/python3"),
+              QStringList{QStringLiteral(QUILL_TEST_DATA_DIR "/mail/data/read_messages.py")} + aPaths);
+  EXPECT_TRUE(Python.finished);
+  EXPECT_EQ(Python.exitCode, 0) << Python.errors.toStdString();
   QList<QJsonObject> Result;
-  for (const QByteArray& Line : Python.readAllStandardOutput().split('\n')) {
+  for (const QByteArray& Line : Python.output.split('\n')) {
     if (!Line.trimmed().isEmpty()) Result.append(QJsonDocument::fromJson(Line).object());
   }
   return Result;

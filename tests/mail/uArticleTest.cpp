@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "editors/uArticleInfo.h"
 #include "mail/uArticle.h"
+#include "support/ExternalTool.h"
 
 namespace {
 
@@ -230,15 +230,13 @@ TEST(Article, StoredFormAndEmptyStream) {
   ASSERT_TRUE(Article.SaveToCompressedStream(Stored));
   EXPECT_TRUE(Stored.startsWith("prefix"));
   // Python's zlib inflates the stored form to exactly the serialised text.
-  QProcess Python;
-  Python.start(QStringLiteral("/usr/bin/python3"),
-               {QStringLiteral("-c"), QStringLiteral("import sys,zlib; sys.stdout.buffer.write("
-                                                     "zlib.decompress(sys.stdin.buffer.read(), 15))")});
-  ASSERT_TRUE(Python.waitForStarted());
-  Python.write(Stored.mid(6));
-  Python.closeWriteChannel();
-  ASSERT_TRUE(Python.waitForFinished());
-  EXPECT_EQ(Python.readAllStandardOutput(), Article.SaveAllToStream());
+  const TToolResult Python =
+      RunTool(QStringLiteral("/usr/bin/python3"),
+              {QStringLiteral("-c"), QStringLiteral("import sys,zlib; sys.stdout.buffer.write("
+                                                    "zlib.decompress(sys.stdin.buffer.read(), 15))")},
+              Stored.mid(6));
+  ASSERT_TRUE(Python.finished);
+  EXPECT_EQ(Python.output, Article.SaveAllToStream());
   EXPECT_TRUE(Article.SaveAllToStream().endsWith("\r\n.\r\n"));
   EXPECT_TRUE(Article.SaveAllToStream().contains("\r\n..dot line\r\n..\r\n"));
 

@@ -7,9 +7,10 @@
 // On this platform a sub-process has no application object or application windows
 // yet when the runtime takes it over, so the two choices of what to destroy then
 // find nothing to act on; they stay as the start-up sets them.
-class TCefApplication : public TCefApplicationCore {
+class TCefApplication final : public TCefApplicationCore {
  public:
   using TCefApplicationCore::TCefApplicationCore;
+  ~TCefApplication() override { ReleaseRuntime(); }
 
   bool DestroyApplicationObject = false;
   bool DestroyAppWindows = true;

@@ -100,7 +100,9 @@ TCefApplicationCore::TCefApplicationCore(QList<QByteArray> aArguments) : FArgume
   FArgv.push_back(nullptr);
 }
 
-TCefApplicationCore::~TCefApplicationCore() {
+TCefApplicationCore::~TCefApplicationCore() { ReleaseRuntime(); }
+
+void TCefApplicationCore::ReleaseRuntime() noexcept {
   try {
     if (FLibLoaded) ClearSchemeHandlerFactories();
     TCefApplicationCore* self = this;

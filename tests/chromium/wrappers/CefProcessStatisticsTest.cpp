@@ -1,13 +1,13 @@
 // The runtime's child processes and the machine's memory, read from /proc.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QThread>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "chromium/wrappers/uCEFProcessStatistics.h"
+#include "support/TestChild.h"
 
 namespace {
 
@@ -38,9 +38,8 @@ TEST(CefProcessStatistics, OnlyDirectChildrenRunningOurExecutableCount) {
   const std::uint64_t alone = UsedMemory();
   EXPECT_GT(alone, 0U);
 
-  QProcess other;
-  other.start(QStringLiteral("sleep"), {QStringLiteral("5")});
-  ASSERT_TRUE(other.waitForStarted());
+  TChildProcess other;
+  ASSERT_TRUE(other.Start(QStringLiteral("/usr/bin/sleep"), {QStringLiteral("5")}));
   const pid_t child = ForkSleeper(true);
   ASSERT_GT(child, 0);
   QThread::msleep(100);  // let the grandchild start
@@ -51,8 +50,8 @@ TEST(CefProcessStatistics, OnlyDirectChildrenRunningOurExecutableCount) {
   EXPECT_GT(UsedMemory(), alone);
 
   Reap(child);
-  other.kill();
-  other.waitForFinished();
+  other.Kill();
+  (void)other.Wait(5000);
   EXPECT_EQ(ChildProcessesCount(), 0);
 }
 

@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
-#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -42,6 +41,7 @@
 #include "service/manager/uManagerThreads.h"
 #include "service/manager/uThreadFactories.h"
 #include "storage/messages/uMessageDBMessages.h"
+#include "support/ExternalTool.h"
 #include "support/ReplyWindow.h"
 
 namespace {
@@ -105,10 +105,9 @@ bool Grab(TWinControl& aWindow, const QString& aFolder, const char* aName) {
 }
 
 QString Run(const QString& aProgram, const QStringList& aArguments) {
-  QProcess Process;
-  Process.start(aProgram, aArguments);
-  if (!Process.waitForFinished(30000) || Process.exitCode() != 0) return QString();
-  return QString::fromUtf8(Process.readAllStandardOutput());
+  const TToolResult Tool = RunTool(aProgram, aArguments);
+  if (!Tool.finished || Tool.exitCode != 0) return QString();
+  return QString::fromUtf8(Tool.output);
 }
 
 template <class TRow>
@@ -236,7 +235,7 @@ int main(int argc, char** argv) {
     const QString Db = Files.hasNext() ? Files.next() : QString();
     const QString Rows =
         Db.isEmpty() ? QString()
-                     : Run(QStringLiteral("sqlite3"),
+                     : Run(QStringLiteral("/usr/bin/sqlite3"),
                            {Db, QStringLiteral("SELECT con_name, length(con_photo) > 0, con_vcard FROM contacts;")});
     if (!Rows.contains(QStringLiteral("Ann Example|1|")) || !Rows.contains(QStringLiteral("+1 555 0100")) ||
         !Rows.contains(QStringLiteral("BDAY")) || !Rows.contains(QStringLiteral("PHOTO")))

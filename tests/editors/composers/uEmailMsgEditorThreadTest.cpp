@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
 #include <mutex>
@@ -21,6 +20,7 @@
 #include "mail/uArticle.h"
 #include "mail/uEmailPostResourceElement.h"
 #include "storage/messages/uEmailFolderTypes.h"
+#include "support/ExternalTool.h"
 #include "support/MailServers.h"
 #include "support/TestCertificates.h"
 #include "service/manager/uEmailDatabaseCalls.h"
@@ -258,18 +258,18 @@ TEST_F(EmailMsgEditorThreadTest, SavedFileReadsBackEqualToTheRecord) {
   EXPECT_EQ(Back.Recipients()->Count(), 3);
 
   // Python's e-mail package.
-  QProcess Python;
-  Python.start(QStringLiteral("/usr/bin/python3"),
-               {QStringLiteral("-c"),
-                QStringLiteral("import sys, email, email.policy\n"
-                               "m = email.message_from_binary_file(open(sys.argv[1], 'rb'), policy=email.policy.default)\n"
-                               "print(m['Subject']); print(m['To']); print(m['Cc']); print(m['Bcc'])\n"
-                               "print(m.get_content().strip())\n"),
-                FPanel.Info.SaveFileName});
-  ASSERT_TRUE(Python.waitForFinished(20000));
-  EXPECT_EQ(QString::fromUtf8(Python.readAllStandardOutput()).split(QLatin1Char('\n')).mid(0, 5),
+  const TToolResult Python = RunTool(
+      QStringLiteral("/usr/bin/python3"),
+      {QStringLiteral("-c"),
+       QStringLiteral("import sys, email, email.policy\n"
+                      "m = email.message_from_binary_file(open(sys.argv[1], 'rb'), policy=email.policy.default)\n"
+                      "print(m['Subject']); print(m['To']); print(m['Cc']); print(m['Bcc'])\n"
+                      "print(m.get_content().strip())\n"),
+       FPanel.Info.SaveFileName});
+  ASSERT_TRUE(Python.finished);
+  EXPECT_EQ(QString::fromUtf8(Python.output).split(QLatin1Char('\n')).mid(0, 5),
             (QStringList{"Grüße", "bob@test.invalid", "carol@test.invalid", "dave@test.invalid", "The figures."}))
-      << Python.readAllStandardError().constData();
+      << Python.errors.constData();
 
   // A folder that cannot take the file gives code 4.
   FPanel.Info.SaveFileName = Out.filePath(QStringLiteral("missing/folder/x.eml"));

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QWidget>
 #include <functional>
 
@@ -19,6 +18,7 @@
 #include "mail/ui/uEmailAccountConfigForm.h"
 #include "mail/ui/uSignatureEditor.h"
 #include "platform/vcl/StyleManager.h"
+#include "support/ExternalTool.h"
 #include "support/manager/ManagerFixture.h"
 #include "support/TextDump.h"
 
@@ -358,13 +358,14 @@ TEST_F(OptionsDialogChecks, ADamagedEmailDatabaseFailsItsCheck) {
   // beside the store's own tables by the sqlite3 program.
   const QString Path = GetAppDataFolder() + QStringLiteral("email.db");
   ASSERT_TRUE(QFile::exists(Path)) << Path.toStdString();
-  QProcess Sqlite;
-  Sqlite.start(QStringLiteral("/usr/bin/sqlite3"),
-               {Path, QStringLiteral("CREATE TABLE dmg(a, b); CREATE INDEX dmg_i ON dmg(a);"
-                                     "INSERT INTO dmg VALUES(1, 5), (2, 6), (3, 7); PRAGMA writable_schema=ON;"
-                                     "UPDATE sqlite_master SET sql='CREATE INDEX dmg_i ON dmg(b)' WHERE name='dmg_i';")});
-  ASSERT_TRUE(Sqlite.waitForFinished(10000));
-  ASSERT_EQ(Sqlite.exitCode(), 0) << Sqlite.readAllStandardError().toStdString();
+  const TToolResult Sqlite =
+      RunTool(QStringLiteral("/usr/bin/sqlite3"),
+              {Path, QStringLiteral("CREATE TABLE dmg(a, b); CREATE INDEX dmg_i ON dmg(a);"
+                                    "INSERT INTO dmg VALUES(1, 5), (2, 6), (3, 7); PRAGMA writable_schema=ON;"
+                                    "UPDATE sqlite_master SET sql='CREATE INDEX dmg_i ON dmg(b)' "
+                                    "WHERE name='dmg_i';")});
+  ASSERT_TRUE(Sqlite.finished);
+  ASSERT_EQ(Sqlite.exitCode, 0) << Sqlite.errors.toStdString();
   Run([&](TEmailConfigDlg& Dialog) {
     Dialog.CheckBtnClick(Dialog.CheckBtn);
     ASSERT_TRUE(RunQtUntil([&] { return !Dialog.Checking(); }, 20000));

@@ -11,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QUrl>
 #include <QMouseEvent>
 #include <QCoreApplication>
@@ -30,6 +29,7 @@
 #include "platform/mime/MimeMessage.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ListView.h"
+#include "support/ExternalTool.h"
 #include "support/manager/ManagerFixture.h"
 #include "ui/controls/uSimpleChildPanel.h"
 #include "ui/tabs/uTabSplitter.h"
@@ -290,11 +290,11 @@ TEST_F(MessageViewerTest, SaveWritesAnEmlThatPythonReadsAsTheSameMessage) {
   Service->FileAnswers = {Path};
   Service->BoxAnswer = TMessageBoxResult::Yes;
   Viewer->SaveBtnClick();
-  QProcess Python;
-  Python.start(QStringLiteral("/usr/bin/python3"),
-               QStringList{QStringLiteral(QUILL_TEST_DATA_DIR "/mail/data/read_messages.py"), Path});
-  ASSERT_TRUE(Python.waitForFinished(60000));
-  const QJsonObject Read = QJsonDocument::fromJson(Python.readAllStandardOutput()).object();
+  const TToolResult Python =
+      RunTool(QStringLiteral("/usr/bin/python3"),
+              QStringList{QStringLiteral(QUILL_TEST_DATA_DIR "/mail/data/read_messages.py"), Path});
+  ASSERT_TRUE(Python.finished);
+  const QJsonObject Read = QJsonDocument::fromJson(Python.output).object();
   EXPECT_EQ(Read.value(QStringLiteral("subject")).toString(), QStringLiteral("Grüße aus Köln"));
   EXPECT_EQ(Read.value(QStringLiteral("plain")).toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
             QStringLiteral("Grüße\n.a line with a dot\n"));

@@ -6,11 +6,11 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QProcess>
 #include <QSet>
 #include <cstdlib>
 
 #include "platform/gfx/GfxTestSupport.h"
+#include "support/ExternalTool.h"
 
 namespace {
 
@@ -27,12 +27,12 @@ TEST(TestFonts, TheProgramsFontConfigurationIsTheProjects) {
 // reaches a picture; which files those are is the font check's (tests/fonts).
 TEST(TestFonts, QtSeesOnlyThePinnedFamilies) {
   EnsureGuiApplication();
-  QProcess list;
-  list.start(QStringLiteral("fc-list"), {QStringLiteral("--format"), QStringLiteral("%{family}\n")});
-  ASSERT_TRUE(list.waitForFinished(30000));
+  const TToolResult list =
+      RunTool(QStringLiteral("/usr/bin/fc-list"), {QStringLiteral("--format"), QStringLiteral("%{family}\n")});
+  ASSERT_TRUE(list.finished);
   QSet<QString> pinned{QStringLiteral("Sans Serif"), QStringLiteral("Serif"), QStringLiteral("Monospace")};
   QSet<QString> firstNames;
-  for (const QString& line : QString::fromUtf8(list.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+  for (const QString& line : QString::fromUtf8(list.output).split(u'\n', Qt::SkipEmptyParts)) {
     const QStringList names = line.split(u',');
     firstNames.insert(names.first());
     for (const QString& name : names) pinned.insert(name);

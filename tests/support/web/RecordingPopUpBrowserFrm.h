@@ -23,6 +23,12 @@ constexpr quint32 PENDINGTASK_TEST_NEWTAB = 0x8000;
 class TRecordingPopUpBrowserFrm : public TPopUpBrowserFrm {
  public:
   explicit TRecordingPopUpBrowserFrm(TComponent* AOwner) : TPopUpBrowserFrm(AOwner) {}
+  // As the engines' popups do: the timers, whose threads post to this window, stop
+  // before its destruction begins.
+  ~TRecordingPopUpBrowserFrm() override {
+    BeforeDestruction();
+    DestroyObjects();
+  }
 
   QStringList Calls;
   // Each handler run's mask and the address each LoadNewURI got.

@@ -4,17 +4,16 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStringList>
+
+#include "support/ExternalTool.h"
 
 namespace {
 
-bool Openssl(const QString& aFolder, const QStringList& aArguments) {
-  QProcess Tool;
-  Tool.setWorkingDirectory(aFolder);
-  Tool.start(QStringLiteral("openssl"), aArguments);
-  if (!Tool.waitForFinished(20000) || Tool.exitStatus() != QProcess::NormalExit || Tool.exitCode() != 0) {
-    ADD_FAILURE() << "openssl " << qPrintable(aArguments.join(u' ')) << ": " << Tool.readAllStandardError().constData();
+bool Openssl(const QStringList& aArguments) {
+  const TToolResult Tool = RunTool(QStringLiteral("/usr/bin/openssl"), aArguments);
+  if (!Tool.finished || Tool.exitCode != 0) {
+    ADD_FAILURE() << "openssl " << qPrintable(aArguments.join(u' ')) << ": " << Tool.errors.constData();
     return false;
   }
   return true;
@@ -33,19 +32,21 @@ bool WriteText(const QString& aPath, const QByteArray& aText) {
 // A key and a request for aSubject, signed by aIssuer (or by itself) into aName.der.
 bool MakeCert(const QString& aFolder, const QString& aName, const QString& aSubject, const QString& aIssuer,
               const QString& aExtensions) {
-  const QString Key = aName + QStringLiteral(".key");
-  if (!Openssl(aFolder, {"genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256", "-out", Key}))
-    return false;
+  const QDir Dir(aFolder);
+  const QString Key = Dir.filePath(aName + QStringLiteral(".key"));
+  const QString Pem = Dir.filePath(aName + QStringLiteral(".pem"));
+  const QString Der = Dir.filePath(aName + QStringLiteral(".der"));
+  if (!Openssl({"genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256", "-out", Key})) return false;
   if (aIssuer.isEmpty())
-    return Openssl(aFolder, {"req", "-x509", "-new", "-key", Key, "-subj", aSubject, "-days", "30", "-addext",
-                             "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=keyCertSign,cRLSign", "-out",
-                             aName + ".pem"}) &&
-           Openssl(aFolder, {"x509", "-in", aName + ".pem", "-outform", "DER", "-out", aName + ".der"});
-  return Openssl(aFolder, {"req", "-new", "-key", Key, "-subj", aSubject, "-out", aName + ".csr"}) &&
-         Openssl(aFolder, {"x509", "-req", "-in", aName + ".csr", "-CA", aIssuer + ".pem", "-CAkey", aIssuer + ".key",
-                           "-CAcreateserial", "-days", "30", "-extfile", "ext.cnf", "-extensions", aExtensions,
-                           "-out", aName + ".pem"}) &&
-         Openssl(aFolder, {"x509", "-in", aName + ".pem", "-outform", "DER", "-out", aName + ".der"});
+    return Openssl({"req", "-x509", "-new", "-key", Key, "-subj", aSubject, "-days", "30", "-addext",
+                    "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=keyCertSign,cRLSign", "-out", Pem}) &&
+           Openssl({"x509", "-in", Pem, "-outform", "DER", "-out", Der});
+  const QString Csr = Dir.filePath(aName + QStringLiteral(".csr"));
+  return Openssl({"req", "-new", "-key", Key, "-subj", aSubject, "-out", Csr}) &&
+         Openssl({"x509", "-req", "-in", Csr, "-CA", Dir.filePath(aIssuer + ".pem"), "-CAkey",
+                  Dir.filePath(aIssuer + ".key"), "-CAcreateserial", "-days", "30", "-extfile",
+                  Dir.filePath(QStringLiteral("ext.cnf")), "-extensions", aExtensions, "-out", Pem}) &&
+         Openssl({"x509", "-in", Pem, "-outform", "DER", "-out", Der});
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdint>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "WebDialogTestSupport.h"
 #include "platform/gfx/QRCode.h"
+#include "support/ExternalTool.h"
 
 namespace {
 
@@ -28,11 +28,11 @@ QString Decode(const QImage& aImage) {
   if (!Folder.isValid()) return QStringLiteral("<no folder>");
   const QString File = Folder.filePath(QStringLiteral("code.png"));
   if (!aImage.save(File)) return QStringLiteral("<not saved>");
-  QProcess Reader;
-  Reader.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), File});
-  if (!Reader.waitForFinished(20000) || Reader.exitCode() != 0)
-    return QStringLiteral("<zbarimg failed: %1>").arg(QString::fromUtf8(Reader.readAllStandardError()));
-  QByteArray Out = Reader.readAllStandardOutput();
+  const TToolResult Reader =
+      RunTool(QStringLiteral("/usr/bin/zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), File});
+  if (!Reader.finished || Reader.exitCode != 0)
+    return QStringLiteral("<zbarimg failed: %1>").arg(QString::fromUtf8(Reader.errors));
+  QByteArray Out = Reader.output;
   if (Out.endsWith('\n')) Out.chop(1);
   return QString::fromUtf8(Out);
 }

@@ -5,16 +5,26 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <exception>
 #include <utility>
 
 #include "chromium/component/ui/uCEFChromiumBitmapStream.h"
 #include "chromium/component/ui/uCEFWidgetWindowHooks.h"
 #include "chromium/component/ui/uCEFWinControl.h"
+#include "chromium/wrappers/uCEFExceptions.h"
 #include "platform/gfx/DeviceContext.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 
 TChromium::~TChromium() {
+  // The runtime's calls into the component end first (those running are waited
+  // for): the core's destructor would end them only after this object's type has
+  // begun to change under them.
+  try {
+    DestroyAllHandlersAndObservers();
+  } catch (const std::exception& error) {
+    (void)ReportBindingException("TChromium.Destroy", error);
+  }
   // A listener's notification may remove others: each is taken out before it runs.
   while (!FFreeNotifications.empty()) {
     std::function<void()> notify = std::move(FFreeNotifications.begin()->second);

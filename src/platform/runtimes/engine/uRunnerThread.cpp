@@ -25,6 +25,9 @@ class TFunctionTask final : public ITask {
 
 // The runner of the running thread; the weak pointer lets Current() hand out a shared one.
 thread_local std::weak_ptr<TRunnerThread> GCurrent;
+// Set when a task let go of its runner's last owner: the runner is destroyed, and its
+// thread's body must not touch it again.
+thread_local bool GRunnerDestroyed = false;
 
 }  // namespace
 
@@ -37,7 +40,11 @@ TRunnerThread::TRunnerThread(QString aName) : FName(std::move(aName)) {}
 TRunnerThread::~TRunnerThread() {
   Stop();
   const std::lock_guard join(FJoinLock);
-  if (FThread.joinable()) FThread.detach();  // only when the last owner let go on the thread itself
+  // Still joinable only when the last owner let go in a task, on the thread itself.
+  if (FThread.joinable()) {
+    FThread.detach();
+    GRunnerDestroyed = true;
+  }
 }
 
 bool TRunnerThread::Start() {
@@ -69,6 +76,7 @@ bool TRunnerThread::Start() {
 }
 
 void TRunnerThread::Run() {
+  const QString name = FName;  // for the log, also once the runner is gone
   std::unique_lock lock(FLock);
   while (FAccepting) {
     if (FQueue.empty()) {
@@ -86,11 +94,13 @@ void TRunnerThread::Run() {
     try {
       task->Run();
     } catch (const std::exception& e) {
-      qCWarning(lcRuntimeEngine) << "a task on" << FName << "failed:" << e.what();
+      qCWarning(lcRuntimeEngine) << "a task on" << name << "failed:" << e.what();
     } catch (...) {
-      qCWarning(lcRuntimeEngine) << "a task on" << FName << "failed";
+      qCWarning(lcRuntimeEngine) << "a task on" << name << "failed";
     }
     task.reset();  // what the task holds goes back before the next one runs
+    // Its destructor dropped the waiting tasks unrun and left the thread to end.
+    if (GRunnerDestroyed) return;
     lock.lock();
   }
   auto unrun = std::move(FQueue);

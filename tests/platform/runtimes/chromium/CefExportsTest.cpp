@@ -1,9 +1,10 @@
 // The built library's dynamic symbols against the binding's 52 export groups.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QSet>
 #include <QStringList>
+
+#include "support/TestChild.h"
 
 namespace {
 
@@ -102,13 +103,16 @@ QStringList RuntimeExports() {
 }
 
 // The defined functions and data in the library's dynamic symbol table.
+// nm runs through posix_spawn, not QProcess: the thread sanitizer's clone hook runs
+// its fork bookkeeping in QProcess's memory-sharing child and leaves this thread's
+// lock operations unseen for the rest of a run, which then reports false races.
 QSet<QString> DynamicSymbols(const QString& aLibrary) {
-  QProcess nm;
-  nm.start("nm", {"-D", "--defined-only", "--format=posix", aLibrary});
-  EXPECT_TRUE(nm.waitForFinished(30000));
-  EXPECT_EQ(nm.exitCode(), 0) << nm.readAllStandardError().toStdString();
+  QByteArray output;
+  QByteArray errors;
+  EXPECT_TRUE(RunChildToEnd("/usr/bin/nm", {"-D", "--defined-only", "--format=posix", aLibrary}, output, 30000, &errors))
+      << errors.toStdString();
   QSet<QString> names;
-  for (const QString& line : QString::fromLocal8Bit(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+  for (const QString& line : QString::fromLocal8Bit(output).split('\n', Qt::SkipEmptyParts)) {
     const QStringList fields = line.split(' ');
     // Version nodes of the linker script show as absolute symbols, not functions; a
     // local symbol (lower-case type: what a relocation of the library's own needs)

@@ -1,6 +1,7 @@
 // Posted tasks, task runners, the program's own threads and waitable events.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QList>
 #include <functional>
 #include <mutex>
@@ -154,6 +155,32 @@ TEST_F(CefTasks, AThreadOfTheProgramsOwnRunsTasksUntilItStops) {
   EXPECT_EQ(late.Refs.load(), 1);
   Release(runner);
   Release(thread);
+}
+
+// The program lets go of its thread from a task on that thread: the thread ends by
+// itself once the task is done, and its runner is gone only after its last use.
+TEST_F(CefTasks, AThreadWhoseLastReferenceGoesInItsOwnTaskEndsAfterTheTask) {
+  const QString name = "QuillLastRef";
+  const cef_string_t vname = View(name);
+  cef_thread_t* thread = cef_thread_create(&vname, 0, 0, 1, 0);
+  ASSERT_NE(thread, nullptr);
+  const auto tid = static_cast<pid_t>(thread->get_platform_thread_id(thread));
+  cef_task_runner_t* runner = thread->get_task_runner(thread);
+  // A task still waiting when the thread ends goes unrun.
+  TTestTask waiting;
+  ASSERT_TRUE(runner->post_delayed_task(runner, waiting.Give(), 60000));
+  TTestTask task([thread] { Release(thread); });
+  ASSERT_TRUE(runner->post_task(runner, task.Give()));
+  Release(runner);
+  const QString entry = QStringLiteral("/proc/self/task/%1").arg(tid);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while ((task.Refs.load() != 1 || waiting.Refs.load() != 1 || QFileInfo::exists(entry)) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::yield();
+  EXPECT_EQ(task.Runs.load(), 1);
+  EXPECT_EQ(task.Refs.load(), 1) << "the task was released";
+  EXPECT_EQ(waiting.Runs.load(), 0);
+  EXPECT_EQ(waiting.Refs.load(), 1) << "the waiting task was released";
+  EXPECT_FALSE(QFileInfo::exists(entry)) << "the thread ended";
 }
 
 TEST_F(CefTasks, WaitableEventsResetAutomaticallyOrByHand) {
