@@ -54,6 +54,7 @@
 #include "web/chromium/uCEFFindBar.h"
 #include "web/chromium/uCEFHandedCalls.h"
 #include "web/chromium/uCEFLinkValues.h"
+#include "web/chromium/uCEFWindowMessages.h"
 #include "web/chromium/uHTTPCEFPanelLinks.h"
 #include "web/chromium/uHTTPCEFPanelTasks.h"
 #include "web/chromium/uHTTPCEFThread.h"
@@ -105,16 +106,9 @@ class TStatusBarEx;
 class THTTPCEFStatusBar;
 struct TGestureEventInfo;
 
-// To the panel's own window: the runtime created the browser.
-constexpr win::UINT CEF_BROWSER_CREATED = 0x8367;
 // To the panel's own window: the pending address loads (the number the popup
 // window's and the legacy tab's headers give it too).
 constexpr win::UINT WEB_PENDING_ACTION = 33569;
-// To the panel's own window: open the find bar (WParam 1: and find the next
-// match of the text, adding it to the history).
-constexpr win::UINT WEB_SHOW_FIND_BAR = 0x832B;
-// To the panel's own window: a main-frame navigation goes ahead; the find bar closes.
-constexpr win::UINT CEF_CLOSE_FIND_BAR = 0x8377;
 // To the panel's own window: a fetch completed that matched no queued item;
 // start what still waits.
 constexpr win::UINT CREATE_URL_REQUESTS_PANEL_MSG = 0x8371;
@@ -140,22 +134,8 @@ class TPanelMutexLock {
   bool FUsable;
 };
 
-// --- Runtime requests: messages. To the panel's own window, posted by the runtime's
-// events once a request that needs the user is stored (the numbers the popup
-// window gives them too).
-constexpr win::UINT WEB_BLOCKED_URI_WARNING = 0x8341;  // WPARAM the warning kind
-constexpr win::UINT CEF_CERTIFICATE_ERROR = 0x8360;
-constexpr win::UINT CEF_PDF_PRINT_FINISHED = 0x8362;  // WPARAM 1 on success
-constexpr win::UINT CEF_DOWNLOAD_URL = 0x8365;
-constexpr win::UINT CEF_SELECT_CLIENT_CERT = 0x8368;
-constexpr win::UINT CEF_JS_DIALOG = 0x8369;
-constexpr win::UINT CEF_BEFORE_UNLOAD_DIALOG = 0x836A;
-constexpr win::UINT CEF_SAVE_DOWNLOAD = 0x8370;
-constexpr win::UINT CEF_FILE_DIALOG = 0x8373;
 // The runtime reported the browser gone: the tab page may close.
 constexpr win::UINT CEF_BROWSER_GONE = 0x836C;
-// Work a runtime thread handed to the main thread is waiting.
-constexpr win::UINT CEF_RUN_HANDED_CALLS = 0x8390;
 
 class IHTTPCEFPanelCalls;
 
@@ -532,8 +512,6 @@ class THTTPCEFPanel : public TWebPanel,
   void StatusBarMouseUp(TMouseButton aButton, int aX);
 
   // --- Toolbar, status bar, find, tools, saving
-  // To the panel's own window: the runtime deleted its cookies (WPARAM 1, LPARAM the count).
-  static constexpr win::UINT CEF_COOKIES_DELETED = 0x8364;
   // The navigation bar's commands (uHTTPCEFPanelToolbar.cpp), main thread.
   void ButtonBarAddBookmark(TObject* Sender) override;
   void ButtonBarStop(TObject* Sender) override;

@@ -32,7 +32,6 @@
 #include <vector>
 
 #include "chromium/wrappers/uCEFChromiumEvents.h"  // the requests, input and menu events
-#include "web/chromium/uCEFHandedCalls.h"           // work the runtime threads hand to this window
 #include "chromium/wrappers/uCEFInterfaces.h"
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
@@ -43,6 +42,8 @@
 #include "web/chromium/uCEFDialogRecords.h"
 #include "web/chromium/uCEFDownloadRecord.h"
 #include "web/chromium/uCEFFindBar.h"
+#include "web/chromium/uCEFHandedCalls.h"  // work the runtime threads hand to this window
+#include "web/chromium/uCEFWindowMessages.h"
 #include "web/common/uPopUpBrowserFrm.h"
 
 class ICefBeforeDownloadCallback;
@@ -71,20 +72,9 @@ class TPanel;
 class TPanelEx;
 class TSpeedButton;
 
-// The popup's own messages; the Chromium tab gives the same ones the same numbers
-// (the two windows' headers cannot sit beside each other).
-constexpr win::UINT WEB_SHOW_FIND_BAR = 0x832B;          // WParam 1: find the next match too
-constexpr win::UINT CEF_CERTIFICATE_ERROR = 0x8360;
-constexpr win::UINT CEF_DOWNLOAD_URL = 0x8365;
-constexpr win::UINT CEF_JS_DIALOG = 0x8369;
-constexpr win::UINT CEF_BEFORE_UNLOAD_DIALOG = 0x836A;
+// The popup's own messages beyond those it shares with the Chromium tab
+// (uCEFWindowMessages.h).
 constexpr win::UINT CEF_POPUP_SHOW = 0x836E;             // from the main data module: apply the features, show
-constexpr win::UINT CEF_SAVE_DOWNLOAD = 0x8370;
-constexpr win::UINT CEF_FILE_DIALOG = 0x8373;
-constexpr win::UINT CEF_CLOSE_FIND_BAR = 0x8377;
-constexpr win::UINT WEB_BLOCKED_URI_WARNING = 0x8341;    // WParam the warning kind
-constexpr win::UINT CEF_PDF_PRINT_FINISHED = 0x8362;     // WParam 1 on success
-constexpr win::UINT CEF_BROWSER_CREATED = 0x8367;
 constexpr win::UINT CEF_POPUP_BRING_TO_FRONT = 0x836F;   // the page took the focus behind another window
 // The main data module's developer-tools switch, which the tab hears too.
 constexpr win::UINT CEF_POPUP_SWITCH_DEVTOOLS = WEB_SWITCH_DEVTOOLS;
@@ -475,10 +465,12 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
 
   // ==== Runtime events: requests, input, menus and results (uPopUpBrowserCEFFrmEvents*.cpp, uPopUpBrowserCEFFrmClientCerts.cpp) ====
  public:
-  static constexpr win::UINT CEF_COOKIES_DELETED = 0x8364;    // LParam the number deleted
-  static constexpr win::UINT CEF_SELECT_CLIENT_CERT = 0x8368;
-  static constexpr win::UINT CEF_AUTOFILL_ARROW_KEY = 0x8361;  // LParam the key
-  static constexpr win::UINT CEF_RUN_HANDED_CALLS = 0x8390;    // work a runtime thread handed over
+  // The shared messages (uCEFWindowMessages.h, uHTTPCEFPanelAutoFill.h) under
+  // the window's name too, as its tests name them.
+  static constexpr win::UINT CEF_COOKIES_DELETED = ::CEF_COOKIES_DELETED;
+  static constexpr win::UINT CEF_SELECT_CLIENT_CERT = ::CEF_SELECT_CLIENT_CERT;
+  static constexpr win::UINT CEF_AUTOFILL_ARROW_KEY = ::CEF_AUTOFILL_ARROW_KEY;
+  static constexpr win::UINT CEF_RUN_HANDED_CALLS = ::CEF_RUN_HANDED_CALLS;
   // The client-certificate request, under BrowserInfoMutex; the chooser works on a copy.
   bool StoreCertSelection(const QString& aHost, int aPort, bool aProxy, const TCefX509CertificateArray& aCertArray,
                           const TRefPtr<ICefSelectClientCertificateCallback>& aCallBack);
