@@ -55,6 +55,7 @@
 #include "web/chromium/uCEFHandedCalls.h"
 #include "web/chromium/uCEFLinkValues.h"
 #include "web/chromium/uCEFWindowMessages.h"
+#include "web/chromium/uCEFWindowSteps.h"
 #include "web/chromium/uHTTPCEFPanelLinks.h"
 #include "web/chromium/uHTTPCEFPanelTasks.h"
 #include "web/chromium/uHTTPCEFThread.h"
@@ -144,7 +145,8 @@ class THTTPCEFPanel : public TWebPanel,
                       public IHTTPCEFThreadPanel,
                       public ICEFPopupHostPage,
                       public IGestureKeyTarget,
-                      public IBrowserWindowParent {
+                      public IBrowserWindowParent,
+                      public ICEFEventWindow {
  public:
   explicit THTTPCEFPanel(TComponent* AOwner);
   ~THTTPCEFPanel() override;
@@ -191,7 +193,7 @@ class THTTPCEFPanel : public TWebPanel,
   bool RequestCEFPopupParams(const QString& aTargetUrl, const QString& aTargetFrameName,
                              TCefWindowOpenDisposition aTargetDisposition, const TCustomPopupFeatures& aFeatures,
                              ICefWindowInfoLink& aWindowInfo, std::shared_ptr<ICefClientLink>& aClient,
-                             ICefBrowserSettingsLink& aSettings);
+                             ICefBrowserSettingsLink& aSettings) override;
   bool RequestCEFTabParams(const TCustomPopupFeatures& aFeatures, ICefWindowInfoLink& aWindowInfo,
                            std::shared_ptr<ICefClientLink>& aClient, int& aPageID);
   // ICEFPopupHostPage, for a hidden tab page: neither a client handler nor a
@@ -261,7 +263,7 @@ class THTTPCEFPanel : public TWebPanel,
   void PendingTaskOpenURI(const QString& aURI, TCefWindowOpenDisposition aDisposition, bool aForcedPrivateMode,
                           int aShowPageID);
   void PendingTaskOpenURI(const QString& aURI, const QString& aFrameName, TCefWindowOpenDisposition aDisposition,
-                          const TCustomPopupFeatures& aPopUpInfo, int aShowPageID);
+                          const TCustomPopupFeatures& aPopUpInfo, int aShowPageID) override;
   void PendingTaskShowDevTools(int x, int y);
   void PendingTaskHideDevTools();
   void PendingTaskSendEmail(const QString& aEmail);
@@ -688,7 +690,8 @@ class THTTPCEFPanel : public TWebPanel,
   static QString ZoomStatusText(double aPercent);
   // Any thread: aCall runs on the main thread, from the panel's own window, in
   // the order handed over; dropped when the panel goes first.
-  void HandToMainThread(std::function<void()> aCall);
+  void HandToMainThread(std::function<void()> aCall) override;
+  QWidget* BrowserWidget() const override;
 
  private:
   void AssignDialogMenuKeyEvents();
@@ -1043,13 +1046,10 @@ class THTTPCEFPanel : public TWebPanel,
                              TCefWindowOpenDisposition aDisposition, bool aUserGesture,
                              const TCefPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
                              TRefPtr<ICefClient>& aClient, TCefBrowserSettings& aSettings, bool& aCancel);
-  // The popup's routes; false: refused.
+  // The route into a prepared tab; false: refused.
   bool RoutePopupToTab(const QString& aURL, const QString& aFrameName, TCefWindowOpenDisposition aDisposition,
                        const TCustomPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
                        TRefPtr<ICefClient>& aClient);
-  bool RoutePopupToWindow(const QString& aURL, const QString& aFrameName, TCefWindowOpenDisposition aDisposition,
-                          const TCustomPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
-                          TRefPtr<ICefClient>& aClient, TCefBrowserSettings& aSettings);
   void WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
                                     const TRefPtr<ICefRequest>& aRequest, const TRefPtr<ICefCallback>& aCallback,
                                     TCefReturnValue& aResult);

@@ -44,6 +44,7 @@
 #include "web/chromium/uCEFFindBar.h"
 #include "web/chromium/uCEFHandedCalls.h"  // work the runtime threads hand to this window
 #include "web/chromium/uCEFWindowMessages.h"
+#include "web/chromium/uCEFWindowSteps.h"
 #include "web/common/uPopUpBrowserFrm.h"
 
 class ICefBeforeDownloadCallback;
@@ -102,7 +103,7 @@ constexpr std::uint8_t kDefaultZoomStep = 6;
 // The smallest browser a page's popup gets, each way.
 constexpr int kMinPopupBrowserSize = 100;
 
-class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm {
+class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm, public ICEFEventWindow {
  public:
   explicit TPopUpBrowserCEFFrm(TComponent* AOwner);
   ~TPopUpBrowserCEFFrm() override;
@@ -209,7 +210,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void PendingTaskOpenURI(const QString& aURI, TCefWindowOpenDisposition aDisposition, bool aForcedPrivateMode,
                           int aShowPageID);
   void PendingTaskOpenURI(const QString& aURI, const QString& aFrameName, TCefWindowOpenDisposition aDisposition,
-                          const TCustomPopupFeatures& aPopUpInfo, int aShowPageID);
+                          const TCustomPopupFeatures& aPopUpInfo, int aShowPageID) override;
   void PendingTaskShowDevTools(int aX, int aY);
   void PendingTaskSendEmail(const QString& aEmail);
   void PendingTaskIncZoom() { RaisePendingTask(PT_INC_ZOOM, nullptr); }
@@ -287,7 +288,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   bool RequestCEFPopupParams(const QString& aTargetURL, const QString& aTargetFrameName,
                              TCefWindowOpenDisposition aTargetDisposition, const TCustomPopupFeatures& aFeatures,
                              ICefWindowInfoLink& aWindowInfo, std::shared_ptr<ICefClientLink>& aClient,
-                             ICefBrowserSettingsLink& aSettings);
+                             ICefBrowserSettingsLink& aSettings) override;
   bool ShowDictionarySelector();
   void UpdateLoadStartState(const QString& aURL);
   // The first completed load of the current address: the chrome scheme opens
@@ -529,7 +530,8 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   // The base's pictures, then those of the find bar and the developer-tools row.
   void LoadImages() override;
   // Any thread: aCall runs on the main thread, in order, when the window's message comes.
-  void HandToMainThread(std::function<void()> aCall);
+  void HandToMainThread(std::function<void()> aCall) override;
+  QWidget* BrowserWidget() const override;
 
  private:
   void SelectClientCertMsg();
