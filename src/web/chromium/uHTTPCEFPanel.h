@@ -45,6 +45,7 @@
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
 #include "foundation/uEnums.h"
+#include "web/chromium/uCEFAuthRequest.h"
 #include "web/chromium/uCEFAutoFill.h"
 #include "web/chromium/uCEFBlockedPopUpRecord.h"
 #include "web/chromium/uCEFCertErrorRecord.h"
@@ -146,7 +147,8 @@ class THTTPCEFPanel : public TWebPanel,
                       public ICEFPopupHostPage,
                       public IGestureKeyTarget,
                       public IBrowserWindowParent,
-                      public ICEFEventWindow {
+                      public ICEFEventWindow,
+                      public ICEFAuthWindow {
  public:
   explicit THTTPCEFPanel(TComponent* AOwner);
   ~THTTPCEFPanel() override;
@@ -330,7 +332,7 @@ class THTTPCEFPanel : public TWebPanel,
   void SetSecureLockIcon(bool aValue);
   bool SecureURIScheme();
   bool AuthPending();
-  void SetAuthPending(bool aValue);
+  void SetAuthPending(bool aValue) override;
   QString DocumentURL();
   QString DocumentHost();
   quint8 ZoomStep();
@@ -392,9 +394,9 @@ class THTTPCEFPanel : public TWebPanel,
   bool BeforeNavigation(const QString& aURI, bool aSetInitialURI, bool aLock);
   void UpdateCurrentURI(const QString& aURI, bool aSetInitialURI);
   void StoreAuthInfo(const QString& aURL, const QString& aHost, const QString& aRealm, const QString& aUsername,
-                     const QString& aPassword, bool aPending);
+                     const QString& aPassword, bool aPending) override;
   bool SameAuthInfo(const QString& aURL, const QString& aHost, const QString& aRealm, const QString& aUsername,
-                    const QString& aPassword);
+                    const QString& aPassword) override;
   bool StoreServerInfoHeaders(const QStringList* aNames, const QStringList* aValues);
   bool CopyServerInfoHeaders(QStringList* aNames, QStringList* aValues);
   QString GetDevToolsMethodFilename();
@@ -705,6 +707,8 @@ class THTTPCEFPanel : public TWebPanel,
   std::shared_ptr<ICefAuthCallback> FHeldAuthCallback;
   // Keeps aCallback for the dialog's end; one held before is cancelled.
   void HoldAuthCallback(std::shared_ptr<ICefAuthCallback> aCallback);
+  void AuthCredentialsRefused(const std::shared_ptr<ICefAuthCallback>& aCallback) override;
+  void AuthStatusChanged() override;
   // The dialog ended: the held request gets the granted credentials, or is cancelled.
   void AnswerHeldAuthCallback(bool aGranted);
   TCEFHandedCalls FHandedCalls;

@@ -35,6 +35,7 @@
 #include "chromium/wrappers/uCEFInterfaces.h"
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
+#include "web/chromium/uCEFAuthRequest.h"
 #include "web/chromium/uCEFAutoFill.h"  // saved logins
 #include "web/chromium/uCEFBlockedPopUpRecord.h"
 #include "web/chromium/uCEFCertErrorRecord.h"
@@ -103,7 +104,8 @@ constexpr std::uint8_t kDefaultZoomStep = 6;
 // The smallest browser a page's popup gets, each way.
 constexpr int kMinPopupBrowserSize = 100;
 
-class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm, public ICEFEventWindow {
+class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm, public ICEFEventWindow,
+                            public ICEFAuthWindow {
  public:
   explicit TPopUpBrowserCEFFrm(TComponent* AOwner);
   ~TPopUpBrowserCEFFrm() override;
@@ -256,11 +258,13 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
 
   // --- Hand-over: authentication
   void StoreAuthInfo(const QString& aURL, const QString& aHost, const QString& aRealm, const QString& aUsername,
-                     const QString& aPassword, bool aPending);
+                     const QString& aPassword, bool aPending) override;
   bool SameAuthInfo(const QString& aURL, const QString& aHost, const QString& aRealm, const QString& aUsername,
-                    const QString& aPassword);
+                    const QString& aPassword) override;
   bool AuthPending();
-  void SetAuthPending(bool aValue);
+  void SetAuthPending(bool aValue) override;
+  void AuthCredentialsRefused(const std::shared_ptr<ICefAuthCallback>& aCallback) override;
+  void AuthStatusChanged() override;
 
   // --- Hand-over: certificates
   // One error waits at a time; true when it was stored and CEF_CERTIFICATE_ERROR posted.

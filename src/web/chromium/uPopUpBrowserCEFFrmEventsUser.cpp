@@ -94,27 +94,16 @@ void TPopUpBrowserCEFFrm::WebBrowserGetAuthCredentials(const QString& aOriginUrl
                                                        const QString& aHost, int aPort, const QString& aRealm,
                                                        const std::shared_ptr<ICefAuthCallback>& aCallback,
                                                        bool& aHandled) {
-  aHandled = false;
-  if (FStopping || aHost.isEmpty() || !aCallback || !FCalls) {
-    if (!aIsProxy) PendingTaskStatus();
-    return;
-  }
-  using TAuthText = const QString&;
-  CEFAnswerAuthRequest(
-      aOriginUrl, aIsProxy, aHost, aPort, aRealm, aCallback, aHandled,
-      {*FCalls, aIsProxy && FWebBrowser != nullptr ? FWebBrowser->ProxyUsername() : QString(),
-       aIsProxy && FWebBrowser != nullptr ? FWebBrowser->ProxyPassword() : QString(),
-       [this](bool aPending) { SetAuthPending(aPending); },
-       [this](TAuthText aURL, TAuthText aHostName, TAuthText aRealmName, TAuthText aUser, TAuthText aPassword) {
-         StoreAuthInfo(aURL, aHostName, aRealmName, aUser, aPassword, true);
-       },
-       [this](TAuthText aURL, TAuthText aHostName, TAuthText aRealmName, TAuthText aUser, TAuthText aPassword) {
-         return SameAuthInfo(aURL, aHostName, aRealmName, aUser, aPassword);
-       },
-       // The login dialog asks anew for the next attempt.
-       [](const std::shared_ptr<ICefAuthCallback>& aRefused) { aRefused->Cancel(); },
-       [this] { PendingTaskStatus(); }});
+  CEFAnswerAuthRequest(aOriginUrl, aIsProxy, aHost, aPort, aRealm, aCallback, aHandled, FStopping, FCalls.get(),
+                       FWebBrowser, *this);
 }
+
+// The login dialog asks anew for the next attempt.
+void TPopUpBrowserCEFFrm::AuthCredentialsRefused(const std::shared_ptr<ICefAuthCallback>& aCallback) {
+  aCallback->Cancel();
+}
+
+void TPopUpBrowserCEFFrm::AuthStatusChanged() { PendingTaskStatus(); }
 
 void TPopUpBrowserCEFFrm::WebBrowserFileDialog(const TRefPtr<ICefBrowser>& aBrowser, std::uint32_t aMode,
                                                const QString& aTitle, const QString& aDefaultFilePath,
