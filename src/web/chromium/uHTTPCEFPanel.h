@@ -49,6 +49,7 @@
 #include "web/chromium/uCEFAutoFill.h"
 #include "web/chromium/uCEFBlockedPopUpRecord.h"
 #include "web/chromium/uCEFCertErrorRecord.h"
+#include "web/chromium/uCEFContextMenuCommands.h"
 #include "web/chromium/uCEFDevToolsPanel.h"
 #include "web/chromium/uCEFDialogRecords.h"
 #include "web/chromium/uCEFDownloadRecord.h"
@@ -147,7 +148,7 @@ class THTTPCEFPanel : public TWebPanel,
                       public ICEFPopupHostPage,
                       public IGestureKeyTarget,
                       public IBrowserWindowParent,
-                      public ICEFEventWindow,
+                      public ICEFMenuWindow,
                       public ICEFAuthWindow {
  public:
   explicit THTTPCEFPanel(TComponent* AOwner);
@@ -263,18 +264,18 @@ class THTTPCEFPanel : public TWebPanel,
   void PendingTaskCheckBookmarkURI();
   void PendingTaskFlashDownloadForm();
   void PendingTaskOpenURI(const QString& aURI, TCefWindowOpenDisposition aDisposition, bool aForcedPrivateMode,
-                          int aShowPageID);
+                          int aShowPageID) override;
   void PendingTaskOpenURI(const QString& aURI, const QString& aFrameName, TCefWindowOpenDisposition aDisposition,
                           const TCustomPopupFeatures& aPopUpInfo, int aShowPageID) override;
-  void PendingTaskShowDevTools(int x, int y);
+  void PendingTaskShowDevTools(int x, int y) override;
   void PendingTaskHideDevTools();
-  void PendingTaskSendEmail(const QString& aEmail);
+  void PendingTaskSendEmail(const QString& aEmail) override;
   void PendingTaskNewTab(const QString& aURL) override;
-  void PendingTaskIncZoom();
-  void PendingTaskDecZoom();
-  void PendingTaskResetZoom();
-  void PendingTaskFullScreen();
-  void PendingTaskSaveAsImage();
+  void PendingTaskIncZoom() override;
+  void PendingTaskDecZoom() override;
+  void PendingTaskResetZoom() override;
+  void PendingTaskFullScreen() override;
+  void PendingTaskSaveAsImage() override;
   void PendingTaskProgress(float aProgress);
   void PendingTaskOpenDefaultApp(const QString& aURI);
   // The mask as it stands (under its lock).
@@ -701,7 +702,14 @@ class THTTPCEFPanel : public TWebPanel,
   bool JSDialogWaiting(bool aBeforeUnload);
   bool AddPageItems(ICefMenuModel& aModel);
   bool AddSpeedDialMenu(ICefMenuModel& aModel);
-  void CopyTextToClipboard(const QString& aText);
+  // The shared menu commands' questions (uHTTPCEFPanelContextMenu.cpp).
+  QString SelectionSearchURL(const QString& aSelection) override;
+  QString SuggestedFileName(const QString& aURL, const QString& aTitle, int aCommand) override {
+    return GetSuggestedFileName(aURL, aTitle, aCommand);
+  }
+  bool ShowDictionarySelector() override;
+  void PostShowFindBar() override;
+  bool UpdateSpeedDialCell(int aCell) override;
   // The login request whose refused credentials brought the dialog back: the
   // dialog's end answers it (ResumeDownloads). Guarded by FBrowserInfoMutex.
   std::shared_ptr<ICefAuthCallback> FHeldAuthCallback;
@@ -994,7 +1002,7 @@ class THTTPCEFPanel : public TWebPanel,
   static QString GetSuggestedFileName(const QString& aURL, const QString& aSuggestedName, int aCommand);
   // A blob or filesystem address stays in the runtime; any other goes to the
   // download list as started by the user.
-  void SaveLinkAs(const QString& aURL, const QString& aSuggestedName);
+  void SaveLinkAs(const QString& aURL, const QString& aSuggestedName) override;
 
   // Certificates (uHTTPCEFPanelCertificates.cpp). Whether a page's certificate
   // status is clean enough for the lock: no error bit (the low sixteen bits 0).

@@ -39,6 +39,7 @@
 #include "web/chromium/uCEFAutoFill.h"  // saved logins
 #include "web/chromium/uCEFBlockedPopUpRecord.h"
 #include "web/chromium/uCEFCertErrorRecord.h"
+#include "web/chromium/uCEFContextMenuCommands.h"
 #include "web/chromium/uCEFDevToolsPanel.h"
 #include "web/chromium/uCEFDialogRecords.h"
 #include "web/chromium/uCEFDownloadRecord.h"
@@ -104,7 +105,7 @@ constexpr std::uint8_t kDefaultZoomStep = 6;
 // The smallest browser a page's popup gets, each way.
 constexpr int kMinPopupBrowserSize = 100;
 
-class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm, public ICEFEventWindow,
+class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm, public ICEFMenuWindow,
                             public ICEFAuthWindow {
  public:
   explicit TPopUpBrowserCEFFrm(TComponent* AOwner);
@@ -210,16 +211,16 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   // --- Hand-over: raisers (any thread; uPopUpBrowserCEFFrmHandOver.cpp)
   void PendingTaskURI() { RaisePendingTask(PT_URI, nullptr); }
   void PendingTaskOpenURI(const QString& aURI, TCefWindowOpenDisposition aDisposition, bool aForcedPrivateMode,
-                          int aShowPageID);
+                          int aShowPageID) override;
   void PendingTaskOpenURI(const QString& aURI, const QString& aFrameName, TCefWindowOpenDisposition aDisposition,
                           const TCustomPopupFeatures& aPopUpInfo, int aShowPageID) override;
-  void PendingTaskShowDevTools(int aX, int aY);
-  void PendingTaskSendEmail(const QString& aEmail);
-  void PendingTaskIncZoom() { RaisePendingTask(PT_INC_ZOOM, nullptr); }
-  void PendingTaskDecZoom() { RaisePendingTask(PT_DEC_ZOOM, nullptr); }
-  void PendingTaskResetZoom() { RaisePendingTask(PT_RESET_ZOOM, nullptr); }
-  void PendingTaskFullScreen() { RaisePendingTask(PT_FULL_SCREEN, nullptr); }
-  void PendingTaskSaveAsImage() { RaisePendingTask(PT_SAVE_AS_IMAGE, nullptr); }
+  void PendingTaskShowDevTools(int aX, int aY) override;
+  void PendingTaskSendEmail(const QString& aEmail) override;
+  void PendingTaskIncZoom() override { RaisePendingTask(PT_INC_ZOOM, nullptr); }
+  void PendingTaskDecZoom() override { RaisePendingTask(PT_DEC_ZOOM, nullptr); }
+  void PendingTaskResetZoom() override { RaisePendingTask(PT_RESET_ZOOM, nullptr); }
+  void PendingTaskFullScreen() override { RaisePendingTask(PT_FULL_SCREEN, nullptr); }
+  void PendingTaskSaveAsImage() override { RaisePendingTask(PT_SAVE_AS_IMAGE, nullptr); }
   void PendingTaskFindResult(const TCefFindResult& aResult);
 
   // --- The TAB_PENDING_TASK handler (uPopUpBrowserCEFFrmTasks.cpp): copies and
@@ -254,7 +255,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   bool GetBlobDownloadInfo(QString& aURL, QString& aSuggestedName, quint32& aDownloadID);
   // Into aFilePath, without the runtime's own dialog; an empty path cancels the download.
   void ContinueBlobDownload(const QString& aFilePath);
-  void SaveLinkAs(const QString& aURL, const QString& aSuggestedName);
+  void SaveLinkAs(const QString& aURL, const QString& aSuggestedName) override;
 
   // --- Hand-over: authentication
   void StoreAuthInfo(const QString& aURL, const QString& aHost, const QString& aRealm, const QString& aUsername,
@@ -293,7 +294,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
                              TCefWindowOpenDisposition aTargetDisposition, const TCustomPopupFeatures& aFeatures,
                              ICefWindowInfoLink& aWindowInfo, std::shared_ptr<ICefClientLink>& aClient,
                              ICefBrowserSettingsLink& aSettings) override;
-  bool ShowDictionarySelector();
+  bool ShowDictionarySelector() override;
   void UpdateLoadStartState(const QString& aURL);
   // The first completed load of the current address: the chrome scheme opens
   // (unless it was about:blank) and the lock follows aBrowser's visible entry.
@@ -528,6 +529,14 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void AssignMenuEvents();
   void WebBrowserBeforeContextMenu(const TRefPtr<ICefContextMenuParams>& aParams, const TRefPtr<ICefMenuModel>& aModel);
   void WebBrowserContextMenuCommand(const TRefPtr<ICefContextMenuParams>& aParams, int aCommandId, bool& aHandled);
+  // The shared menu commands' questions (uPopUpBrowserCEFFrmEventsMenu.cpp).
+  QString SelectionSearchURL(const QString& aSelection) override { return BuildSearchURL(aSelection); }
+  QString SuggestedFileName(const QString& aURL, const QString& /*aTitle*/, int aCommand) override {
+    return GetSuggestedFileName(aURL, aCommand);
+  }
+  void PostShowFindBar() override;
+  // No speed-dial cells here: their ids stay the runtime's.
+  bool UpdateSpeedDialCell(int /*aCell*/) override { return false; }
   // The container's resize and the gesture engine's gestures (main thread).
   void AssignContainerEvents();
   void WebBrowserContainerGesture(int aGestureID);

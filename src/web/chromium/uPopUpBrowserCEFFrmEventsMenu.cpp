@@ -5,7 +5,6 @@
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/wrappers/uCEFContextMenuParams.h"
 #include "chromium/wrappers/uCEFMenuModel.h"
-#include "platform/win/ClipboardService.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
 #include "service/manager/uManagerSettings.h"
 #include "web/chromium/uCEFConfigLog.h"
@@ -48,61 +47,7 @@ void TPopUpBrowserCEFFrm::WebBrowserBeforeContextMenu(const TRefPtr<ICefContextM
 
 void TPopUpBrowserCEFFrm::WebBrowserContextMenuCommand(const TRefPtr<ICefContextMenuParams>& aParams,
                                                        int aCommandId, bool& aHandled) {
-  aHandled = false;
-  if (!aParams) return;
-  aHandled = true;
-  const QString Link = aParams->GetLinkUrl();
-  const QString Source = aParams->GetSourceUrl();
-  const QString Selection = aParams->GetSelectionText().trimmed();
-  const auto CopyText = [this](const QString& aText) {
-    // The clipboard belongs to the main thread.
-    HandToMainThread([aText] {
-      if (const std::shared_ptr<IClipboardService> Clipboard = ClipboardService()) (void)Clipboard->SetText(aText);
-    });
-  };
-  switch (aCommandId) {
-    case CM_OPEN_LINK_NEW_TAB: PendingTaskOpenURI(Link, WOD_NEW_FOREGROUND_TAB, false, -1); break;
-    case CM_OPEN_LINK_BACKGROUND_TAB: PendingTaskOpenURI(Link, WOD_NEW_BACKGROUND_TAB, false, -1); break;
-    case CM_OPEN_LINK_PRIVATE_TAB: PendingTaskOpenURI(Link, WOD_NEW_FOREGROUND_TAB, true, -1); break;
-    case CM_OPEN_LINK_NEW_WINDOW: PendingTaskOpenURI(Link, WOD_NEW_WINDOW, false, -1); break;
-    case CM_OPEN_LINK_PRIVATE_WINDOW: PendingTaskOpenURI(Link, WOD_NEW_WINDOW, true, -1); break;
-    case CM_COPY_LINK: CopyText(Link); break;
-    case CM_SAVE_LINK: SaveLinkAs(Link, GetSuggestedFileName(Link, CM_SAVE_FILE)); break;
-    case CM_INSPECT_ELEMENT: PendingTaskShowDevTools(aParams->GetXCoord(), aParams->GetYCoord()); break;
-    case CM_SEARCH_SELECTION:
-      PendingTaskOpenURI(BuildSearchURL(Selection), WOD_NEW_FOREGROUND_TAB, false, -1);
-      break;
-    case CM_SAVE_IMAGE:
-    case CM_SAVE_VIDEO:
-    case CM_SAVE_AUDIO:
-    case CM_SAVE_FILE: SaveLinkAs(Source, GetSuggestedFileName(Source, aCommandId)); break;
-    case CM_GO_TO_SELECTION: PendingTaskOpenURI(Selection, WOD_NEW_BACKGROUND_TAB, false, -1); break;
-    case CM_SEND_EMAIL: PendingTaskSendEmail(ToMailtoURI(Selection)); break;
-    case CM_OPEN_IMAGE_NEW_TAB: PendingTaskOpenURI(Source, WOD_NEW_FOREGROUND_TAB, false, -1); break;
-    case CM_COPY_IMAGE_LINK:
-    case CM_COPY_VIDEO_LINK:
-    case CM_COPY_AUDIO_LINK:
-    case CM_COPY_FILE_LINK: CopyText(Source); break;
-    case CM_ZOOM_IN: PendingTaskIncZoom(); break;
-    case CM_ZOOM_OUT: PendingTaskDecZoom(); break;
-    case CM_ZOOM_RESET: PendingTaskResetZoom(); break;
-    case CM_FULL_SCREEN: PendingTaskFullScreen(); break;
-    case CM_AD_BLOCK_HOST:
-      if (FCalls) (void)FCalls->AddNewAdBlockHosts(Source);
-      break;
-    case CM_SAVE_AS_IMAGE: PendingTaskSaveAsImage(); break;
-    case CM_FIND_IN_PAGE: (void)PostToSelf(WEB_SHOW_FIND_BAR); break;
-    case CM_MUTE_AUDIO:
-    case CM_UNMUTE_AUDIO:
-      if (FWebBrowser != nullptr) FWebBrowser->SetAudioMuted(aCommandId == CM_MUTE_AUDIO);
-      break;
-    case CM_COPY_IMAGE:
-      if (FWebBrowser != nullptr) FWebBrowser->DownloadImage(Source, false, 0, false);
-      break;
-    case CM_SPELL_LANGUAGES: (void)ShowDictionarySelector(); break;
-    default:
-      // No speed-dial cells here: their ids and any other stay the runtime's.
-      aHandled = false;
-      break;
-  }
+  aHandled = aParams && CEFRunMenuCommand(*this, *aParams, aCommandId, FCalls.get(), FWebBrowser);
 }
+
+void TPopUpBrowserCEFFrm::PostShowFindBar() { (void)PostToSelf(WEB_SHOW_FIND_BAR); }
