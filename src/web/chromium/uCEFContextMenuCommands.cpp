@@ -2,9 +2,29 @@
 
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/wrappers/uCEFContextMenuParams.h"
+#include "chromium/wrappers/uCEFMenuModel.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
+#include "web/chromium/uCEFContextMenuItems.h"
 #include "web/chromium/uHTTPCEFPanelContextMenu.h"
 #include "web/common/uSelectionTexts.h"
+
+bool CEFBuildPageMenu(ICEFMenuWindow& aWindow, ICefContextMenuParams& aParams, ICefMenuModel& aModel,
+                      bool aPrivateMode) {
+  aWindow.EndFindSession();
+  const TCefContextMenuTypeFlags Flags = aParams.GetTypeFlags();
+  bool Built = true;
+  if ((Flags & CEF_CM_TYPEFLAG_EDITABLE) != 0 || aParams.IsEditable()) Built = CEFAddSpellLanguagesItem(aModel);
+  if (Built && (Flags & CEF_CM_TYPEFLAG_SELECTION) != 0)
+    Built = CEFAddSelectionItem(aModel, aParams.GetSelectionText().trimmed());
+  if (Built && (Flags & CEF_CM_TYPEFLAG_MEDIA) != 0 && !aParams.GetSourceUrl().isEmpty())
+    Built = CEFAddMediaItems(aParams, aModel, aWindow.DecodedSourceHost(aParams.GetSourceUrl()));
+  if (Built && (Flags & CEF_CM_TYPEFLAG_LINK) != 0 && !aParams.GetLinkUrl().isEmpty())
+    Built = CEFAddLinkItems(aModel, aPrivateMode);
+  if (Built) Built = aWindow.AddPageItems(aModel);
+  if (Built) Built = aWindow.AddSpeedDialMenu(aModel);
+  if (Built && !aWindow.DevToolsShown()) Built = aModel.AddSeparator() && CEFAddMenuItems(aModel, {CM_INSPECT_ELEMENT});
+  return Built;
+}
 
 bool CEFRunMenuCommand(ICEFMenuWindow& aWindow, ICefContextMenuParams& aParams, int aCommandId,
                        IHTTPCEFPanelCalls* aCalls, TChromium* aBrowser) {

@@ -1,15 +1,16 @@
 #pragma once
-// The commands of the program's own items in the page's context menu, the same
-// in a Chromium tab and a Chromium popup window, on the runtime's UI thread:
-// what needs a window becomes one of the window's pending tasks, the clipboard
-// is written on the main thread. The window says where the two differ. Free of
-// either window's header.
+// The program's own items in the page's context menu and their commands, the
+// same in a Chromium tab and a Chromium popup window, on the runtime's UI
+// thread: what needs a window becomes one of the window's pending tasks, the
+// clipboard is written on the main thread. The window says where the two
+// differ. Free of either window's header.
 #include <QString>
 
 #include "chromium/wrappers/uCEFTypes.h"
 #include "web/chromium/uCEFWindowSteps.h"
 
 class ICefContextMenuParams;
+class ICefMenuModel;
 class IHTTPCEFPanelCalls;
 class TChromium;
 
@@ -39,7 +40,24 @@ class ICEFMenuWindow : public ICEFEventWindow {
   // The page goes into speed-dial cell aCell; false where the window has no
   // speed dial (the command stays the runtime's).
   [[nodiscard]] virtual bool UpdateSpeedDialCell(int aCell) = 0;
+
+  // Building the menu. Any thread: the main thread ends a running find session.
+  virtual void EndFindSession() = 0;
+  // The decoded host the image's ad-block item names.
+  [[nodiscard]] virtual QString DecodedSourceHost(const QString& aSourceURL) = 0;
+  // The zoom, full-screen, save-as-image, find and mute items by the window's state.
+  [[nodiscard]] virtual bool AddPageItems(ICefMenuModel& aModel) = 0;
+  // The speed-dial submenu; true, adding nothing, where the window has none.
+  [[nodiscard]] virtual bool AddSpeedDialMenu(ICefMenuModel& aModel) = 0;
+  [[nodiscard]] virtual bool DevToolsShown() const = 0;
 };
+
+// Adds the program's items for what aParams says was clicked, in order: the
+// spelling languages, the selection's item, the media's and the link's items,
+// the page's items, the speed dial and, while the developer tools are hidden,
+// the inspect item. False when the runtime refused an item.
+[[nodiscard]] bool CEFBuildPageMenu(ICEFMenuWindow& aWindow, ICefContextMenuParams& aParams, ICefMenuModel& aModel,
+                                    bool aPrivateMode);
 
 // Runs aCommandId for the clicked element aParams describes; false for an id
 // that is not the program's (the runtime handles it). aCalls adds ad-block

@@ -700,9 +700,12 @@ class THTTPCEFPanel : public TWebPanel,
   void AssignDialogMenuKeyEvents();
   // Whether a script dialog (or a leave-page question) waits for the user.
   bool JSDialogWaiting(bool aBeforeUnload);
-  bool AddPageItems(ICefMenuModel& aModel);
-  bool AddSpeedDialMenu(ICefMenuModel& aModel);
-  // The shared menu commands' questions (uHTTPCEFPanelContextMenu.cpp).
+  // The shared context menu's questions (uHTTPCEFPanelContextMenu.cpp).
+  void EndFindSession() override;
+  QString DecodedSourceHost(const QString& aSourceURL) override;
+  bool AddPageItems(ICefMenuModel& aModel) override;
+  bool AddSpeedDialMenu(ICefMenuModel& aModel) override;
+  bool DevToolsShown() const override;
   QString SelectionSearchURL(const QString& aSelection) override;
   QString SuggestedFileName(const QString& aURL, const QString& aTitle, int aCommand) override {
     return GetSuggestedFileName(aURL, aTitle, aCommand);

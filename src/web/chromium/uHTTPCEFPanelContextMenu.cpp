@@ -42,22 +42,17 @@ QString SpeedDialMenuLabel(int aCell, bool aRead, const QString& aURI, const QSt
 void THTTPCEFPanel::WebBrowserBeforeContextMenu(const TRefPtr<ICefContextMenuParams>& aParams,
                                                 const TRefPtr<ICefMenuModel>& aModel) {
   if (!aParams || !aModel) return;
-  HandToMainThread([this] { StopShowingSearchResults(); });
-  const TCefContextMenuTypeFlags Flags = aParams->GetTypeFlags();
-  bool Built = true;
-  if ((Flags & CEF_CM_TYPEFLAG_EDITABLE) != 0 || aParams->IsEditable()) Built = CEFAddSpellLanguagesItem(*aModel);
-  if (Built && (Flags & CEF_CM_TYPEFLAG_SELECTION) != 0)
-    Built = CEFAddSelectionItem(*aModel, aParams->GetSelectionText().trimmed());
-  if (Built && (Flags & CEF_CM_TYPEFLAG_MEDIA) != 0 && !aParams->GetSourceUrl().isEmpty())
-    Built = CEFAddMediaItems(*aParams, *aModel, DecodedHostOfURI(aParams->GetSourceUrl()));
-  if (Built && (Flags & CEF_CM_TYPEFLAG_LINK) != 0 && !aParams->GetLinkUrl().isEmpty())
-    Built = CEFAddLinkItems(*aModel, PrivateMode());
-  if (Built) Built = AddPageItems(*aModel);
-  if (Built) Built = AddSpeedDialMenu(*aModel);
-  if (Built && DevToolsLayout() == kDevToolsHidden)
-    Built = aModel->AddSeparator() && CEFAddMenuItems(*aModel, {CM_INSPECT_ELEMENT});
-  if (!Built) qCWarning(lcWebChromium) << "The runtime refused an item of the page's context menu";
+  if (!CEFBuildPageMenu(*this, *aParams, *aModel, PrivateMode()))
+    qCWarning(lcWebChromium) << "The runtime refused an item of the page's context menu";
 }
+
+void THTTPCEFPanel::EndFindSession() {
+  HandToMainThread([this] { StopShowingSearchResults(); });
+}
+
+QString THTTPCEFPanel::DecodedSourceHost(const QString& aSourceURL) { return DecodedHostOfURI(aSourceURL); }
+
+bool THTTPCEFPanel::DevToolsShown() const { return DevToolsLayout() != kDevToolsHidden; }
 
 bool THTTPCEFPanel::AddPageItems(ICefMenuModel& aModel) {
   const TBrowserTabPage* Page = ParentBrowserPage();

@@ -529,7 +529,13 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void AssignMenuEvents();
   void WebBrowserBeforeContextMenu(const TRefPtr<ICefContextMenuParams>& aParams, const TRefPtr<ICefMenuModel>& aModel);
   void WebBrowserContextMenuCommand(const TRefPtr<ICefContextMenuParams>& aParams, int aCommandId, bool& aHandled);
-  // The shared menu commands' questions (uPopUpBrowserCEFFrmEventsMenu.cpp).
+  // The shared context menu's questions (uPopUpBrowserCEFFrmEventsMenu.cpp).
+  void EndFindSession() override;
+  QString DecodedSourceHost(const QString& aSourceURL) override { return GetDecodedHost(aSourceURL); }
+  bool AddPageItems(ICefMenuModel& aModel) override;
+  // No speed-dial submenu here.
+  bool AddSpeedDialMenu(ICefMenuModel& /*aModel*/) override { return true; }
+  bool DevToolsShown() const override { return FDevToolsLayout != kPopupDevToolsHidden; }
   QString SelectionSearchURL(const QString& aSelection) override { return BuildSearchURL(aSelection); }
   QString SuggestedFileName(const QString& aURL, const QString& /*aTitle*/, int aCommand) override {
     return GetSuggestedFileName(aURL, aCommand);

@@ -25,24 +25,18 @@ void TPopUpBrowserCEFFrm::AssignMenuEvents() {
 void TPopUpBrowserCEFFrm::WebBrowserBeforeContextMenu(const TRefPtr<ICefContextMenuParams>& aParams,
                                                       const TRefPtr<ICefMenuModel>& aModel) {
   if (!aParams || !aModel) return;
+  if (!CEFBuildPageMenu(*this, *aParams, *aModel, PrivateMode()))
+    qCWarning(lcWebChromium) << "The runtime refused an item of the popup's context menu";
+}
+
+void TPopUpBrowserCEFFrm::EndFindSession() {
   HandToMainThread([this] { StopFinding(); });
-  const TCefContextMenuTypeFlags Flags = aParams->GetTypeFlags();
-  bool Built = true;
-  if ((Flags & CEF_CM_TYPEFLAG_EDITABLE) != 0 || aParams->IsEditable()) Built = CEFAddSpellLanguagesItem(*aModel);
-  if (Built && (Flags & CEF_CM_TYPEFLAG_SELECTION) != 0)
-    Built = CEFAddSelectionItem(*aModel, aParams->GetSelectionText().trimmed());
-  if (Built && (Flags & CEF_CM_TYPEFLAG_MEDIA) != 0 && !aParams->GetSourceUrl().isEmpty())
-    Built = CEFAddMediaItems(*aParams, *aModel, GetDecodedHost(aParams->GetSourceUrl()));
-  if (Built && (Flags & CEF_CM_TYPEFLAG_LINK) != 0 && !aParams->GetLinkUrl().isEmpty())
-    Built = CEFAddLinkItems(*aModel, PrivateMode());
-  if (Built) {
-    TDMSettings* Settings = ManagerSettings(DownloadManager());
-    Built = CEFAddPageItems(*aModel, IsFullScreen(), Settings != nullptr && !Settings->CEFWBEnableGPU(),
-                            FWebBrowser != nullptr && FWebBrowser->AudioMuted());
-  }
-  if (Built && FDevToolsLayout == kPopupDevToolsHidden)
-    Built = aModel->AddSeparator() && CEFAddMenuItems(*aModel, {CM_INSPECT_ELEMENT});
-  if (!Built) qCWarning(lcWebChromium) << "The runtime refused an item of the popup's context menu";
+}
+
+bool TPopUpBrowserCEFFrm::AddPageItems(ICefMenuModel& aModel) {
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  return CEFAddPageItems(aModel, IsFullScreen(), Settings != nullptr && !Settings->CEFWBEnableGPU(),
+                         FWebBrowser != nullptr && FWebBrowser->AudioMuted());
 }
 
 void TPopUpBrowserCEFFrm::WebBrowserContextMenuCommand(const TRefPtr<ICefContextMenuParams>& aParams,
