@@ -495,7 +495,7 @@ class THTTPCEFPanel : public TWebPanel,
   // Any thread: whether the last main-frame request was a POST (the
   // before-resource-load event sets it).
   bool LastReqMethodPOST() const { return FLastReqMethodPOST.load(); }
-  void SetLastReqMethodPOST(bool aValue) { FLastReqMethodPOST.store(aValue); }
+  void SetLastReqMethodPOST(bool aValue) override { FLastReqMethodPOST.store(aValue); }
   void HideWebBrowser() override;
   void ShowWebBrowser() override;
   // A login dialog ended: a pending authentication takes the stored credentials
@@ -695,6 +695,8 @@ class THTTPCEFPanel : public TWebPanel,
   // the order handed over; dropped when the panel goes first.
   void HandToMainThread(std::function<void()> aCall) override;
   QWidget* BrowserWidget() const override;
+  bool OwnsBrowser(const TRefPtr<ICefBrowser>& aBrowser) override { return IsOwnBrowser(aBrowser); }
+  void ApplyUserAgent(const TRefPtr<ICefRequest>& aRequest) override { ApplyUserAgentHeader(aRequest); }
 
  private:
   void AssignDialogMenuKeyEvents();
@@ -747,7 +749,7 @@ class THTTPCEFPanel : public TWebPanel,
   // Any thread: the before-resource-load step for a login submission. True when
   // the request is held for the remember question (the runtime then waits for
   // aCallback); else it goes on, the login stored first by rule "always".
-  bool HoldOrStoreLogin(const TRefPtr<ICefRequest>& aRequest, const TRefPtr<ICefCallback>& aCallback);
+  bool HoldOrStoreLogin(const TRefPtr<ICefRequest>& aRequest, const TRefPtr<ICefCallback>& aCallback) override;
   // Main thread (PT_ASK_SAVE_LOGIN): asks, naming the host, then lets the held
   // submission go on in either case.
   void AskSaveLogin();

@@ -173,7 +173,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   TCustomPopupFeatures OwnPopUpInfo() const { return FOwnPopUpInfo; }
   bool ShowingSearchResults() const { return FShowingSearchResults; }
   QString LastSearch() const { return FLastSearch; }
-  void SetLastReqMethodPOST(bool aValue) { FLastReqMethodPOST = aValue; }
+  void SetLastReqMethodPOST(bool aValue) override { FLastReqMethodPOST = aValue; }
 
   // --- Developer tools and find bar (uPopUpBrowserCEFFrmTools.cpp)
   // Needs a valid main frame; (INT_MIN, INT_MIN) inspects nothing.
@@ -551,6 +551,8 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   // Any thread: aCall runs on the main thread, in order, when the window's message comes.
   void HandToMainThread(std::function<void()> aCall) override;
   QWidget* BrowserWidget() const override;
+  bool OwnsBrowser(const TRefPtr<ICefBrowser>& aBrowser) override { return IsOwnBrowser(aBrowser); }
+  void ApplyUserAgent(const TRefPtr<ICefRequest>& aRequest) override { ApplyDynamicUserAgent(aRequest); }
 
  private:
   void SelectClientCertMsg();
@@ -567,7 +569,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void LoginFormMessage(const TRefPtr<ICefFrame>& aFrame, const QVariantList& aArguments);
   // Runtime thread, before a request loads: true when a login submission is held
   // for the remember question (PT_ASK_SAVE_LOGIN), the runtime waiting for aCallback.
-  bool HoldOrStoreLogin(const TRefPtr<ICefRequest>& aRequest, const TRefPtr<ICefCallback>& aCallback);
+  bool HoldOrStoreLogin(const TRefPtr<ICefRequest>& aRequest, const TRefPtr<ICefCallback>& aCallback) override;
   // Any thread: a main-frame load starts (aLoadEnded false) or ends.
   void ForgetLoginForm(bool aLoadEnded) { FAutoFill.Forget(aLoadEnded); }
   // Copies, for what shows them.
