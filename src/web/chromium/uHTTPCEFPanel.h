@@ -49,6 +49,7 @@
 #include "web/chromium/uCEFAutoFill.h"
 #include "web/chromium/uCEFBlockedPopUpRecord.h"
 #include "web/chromium/uCEFCertErrorRecord.h"
+#include "web/chromium/uCEFClientCertChoice.h"
 #include "web/chromium/uCEFContextMenuCommands.h"
 #include "web/chromium/uCEFDevToolsPanel.h"
 #include "web/chromium/uCEFDialogRecords.h"
@@ -149,7 +150,8 @@ class THTTPCEFPanel : public TWebPanel,
                       public IGestureKeyTarget,
                       public IBrowserWindowParent,
                       public ICEFMenuWindow,
-                      public ICEFAuthWindow {
+                      public ICEFAuthWindow,
+                      public ICEFClientCertWindow {
  public:
   explicit THTTPCEFPanel(TComponent* AOwner);
   ~THTTPCEFPanel() override;
@@ -1027,11 +1029,12 @@ class THTTPCEFPanel : public TWebPanel,
   bool StoreCertSelection(const QString& aHost, int aPort, bool aProxy, const TCefX509CertificateArray& aCertArray,
                           const TRefPtr<ICefSelectClientCertificateCallback>& aCallBack);
   // Main thread: the host and one line per candidate; false without a request.
-  bool CopyCertSelection(QString& aHost, QStringList& aNames, QStringList& aIssuers, QStringList& aValidities);
-  bool SelectClientCertificate(int aIndex);
+  bool CopyCertSelection(QString& aHost, QStringList& aNames, QStringList& aIssuers,
+                         QStringList& aValidities) override;
+  bool SelectClientCertificate(int aIndex) override;
   // The server gets no certificate.
-  bool CancelClientCertificate();
-  void ClearCertSelection();
+  bool CancelClientCertificate() override;
+  void ClearCertSelection() override;
   // Any thread: the lock by the browser's visible entry (PT_LOCK).
   void UpdateLockFromBrowser(const TRefPtr<ICefBrowser>& aBrowser);
 

@@ -39,6 +39,7 @@
 #include "web/chromium/uCEFAutoFill.h"  // saved logins
 #include "web/chromium/uCEFBlockedPopUpRecord.h"
 #include "web/chromium/uCEFCertErrorRecord.h"
+#include "web/chromium/uCEFClientCertChoice.h"
 #include "web/chromium/uCEFContextMenuCommands.h"
 #include "web/chromium/uCEFDevToolsPanel.h"
 #include "web/chromium/uCEFDialogRecords.h"
@@ -106,7 +107,7 @@ constexpr std::uint8_t kDefaultZoomStep = 6;
 constexpr int kMinPopupBrowserSize = 100;
 
 class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm, public ICEFMenuWindow,
-                            public ICEFAuthWindow {
+                            public ICEFAuthWindow, public ICEFClientCertWindow {
  public:
   explicit TPopUpBrowserCEFFrm(TComponent* AOwner);
   ~TPopUpBrowserCEFFrm() override;
@@ -480,10 +481,11 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   // The client-certificate request, under BrowserInfoMutex; the chooser works on a copy.
   bool StoreCertSelection(const QString& aHost, int aPort, bool aProxy, const TCefX509CertificateArray& aCertArray,
                           const TRefPtr<ICefSelectClientCertificateCallback>& aCallBack);
-  bool CopyCertSelection(QString& aHost, QStringList& aNames, QStringList& aIssuers, QStringList& aValidities);
-  bool SelectClientCertificate(int aIndex);
-  bool CancelClientCertificate();
-  void ClearCertSelection();
+  bool CopyCertSelection(QString& aHost, QStringList& aNames, QStringList& aIssuers,
+                         QStringList& aValidities) override;
+  bool SelectClientCertificate(int aIndex) override;
+  bool CancelClientCertificate() override;
+  void ClearCertSelection() override;
 
  protected:
   void AssignRequestEvents();
