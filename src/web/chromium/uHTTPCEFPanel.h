@@ -45,15 +45,20 @@
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
 #include "foundation/uEnums.h"
+#include "web/chromium/uCEFAuthRequest.h"
 #include "web/chromium/uCEFAutoFill.h"
 #include "web/chromium/uCEFBlockedPopUpRecord.h"
 #include "web/chromium/uCEFCertErrorRecord.h"
+#include "web/chromium/uCEFClientCertChoice.h"
+#include "web/chromium/uCEFContextMenuCommands.h"
 #include "web/chromium/uCEFDevToolsPanel.h"
 #include "web/chromium/uCEFDialogRecords.h"
 #include "web/chromium/uCEFDownloadRecord.h"
 #include "web/chromium/uCEFFindBar.h"
 #include "web/chromium/uCEFHandedCalls.h"
 #include "web/chromium/uCEFLinkValues.h"
+#include "web/chromium/uCEFWindowMessages.h"
+#include "web/chromium/uCEFWindowSteps.h"
 #include "web/chromium/uHTTPCEFPanelLinks.h"
 #include "web/chromium/uHTTPCEFPanelTasks.h"
 #include "web/chromium/uHTTPCEFThread.h"
@@ -105,16 +110,9 @@ class TStatusBarEx;
 class THTTPCEFStatusBar;
 struct TGestureEventInfo;
 
-// To the panel's own window: the runtime created the browser.
-constexpr win::UINT CEF_BROWSER_CREATED = 0x8367;
 // To the panel's own window: the pending address loads (the number the popup
 // window's and the legacy tab's headers give it too).
 constexpr win::UINT WEB_PENDING_ACTION = 33569;
-// To the panel's own window: open the find bar (WParam 1: and find the next
-// match of the text, adding it to the history).
-constexpr win::UINT WEB_SHOW_FIND_BAR = 0x832B;
-// To the panel's own window: a main-frame navigation goes ahead; the find bar closes.
-constexpr win::UINT CEF_CLOSE_FIND_BAR = 0x8377;
 // To the panel's own window: a fetch completed that matched no queued item;
 // start what still waits.
 constexpr win::UINT CREATE_URL_REQUESTS_PANEL_MSG = 0x8371;
@@ -140,22 +138,8 @@ class TPanelMutexLock {
   bool FUsable;
 };
 
-// --- Runtime requests: messages. To the panel's own window, posted by the runtime's
-// events once a request that needs the user is stored (the numbers the popup
-// window gives them too).
-constexpr win::UINT WEB_BLOCKED_URI_WARNING = 0x8341;  // WPARAM the warning kind
-constexpr win::UINT CEF_CERTIFICATE_ERROR = 0x8360;
-constexpr win::UINT CEF_PDF_PRINT_FINISHED = 0x8362;  // WPARAM 1 on success
-constexpr win::UINT CEF_DOWNLOAD_URL = 0x8365;
-constexpr win::UINT CEF_SELECT_CLIENT_CERT = 0x8368;
-constexpr win::UINT CEF_JS_DIALOG = 0x8369;
-constexpr win::UINT CEF_BEFORE_UNLOAD_DIALOG = 0x836A;
-constexpr win::UINT CEF_SAVE_DOWNLOAD = 0x8370;
-constexpr win::UINT CEF_FILE_DIALOG = 0x8373;
 // The runtime reported the browser gone: the tab page may close.
 constexpr win::UINT CEF_BROWSER_GONE = 0x836C;
-// Work a runtime thread handed to the main thread is waiting.
-constexpr win::UINT CEF_RUN_HANDED_CALLS = 0x8390;
 
 class IHTTPCEFPanelCalls;
 
@@ -164,7 +148,10 @@ class THTTPCEFPanel : public TWebPanel,
                       public IHTTPCEFThreadPanel,
                       public ICEFPopupHostPage,
                       public IGestureKeyTarget,
-                      public IBrowserWindowParent {
+                      public IBrowserWindowParent,
+                      public ICEFMenuWindow,
+                      public ICEFAuthWindow,
+                      public ICEFClientCertWindow {
  public:
   explicit THTTPCEFPanel(TComponent* AOwner);
   ~THTTPCEFPanel() override;
@@ -211,7 +198,7 @@ class THTTPCEFPanel : public TWebPanel,
   bool RequestCEFPopupParams(const QString& aTargetUrl, const QString& aTargetFrameName,
                              TCefWindowOpenDisposition aTargetDisposition, const TCustomPopupFeatures& aFeatures,
                              ICefWindowInfoLink& aWindowInfo, std::shared_ptr<ICefClientLink>& aClient,
-                             ICefBrowserSettingsLink& aSettings);
+                             ICefBrowserSettingsLink& aSettings) override;
   bool RequestCEFTabParams(const TCustomPopupFeatures& aFeatures, ICefWindowInfoLink& aWindowInfo,
                            std::shared_ptr<ICefClientLink>& aClient, int& aPageID);
   // ICEFPopupHostPage, for a hidden tab page: neither a client handler nor a
@@ -279,18 +266,18 @@ class THTTPCEFPanel : public TWebPanel,
   void PendingTaskCheckBookmarkURI();
   void PendingTaskFlashDownloadForm();
   void PendingTaskOpenURI(const QString& aURI, TCefWindowOpenDisposition aDisposition, bool aForcedPrivateMode,
-                          int aShowPageID);
+                          int aShowPageID) override;
   void PendingTaskOpenURI(const QString& aURI, const QString& aFrameName, TCefWindowOpenDisposition aDisposition,
-                          const TCustomPopupFeatures& aPopUpInfo, int aShowPageID);
-  void PendingTaskShowDevTools(int x, int y);
+                          const TCustomPopupFeatures& aPopUpInfo, int aShowPageID) override;
+  void PendingTaskShowDevTools(int x, int y) override;
   void PendingTaskHideDevTools();
-  void PendingTaskSendEmail(const QString& aEmail);
+  void PendingTaskSendEmail(const QString& aEmail) override;
   void PendingTaskNewTab(const QString& aURL) override;
-  void PendingTaskIncZoom();
-  void PendingTaskDecZoom();
-  void PendingTaskResetZoom();
-  void PendingTaskFullScreen();
-  void PendingTaskSaveAsImage();
+  void PendingTaskIncZoom() override;
+  void PendingTaskDecZoom() override;
+  void PendingTaskResetZoom() override;
+  void PendingTaskFullScreen() override;
+  void PendingTaskSaveAsImage() override;
   void PendingTaskProgress(float aProgress);
   void PendingTaskOpenDefaultApp(const QString& aURI);
   // The mask as it stands (under its lock).
@@ -348,7 +335,7 @@ class THTTPCEFPanel : public TWebPanel,
   void SetSecureLockIcon(bool aValue);
   bool SecureURIScheme();
   bool AuthPending();
-  void SetAuthPending(bool aValue);
+  void SetAuthPending(bool aValue) override;
   QString DocumentURL();
   QString DocumentHost();
   quint8 ZoomStep();
@@ -410,9 +397,9 @@ class THTTPCEFPanel : public TWebPanel,
   bool BeforeNavigation(const QString& aURI, bool aSetInitialURI, bool aLock);
   void UpdateCurrentURI(const QString& aURI, bool aSetInitialURI);
   void StoreAuthInfo(const QString& aURL, const QString& aHost, const QString& aRealm, const QString& aUsername,
-                     const QString& aPassword, bool aPending);
+                     const QString& aPassword, bool aPending) override;
   bool SameAuthInfo(const QString& aURL, const QString& aHost, const QString& aRealm, const QString& aUsername,
-                    const QString& aPassword);
+                    const QString& aPassword) override;
   bool StoreServerInfoHeaders(const QStringList* aNames, const QStringList* aValues);
   bool CopyServerInfoHeaders(QStringList* aNames, QStringList* aValues);
   QString GetDevToolsMethodFilename();
@@ -510,7 +497,7 @@ class THTTPCEFPanel : public TWebPanel,
   // Any thread: whether the last main-frame request was a POST (the
   // before-resource-load event sets it).
   bool LastReqMethodPOST() const { return FLastReqMethodPOST.load(); }
-  void SetLastReqMethodPOST(bool aValue) { FLastReqMethodPOST.store(aValue); }
+  void SetLastReqMethodPOST(bool aValue) override { FLastReqMethodPOST.store(aValue); }
   void HideWebBrowser() override;
   void ShowWebBrowser() override;
   // A login dialog ended: a pending authentication takes the stored credentials
@@ -532,8 +519,6 @@ class THTTPCEFPanel : public TWebPanel,
   void StatusBarMouseUp(TMouseButton aButton, int aX);
 
   // --- Toolbar, status bar, find, tools, saving
-  // To the panel's own window: the runtime deleted its cookies (WPARAM 1, LPARAM the count).
-  static constexpr win::UINT CEF_COOKIES_DELETED = 0x8364;
   // The navigation bar's commands (uHTTPCEFPanelToolbar.cpp), main thread.
   void ButtonBarAddBookmark(TObject* Sender) override;
   void ButtonBarStop(TObject* Sender) override;
@@ -710,20 +695,35 @@ class THTTPCEFPanel : public TWebPanel,
   static QString ZoomStatusText(double aPercent);
   // Any thread: aCall runs on the main thread, from the panel's own window, in
   // the order handed over; dropped when the panel goes first.
-  void HandToMainThread(std::function<void()> aCall);
+  void HandToMainThread(std::function<void()> aCall) override;
+  QWidget* BrowserWidget() const override;
+  bool OwnsBrowser(const TRefPtr<ICefBrowser>& aBrowser) override { return IsOwnBrowser(aBrowser); }
+  void ApplyUserAgent(const TRefPtr<ICefRequest>& aRequest) override { ApplyUserAgentHeader(aRequest); }
 
  private:
   void AssignDialogMenuKeyEvents();
   // Whether a script dialog (or a leave-page question) waits for the user.
   bool JSDialogWaiting(bool aBeforeUnload);
-  bool AddPageItems(ICefMenuModel& aModel);
-  bool AddSpeedDialMenu(ICefMenuModel& aModel);
-  void CopyTextToClipboard(const QString& aText);
+  // The shared context menu's questions (uHTTPCEFPanelContextMenu.cpp).
+  void EndFindSession() override;
+  QString DecodedSourceHost(const QString& aSourceURL) override;
+  bool AddPageItems(ICefMenuModel& aModel) override;
+  bool AddSpeedDialMenu(ICefMenuModel& aModel) override;
+  bool DevToolsShown() const override;
+  QString SelectionSearchURL(const QString& aSelection) override;
+  QString SuggestedFileName(const QString& aURL, const QString& aTitle, int aCommand) override {
+    return GetSuggestedFileName(aURL, aTitle, aCommand);
+  }
+  bool ShowDictionarySelector() override;
+  void PostShowFindBar() override;
+  bool UpdateSpeedDialCell(int aCell) override;
   // The login request whose refused credentials brought the dialog back: the
   // dialog's end answers it (ResumeDownloads). Guarded by FBrowserInfoMutex.
   std::shared_ptr<ICefAuthCallback> FHeldAuthCallback;
   // Keeps aCallback for the dialog's end; one held before is cancelled.
   void HoldAuthCallback(std::shared_ptr<ICefAuthCallback> aCallback);
+  void AuthCredentialsRefused(const std::shared_ptr<ICefAuthCallback>& aCallback) override;
+  void AuthStatusChanged() override;
   // The dialog ended: the held request gets the granted credentials, or is cancelled.
   void AnswerHeldAuthCallback(bool aGranted);
   TCEFHandedCalls FHandedCalls;
@@ -751,7 +751,7 @@ class THTTPCEFPanel : public TWebPanel,
   // Any thread: the before-resource-load step for a login submission. True when
   // the request is held for the remember question (the runtime then waits for
   // aCallback); else it goes on, the login stored first by rule "always".
-  bool HoldOrStoreLogin(const TRefPtr<ICefRequest>& aRequest, const TRefPtr<ICefCallback>& aCallback);
+  bool HoldOrStoreLogin(const TRefPtr<ICefRequest>& aRequest, const TRefPtr<ICefCallback>& aCallback) override;
   // Main thread (PT_ASK_SAVE_LOGIN): asks, naming the host, then lets the held
   // submission go on in either case.
   void AskSaveLogin();
@@ -1009,7 +1009,7 @@ class THTTPCEFPanel : public TWebPanel,
   static QString GetSuggestedFileName(const QString& aURL, const QString& aSuggestedName, int aCommand);
   // A blob or filesystem address stays in the runtime; any other goes to the
   // download list as started by the user.
-  void SaveLinkAs(const QString& aURL, const QString& aSuggestedName);
+  void SaveLinkAs(const QString& aURL, const QString& aSuggestedName) override;
 
   // Certificates (uHTTPCEFPanelCertificates.cpp). Whether a page's certificate
   // status is clean enough for the lock: no error bit (the low sixteen bits 0).
@@ -1029,11 +1029,12 @@ class THTTPCEFPanel : public TWebPanel,
   bool StoreCertSelection(const QString& aHost, int aPort, bool aProxy, const TCefX509CertificateArray& aCertArray,
                           const TRefPtr<ICefSelectClientCertificateCallback>& aCallBack);
   // Main thread: the host and one line per candidate; false without a request.
-  bool CopyCertSelection(QString& aHost, QStringList& aNames, QStringList& aIssuers, QStringList& aValidities);
-  bool SelectClientCertificate(int aIndex);
+  bool CopyCertSelection(QString& aHost, QStringList& aNames, QStringList& aIssuers,
+                         QStringList& aValidities) override;
+  bool SelectClientCertificate(int aIndex) override;
   // The server gets no certificate.
-  bool CancelClientCertificate();
-  void ClearCertSelection();
+  bool CancelClientCertificate() override;
+  void ClearCertSelection() override;
   // Any thread: the lock by the browser's visible entry (PT_LOCK).
   void UpdateLockFromBrowser(const TRefPtr<ICefBrowser>& aBrowser);
 
@@ -1065,13 +1066,10 @@ class THTTPCEFPanel : public TWebPanel,
                              TCefWindowOpenDisposition aDisposition, bool aUserGesture,
                              const TCefPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
                              TRefPtr<ICefClient>& aClient, TCefBrowserSettings& aSettings, bool& aCancel);
-  // The popup's routes; false: refused.
+  // The route into a prepared tab; false: refused.
   bool RoutePopupToTab(const QString& aURL, const QString& aFrameName, TCefWindowOpenDisposition aDisposition,
                        const TCustomPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
                        TRefPtr<ICefClient>& aClient);
-  bool RoutePopupToWindow(const QString& aURL, const QString& aFrameName, TCefWindowOpenDisposition aDisposition,
-                          const TCustomPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
-                          TRefPtr<ICefClient>& aClient, TCefBrowserSettings& aSettings);
   void WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
                                     const TRefPtr<ICefRequest>& aRequest, const TRefPtr<ICefCallback>& aCallback,
                                     TCefReturnValue& aResult);

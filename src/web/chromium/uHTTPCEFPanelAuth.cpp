@@ -4,9 +4,7 @@
 // dialog comes back instead.
 #include <utility>
 
-#include "chromium/component/ui/uCEFChromium.h"
 #include "foundation/uChromiumTypes.h"
-#include "service/manager/uHTTPCEFPanelCalls.h"
 #include "web/chromium/uCEFAuthRequest.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
@@ -14,27 +12,16 @@ void THTTPCEFPanel::WebBrowserGetAuthCredentials(const QString& aOriginUrl, bool
                                                  int aPort, const QString& aRealm,
                                                  const std::shared_ptr<ICefAuthCallback>& aCallback,
                                                  bool& aHandled) {
-  aHandled = false;
-  if (FClosingCEFBrowser.load() || TearingDown() || aHost.isEmpty() || !aCallback || !FCalls) {
-    if (!aIsProxy) PendingTaskStatus();
-    return;
-  }
-  using TAuthText = const QString&;
-  CEFAnswerAuthRequest(
-      aOriginUrl, aIsProxy, aHost, aPort, aRealm, aCallback, aHandled,
-      {*FCalls, aIsProxy && FWebBrowser != nullptr ? FWebBrowser->ProxyUsername() : QString(),
-       aIsProxy && FWebBrowser != nullptr ? FWebBrowser->ProxyPassword() : QString(),
-       [this](bool aPending) { SetAuthPending(aPending); },
-       [this](TAuthText aURL, TAuthText aHostName, TAuthText aRealmName, TAuthText aUser, TAuthText aPassword) {
-         StoreAuthInfo(aURL, aHostName, aRealmName, aUser, aPassword, true);
-       },
-       [this](TAuthText aURL, TAuthText aHostName, TAuthText aRealmName, TAuthText aUser, TAuthText aPassword) {
-         return SameAuthInfo(aURL, aHostName, aRealmName, aUser, aPassword);
-       },
-       // The dialog's end answers this request.
-       [this](const std::shared_ptr<ICefAuthCallback>& aRefused) { HoldAuthCallback(aRefused); },
-       [this] { PendingTaskStatus(); }});
+  CEFAnswerAuthRequest(aOriginUrl, aIsProxy, aHost, aPort, aRealm, aCallback, aHandled,
+                       FClosingCEFBrowser.load() || TearingDown(), FCalls.get(), FWebBrowser, *this);
 }
+
+// The dialog's end answers this request.
+void THTTPCEFPanel::AuthCredentialsRefused(const std::shared_ptr<ICefAuthCallback>& aCallback) {
+  HoldAuthCallback(aCallback);
+}
+
+void THTTPCEFPanel::AuthStatusChanged() { PendingTaskStatus(); }
 
 void THTTPCEFPanel::HoldAuthCallback(std::shared_ptr<ICefAuthCallback> aCallback) {
   std::shared_ptr<ICefAuthCallback> Replaced;

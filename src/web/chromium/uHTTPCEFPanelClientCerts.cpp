@@ -5,7 +5,6 @@
 #include "chromium/component/uCEFCertSelectionInfo.h"
 #include "platform/vcl/Forms.h"
 #include "web/chromium/uHTTPCEFPanel.h"
-#include "web/common/uCertificateSelector.h"
 
 bool THTTPCEFPanel::StoreCertSelection(const QString& aHost, int aPort, bool aProxy,
                                        const TCefX509CertificateArray& aCertArray,
@@ -42,18 +41,4 @@ void THTTPCEFPanel::ClearCertSelection() {
   if (Lock && FCertSelectionInfo) FCertSelectionInfo->Clear();
 }
 
-void THTTPCEFPanel::SelectClientCertMsg() {
-  QString Host;
-  QStringList Names, Issuers, Validities;
-  if (CopyCertSelection(Host, Names, Issuers, Validities)) {
-    TCertificateSelectorFrmViewer Viewer;
-    if (Viewer.Execute(GetParentForm(this), &Names, &Issuers, &Validities, Host))
-      (void)SelectClientCertificate(Viewer.SelectedIdx());
-    else
-      (void)CancelClientCertificate();
-  } else {
-    // A request whose candidates cannot be listed gets no certificate.
-    (void)CancelClientCertificate();
-  }
-  ClearCertSelection();
-}
+void THTTPCEFPanel::SelectClientCertMsg() { CEFChooseClientCertificate(*this, GetParentForm(this)); }

@@ -2,18 +2,11 @@
 // zoom, cursor, full screen, the copied image, the finished PDF print and the
 // entries of the local history. Windows and the clipboard change on the main
 // thread only.
-#include <QClipboard>
-#include <QCursor>
-#include <QGuiApplication>
-#include <QImage>
 #include <QLocale>
-#include <QWidget>
 #include <climits>
 #include <cstdint>
 
 #include "chromium/component/ui/uCEFLinkedWindowParent.h"
-#include "chromium/wrappers/uCEFImage.h"
-#include "chromium/wrappers/uCEFInputFunctions.h"
 #include "chromium/wrappers/uCEFNavigationEntry.h"
 #include "chromium/wrappers/uCEFValueInterfaces.h"
 #include "i18n/uTranslations.h"
@@ -44,12 +37,7 @@ void THTTPCEFPanel::WebBrowserFindResult(int aIdentifier, int aCount, int aActiv
 void THTTPCEFPanel::WebBrowserZoomPctAvailable(double aZoomPct) { PendingTaskStatusBar(ZoomStatusText(aZoomPct)); }
 
 void THTTPCEFPanel::WebBrowserCursorChange(TCefCursorType aCursorType, bool& aResult) {
-  aResult = false;
-  const Qt::CursorShape Shape = CursorFromCefCursorType(aCursorType);
-  HandToMainThread([this, Shape] {
-    if (FWebBrowserContainer != nullptr && FWebBrowserContainer->Widget() != nullptr)
-      FWebBrowserContainer->Widget()->setCursor(QCursor(Shape));
-  });
+  CEFCursorChange(*this, aCursorType, aResult);
 }
 
 void THTTPCEFPanel::WebBrowserFullScreenModeChange(bool aFullscreen) {
@@ -62,14 +50,7 @@ void THTTPCEFPanel::WebBrowserFullScreenModeChange(bool aFullscreen) {
 }
 
 void THTTPCEFPanel::WebBrowserDownloadImageFinished(int aHttpStatusCode, const TRefPtr<ICefImage>& aImage) {
-  if (aHttpStatusCode != kCEFHttpOk || !aImage || aImage->IsEmpty()) return;
-  const QByteArray Bytes = CEFImagePngBytes(*aImage);
-  if (Bytes.isEmpty()) return;
-  HandToMainThread([Bytes] {
-    QImage Image;
-    if (Image.loadFromData(Bytes, "PNG") && QGuiApplication::clipboard() != nullptr)
-      QGuiApplication::clipboard()->setImage(Image);
-  });
+  CEFCopyDownloadedImage(*this, aHttpStatusCode, aImage);
 }
 
 void THTTPCEFPanel::WebBrowserPdfPrintFinished(bool aSuccess) {

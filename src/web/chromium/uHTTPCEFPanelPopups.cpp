@@ -45,8 +45,8 @@ void THTTPCEFPanel::WebBrowserBeforePopup(const QString& aTargetUrl, const QStri
       case WOD_NEW_PICTURE_IN_PICTURE:
         aCancel = PopUpsAsTabs() && aDisposition != WOD_NEW_PICTURE_IN_PICTURE
                       ? !RoutePopupToTab(URL, aTargetFrameName, aDisposition, Features, aWindowInfo, aClient)
-                      : !RoutePopupToWindow(URL, aTargetFrameName, aDisposition, Features, aWindowInfo, aClient,
-                                            aSettings);
+                      : !CEFRoutePopupToWindow(*this, URL, aTargetFrameName, aDisposition, Features, aWindowInfo,
+                                               aClient, aSettings);
         break;
       case WOD_SAVE_TO_DISK:
         if (TDMSettings* Settings = ManagerSettings(DownloadManager()); Settings != nullptr && FCalls)
@@ -92,17 +92,4 @@ bool THTTPCEFPanel::RoutePopupToTab(const QString& aURL, const QString& aFrameNa
   aClient = Value->Client;
   PendingTaskOpenURI(aURL, aFrameName, aDisposition, aFeatures, PageID);
   return true;
-}
-
-bool THTTPCEFPanel::RoutePopupToWindow(const QString& aURL, const QString& aFrameName,
-                                       TCefWindowOpenDisposition aDisposition, const TCustomPopupFeatures& aFeatures,
-                                       TCefWindowInfo& aWindowInfo, TRefPtr<ICefClient>& aClient,
-                                       TCefBrowserSettings& aSettings) {
-  const bool Routed = CEFRoutePopupInto(
-      aWindowInfo, aClient, aSettings,
-      [&](ICefWindowInfoLink& aInfo, std::shared_ptr<ICefClientLink>& aReceiver, ICefBrowserSettingsLink& aTaken) {
-        return RequestCEFPopupParams(aURL, aFrameName, aDisposition, aFeatures, aInfo, aReceiver, aTaken);
-      });
-  PendingTaskOpenURI(aURL, aFrameName, aDisposition, aFeatures, -1);
-  return Routed;
 }

@@ -14,26 +14,7 @@
 void THTTPCEFPanel::WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser>& aBrowser,
                                                  const TRefPtr<ICefFrame>& aFrame, const TRefPtr<ICefRequest>& aRequest,
                                                  const TRefPtr<ICefCallback>& aCallback, TCefReturnValue& aResult) {
-  aResult = RV_CANCEL;
-  if (aBrowser && FWebBrowser != nullptr && !IsOwnBrowser(aBrowser)) {
-    aResult = RV_CONTINUE;
-    return;
-  }
-  // A refresh of a page that a POST made reloads by script rather than posting again.
-  if (aRequest && CEFIsMainFrame(aFrame))
-    SetLastReqMethodPOST(aRequest->GetMethod().compare(QLatin1String("POST"), Qt::CaseInsensitive) == 0);
-  if (!FCalls || !aRequest) return;
-  // A login submission waits while the user is asked whether to remember it.
-  if (HoldOrStoreLogin(aRequest, aCallback)) {
-    ApplyUserAgentHeader(aRequest);
-    aResult = RV_CONTINUE_ASYNC;
-    return;
-  }
-  const bool Passes =
-      FCalls->CheckAdBlocker(aRequest->GetUrl(), static_cast<TCefResourceType>(aRequest->GetResourceType()));
-  if (!Passes) return;
-  ApplyUserAgentHeader(aRequest);
-  aResult = RV_CONTINUE;
+  aResult = CEFBeforeResourceLoad(*this, FWebBrowser != nullptr, FCalls.get(), aBrowser, aFrame, aRequest, aCallback);
 }
 
 void THTTPCEFPanel::WebBrowserResourceResponse(const TRefPtr<ICefBrowser>& aBrowser,

@@ -32,17 +32,22 @@
 #include <vector>
 
 #include "chromium/wrappers/uCEFChromiumEvents.h"  // the requests, input and menu events
-#include "web/chromium/uCEFHandedCalls.h"           // work the runtime threads hand to this window
 #include "chromium/wrappers/uCEFInterfaces.h"
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
+#include "web/chromium/uCEFAuthRequest.h"
 #include "web/chromium/uCEFAutoFill.h"  // saved logins
 #include "web/chromium/uCEFBlockedPopUpRecord.h"
 #include "web/chromium/uCEFCertErrorRecord.h"
+#include "web/chromium/uCEFClientCertChoice.h"
+#include "web/chromium/uCEFContextMenuCommands.h"
 #include "web/chromium/uCEFDevToolsPanel.h"
 #include "web/chromium/uCEFDialogRecords.h"
 #include "web/chromium/uCEFDownloadRecord.h"
 #include "web/chromium/uCEFFindBar.h"
+#include "web/chromium/uCEFHandedCalls.h"  // work the runtime threads hand to this window
+#include "web/chromium/uCEFWindowMessages.h"
+#include "web/chromium/uCEFWindowSteps.h"
 #include "web/common/uPopUpBrowserFrm.h"
 
 class ICefBeforeDownloadCallback;
@@ -71,20 +76,9 @@ class TPanel;
 class TPanelEx;
 class TSpeedButton;
 
-// The popup's own messages; the Chromium tab gives the same ones the same numbers
-// (the two windows' headers cannot sit beside each other).
-constexpr win::UINT WEB_SHOW_FIND_BAR = 0x832B;          // WParam 1: find the next match too
-constexpr win::UINT CEF_CERTIFICATE_ERROR = 0x8360;
-constexpr win::UINT CEF_DOWNLOAD_URL = 0x8365;
-constexpr win::UINT CEF_JS_DIALOG = 0x8369;
-constexpr win::UINT CEF_BEFORE_UNLOAD_DIALOG = 0x836A;
+// The popup's own messages beyond those it shares with the Chromium tab
+// (uCEFWindowMessages.h).
 constexpr win::UINT CEF_POPUP_SHOW = 0x836E;             // from the main data module: apply the features, show
-constexpr win::UINT CEF_SAVE_DOWNLOAD = 0x8370;
-constexpr win::UINT CEF_FILE_DIALOG = 0x8373;
-constexpr win::UINT CEF_CLOSE_FIND_BAR = 0x8377;
-constexpr win::UINT WEB_BLOCKED_URI_WARNING = 0x8341;    // WParam the warning kind
-constexpr win::UINT CEF_PDF_PRINT_FINISHED = 0x8362;     // WParam 1 on success
-constexpr win::UINT CEF_BROWSER_CREATED = 0x8367;
 constexpr win::UINT CEF_POPUP_BRING_TO_FRONT = 0x836F;   // the page took the focus behind another window
 // The main data module's developer-tools switch, which the tab hears too.
 constexpr win::UINT CEF_POPUP_SWITCH_DEVTOOLS = WEB_SWITCH_DEVTOOLS;
@@ -112,7 +106,8 @@ constexpr std::uint8_t kDefaultZoomStep = 6;
 // The smallest browser a page's popup gets, each way.
 constexpr int kMinPopupBrowserSize = 100;
 
-class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm {
+class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm, public ICEFMenuWindow,
+                            public ICEFAuthWindow, public ICEFClientCertWindow {
  public:
   explicit TPopUpBrowserCEFFrm(TComponent* AOwner);
   ~TPopUpBrowserCEFFrm() override;
@@ -179,7 +174,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   TCustomPopupFeatures OwnPopUpInfo() const { return FOwnPopUpInfo; }
   bool ShowingSearchResults() const { return FShowingSearchResults; }
   QString LastSearch() const { return FLastSearch; }
-  void SetLastReqMethodPOST(bool aValue) { FLastReqMethodPOST = aValue; }
+  void SetLastReqMethodPOST(bool aValue) override { FLastReqMethodPOST = aValue; }
 
   // --- Developer tools and find bar (uPopUpBrowserCEFFrmTools.cpp)
   // Needs a valid main frame; (INT_MIN, INT_MIN) inspects nothing.
@@ -217,16 +212,16 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   // --- Hand-over: raisers (any thread; uPopUpBrowserCEFFrmHandOver.cpp)
   void PendingTaskURI() { RaisePendingTask(PT_URI, nullptr); }
   void PendingTaskOpenURI(const QString& aURI, TCefWindowOpenDisposition aDisposition, bool aForcedPrivateMode,
-                          int aShowPageID);
+                          int aShowPageID) override;
   void PendingTaskOpenURI(const QString& aURI, const QString& aFrameName, TCefWindowOpenDisposition aDisposition,
-                          const TCustomPopupFeatures& aPopUpInfo, int aShowPageID);
-  void PendingTaskShowDevTools(int aX, int aY);
-  void PendingTaskSendEmail(const QString& aEmail);
-  void PendingTaskIncZoom() { RaisePendingTask(PT_INC_ZOOM, nullptr); }
-  void PendingTaskDecZoom() { RaisePendingTask(PT_DEC_ZOOM, nullptr); }
-  void PendingTaskResetZoom() { RaisePendingTask(PT_RESET_ZOOM, nullptr); }
-  void PendingTaskFullScreen() { RaisePendingTask(PT_FULL_SCREEN, nullptr); }
-  void PendingTaskSaveAsImage() { RaisePendingTask(PT_SAVE_AS_IMAGE, nullptr); }
+                          const TCustomPopupFeatures& aPopUpInfo, int aShowPageID) override;
+  void PendingTaskShowDevTools(int aX, int aY) override;
+  void PendingTaskSendEmail(const QString& aEmail) override;
+  void PendingTaskIncZoom() override { RaisePendingTask(PT_INC_ZOOM, nullptr); }
+  void PendingTaskDecZoom() override { RaisePendingTask(PT_DEC_ZOOM, nullptr); }
+  void PendingTaskResetZoom() override { RaisePendingTask(PT_RESET_ZOOM, nullptr); }
+  void PendingTaskFullScreen() override { RaisePendingTask(PT_FULL_SCREEN, nullptr); }
+  void PendingTaskSaveAsImage() override { RaisePendingTask(PT_SAVE_AS_IMAGE, nullptr); }
   void PendingTaskFindResult(const TCefFindResult& aResult);
 
   // --- The TAB_PENDING_TASK handler (uPopUpBrowserCEFFrmTasks.cpp): copies and
@@ -261,15 +256,17 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   bool GetBlobDownloadInfo(QString& aURL, QString& aSuggestedName, quint32& aDownloadID);
   // Into aFilePath, without the runtime's own dialog; an empty path cancels the download.
   void ContinueBlobDownload(const QString& aFilePath);
-  void SaveLinkAs(const QString& aURL, const QString& aSuggestedName);
+  void SaveLinkAs(const QString& aURL, const QString& aSuggestedName) override;
 
   // --- Hand-over: authentication
   void StoreAuthInfo(const QString& aURL, const QString& aHost, const QString& aRealm, const QString& aUsername,
-                     const QString& aPassword, bool aPending);
+                     const QString& aPassword, bool aPending) override;
   bool SameAuthInfo(const QString& aURL, const QString& aHost, const QString& aRealm, const QString& aUsername,
-                    const QString& aPassword);
+                    const QString& aPassword) override;
   bool AuthPending();
-  void SetAuthPending(bool aValue);
+  void SetAuthPending(bool aValue) override;
+  void AuthCredentialsRefused(const std::shared_ptr<ICefAuthCallback>& aCallback) override;
+  void AuthStatusChanged() override;
 
   // --- Hand-over: certificates
   // One error waits at a time; true when it was stored and CEF_CERTIFICATE_ERROR posted.
@@ -297,8 +294,8 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   bool RequestCEFPopupParams(const QString& aTargetURL, const QString& aTargetFrameName,
                              TCefWindowOpenDisposition aTargetDisposition, const TCustomPopupFeatures& aFeatures,
                              ICefWindowInfoLink& aWindowInfo, std::shared_ptr<ICefClientLink>& aClient,
-                             ICefBrowserSettingsLink& aSettings);
-  bool ShowDictionarySelector();
+                             ICefBrowserSettingsLink& aSettings) override;
+  bool ShowDictionarySelector() override;
   void UpdateLoadStartState(const QString& aURL);
   // The first completed load of the current address: the chrome scheme opens
   // (unless it was about:blank) and the lock follows aBrowser's visible entry.
@@ -475,17 +472,20 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
 
   // ==== Runtime events: requests, input, menus and results (uPopUpBrowserCEFFrmEvents*.cpp, uPopUpBrowserCEFFrmClientCerts.cpp) ====
  public:
-  static constexpr win::UINT CEF_COOKIES_DELETED = 0x8364;    // LParam the number deleted
-  static constexpr win::UINT CEF_SELECT_CLIENT_CERT = 0x8368;
-  static constexpr win::UINT CEF_AUTOFILL_ARROW_KEY = 0x8361;  // LParam the key
-  static constexpr win::UINT CEF_RUN_HANDED_CALLS = 0x8390;    // work a runtime thread handed over
+  // The shared messages (uCEFWindowMessages.h, uHTTPCEFPanelAutoFill.h) under
+  // the window's name too, as its tests name them.
+  static constexpr win::UINT CEF_COOKIES_DELETED = ::CEF_COOKIES_DELETED;
+  static constexpr win::UINT CEF_SELECT_CLIENT_CERT = ::CEF_SELECT_CLIENT_CERT;
+  static constexpr win::UINT CEF_AUTOFILL_ARROW_KEY = ::CEF_AUTOFILL_ARROW_KEY;
+  static constexpr win::UINT CEF_RUN_HANDED_CALLS = ::CEF_RUN_HANDED_CALLS;
   // The client-certificate request, under BrowserInfoMutex; the chooser works on a copy.
   bool StoreCertSelection(const QString& aHost, int aPort, bool aProxy, const TCefX509CertificateArray& aCertArray,
                           const TRefPtr<ICefSelectClientCertificateCallback>& aCallBack);
-  bool CopyCertSelection(QString& aHost, QStringList& aNames, QStringList& aIssuers, QStringList& aValidities);
-  bool SelectClientCertificate(int aIndex);
-  bool CancelClientCertificate();
-  void ClearCertSelection();
+  bool CopyCertSelection(QString& aHost, QStringList& aNames, QStringList& aIssuers,
+                         QStringList& aValidities) override;
+  bool SelectClientCertificate(int aIndex) override;
+  bool CancelClientCertificate() override;
+  void ClearCertSelection() override;
 
  protected:
   void AssignRequestEvents();
@@ -531,13 +531,30 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void AssignMenuEvents();
   void WebBrowserBeforeContextMenu(const TRefPtr<ICefContextMenuParams>& aParams, const TRefPtr<ICefMenuModel>& aModel);
   void WebBrowserContextMenuCommand(const TRefPtr<ICefContextMenuParams>& aParams, int aCommandId, bool& aHandled);
+  // The shared context menu's questions (uPopUpBrowserCEFFrmEventsMenu.cpp).
+  void EndFindSession() override;
+  QString DecodedSourceHost(const QString& aSourceURL) override { return GetDecodedHost(aSourceURL); }
+  bool AddPageItems(ICefMenuModel& aModel) override;
+  // No speed-dial submenu here.
+  bool AddSpeedDialMenu(ICefMenuModel& /*aModel*/) override { return true; }
+  bool DevToolsShown() const override { return FDevToolsLayout != kPopupDevToolsHidden; }
+  QString SelectionSearchURL(const QString& aSelection) override { return BuildSearchURL(aSelection); }
+  QString SuggestedFileName(const QString& aURL, const QString& /*aTitle*/, int aCommand) override {
+    return GetSuggestedFileName(aURL, aCommand);
+  }
+  void PostShowFindBar() override;
+  // No speed-dial cells here: their ids stay the runtime's.
+  bool UpdateSpeedDialCell(int /*aCell*/) override { return false; }
   // The container's resize and the gesture engine's gestures (main thread).
   void AssignContainerEvents();
   void WebBrowserContainerGesture(int aGestureID);
   // The base's pictures, then those of the find bar and the developer-tools row.
   void LoadImages() override;
   // Any thread: aCall runs on the main thread, in order, when the window's message comes.
-  void HandToMainThread(std::function<void()> aCall);
+  void HandToMainThread(std::function<void()> aCall) override;
+  QWidget* BrowserWidget() const override;
+  bool OwnsBrowser(const TRefPtr<ICefBrowser>& aBrowser) override { return IsOwnBrowser(aBrowser); }
+  void ApplyUserAgent(const TRefPtr<ICefRequest>& aRequest) override { ApplyDynamicUserAgent(aRequest); }
 
  private:
   void SelectClientCertMsg();
@@ -554,7 +571,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void LoginFormMessage(const TRefPtr<ICefFrame>& aFrame, const QVariantList& aArguments);
   // Runtime thread, before a request loads: true when a login submission is held
   // for the remember question (PT_ASK_SAVE_LOGIN), the runtime waiting for aCallback.
-  bool HoldOrStoreLogin(const TRefPtr<ICefRequest>& aRequest, const TRefPtr<ICefCallback>& aCallback);
+  bool HoldOrStoreLogin(const TRefPtr<ICefRequest>& aRequest, const TRefPtr<ICefCallback>& aCallback) override;
   // Any thread: a main-frame load starts (aLoadEnded false) or ends.
   void ForgetLoginForm(bool aLoadEnded) { FAutoFill.Forget(aLoadEnded); }
   // Copies, for what shows them.

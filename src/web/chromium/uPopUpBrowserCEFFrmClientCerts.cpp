@@ -5,7 +5,6 @@
 #include "chromium/component/uCEFCertSelectionInfo.h"
 #include "service/manager/uNamedMutexGuard.h"
 #include "web/chromium/uPopUpBrowserCEFFrm.h"
-#include "web/common/uCertificateSelector.h"
 
 bool TPopUpBrowserCEFFrm::StoreCertSelection(const QString& aHost, int aPort, bool aProxy,
                                              const TCefX509CertificateArray& aCertArray,
@@ -42,21 +41,7 @@ void TPopUpBrowserCEFFrm::ClearCertSelection() {
   if (Guard.Owned() && FCertSelectionInfo) FCertSelectionInfo->Clear();
 }
 
-void TPopUpBrowserCEFFrm::SelectClientCertMsg() {
-  QString Host;
-  QStringList Names, Issuers, Validities;
-  if (CopyCertSelection(Host, Names, Issuers, Validities)) {
-    TCertificateSelectorFrmViewer Viewer;
-    if (Viewer.Execute(this, &Names, &Issuers, &Validities, Host))
-      (void)SelectClientCertificate(Viewer.SelectedIdx());
-    else
-      (void)CancelClientCertificate();
-  } else {
-    // A request whose candidates cannot be listed gets no certificate.
-    (void)CancelClientCertificate();
-  }
-  ClearCertSelection();
-}
+void TPopUpBrowserCEFFrm::SelectClientCertMsg() { CEFChooseClientCertificate(*this, this); }
 
 void TPopUpBrowserCEFFrm::WebBrowserSelectClientCertificate(
     const QString& aHost, int aPort, bool aIsProxy, const TCefX509CertificateArray& aCertificates,

@@ -125,13 +125,8 @@ void TPopUpBrowserCEFFrm::WebBrowserBeforePopup(const QString& aTargetUrl, const
         if (PopUpsAsTabs() && aDisposition != WOD_NEW_PICTURE_IN_PICTURE) {
           OpenInTab();
         } else {
-          aCancel = !CEFRoutePopupInto(
-              aWindowInfo, aClient, aSettings,
-              [&](ICefWindowInfoLink& aInfo, std::shared_ptr<ICefClientLink>& aReceiver,
-                  ICefBrowserSettingsLink& aTaken) {
-                return RequestCEFPopupParams(URL, aTargetFrameName, aDisposition, Features, aInfo, aReceiver, aTaken);
-              });
-          PendingTaskOpenURI(URL, aTargetFrameName, aDisposition, Features, -1);
+          aCancel = !CEFRoutePopupToWindow(*this, URL, aTargetFrameName, aDisposition, Features, aWindowInfo,
+                                           aClient, aSettings);
         }
         break;
       case WOD_SAVE_TO_DISK:

@@ -15,25 +15,7 @@ void TPopUpBrowserCEFFrm::WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser
                                                        const TRefPtr<ICefRequest>& aRequest,
                                                        const TRefPtr<ICefCallback>& aCallback,
                                                        TCefReturnValue& aResult) {
-  aResult = RV_CANCEL;
-  if (aBrowser && FWebBrowser != nullptr && !IsOwnBrowser(aBrowser)) {
-    aResult = RV_CONTINUE;
-    return;
-  }
-  // A refresh of a page that a POST made reloads by script rather than posting again.
-  if (aRequest && CEFIsMainFrame(aFrame))
-    SetLastReqMethodPOST(aRequest->GetMethod().compare(QLatin1String("POST"), Qt::CaseInsensitive) == 0);
-  if (!FCalls || !aRequest) return;
-  // A login submission waits while the user is asked whether to remember it.
-  if (HoldOrStoreLogin(aRequest, aCallback)) {
-    ApplyDynamicUserAgent(aRequest);
-    aResult = RV_CONTINUE_ASYNC;
-    return;
-  }
-  if (!FCalls->CheckAdBlocker(aRequest->GetUrl(), static_cast<TCefResourceType>(aRequest->GetResourceType())))
-    return;
-  ApplyDynamicUserAgent(aRequest);
-  aResult = RV_CONTINUE;
+  aResult = CEFBeforeResourceLoad(*this, FWebBrowser != nullptr, FCalls.get(), aBrowser, aFrame, aRequest, aCallback);
 }
 
 void TPopUpBrowserCEFFrm::WebBrowserResourceResponse(const TRefPtr<ICefBrowser>& aBrowser,

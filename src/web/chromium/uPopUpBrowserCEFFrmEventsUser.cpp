@@ -3,16 +3,8 @@
 // pointer's shape, a copied image, a server's or proxy's login and the page's
 // file chooser. Windows, the clipboard and the find bar change on the main
 // thread only: those steps are handed over.
-#include <QClipboard>
-#include <QCursor>
-#include <QGuiApplication>
-#include <QImage>
-#include <QWidget>
-
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/component/ui/uCEFLinkedWindowParent.h"
-#include "chromium/wrappers/uCEFImage.h"
-#include "chromium/wrappers/uCEFInputFunctions.h"
 #include "foundation/uChromiumTypes.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
@@ -85,23 +77,15 @@ void TPopUpBrowserCEFFrm::WebBrowserKeyEvent(const TCefKeyEvent* aEvent, TCefEve
 // --- Pointer and copied image ------------------------------------------------------------------------
 
 void TPopUpBrowserCEFFrm::WebBrowserCursorChange(TCefCursorType aCursorType, bool& aResult) {
-  aResult = false;
-  const Qt::CursorShape Shape = CursorFromCefCursorType(aCursorType);
-  HandToMainThread([this, Shape] {
-    if (FWebBrowserContainer != nullptr && FWebBrowserContainer->Widget() != nullptr)
-      FWebBrowserContainer->Widget()->setCursor(QCursor(Shape));
-  });
+  CEFCursorChange(*this, aCursorType, aResult);
+}
+
+QWidget* TPopUpBrowserCEFFrm::BrowserWidget() const {
+  return FWebBrowserContainer != nullptr ? FWebBrowserContainer->Widget() : nullptr;
 }
 
 void TPopUpBrowserCEFFrm::WebBrowserDownloadImageFinished(int aHttpStatusCode, const TRefPtr<ICefImage>& aImage) {
-  if (aHttpStatusCode != kCEFHttpOk || !aImage || aImage->IsEmpty()) return;
-  const QByteArray Bytes = CEFImagePngBytes(*aImage);
-  if (Bytes.isEmpty()) return;
-  HandToMainThread([Bytes] {
-    QImage Image;
-    if (Image.loadFromData(Bytes, "PNG") && QGuiApplication::clipboard() != nullptr)
-      QGuiApplication::clipboard()->setImage(Image);
-  });
+  CEFCopyDownloadedImage(*this, aHttpStatusCode, aImage);
 }
 
 // --- Logins and the file chooser ---------------------------------------------------------------------
@@ -110,27 +94,16 @@ void TPopUpBrowserCEFFrm::WebBrowserGetAuthCredentials(const QString& aOriginUrl
                                                        const QString& aHost, int aPort, const QString& aRealm,
                                                        const std::shared_ptr<ICefAuthCallback>& aCallback,
                                                        bool& aHandled) {
-  aHandled = false;
-  if (FStopping || aHost.isEmpty() || !aCallback || !FCalls) {
-    if (!aIsProxy) PendingTaskStatus();
-    return;
-  }
-  using TAuthText = const QString&;
-  CEFAnswerAuthRequest(
-      aOriginUrl, aIsProxy, aHost, aPort, aRealm, aCallback, aHandled,
-      {*FCalls, aIsProxy && FWebBrowser != nullptr ? FWebBrowser->ProxyUsername() : QString(),
-       aIsProxy && FWebBrowser != nullptr ? FWebBrowser->ProxyPassword() : QString(),
-       [this](bool aPending) { SetAuthPending(aPending); },
-       [this](TAuthText aURL, TAuthText aHostName, TAuthText aRealmName, TAuthText aUser, TAuthText aPassword) {
-         StoreAuthInfo(aURL, aHostName, aRealmName, aUser, aPassword, true);
-       },
-       [this](TAuthText aURL, TAuthText aHostName, TAuthText aRealmName, TAuthText aUser, TAuthText aPassword) {
-         return SameAuthInfo(aURL, aHostName, aRealmName, aUser, aPassword);
-       },
-       // The login dialog asks anew for the next attempt.
-       [](const std::shared_ptr<ICefAuthCallback>& aRefused) { aRefused->Cancel(); },
-       [this] { PendingTaskStatus(); }});
+  CEFAnswerAuthRequest(aOriginUrl, aIsProxy, aHost, aPort, aRealm, aCallback, aHandled, FStopping, FCalls.get(),
+                       FWebBrowser, *this);
 }
+
+// The login dialog asks anew for the next attempt.
+void TPopUpBrowserCEFFrm::AuthCredentialsRefused(const std::shared_ptr<ICefAuthCallback>& aCallback) {
+  aCallback->Cancel();
+}
+
+void TPopUpBrowserCEFFrm::AuthStatusChanged() { PendingTaskStatus(); }
 
 void TPopUpBrowserCEFFrm::WebBrowserFileDialog(const TRefPtr<ICefBrowser>& aBrowser, std::uint32_t aMode,
                                                const QString& aTitle, const QString& aDefaultFilePath,

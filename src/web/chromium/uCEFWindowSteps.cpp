@@ -1,0 +1,71 @@
+#include "web/chromium/uCEFWindowSteps.h"
+
+#include <QByteArray>
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QWidget>
+
+#include "chromium/wrappers/uCEFImage.h"
+#include "chromium/wrappers/uCEFRequestInterfaces.h"
+#include "chromium/wrappers/uCEFInputFunctions.h"
+#include "platform/win/ClipboardService.h"
+#include "service/manager/uHTTPCEFPanelCalls.h"
+#include "web/chromium/uCEFEventHelpers.h"
+
+void CEFCursorChange(ICEFEventWindow& aWindow, TCefCursorType aCursorType, bool& aResult) {
+  aResult = false;
+  const Qt::CursorShape Shape = CursorFromCefCursorType(aCursorType);
+  aWindow.HandToMainThread([&aWindow, Shape] {
+    if (QWidget* Widget = aWindow.BrowserWidget()) Widget->setCursor(QCursor(Shape));
+  });
+}
+
+void CEFCopyDownloadedImage(ICEFEventWindow& aWindow, int aHttpStatusCode, const TRefPtr<ICefImage>& aImage) {
+  if (aHttpStatusCode != kCEFHttpOk || !aImage || aImage->IsEmpty()) return;
+  const QByteArray Bytes = CEFImagePngBytes(*aImage);
+  if (Bytes.isEmpty()) return;
+  aWindow.HandToMainThread([Bytes] {
+    QImage Image;
+    if (Image.loadFromData(Bytes, "PNG") && QGuiApplication::clipboard() != nullptr)
+      QGuiApplication::clipboard()->setImage(Image);
+  });
+}
+
+void CEFCopyText(ICEFEventWindow& aWindow, const QString& aText) {
+  aWindow.HandToMainThread([aText] {
+    if (const std::shared_ptr<IClipboardService> Clipboard = ClipboardService()) (void)Clipboard->SetText(aText);
+  });
+}
+
+TCefReturnValue CEFBeforeResourceLoad(ICEFEventWindow& aWindow, bool aHasBrowser, IHTTPCEFPanelCalls* aCalls,
+                                      const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
+                                      const TRefPtr<ICefRequest>& aRequest, const TRefPtr<ICefCallback>& aCallback) {
+  if (aBrowser && aHasBrowser && !aWindow.OwnsBrowser(aBrowser)) return RV_CONTINUE;
+  // A refresh of a page that a POST made reloads by script rather than posting again.
+  if (aRequest && CEFIsMainFrame(aFrame))
+    aWindow.SetLastReqMethodPOST(aRequest->GetMethod().compare(QLatin1String("POST"), Qt::CaseInsensitive) == 0);
+  if (aCalls == nullptr || !aRequest) return RV_CANCEL;
+  // A login submission waits while the user is asked whether to remember it.
+  if (aWindow.HoldOrStoreLogin(aRequest, aCallback)) {
+    aWindow.ApplyUserAgent(aRequest);
+    return RV_CONTINUE_ASYNC;
+  }
+  if (!aCalls->CheckAdBlocker(aRequest->GetUrl(), static_cast<TCefResourceType>(aRequest->GetResourceType())))
+    return RV_CANCEL;
+  aWindow.ApplyUserAgent(aRequest);
+  return RV_CONTINUE;
+}
+
+bool CEFRoutePopupToWindow(ICEFEventWindow& aWindow, const QString& aURL, const QString& aFrameName,
+                           TCefWindowOpenDisposition aDisposition, const TCustomPopupFeatures& aFeatures,
+                           TCefWindowInfo& aWindowInfo, TRefPtr<ICefClient>& aClient, TCefBrowserSettings& aSettings) {
+  const bool Routed = CEFRoutePopupInto(
+      aWindowInfo, aClient, aSettings,
+      [&](ICefWindowInfoLink& aInfo, std::shared_ptr<ICefClientLink>& aReceiver, ICefBrowserSettingsLink& aTaken) {
+        return aWindow.RequestCEFPopupParams(aURL, aFrameName, aDisposition, aFeatures, aInfo, aReceiver, aTaken);
+      });
+  aWindow.PendingTaskOpenURI(aURL, aFrameName, aDisposition, aFeatures, -1);
+  return Routed;
+}

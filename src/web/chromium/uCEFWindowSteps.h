@@ -1,0 +1,80 @@
+#pragma once
+// The steps of a runtime event that the Chromium tab and the Chromium popup
+// window take alike and that need their window: the pointer's shape, and an
+// image or a text put on the clipboard, all handed to the main thread; a page's
+// new browser routed into the main data module's spare popup window; and the
+// decision on a request before it loads.
+// Free of either window's header, which cannot sit beside each other.
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "chromium/wrappers/uCEFInterfaces.h"
+#include "chromium/wrappers/uCEFTypes.h"
+#include "foundation/uBrowserRecords.h"
+#include "web/common/uPopupFormLinks.h"
+
+class ICefBrowser;
+class ICefCallback;
+class ICefClient;
+class ICefFrame;
+class ICefImage;
+class ICefRequest;
+class IHTTPCEFPanelCalls;
+class QWidget;
+
+// What the shared steps use of the window.
+class ICEFEventWindow {
+ public:
+  virtual ~ICEFEventWindow() = default;
+  // Any thread: aCall runs on the window's main thread, in order, when the
+  // window's message for it comes.
+  virtual void HandToMainThread(std::function<void()> aCall) = 0;
+  // Main thread: the widget that shows the browser; nullptr once it is gone.
+  [[nodiscard]] virtual QWidget* BrowserWidget() const = 0;
+  // Runtime thread: the main data module's spare popup window takes the page's
+  // new browser; false when none does.
+  virtual bool RequestCEFPopupParams(const QString& aTargetURL, const QString& aTargetFrameName,
+                                     TCefWindowOpenDisposition aTargetDisposition,
+                                     const TCustomPopupFeatures& aFeatures, ICefWindowInfoLink& aWindowInfo,
+                                     std::shared_ptr<ICefClientLink>& aClient,
+                                     ICefBrowserSettingsLink& aSettings) = 0;
+  // Any thread: the window's main thread opens the address (PT_OPEN_URI).
+  virtual void PendingTaskOpenURI(const QString& aURI, const QString& aFrameName,
+                                  TCefWindowOpenDisposition aDisposition, const TCustomPopupFeatures& aPopUpInfo,
+                                  int aShowPageID) = 0;
+  // Runtime threads: whether aBrowser is the window's own.
+  [[nodiscard]] virtual bool OwnsBrowser(const TRefPtr<ICefBrowser>& aBrowser) = 0;
+  // Whether the page's main document came by POST.
+  virtual void SetLastReqMethodPOST(bool aValue) = 0;
+  // True when a login submission is held for the remember question, the runtime
+  // waiting for aCallback.
+  virtual bool HoldOrStoreLogin(const TRefPtr<ICefRequest>& aRequest, const TRefPtr<ICefCallback>& aCallback) = 0;
+  // The request carries the user agent the window's settings name.
+  virtual void ApplyUserAgent(const TRefPtr<ICefRequest>& aRequest) = 0;
+};
+
+// The runtime's UI thread: the page's pointer shape goes onto the browser's
+// widget; aResult false.
+void CEFCursorChange(ICEFEventWindow& aWindow, TCefCursorType aCursorType, bool& aResult);
+// A downloaded image the page's menu asked to copy goes onto the clipboard as a
+// picture; nothing for a failed download or an empty image.
+void CEFCopyDownloadedImage(ICEFEventWindow& aWindow, int aHttpStatusCode, const TRefPtr<ICefImage>& aImage);
+// Any thread: aText goes onto the clipboard, which belongs to the main thread.
+void CEFCopyText(ICEFEventWindow& aWindow, const QString& aText);
+// The runtime's IO thread, before a request loads: another browser's requests
+// pass; the window's own are refused without the service calls, held while a
+// login submission waits for the user, refused by the ad blocker, and otherwise
+// go with the window's user agent. aHasBrowser: the window has its component.
+[[nodiscard]] TCefReturnValue CEFBeforeResourceLoad(ICEFEventWindow& aWindow, bool aHasBrowser,
+                                                    IHTTPCEFPanelCalls* aCalls, const TRefPtr<ICefBrowser>& aBrowser,
+                                                    const TRefPtr<ICefFrame>& aFrame,
+                                                    const TRefPtr<ICefRequest>& aRequest,
+                                                    const TRefPtr<ICefCallback>& aCallback);
+// The runtime's UI thread: a page's new browser goes into the spare popup window,
+// which the window then opens with the address; true when the runtime's three
+// took the spare's window information, client and settings.
+[[nodiscard]] bool CEFRoutePopupToWindow(ICEFEventWindow& aWindow, const QString& aURL, const QString& aFrameName,
+                                         TCefWindowOpenDisposition aDisposition,
+                                         const TCustomPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
+                                         TRefPtr<ICefClient>& aClient, TCefBrowserSettings& aSettings);
