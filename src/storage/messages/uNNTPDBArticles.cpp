@@ -349,24 +349,29 @@ bool TNNTPDBThread::GetHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeaderAr
 }
 
 bool TNNTPDBThread::UpdateHeaders(int aNewsgroupID, int aOrder, TNNTPStoredHeaders& aHeaders) {
-  const TCallScope Call(*this, TStatusRule::Restoring);
   TNNTPStoredHeaders Rows;
   bool Read = false;
-  if (Call.Allowed() && aNewsgroupID > 0) {
-    NoteOtherChanges();
-    const bool Current = aHeaders.Generation == FHeadersGeneration && aHeaders.NewsgroupID == aNewsgroupID &&
-                         aHeaders.Order == aOrder;
-    if (!Current) aHeaders = TNNTPStoredHeaders{};
-    Read = ReadStoredHeaders(aNewsgroupID, aOrder, aHeaders.LastRowID, Rows);
+  quint64 Generation = 0;
+  {
+    const TCallScope Call(*this, TStatusRule::Restoring);
+    if (Call.Allowed() && aNewsgroupID > 0) {
+      NoteOtherChanges();
+      Generation = FHeadersGeneration;
+      const bool Current =
+          aHeaders.Generation == Generation && aHeaders.NewsgroupID == aNewsgroupID && aHeaders.Order == aOrder;
+      if (!Current) aHeaders = TNNTPStoredHeaders{};
+      Read = ReadStoredHeaders(aNewsgroupID, aOrder, aHeaders.LastRowID, Rows);
+    }
   }
   if (!Read) {
     aHeaders = TNNTPStoredHeaders{};
     return false;
   }
+  // The merge needs no database: the file is free for the next block meanwhile.
   MergeStoredHeaders(aHeaders, Rows, aOrder);
   aHeaders.NewsgroupID = aNewsgroupID;
   aHeaders.Order = aOrder;
-  aHeaders.Generation = FHeadersGeneration;
+  aHeaders.Generation = Generation;
   return true;
 }
 
