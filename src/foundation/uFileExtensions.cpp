@@ -1,5 +1,7 @@
 #include "foundation/uFileExtensions.h"
 
+#include <QHash>
+#include <algorithm>
 #include <span>
 
 #include "foundation/uAsciiCase.h"
@@ -33,6 +35,25 @@ TExtensionsOfType ExtensionsOfType(qint32 aMimeType) {
       return {};
   }
 }
+// The table's media type of each extension under the extension with its ASCII
+// letters in lower case, made once: the first row of an extension that the table
+// has twice counts, as a search from the top finds it.
+const QHash<QString, QString>& MediaTypesByExtension() {
+  static const QHash<QString, QString> Types = [] {
+    QHash<QString, QString> Made;
+    Made.reserve(kMediaTypesOfExtensionsCount);
+    for (const TMediaTypeOfExtension& row : kMediaTypesOfExtensions) {
+      const QString Extension = AsciiLowerCase(QString::fromLatin1(row.extension));
+      if (!Made.contains(Extension)) Made.insert(Extension, QString::fromLatin1(row.mediaType));
+    }
+    return Made;
+  }();
+  return Types;
+}
+
+bool HasAsciiUpperCase(QStringView aText) {
+  return std::any_of(aText.begin(), aText.end(), [](QChar aChar) { return aChar >= u'A' && aChar <= u'Z'; });
+}
 }  // namespace
 
 QString MediaTypeExtension(qint32 aMimeType, qint32 aMimeSubType, const QString& aMimeSubTypeStr) {
@@ -58,10 +79,7 @@ QString GetMimeTypeFromExtension(const QString& aExtension, const QString& aDefa
       if (!registered.isEmpty()) return registered;
     }
   }
-  for (const TMediaTypeOfExtension& row : kMediaTypesOfExtensions) {
-    if (SameTextAscii(aExtension, QString::fromLatin1(row.extension))) {
-      return QString::fromLatin1(row.mediaType);
-    }
-  }
-  return aDefault;
+  const QHash<QString, QString>& Types = MediaTypesByExtension();
+  const auto Found = Types.constFind(HasAsciiUpperCase(aExtension) ? AsciiLowerCase(aExtension) : aExtension);
+  return Found != Types.cend() ? *Found : aDefault;
 }

@@ -22,13 +22,17 @@ bool TNNTPHeadersResourceElement::CopyToPanel(INNTPPanel* aPanel) {
   if (Address == nullptr || NewsgroupID() < 0) return false;
   const QString Host = Address->Host();
   const QString Newsgroup = GetNewsGroup();
-  TNNTPHeaderInfoArray Headers;
   const qint32 Order = aPanel->HeaderOrder();
-  // Each call reads every stored header, so the tab sees the list grow while the
-  // download runs, and after a failed download still the headers stored before.
-  const bool Read = NewsgroupID() > 0 ? FManager->NNTP_GetHeaders(NewsgroupID(), Headers, Order)
-                                      : FManager->NNTP_GetHeaders(Host, Newsgroup, Headers, Order);
-  return Read && aPanel->SetHeaderArray(Host, Newsgroup, 0, Headers);
+  // Each call hands over every stored header, so the tab sees the list grow while
+  // the download runs, and after a failed download still the headers stored before.
+  // By group id the list read last time is kept and only what was stored since is
+  // read into it.
+  if (NewsgroupID() > 0)
+    return FManager->NNTP_UpdateHeaders(NewsgroupID(), Order, FStored) &&
+           aPanel->SetHeaderArray(Host, Newsgroup, 0, FStored.Headers);
+  TNNTPHeaderInfoArray Headers;
+  return FManager->NNTP_GetHeaders(Host, Newsgroup, Headers, Order) &&
+         aPanel->SetHeaderArray(Host, Newsgroup, 0, Headers);
 }
 
 void TNNTPHeadersResourceElement::ProcessElement() {

@@ -1,7 +1,8 @@
 #pragma once
 // The new headers of a newsgroup: a fetch child thread stores them in
 // newsgroups.db block by block and tells the news tab after each block; the tab
-// then reads every stored header of the group through this task.
+// then gets every stored header of the group through this task.
+#include "foundation/uStoredNewsHeaders.h"
 #include "resources/elements/uNNTPResourceElement.h"
 
 class INewsDatabaseCalls;
@@ -32,4 +33,6 @@ class TNNTPHeadersResourceElement final : public TNNTPResourceElement, public IN
  private:
   INewsDatabaseCalls* const FManager;
   bool FMustRefresh = false;
+  // The headers handed over last, under RawDataStreamCS.
+  TNNTPStoredHeaders FStored;
 };

@@ -128,8 +128,7 @@ float TImageFrame::GetAspectRatio() const {
 
 void TImageFrame::PreMultiplyBitmap() {
   if (FBufferBits == nullptr) return;
-  const qsizetype Count = qsizetype(FWidth) * FHeight;
-  for (qsizetype i = 0; i < Count; ++i) FBufferBits[i] = PreMultiplied(FBufferBits[i]);
+  gfx::PreMultiplyPixels(FBufferBits, qsizetype(FWidth) * FHeight);
 }
 
 void TImageFrame::UpdateGDI() {

@@ -26,6 +26,7 @@
 #include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/GdiObjects.h"
 #include "platform/gfx/GdiTypes.h"
+#include "platform/gfx/PreMultiply.h"
 #include "platform/win/Types.h"
 
 class QIODevice;
@@ -54,16 +55,8 @@ const TAlphaTable& PreMultiplyTable();
 const TAlphaTable& BlendTable();
 
 // A straight-alpha pixel premultiplied exactly as PreMultiplyTable() does it (each
-// colour times alpha over 255, rounded to nearest), computed two channels at a
-// time without look-ups so that the compiler can take many pixels at once.
-inline quint32 PreMultiplied(quint32 aPixel) {
-  const quint32 A = aPixel >> 24;
-  quint32 RedBlue = (aPixel & 0xFF00FFu) * A + 0x800080u;
-  RedBlue = ((RedBlue + ((RedBlue >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
-  quint32 Green = ((aPixel >> 8) & 0xFFu) * A + 0x80u;
-  Green = ((Green + (Green >> 8)) >> 8) & 0xFFu;
-  return (aPixel & 0xFF000000u) | RedBlue | (Green << 8);
-}
+// colour times alpha over 255, rounded to nearest).
+inline quint32 PreMultiplied(quint32 aPixel) { return gfx::PreMultipliedPixel(aPixel); }
 
 // The memory row of image row aRow (from the top) in a bottom-up bitmap.
 constexpr int MemoryRowOfImageRow(int aHeight, int aRow) { return aHeight - 1 - aRow; }

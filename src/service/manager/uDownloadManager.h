@@ -500,6 +500,7 @@ class TDownloadManager final : public TDMSettings,
   bool NNTP_GetHeaders(const QString& aHost, const QString& aNewsgroup, TNNTPHeaderInfoArray& aHeaderArray,
                        int aOrder) override;
   bool NNTP_GetHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeaderArray, int aOrder) override;
+  bool NNTP_UpdateHeaders(int aNewsgroupID, int aOrder, TNNTPStoredHeaders& aHeaders) override;
   bool NNTP_GetHeader(const QString& aHost, const QString& aNewsgroup, const QString& aMessageID,
                       TNNTPHeaderInfo& aHeaderInfo) override;
   bool NNTP_StoreArticle(const QString& aHost, const QString& aNewsgroup, const QString& aMessageID,

@@ -57,6 +57,13 @@ bool TDownloadManager::NNTP_GetHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& a
   return Thread && Thread->GetHeaders(aNewsgroupID, aHeaderArray, aOrder);
 }
 
+bool TDownloadManager::NNTP_UpdateHeaders(int aNewsgroupID, int aOrder, TNNTPStoredHeaders& aHeaders) {
+  auto Thread = NNTPDBThread();
+  if (Thread) return Thread->UpdateHeaders(aNewsgroupID, aOrder, aHeaders);
+  aHeaders = TNNTPStoredHeaders{};
+  return false;
+}
+
 bool TDownloadManager::NNTP_GetHeader(const QString& aHost, const QString& aNewsgroup, const QString& aMessageID,
                                       TNNTPHeaderInfo& aHeaderInfo) {
   auto Thread = NNTPDBThread();

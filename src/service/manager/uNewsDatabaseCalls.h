@@ -14,6 +14,7 @@ class TArticle;
 class TDownloadManager;
 class TNNTPResourceElement;
 class TNewsgroupList;
+struct TNNTPStoredHeaders;
 class TURI;
 
 class INewsDatabaseCalls {
@@ -27,6 +28,9 @@ class INewsDatabaseCalls {
   virtual bool NNTP_GetHeaders(const QString& aHost, const QString& aNewsgroup, TNNTPHeaderInfoArray& aHeaderArray,
                                int aOrder) = 0;
   virtual bool NNTP_GetHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeaderArray, int aOrder) = 0;
+  // aHeaders brought to what NNTP_GetHeaders by id gives, reading only the rows
+  // stored since it was filled where the database can vouch for the rest.
+  virtual bool NNTP_UpdateHeaders(int aNewsgroupID, int aOrder, TNNTPStoredHeaders& aHeaders) = 0;
   virtual bool NNTP_StoreHeaders(const QString& aHost, const QString& aNewsgroup, TNNTPHeaderInfoArray& aHeaderArray,
                                  int aMin, int aMax, int aMaxArt) = 0;
   virtual bool NNTP_StoreHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeaderArray, int aMin, int aMax,

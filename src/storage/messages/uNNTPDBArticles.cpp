@@ -4,7 +4,10 @@
 #include "platform/win/Messages.h"
 #include "storage/messages/uMessageDBMessages.h"
 #include "storage/messages/uNNTPDBThread.h"
+#include "storage/messages/uNNTPStoredHeaders.h"
 #include "storage/messages/uStoredMessage.h"
+
+#include <atomic>
 
 namespace {
 
@@ -19,6 +22,25 @@ QString OrderClause(int aOrder, const QString& aSubject, const QString& aSender,
     if (Field == 2) return QStringLiteral(" ORDER BY ") + *Column + QStringLiteral(" DESC");
   }
   return {};
+}
+
+// A text column as stored (a NULL as a null string), which is what SQLite sorts,
+// and as ColumnText reads it for showing. The two are one string unless the stored
+// text starts with a byte order mark or holds a NUL, which ColumnText takes away or
+// stops at.
+struct TStoredText {
+  QString Stored;
+  QString Shown;
+};
+
+TStoredText ReadStoredText(sqlite3_stmt* aStatement, int aColumn) {
+  const auto* Text = static_cast<const QChar*>(SQLite3().sqlite3_column_text16(aStatement, aColumn));
+  if (Text == nullptr) return {};
+  QString Stored(Text, SQLite3().sqlite3_column_bytes16(aStatement, aColumn) / 2);
+  const bool Plain =
+      !Stored.startsWith(QChar(0xFEFF)) && !Stored.startsWith(QChar(0xFFFE)) && !Stored.contains(QChar(0));
+  QString Shown = Plain ? Stored : ColumnText(aStatement, aColumn);
+  return {std::move(Stored), std::move(Shown)};
 }
 
 }  // namespace
@@ -54,6 +76,31 @@ bool TNNTPDBThread::LoadLabelRules(TArticlesFlagsCfgArray& aItemArray, int& aRow
   return true;
 }
 
+void TNNTPDBThread::NoteOtherChanges() {
+  // Marks are unique across database threads, so a reader's list never matches the
+  // mark of another connection.
+  static std::atomic<quint64> LastMark{0};
+  const qint64 Changes = db != nullptr ? SQLite3().sqlite3_total_changes(db) : -1;
+  qint64 Version = -1;
+  if (ReadPragmaInt(QStringLiteral("PRAGMA data_version;"), Version) != SQLITE_ROW) Version = -1;
+  if (FHeadersGeneration != 0 && Version >= 0 && Changes == FAccountedChanges && Version == FDataVersion) return;
+  FHeadersGeneration = ++LastMark;
+  FAccountedChanges = Changes;
+  FDataVersion = Version;
+}
+
+bool TNNTPDBThread::KeepingHeaderLists(const std::function<bool()>& aWork) {
+  NoteOtherChanges();
+  const quint64 Mark = FHeadersGeneration;
+  const bool Done = aWork();
+  if (Done && db != nullptr && FHeadersGeneration == Mark) {
+    FAccountedChanges = SQLite3().sqlite3_total_changes(db);
+  } else {
+    FHeadersGeneration = 0;
+  }
+  return Done;
+}
+
 bool TNNTPDBThread::InsertHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeaderArray, int aMin, int aMax,
                                   int aMaxArt) {
   if (aNewsgroupID <= 0) return false;
@@ -77,7 +124,7 @@ bool TNNTPDBThread::InsertHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeade
   }
 
   bool Failed = false;
-  const bool Committed = InTransaction([&] {
+  const auto Store = [&] {
     TSQLiteStatement Insert;
     if (!PrepareStatement(QStringLiteral("INSERT OR ROLLBACK INTO articles (art_newsgroupid,art_messageid,art_subject,"
                                          "art_from_name,art_from_address,art_date,art_flags,art_number) "
@@ -99,8 +146,9 @@ bool TNNTPDBThread::InsertHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeade
     if (Terminated()) Failed = true;
     // The rows stored before a failure stay.
     return true;
-  });
-  return Committed && !Failed;
+  };
+  // New rows only: the readers' lists stay good for a merge.
+  return KeepingHeaderLists([&] { return InTransaction(Store) && !Failed; });
 }
 
 bool TNNTPDBThread::ReadHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeaderArray, int aOrder) {
@@ -133,6 +181,45 @@ bool TNNTPDBThread::ReadHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeaderA
     Header.Flags = ColumnInt(Statement, 7);
   }
   return true;
+}
+
+bool TNNTPDBThread::ReadStoredHeaders(int aNewsgroupID, int aOrder, qint64 aAfterRowID, TNNTPStoredHeaders& aRows) {
+  // A whole read is GetHeaders' query. The rows after a row id are found by the
+  // row id, not by walking the group's part of articles_idx ("+" keeps SQLite from
+  // taking the index), and are put in order by the merge.
+  const QString Query = aAfterRowID > 0 ? QStringLiteral("WHERE (id > ?) AND (+art_newsgroupid = ?);")
+                                        : QStringLiteral("WHERE (? = 0) AND (art_newsgroupid = ?)") +
+                                              NewsHeaderOrderClause(aOrder, false) + QLatin1Char(';');
+  TSQLiteStatement Statement;
+  if (!PrepareStatement(QStringLiteral("SELECT id, art_subject, art_from_name, art_from_address, art_date, "
+                                       "art_messageid, art_number, art_flags FROM articles ") +
+                            Query,
+                        Statement) ||
+      !BindInt64(Statement, 1, aAfterRowID) || !BindInt64(Statement, 2, aNewsgroupID))
+    return false;
+  aRows.LastRowID = aAfterRowID;
+  int Step = SQLITE_ROW;
+  while (!Terminated() && (Step = StepStatement(Statement)) == SQLITE_ROW) {
+    TNNTPHeaderInfo& Header = aRows.Headers.emplace_back();
+    TNNTPStoredHeaders::TSortKey& Key = aRows.Keys.emplace_back();
+    const qint64 RowID = ColumnInt64(Statement, 0);
+    aRows.LastRowID = qMax(aRows.LastRowID, RowID);
+    Header.ID = static_cast<int>(RowID);
+    TStoredText Subject = ReadStoredText(Statement, 1);
+    TStoredText FromName = ReadStoredText(Statement, 2);
+    TStoredText FromAddress = ReadStoredText(Statement, 3);
+    TStoredText Date = ReadStoredText(Statement, 4);
+    Header.Subject = std::move(Subject.Shown);
+    Header.From_name = std::move(FromName.Shown);
+    Header.From_address = std::move(FromAddress.Shown);
+    Header.Date = DBTextToDateTime(Date.Shown);
+    Key = {std::move(Subject.Stored), std::move(FromName.Stored), std::move(FromAddress.Stored),
+           std::move(Date.Stored)};
+    Header.MessageID = ColumnText(Statement, 5);
+    Header.Number = ColumnInt(Statement, 6);
+    Header.Flags = ColumnInt(Statement, 7);
+  }
+  return Step == SQLITE_DONE;
 }
 
 bool TNNTPDBThread::ReadHeader(int aNewsgroupID, const QString& aMessageID, TNNTPHeaderInfo& aHeaderInfo) {
@@ -259,6 +346,33 @@ bool TNNTPDBThread::GetHeaders(const QString& aHost, const QString& aNewsgroup, 
 bool TNNTPDBThread::GetHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeaderArray, int aOrder) {
   const TCallScope Call(*this, TStatusRule::Restoring);
   return Call.Allowed() && ReadHeaders(aNewsgroupID, aHeaderArray, aOrder);
+}
+
+bool TNNTPDBThread::UpdateHeaders(int aNewsgroupID, int aOrder, TNNTPStoredHeaders& aHeaders) {
+  TNNTPStoredHeaders Rows;
+  bool Read = false;
+  quint64 Generation = 0;
+  {
+    const TCallScope Call(*this, TStatusRule::Restoring);
+    if (Call.Allowed() && aNewsgroupID > 0) {
+      NoteOtherChanges();
+      Generation = FHeadersGeneration;
+      const bool Current =
+          aHeaders.Generation == Generation && aHeaders.NewsgroupID == aNewsgroupID && aHeaders.Order == aOrder;
+      if (!Current) aHeaders = TNNTPStoredHeaders{};
+      Read = ReadStoredHeaders(aNewsgroupID, aOrder, aHeaders.LastRowID, Rows);
+    }
+  }
+  if (!Read) {
+    aHeaders = TNNTPStoredHeaders{};
+    return false;
+  }
+  // The merge needs no database: the file is free for the next block meanwhile.
+  MergeStoredHeaders(aHeaders, Rows, aOrder);
+  aHeaders.NewsgroupID = aNewsgroupID;
+  aHeaders.Order = aOrder;
+  aHeaders.Generation = Generation;
+  return true;
 }
 
 bool TNNTPDBThread::GetHeader(const QString& aHost, const QString& aNewsgroup, const QString& aMessageID,

@@ -8,6 +8,7 @@
 
 #include "foundation/uMessageRecords.h"
 #include "foundation/uRecordTypes.h"
+#include "foundation/uStoredNewsHeaders.h"
 
 class IWinControlTarget;
 class TArticle;
@@ -36,6 +37,13 @@ class INNTPDBOperations {
   virtual bool GetHeaders(const QString& aHost, const QString& aNewsgroup, TNNTPHeaderInfoArray& aHeaderArray,
                           int aOrder) = 0;
   virtual bool GetHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeaderArray, int aOrder) = 0;
+  // Brings aHeaders to what GetHeaders by id gives for aOrder. The database's own
+  // thread reads only the rows stored since aHeaders was filled when nothing else
+  // changed the stored headers meanwhile; this plain form reads them all.
+  virtual bool UpdateHeaders(int aNewsgroupID, int aOrder, TNNTPStoredHeaders& aHeaders) {
+    aHeaders = TNNTPStoredHeaders{};
+    return GetHeaders(aNewsgroupID, aHeaders.Headers, aOrder);
+  }
   virtual bool GetHeader(const QString& aHost, const QString& aNewsgroup, const QString& aMessageID,
                          TNNTPHeaderInfo& aHeaderInfo) = 0;
   virtual bool StoreArticle(const QString& aHost, const QString& aNewsgroup, const QString& aMessageID,

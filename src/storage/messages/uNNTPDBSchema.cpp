@@ -3,6 +3,9 @@
 #include "storage/messages/uNNTPDBThread.h"
 
 bool TNNTPDBThread::CheckTables() {
+  // A connection opened afresh counts its changes from 0: no list read before is
+  // merged into.
+  FHeadersGeneration = 0;
   if (!TDatabaseThread::CheckTables()) return false;
 
   if (TableExists(QStringLiteral("servers"))) {

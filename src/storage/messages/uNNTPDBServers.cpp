@@ -100,11 +100,14 @@ bool TNNTPDBThread::WriteSubscribed(int aNewsgroupID, bool aSubscribed, bool aDe
 
 bool TNNTPDBThread::WriteNewsgroupDate(int aNewsgroupID, TDateTime aDate) {
   const QString Date = DateTimeToDBText(aDate);
-  return InTransaction([&] {
-    return RunStatement(QStringLiteral("UPDATE newsgroups SET ng_date=? WHERE (id=?);"),
-                        [&](sqlite3_stmt* aStatement) {
-                          return BindText(aStatement, 1, Date) && BindInt64(aStatement, 2, aNewsgroupID);
-                        });
+  // The date ends every header download; it leaves the articles as they are.
+  return KeepingHeaderLists([&] {
+    return InTransaction([&] {
+      return RunStatement(QStringLiteral("UPDATE newsgroups SET ng_date=? WHERE (id=?);"),
+                          [&](sqlite3_stmt* aStatement) {
+                            return BindText(aStatement, 1, Date) && BindInt64(aStatement, 2, aNewsgroupID);
+                          });
+    });
   });
 }
 

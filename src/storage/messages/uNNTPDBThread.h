@@ -86,6 +86,9 @@ class TNNTPDBThread : public TDatabaseThread, public INNTPDBOperations {
   bool GetHeaders(const QString& aHost, const QString& aNewsgroup, TNNTPHeaderInfoArray& aHeaderArray,
                   int aOrder) override;
   bool GetHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeaderArray, int aOrder) override;
+  // Merges the rows stored since aHeaders was read when every change since was
+  // InsertHeaders' appends (of this connection), else reads every row afresh.
+  bool UpdateHeaders(int aNewsgroupID, int aOrder, TNNTPStoredHeaders& aHeaders) override;
   bool GetHeader(const QString& aHost, const QString& aNewsgroup, const QString& aMessageID,
                  TNNTPHeaderInfo& aHeaderInfo) override;
   [[nodiscard]] bool GetHeader(int aNewsgroupID, const QString& aMessageID, TNNTPHeaderInfo& aHeaderInfo);
@@ -196,6 +199,17 @@ class TNNTPDBThread : public TDatabaseThread, public INNTPDBOperations {
   bool LoadLabelRules(TArticlesFlagsCfgArray& aItemArray, int& aRows);
   bool InsertHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeaderArray, int aMin, int aMax, int aMaxArt);
   bool ReadHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeaderArray, int aOrder);
+  // The group's rows above aAfterRowID with their sort keys: all of them in aOrder
+  // as GetHeaders reads them for 0, else in no order; false when a row cannot be
+  // read.
+  bool ReadStoredHeaders(int aNewsgroupID, int aOrder, qint64 aAfterRowID, TNNTPStoredHeaders& aRows);
+  // Starts a new mark of the stored headers when anything but InsertHeaders'
+  // appends may have changed the file since the last look.
+  void NoteOtherChanges();
+  // Runs aWork, a change that leaves every stored header row as it was (new rows,
+  // or rows of other tables), so that the readers' lists stay good for a merge; a
+  // failed one counts as any other change.
+  bool KeepingHeaderLists(const std::function<bool()>& aWork);
   bool ReadHeader(int aNewsgroupID, const QString& aMessageID, TNNTPHeaderInfo& aHeaderInfo);
   int ArticleRowID(int aNewsgroupID, const QString& aMessageID);
   bool WriteArticleRead(int aNewsgroupID, const QString& aMessageID, bool aRead);
@@ -215,6 +229,12 @@ class TNNTPDBThread : public TDatabaseThread, public INNTPDBOperations {
                          const QString& aURI);
   bool RunForSelection(const QString& aSQL, int aTargetFolderID, int aSingleID, const TIntegerDynArray& aSelection);
 
+  // What UpdateHeaders trusts, under DB_Mutex: the stored headers' mark (0 unknown,
+  // so the next look starts a new one), the connection's change count once every
+  // change counted was accounted for, and the file's data version then.
+  quint64 FHeadersGeneration = 0;
+  qint64 FAccountedChanges = 0;
+  qint64 FDataVersion = 0;
   IJobRegistry* const FJobs;
   IArticleAccessSource* const FArticles;
   TClock FClock;
