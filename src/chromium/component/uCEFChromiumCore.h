@@ -913,6 +913,8 @@ class TChromiumCore : public IChromiumEvents {
   bool PostCompMessage(std::uint32_t aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
   // Releases every handler, observer and registration, each told first to forget
   // the component, then the client; a callback arriving later reaches no component.
+  // A derived class calls it first in its destructor, so that no runtime thread calls
+  // into the object while its type changes.
   void DestroyAllHandlersAndObservers();
   // The cell every handler, observer, callback, visitor and task made for the
   // component holds; null before the first client, cleared once the handlers went.

@@ -227,10 +227,13 @@ class TCefApplicationCore {
 
   // Shuts the runtime down: only in asInitialized.
   void ShutDown();
+ protected:
   // What destruction does first: the runtime shut down (its threads ended) and its
   // library let go; again, nothing. A derived class calls it from its destructor, so
   // that no runtime thread calls a member of ours while the object's type changes.
   void ReleaseRuntime() noexcept;
+
+ public:
   // Unloads the library (with MustFreeLibrary) and leaves the object asUnloaded.
   void FreeLibcefLibrary();
 

@@ -88,7 +88,6 @@ void HTTPCEFPanelFixture::TearDown() {
     Panel = nullptr;
     Watched = nullptr;
   }
-  if (WatchedTrail && WatchedTrail->Destroyed) Page = nullptr;
   if (Panel != nullptr) EXPECT_TRUE(CloseTabBrowsers(*Panel, Gone));
   Panel = nullptr;
   Watched = nullptr;
