@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace webbrowser::runtime {
@@ -173,6 +174,27 @@ class TControl final
   // the page's source and what the page's script gathers.
   void FollowEngineDocument(const QString& aUrl);
   void CompleteEngineDocument(const QString& aUrl);
+
+  // What the engine's page tells comes from the engine's own signals: the control is
+  // held while it answers (a sink may drop the last reference inside), and nothing
+  // thrown reaches the engine's loop. A body that failed answers false.
+  template <typename Body>
+  auto HearPage(const char* aEvent, Body aBody) -> decltype(aBody()) {
+    const auto hold = com::TComPtr<TControl>::Retain(this);
+    if constexpr (std::is_void_v<decltype(aBody())>) {
+      (void)Guarded(aEvent, [&] {
+        aBody();
+        return com::S_OK;
+      });
+    } else {
+      decltype(aBody()) answer{};
+      (void)Guarded(aEvent, [&] {
+        answer = aBody();
+        return com::S_OK;
+      });
+      return answer;
+    }
+  }
 
   [[nodiscard]] HRESULT ReadProperty(DISPID aDispId, TVariant& aValue);
   [[nodiscard]] HRESULT WriteProperty(DISPID aDispId, const TVariant& aValue);
