@@ -179,6 +179,21 @@ TEST_F(WebBrowserQtTest, ThePagesPictureIsTheViewAtTheSizeAsked) {
   EXPECT_EQ(view->Draw(DVASPECT_CONTENT, 0, 600, pixels.data()), com::E_INVALIDARG);
 }
 
+// A view with no size has no picture: the host hears the failure.
+TEST_F(WebBrowserQtTest, APictureOfAViewWithNoSizeFails) {
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  ASSERT_TRUE(Load(made, Url("/one.html")));
+  fParent->SetBounds(0, 0, 0, 0);
+  QWebEngineView* shown = fParent->Widget()->findChildren<QWebEngineView*>().value(0);
+  ASSERT_NE(shown, nullptr);
+  ASSERT_TRUE(Until([&] { return shown->size().isEmpty(); }));
+  const auto view = made.control.As<IViewObject>();
+  ASSERT_TRUE(view);
+  std::vector<std::uint32_t> pixels(80 * 60, 0);
+  EXPECT_EQ(view->Draw(DVASPECT_CONTENT, 80, 60, pixels.data()), com::E_FAIL);
+}
+
 // Printing, page set-up and saving ask through their dialogs over the page; the page
 // saved is the page shown; find opens the find bar.
 TEST_F(WebBrowserQtTest, ThePagesCommandsAskThroughTheirDialogs) {

@@ -422,6 +422,8 @@ bool TQtPageEngine::Snapshot(std::int32_t aWidth, std::int32_t aHeight, std::uin
                              .toImage()
                              .scaled(aWidth, aHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                              .convertToFormat(QImage::Format_ARGB32);
+  // A view with no size yet (its host window not laid out, or minimised) has no picture.
+  if (picture.isNull() || picture.size() != QSize(aWidth, aHeight)) return false;
   for (int row = 0; row < aHeight; ++row)
     std::memcpy(aPixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(aWidth), picture.constScanLine(row),
                 static_cast<std::size_t>(aWidth) * sizeof(std::uint32_t));
