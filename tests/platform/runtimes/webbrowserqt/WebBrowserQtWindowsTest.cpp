@@ -50,6 +50,31 @@ TEST_F(WebBrowserQtTest, ANewWindowGoesToTheControlTheHostHandsBack) {
   EXPECT_FALSE(fServer->AccessLogLines().join('\n').contains("from-timer"));
 }
 
+// The page handed to a popup's control runs with that control's host's flags: with
+// scripts off, its script does not run.
+TEST_F(WebBrowserQtTest, APopupRunsWithItsHostsFlags) {
+  const TQtControl opener = Control();
+  ASSERT_TRUE(opener.control);
+  com::TComPtr<IWebBrowser2> receiver;
+  bool asked = false;
+  opener.sink->handler = [&](DISPID aDispId, TVariant* aArgs, std::int32_t) {
+    if (aDispId == DISPID_NEWWINDOW2 && receiver) {
+      *aArgs[0].RefTarget<IDispatch*>() = com::TComPtr<IWebBrowser2>(receiver).Detach();
+      asked = true;
+    }
+  };
+  ASSERT_TRUE(Load(opener, Url("/opener-scripted.html")));
+  const TQtControl popup = Control();
+  ASSERT_TRUE(popup.control);
+  popup.site->downloadControl = 0x10 | 0x80;  // images, no scripts
+  receiver = popup.control;
+  ASSERT_TRUE(ClickUntilOn(0, 100, 100, [&] { return asked; }));
+  ASSERT_TRUE(Until([&] {
+    return popup.Property(DISPID_LOCATIONURL) == Url("/scripted.html?popup") && popup.TopCompleted() > 0;
+  })) << popup.Names().join(' ').toStdString();
+  EXPECT_EQ(popup.Property(DISPID_LOCATIONNAME), "Before");
+}
+
 // A popup's control tells its host the size the opener asked for, as a window's
 // features; its page that resizes its window asks the host's window services.
 TEST_F(WebBrowserQtTest, APopupsResizeGoesToTheHostsWindowServices) {

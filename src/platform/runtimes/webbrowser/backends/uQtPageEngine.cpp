@@ -373,6 +373,7 @@ void TQtPageEngine::Stop() {
 }
 
 void TQtPageEngine::Apply(const TPageSettings& aSettings) {
+  fSettings = aSettings;
   QWebEngineView* view = View();
   if (view == nullptr) return;
   QWebEngineSettings* settings = view->page()->settings();
@@ -460,6 +461,8 @@ void TQtPageEngine::TakeAdopted(IHeldPage& aPage, const QString& aUrl) {
   QObject::disconnect(&fWindow->Page(), nullptr, &fWindow->View(), nullptr);
   fWindow->AdoptPage(held->Take());
   Connect(fWindow->Page());
+  // The settings are the page's own: the adopted one runs with the control's.
+  Apply(fSettings);
   fAdoptedUrl = QUrl(aUrl);
   fAdoptedRetried = false;
   fWindow->View().load(fAdoptedUrl);

@@ -65,6 +65,8 @@ class TQtPageEngine final : public IPageEngine {
   std::unique_ptr<qtengine::TQtBrowserWindow> fWindow;
   qtengine::TQtUserInput* fInput = nullptr;  // owned by the view
   bool fVisible = true;
+  // The settings applied last, which a page adopted later takes too.
+  TPageSettings fSettings;
   // The source of the page shown, fetched as its load ended.
   QString fSource;
   // The load under way met a certificate error (refused): its page is no secure one.

@@ -96,6 +96,8 @@ HRESULT TControl::AdoptPage(const std::shared_ptr<IHeldPage>& aPage, const QStri
                             const std::optional<QRect>& aGeometry) {
   return Guarded("AdoptPage", [&] {
     HRESULT error = com::S_OK;
+    // The host's download-control flags hold for the page it is handed as for its own.
+    ReadAmbientProperties();
     // The page keeps its opener's profile.
     if (!aPage || fWindows.Control() == 0 || !UsesEngine(false, error)) return com::E_FAIL;
     fOpenedByPage = true;
