@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::int32_t kIdOk = 1;
 constexpr std::int32_t kIdCancel = 2;
+constexpr std::int32_t kPrivate = navNoHistory | navNoReadFromCache | navNoWriteToCache;
 
 }  // namespace
 
@@ -73,6 +74,30 @@ TEST_F(WebBrowserQtTest, APopupRunsWithItsHostsFlags) {
     return popup.Property(DISPID_LOCATIONURL) == Url("/scripted.html?popup") && popup.TopCompleted() > 0;
   })) << popup.Names().join(' ').toStdString();
   EXPECT_EQ(popup.Property(DISPID_LOCATIONNAME), "Before");
+}
+
+// A private page's popup keeps its opener's profile, and its downloads still go to
+// its own host's download service.
+TEST_F(WebBrowserQtTest, APrivatePopupsDownloadGoesToItsHost) {
+  const TQtControl opener = Control();
+  ASSERT_TRUE(opener.control);
+  com::TComPtr<IWebBrowser2> receiver;
+  opener.sink->handler = [&](DISPID aDispId, TVariant* aArgs, std::int32_t) {
+    if (aDispId == DISPID_NEWWINDOW2 && receiver)
+      *aArgs[0].RefTarget<IDispatch*>() = com::TComPtr<IWebBrowser2>(std::exchange(receiver, {})).Detach();
+  };
+  ASSERT_TRUE(Load(opener, Url("/opener.html?private"), kPrivate));
+  const TQtControl popup = Control();
+  ASSERT_TRUE(popup.control);
+  popup.site->takeDownloads = true;
+  receiver = popup.control;
+  ASSERT_TRUE(ClickUntilOn(0, 100, 100, [&] { return popup.TopCompleted() > 0; }))
+      << popup.Names().join(' ').toStdString();
+  const QString file = Url("/attachment/two.html?private");
+  const TVariant none = TVariant::NotGiven();
+  ASSERT_EQ(popup.control->Navigate(Wide(file), &none, nullptr, nullptr, nullptr), com::S_OK);
+  ASSERT_TRUE(Until([&] { return !popup.site->downloads.isEmpty(); })) << popup.Names().join(' ').toStdString();
+  EXPECT_EQ(popup.site->downloads, QStringList{file});
 }
 
 // A popup's control tells its host the size the opener asked for, as a window's

@@ -463,6 +463,7 @@ void TQtPageEngine::TakeAdopted(IHeldPage& aPage, const QString& aUrl) {
   Connect(fWindow->Page());
   // The settings are the page's own: the adopted one runs with the control's.
   Apply(fSettings);
+  ConnectDownloads(*fWindow->Page().profile());
   fAdoptedUrl = QUrl(aUrl);
   fAdoptedRetried = false;
   fWindow->View().load(fAdoptedUrl);

@@ -6,6 +6,7 @@
 // (main) thread.
 #include "platform/runtimes/webbrowser/library/uPageEngine.h"
 
+#include <QObject>
 #include <QUrl>
 #include <memory>
 
@@ -57,6 +58,9 @@ class TQtPageEngine final : public IPageEngine {
   void ConnectPageRequests(qtengine::TQtBrowserPage& aPage);
   // The view's own: its context menu, its keys, the profile's downloads.
   void ConnectView(QWebEngineProfile& aProfile);
+  // The downloads of the profile of the page shown (an adopted page keeps its opener's).
+  void ConnectDownloads(QWebEngineProfile& aProfile);
+  QMetaObject::Connection fDownloads;
   // Null once the host deleted its window, and the page with it.
   [[nodiscard]] QWebEngineView* View() const;
   void TellHistory();

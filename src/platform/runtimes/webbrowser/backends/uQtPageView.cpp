@@ -109,9 +109,14 @@ void TQtPageEngine::ConnectView(QWebEngineProfile& aProfile) {
                                                                   std::uint32_t aShift) {
     return !alive.expired() && fEvents.PageKey(aMessage, aKey, aShift);
   }).release();  // the view owns it
+  ConnectDownloads(aProfile);
+}
+
+void TQtPageEngine::ConnectDownloads(QWebEngineProfile& aProfile) {
   // The profile asks about every download of its pages: this view takes its own
   // page's, whose file the host's download list fetches; the engine's never runs.
-  QObject::connect(&aProfile, &QWebEngineProfile::downloadRequested, &view,
+  QObject::disconnect(fDownloads);
+  fDownloads = QObject::connect(&aProfile, &QWebEngineProfile::downloadRequested, &fWindow->View(),
                    [this, alive = Alive()](QWebEngineDownloadRequest* aRequest) {
                      // A save of the page (Save As) is the page's own, let go on where it was asked.
                      if (alive.expired() || aRequest == nullptr || View() == nullptr ||
