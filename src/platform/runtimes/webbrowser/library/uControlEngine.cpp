@@ -156,11 +156,9 @@ bool TControl::PageNavigationStarting(const TPageNavigation& aNavigation) {
       Record(QStringLiteral("NavigationCancelled"), {{QStringLiteral("url"), request.Url}});
       return false;
     }
-    // A sink may have closed the control meanwhile.
-    if (!fEngine) return false;
-    fBusy = true;
-    fReadyState = READYSTATE_LOADING;
-    return true;
+    // A sink may have closed the control meanwhile. The control is busy once the load
+    // starts: an address the engine then refuses starts none.
+    return fEngine != nullptr;
   });
 }
 
