@@ -247,9 +247,7 @@ class TControl final
   QString fLoadTitle;
   // The host's navigation the engine has not asked about yet: its flags and target.
   std::optional<TRequest> fHostNavigation;
-  // The frames of the page shown, by the engine's identity; those asked about before
-  // their documents loaded wait by address.
-  std::map<std::uint64_t, com::TComPtr<TFrame>> fEngineFrames;
+  // The frames of the page shown asked about before their documents loaded, by address.
   std::deque<com::TComPtr<TFrame>> fStartingFrames;
   // The control shows a page another page opened: its closing is a child window's.
   bool fOpenedByPage = false;

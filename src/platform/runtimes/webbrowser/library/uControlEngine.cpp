@@ -3,7 +3,11 @@
 #include "platform/runtimes/webbrowser/library/uControl.h"
 
 #include "platform/runtimes/webbrowser/library/uEventArgs.h"
+#include "platform/runtimes/webbrowser/library/uPageFacts.h"
 #include "platform/runtimes/webbrowser/library/uUrlLayerState.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace webbrowser::runtime {
 
@@ -130,7 +134,7 @@ bool TControl::PageNavigationStarting(const TPageNavigation& aNavigation) {
       args.push_back(TVariant::Null());
       args.push_back(TVariant::Text(QString()));
       if (FireCancellable(DISPID_BEFORENAVIGATE2, std::move(args))) return false;
-      fStartingFrames.push_back(std::move(frame));
+      if (std::cmp_less(fStartingFrames.size(), kMaxFrames)) fStartingFrames.push_back(std::move(frame));
       return true;
     }
     // The engine's question about the host's own navigation carries the host's flags; any
@@ -177,7 +181,6 @@ void TControl::PageNavigated(const QString& aUrl) {
     fLocationUrl = aUrl;
     // The engine may tell the new document's title before its address.
     fLocationName = fLoadTitle.isEmpty() ? aUrl : fLoadTitle;
-    fEngineFrames.clear();
     fStartingFrames.clear();
     fFrames.clear();
     if (fReadyState < READYSTATE_INTERACTIVE) fReadyState = READYSTATE_INTERACTIVE;
@@ -230,24 +233,23 @@ void TControl::PageCommandsChanged() {
 
 void TControl::PageFrameComplete(const TPageFrame& aFrame) {
   HearPage("PageFrameComplete", [&] {
-    com::TComPtr<TFrame>& frame = fEngineFrames[aFrame.id];
-    if (!frame) {
-      // The frame that asked for this address first, when it did.
-      const auto asked = std::find_if(fStartingFrames.begin(), fStartingFrames.end(),
-                                      [&](const com::TComPtr<TFrame>& aAsked) { return aAsked->Url() == aFrame.url; });
-      if (asked != fStartingFrames.end()) {
-        frame = *asked;
-        fStartingFrames.erase(asked);
-      } else {
-        frame = com::MakeComObject<TFrame>(aFrame.url, QString());
-      }
-      fFrames.push_back(frame);
+    // The frame that asked for this address first, when it did.
+    const auto asked = std::find_if(fStartingFrames.begin(), fStartingFrames.end(),
+                                    [&](const com::TComPtr<TFrame>& aAsked) { return aAsked->Url() == aFrame.url; });
+    com::TComPtr<TFrame> frame;
+    if (asked != fStartingFrames.end()) {
+      frame = *asked;
+      fStartingFrames.erase(asked);
+    } else {
+      frame = com::MakeComObject<TFrame>(aFrame.url, QString());
     }
+    // A page whose frames load again and again keeps no more of them.
+    if (std::cmp_less(fFrames.size(), kMaxFrames)) fFrames.push_back(frame);
     frame->SetName(aFrame.name);
-    const com::TComPtr<TFrame> shown = frame;  // a sink may navigate the page meanwhile
-    std::vector<TVariant> done = Args(TVariant::Dispatch(shown.Get()), TVariant::Text(aFrame.url));
+    // Held here: a sink may navigate the page meanwhile.
+    std::vector<TVariant> done = Args(TVariant::Dispatch(frame.Get()), TVariant::Text(aFrame.url));
     Fire(DISPID_NAVIGATECOMPLETE2, done);
-    std::vector<TVariant> complete = Args(TVariant::Dispatch(shown.Get()), TVariant::Text(aFrame.url));
+    std::vector<TVariant> complete = Args(TVariant::Dispatch(frame.Get()), TVariant::Text(aFrame.url));
     Fire(DISPID_DOCUMENTCOMPLETE, complete);
   });
 }

@@ -35,10 +35,8 @@ struct TPageNavigation {
   bool formSubmitted = false;
 };
 
-// A frame of the page, as the page's injected load script names it: its identity
-// lasts for the document that holds it.
+// A frame of the page, as the page's injected load script names it.
 struct TPageFrame {
-  std::uint64_t id = 0;  // never 0 for a frame
   QString url;
   QString name;
 };
