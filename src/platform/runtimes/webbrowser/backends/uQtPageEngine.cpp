@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
-#include <QJsonDocument>
 #include <QWebEngineCertificateError>
 #include <QWebEngineHistory>
 #include <QWebEngineHttpRequest>
@@ -36,10 +35,9 @@ constexpr std::int32_t kDownloadFailure = static_cast<std::int32_t>(0x800C0008u)
 // The engine's network error of a load the user or the page stopped.
 constexpr int kAbortedError = -3;
 
-[[nodiscard]] TPageLoadEnd EndOf(const QWebEngineLoadingInfo& aInfo, bool aCertificateRefused) {
+[[nodiscard]] TPageLoadEnd EndOf(const QWebEngineLoadingInfo& aInfo) {
   TPageLoadEnd end;
   end.url = aInfo.url().toString();
-  end.certificateRefused = aCertificateRefused;
   switch (aInfo.errorDomain()) {
     case QWebEngineLoadingInfo::NoErrorDomain:
       end.success = aInfo.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
@@ -52,7 +50,6 @@ constexpr int kAbortedError = -3;
       break;
     case QWebEngineLoadingInfo::CertificateErrorDomain:
       end.error = kInvalidCertificate;
-      end.certificateRefused = true;
       break;
     case QWebEngineLoadingInfo::DnsErrorDomain:
       end.error = kResourceNotFound;
@@ -191,9 +188,6 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
     navigation.url = aUrl.toString();
     navigation.mainFrame = aMainFrame;
     navigation.redirected = aType == QWebEnginePage::NavigationTypeRedirect;
-    navigation.historyMove =
-        aType == QWebEnginePage::NavigationTypeBackForward || aType == QWebEnginePage::NavigationTypeReload;
-    navigation.formSubmitted = aType == QWebEnginePage::NavigationTypeFormSubmitted;
     // A redirect belongs to the navigation before it, and so does its user; a frame's
     // own navigation takes no input from the page's user.
     navigation.userInput = aMainFrame && !navigation.redirected && fInput->Take();
@@ -258,8 +252,9 @@ void TQtPageEngine::LoadChanged(const QWebEngineLoadingInfo& aInfo) {
     fEvents.PageLoadEnded(end);
     return;
   }
-  const TPageLoadEnd end = EndOf(aInfo, fCertificateRefused);
-  const bool secure = end.success && !end.certificateRefused &&
+  const TPageLoadEnd end = EndOf(aInfo);
+  // A page whose certificate failed is never secure: its load failed, or a part of it was refused.
+  const bool secure = end.success && !fCertificateRefused &&
                       aInfo.url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
   if (!end.success || View() == nullptr) {
     const std::weak_ptr<int> alive = Alive();

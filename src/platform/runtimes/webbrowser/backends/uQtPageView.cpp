@@ -102,7 +102,7 @@ void TQtPageEngine::ConnectView(QWebEngineProfile& aProfile) {
     const double zoom = shown->zoomFactor();
     // The script's answer comes only while the engine lives.
     RunScript(PageFactsScript(aLocation, zoom), [this, aLocation, screen, zoom](const QJsonValue& aFacts) {
-      fEvents.PageContextMenu(aLocation, screen, ReadPageFacts(aFacts.toString(), aLocation, zoom));
+      fEvents.PageContextMenu(screen, ReadPageFacts(aFacts.toString(), aLocation, zoom));
     });
   });
   (void)std::make_unique<TPageKeys>(view, [this, alive = Alive()](std::uint32_t aMessage, std::uint32_t aKey,
@@ -124,7 +124,7 @@ void TQtPageEngine::ConnectDownloads(QWebEngineProfile& aProfile) {
                        return;
                      aRequest->cancel();
                      fEvents.PageDownloadRequested(
-                         TPageDownload{aRequest->url().toString(), aRequest->mimeType(), aRequest->downloadFileName()});
+                         TPageDownload{aRequest->url().toString()});
                    });
 }
 

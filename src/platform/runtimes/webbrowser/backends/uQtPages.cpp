@@ -7,10 +7,8 @@
 #include "platform/runtimes/webbrowser/library/uRuntime.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QThread>
 #include <QWebEngineProfile>
-#include <QWidget>
 #include <mutex>
 
 #include <unistd.h>

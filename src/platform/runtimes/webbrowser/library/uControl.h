@@ -103,7 +103,7 @@ class TControl final
   void PageGeometryRequested(const QRect& aGeometry, bool aMoved, bool aResized) override;
   bool PageMessageBox(TPageMessageKind aKind, const QString& aText) override;
   void PageDownloadRequested(const TPageDownload& aDownload) override;
-  void PageContextMenu(const QPoint& aLocation, const QPoint& aScreen, const QJsonObject& aTarget) override;
+  void PageContextMenu(const QPoint& aScreen, const QJsonObject& aTarget) override;
   bool PageKey(std::uint32_t aMessage, std::uint32_t aVirtualKey, std::uint32_t aShift) override;
 
  private:

@@ -15,8 +15,6 @@ namespace {
 
 // A link the user followed.
 constexpr std::int32_t kNavHyperlink = 0x40;
-// The flags of a private navigation: no history, no cache read or written.
-constexpr std::int32_t kPrivateNavigation = navNoHistory | navNoReadFromCache | navNoWriteToCache;
 constexpr std::int32_t kDownloadImages = 0x10;  // DLCTL_DLIMAGES
 constexpr std::int32_t kNoScripts = 0x80;       // DLCTL_NO_SCRIPTS
 

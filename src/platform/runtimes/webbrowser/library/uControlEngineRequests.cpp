@@ -52,7 +52,7 @@ void TControl::PageDownloadRequested(const TPageDownload& aDownload) {
   });
 }
 
-void TControl::PageContextMenu(const QPoint&, const QPoint& aScreen, const QJsonObject& aTarget) {
+void TControl::PageContextMenu(const QPoint& aScreen, const QJsonObject& aTarget) {
   HearPage("PageContextMenu", [&] {
     // What the page gathered under the pointer is what the host's menu reads.
     if (fDocument) fDocument->Update(aTarget);
