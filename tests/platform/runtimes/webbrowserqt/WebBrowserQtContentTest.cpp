@@ -229,6 +229,36 @@ TEST_F(WebBrowserQtTest, ThePagesCommandsAskThroughTheirDialogs) {
   EXPECT_TRUE(Until([] { return Shown<QFrame>(qtengine::CFindBarName) != nullptr; }));
 }
 
+// Save As offers the page's title as the file's name, cut to what a file name holds in
+// whole characters.
+TEST_F(WebBrowserQtTest, SaveAsNamesTheFileAfterTheTitleInWholeCharacters) {
+  const QString kanji(150, QChar(0x6F22));
+  const QString smile = QString::fromUcs4(U"\U0001F600");
+  const struct {
+    const char* page;
+    QString title;
+    QString name;
+  } kCases[] = {
+      {"/long-title.html", kanji, QString(66, QChar(0x6F22)) + ".htm"},
+      {"/pair-title.html", QString(119, 'a') + smile + 'b', QString(119, 'a') + smile + "b.htm"},
+  };
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(each.page);
+    ASSERT_TRUE(WriteEngineTestFile(fServer->DocumentRoot() + each.page,
+                                    "<!DOCTYPE html><meta charset=utf-8><title>" + each.title.toUtf8() + "</title>"));
+    const TQtControl made = Control();
+    ASSERT_TRUE(made.control);
+    ASSERT_TRUE(Load(made, Url(QLatin1String(each.page))));
+    ASSERT_TRUE(Until([&] { return made.Property(DISPID_LOCATIONNAME) == each.title; }));
+    ASSERT_EQ(made.control->ExecWB(OLECMDID_SAVEAS, OLECMDEXECOPT_DODEFAULT, nullptr, nullptr), com::S_OK);
+    ASSERT_TRUE(Until([&] { return Shown<QFileDialog>(webbrowser::runtime::kSaveAsDialogName) != nullptr; }));
+    QFileDialog* save = Shown<QFileDialog>(webbrowser::runtime::kSaveAsDialogName);
+    EXPECT_EQ(save->selectedFiles().value(0).section('/', -1), each.name);
+    save->reject();
+    ASSERT_TRUE(Until([] { return Shown<QFileDialog>(webbrowser::runtime::kSaveAsDialogName) == nullptr; }));
+  }
+}
+
 // The host's scroll reaches the page, and the metrics it reads next are the page's.
 TEST_F(WebBrowserQtTest, TheHostsScrollReachesThePage) {
   ASSERT_TRUE(WriteEngineTestFile(fServer->DocumentRoot() + "/long.html",
