@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <QPointer>
 #include <QWebEngineCertificateError>
 #include <QWebEngineHistory>
 #include <QWebEngineHttpRequest>
@@ -73,25 +74,35 @@ void AddHeaders(QWebEngineHttpRequest& aRequest, const QString& aHeaders) {
   }
 }
 
-// Keeps the container filling the host window it sits in, as the host resizes it.
+// Keeps the container filling the host window it sits in, as the host resizes it, and
+// the one it is moved to.
 class TFillParent final : public QObject {
  public:
   explicit TFillParent(QWidget& aContainer) : QObject(&aContainer), fContainer(aContainer) {
-    if (QWidget* parent = aContainer.parentWidget()) {
-      parent->installEventFilter(this);
-      aContainer.setGeometry(parent->rect());
-    }
+    aContainer.installEventFilter(this);
+    Follow();
   }
 
  protected:
   bool eventFilter(QObject* aWatched, QEvent* aEvent) override {
-    if (aEvent->type() == QEvent::Resize && aWatched == fContainer.parentWidget())
-      fContainer.setGeometry(fContainer.parentWidget()->rect());
+    if (aEvent->type() == QEvent::ParentChange && aWatched == &fContainer)
+      Follow();
+    else if (aEvent->type() == QEvent::Resize && aWatched == fParent)
+      fContainer.setGeometry(fParent->rect());
     return QObject::eventFilter(aWatched, aEvent);
   }
 
  private:
+  void Follow() {
+    if (fParent) fParent->removeEventFilter(this);
+    fParent = fContainer.parentWidget();
+    if (!fParent) return;
+    fParent->installEventFilter(this);
+    fContainer.setGeometry(fParent->rect());
+  }
+
   QWidget& fContainer;  // its owner
+  QPointer<QWidget> fParent;
 };
 
 // A page the engine opened for a new window, not shown yet: it asks for nothing
@@ -391,8 +402,7 @@ HRESULT TQtPageEngine::SetParentWindow(HWND aParent) {
   auto* widget = static_cast<QWidget*>(engine::HostWidgetOf(WindowResolver().Get(), aParent));
   if (widget == nullptr || View() == nullptr) return com::E_INVALIDARG;
   QWidget& container = fWindow->Container();
-  container.setParent(widget);
-  (void)std::make_unique<TFillParent>(container).release();  // the container owns it
+  container.setParent(widget);  // the container's filler follows it there
   container.setVisible(fVisible);
   return com::S_OK;
 }
