@@ -145,6 +145,9 @@ class THeldQtPage final : public IHeldPage {
       fWhenSettled = std::move(aThen);
   }
   [[nodiscard]] qtengine::TQtBrowserPage& Page() const { return *fPage; }
+  [[nodiscard]] bool InPrivate() const override {
+    return fPage && fPage->profile() == LegacyProfileIfMade(true);
+  }
   [[nodiscard]] std::unique_ptr<qtengine::TQtBrowserPage> Take() {
     QObject::disconnect(fLoads);
     return std::move(fPage);
@@ -388,14 +391,9 @@ void TQtPageEngine::Apply(const TPageSettings& aSettings) {
   // Plug-ins never run, whatever the host's flags allow.
   settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
   // The agent is the legacy engine's, for every page of its profiles; a text that
-  // would end the header line is none. The engine hands a new agent to every page of
-  // the profile, a page it has just opened for a window among them, which cannot take
-  // it yet: only a changed agent is handed on.
+  // would end the header line is none.
   const bool oneLine = !aSettings.userAgent.contains(u'\r') && !aSettings.userAgent.contains(u'\n');
-  if (!oneLine || aSettings.userAgent.isEmpty()) return;
-  for (const bool privately : {false, true})
-    if (QWebEngineProfile& profile = LegacyProfile(privately); profile.httpUserAgent() != aSettings.userAgent)
-      profile.setHttpUserAgent(aSettings.userAgent);
+  if (oneLine && !aSettings.userAgent.isEmpty()) SetLegacyUserAgent(aSettings.userAgent);
 }
 
 HRESULT TQtPageEngine::SetParentWindow(HWND aParent) {

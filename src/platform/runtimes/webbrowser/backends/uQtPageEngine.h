@@ -93,7 +93,13 @@ class TQtPageEngine final : public IPageEngine {
 };
 
 // The legacy engine's profiles, one each per process: the normal one on the storage
-// folder the host named (off the record without one), and the private pages' one.
+// folder the host named (off the record without one), and the private pages' one;
+// each made when first asked for (IfMade: null before).
 [[nodiscard]] QWebEngineProfile& LegacyProfile(bool aPrivate);
+[[nodiscard]] QWebEngineProfile* LegacyProfileIfMade(bool aPrivate);
+// The agent of every legacy page, of a profile made later too. Only a changed agent is
+// handed on: the engine hands it to every page of the profile, a page it has just opened
+// for a window among them, which cannot take it yet.
+void SetLegacyUserAgent(const QString& aAgent);
 
 }  // namespace webbrowser::runtime

@@ -100,8 +100,8 @@ HRESULT TControl::AdoptPage(const std::shared_ptr<IHeldPage>& aPage, const QStri
     HRESULT error = com::S_OK;
     // The host's download-control flags hold for the page it is handed as for its own.
     ReadAmbientProperties();
-    // The page keeps its opener's profile.
-    if (!aPage || fWindows.Control() == 0 || !UsesEngine(false, error)) return com::E_FAIL;
+    // The page keeps its opener's profile, and so does the view made for it.
+    if (!aPage || fWindows.Control() == 0 || !UsesEngine(aPage->InPrivate(), error)) return com::E_FAIL;
     fOpenedByPage = true;
     fHostNavigation.reset();
     fEngine->Adopt(aPage, aUrl);

@@ -62,6 +62,8 @@ struct TPageNewWindow {
 class IHeldPage {
  public:
   virtual ~IHeldPage() = default;
+  // Its opener's profile is the private pages' one.
+  [[nodiscard]] virtual bool InPrivate() const = 0;
 };
 
 enum class TPageMessageKind { Alert, Confirm };
