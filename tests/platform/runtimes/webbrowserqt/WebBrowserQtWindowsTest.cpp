@@ -9,6 +9,16 @@ constexpr std::int32_t kIdOk = 1;
 constexpr std::int32_t kIdCancel = 2;
 constexpr std::int32_t kPrivate = navNoHistory | navNoReadFromCache | navNoWriteToCache;
 
+// The opener's host hands aReceiver, while it holds one, to the page's new windows.
+void HandNewWindowsTo(const TQtControl& aOpener, com::TComPtr<IWebBrowser2>& aReceiver, bool& aAsked) {
+  aOpener.sink->handler = [&aReceiver, &aAsked](DISPID aDispId, TVariant* aArgs, std::int32_t) {
+    if (aDispId == DISPID_NEWWINDOW2 && aReceiver) {
+      *aArgs[0].RefTarget<IDispatch*>() = com::TComPtr<IWebBrowser2>(aReceiver).Detach();
+      aAsked = true;
+    }
+  };
+}
+
 }  // namespace
 
 // A page's new window: the flags tell a click from a timer and a sized window from a
@@ -58,12 +68,7 @@ TEST_F(WebBrowserQtTest, APopupRunsWithItsHostsFlags) {
   ASSERT_TRUE(opener.control);
   com::TComPtr<IWebBrowser2> receiver;
   bool asked = false;
-  opener.sink->handler = [&](DISPID aDispId, TVariant* aArgs, std::int32_t) {
-    if (aDispId == DISPID_NEWWINDOW2 && receiver) {
-      *aArgs[0].RefTarget<IDispatch*>() = com::TComPtr<IWebBrowser2>(receiver).Detach();
-      asked = true;
-    }
-  };
+  HandNewWindowsTo(opener, receiver, asked);
   ASSERT_TRUE(Load(opener, Url("/opener-scripted.html")));
   const TQtControl popup = Control();
   ASSERT_TRUE(popup.control);
@@ -82,17 +87,15 @@ TEST_F(WebBrowserQtTest, APrivatePopupsDownloadGoesToItsHost) {
   const TQtControl opener = Control();
   ASSERT_TRUE(opener.control);
   com::TComPtr<IWebBrowser2> receiver;
-  opener.sink->handler = [&](DISPID aDispId, TVariant* aArgs, std::int32_t) {
-    if (aDispId == DISPID_NEWWINDOW2 && receiver)
-      *aArgs[0].RefTarget<IDispatch*>() = com::TComPtr<IWebBrowser2>(std::exchange(receiver, {})).Detach();
-  };
+  bool asked = false;
+  HandNewWindowsTo(opener, receiver, asked);
   ASSERT_TRUE(Load(opener, Url("/opener.html?private"), kPrivate));
   const TQtControl popup = Control();
   ASSERT_TRUE(popup.control);
   popup.site->takeDownloads = true;
   receiver = popup.control;
-  ASSERT_TRUE(ClickUntilOn(0, 100, 100, [&] { return popup.TopCompleted() > 0; }))
-      << popup.Names().join(' ').toStdString();
+  ASSERT_TRUE(ClickUntilOn(0, 100, 100, [&] { return asked; }));
+  ASSERT_TRUE(Until([&] { return popup.TopCompleted() > 0; })) << popup.Names().join(' ').toStdString();
   const QString file = Url("/attachment/two.html?private");
   const TVariant none = TVariant::NotGiven();
   ASSERT_EQ(popup.control->Navigate(Wide(file), &none, nullptr, nullptr, nullptr), com::S_OK);
@@ -107,12 +110,7 @@ TEST_F(WebBrowserQtTest, APopupsResizeGoesToTheHostsWindowServices) {
   ASSERT_TRUE(opener.control);
   com::TComPtr<IWebBrowser2> receiver;
   bool asked = false;
-  opener.sink->handler = [&](DISPID aDispId, TVariant* aArgs, std::int32_t) {
-    if (aDispId == DISPID_NEWWINDOW2 && receiver) {
-      *aArgs[0].RefTarget<IDispatch*>() = com::TComPtr<IWebBrowser2>(receiver).Detach();
-      asked = true;
-    }
-  };
+  HandNewWindowsTo(opener, receiver, asked);
   ASSERT_TRUE(Load(opener, Url("/opener-resizer.html")));
   const TQtControl popup = Control();
   ASSERT_TRUE(popup.control);
