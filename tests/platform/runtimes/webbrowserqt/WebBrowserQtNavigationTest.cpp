@@ -134,8 +134,9 @@ TEST_F(WebBrowserQtTest, AnExternalAddressLeavesTheControlIdle) {
       if (before.Texts.value(0) == "quill-ext:clicked") return true;
     return false;
   })) << made.Names().join(' ').toStdString();
-  EXPECT_EQ(number(DISPID_BUSY), 0) << made.Names().join(' ').toStdString();
-  EXPECT_EQ(number(DISPID_READYSTATE), READYSTATE_COMPLETE);
+  // The engine's refused load of it ends, and nothing stays loading.
+  EXPECT_TRUE(Until([&] { return number(DISPID_BUSY) == 0 && number(DISPID_READYSTATE) == READYSTATE_COMPLETE; }))
+      << made.Names().join(' ').toStdString();
 }
 
 // A cancelled before-navigate stops the navigation before the server hears of it.
