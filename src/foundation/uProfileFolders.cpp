@@ -52,6 +52,8 @@ QString GetWebView2UserDataFolder() {
   return Folder.isEmpty() ? QString() : Folder + u'/' + QStringLiteral("UserData");
 }
 
+QString GetLegacyEngineFolder() { return EngineFolder(QStringLiteral("Legacy")); }
+
 void DeleteTempUserDataFolder() { DeleteFolder(GetTempUserDataFolder()); }
 void DeleteTempCacheFolder() { DeleteFolder(GetTempCacheFolder()); }
 

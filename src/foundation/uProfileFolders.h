@@ -14,6 +14,8 @@ QString GetCEFUserDataFolder();
 // The user's temporary folder + "/" + "User Data", in every mode.
 QString GetTempUserDataFolder();
 QString GetWebView2UserDataFolder();
+// The legacy browser control's profile.
+QString GetLegacyEngineFolder();
 
 // Delete the folder with everything in it when it exists; links inside are
 // removed, never followed. Failures are swallowed.

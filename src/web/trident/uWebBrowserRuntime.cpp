@@ -36,11 +36,6 @@ T Bound(void* aLibrary, const char* aName) {
   return reinterpret_cast<T>(dlsym(aLibrary, aName));
 }
 
-QString LegacyStorageFolder() {
-  const QString Root = GetCEFRootCacheFolder();
-  return Root.isEmpty() ? QString() : Root + QStringLiteral("Legacy");
-}
-
 // The library once opened; kept open to the end.
 void*& Library() {
   static void* library = nullptr;
@@ -72,7 +67,7 @@ webbrowser::TDllGetClassObject Open() {
   setLoops(&Loops());
   // The legacy pages' cookies, cache and visited links live beside the other engines'
   // data; without a folder (portable mode on a read-only medium) they stay in memory.
-  setStorage(LegacyStorageFolder().toUtf8().constData());
+  setStorage(GetLegacyEngineFolder().toUtf8().constData());
   Library() = library;
   return getClassObject;
 }

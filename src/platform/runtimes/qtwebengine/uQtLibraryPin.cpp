@@ -10,7 +10,11 @@ bool KeepLibraryLoaded(const void* aAddress) {
   Dl_info self{};
   const bool pinned = dladdr(aAddress, &self) != 0 && self.dli_fname != nullptr &&
                       dlopen(self.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE) != nullptr;
-  if (!pinned) qCWarning(lcRuntimeEngine, "the runtime library could not be kept loaded: %s", dlerror());
+  if (!pinned) {
+    // A failed lookup of the address sets no error text.
+    const char* why = dlerror();
+    qCWarning(lcRuntimeEngine, "the runtime library could not be kept loaded: %s", why ? why : "no library found");
+  }
   return pinned;
 }
 

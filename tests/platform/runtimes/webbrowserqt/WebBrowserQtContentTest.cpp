@@ -179,6 +179,21 @@ TEST_F(WebBrowserQtTest, ThePagesPictureIsTheViewAtTheSizeAsked) {
   EXPECT_EQ(view->Draw(DVASPECT_CONTENT, 0, 600, pixels.data()), com::E_INVALIDARG);
 }
 
+// A view with no size has no picture: the host hears the failure.
+TEST_F(WebBrowserQtTest, APictureOfAViewWithNoSizeFails) {
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  ASSERT_TRUE(Load(made, Url("/one.html")));
+  fParent->SetBounds(0, 0, 0, 0);
+  QWebEngineView* shown = fParent->Widget()->findChildren<QWebEngineView*>().value(0);
+  ASSERT_NE(shown, nullptr);
+  ASSERT_TRUE(Until([&] { return shown->size().isEmpty(); }));
+  const auto view = made.control.As<IViewObject>();
+  ASSERT_TRUE(view);
+  std::vector<std::uint32_t> pixels(80 * 60, 0);
+  EXPECT_EQ(view->Draw(DVASPECT_CONTENT, 80, 60, pixels.data()), com::E_FAIL);
+}
+
 // Printing, page set-up and saving ask through their dialogs over the page; the page
 // saved is the page shown; find opens the find bar.
 TEST_F(WebBrowserQtTest, ThePagesCommandsAskThroughTheirDialogs) {
@@ -212,6 +227,36 @@ TEST_F(WebBrowserQtTest, ThePagesCommandsAskThroughTheirDialogs) {
   ASSERT_TRUE(commands);
   EXPECT_EQ(commands->Exec(&kCgidIWebBrowser, kFindCommand, 0, nullptr, nullptr), com::S_OK);
   EXPECT_TRUE(Until([] { return Shown<QFrame>(qtengine::CFindBarName) != nullptr; }));
+}
+
+// Save As offers the page's title as the file's name, cut to what a file name holds in
+// whole characters.
+TEST_F(WebBrowserQtTest, SaveAsNamesTheFileAfterTheTitleInWholeCharacters) {
+  const QString kanji(150, QChar(0x6F22));
+  const QString smile = QString::fromUcs4(U"\U0001F600");
+  const struct {
+    const char* page;
+    QString title;
+    QString name;
+  } kCases[] = {
+      {"/long-title.html", kanji, QString(66, QChar(0x6F22)) + ".htm"},
+      {"/pair-title.html", QString(119, 'a') + smile + 'b', QString(119, 'a') + smile + "b.htm"},
+  };
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(each.page);
+    ASSERT_TRUE(WriteEngineTestFile(fServer->DocumentRoot() + each.page,
+                                    "<!DOCTYPE html><meta charset=utf-8><title>" + each.title.toUtf8() + "</title>"));
+    const TQtControl made = Control();
+    ASSERT_TRUE(made.control);
+    ASSERT_TRUE(Load(made, Url(QLatin1String(each.page))));
+    ASSERT_TRUE(Until([&] { return made.Property(DISPID_LOCATIONNAME) == each.title; }));
+    ASSERT_EQ(made.control->ExecWB(OLECMDID_SAVEAS, OLECMDEXECOPT_DODEFAULT, nullptr, nullptr), com::S_OK);
+    ASSERT_TRUE(Until([&] { return Shown<QFileDialog>(webbrowser::runtime::kSaveAsDialogName) != nullptr; }));
+    QFileDialog* save = Shown<QFileDialog>(webbrowser::runtime::kSaveAsDialogName);
+    EXPECT_EQ(save->selectedFiles().value(0).section('/', -1), each.name);
+    save->reject();
+    ASSERT_TRUE(Until([] { return Shown<QFileDialog>(webbrowser::runtime::kSaveAsDialogName) == nullptr; }));
+  }
 }
 
 // The host's scroll reaches the page, and the metrics it reads next are the page's.

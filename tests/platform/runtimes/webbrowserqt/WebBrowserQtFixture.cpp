@@ -111,6 +111,10 @@ void WebBrowserQtTest::SetUpTestSuite() {
                                   "<!DOCTYPE html><title>Frames</title>"
                                   "<iframe name=left src=\"one.html\"></iframe><iframe name=right src=\"two.html\">"
                                   "</iframe>"));
+  ASSERT_TRUE(WriteEngineTestFile(root + "/opener-scripted.html",
+                                  "<!DOCTYPE html><title>Scripted opener</title><body style=margin:0>"
+                                  "<div style=\"width:400px;height:300px\" "
+                                  "onclick=\"window.open('scripted.html?popup')\">tab</div>"));
   ASSERT_TRUE(WriteEngineTestFile(root + "/opener.html",
                                   "<!DOCTYPE html><title>Opener</title><body style=margin:0>"
                                   "<div style=\"width:400px;height:300px\" onclick=\"window.open('two.html')\">tab"

@@ -118,6 +118,27 @@ TEST_F(WebBrowserQtTest, AnExternalAddressIsAskedAndNeverLaunchedByTheEngine) {
   EXPECT_EQ(made.Property(DISPID_LOCATIONURL), Url("/external.html"));
 }
 
+// A clicked address the host lets go that the engine does not load leaves the page loaded:
+// the control is not busy and its document stays complete.
+TEST_F(WebBrowserQtTest, AnExternalAddressLeavesTheControlIdle) {
+  const TQtControl made = Control();
+  ASSERT_TRUE(made.control);
+  const auto number = [&](DISPID aDispId) {
+    TVariant value;
+    EXPECT_EQ(made.control->Invoke(aDispId, DISPATCH_PROPERTYGET, nullptr, 0, &value), com::S_OK);
+    return value.AsInt();
+  };
+  ASSERT_TRUE(Load(made, Url("/external.html")));
+  ASSERT_TRUE(ClickUntil(100, 100, [&] {
+    for (const TSeenEvent& before : made.Of("BeforeNavigate2"))
+      if (before.Texts.value(0) == "quill-ext:clicked") return true;
+    return false;
+  })) << made.Names().join(' ').toStdString();
+  // The engine's refused load of it ends, and nothing stays loading.
+  EXPECT_TRUE(Until([&] { return number(DISPID_BUSY) == 0 && number(DISPID_READYSTATE) == READYSTATE_COMPLETE; }))
+      << made.Names().join(' ').toStdString();
+}
+
 // A cancelled before-navigate stops the navigation before the server hears of it.
 TEST_F(WebBrowserQtTest, ACancelledNavigationNeverReachesTheServer) {
   const TQtControl made = Control();

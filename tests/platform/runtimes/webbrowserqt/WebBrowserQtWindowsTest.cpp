@@ -7,6 +7,17 @@ namespace {
 
 constexpr std::int32_t kIdOk = 1;
 constexpr std::int32_t kIdCancel = 2;
+constexpr std::int32_t kPrivate = navNoHistory | navNoReadFromCache | navNoWriteToCache;
+
+// The opener's host hands aReceiver, while it holds one, to the page's new windows.
+void HandNewWindowsTo(const TQtControl& aOpener, com::TComPtr<IWebBrowser2>& aReceiver, bool& aAsked) {
+  aOpener.sink->handler = [&aReceiver, &aAsked](DISPID aDispId, TVariant* aArgs, std::int32_t) {
+    if (aDispId == DISPID_NEWWINDOW2 && aReceiver) {
+      *aArgs[0].RefTarget<IDispatch*>() = com::TComPtr<IWebBrowser2>(aReceiver).Detach();
+      aAsked = true;
+    }
+  };
+}
 
 }  // namespace
 
@@ -50,6 +61,48 @@ TEST_F(WebBrowserQtTest, ANewWindowGoesToTheControlTheHostHandsBack) {
   EXPECT_FALSE(fServer->AccessLogLines().join('\n').contains("from-timer"));
 }
 
+// The page handed to a popup's control runs with that control's host's flags: with
+// scripts off, its script does not run.
+TEST_F(WebBrowserQtTest, APopupRunsWithItsHostsFlags) {
+  const TQtControl opener = Control();
+  ASSERT_TRUE(opener.control);
+  com::TComPtr<IWebBrowser2> receiver;
+  bool asked = false;
+  HandNewWindowsTo(opener, receiver, asked);
+  ASSERT_TRUE(Load(opener, Url("/opener-scripted.html")));
+  const TQtControl popup = Control();
+  ASSERT_TRUE(popup.control);
+  popup.site->downloadControl = 0x10 | 0x80;  // images, no scripts
+  receiver = popup.control;
+  ASSERT_TRUE(ClickUntilOn(0, 100, 100, [&] { return asked; }));
+  ASSERT_TRUE(Until([&] {
+    return popup.Property(DISPID_LOCATIONURL) == Url("/scripted.html?popup") && popup.TopCompleted() > 0;
+  })) << popup.Names().join(' ').toStdString();
+  EXPECT_EQ(popup.Property(DISPID_LOCATIONNAME), "Before");
+}
+
+// A private page's popup keeps its opener's profile, and its downloads still go to
+// its own host's download service.
+TEST_F(WebBrowserQtTest, APrivatePopupsDownloadGoesToItsHost) {
+  const TQtControl opener = Control();
+  ASSERT_TRUE(opener.control);
+  com::TComPtr<IWebBrowser2> receiver;
+  bool asked = false;
+  HandNewWindowsTo(opener, receiver, asked);
+  ASSERT_TRUE(Load(opener, Url("/opener.html?private"), kPrivate));
+  const TQtControl popup = Control();
+  ASSERT_TRUE(popup.control);
+  popup.site->takeDownloads = true;
+  receiver = popup.control;
+  ASSERT_TRUE(ClickUntilOn(0, 100, 100, [&] { return asked; }));
+  ASSERT_TRUE(Until([&] { return popup.TopCompleted() > 0; })) << popup.Names().join(' ').toStdString();
+  const QString file = Url("/attachment/two.html?private");
+  const TVariant none = TVariant::NotGiven();
+  ASSERT_EQ(popup.control->Navigate(Wide(file), &none, nullptr, nullptr, nullptr), com::S_OK);
+  ASSERT_TRUE(Until([&] { return !popup.site->downloads.isEmpty(); })) << popup.Names().join(' ').toStdString();
+  EXPECT_EQ(popup.site->downloads, QStringList{file});
+}
+
 // A popup's control tells its host the size the opener asked for, as a window's
 // features; its page that resizes its window asks the host's window services.
 TEST_F(WebBrowserQtTest, APopupsResizeGoesToTheHostsWindowServices) {
@@ -57,12 +110,7 @@ TEST_F(WebBrowserQtTest, APopupsResizeGoesToTheHostsWindowServices) {
   ASSERT_TRUE(opener.control);
   com::TComPtr<IWebBrowser2> receiver;
   bool asked = false;
-  opener.sink->handler = [&](DISPID aDispId, TVariant* aArgs, std::int32_t) {
-    if (aDispId == DISPID_NEWWINDOW2 && receiver) {
-      *aArgs[0].RefTarget<IDispatch*>() = com::TComPtr<IWebBrowser2>(receiver).Detach();
-      asked = true;
-    }
-  };
+  HandNewWindowsTo(opener, receiver, asked);
   ASSERT_TRUE(Load(opener, Url("/opener-resizer.html")));
   const TQtControl popup = Control();
   ASSERT_TRUE(popup.control);

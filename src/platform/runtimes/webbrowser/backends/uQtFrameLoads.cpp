@@ -1,6 +1,7 @@
 #include "platform/runtimes/webbrowser/backends/uQtFrameLoads.h"
 
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
+#include "platform/runtimes/webbrowser/library/uPageFacts.h"
 
 #include <QJsonDocument>
 #include <QUuid>
@@ -35,15 +36,14 @@ void WatchFrameLoads(qtengine::TQtBrowserPage& aPage, std::function<void(const T
   script.setRunsOnSubFrames(true);
   for (const QWebEngineScript& old : aPage.scripts().find(kScriptName)) aPage.scripts().remove(old);
   aPage.scripts().insert(script);
-  auto next = std::make_shared<std::uint64_t>(0);
-  aPage.OnConsole = [token, next, loaded = std::move(aLoaded)](QWebEnginePage::JavaScriptConsoleMessageLevel,
+  aPage.OnConsole = [token, loaded = std::move(aLoaded)](QWebEnginePage::JavaScriptConsoleMessageLevel,
                                                                const QString& aMessage, int, const QString&) {
     if (!aMessage.startsWith(token)) return;
     const QJsonObject report = QJsonDocument::fromJson(aMessage.mid(token.size()).toUtf8()).object();
     TPageFrame frame;
-    frame.id = ++*next;
-    frame.url = report.value(QLatin1String("url")).toString();
-    frame.name = report.value(QLatin1String("name")).toString();
+    // The page names its frames and their addresses: no longer than any text it gives.
+    frame.url = report.value(QLatin1String("url")).toString().left(kMaxAttributeText);
+    frame.name = report.value(QLatin1String("name")).toString().left(kMaxAttributeText);
     loaded(frame);
   };
 }

@@ -17,16 +17,18 @@ void ForgetEngineCache() {
   if (waiting.exchange(true)) return;
   qtengine::RunWhenLoopRuns([] {
     waiting = false;
-    for (const bool privately : {false, true}) LegacyProfile(privately).clearHttpCache();
+    for (const bool privately : {false, true})
+      if (QWebEngineProfile* profile = LegacyProfileIfMade(privately)) profile->clearHttpCache();
   });
 }
 
 void ForgetEngineHistory() {
   qtengine::RunWhenLoopRuns([] {
     for (const bool privately : {false, true}) {
-      QWebEngineProfile& profile = LegacyProfile(privately);
-      profile.clearAllVisitedLinks();
-      profile.cookieStore()->deleteAllCookies();
+      QWebEngineProfile* profile = LegacyProfileIfMade(privately);
+      if (profile == nullptr) continue;
+      profile->clearAllVisitedLinks();
+      profile->cookieStore()->deleteAllCookies();
     }
   });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/runtimes/qtwebengine/uQtFindBar.h"
 #include "platform/runtimes/qtwebengine/uQtPrinting.h"
+#include "platform/runtimes/webbrowser/library/uRuntime.h"
 
 #include <QFileDialog>
 #include <QPageSetupDialog>
@@ -16,7 +17,8 @@
 namespace webbrowser::runtime {
 namespace {
 
-constexpr qsizetype kMaxFileName = 120;
+// The longest name kept, in the file system's bytes: the suffix still fits its limit.
+constexpr qsizetype kMaxFileNameBytes = 200;
 
 // What the view's commands keep between two of them: the page set-up and the find bar.
 class TViewCommands final : public QObject {
@@ -60,6 +62,13 @@ void SaveTo(QWebEngineView& aView, const QString& aPath) {
                                        aDownload->page() != page)
                                      return;
                                    QObject::disconnect(*connection);
+                                   // Nobody else hears of a page that could not be written.
+                                   QObject::connect(aDownload, &QWebEngineDownloadRequest::stateChanged, aDownload,
+                                                    [aDownload](QWebEngineDownloadRequest::DownloadState aState) {
+                                                      if (aState == QWebEngineDownloadRequest::DownloadInterrupted)
+                                                        qCWarning(lcWebBrowser, "the page was not saved: %s",
+                                                                  qUtf8Printable(aDownload->interruptReasonString()));
+                                                    });
                                    aDownload->accept();
                                  });
   page.save(aPath, archive ? QWebEngineDownloadRequest::MimeHtmlSaveFormat
@@ -120,8 +129,19 @@ void RunDialogCommand(QWebEngineView& aView, TPageCommand aCommand) {
 QString PageFileName(const QString& aTitle) {
   static const QString kRefused = QStringLiteral("/\\:*?\"<>|");
   QString name;
-  for (const QChar each : aTitle.left(kMaxFileName))
-    name.append(each.category() == QChar::Other_Control || kRefused.contains(each) ? QChar(u'_') : each);
+  qsizetype bytes = 0;
+  // Whole characters only: a pair of surrogates stays together or goes.
+  for (qsizetype at = 0; at < aTitle.size();) {
+    const bool pair = aTitle.at(at).isHighSurrogate() && at + 1 < aTitle.size() && aTitle.at(at + 1).isLowSurrogate();
+    const QString each = aTitle.mid(at, pair ? 2 : 1);
+    at += each.size();
+    const bool refused = !pair && (each.at(0).category() == QChar::Other_Control || each.at(0).isSurrogate() ||
+                                   kRefused.contains(each.at(0)));
+    const QString kept = refused ? QStringLiteral("_") : each;
+    bytes += kept.toUtf8().size();
+    if (bytes > kMaxFileNameBytes) break;
+    name.append(kept);
+  }
   name = name.trimmed();
   while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
   return name.isEmpty() ? QStringLiteral("page") : name;

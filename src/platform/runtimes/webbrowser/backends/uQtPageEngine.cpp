@@ -11,7 +11,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
-#include <QJsonDocument>
+#include <QPointer>
 #include <QWebEngineCertificateError>
 #include <QWebEngineHistory>
 #include <QWebEngineHttpRequest>
@@ -36,10 +36,9 @@ constexpr std::int32_t kDownloadFailure = static_cast<std::int32_t>(0x800C0008u)
 // The engine's network error of a load the user or the page stopped.
 constexpr int kAbortedError = -3;
 
-[[nodiscard]] TPageLoadEnd EndOf(const QWebEngineLoadingInfo& aInfo, bool aCertificateRefused) {
+[[nodiscard]] TPageLoadEnd EndOf(const QWebEngineLoadingInfo& aInfo) {
   TPageLoadEnd end;
   end.url = aInfo.url().toString();
-  end.certificateRefused = aCertificateRefused;
   switch (aInfo.errorDomain()) {
     case QWebEngineLoadingInfo::NoErrorDomain:
       end.success = aInfo.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
@@ -52,7 +51,6 @@ constexpr int kAbortedError = -3;
       break;
     case QWebEngineLoadingInfo::CertificateErrorDomain:
       end.error = kInvalidCertificate;
-      end.certificateRefused = true;
       break;
     case QWebEngineLoadingInfo::DnsErrorDomain:
       end.error = kResourceNotFound;
@@ -76,25 +74,35 @@ void AddHeaders(QWebEngineHttpRequest& aRequest, const QString& aHeaders) {
   }
 }
 
-// Keeps the container filling the host window it sits in, as the host resizes it.
+// Keeps the container filling the host window it sits in, as the host resizes it, and
+// the one it is moved to.
 class TFillParent final : public QObject {
  public:
   explicit TFillParent(QWidget& aContainer) : QObject(&aContainer), fContainer(aContainer) {
-    if (QWidget* parent = aContainer.parentWidget()) {
-      parent->installEventFilter(this);
-      aContainer.setGeometry(parent->rect());
-    }
+    aContainer.installEventFilter(this);
+    Follow();
   }
 
  protected:
   bool eventFilter(QObject* aWatched, QEvent* aEvent) override {
-    if (aEvent->type() == QEvent::Resize && aWatched == fContainer.parentWidget())
-      fContainer.setGeometry(fContainer.parentWidget()->rect());
+    if (aEvent->type() == QEvent::ParentChange && aWatched == &fContainer)
+      Follow();
+    else if (aEvent->type() == QEvent::Resize && aWatched == fParent)
+      fContainer.setGeometry(fParent->rect());
     return QObject::eventFilter(aWatched, aEvent);
   }
 
  private:
+  void Follow() {
+    if (fParent) fParent->removeEventFilter(this);
+    fParent = fContainer.parentWidget();
+    if (!fParent) return;
+    fParent->installEventFilter(this);
+    fContainer.setGeometry(fParent->rect());
+  }
+
   QWidget& fContainer;  // its owner
+  QPointer<QWidget> fParent;
 };
 
 // A page the engine opened for a new window, not shown yet: it asks for nothing
@@ -137,6 +145,9 @@ class THeldQtPage final : public IHeldPage {
       fWhenSettled = std::move(aThen);
   }
   [[nodiscard]] qtengine::TQtBrowserPage& Page() const { return *fPage; }
+  [[nodiscard]] bool InPrivate() const override {
+    return fPage && fPage->profile() == LegacyProfileIfMade(true);
+  }
   [[nodiscard]] std::unique_ptr<qtengine::TQtBrowserPage> Take() {
     QObject::disconnect(fLoads);
     return std::move(fPage);
@@ -191,9 +202,6 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
     navigation.url = aUrl.toString();
     navigation.mainFrame = aMainFrame;
     navigation.redirected = aType == QWebEnginePage::NavigationTypeRedirect;
-    navigation.historyMove =
-        aType == QWebEnginePage::NavigationTypeBackForward || aType == QWebEnginePage::NavigationTypeReload;
-    navigation.formSubmitted = aType == QWebEnginePage::NavigationTypeFormSubmitted;
     // A redirect belongs to the navigation before it, and so does its user; a frame's
     // own navigation takes no input from the page's user.
     navigation.userInput = aMainFrame && !navigation.redirected && fInput->Take();
@@ -258,8 +266,9 @@ void TQtPageEngine::LoadChanged(const QWebEngineLoadingInfo& aInfo) {
     fEvents.PageLoadEnded(end);
     return;
   }
-  const TPageLoadEnd end = EndOf(aInfo, fCertificateRefused);
-  const bool secure = end.success && !end.certificateRefused &&
+  const TPageLoadEnd end = EndOf(aInfo);
+  // A page whose certificate failed is never secure: its load failed, or a part of it was refused.
+  const bool secure = end.success && !fCertificateRefused &&
                       aInfo.url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
   if (!end.success || View() == nullptr) {
     const std::weak_ptr<int> alive = Alive();
@@ -373,6 +382,7 @@ void TQtPageEngine::Stop() {
 }
 
 void TQtPageEngine::Apply(const TPageSettings& aSettings) {
+  fSettings = aSettings;
   QWebEngineView* view = View();
   if (view == nullptr) return;
   QWebEngineSettings* settings = view->page()->settings();
@@ -381,22 +391,16 @@ void TQtPageEngine::Apply(const TPageSettings& aSettings) {
   // Plug-ins never run, whatever the host's flags allow.
   settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
   // The agent is the legacy engine's, for every page of its profiles; a text that
-  // would end the header line is none. The engine hands a new agent to every page of
-  // the profile, a page it has just opened for a window among them, which cannot take
-  // it yet: only a changed agent is handed on.
+  // would end the header line is none.
   const bool oneLine = !aSettings.userAgent.contains(u'\r') && !aSettings.userAgent.contains(u'\n');
-  if (!oneLine || aSettings.userAgent.isEmpty()) return;
-  for (const bool privately : {false, true})
-    if (QWebEngineProfile& profile = LegacyProfile(privately); profile.httpUserAgent() != aSettings.userAgent)
-      profile.setHttpUserAgent(aSettings.userAgent);
+  if (oneLine && !aSettings.userAgent.isEmpty()) SetLegacyUserAgent(aSettings.userAgent);
 }
 
 HRESULT TQtPageEngine::SetParentWindow(HWND aParent) {
   auto* widget = static_cast<QWidget*>(engine::HostWidgetOf(WindowResolver().Get(), aParent));
   if (widget == nullptr || View() == nullptr) return com::E_INVALIDARG;
   QWidget& container = fWindow->Container();
-  container.setParent(widget);
-  (void)std::make_unique<TFillParent>(container).release();  // the container owns it
+  container.setParent(widget);  // the container's filler follows it there
   container.setVisible(fVisible);
   return com::S_OK;
 }
@@ -422,6 +426,8 @@ bool TQtPageEngine::Snapshot(std::int32_t aWidth, std::int32_t aHeight, std::uin
                              .toImage()
                              .scaled(aWidth, aHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                              .convertToFormat(QImage::Format_ARGB32);
+  // A view with no size yet (its host window not laid out, or minimised) has no picture.
+  if (picture.isNull() || picture.size() != QSize(aWidth, aHeight)) return false;
   for (int row = 0; row < aHeight; ++row)
     std::memcpy(aPixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(aWidth), picture.constScanLine(row),
                 static_cast<std::size_t>(aWidth) * sizeof(std::uint32_t));
@@ -458,6 +464,9 @@ void TQtPageEngine::TakeAdopted(IHeldPage& aPage, const QString& aUrl) {
   QObject::disconnect(&fWindow->Page(), nullptr, &fWindow->View(), nullptr);
   fWindow->AdoptPage(held->Take());
   Connect(fWindow->Page());
+  // The settings are the page's own: the adopted one runs with the control's.
+  Apply(fSettings);
+  ConnectDownloads(*fWindow->Page().profile());
   fAdoptedUrl = QUrl(aUrl);
   fAdoptedRetried = false;
   fWindow->View().load(fAdoptedUrl);

@@ -6,6 +6,7 @@
 // (main) thread.
 #include "platform/runtimes/webbrowser/library/uPageEngine.h"
 
+#include <QObject>
 #include <QUrl>
 #include <memory>
 
@@ -57,6 +58,9 @@ class TQtPageEngine final : public IPageEngine {
   void ConnectPageRequests(qtengine::TQtBrowserPage& aPage);
   // The view's own: its context menu, its keys, the profile's downloads.
   void ConnectView(QWebEngineProfile& aProfile);
+  // The downloads of the profile of the page shown (an adopted page keeps its opener's).
+  void ConnectDownloads(QWebEngineProfile& aProfile);
+  QMetaObject::Connection fDownloads;
   // Null once the host deleted its window, and the page with it.
   [[nodiscard]] QWebEngineView* View() const;
   void TellHistory();
@@ -65,6 +69,8 @@ class TQtPageEngine final : public IPageEngine {
   std::unique_ptr<qtengine::TQtBrowserWindow> fWindow;
   qtengine::TQtUserInput* fInput = nullptr;  // owned by the view
   bool fVisible = true;
+  // The settings applied last, which a page adopted later takes too.
+  TPageSettings fSettings;
   // The source of the page shown, fetched as its load ended.
   QString fSource;
   // The load under way met a certificate error (refused): its page is no secure one.
@@ -87,7 +93,13 @@ class TQtPageEngine final : public IPageEngine {
 };
 
 // The legacy engine's profiles, one each per process: the normal one on the storage
-// folder the host named (off the record without one), and the private pages' one.
+// folder the host named (off the record without one), and the private pages' one;
+// each made when first asked for (IfMade: null before).
 [[nodiscard]] QWebEngineProfile& LegacyProfile(bool aPrivate);
+[[nodiscard]] QWebEngineProfile* LegacyProfileIfMade(bool aPrivate);
+// The agent of every legacy page, of a profile made later too. Only a changed agent is
+// handed on: the engine hands it to every page of the profile, a page it has just opened
+// for a window among them, which cannot take it yet.
+void SetLegacyUserAgent(const QString& aAgent);
 
 }  // namespace webbrowser::runtime

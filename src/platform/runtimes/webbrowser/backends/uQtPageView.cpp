@@ -102,16 +102,21 @@ void TQtPageEngine::ConnectView(QWebEngineProfile& aProfile) {
     const double zoom = shown->zoomFactor();
     // The script's answer comes only while the engine lives.
     RunScript(PageFactsScript(aLocation, zoom), [this, aLocation, screen, zoom](const QJsonValue& aFacts) {
-      fEvents.PageContextMenu(aLocation, screen, ReadPageFacts(aFacts.toString(), aLocation, zoom));
+      fEvents.PageContextMenu(screen, ReadPageFacts(aFacts.toString(), aLocation, zoom));
     });
   });
   (void)std::make_unique<TPageKeys>(view, [this, alive = Alive()](std::uint32_t aMessage, std::uint32_t aKey,
                                                                   std::uint32_t aShift) {
     return !alive.expired() && fEvents.PageKey(aMessage, aKey, aShift);
   }).release();  // the view owns it
+  ConnectDownloads(aProfile);
+}
+
+void TQtPageEngine::ConnectDownloads(QWebEngineProfile& aProfile) {
   // The profile asks about every download of its pages: this view takes its own
   // page's, whose file the host's download list fetches; the engine's never runs.
-  QObject::connect(&aProfile, &QWebEngineProfile::downloadRequested, &view,
+  QObject::disconnect(fDownloads);
+  fDownloads = QObject::connect(&aProfile, &QWebEngineProfile::downloadRequested, &fWindow->View(),
                    [this, alive = Alive()](QWebEngineDownloadRequest* aRequest) {
                      // A save of the page (Save As) is the page's own, let go on where it was asked.
                      if (alive.expired() || aRequest == nullptr || View() == nullptr ||
@@ -119,7 +124,7 @@ void TQtPageEngine::ConnectView(QWebEngineProfile& aProfile) {
                        return;
                      aRequest->cancel();
                      fEvents.PageDownloadRequested(
-                         TPageDownload{aRequest->url().toString(), aRequest->mimeType(), aRequest->downloadFileName()});
+                         TPageDownload{aRequest->url().toString()});
                    });
 }
 

@@ -7,10 +7,8 @@
 #include "platform/runtimes/webbrowser/library/uRuntime.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QThread>
 #include <QWebEngineProfile>
-#include <QWidget>
 #include <mutex>
 
 #include <unistd.h>
@@ -18,7 +16,8 @@
 namespace webbrowser::runtime {
 namespace {
 
-// The legacy engine's two profiles, kept for the process. Main thread only.
+// The legacy engine's two profiles, kept for the process, each made when a page first
+// needs it. Main thread only.
 class TLegacyProfiles {
  public:
   ~TLegacyProfiles() {
@@ -31,12 +30,21 @@ class TLegacyProfiles {
     if (!profile) {
       const QString folder = aPrivate ? QString() : StorageFolder();
       profile = folder.isEmpty() ? qtengine::OffTheRecordProfile() : qtengine::ProfileOnFolder(folder);
+      if (!fAgent.isEmpty()) profile->setHttpUserAgent(fAgent);
     }
     return *profile;
+  }
+  [[nodiscard]] QWebEngineProfile* IfMade(bool aPrivate) const { return fProfiles[aPrivate ? 1 : 0].get(); }
+  void SetAgent(const QString& aAgent) {
+    fAgent = aAgent;
+    for (auto& profile : fProfiles)
+      if (profile && profile->httpUserAgent() != aAgent) profile->setHttpUserAgent(aAgent);
   }
 
  private:
   std::unique_ptr<QWebEngineProfile> fProfiles[2];
+  // The agent every legacy page goes with (empty: the engine's own).
+  QString fAgent;
 };
 
 TLegacyProfiles& Profiles() {
@@ -47,6 +55,8 @@ TLegacyProfiles& Profiles() {
 }  // namespace
 
 QWebEngineProfile& LegacyProfile(bool aPrivate) { return Profiles().Of(aPrivate); }
+QWebEngineProfile* LegacyProfileIfMade(bool aPrivate) { return Profiles().IfMade(aPrivate); }
+void SetLegacyUserAgent(const QString& aAgent) { Profiles().SetAgent(aAgent); }
 
 void OfferProxy(bool aProxied) {
   // The process has one proxy, the Chromium engine's: the legacy one is kept and shown,

@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace webbrowser::runtime {
@@ -102,7 +103,7 @@ class TControl final
   void PageGeometryRequested(const QRect& aGeometry, bool aMoved, bool aResized) override;
   bool PageMessageBox(TPageMessageKind aKind, const QString& aText) override;
   void PageDownloadRequested(const TPageDownload& aDownload) override;
-  void PageContextMenu(const QPoint& aLocation, const QPoint& aScreen, const QJsonObject& aTarget) override;
+  void PageContextMenu(const QPoint& aScreen, const QJsonObject& aTarget) override;
   bool PageKey(std::uint32_t aMessage, std::uint32_t aVirtualKey, std::uint32_t aShift) override;
 
  private:
@@ -174,6 +175,27 @@ class TControl final
   void FollowEngineDocument(const QString& aUrl);
   void CompleteEngineDocument(const QString& aUrl);
 
+  // What the engine's page tells comes from the engine's own signals: the control is
+  // held while it answers (a sink may drop the last reference inside), and nothing
+  // thrown reaches the engine's loop. A body that failed answers false.
+  template <typename Body>
+  auto HearPage(const char* aEvent, Body aBody) -> decltype(aBody()) {
+    const auto hold = com::TComPtr<TControl>::Retain(this);
+    if constexpr (std::is_void_v<decltype(aBody())>) {
+      (void)Guarded(aEvent, [&] {
+        aBody();
+        return com::S_OK;
+      });
+    } else {
+      decltype(aBody()) answer{};
+      (void)Guarded(aEvent, [&] {
+        answer = aBody();
+        return com::S_OK;
+      });
+      return answer;
+    }
+  }
+
   [[nodiscard]] HRESULT ReadProperty(DISPID aDispId, TVariant& aValue);
   [[nodiscard]] HRESULT WriteProperty(DISPID aDispId, const TVariant& aValue);
 
@@ -225,9 +247,7 @@ class TControl final
   QString fLoadTitle;
   // The host's navigation the engine has not asked about yet: its flags and target.
   std::optional<TRequest> fHostNavigation;
-  // The frames of the page shown, by the engine's identity; those asked about before
-  // their documents loaded wait by address.
-  std::map<std::uint64_t, com::TComPtr<TFrame>> fEngineFrames;
+  // The frames of the page shown asked about before their documents loaded, by address.
   std::deque<com::TComPtr<TFrame>> fStartingFrames;
   // The control shows a page another page opened: its closing is a child window's.
   bool fOpenedByPage = false;

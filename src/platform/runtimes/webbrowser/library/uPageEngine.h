@@ -31,14 +31,10 @@ struct TPageNavigation {
   bool mainFrame = true;
   bool userInput = false;    // a click or key press that reached the view led to it
   bool redirected = false;   // the server sent the page elsewhere
-  bool historyMove = false;  // back, forward or a reload
-  bool formSubmitted = false;
 };
 
-// A frame of the page, as the page's injected load script names it: its identity
-// lasts for the document that holds it.
+// A frame of the page, as the page's injected load script names it.
 struct TPageFrame {
-  std::uint64_t id = 0;  // never 0 for a frame
   QString url;
   QString name;
 };
@@ -51,7 +47,6 @@ struct TPageLoadEnd {
   // of a load that failed before any answer (0 when one answered).
   std::int32_t httpStatus = 0;
   std::int32_t error = 0;
-  bool certificateRefused = false;
 };
 
 // What a page asked of its new window.
@@ -67,6 +62,8 @@ struct TPageNewWindow {
 class IHeldPage {
  public:
   virtual ~IHeldPage() = default;
+  // Its opener's profile is the private pages' one.
+  [[nodiscard]] virtual bool InPrivate() const = 0;
 };
 
 enum class TPageMessageKind { Alert, Confirm };
@@ -75,8 +72,6 @@ enum class TPageMessageKind { Alert, Confirm };
 // runs: the host's download list takes the address.
 struct TPageDownload {
   QString url;
-  QString mimeType;
-  QString suggestedName;
 };
 
 // The page's commands the control runs for the host (ExecWB and the document's).
@@ -115,10 +110,10 @@ class IPageEvents {
   // The page's alert or confirm, answered before the page goes on: true for OK.
   [[nodiscard]] virtual bool PageMessageBox(TPageMessageKind aKind, const QString& aText) = 0;
   virtual void PageDownloadRequested(const TPageDownload& aDownload) = 0;
-  // The user asked for a context menu at aLocation (view coordinates; aScreen on the
-  // screen); aTarget is what the page gathered there (the element chain, link, image,
-  // background image, selection), before the control asks its host.
-  virtual void PageContextMenu(const QPoint& aLocation, const QPoint& aScreen, const QJsonObject& aTarget) = 0;
+  // The user asked for a context menu at aScreen (on the screen); aTarget is what the
+  // page gathered there (the element chain, link, image, background image, selection),
+  // before the control asks its host.
+  virtual void PageContextMenu(const QPoint& aScreen, const QJsonObject& aTarget) = 0;
   // A key the view got, offered to the host first: true when the host took it.
   [[nodiscard]] virtual bool PageKey(std::uint32_t aMessage, std::uint32_t aVirtualKey, std::uint32_t aShift) = 0;
 };
