@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <memory>
 
-#include "foundation/uMessageRecords.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/ComboBox.h"
@@ -23,42 +22,37 @@
 #include "ui/controls/uColorComboBox.h"
 #include "ui/controls/uDirectorySelector.h"
 #include "ui/controls/uListBoxEx.h"
-#include "ui/dialogs/uChildForm.h"
 #include "web/chromium/uCEFConfigControls.h"
 #include "web/chromium/uConfigDlgCommonPages.h"
 #include "web/chromium/uConfigDlgParts.h"
+#include "web/common/uWebConfigDlg.h"
 
 class IBrowserConfigCalls;
+class IBrowserSettingsCalls;
 class TCriticalSectionWrapper;
-class TGenericTabBody;
-class TGenericTabHeader;
 class TGenericTabPage;
 class TLanguageCodeList;
 class TProtocolItem;
 class TProtocolList;
 struct TProtocolListCopy;
-struct TSettingsDatabaseActions;
 
 class TCEFConfigDlg;
 using TCEFConfigDlgLauncher = configdlg::TDialogLauncher<TCEFConfigDlg>;
 
-class TCEFConfigDlg : public TChildFormEx {
+class TCEFConfigDlg : public TWebConfigDlg {
  public:
   TCEFConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx);
   ~TCEFConfigDlg() override;
 
-  TCEFConfigDlgLauncher* ConfigDlgViewer() const { return FViewer; }
-  void SetConfigDlgViewer(TCEFConfigDlgLauncher* aValue) { FViewer = aValue; }
-  // The page shown: its position in the strip.
-  int SelectedPageIndex() const;
+  TCEFConfigDlgLauncher* ConfigDlgViewer() const { return static_cast<TCEFConfigDlgLauncher*>(Viewer()); }
+  void SetConfigDlgViewer(TCEFConfigDlgLauncher* aValue) { SetViewer(aValue); }
 
   void AfterConstruction() override;
-  void AfterCreation() override;
   void UpdateTranslation() override;
 
   // Loading and saving.
-  void LoadValues();
-  void SaveValues();
+  void LoadValues() override;
+  void SaveValues() override;
   // The working copy of the URL-scheme rules; every call under ProtocolListCS.
   void ClearProtocolList();
   [[nodiscard]] bool CopyProtocolList();
@@ -92,7 +86,6 @@ class TCEFConfigDlg : public TChildFormEx {
   void UpdateProxyControls();
 
   // Handlers.
-  void OKBtnClick(TObject* Sender);
   void SensitivityTrkChange(TObject* Sender);
   void EnableHardwareAccelerationChkClick(TObject* Sender);
   void UserAgentCmbChange(TObject* Sender);
@@ -104,9 +97,6 @@ class TCEFConfigDlg : public TChildFormEx {
   void AllowedDomainsBtnClick(TObject* Sender);
   void DynamicUABtnClick(TObject* Sender);
   void SaveHostBtnClick(TObject* Sender);
-  void ClearBrowsingHistoryBtnClick(TObject* Sender);
-  void PhishtankCheckBtnClick(TObject* Sender);
-  void BookmarksCheckBtnClick(TObject* Sender);
   void HostConfigurationBtnClick(TObject* Sender);
   void ImageBkgBtnClick(TObject* Sender);
   void ImportHostFileBtnClick(TObject* Sender);
@@ -126,16 +116,8 @@ class TCEFConfigDlg : public TChildFormEx {
   void RemoveProtocolBtnClick(TObject* Sender);
   void ProxyTypeCbChange(TObject* Sender);
   void MarginTypeCbChange(TObject* Sender);
-  void HomePageEdtKeyPress(TObject* Sender, QChar& aKey);
-  // True while a database action waits for its answer.
-  bool Busy() const { return FBusy; }
 
-  // The form.
-  TPanel* ButtonPnl = nullptr;
-  TButton* OKBtn = nullptr;
-  TButton* CancelBtn = nullptr;
-  TGenericTabHeader* GenericTabHeader1 = nullptr;
-  TGenericTabBody* GenericTabBody1 = nullptr;
+  // The pages.
   TGenericTabPage* GeneralTp = nullptr;
   TGenericTabPage* NetworkTp = nullptr;
   TGenericTabPage* DataBaseTp = nullptr;
@@ -356,9 +338,6 @@ class TCEFConfigDlg : public TChildFormEx {
   TSpeedButton* RemoveProtocolBtn = nullptr;
   TSpeedButton* EditProtocolBtn = nullptr;
 
- protected:
-  void WndProc(TMessage& aMessage) override;
-
  private:
   // Construction of each page's controls.
   void CreateGeneralPage();
@@ -373,8 +352,8 @@ class TCEFConfigDlg : public TChildFormEx {
   void CreateGesturesPage();
   void CreateLinksPage();
   void WireHandlers();
-  void LoadButtonImages();
-  void FormShow(TObject* Sender);
+  void LoadButtonImages() override;
+  void FormShow(TObject* Sender) override;
 
   // One translator per page.
   void TranslateGeneralPage();
@@ -417,12 +396,11 @@ class TCEFConfigDlg : public TChildFormEx {
 
   configdlg::TListEditor HostsEditor();
   configdlg::TListEditor StartupPagesEditor();
-  TSettingsDatabaseActions DatabaseActions();
 
   IBrowserConfigCalls* Calls();
+  IBrowserSettingsCalls* SettingsCalls() override;
   TProtocolListCopy Rules();
 
-  TCEFConfigDlgLauncher* FViewer = nullptr;
   std::unique_ptr<TLanguageCodeList> FLanguageCodes;
   std::unique_ptr<TCriticalSectionWrapper> ProtocolListCS;
   // Guarded by ProtocolListCS.
@@ -433,9 +411,6 @@ class TCEFConfigDlg : public TChildFormEx {
   bool FModifiedHosts = false;
   bool FModifiedStartupPages = false;
   bool FUpdatingWebRTC = false;
-  bool FDefaultPage = false;
-  int FShowTabIdx = 0;
-  bool FBusy = false;
   TSize FScrollBarSize{};
   configdlg::TMarginEdits FMargins;
 };

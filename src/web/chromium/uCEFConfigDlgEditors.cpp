@@ -10,8 +10,6 @@
 #include "service/manager/uBrowserConfigCalls.h"
 #include "storage/settings/uProtocolList.h"
 #include "ui/dialogs/uDoubleInputBox.h"
-#include "ui/dialogs/uOptionsDlgWait.h"
-#include "ui/tabs/uGenericTabHeader.h"
 #include "web/chromium/uCEFConfigDlg.h"
 #include "web/chromium/uConfigDlgParts.h"
 #include "web/chromium/uCEFConfigLog.h"
@@ -19,7 +17,6 @@
 #include "web/chromium/uHostsFileImport.h"
 #include "web/common/uHostConfigFrm.h"
 #include "web/common/uProtocolListCopy.h"
-#include "web/common/uSettingsDatabaseActions.h"
 
 namespace {
 
@@ -178,18 +175,6 @@ void TCEFConfigDlg::ImageBkgBtnClick(TObject*) {
   if (OpenDialog1->Execute(Handle()) && QFileInfo::exists(OpenDialog1->FileName()))
     SpeedDial.ImageBkgEdt->SetText(QFileInfo(OpenDialog1->FileName()).absoluteFilePath());
 }
-
-// --- The database actions.
-
-TSettingsDatabaseActions TCEFConfigDlg::DatabaseActions() {
-  return {GenericTabHeader1, GenericTabBody1, ButtonPnl, FBusy};
-}
-
-void TCEFConfigDlg::ClearBrowsingHistoryBtnClick(TObject*) { DatabaseActions().ClearHistory(Calls(), Handle()); }
-
-void TCEFConfigDlg::PhishtankCheckBtnClick(TObject*) { DatabaseActions().CheckPhishTank(Calls(), Handle()); }
-
-void TCEFConfigDlg::BookmarksCheckBtnClick(TObject*) { DatabaseActions().CheckBookmarks(Calls(), Handle()); }
 
 // --- The URL-scheme rules.
 

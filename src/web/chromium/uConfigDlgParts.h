@@ -8,8 +8,6 @@
 #include <QStringList>
 #include <initializer_list>
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Buttons.h"
@@ -24,13 +22,11 @@
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/WinTypes.h"
 #include "ui/dialogs/uDialogControls.h"
-#include "ui/tabs/uSidePageStrip.h"
+#include "web/common/uWebConfigDlg.h"
 
 class IBrowserConfigCalls;
 class TChildFormEx;
 class TDirectorySelector;
-class TDownloadManager;
-class TGenericTabHeader;
 class TGenericTabPage;
 class TRadioGroup;
 
@@ -66,22 +62,8 @@ void LabelledList(TCustomForm& aForm, TWinControl* aParent, int& aTop, TLabel*& 
 // The four margin edits of the PDF page in a group, two on a row.
 void MakeMarginEdits(TCustomForm& aForm, TGroupBox* aGroup, TLabel* (&aLabels)[4], TMaskEdit* (&aEdits)[4]);
 
-// The settings dialog's window: fixed size in the screen's middle, the OK and
-// Cancel bar at the bottom and the strip of pages down the side.
-struct TDialogFrame {
-  TOkCancelBar Buttons;
-  TSidePageStrip Strip;
-};
-TDialogFrame MakeDialogFrame(TCustomForm& aForm);
-// The page the dialog opens on: its first (aDefaultPage), its second (aTabIdx
-// below 0) or the one at aTabIdx.
-void ShowStartPage(TGenericTabHeader& aHeader, bool aDefaultPage, int aTabIdx);
-// A picture and the buttons that show it. A vector, not an initializer list:
-// a list's array made for the pair's constructor would end with that call.
-using TGlyphRow = std::pair<int, std::vector<TSpeedButton*>>;
-void LoadGlyphs(std::initializer_list<TGlyphRow> aRows, TDownloadManager* aManager);
-// Enter and Esc typed into an edit neither confirm nor close the dialog.
-void SwallowEnterEscape(QChar& aKey);
+// The dialog window's height.
+constexpr int kClientHeight = 609;
 
 // The translation of slot aSlot; a group caption has a blank before and after.
 QString T(int aSlot);
@@ -157,7 +139,7 @@ void ShowAllowedDomains(IBrowserConfigCalls* aCalls, win::HWND aOwner);
 // (aTabIdx below 0) or on the page at aTabIdx (none past the last), and is
 // shown modally; true only when the user left with OK, every page then stored.
 template <typename TDialog>
-class TDialogLauncher {
+class TDialogLauncher final : public IWebConfigDlgViewer {
  public:
   TDialogLauncher() = default;
   TDialogLauncher(const TDialogLauncher&) = delete;
@@ -181,8 +163,9 @@ class TDialogLauncher {
 
   TDialog* ConfigDlg() const { return FConfigDlg; }
   void SetConfigDlg(TDialog* aValue) { FConfigDlg = aValue; }
+  void ForgetConfigDlg() override { FConfigDlg = nullptr; }
   bool ResultOk() const { return FResultOk; }
-  void SetResultOk(bool aValue) { FResultOk = aValue; }
+  void SetResultOk(bool aValue) override { FResultOk = aValue; }
   // Another keeper of the host, page and scheme lists than the central object.
   void SetBrowserConfigCalls(IBrowserConfigCalls* aCalls) { FCalls = aCalls; }
 

@@ -3,22 +3,11 @@
 #include <initializer_list>
 
 #include "service/manager/uBrowserConfigCalls.h"
-#include "ui/dialogs/uOptionsDlgWait.h"
-#include "ui/tabs/uGenericTabHeader.h"
-#include "web/common/uSettingsDatabaseActions.h"
-#include "web/common/uWebDialogLook.h"
 
 TWV2ConfigDlg::TWV2ConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
-    : TChildFormEx(AOwner), FDefaultPage(aDefaultPage), FShowTabIdx(aTabIdx) {
-  const configdlg::TDialogFrame Frame = configdlg::MakeDialogFrame(*this);
-  ButtonPnl = Frame.Buttons.Panel;
-  OKBtn = Frame.Buttons.OKBtn;
-  CancelBtn = Frame.Buttons.CancelBtn;
-  GenericTabHeader1 = Frame.Strip.Header;
-  GenericTabBody1 = Frame.Strip.Body;
-  for (TGenericTabPage** Page : {&GeneralTp, &NetworkTp, &DataBaseTp, &SecurityTp, &AdBlockerTp, &DownloadsTp,
-                                 &PDFPrintingTp, &TabsTp, &SpeedDialTp})
-    *Page = AddSidePage(Frame.Strip);
+    : TWebConfigDlg(AOwner, aDefaultPage, aTabIdx, configdlg::kClientHeight) {
+  AddPages({&GeneralTp, &NetworkTp, &DataBaseTp, &SecurityTp, &AdBlockerTp, &DownloadsTp, &PDFPrintingTp, &TabsTp,
+            &SpeedDialTp});
 
   DirectorySelector1 = TComponent::CreateOwned<TDirectorySelector>(*this);
   OpenDialog1 = TComponent::CreateOwned<TOpenDialog>(*this);
@@ -34,45 +23,20 @@ TWV2ConfigDlg::TWV2ConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
   Tabs.Make(*this, TabsTp);
   SpeedDial.Make(*this, SpeedDialTp);
   WireHandlers();
-
-  OnShow = [this](TObject* Sender) { FormShow(Sender); };
-  OnCloseQuery = [this](TObject*, bool& CanClose) {
-    if (FViewer != nullptr) FViewer->SetConfigDlg(nullptr);
-    CanClose = true;
-  };
 }
 
-TWV2ConfigDlg::~TWV2ConfigDlg() {
-  // A database action still running leaves the busy cursor behind otherwise.
-  if (FBusy) SetOptionsDlgWaiting({}, false);
-}
-
-void TWV2ConfigDlg::AfterConstruction() {
-  TChildFormEx::AfterConstruction();
-  // The strip ran its header's AfterCreation when it was made.
-  configdlg::ShowStartPage(*GenericTabHeader1, FDefaultPage, FShowTabIdx);
-}
-
-void TWV2ConfigDlg::AfterCreation() {
-  TChildFormEx::AfterCreation();
-  if (DownloadManager() == nullptr) return;
-  GenericTabHeader1->SetCanUseThemes(WebDialogStyled(DownloadManager()));
-  LoadButtonImages();
-}
+TWV2ConfigDlg::~TWV2ConfigDlg() = default;
 
 void TWV2ConfigDlg::LoadButtonImages() {
-  configdlg::LoadGlyphs({{31, {ClearBrowsingHistoryBtn, AdBlocker.ClearHostBtn}},
+  LoadGlyphs({{31, {ClearBrowsingHistoryBtn, AdBlocker.ClearHostBtn}},
                          {111,
                           {Downloads.SelectDirBtn, Downloads.SelectEDMBtn, AdBlocker.ImportHostFileBtn,
                            SpeedDial.ImageBkgBtn}},
                          {4, {AdBlocker.AddHostBtn, Tabs.AddStartupBtn}},
                          {178, {AdBlocker.RemoveHostBtn, Tabs.RemoveStartupBtn}},
                          {156, {AdBlocker.EditHostBtn, Tabs.EditStartupBtn}},
-                         {190, {AdBlocker.SaveHostBtn}}},
-                        DownloadManager());
+                         {190, {AdBlocker.SaveHostBtn}}});
 }
-
-int TWV2ConfigDlg::SelectedPageIndex() const { return GenericTabHeader1->LastSelectIdx(); }
 
 IBrowserConfigCalls* TWV2ConfigDlg::Calls() {
   if (FCallsOverride != nullptr) return FCallsOverride;
@@ -80,15 +44,9 @@ IBrowserConfigCalls* TWV2ConfigDlg::Calls() {
   return FCalls.get();
 }
 
-void TWV2ConfigDlg::FormShow(TObject*) {
-  // The message boxes and the database answers need the dialog's window.
-  (void)Handle();
-  GenericTabHeader1->TrimAndDraw();
-  LoadValues();
-}
+IBrowserSettingsCalls* TWV2ConfigDlg::SettingsCalls() { return Calls(); }
 
 void TWV2ConfigDlg::WireHandlers() {
-  OKBtn->OnClick = [this](TObject* Sender) { OKBtnClick(Sender); };
   const auto Bind = [this](TNotifyEvent& aEvent, void (TWV2ConfigDlg::*aHandler)(TObject*)) {
     aEvent = [this, aHandler](TObject* Sender) { (this->*aHandler)(Sender); };
   };
@@ -112,19 +70,9 @@ void TWV2ConfigDlg::WireHandlers() {
   Bind(Tabs.RemoveStartupBtn->OnClick, &TWV2ConfigDlg::RemoveStartupBtnClick);
   Bind(Tabs.EditStartupBtn->OnClick, &TWV2ConfigDlg::EditStartupBtnClick);
   Bind(Tabs.StartupPagesLb->OnDblClick, &TWV2ConfigDlg::EditStartupBtnClick);
-  const auto KeyFilter = [this](TObject* Sender, QChar& Key) { HomePageEdtKeyPress(Sender, Key); };
-  for (TCustomEdit* Edit : std::initializer_list<TCustomEdit*>{
-           Choices.HomePageEdt, ProxyServerEdt, UserAgentEdt, Downloads.DownloadsDirEdt, Downloads.EDMEdt,
-           Downloads.ParametersEdt, LeftMarginEdt, TopMarginEdt, RightMarginEdt, BottomMarginEdt})
-    Edit->OnKeyPress = KeyFilter;
+  FilterEnterEscape({Choices.HomePageEdt, ProxyServerEdt, UserAgentEdt, Downloads.DownloadsDirEdt, Downloads.EDMEdt,
+                     Downloads.ParametersEdt, LeftMarginEdt, TopMarginEdt, RightMarginEdt, BottomMarginEdt});
 }
-
-void TWV2ConfigDlg::OKBtnClick(TObject*) {
-  SaveValues();
-  if (FViewer != nullptr) FViewer->SetResultOk(true);
-}
-
-void TWV2ConfigDlg::HomePageEdtKeyPress(TObject*, QChar& aKey) { configdlg::SwallowEnterEscape(aKey); }
 
 void TWV2ConfigDlg::ProxyTypeCbChange(TObject*) { UpdateProxyControls(); }
 
@@ -170,16 +118,3 @@ void TWV2ConfigDlg::SaveHostBtnClick(TObject*) {
 }
 
 void TWV2ConfigDlg::AllowedDomainsBtnClick(TObject*) { configdlg::ShowAllowedDomains(Calls(), Handle()); }
-
-TSettingsDatabaseActions TWV2ConfigDlg::DatabaseActions() {
-  return {GenericTabHeader1, GenericTabBody1, ButtonPnl, FBusy};
-}
-
-void TWV2ConfigDlg::BookmarksCheckBtnClick(TObject*) { DatabaseActions().CheckBookmarks(Calls(), Handle()); }
-void TWV2ConfigDlg::PhishtankCheckBtnClick(TObject*) { DatabaseActions().CheckPhishTank(Calls(), Handle()); }
-void TWV2ConfigDlg::ClearBrowsingHistoryBtnClick(TObject*) { DatabaseActions().ClearHistory(Calls(), Handle()); }
-
-void TWV2ConfigDlg::WndProc(TMessage& aMessage) {
-  if (DatabaseActions().Answer(aMessage, Handle(), Caption())) return;
-  TChildFormEx::WndProc(aMessage);
-}

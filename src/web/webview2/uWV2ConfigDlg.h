@@ -8,7 +8,6 @@
 #include <QString>
 #include <memory>
 
-#include "foundation/uMessageRecords.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Dialogs.h"
@@ -18,45 +17,35 @@
 #include "platform/vcl/SpinEdit.h"
 #include "platform/vcl/StdCtrls.h"
 #include "ui/controls/uDirectorySelector.h"
-#include "ui/dialogs/uChildForm.h"
 #include "web/chromium/uCEFConfigControls.h"
 #include "web/chromium/uConfigDlgCommonPages.h"
 #include "web/chromium/uConfigDlgParts.h"
+#include "web/common/uWebConfigDlg.h"
 
 class IBrowserConfigCalls;
+class IBrowserSettingsCalls;
 class TDMSettings;
-class TGenericTabBody;
-class TGenericTabHeader;
 class TGenericTabPage;
-struct TSettingsDatabaseActions;
 
 class TWV2ConfigDlg;
 using TWV2ConfigDlgLauncher = configdlg::TDialogLauncher<TWV2ConfigDlg>;
 
-class TWV2ConfigDlg : public TChildFormEx {
+class TWV2ConfigDlg : public TWebConfigDlg {
  public:
   TWV2ConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx);
   ~TWV2ConfigDlg() override;
 
-  TWV2ConfigDlgLauncher* ConfigDlgViewer() const { return FViewer; }
-  void SetConfigDlgViewer(TWV2ConfigDlgLauncher* aValue) { FViewer = aValue; }
-  // The page shown: its position in the strip; -1 for none.
-  int SelectedPageIndex() const;
+  TWV2ConfigDlgLauncher* ConfigDlgViewer() const { return static_cast<TWV2ConfigDlgLauncher*>(Viewer()); }
+  void SetConfigDlgViewer(TWV2ConfigDlgLauncher* aValue) { SetViewer(aValue); }
 
-  void AfterConstruction() override;
-  void AfterCreation() override;
   void UpdateTranslation() override;
 
   // Where the lists come from and go back to; the central object's unless set.
   void SetBrowserConfigCalls(IBrowserConfigCalls* aCalls) { FCallsOverride = aCalls; }
   bool ModifiedHosts() const { return FModifiedHosts; }
   bool ModifiedStartupPages() const { return FModifiedStartupPages; }
-  // True while a database action waits for its answer.
-  bool Busy() const { return FBusy; }
 
   // Handlers.
-  void OKBtnClick(TObject* Sender);
-  void HomePageEdtKeyPress(TObject* Sender, QChar& aKey);
   void ProxyTypeCbChange(TObject* Sender);
   void UserAgentCmbChange(TObject* Sender);
   void SelectDirBtnClick(TObject* Sender);
@@ -71,16 +60,8 @@ class TWV2ConfigDlg : public TChildFormEx {
   void RemoveStartupBtnClick(TObject* Sender);
   void EditStartupBtnClick(TObject* Sender);
   void AllowedDomainsBtnClick(TObject* Sender);
-  void BookmarksCheckBtnClick(TObject* Sender);
-  void PhishtankCheckBtnClick(TObject* Sender);
-  void ClearBrowsingHistoryBtnClick(TObject* Sender);
 
-  // The form.
-  TPanel* ButtonPnl = nullptr;
-  TButton* OKBtn = nullptr;
-  TButton* CancelBtn = nullptr;
-  TGenericTabHeader* GenericTabHeader1 = nullptr;
-  TGenericTabBody* GenericTabBody1 = nullptr;
+  // The pages.
   TGenericTabPage* GeneralTp = nullptr;
   TGenericTabPage* NetworkTp = nullptr;
   TGenericTabPage* DataBaseTp = nullptr;
@@ -180,9 +161,6 @@ class TWV2ConfigDlg : public TChildFormEx {
   configdlg::TTabsPage Tabs;
   configdlg::TSpeedDialPage SpeedDial;
 
- protected:
-  void WndProc(TMessage& aMessage) override;
-
  private:
   // Construction of each page's controls (uWV2ConfigDlgPages.cpp).
   void CreateGeneralPage();
@@ -191,8 +169,7 @@ class TWV2ConfigDlg : public TChildFormEx {
   void CreateSecurityPage();
   void CreatePDFPrintingPage();
   void WireHandlers();
-  void LoadButtonImages();
-  void FormShow(TObject* Sender);
+  void LoadButtonImages() override;
 
   // The texts (uWV2ConfigDlgTexts.cpp).
   void TranslateGeneralPage();
@@ -202,8 +179,8 @@ class TWV2ConfigDlg : public TChildFormEx {
 
   // Loading and storing (uWV2ConfigDlgValues.cpp); a page's steps end at its
   // first failed call.
-  void LoadValues();
-  void SaveValues();
+  void LoadValues() override;
+  void SaveValues() override;
   void LoadGeneralPage(TDMSettings& S);
   void LoadNetworkPage(TDMSettings& S);
   void LoadSecurityPage(TDMSettings& S);
@@ -217,16 +194,12 @@ class TWV2ConfigDlg : public TChildFormEx {
 
   configdlg::TListEditor HostsEditor();
   configdlg::TListEditor StartupPagesEditor();
-  TSettingsDatabaseActions DatabaseActions();
   IBrowserConfigCalls* Calls();
+  IBrowserSettingsCalls* SettingsCalls() override;
 
-  TWV2ConfigDlgLauncher* FViewer = nullptr;
   std::unique_ptr<IBrowserConfigCalls> FCalls;
   IBrowserConfigCalls* FCallsOverride = nullptr;
   bool FModifiedStartupPages = false;
-  bool FDefaultPage = false;
-  int FShowTabIdx = 0;
   bool FModifiedHosts = false;
-  bool FBusy = false;
   configdlg::TMarginEdits FMargins;
 };
