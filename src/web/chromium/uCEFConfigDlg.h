@@ -44,8 +44,7 @@ class TCEFConfigDlg : public TWebConfigDlg {
   TCEFConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx);
   ~TCEFConfigDlg() override;
 
-  TCEFConfigDlgLauncher* ConfigDlgViewer() const { return static_cast<TCEFConfigDlgLauncher*>(Viewer()); }
-  void SetConfigDlgViewer(TCEFConfigDlgLauncher* aValue) { SetViewer(aValue); }
+  TCEFConfigDlgLauncher* ConfigDlgViewer() const { return dynamic_cast<TCEFConfigDlgLauncher*>(Viewer()); }
 
   void AfterConstruction() override;
   void UpdateTranslation() override;
@@ -65,7 +64,7 @@ class TCEFConfigDlg : public TWebConfigDlg {
   int SearchProtocol(const QString& aScheme);
   void RefreshProtocolsLb();
   // Where the lists come from and go back to; the central object's unless set.
-  void SetBrowserConfigCalls(IBrowserConfigCalls* aCalls) { FCallsOverride = aCalls; }
+  void SetCallsOverride(IBrowserConfigCalls* aCalls) { FCallsOverride = aCalls; }
   bool ModifiedProtList() const { return FModifiedProtList; }
   bool ModifiedHosts() const { return FModifiedHosts; }
   bool ModifiedStartupPages() const { return FModifiedStartupPages; }

@@ -7,9 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
-#include <memory>
 
-#include "platform/vcl/Application.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Dialogs.h"
@@ -22,7 +20,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/WinTypes.h"
 #include "ui/dialogs/uDialogControls.h"
-#include "web/common/uWebConfigDlg.h"
+#include "web/common/uWebConfigDlgLauncher.h"
 
 class IBrowserConfigCalls;
 class TChildFormEx;
@@ -134,45 +132,12 @@ void ExportHostsToDownloads(TChildFormEx& aOwner, TSaveDialog& aDialog, const QS
 // The list of domains allowed past the blockers, kept by aCalls.
 void ShowAllowedDomains(IBrowserConfigCalls* aCalls, win::HWND aOwner);
 
-// What the tabs call to show a settings dialog: it is made owned by aOwner (the
-// main form when none), opens on its first page (aDefaultPage), on its second
-// (aTabIdx below 0) or on the page at aTabIdx (none past the last), and is
-// shown modally; true only when the user left with OK, every page then stored.
+// The Chromium and WebView2 dialogs' launcher; its lists' keeper knows the
+// allowed domains too.
 template <typename TDialog>
-class TDialogLauncher final : public IWebConfigDlgViewer {
+class TDialogLauncher final : public TWebConfigDlgLauncher<TDialog, IBrowserConfigCalls> {
  public:
-  TDialogLauncher() = default;
-  TDialogLauncher(const TDialogLauncher&) = delete;
-  TDialogLauncher& operator=(const TDialogLauncher&) = delete;
-
-  bool Execute(TComponent* aOwner, bool aDefaultPage, int aTabIdx) {
-    FResultOk = false;
-    TComponent* Owner = aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr);
-    const auto Dialog = std::make_unique<TDialog>(Owner, aDefaultPage, aTabIdx);
-    Dialog->SetBrowserConfigCalls(FCalls);
-    Dialog->AfterConstruction();
-    FConfigDlg = Dialog.get();
-    Dialog->SetConfigDlgViewer(this);
-    Dialog->AfterCreation();
-    Dialog->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
-    Dialog->UpdateTranslation();
-    (void)Dialog->ShowModal();
-    FConfigDlg = nullptr;
-    return FResultOk;
-  }
-
-  TDialog* ConfigDlg() const { return FConfigDlg; }
-  void SetConfigDlg(TDialog* aValue) { FConfigDlg = aValue; }
-  void ForgetConfigDlg() override { FConfigDlg = nullptr; }
-  bool ResultOk() const { return FResultOk; }
-  void SetResultOk(bool aValue) override { FResultOk = aValue; }
-  // Another keeper of the host, page and scheme lists than the central object.
-  void SetBrowserConfigCalls(IBrowserConfigCalls* aCalls) { FCalls = aCalls; }
-
- private:
-  TDialog* FConfigDlg = nullptr;
-  IBrowserConfigCalls* FCalls = nullptr;
-  bool FResultOk = false;
+  void SetBrowserConfigCalls(IBrowserConfigCalls* aCalls) { this->SetCalls(aCalls); }
 };
 
 }  // namespace configdlg

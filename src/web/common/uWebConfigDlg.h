@@ -42,6 +42,8 @@ class TWebConfigDlg : public TChildFormEx {
   int SelectedPageIndex() const;
   // True while a database action waits for its answer.
   bool Busy() const { return FBusy; }
+  // The launcher showing the dialog.
+  void SetConfigDlgViewer(IWebConfigDlgViewer* aValue) { FViewer = aValue; }
 
   // Opens the page asked for; the strip ran its header's AfterCreation when it was made.
   void AfterConstruction() override;
@@ -68,7 +70,6 @@ class TWebConfigDlg : public TChildFormEx {
   TWebConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx, int aClientHeight);
 
   IWebConfigDlgViewer* Viewer() const { return FViewer; }
-  void SetViewer(IWebConfigDlgViewer* aValue) { FViewer = aValue; }
   // The pages appended to the strip in this order.
   void AddPages(std::initializer_list<TGenericTabPage**> aPages);
   // The edits that swallow Enter and Esc.

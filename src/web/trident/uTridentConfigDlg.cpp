@@ -7,7 +7,6 @@
 #include "foundation/uFileNames.h"
 #include "foundation/uUserAgents.h"
 #include "i18n/uTranslations.h"
-#include "platform/vcl/Application.h"
 #include "service/manager/uBrowserConfigCalls.h"
 #include "storage/settings/uProtocolList.h"
 
@@ -41,10 +40,8 @@ TTridentConfigDlg::~TTridentConfigDlg() {
 }
 
 TTridentConfigDlgLauncher* TTridentConfigDlg::ConfigDlgViewer() const {
-  return static_cast<TTridentConfigDlgLauncher*>(Viewer());
+  return dynamic_cast<TTridentConfigDlgLauncher*>(Viewer());
 }
-
-void TTridentConfigDlg::SetConfigDlgViewer(TTridentConfigDlgLauncher* aValue) { SetViewer(aValue); }
 
 void TTridentConfigDlg::AfterConstruction() {
   TWebConfigDlg::AfterConstruction();
@@ -145,20 +142,4 @@ void TTridentConfigDlg::ImageBkgBtnClick(TObject*) {
   OpenDialog1->SetInitialDir(GetMyPicturesFolder());
   if (OpenDialog1->Execute(Handle()) && QFileInfo::exists(OpenDialog1->FileName()))
     ImageBkgEdt->SetText(QFileInfo(OpenDialog1->FileName()).absoluteFilePath());
-}
-
-bool TTridentConfigDlgLauncher::Execute(TComponent* aOwner, bool aDefaultPage, int aTabIdx) {
-  FResultOk = false;
-  TComponent* Owner = aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr);
-  const auto Dialog = std::make_unique<TTridentConfigDlg>(Owner, aDefaultPage, aTabIdx);
-  Dialog->SetBrowserSettingsCalls(FCalls);
-  Dialog->AfterConstruction();
-  FConfigDlg = Dialog.get();
-  Dialog->SetConfigDlgViewer(this);
-  Dialog->AfterCreation();
-  Dialog->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
-  Dialog->UpdateTranslation();
-  (void)Dialog->ShowModal();
-  FConfigDlg = nullptr;
-  return FResultOk;
 }

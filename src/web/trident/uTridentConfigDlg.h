@@ -18,7 +18,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "ui/controls/uColorComboBox.h"
 #include "ui/controls/uListBoxEx.h"
-#include "web/common/uWebConfigDlg.h"
+#include "web/common/uWebConfigDlgLauncher.h"
 
 class IBrowserSettingsCalls;
 class TCriticalSectionWrapper;
@@ -44,7 +44,6 @@ class TTridentConfigDlg : public TWebConfigDlg {
   ~TTridentConfigDlg() override;
 
   TTridentConfigDlgLauncher* ConfigDlgViewer() const;
-  void SetConfigDlgViewer(TTridentConfigDlgLauncher* aValue);
 
   void AfterConstruction() override;
   void AfterCreation() override;
@@ -64,7 +63,7 @@ class TTridentConfigDlg : public TWebConfigDlg {
   int SearchProtocol(const QString& aScheme);
   void RefreshProtocolsLb();
   // Where the lists come from and go back to; the central object's unless set.
-  void SetBrowserSettingsCalls(IBrowserSettingsCalls* aCalls) { FCallsOverride = aCalls; }
+  void SetCallsOverride(IBrowserSettingsCalls* aCalls) { FCallsOverride = aCalls; }
   bool ModifiedProtList() const { return FModifiedProtList; }
   bool ModifiedStartupPages() const { return FModifiedStartupPages; }
 
@@ -213,28 +212,8 @@ class TTridentConfigDlg : public TWebConfigDlg {
   IBrowserSettingsCalls* FCallsOverride = nullptr;
 };
 
-class TTridentConfigDlgLauncher final : public IWebConfigDlgViewer {
+class TTridentConfigDlgLauncher final : public TWebConfigDlgLauncher<TTridentConfigDlg, IBrowserSettingsCalls> {
  public:
-  TTridentConfigDlgLauncher() = default;
-  TTridentConfigDlgLauncher(const TTridentConfigDlgLauncher&) = delete;
-  TTridentConfigDlgLauncher& operator=(const TTridentConfigDlgLauncher&) = delete;
-
-  // Shows the dialog modally, owned by aOwner (the main form when none), on the
-  // General page (aDefaultPage), on the Network page (aTabIdx below 0) or on
-  // the page at aTabIdx; true only when the user left with OK, every setting
-  // then written.
-  bool Execute(TComponent* aOwner, bool aDefaultPage, int aTabIdx);
-
-  TTridentConfigDlg* ConfigDlg() const { return FConfigDlg; }
-  void SetConfigDlg(TTridentConfigDlg* aValue) { FConfigDlg = aValue; }
-  void ForgetConfigDlg() override { FConfigDlg = nullptr; }
-  bool ResultOk() const { return FResultOk; }
-  void SetResultOk(bool aValue) override { FResultOk = aValue; }
   // Another keeper of the page and scheme lists than the central object.
-  void SetBrowserSettingsCalls(IBrowserSettingsCalls* aCalls) { FCalls = aCalls; }
-
- private:
-  TTridentConfigDlg* FConfigDlg = nullptr;
-  IBrowserSettingsCalls* FCalls = nullptr;
-  bool FResultOk = false;
+  void SetBrowserSettingsCalls(IBrowserSettingsCalls* aCalls) { SetCalls(aCalls); }
 };

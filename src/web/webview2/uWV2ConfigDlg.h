@@ -35,13 +35,12 @@ class TWV2ConfigDlg : public TWebConfigDlg {
   TWV2ConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx);
   ~TWV2ConfigDlg() override;
 
-  TWV2ConfigDlgLauncher* ConfigDlgViewer() const { return static_cast<TWV2ConfigDlgLauncher*>(Viewer()); }
-  void SetConfigDlgViewer(TWV2ConfigDlgLauncher* aValue) { SetViewer(aValue); }
+  TWV2ConfigDlgLauncher* ConfigDlgViewer() const { return dynamic_cast<TWV2ConfigDlgLauncher*>(Viewer()); }
 
   void UpdateTranslation() override;
 
   // Where the lists come from and go back to; the central object's unless set.
-  void SetBrowserConfigCalls(IBrowserConfigCalls* aCalls) { FCallsOverride = aCalls; }
+  void SetCallsOverride(IBrowserConfigCalls* aCalls) { FCallsOverride = aCalls; }
   bool ModifiedHosts() const { return FModifiedHosts; }
   bool ModifiedStartupPages() const { return FModifiedStartupPages; }
 
