@@ -20,14 +20,10 @@
 #include "web/common/uUserAgentListEditor.h"
 
 TCEFConfigDlg::TCEFConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
-    : TWebConfigDlg(AOwner, aDefaultPage, aTabIdx, configdlg::kClientHeight) {
+    : TBrowserConfigDlg(AOwner, aDefaultPage, aTabIdx) {
   GetScrollBarSize(FScrollBarSize);
   AddPages({&GeneralTp, &NetworkTp, &DataBaseTp, &SecurityTp, &FontsTp, &LanguagesTp, &DownloadsTp, &PDFPrintingTp,
             &AdBlockerTp, &TabsTp, &WebRTCTp, &SpeedDialTp, &GesturesTp, &LinksTp});
-
-  DirectorySelector1 = TComponent::CreateOwned<TDirectorySelector>(*this);
-  OpenDialog1 = TComponent::CreateOwned<TOpenDialog>(*this);
-  SaveDialog1 = TComponent::CreateOwned<TSaveDialog>(*this);
 
   CreateGeneralPage();
   CreateNetworkPage();
@@ -86,14 +82,6 @@ void TCEFConfigDlg::LoadButtonImages() {
                          {190, {AdBlocker.SaveHostBtn}}});
 }
 
-IBrowserConfigCalls* TCEFConfigDlg::Calls() {
-  if (FCallsOverride != nullptr) return FCallsOverride;
-  if (!FCalls) FCalls = CreateBrowserConfigCalls(DownloadManager());
-  return FCalls.get();
-}
-
-IBrowserSettingsCalls* TCEFConfigDlg::SettingsCalls() { return Calls(); }
-
 void TCEFConfigDlg::FormShow(TObject* Sender) {
   TWebConfigDlg::FormShow(Sender);
   GeneralSb->SetVertScrollPosition(0);
@@ -122,22 +110,10 @@ void TCEFConfigDlg::WireHandlers() {
   Bind(RemoveLanguageBtn->OnClick, &TCEFConfigDlg::RemoveLanguageBtnClick);
   Bind(UpLanguageBtn->OnClick, &TCEFConfigDlg::UpLanguageBtnClick);
   Bind(DownLanguageBtn->OnClick, &TCEFConfigDlg::DownLanguageBtnClick);
-  Bind(Downloads.SelectDirBtn->OnClick, &TCEFConfigDlg::SelectDirBtnClick);
-  Bind(Downloads.SelectEDMBtn->OnClick, &TCEFConfigDlg::SelectEDMBtnClick);
   for (TComboBox* Combo : {MarginTypeCb, OrientationCb, PageSizeCb})
     for (TNotifyEvent* Event : {&Combo->OnChange, &Combo->OnClick, &Combo->OnExit})
       Bind(*Event, &TCEFConfigDlg::MarginTypeCbChange);
-  Bind(AdBlocker.AddHostBtn->OnClick, &TCEFConfigDlg::AddHostBtnClick);
-  Bind(AdBlocker.RemoveHostBtn->OnClick, &TCEFConfigDlg::RemoveHostBtnClick);
-  Bind(AdBlocker.EditHostBtn->OnClick, &TCEFConfigDlg::EditHostBtnClick);
-  Bind(AdBlocker.HostsLb->OnDblClick, &TCEFConfigDlg::EditHostBtnClick);
-  Bind(AdBlocker.ImportHostFileBtn->OnClick, &TCEFConfigDlg::ImportHostFileBtnClick);
-  Bind(AdBlocker.SaveHostBtn->OnClick, &TCEFConfigDlg::SaveHostBtnClick);
-  Bind(AdBlocker.ClearHostBtn->OnClick, &TCEFConfigDlg::ClearHostBtnClick);
-  Bind(Tabs.AddStartupBtn->OnClick, &TCEFConfigDlg::AddStartupBtnClick);
-  Bind(Tabs.RemoveStartupBtn->OnClick, &TCEFConfigDlg::RemoveStartupBtnClick);
-  Bind(Tabs.EditStartupBtn->OnClick, &TCEFConfigDlg::EditStartupBtnClick);
-  Bind(Tabs.StartupPagesLb->OnDblClick, &TCEFConfigDlg::EditStartupBtnClick);
+  WireSharedHandlers();
   Bind(WebRTCQuickSettingsRg->OnClick, &TCEFConfigDlg::WebRTCQuickSettingsRgClick);
   const auto WebRTCChange = [this](TObject*) { UpdateWebRTCQuickSettings(); };
   IPHandlingPolicyCb->OnChange = WebRTCChange;
@@ -196,14 +172,6 @@ void TCEFConfigDlg::WebRTCQuickSettingsRgClick(TObject*) {
   FUpdatingWebRTC = false;
 }
 
-void TCEFConfigDlg::SelectDirBtnClick(TObject*) {
-  configdlg::ChooseFolder(*DirectorySelector1, Downloads.SelectDirBtn->Hint(), *Downloads.DownloadsDirEdt);
-}
-
-void TCEFConfigDlg::SelectEDMBtnClick(TObject*) {
-  configdlg::ChooseDownloadManager(*OpenDialog1, Handle(), *Downloads.EDMEdt, *Downloads.ParametersEdt);
-}
-
 void TCEFConfigDlg::DefaultProgramsBtnClick(TObject*) { (void)LaunchDefaultProgramsUI(QStringLiteral("Quillmere")); }
 
 void TCEFConfigDlg::CookieViewerBtnClick(TObject*) {
@@ -211,13 +179,8 @@ void TCEFConfigDlg::CookieViewerBtnClick(TObject*) {
   (void)Launcher.Execute(this, Handle());
 }
 
-void TCEFConfigDlg::AllowedDomainsBtnClick(TObject*) { configdlg::ShowAllowedDomains(Calls(), Handle()); }
-
 void TCEFConfigDlg::DynamicUABtnClick(TObject*) {
   TUserAgentListEditorLauncher Launcher;
   (void)Launcher.Execute(this);
 }
 
-void TCEFConfigDlg::SaveHostBtnClick(TObject*) {
-  configdlg::ExportHostsToDownloads(*this, *SaveDialog1, AdBlocker.HostsLb->Items());
-}

@@ -20,15 +20,11 @@
 #include "platform/vcl/SpinEdit.h"
 #include "platform/vcl/StdCtrls.h"
 #include "ui/controls/uColorComboBox.h"
-#include "ui/controls/uDirectorySelector.h"
 #include "ui/controls/uListBoxEx.h"
 #include "web/chromium/uCEFConfigControls.h"
-#include "web/chromium/uConfigDlgCommonPages.h"
-#include "web/chromium/uConfigDlgParts.h"
-#include "web/common/uWebConfigDlg.h"
+#include "web/chromium/uBrowserConfigDlg.h"
 
 class IBrowserConfigCalls;
-class IBrowserSettingsCalls;
 class TCriticalSectionWrapper;
 class TGenericTabPage;
 class TLanguageCodeList;
@@ -39,7 +35,7 @@ struct TProtocolListCopy;
 class TCEFConfigDlg;
 using TCEFConfigDlgLauncher = configdlg::TDialogLauncher<TCEFConfigDlg>;
 
-class TCEFConfigDlg : public TWebConfigDlg {
+class TCEFConfigDlg : public TBrowserConfigDlg {
  public:
   TCEFConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx);
   ~TCEFConfigDlg() override;
@@ -63,11 +59,7 @@ class TCEFConfigDlg : public TWebConfigDlg {
   void DeleteProtocol(int aIndex);
   int SearchProtocol(const QString& aScheme);
   void RefreshProtocolsLb();
-  // Where the lists come from and go back to; the central object's unless set.
-  void SetCallsOverride(IBrowserConfigCalls* aCalls) { FCallsOverride = aCalls; }
   bool ModifiedProtList() const { return FModifiedProtList; }
-  bool ModifiedHosts() const { return FModifiedHosts; }
-  bool ModifiedStartupPages() const { return FModifiedStartupPages; }
 
   // The gesture rows.
   void CreateGestureActionRows();
@@ -89,23 +81,11 @@ class TCEFConfigDlg : public TWebConfigDlg {
   void EnableHardwareAccelerationChkClick(TObject* Sender);
   void UserAgentCmbChange(TObject* Sender);
   void WebRTCQuickSettingsRgClick(TObject* Sender);
-  void SelectDirBtnClick(TObject* Sender);
-  void SelectEDMBtnClick(TObject* Sender);
   void DefaultProgramsBtnClick(TObject* Sender);
   void CookieViewerBtnClick(TObject* Sender);
-  void AllowedDomainsBtnClick(TObject* Sender);
   void DynamicUABtnClick(TObject* Sender);
-  void SaveHostBtnClick(TObject* Sender);
   void HostConfigurationBtnClick(TObject* Sender);
   void ImageBkgBtnClick(TObject* Sender);
-  void ImportHostFileBtnClick(TObject* Sender);
-  void ClearHostBtnClick(TObject* Sender);
-  void AddHostBtnClick(TObject* Sender);
-  void EditHostBtnClick(TObject* Sender);
-  void RemoveHostBtnClick(TObject* Sender);
-  void AddStartupBtnClick(TObject* Sender);
-  void EditStartupBtnClick(TObject* Sender);
-  void RemoveStartupBtnClick(TObject* Sender);
   void AddLanguageBtnClick(TObject* Sender);
   void RemoveLanguageBtnClick(TObject* Sender);
   void UpLanguageBtnClick(TObject* Sender);
@@ -131,13 +111,9 @@ class TCEFConfigDlg : public TWebConfigDlg {
   TGenericTabPage* SpeedDialTp = nullptr;
   TGenericTabPage* GesturesTp = nullptr;
   TGenericTabPage* LinksTp = nullptr;
-  TDirectorySelector* DirectorySelector1 = nullptr;
-  TOpenDialog* OpenDialog1 = nullptr;
-  TSaveDialog* SaveDialog1 = nullptr;
 
   // General.
   TScrollBox* GeneralSb = nullptr;
-  configdlg::TBrowserChoices Choices;
   TLabel* WebGLLbl = nullptr;
   TComboBox* WebGLCb = nullptr;
   TLabel* JavascriptLbl = nullptr;
@@ -272,7 +248,6 @@ class TCEFConfigDlg : public TWebConfigDlg {
   TCheckListBox* SpellCheckingLbx = nullptr;
 
   // Downloads.
-  configdlg::TDownloadsControls Downloads;
   TCheckBox* ShowDownloadFormChk = nullptr;
   TCheckBox* ParallelDownloadingChk = nullptr;
 
@@ -299,12 +274,6 @@ class TCEFConfigDlg : public TWebConfigDlg {
   // up-down's position.
   TSpinEdit* ScaleFactorEdt = nullptr;
 
-  // Ad blocker.
-  configdlg::TAdBlockerPage AdBlocker;
-
-  // Tabs.
-  configdlg::TTabsPage Tabs;
-
   // WebRTC.
   TRadioGroup* WebRTCQuickSettingsRg = nullptr;
   TLabel* IPHandlingPolicyLbl = nullptr;
@@ -315,9 +284,6 @@ class TCEFConfigDlg : public TWebConfigDlg {
   TComboBox* NonProxiedUDPCb = nullptr;
   TCheckBox* EnableMediaStreamingChk = nullptr;
   TCheckBox* GrantPermissionsChk = nullptr;
-
-  // Speed dial.
-  configdlg::TSpeedDialPage SpeedDial;
 
   // Gestures.
   TCheckBox* AllowGesturesChk = nullptr;
@@ -393,22 +359,13 @@ class TCEFConfigDlg : public TWebConfigDlg {
   void DrawProtocolItemText(int aIndex, const TRect& aRect, TOwnerDrawState aState, unsigned aAction);
   void DrawProtocolItemBkg(const TRect& aRect, bool aSelected, TColor& aMainColor, TColor& aSecondaryColor);
 
-  configdlg::TListEditor HostsEditor();
-  configdlg::TListEditor StartupPagesEditor();
-
-  IBrowserConfigCalls* Calls();
-  IBrowserSettingsCalls* SettingsCalls() override;
   TProtocolListCopy Rules();
 
   std::unique_ptr<TLanguageCodeList> FLanguageCodes;
   std::unique_ptr<TCriticalSectionWrapper> ProtocolListCS;
   // Guarded by ProtocolListCS.
   std::unique_ptr<TProtocolList> FProtocolList;
-  std::unique_ptr<IBrowserConfigCalls> FCalls;
-  IBrowserConfigCalls* FCallsOverride = nullptr;
   bool FModifiedProtList = false;
-  bool FModifiedHosts = false;
-  bool FModifiedStartupPages = false;
   bool FUpdatingWebRTC = false;
   TSize FScrollBarSize{};
   configdlg::TMarginEdits FMargins;

@@ -1,5 +1,5 @@
-// What the dialog's controls do while it is open: the four list editors, the
-// host-file import, the database actions and the controls that follow others.
+// What the dialog's controls do while it is open: the language and URL-scheme
+// rule editors and the controls that follow others.
 #include <QFileInfo>
 
 #include "foundation/uCriticalSectionWrapper.h"
@@ -31,28 +31,6 @@ bool HoldsText(const QStringList& aItems, const QString& aText) {
 }
 
 }  // namespace
-
-// --- Host and start-up page lists.
-
-void TCEFConfigDlg::AddHostBtnClick(TObject*) { HostsEditor().Add(); }
-void TCEFConfigDlg::EditHostBtnClick(TObject*) { HostsEditor().Edit(); }
-void TCEFConfigDlg::RemoveHostBtnClick(TObject*) { HostsEditor().Remove(); }
-void TCEFConfigDlg::ClearHostBtnClick(TObject*) { HostsEditor().Clear(); }
-void TCEFConfigDlg::AddStartupBtnClick(TObject*) { StartupPagesEditor().Add(); }
-void TCEFConfigDlg::EditStartupBtnClick(TObject*) { StartupPagesEditor().Edit(); }
-void TCEFConfigDlg::RemoveStartupBtnClick(TObject*) { StartupPagesEditor().Remove(); }
-
-configdlg::TListEditor TCEFConfigDlg::HostsEditor() {
-  return configdlg::HostsEditor(*this, *AdBlocker.HostsLb, FModifiedHosts);
-}
-
-configdlg::TListEditor TCEFConfigDlg::StartupPagesEditor() {
-  return configdlg::StartupPagesEditor(*this, *Tabs.StartupPagesLb, FModifiedStartupPages);
-}
-
-void TCEFConfigDlg::ImportHostFileBtnClick(TObject*) {
-  configdlg::ImportHostsFile(*OpenDialog1, Handle(), *AdBlocker.HostsLb, FModifiedHosts);
-}
 
 // --- Preferred and spell-checker languages.
 

@@ -2,16 +2,10 @@
 
 #include <initializer_list>
 
-#include "service/manager/uBrowserConfigCalls.h"
-
 TWV2ConfigDlg::TWV2ConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
-    : TWebConfigDlg(AOwner, aDefaultPage, aTabIdx, configdlg::kClientHeight) {
+    : TBrowserConfigDlg(AOwner, aDefaultPage, aTabIdx) {
   AddPages({&GeneralTp, &NetworkTp, &DataBaseTp, &SecurityTp, &AdBlockerTp, &DownloadsTp, &PDFPrintingTp, &TabsTp,
             &SpeedDialTp});
-
-  DirectorySelector1 = TComponent::CreateOwned<TDirectorySelector>(*this);
-  OpenDialog1 = TComponent::CreateOwned<TOpenDialog>(*this);
-  SaveDialog1 = TComponent::CreateOwned<TSaveDialog>(*this);
 
   CreateGeneralPage();
   CreateNetworkPage();
@@ -25,8 +19,6 @@ TWV2ConfigDlg::TWV2ConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
   WireHandlers();
 }
 
-TWV2ConfigDlg::~TWV2ConfigDlg() = default;
-
 void TWV2ConfigDlg::LoadButtonImages() {
   LoadGlyphs({{31, {ClearBrowsingHistoryBtn, AdBlocker.ClearHostBtn}},
                          {111,
@@ -37,14 +29,6 @@ void TWV2ConfigDlg::LoadButtonImages() {
                          {156, {AdBlocker.EditHostBtn, Tabs.EditStartupBtn}},
                          {190, {AdBlocker.SaveHostBtn}}});
 }
-
-IBrowserConfigCalls* TWV2ConfigDlg::Calls() {
-  if (FCallsOverride != nullptr) return FCallsOverride;
-  if (!FCalls) FCalls = CreateBrowserConfigCalls(DownloadManager());
-  return FCalls.get();
-}
-
-IBrowserSettingsCalls* TWV2ConfigDlg::SettingsCalls() { return Calls(); }
 
 void TWV2ConfigDlg::WireHandlers() {
   const auto Bind = [this](TNotifyEvent& aEvent, void (TWV2ConfigDlg::*aHandler)(TObject*)) {
@@ -57,19 +41,7 @@ void TWV2ConfigDlg::WireHandlers() {
   Bind(PhishtankCheckBtn->OnClick, &TWV2ConfigDlg::PhishtankCheckBtnClick);
   Bind(AllowedDomainsBtn->OnClick, &TWV2ConfigDlg::AllowedDomainsBtnClick);
   Bind(ClearBrowsingHistoryBtn->OnClick, &TWV2ConfigDlg::ClearBrowsingHistoryBtnClick);
-  Bind(Downloads.SelectDirBtn->OnClick, &TWV2ConfigDlg::SelectDirBtnClick);
-  Bind(Downloads.SelectEDMBtn->OnClick, &TWV2ConfigDlg::SelectEDMBtnClick);
-  Bind(AdBlocker.AddHostBtn->OnClick, &TWV2ConfigDlg::AddHostBtnClick);
-  Bind(AdBlocker.RemoveHostBtn->OnClick, &TWV2ConfigDlg::RemoveHostBtnClick);
-  Bind(AdBlocker.EditHostBtn->OnClick, &TWV2ConfigDlg::EditHostBtnClick);
-  Bind(AdBlocker.HostsLb->OnDblClick, &TWV2ConfigDlg::EditHostBtnClick);
-  Bind(AdBlocker.ImportHostFileBtn->OnClick, &TWV2ConfigDlg::ImportHostFileBtnClick);
-  Bind(AdBlocker.SaveHostBtn->OnClick, &TWV2ConfigDlg::SaveHostBtnClick);
-  Bind(AdBlocker.ClearHostBtn->OnClick, &TWV2ConfigDlg::ClearHostBtnClick);
-  Bind(Tabs.AddStartupBtn->OnClick, &TWV2ConfigDlg::AddStartupBtnClick);
-  Bind(Tabs.RemoveStartupBtn->OnClick, &TWV2ConfigDlg::RemoveStartupBtnClick);
-  Bind(Tabs.EditStartupBtn->OnClick, &TWV2ConfigDlg::EditStartupBtnClick);
-  Bind(Tabs.StartupPagesLb->OnDblClick, &TWV2ConfigDlg::EditStartupBtnClick);
+  WireSharedHandlers();
   FilterEnterEscape({Choices.HomePageEdt, ProxyServerEdt, UserAgentEdt, Downloads.DownloadsDirEdt, Downloads.EDMEdt,
                      Downloads.ParametersEdt, LeftMarginEdt, TopMarginEdt, RightMarginEdt, BottomMarginEdt});
 }
@@ -84,37 +56,3 @@ void TWV2ConfigDlg::UpdateProxyControls() {
 }
 
 void TWV2ConfigDlg::UserAgentCmbChange(TObject*) { configdlg::FollowUserAgentChoice(*UserAgentCmb, *UserAgentEdt); }
-
-void TWV2ConfigDlg::SelectDirBtnClick(TObject*) {
-  configdlg::ChooseFolder(*DirectorySelector1, Downloads.SelectDirBtn->Hint(), *Downloads.DownloadsDirEdt);
-}
-
-void TWV2ConfigDlg::SelectEDMBtnClick(TObject*) {
-  configdlg::ChooseDownloadManager(*OpenDialog1, Handle(), *Downloads.EDMEdt, *Downloads.ParametersEdt);
-}
-
-configdlg::TListEditor TWV2ConfigDlg::HostsEditor() {
-  return configdlg::HostsEditor(*this, *AdBlocker.HostsLb, FModifiedHosts);
-}
-
-configdlg::TListEditor TWV2ConfigDlg::StartupPagesEditor() {
-  return configdlg::StartupPagesEditor(*this, *Tabs.StartupPagesLb, FModifiedStartupPages);
-}
-
-void TWV2ConfigDlg::AddHostBtnClick(TObject*) { HostsEditor().Add(); }
-void TWV2ConfigDlg::EditHostBtnClick(TObject*) { HostsEditor().Edit(); }
-void TWV2ConfigDlg::RemoveHostBtnClick(TObject*) { HostsEditor().Remove(); }
-void TWV2ConfigDlg::ClearHostBtnClick(TObject*) { HostsEditor().Clear(); }
-void TWV2ConfigDlg::AddStartupBtnClick(TObject*) { StartupPagesEditor().Add(); }
-void TWV2ConfigDlg::EditStartupBtnClick(TObject*) { StartupPagesEditor().Edit(); }
-void TWV2ConfigDlg::RemoveStartupBtnClick(TObject*) { StartupPagesEditor().Remove(); }
-
-void TWV2ConfigDlg::ImportHostFileBtnClick(TObject*) {
-  configdlg::ImportHostsFile(*OpenDialog1, Handle(), *AdBlocker.HostsLb, FModifiedHosts);
-}
-
-void TWV2ConfigDlg::SaveHostBtnClick(TObject*) {
-  configdlg::ExportHostsToDownloads(*this, *SaveDialog1, AdBlocker.HostsLb->Items());
-}
-
-void TWV2ConfigDlg::AllowedDomainsBtnClick(TObject*) { configdlg::ShowAllowedDomains(Calls(), Handle()); }

@@ -6,7 +6,6 @@
 // ending at its first failed call while the others go on; Cancel stores
 // nothing. The database actions act at once. The tab calls the launcher.
 #include <QString>
-#include <memory>
 
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"
@@ -16,49 +15,26 @@
 #include "platform/vcl/RadioButton.h"
 #include "platform/vcl/SpinEdit.h"
 #include "platform/vcl/StdCtrls.h"
-#include "ui/controls/uDirectorySelector.h"
 #include "web/chromium/uCEFConfigControls.h"
-#include "web/chromium/uConfigDlgCommonPages.h"
-#include "web/chromium/uConfigDlgParts.h"
-#include "web/common/uWebConfigDlg.h"
+#include "web/chromium/uBrowserConfigDlg.h"
 
-class IBrowserConfigCalls;
-class IBrowserSettingsCalls;
 class TDMSettings;
 class TGenericTabPage;
 
 class TWV2ConfigDlg;
 using TWV2ConfigDlgLauncher = configdlg::TDialogLauncher<TWV2ConfigDlg>;
 
-class TWV2ConfigDlg : public TWebConfigDlg {
+class TWV2ConfigDlg : public TBrowserConfigDlg {
  public:
   TWV2ConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx);
-  ~TWV2ConfigDlg() override;
 
   TWV2ConfigDlgLauncher* ConfigDlgViewer() const { return dynamic_cast<TWV2ConfigDlgLauncher*>(Viewer()); }
 
   void UpdateTranslation() override;
 
-  // Where the lists come from and go back to; the central object's unless set.
-  void SetCallsOverride(IBrowserConfigCalls* aCalls) { FCallsOverride = aCalls; }
-  bool ModifiedHosts() const { return FModifiedHosts; }
-  bool ModifiedStartupPages() const { return FModifiedStartupPages; }
-
   // Handlers.
   void ProxyTypeCbChange(TObject* Sender);
   void UserAgentCmbChange(TObject* Sender);
-  void SelectDirBtnClick(TObject* Sender);
-  void SelectEDMBtnClick(TObject* Sender);
-  void AddHostBtnClick(TObject* Sender);
-  void RemoveHostBtnClick(TObject* Sender);
-  void EditHostBtnClick(TObject* Sender);
-  void ImportHostFileBtnClick(TObject* Sender);
-  void SaveHostBtnClick(TObject* Sender);
-  void ClearHostBtnClick(TObject* Sender);
-  void AddStartupBtnClick(TObject* Sender);
-  void RemoveStartupBtnClick(TObject* Sender);
-  void EditStartupBtnClick(TObject* Sender);
-  void AllowedDomainsBtnClick(TObject* Sender);
 
   // The pages.
   TGenericTabPage* GeneralTp = nullptr;
@@ -70,12 +46,8 @@ class TWV2ConfigDlg : public TWebConfigDlg {
   TGenericTabPage* PDFPrintingTp = nullptr;
   TGenericTabPage* TabsTp = nullptr;
   TGenericTabPage* SpeedDialTp = nullptr;
-  TDirectorySelector* DirectorySelector1 = nullptr;
-  TOpenDialog* OpenDialog1 = nullptr;
-  TSaveDialog* SaveDialog1 = nullptr;
 
   // General.
-  configdlg::TBrowserChoices Choices;
   TLabel* PopupBlockerLbl = nullptr;
   TComboBox* PopupBlockerCb = nullptr;
   TLabel* JavascriptLbl = nullptr;
@@ -129,12 +101,6 @@ class TWV2ConfigDlg : public TWebConfigDlg {
   TLabel* DeleteCacheLbl = nullptr;
   TComboBox* DeleteCacheCb = nullptr;
 
-  // Ad blocker.
-  configdlg::TAdBlockerPage AdBlocker;
-
-  // Downloads.
-  configdlg::TDownloadsControls Downloads;
-
   // PDF printing.
   TLabel* OrientationLbl = nullptr;
   TComboBox* OrientationCb = nullptr;
@@ -155,10 +121,6 @@ class TWV2ConfigDlg : public TWebConfigDlg {
   TLabel* ScaleFactorLbl = nullptr;
   // The digits-only edit and its up-down in one: the value is the up-down's position.
   TSpinEdit* ScaleFactorEdt = nullptr;
-
-  // Tabs and speed dial.
-  configdlg::TTabsPage Tabs;
-  configdlg::TSpeedDialPage SpeedDial;
 
  private:
   // Construction of each page's controls (uWV2ConfigDlgPages.cpp).
@@ -191,14 +153,5 @@ class TWV2ConfigDlg : public TWebConfigDlg {
   // The controls that follow others.
   void UpdateProxyControls();
 
-  configdlg::TListEditor HostsEditor();
-  configdlg::TListEditor StartupPagesEditor();
-  IBrowserConfigCalls* Calls();
-  IBrowserSettingsCalls* SettingsCalls() override;
-
-  std::unique_ptr<IBrowserConfigCalls> FCalls;
-  IBrowserConfigCalls* FCallsOverride = nullptr;
-  bool FModifiedStartupPages = false;
-  bool FModifiedHosts = false;
   configdlg::TMarginEdits FMargins;
 };
