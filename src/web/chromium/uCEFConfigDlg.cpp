@@ -15,33 +15,15 @@
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/dialogs/uDefaultPrograms.h"
-#include "ui/dialogs/uDialogControls.h"
-#include "ui/dialogs/uOptionsDlgWait.h"
-#include "ui/tabs/uGenericTabHeader.h"
-#include "ui/tabs/uSidePageStrip.h"
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/common/uCookieViewer.h"
 #include "web/common/uUserAgentListEditor.h"
-#include "web/common/uSettingsDatabaseActions.h"
-#include "web/common/uWebDialogLook.h"
 
 TCEFConfigDlg::TCEFConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
-    : TChildFormEx(AOwner), FDefaultPage(aDefaultPage), FShowTabIdx(aTabIdx) {
+    : TBrowserConfigDlg(AOwner, aDefaultPage, aTabIdx) {
   GetScrollBarSize(FScrollBarSize);
-  const configdlg::TDialogFrame Frame = configdlg::MakeDialogFrame(*this);
-  ButtonPnl = Frame.Buttons.Panel;
-  OKBtn = Frame.Buttons.OKBtn;
-  CancelBtn = Frame.Buttons.CancelBtn;
-  GenericTabHeader1 = Frame.Strip.Header;
-  GenericTabBody1 = Frame.Strip.Body;
-  for (TGenericTabPage** Page : {&GeneralTp, &NetworkTp, &DataBaseTp, &SecurityTp, &FontsTp, &LanguagesTp,
-                                 &DownloadsTp, &PDFPrintingTp, &AdBlockerTp, &TabsTp, &WebRTCTp, &SpeedDialTp,
-                                 &GesturesTp, &LinksTp})
-    *Page = AddSidePage(Frame.Strip);
-
-  DirectorySelector1 = TComponent::CreateOwned<TDirectorySelector>(*this);
-  OpenDialog1 = TComponent::CreateOwned<TOpenDialog>(*this);
-  SaveDialog1 = TComponent::CreateOwned<TSaveDialog>(*this);
+  AddPages({&GeneralTp, &NetworkTp, &DataBaseTp, &SecurityTp, &FontsTp, &LanguagesTp, &DownloadsTp, &PDFPrintingTp,
+            &AdBlockerTp, &TabsTp, &WebRTCTp, &SpeedDialTp, &GesturesTp, &LinksTp});
 
   CreateGeneralPage();
   CreateNetworkPage();
@@ -60,23 +42,15 @@ TCEFConfigDlg::TCEFConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
   CreateGesturesPage();
   CreateLinksPage();
   WireHandlers();
-
-  OnShow = [this](TObject* Sender) { FormShow(Sender); };
-  OnCloseQuery = [this](TObject*, bool& CanClose) {
-    if (FViewer != nullptr) FViewer->SetConfigDlg(nullptr);
-    CanClose = true;
-  };
 }
 
 TCEFConfigDlg::~TCEFConfigDlg() {
   ClearProtocolList();
-  // A history deletion still running leaves the busy cursor behind otherwise.
-  if (FBusy) SetOptionsDlgWaiting({}, false);
   if (ProtocolListCS) ProtocolListCS->MarkDestroyed();
 }
 
 void TCEFConfigDlg::AfterConstruction() {
-  TChildFormEx::AfterConstruction();
+  TWebConfigDlg::AfterConstruction();
   ProtocolListCS = std::make_unique<TCriticalSectionWrapper>();
   FLanguageCodes = std::make_unique<TLanguageCodeList>();
   LanguageNameCmb->BeginItemsUpdate();
@@ -92,20 +66,11 @@ void TCEFConfigDlg::AfterConstruction() {
     if (Info.HasBDIC) SpellCheckingLbx->AddItem(Info.Description);
   }
   SpellCheckingLbx->ClearChecks();
-  // The strip ran its header's AfterCreation when it was made.
-  configdlg::ShowStartPage(*GenericTabHeader1, FDefaultPage, FShowTabIdx);
   CreateGestureActionRows();
 }
 
-void TCEFConfigDlg::AfterCreation() {
-  TChildFormEx::AfterCreation();
-  if (DownloadManager() == nullptr) return;
-  GenericTabHeader1->SetCanUseThemes(WebDialogStyled(DownloadManager()));
-  LoadButtonImages();
-}
-
 void TCEFConfigDlg::LoadButtonImages() {
-  configdlg::LoadGlyphs({{4, {AddLanguageBtn, AdBlocker.AddHostBtn, Tabs.AddStartupBtn, AddProtocolBtn}},
+  LoadGlyphs({{4, {AddLanguageBtn, AdBlocker.AddHostBtn, Tabs.AddStartupBtn, AddProtocolBtn}},
                          {178, {RemoveLanguageBtn, AdBlocker.RemoveHostBtn, Tabs.RemoveStartupBtn, RemoveProtocolBtn}},
                          {156, {AdBlocker.EditHostBtn, Tabs.EditStartupBtn, EditProtocolBtn}},
                          {72, {UpLanguageBtn}},
@@ -114,29 +79,16 @@ void TCEFConfigDlg::LoadButtonImages() {
                          {111,
                           {Downloads.SelectDirBtn, Downloads.SelectEDMBtn, AdBlocker.ImportHostFileBtn,
                            SpeedDial.ImageBkgBtn}},
-                         {190, {AdBlocker.SaveHostBtn}}},
-                        DownloadManager());
+                         {190, {AdBlocker.SaveHostBtn}}});
 }
 
-int TCEFConfigDlg::SelectedPageIndex() const { return GenericTabHeader1->LastSelectIdx(); }
-
-IBrowserConfigCalls* TCEFConfigDlg::Calls() {
-  if (FCallsOverride != nullptr) return FCallsOverride;
-  if (!FCalls) FCalls = CreateBrowserConfigCalls(DownloadManager());
-  return FCalls.get();
-}
-
-void TCEFConfigDlg::FormShow(TObject*) {
-  // The message boxes and the database answers need the dialog's window.
-  (void)Handle();
-  GenericTabHeader1->TrimAndDraw();
-  LoadValues();
+void TCEFConfigDlg::FormShow(TObject* Sender) {
+  TWebConfigDlg::FormShow(Sender);
   GeneralSb->SetVertScrollPosition(0);
   NetworkSb->SetVertScrollPosition(0);
 }
 
 void TCEFConfigDlg::WireHandlers() {
-  OKBtn->OnClick = [this](TObject* Sender) { OKBtnClick(Sender); };
   const auto Bind = [this](TNotifyEvent& aEvent, void (TCEFConfigDlg::*aHandler)(TObject*)) {
     aEvent = [this, aHandler](TObject* Sender) { (this->*aHandler)(Sender); };
   };
@@ -158,22 +110,10 @@ void TCEFConfigDlg::WireHandlers() {
   Bind(RemoveLanguageBtn->OnClick, &TCEFConfigDlg::RemoveLanguageBtnClick);
   Bind(UpLanguageBtn->OnClick, &TCEFConfigDlg::UpLanguageBtnClick);
   Bind(DownLanguageBtn->OnClick, &TCEFConfigDlg::DownLanguageBtnClick);
-  Bind(Downloads.SelectDirBtn->OnClick, &TCEFConfigDlg::SelectDirBtnClick);
-  Bind(Downloads.SelectEDMBtn->OnClick, &TCEFConfigDlg::SelectEDMBtnClick);
   for (TComboBox* Combo : {MarginTypeCb, OrientationCb, PageSizeCb})
     for (TNotifyEvent* Event : {&Combo->OnChange, &Combo->OnClick, &Combo->OnExit})
       Bind(*Event, &TCEFConfigDlg::MarginTypeCbChange);
-  Bind(AdBlocker.AddHostBtn->OnClick, &TCEFConfigDlg::AddHostBtnClick);
-  Bind(AdBlocker.RemoveHostBtn->OnClick, &TCEFConfigDlg::RemoveHostBtnClick);
-  Bind(AdBlocker.EditHostBtn->OnClick, &TCEFConfigDlg::EditHostBtnClick);
-  Bind(AdBlocker.HostsLb->OnDblClick, &TCEFConfigDlg::EditHostBtnClick);
-  Bind(AdBlocker.ImportHostFileBtn->OnClick, &TCEFConfigDlg::ImportHostFileBtnClick);
-  Bind(AdBlocker.SaveHostBtn->OnClick, &TCEFConfigDlg::SaveHostBtnClick);
-  Bind(AdBlocker.ClearHostBtn->OnClick, &TCEFConfigDlg::ClearHostBtnClick);
-  Bind(Tabs.AddStartupBtn->OnClick, &TCEFConfigDlg::AddStartupBtnClick);
-  Bind(Tabs.RemoveStartupBtn->OnClick, &TCEFConfigDlg::RemoveStartupBtnClick);
-  Bind(Tabs.EditStartupBtn->OnClick, &TCEFConfigDlg::EditStartupBtnClick);
-  Bind(Tabs.StartupPagesLb->OnDblClick, &TCEFConfigDlg::EditStartupBtnClick);
+  WireSharedHandlers();
   Bind(WebRTCQuickSettingsRg->OnClick, &TCEFConfigDlg::WebRTCQuickSettingsRgClick);
   const auto WebRTCChange = [this](TObject*) { UpdateWebRTCQuickSettings(); };
   IPHandlingPolicyCb->OnChange = WebRTCChange;
@@ -196,20 +136,11 @@ void TCEFConfigDlg::WireHandlers() {
   };
   ProtocolsLb->OnCustomDrawItem = [this](TWinControl*, int Index, const TRect& Rect, TOwnerDrawState State,
                                          unsigned Action) { DrawProtocolItem(Index, Rect, State, Action); };
-  const auto KeyFilter = [this](TObject* Sender, QChar& Key) { HomePageEdtKeyPress(Sender, Key); };
-  for (TCustomEdit* Edit : std::initializer_list<TCustomEdit*>{
-           Choices.HomePageEdt, UserAgentEdt, ProxyServerEdt, ProxyUsernameEdt, ProxyPasswordEdt, AllowedPortsEdt,
-           TorProxyServerEdt, TorProxyUsernameEdt, TorProxyPasswordEdt, Downloads.DownloadsDirEdt, Downloads.EDMEdt,
-           Downloads.ParametersEdt, LeftMarginEdt, TopMarginEdt, RightMarginEdt, BottomMarginEdt})
-    Edit->OnKeyPress = KeyFilter;
+  FilterEnterEscape({Choices.HomePageEdt, UserAgentEdt, ProxyServerEdt, ProxyUsernameEdt, ProxyPasswordEdt,
+                     AllowedPortsEdt, TorProxyServerEdt, TorProxyUsernameEdt, TorProxyPasswordEdt,
+                     Downloads.DownloadsDirEdt, Downloads.EDMEdt, Downloads.ParametersEdt, LeftMarginEdt, TopMarginEdt,
+                     RightMarginEdt, BottomMarginEdt});
 }
-
-void TCEFConfigDlg::OKBtnClick(TObject*) {
-  SaveValues();
-  if (FViewer != nullptr) FViewer->SetResultOk(true);
-}
-
-void TCEFConfigDlg::HomePageEdtKeyPress(TObject*, QChar& aKey) { configdlg::SwallowEnterEscape(aKey); }
 
 void TCEFConfigDlg::SensitivityTrkChange(TObject*) {
   SensitivityValueLbl->SetCaption(QString::number(SensitivityTrk->Position()) + QLatin1Char('%'));
@@ -241,14 +172,6 @@ void TCEFConfigDlg::WebRTCQuickSettingsRgClick(TObject*) {
   FUpdatingWebRTC = false;
 }
 
-void TCEFConfigDlg::SelectDirBtnClick(TObject*) {
-  configdlg::ChooseFolder(*DirectorySelector1, Downloads.SelectDirBtn->Hint(), *Downloads.DownloadsDirEdt);
-}
-
-void TCEFConfigDlg::SelectEDMBtnClick(TObject*) {
-  configdlg::ChooseDownloadManager(*OpenDialog1, Handle(), *Downloads.EDMEdt, *Downloads.ParametersEdt);
-}
-
 void TCEFConfigDlg::DefaultProgramsBtnClick(TObject*) { (void)LaunchDefaultProgramsUI(QStringLiteral("Quillmere")); }
 
 void TCEFConfigDlg::CookieViewerBtnClick(TObject*) {
@@ -256,18 +179,8 @@ void TCEFConfigDlg::CookieViewerBtnClick(TObject*) {
   (void)Launcher.Execute(this, Handle());
 }
 
-void TCEFConfigDlg::AllowedDomainsBtnClick(TObject*) { configdlg::ShowAllowedDomains(Calls(), Handle()); }
-
 void TCEFConfigDlg::DynamicUABtnClick(TObject*) {
   TUserAgentListEditorLauncher Launcher;
   (void)Launcher.Execute(this);
 }
 
-void TCEFConfigDlg::SaveHostBtnClick(TObject*) {
-  configdlg::ExportHostsToDownloads(*this, *SaveDialog1, AdBlocker.HostsLb->Items());
-}
-
-void TCEFConfigDlg::WndProc(TMessage& aMessage) {
-  if (DatabaseActions().Answer(aMessage, Handle(), Caption())) return;
-  TChildFormEx::WndProc(aMessage);
-}

@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <memory>
 
-#include "foundation/uMessageRecords.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/ComboBox.h"
@@ -21,44 +20,34 @@
 #include "platform/vcl/SpinEdit.h"
 #include "platform/vcl/StdCtrls.h"
 #include "ui/controls/uColorComboBox.h"
-#include "ui/controls/uDirectorySelector.h"
 #include "ui/controls/uListBoxEx.h"
-#include "ui/dialogs/uChildForm.h"
 #include "web/chromium/uCEFConfigControls.h"
-#include "web/chromium/uConfigDlgCommonPages.h"
-#include "web/chromium/uConfigDlgParts.h"
+#include "web/chromium/uBrowserConfigDlg.h"
 
 class IBrowserConfigCalls;
 class TCriticalSectionWrapper;
-class TGenericTabBody;
-class TGenericTabHeader;
 class TGenericTabPage;
 class TLanguageCodeList;
 class TProtocolItem;
 class TProtocolList;
 struct TProtocolListCopy;
-struct TSettingsDatabaseActions;
 
 class TCEFConfigDlg;
 using TCEFConfigDlgLauncher = configdlg::TDialogLauncher<TCEFConfigDlg>;
 
-class TCEFConfigDlg : public TChildFormEx {
+class TCEFConfigDlg : public TBrowserConfigDlg {
  public:
   TCEFConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx);
   ~TCEFConfigDlg() override;
 
-  TCEFConfigDlgLauncher* ConfigDlgViewer() const { return FViewer; }
-  void SetConfigDlgViewer(TCEFConfigDlgLauncher* aValue) { FViewer = aValue; }
-  // The page shown: its position in the strip.
-  int SelectedPageIndex() const;
+  TCEFConfigDlgLauncher* ConfigDlgViewer() const { return dynamic_cast<TCEFConfigDlgLauncher*>(Viewer()); }
 
   void AfterConstruction() override;
-  void AfterCreation() override;
   void UpdateTranslation() override;
 
   // Loading and saving.
-  void LoadValues();
-  void SaveValues();
+  void LoadValues() override;
+  void SaveValues() override;
   // The working copy of the URL-scheme rules; every call under ProtocolListCS.
   void ClearProtocolList();
   [[nodiscard]] bool CopyProtocolList();
@@ -70,11 +59,7 @@ class TCEFConfigDlg : public TChildFormEx {
   void DeleteProtocol(int aIndex);
   int SearchProtocol(const QString& aScheme);
   void RefreshProtocolsLb();
-  // Where the lists come from and go back to; the central object's unless set.
-  void SetBrowserConfigCalls(IBrowserConfigCalls* aCalls) { FCallsOverride = aCalls; }
   bool ModifiedProtList() const { return FModifiedProtList; }
-  bool ModifiedHosts() const { return FModifiedHosts; }
-  bool ModifiedStartupPages() const { return FModifiedStartupPages; }
 
   // The gesture rows.
   void CreateGestureActionRows();
@@ -92,31 +77,15 @@ class TCEFConfigDlg : public TChildFormEx {
   void UpdateProxyControls();
 
   // Handlers.
-  void OKBtnClick(TObject* Sender);
   void SensitivityTrkChange(TObject* Sender);
   void EnableHardwareAccelerationChkClick(TObject* Sender);
   void UserAgentCmbChange(TObject* Sender);
   void WebRTCQuickSettingsRgClick(TObject* Sender);
-  void SelectDirBtnClick(TObject* Sender);
-  void SelectEDMBtnClick(TObject* Sender);
   void DefaultProgramsBtnClick(TObject* Sender);
   void CookieViewerBtnClick(TObject* Sender);
-  void AllowedDomainsBtnClick(TObject* Sender);
   void DynamicUABtnClick(TObject* Sender);
-  void SaveHostBtnClick(TObject* Sender);
-  void ClearBrowsingHistoryBtnClick(TObject* Sender);
-  void PhishtankCheckBtnClick(TObject* Sender);
-  void BookmarksCheckBtnClick(TObject* Sender);
   void HostConfigurationBtnClick(TObject* Sender);
   void ImageBkgBtnClick(TObject* Sender);
-  void ImportHostFileBtnClick(TObject* Sender);
-  void ClearHostBtnClick(TObject* Sender);
-  void AddHostBtnClick(TObject* Sender);
-  void EditHostBtnClick(TObject* Sender);
-  void RemoveHostBtnClick(TObject* Sender);
-  void AddStartupBtnClick(TObject* Sender);
-  void EditStartupBtnClick(TObject* Sender);
-  void RemoveStartupBtnClick(TObject* Sender);
   void AddLanguageBtnClick(TObject* Sender);
   void RemoveLanguageBtnClick(TObject* Sender);
   void UpLanguageBtnClick(TObject* Sender);
@@ -126,16 +95,8 @@ class TCEFConfigDlg : public TChildFormEx {
   void RemoveProtocolBtnClick(TObject* Sender);
   void ProxyTypeCbChange(TObject* Sender);
   void MarginTypeCbChange(TObject* Sender);
-  void HomePageEdtKeyPress(TObject* Sender, QChar& aKey);
-  // True while a database action waits for its answer.
-  bool Busy() const { return FBusy; }
 
-  // The form.
-  TPanel* ButtonPnl = nullptr;
-  TButton* OKBtn = nullptr;
-  TButton* CancelBtn = nullptr;
-  TGenericTabHeader* GenericTabHeader1 = nullptr;
-  TGenericTabBody* GenericTabBody1 = nullptr;
+  // The pages.
   TGenericTabPage* GeneralTp = nullptr;
   TGenericTabPage* NetworkTp = nullptr;
   TGenericTabPage* DataBaseTp = nullptr;
@@ -150,13 +111,9 @@ class TCEFConfigDlg : public TChildFormEx {
   TGenericTabPage* SpeedDialTp = nullptr;
   TGenericTabPage* GesturesTp = nullptr;
   TGenericTabPage* LinksTp = nullptr;
-  TDirectorySelector* DirectorySelector1 = nullptr;
-  TOpenDialog* OpenDialog1 = nullptr;
-  TSaveDialog* SaveDialog1 = nullptr;
 
   // General.
   TScrollBox* GeneralSb = nullptr;
-  configdlg::TBrowserChoices Choices;
   TLabel* WebGLLbl = nullptr;
   TComboBox* WebGLCb = nullptr;
   TLabel* JavascriptLbl = nullptr;
@@ -291,7 +248,6 @@ class TCEFConfigDlg : public TChildFormEx {
   TCheckListBox* SpellCheckingLbx = nullptr;
 
   // Downloads.
-  configdlg::TDownloadsControls Downloads;
   TCheckBox* ShowDownloadFormChk = nullptr;
   TCheckBox* ParallelDownloadingChk = nullptr;
 
@@ -318,12 +274,6 @@ class TCEFConfigDlg : public TChildFormEx {
   // up-down's position.
   TSpinEdit* ScaleFactorEdt = nullptr;
 
-  // Ad blocker.
-  configdlg::TAdBlockerPage AdBlocker;
-
-  // Tabs.
-  configdlg::TTabsPage Tabs;
-
   // WebRTC.
   TRadioGroup* WebRTCQuickSettingsRg = nullptr;
   TLabel* IPHandlingPolicyLbl = nullptr;
@@ -334,9 +284,6 @@ class TCEFConfigDlg : public TChildFormEx {
   TComboBox* NonProxiedUDPCb = nullptr;
   TCheckBox* EnableMediaStreamingChk = nullptr;
   TCheckBox* GrantPermissionsChk = nullptr;
-
-  // Speed dial.
-  configdlg::TSpeedDialPage SpeedDial;
 
   // Gestures.
   TCheckBox* AllowGesturesChk = nullptr;
@@ -356,9 +303,6 @@ class TCEFConfigDlg : public TChildFormEx {
   TSpeedButton* RemoveProtocolBtn = nullptr;
   TSpeedButton* EditProtocolBtn = nullptr;
 
- protected:
-  void WndProc(TMessage& aMessage) override;
-
  private:
   // Construction of each page's controls.
   void CreateGeneralPage();
@@ -373,8 +317,8 @@ class TCEFConfigDlg : public TChildFormEx {
   void CreateGesturesPage();
   void CreateLinksPage();
   void WireHandlers();
-  void LoadButtonImages();
-  void FormShow(TObject* Sender);
+  void LoadButtonImages() override;
+  void FormShow(TObject* Sender) override;
 
   // One translator per page.
   void TranslateGeneralPage();
@@ -415,27 +359,14 @@ class TCEFConfigDlg : public TChildFormEx {
   void DrawProtocolItemText(int aIndex, const TRect& aRect, TOwnerDrawState aState, unsigned aAction);
   void DrawProtocolItemBkg(const TRect& aRect, bool aSelected, TColor& aMainColor, TColor& aSecondaryColor);
 
-  configdlg::TListEditor HostsEditor();
-  configdlg::TListEditor StartupPagesEditor();
-  TSettingsDatabaseActions DatabaseActions();
-
-  IBrowserConfigCalls* Calls();
   TProtocolListCopy Rules();
 
-  TCEFConfigDlgLauncher* FViewer = nullptr;
   std::unique_ptr<TLanguageCodeList> FLanguageCodes;
   std::unique_ptr<TCriticalSectionWrapper> ProtocolListCS;
   // Guarded by ProtocolListCS.
   std::unique_ptr<TProtocolList> FProtocolList;
-  std::unique_ptr<IBrowserConfigCalls> FCalls;
-  IBrowserConfigCalls* FCallsOverride = nullptr;
   bool FModifiedProtList = false;
-  bool FModifiedHosts = false;
-  bool FModifiedStartupPages = false;
   bool FUpdatingWebRTC = false;
-  bool FDefaultPage = false;
-  int FShowTabIdx = 0;
-  bool FBusy = false;
   TSize FScrollBarSize{};
   configdlg::TMarginEdits FMargins;
 };

@@ -1,5 +1,5 @@
-// What the dialog's controls do while it is open: the four list editors, the
-// host-file import, the database actions and the controls that follow others.
+// What the dialog's controls do while it is open: the language and URL-scheme
+// rule editors and the controls that follow others.
 #include <QFileInfo>
 
 #include "foundation/uCriticalSectionWrapper.h"
@@ -10,8 +10,6 @@
 #include "service/manager/uBrowserConfigCalls.h"
 #include "storage/settings/uProtocolList.h"
 #include "ui/dialogs/uDoubleInputBox.h"
-#include "ui/dialogs/uOptionsDlgWait.h"
-#include "ui/tabs/uGenericTabHeader.h"
 #include "web/chromium/uCEFConfigDlg.h"
 #include "web/chromium/uConfigDlgParts.h"
 #include "web/chromium/uCEFConfigLog.h"
@@ -19,7 +17,6 @@
 #include "web/chromium/uHostsFileImport.h"
 #include "web/common/uHostConfigFrm.h"
 #include "web/common/uProtocolListCopy.h"
-#include "web/common/uSettingsDatabaseActions.h"
 
 namespace {
 
@@ -34,28 +31,6 @@ bool HoldsText(const QStringList& aItems, const QString& aText) {
 }
 
 }  // namespace
-
-// --- Host and start-up page lists.
-
-void TCEFConfigDlg::AddHostBtnClick(TObject*) { HostsEditor().Add(); }
-void TCEFConfigDlg::EditHostBtnClick(TObject*) { HostsEditor().Edit(); }
-void TCEFConfigDlg::RemoveHostBtnClick(TObject*) { HostsEditor().Remove(); }
-void TCEFConfigDlg::ClearHostBtnClick(TObject*) { HostsEditor().Clear(); }
-void TCEFConfigDlg::AddStartupBtnClick(TObject*) { StartupPagesEditor().Add(); }
-void TCEFConfigDlg::EditStartupBtnClick(TObject*) { StartupPagesEditor().Edit(); }
-void TCEFConfigDlg::RemoveStartupBtnClick(TObject*) { StartupPagesEditor().Remove(); }
-
-configdlg::TListEditor TCEFConfigDlg::HostsEditor() {
-  return configdlg::HostsEditor(*this, *AdBlocker.HostsLb, FModifiedHosts);
-}
-
-configdlg::TListEditor TCEFConfigDlg::StartupPagesEditor() {
-  return configdlg::StartupPagesEditor(*this, *Tabs.StartupPagesLb, FModifiedStartupPages);
-}
-
-void TCEFConfigDlg::ImportHostFileBtnClick(TObject*) {
-  configdlg::ImportHostsFile(*OpenDialog1, Handle(), *AdBlocker.HostsLb, FModifiedHosts);
-}
 
 // --- Preferred and spell-checker languages.
 
@@ -178,18 +153,6 @@ void TCEFConfigDlg::ImageBkgBtnClick(TObject*) {
   if (OpenDialog1->Execute(Handle()) && QFileInfo::exists(OpenDialog1->FileName()))
     SpeedDial.ImageBkgEdt->SetText(QFileInfo(OpenDialog1->FileName()).absoluteFilePath());
 }
-
-// --- The database actions.
-
-TSettingsDatabaseActions TCEFConfigDlg::DatabaseActions() {
-  return {GenericTabHeader1, GenericTabBody1, ButtonPnl, FBusy};
-}
-
-void TCEFConfigDlg::ClearBrowsingHistoryBtnClick(TObject*) { DatabaseActions().ClearHistory(Calls(), Handle()); }
-
-void TCEFConfigDlg::PhishtankCheckBtnClick(TObject*) { DatabaseActions().CheckPhishTank(Calls(), Handle()); }
-
-void TCEFConfigDlg::BookmarksCheckBtnClick(TObject*) { DatabaseActions().CheckBookmarks(Calls(), Handle()); }
 
 // --- The URL-scheme rules.
 

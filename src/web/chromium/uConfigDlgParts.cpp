@@ -17,7 +17,6 @@
 #include "ui/dialogs/uChildForm.h"
 #include "ui/dialogs/uDoubleInputBox.h"
 #include "ui/dialogs/uOptionsDlgWait.h"
-#include "ui/tabs/uGenericTabHeader.h"
 #include "web/chromium/uCEFConfigControls.h"
 #include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uCEFConfigValues.h"
@@ -35,12 +34,6 @@ constexpr int kSlotMillimeters = 1033, kSlotInches = 1034, kSlotMargins = 932;
 constexpr int kSlotAdBlocker = 1597, kSlotHost = 1582;
 constexpr int kSlotOnStartup = 1636, kSlotAddress = 388;
 
-constexpr int kClientWidth = 658;
-constexpr int kClientHeight = 609;
-constexpr int kStripWidth = 184;
-constexpr int kTabWidth = 180;
-constexpr int kTabHeight = 26;
-
 // The user-agent kinds of the items of the user-agent combo; -1 for "Custom".
 constexpr int kUserAgentKinds[] = {0, -1, 2, 3, 5, 4, 1};
 
@@ -50,19 +43,6 @@ bool HoldsEntry(const QStringList& aItems, const QString& aEntry, bool aAddress)
 }
 
 }  // namespace
-
-TDialogFrame MakeDialogFrame(TCustomForm& aForm) {
-  aForm.SetBorderStyle(bsSingle);
-  aForm.SetBorderIcons(biSystemMenu);
-  aForm.SetPosition(poScreenCenter);
-  aForm.SetColor(clBtnFace);
-  aForm.SetClientWidth(kClientWidth);
-  aForm.SetClientHeight(kClientHeight);
-  TDialogFrame Frame;
-  Frame.Buttons = MakeOkCancelBar(aForm, 35, TPadding{25, 5, 25, 5}, 75);
-  Frame.Strip = MakeSidePageStrip(aForm, kTabWidth, kStripWidth, kTabHeight);
-  return Frame;
-}
 
 TLabel* MakeLabel(TCustomForm& aForm, TWinControl* aParent, int aLeft, int aTop) {
   auto* Label = Make<TLabel>(aForm, aParent);
@@ -319,24 +299,6 @@ void ExportHostsFile(TChildFormEx& aOwner, TSaveDialog& aDialog, const QString& 
   }
   for (const QString& Host : aHosts) File.write((Host + QStringLiteral("\r\n")).toUtf8());
   if (!File.commit()) qCWarning(lcWebChromium) << "the host list could not be written to" << FileName;
-}
-
-void ShowStartPage(TGenericTabHeader& aHeader, bool aDefaultPage, int aTabIdx) {
-  if (aDefaultPage)
-    aHeader.ShowFirst();
-  else if (aTabIdx < 0)
-    aHeader.ShowSecond();
-  else
-    aHeader.ShowTabIdx(aTabIdx);
-}
-
-void LoadGlyphs(std::initializer_list<TGlyphRow> aRows, TDownloadManager* aManager) {
-  for (const auto& [Icon, Buttons] : aRows)
-    for (TSpeedButton* Button : Buttons) LoadWebGlyph(*Button, Icon, aManager);
-}
-
-void SwallowEnterEscape(QChar& aKey) {
-  if (aKey == QChar(13) || aKey == QChar(27)) aKey = QChar(0);
 }
 
 TListEditor HostsEditor(TCustomForm& aOwner, TListBox& aHosts, bool& aModified) {

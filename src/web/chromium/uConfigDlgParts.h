@@ -7,11 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
-#include <memory>
-#include <utility>
-#include <vector>
 
-#include "platform/vcl/Application.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Dialogs.h"
@@ -24,13 +20,11 @@
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/WinTypes.h"
 #include "ui/dialogs/uDialogControls.h"
-#include "ui/tabs/uSidePageStrip.h"
+#include "web/common/uWebConfigDlgLauncher.h"
 
 class IBrowserConfigCalls;
 class TChildFormEx;
 class TDirectorySelector;
-class TDownloadManager;
-class TGenericTabHeader;
 class TGenericTabPage;
 class TRadioGroup;
 
@@ -66,22 +60,8 @@ void LabelledList(TCustomForm& aForm, TWinControl* aParent, int& aTop, TLabel*& 
 // The four margin edits of the PDF page in a group, two on a row.
 void MakeMarginEdits(TCustomForm& aForm, TGroupBox* aGroup, TLabel* (&aLabels)[4], TMaskEdit* (&aEdits)[4]);
 
-// The settings dialog's window: fixed size in the screen's middle, the OK and
-// Cancel bar at the bottom and the strip of pages down the side.
-struct TDialogFrame {
-  TOkCancelBar Buttons;
-  TSidePageStrip Strip;
-};
-TDialogFrame MakeDialogFrame(TCustomForm& aForm);
-// The page the dialog opens on: its first (aDefaultPage), its second (aTabIdx
-// below 0) or the one at aTabIdx.
-void ShowStartPage(TGenericTabHeader& aHeader, bool aDefaultPage, int aTabIdx);
-// A picture and the buttons that show it. A vector, not an initializer list:
-// a list's array made for the pair's constructor would end with that call.
-using TGlyphRow = std::pair<int, std::vector<TSpeedButton*>>;
-void LoadGlyphs(std::initializer_list<TGlyphRow> aRows, TDownloadManager* aManager);
-// Enter and Esc typed into an edit neither confirm nor close the dialog.
-void SwallowEnterEscape(QChar& aKey);
+// The dialog window's height.
+constexpr int kClientHeight = 609;
 
 // The translation of slot aSlot; a group caption has a blank before and after.
 QString T(int aSlot);
@@ -152,44 +132,12 @@ void ExportHostsToDownloads(TChildFormEx& aOwner, TSaveDialog& aDialog, const QS
 // The list of domains allowed past the blockers, kept by aCalls.
 void ShowAllowedDomains(IBrowserConfigCalls* aCalls, win::HWND aOwner);
 
-// What the tabs call to show a settings dialog: it is made owned by aOwner (the
-// main form when none), opens on its first page (aDefaultPage), on its second
-// (aTabIdx below 0) or on the page at aTabIdx (none past the last), and is
-// shown modally; true only when the user left with OK, every page then stored.
+// The Chromium and WebView2 dialogs' launcher; its lists' keeper knows the
+// allowed domains too.
 template <typename TDialog>
-class TDialogLauncher {
+class TDialogLauncher final : public TWebConfigDlgLauncher<TDialog, IBrowserConfigCalls> {
  public:
-  TDialogLauncher() = default;
-  TDialogLauncher(const TDialogLauncher&) = delete;
-  TDialogLauncher& operator=(const TDialogLauncher&) = delete;
-
-  bool Execute(TComponent* aOwner, bool aDefaultPage, int aTabIdx) {
-    FResultOk = false;
-    TComponent* Owner = aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr);
-    const auto Dialog = std::make_unique<TDialog>(Owner, aDefaultPage, aTabIdx);
-    Dialog->SetBrowserConfigCalls(FCalls);
-    Dialog->AfterConstruction();
-    FConfigDlg = Dialog.get();
-    Dialog->SetConfigDlgViewer(this);
-    Dialog->AfterCreation();
-    Dialog->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
-    Dialog->UpdateTranslation();
-    (void)Dialog->ShowModal();
-    FConfigDlg = nullptr;
-    return FResultOk;
-  }
-
-  TDialog* ConfigDlg() const { return FConfigDlg; }
-  void SetConfigDlg(TDialog* aValue) { FConfigDlg = aValue; }
-  bool ResultOk() const { return FResultOk; }
-  void SetResultOk(bool aValue) { FResultOk = aValue; }
-  // Another keeper of the host, page and scheme lists than the central object.
-  void SetBrowserConfigCalls(IBrowserConfigCalls* aCalls) { FCalls = aCalls; }
-
- private:
-  TDialog* FConfigDlg = nullptr;
-  IBrowserConfigCalls* FCalls = nullptr;
-  bool FResultOk = false;
+  void SetBrowserConfigCalls(IBrowserConfigCalls* aCalls) { this->SetCalls(aCalls); }
 };
 
 }  // namespace configdlg

@@ -1,31 +1,18 @@
 #include "web/trident/uTridentConfigDlg.h"
 
 #include <QFileInfo>
-#include <utility>
-#include <vector>
 
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uDownloadManagers.h"
 #include "foundation/uFileNames.h"
 #include "foundation/uUserAgents.h"
 #include "i18n/uTranslations.h"
-#include "platform/vcl/Application.h"
 #include "service/manager/uBrowserConfigCalls.h"
 #include "storage/settings/uProtocolList.h"
-#include "ui/dialogs/uDialogControls.h"
-#include "ui/dialogs/uOptionsDlgWait.h"
-#include "ui/tabs/uGenericTabHeader.h"
-#include "ui/tabs/uSidePageStrip.h"
-#include "web/common/uSettingsDatabaseActions.h"
-#include "web/common/uWebDialogLook.h"
 
 namespace {
 
-constexpr int kClientWidth = 658;
 constexpr int kClientHeight = 520;
-constexpr int kStripWidth = 184;
-constexpr int kTabWidth = 180;
-constexpr int kTabHeight = 26;
 constexpr int kSlotImageFiles = 1302;
 
 QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
@@ -33,24 +20,8 @@ QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 }  // namespace
 
 TTridentConfigDlg::TTridentConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
-    : TChildFormEx(AOwner), FDefaultPage(aDefaultPage), FShowTabIdx(aTabIdx) {
-  SetBorderStyle(bsSingle);
-  SetBorderIcons(biSystemMenu);
-  SetPosition(poScreenCenter);
-  SetColor(clBtnFace);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
-
-  const TOkCancelBar Buttons = MakeOkCancelBar(*this, 35, TPadding{25, 5, 25, 5}, 75);
-  ButtonPnl = Buttons.Panel;
-  OKBtn = Buttons.OKBtn;
-  CancelBtn = Buttons.CancelBtn;
-
-  const TSidePageStrip Strip = MakeSidePageStrip(*this, kTabWidth, kStripWidth, kTabHeight);
-  GenericTabHeader1 = Strip.Header;
-  GenericTabBody1 = Strip.Body;
-  for (TGenericTabPage** Page : {&GeneralTp, &NetworkTp, &DataBaseTp, &SecurityTp, &TabsTp, &SpeedDialTp, &LinksTp})
-    *Page = AddSidePage(Strip);
+    : TWebConfigDlg(AOwner, aDefaultPage, aTabIdx, kClientHeight) {
+  AddPages({&GeneralTp, &NetworkTp, &DataBaseTp, &SecurityTp, &TabsTp, &SpeedDialTp, &LinksTp});
   OpenDialog1 = TComponent::CreateOwned<TOpenDialog>(*this);
 
   CreateGeneralPage();
@@ -61,60 +32,40 @@ TTridentConfigDlg::TTridentConfigDlg(TComponent* AOwner, bool aDefaultPage, int 
   CreateSpeedDialPage();
   CreateLinksPage();
   WireHandlers();
-
-  OnShow = [this](TObject* Sender) { FormShow(Sender); };
-  OnCloseQuery = [this](TObject*, bool& CanClose) {
-    if (FViewer != nullptr) FViewer->SetConfigDlg(nullptr);
-    CanClose = true;
-  };
 }
 
 TTridentConfigDlg::~TTridentConfigDlg() {
   ClearProtocolList();
-  // A history deletion still running leaves the busy cursor behind otherwise.
-  if (FBusy) SetOptionsDlgWaiting({}, false);
   if (ProtocolListCS) ProtocolListCS->MarkDestroyed();
 }
 
+TTridentConfigDlgLauncher* TTridentConfigDlg::ConfigDlgViewer() const {
+  return dynamic_cast<TTridentConfigDlgLauncher*>(Viewer());
+}
+
 void TTridentConfigDlg::AfterConstruction() {
-  TChildFormEx::AfterConstruction();
+  TWebConfigDlg::AfterConstruction();
   ProtocolListCS = std::make_unique<TCriticalSectionWrapper>();
   UserAgentCmb->BeginItemsUpdate();
   UserAgentCmb->ClearItems();
   UserAgentCmb->AddItem(T(873));
   UserAgentCmb->AddItem(T(1046));
   UserAgentCmb->EndItemsUpdate();
-  // The strip ran its header's AfterCreation when it was made.
-  if (FDefaultPage)
-    GenericTabHeader1->ShowFirst();
-  else if (FShowTabIdx < 0)
-    GenericTabHeader1->ShowSecond();
-  else
-    GenericTabHeader1->ShowTabIdx(FShowTabIdx);
 }
 
 void TTridentConfigDlg::AfterCreation() {
-  TChildFormEx::AfterCreation();
-  if (DownloadManager() == nullptr) return;
-  GenericTabHeader1->SetCanUseThemes(WebDialogStyled(DownloadManager()));
-  if (CopyProtocolList()) RefreshProtocolsLb();
-  LoadButtonImages();
+  TWebConfigDlg::AfterCreation();
+  // The working copy of the rules is the program's: none without it.
+  if (DownloadManager() != nullptr && CopyProtocolList()) RefreshProtocolsLb();
 }
 
 void TTridentConfigDlg::LoadButtonImages() {
-  // Vectors, not initializer lists: a list's array made for the pair's constructor
-  // would end with that call, before the loop below reads it.
-  const std::pair<int, std::vector<TSpeedButton*>> Icons[] = {
-      {31, {ClearBrowsingHistoryBtn}},
-      {4, {AddStartupBtn, AddProtocolBtn}},
-      {178, {RemoveStartupBtn, RemoveProtocolBtn}},
-      {156, {EditStartupBtn, EditProtocolBtn}},
-      {111, {ImageBkgBtn}}};
-  for (const auto& [Icon, Buttons] : Icons)
-    for (TSpeedButton* Button : Buttons) LoadWebGlyph(*Button, Icon, DownloadManager());
+  LoadGlyphs({{31, {ClearBrowsingHistoryBtn}},
+              {4, {AddStartupBtn, AddProtocolBtn}},
+              {178, {RemoveStartupBtn, RemoveProtocolBtn}},
+              {156, {EditStartupBtn, EditProtocolBtn}},
+              {111, {ImageBkgBtn}}});
 }
-
-int TTridentConfigDlg::SelectedPageIndex() const { return GenericTabHeader1->LastSelectIdx(); }
 
 IBrowserSettingsCalls* TTridentConfigDlg::Calls() {
   if (FCallsOverride != nullptr) return FCallsOverride;
@@ -122,15 +73,9 @@ IBrowserSettingsCalls* TTridentConfigDlg::Calls() {
   return FCalls.get();
 }
 
-void TTridentConfigDlg::FormShow(TObject*) {
-  // The message boxes and the database answers need the dialog's window.
-  (void)Handle();
-  GenericTabHeader1->TrimAndDraw();
-  LoadValues();
-}
+IBrowserSettingsCalls* TTridentConfigDlg::SettingsCalls() { return Calls(); }
 
 void TTridentConfigDlg::WireHandlers() {
-  OKBtn->OnClick = [this](TObject* Sender) { OKBtnClick(Sender); };
   const auto Bind = [this](TNotifyEvent& aEvent, void (TTridentConfigDlg::*aHandler)(TObject*)) {
     aEvent = [this, aHandler](TObject* Sender) { (this->*aHandler)(Sender); };
   };
@@ -161,19 +106,7 @@ void TTridentConfigDlg::WireHandlers() {
   };
   ProtocolsLb->OnCustomDrawItem = [this](TWinControl*, int Index, const TRect& Rect, TOwnerDrawState State,
                                          unsigned Action) { DrawProtocolItem(Index, Rect, State, Action); };
-  const auto KeyFilter = [this](TObject* Sender, QChar& Key) { HomePageEdtKeyPress(Sender, Key); };
-  for (TCustomEdit* Edit : std::initializer_list<TCustomEdit*>{HomePageEdt, UserAgentEdt, ProxyServerEdt,
-                                                               ProxyUsernameEdt, ProxyPasswordEdt})
-    Edit->OnKeyPress = KeyFilter;
-}
-
-void TTridentConfigDlg::OKBtnClick(TObject*) {
-  SaveValues();
-  if (FViewer != nullptr) FViewer->SetResultOk(true);
-}
-
-void TTridentConfigDlg::HomePageEdtKeyPress(TObject*, QChar& aKey) {
-  if (aKey == QChar(13) || aKey == QChar(27)) aKey = QChar(0);
+  FilterEnterEscape({HomePageEdt, UserAgentEdt, ProxyServerEdt, ProxyUsernameEdt, ProxyPasswordEdt});
 }
 
 void TTridentConfigDlg::UserAgentCmbChange(TObject*) { UpdateUserAgentEdit(); }
@@ -209,25 +142,4 @@ void TTridentConfigDlg::ImageBkgBtnClick(TObject*) {
   OpenDialog1->SetInitialDir(GetMyPicturesFolder());
   if (OpenDialog1->Execute(Handle()) && QFileInfo::exists(OpenDialog1->FileName()))
     ImageBkgEdt->SetText(QFileInfo(OpenDialog1->FileName()).absoluteFilePath());
-}
-
-void TTridentConfigDlg::WndProc(TMessage& aMessage) {
-  if (DatabaseActions().Answer(aMessage, Handle(), Caption())) return;
-  TChildFormEx::WndProc(aMessage);
-}
-
-bool TTridentConfigDlgLauncher::Execute(TComponent* aOwner, bool aDefaultPage, int aTabIdx) {
-  FResultOk = false;
-  TComponent* Owner = aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr);
-  const auto Dialog = std::make_unique<TTridentConfigDlg>(Owner, aDefaultPage, aTabIdx);
-  Dialog->SetBrowserSettingsCalls(FCalls);
-  Dialog->AfterConstruction();
-  FConfigDlg = Dialog.get();
-  Dialog->SetConfigDlgViewer(this);
-  Dialog->AfterCreation();
-  Dialog->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
-  Dialog->UpdateTranslation();
-  (void)Dialog->ShowModal();
-  FConfigDlg = nullptr;
-  return FResultOk;
 }

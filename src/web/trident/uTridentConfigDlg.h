@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <memory>
 
-#include "foundation/uMessageRecords.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Dialogs.h"
@@ -19,17 +18,14 @@
 #include "platform/vcl/StdCtrls.h"
 #include "ui/controls/uColorComboBox.h"
 #include "ui/controls/uListBoxEx.h"
-#include "ui/dialogs/uChildForm.h"
+#include "web/common/uWebConfigDlgLauncher.h"
 
 class IBrowserSettingsCalls;
 class TCriticalSectionWrapper;
-class TGenericTabBody;
-class TGenericTabHeader;
 class TGenericTabPage;
 class TProtocolItem;
 class TProtocolList;
 struct TProtocolListCopy;
-struct TSettingsDatabaseActions;
 struct TSpeedDialSettingsControls;
 class TTridentConfigDlgLauncher;
 
@@ -42,22 +38,19 @@ int TridentEngineSetting(int aItem, bool aPortable);
 // apart.
 QString TridentStartupAddress(const QString& aAddress);
 
-class TTridentConfigDlg : public TChildFormEx {
+class TTridentConfigDlg : public TWebConfigDlg {
  public:
   TTridentConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx);
   ~TTridentConfigDlg() override;
 
-  TTridentConfigDlgLauncher* ConfigDlgViewer() const { return FViewer; }
-  void SetConfigDlgViewer(TTridentConfigDlgLauncher* aValue) { FViewer = aValue; }
-  // The page shown: its position in the strip.
-  int SelectedPageIndex() const;
+  TTridentConfigDlgLauncher* ConfigDlgViewer() const;
 
   void AfterConstruction() override;
   void AfterCreation() override;
   void UpdateTranslation() override;
 
-  void LoadValues();
-  void SaveValues();
+  void LoadValues() override;
+  void SaveValues() override;
   // The working copy of the URL-scheme rules; every call under ProtocolListCS.
   void ClearProtocolList();
   [[nodiscard]] bool CopyProtocolList();
@@ -70,19 +63,12 @@ class TTridentConfigDlg : public TChildFormEx {
   int SearchProtocol(const QString& aScheme);
   void RefreshProtocolsLb();
   // Where the lists come from and go back to; the central object's unless set.
-  void SetBrowserSettingsCalls(IBrowserSettingsCalls* aCalls) { FCallsOverride = aCalls; }
+  void SetCallsOverride(IBrowserSettingsCalls* aCalls) { FCallsOverride = aCalls; }
   bool ModifiedProtList() const { return FModifiedProtList; }
   bool ModifiedStartupPages() const { return FModifiedStartupPages; }
-  // True while a database action waits for its answer.
-  bool Busy() const { return FBusy; }
 
   // Handlers.
-  void OKBtnClick(TObject* Sender);
-  void HomePageEdtKeyPress(TObject* Sender, QChar& aKey);
   void UserAgentCmbChange(TObject* Sender);
-  void BookmarksCheckBtnClick(TObject* Sender);
-  void PhishtankCheckBtnClick(TObject* Sender);
-  void ClearBrowsingHistoryBtnClick(TObject* Sender);
   void AddStartupBtnClick(TObject* Sender);
   void RemoveStartupBtnClick(TObject* Sender);
   void EditStartupBtnClick(TObject* Sender);
@@ -94,12 +80,7 @@ class TTridentConfigDlg : public TChildFormEx {
   void RemoveProtocolBtnClick(TObject* Sender);
   void EditProtocolBtnClick(TObject* Sender);
 
-  // The form.
-  TPanel* ButtonPnl = nullptr;
-  TButton* OKBtn = nullptr;
-  TButton* CancelBtn = nullptr;
-  TGenericTabHeader* GenericTabHeader1 = nullptr;
-  TGenericTabBody* GenericTabBody1 = nullptr;
+  // The pages.
   TGenericTabPage* GeneralTp = nullptr;
   TGenericTabPage* NetworkTp = nullptr;
   TGenericTabPage* DataBaseTp = nullptr;
@@ -200,9 +181,6 @@ class TTridentConfigDlg : public TChildFormEx {
   TSpeedButton* RemoveProtocolBtn = nullptr;
   TSpeedButton* EditProtocolBtn = nullptr;
 
- protected:
-  void WndProc(TMessage& aMessage) override;
-
  private:
   void CreateGeneralPage();
   void CreateNetworkPage();
@@ -212,54 +190,30 @@ class TTridentConfigDlg : public TChildFormEx {
   void CreateSpeedDialPage();
   void CreateLinksPage();
   void WireHandlers();
-  void LoadButtonImages();
-  void FormShow(TObject* Sender);
+  void LoadButtonImages() override;
   void LoadStartupPages();
   void UpdateUserAgentEdit();
 
   [[nodiscard]] bool AskStartupPage(const QString& aInitial, QString& aAnswer);
-  TSettingsDatabaseActions DatabaseActions();
   void DrawProtocolItem(int aIndex, const TRect& aRect, TOwnerDrawState aState, unsigned aAction);
 
   IBrowserSettingsCalls* Calls();
+  IBrowserSettingsCalls* SettingsCalls() override;
   TProtocolListCopy Rules();
   TSpeedDialSettingsControls SpeedDialControls() const;
 
-  TTridentConfigDlgLauncher* FViewer = nullptr;
   bool FModifiedStartupPages = false;
-  bool FDefaultPage = false;
-  int FShowTabIdx = 0;
   std::unique_ptr<TCriticalSectionWrapper> ProtocolListCS;
   // Guarded by ProtocolListCS.
   std::unique_ptr<TProtocolList> FProtocolList;
   bool FModifiedProtList = false;
   bool FUpdatingValues = false;
-  bool FBusy = false;
   std::unique_ptr<IBrowserSettingsCalls> FCalls;
   IBrowserSettingsCalls* FCallsOverride = nullptr;
 };
 
-class TTridentConfigDlgLauncher {
+class TTridentConfigDlgLauncher final : public TWebConfigDlgLauncher<TTridentConfigDlg, IBrowserSettingsCalls> {
  public:
-  TTridentConfigDlgLauncher() = default;
-  TTridentConfigDlgLauncher(const TTridentConfigDlgLauncher&) = delete;
-  TTridentConfigDlgLauncher& operator=(const TTridentConfigDlgLauncher&) = delete;
-
-  // Shows the dialog modally, owned by aOwner (the main form when none), on the
-  // General page (aDefaultPage), on the Network page (aTabIdx below 0) or on
-  // the page at aTabIdx; true only when the user left with OK, every setting
-  // then written.
-  bool Execute(TComponent* aOwner, bool aDefaultPage, int aTabIdx);
-
-  TTridentConfigDlg* ConfigDlg() const { return FConfigDlg; }
-  void SetConfigDlg(TTridentConfigDlg* aValue) { FConfigDlg = aValue; }
-  bool ResultOk() const { return FResultOk; }
-  void SetResultOk(bool aValue) { FResultOk = aValue; }
   // Another keeper of the page and scheme lists than the central object.
-  void SetBrowserSettingsCalls(IBrowserSettingsCalls* aCalls) { FCalls = aCalls; }
-
- private:
-  TTridentConfigDlg* FConfigDlg = nullptr;
-  IBrowserSettingsCalls* FCalls = nullptr;
-  bool FResultOk = false;
+  void SetBrowserSettingsCalls(IBrowserSettingsCalls* aCalls) { SetCalls(aCalls); }
 };

@@ -9,9 +9,7 @@
 #include "service/manager/uBrowserSettingsCalls.h"
 #include "storage/settings/uProtocolList.h"
 #include "ui/dialogs/uDoubleInputBox.h"
-#include "ui/tabs/uGenericTabHeader.h"
 #include "web/common/uProtocolListCopy.h"
-#include "web/common/uSettingsDatabaseActions.h"
 #include "web/common/uWebDialogLook.h"
 #include "web/trident/uTridentConfigDlg.h"
 
@@ -92,18 +90,6 @@ void TTridentConfigDlg::RemoveStartupBtnClick(TObject*) {
   ReplaceItems(*StartupPagesLb, Items);
   FModifiedStartupPages = true;
 }
-
-// --- The database actions.
-
-TSettingsDatabaseActions TTridentConfigDlg::DatabaseActions() {
-  return {GenericTabHeader1, GenericTabBody1, ButtonPnl, FBusy};
-}
-
-void TTridentConfigDlg::ClearBrowsingHistoryBtnClick(TObject*) { DatabaseActions().ClearHistory(Calls(), Handle()); }
-
-void TTridentConfigDlg::PhishtankCheckBtnClick(TObject*) { DatabaseActions().CheckPhishTank(Calls(), Handle()); }
-
-void TTridentConfigDlg::BookmarksCheckBtnClick(TObject*) { DatabaseActions().CheckBookmarks(Calls(), Handle()); }
 
 // --- The working copy of the URL-scheme rules.
 

@@ -6,9 +6,7 @@
 // ending at its first failed call while the others go on; Cancel stores
 // nothing. The database actions act at once. The tab calls the launcher.
 #include <QString>
-#include <memory>
 
-#include "foundation/uMessageRecords.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Dialogs.h"
@@ -17,70 +15,28 @@
 #include "platform/vcl/RadioButton.h"
 #include "platform/vcl/SpinEdit.h"
 #include "platform/vcl/StdCtrls.h"
-#include "ui/controls/uDirectorySelector.h"
-#include "ui/dialogs/uChildForm.h"
 #include "web/chromium/uCEFConfigControls.h"
-#include "web/chromium/uConfigDlgCommonPages.h"
-#include "web/chromium/uConfigDlgParts.h"
+#include "web/chromium/uBrowserConfigDlg.h"
 
-class IBrowserConfigCalls;
 class TDMSettings;
-class TGenericTabBody;
-class TGenericTabHeader;
 class TGenericTabPage;
-struct TSettingsDatabaseActions;
 
 class TWV2ConfigDlg;
 using TWV2ConfigDlgLauncher = configdlg::TDialogLauncher<TWV2ConfigDlg>;
 
-class TWV2ConfigDlg : public TChildFormEx {
+class TWV2ConfigDlg : public TBrowserConfigDlg {
  public:
   TWV2ConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx);
-  ~TWV2ConfigDlg() override;
 
-  TWV2ConfigDlgLauncher* ConfigDlgViewer() const { return FViewer; }
-  void SetConfigDlgViewer(TWV2ConfigDlgLauncher* aValue) { FViewer = aValue; }
-  // The page shown: its position in the strip; -1 for none.
-  int SelectedPageIndex() const;
+  TWV2ConfigDlgLauncher* ConfigDlgViewer() const { return dynamic_cast<TWV2ConfigDlgLauncher*>(Viewer()); }
 
-  void AfterConstruction() override;
-  void AfterCreation() override;
   void UpdateTranslation() override;
 
-  // Where the lists come from and go back to; the central object's unless set.
-  void SetBrowserConfigCalls(IBrowserConfigCalls* aCalls) { FCallsOverride = aCalls; }
-  bool ModifiedHosts() const { return FModifiedHosts; }
-  bool ModifiedStartupPages() const { return FModifiedStartupPages; }
-  // True while a database action waits for its answer.
-  bool Busy() const { return FBusy; }
-
   // Handlers.
-  void OKBtnClick(TObject* Sender);
-  void HomePageEdtKeyPress(TObject* Sender, QChar& aKey);
   void ProxyTypeCbChange(TObject* Sender);
   void UserAgentCmbChange(TObject* Sender);
-  void SelectDirBtnClick(TObject* Sender);
-  void SelectEDMBtnClick(TObject* Sender);
-  void AddHostBtnClick(TObject* Sender);
-  void RemoveHostBtnClick(TObject* Sender);
-  void EditHostBtnClick(TObject* Sender);
-  void ImportHostFileBtnClick(TObject* Sender);
-  void SaveHostBtnClick(TObject* Sender);
-  void ClearHostBtnClick(TObject* Sender);
-  void AddStartupBtnClick(TObject* Sender);
-  void RemoveStartupBtnClick(TObject* Sender);
-  void EditStartupBtnClick(TObject* Sender);
-  void AllowedDomainsBtnClick(TObject* Sender);
-  void BookmarksCheckBtnClick(TObject* Sender);
-  void PhishtankCheckBtnClick(TObject* Sender);
-  void ClearBrowsingHistoryBtnClick(TObject* Sender);
 
-  // The form.
-  TPanel* ButtonPnl = nullptr;
-  TButton* OKBtn = nullptr;
-  TButton* CancelBtn = nullptr;
-  TGenericTabHeader* GenericTabHeader1 = nullptr;
-  TGenericTabBody* GenericTabBody1 = nullptr;
+  // The pages.
   TGenericTabPage* GeneralTp = nullptr;
   TGenericTabPage* NetworkTp = nullptr;
   TGenericTabPage* DataBaseTp = nullptr;
@@ -90,12 +46,8 @@ class TWV2ConfigDlg : public TChildFormEx {
   TGenericTabPage* PDFPrintingTp = nullptr;
   TGenericTabPage* TabsTp = nullptr;
   TGenericTabPage* SpeedDialTp = nullptr;
-  TDirectorySelector* DirectorySelector1 = nullptr;
-  TOpenDialog* OpenDialog1 = nullptr;
-  TSaveDialog* SaveDialog1 = nullptr;
 
   // General.
-  configdlg::TBrowserChoices Choices;
   TLabel* PopupBlockerLbl = nullptr;
   TComboBox* PopupBlockerCb = nullptr;
   TLabel* JavascriptLbl = nullptr;
@@ -149,12 +101,6 @@ class TWV2ConfigDlg : public TChildFormEx {
   TLabel* DeleteCacheLbl = nullptr;
   TComboBox* DeleteCacheCb = nullptr;
 
-  // Ad blocker.
-  configdlg::TAdBlockerPage AdBlocker;
-
-  // Downloads.
-  configdlg::TDownloadsControls Downloads;
-
   // PDF printing.
   TLabel* OrientationLbl = nullptr;
   TComboBox* OrientationCb = nullptr;
@@ -176,13 +122,6 @@ class TWV2ConfigDlg : public TChildFormEx {
   // The digits-only edit and its up-down in one: the value is the up-down's position.
   TSpinEdit* ScaleFactorEdt = nullptr;
 
-  // Tabs and speed dial.
-  configdlg::TTabsPage Tabs;
-  configdlg::TSpeedDialPage SpeedDial;
-
- protected:
-  void WndProc(TMessage& aMessage) override;
-
  private:
   // Construction of each page's controls (uWV2ConfigDlgPages.cpp).
   void CreateGeneralPage();
@@ -191,8 +130,7 @@ class TWV2ConfigDlg : public TChildFormEx {
   void CreateSecurityPage();
   void CreatePDFPrintingPage();
   void WireHandlers();
-  void LoadButtonImages();
-  void FormShow(TObject* Sender);
+  void LoadButtonImages() override;
 
   // The texts (uWV2ConfigDlgTexts.cpp).
   void TranslateGeneralPage();
@@ -202,8 +140,8 @@ class TWV2ConfigDlg : public TChildFormEx {
 
   // Loading and storing (uWV2ConfigDlgValues.cpp); a page's steps end at its
   // first failed call.
-  void LoadValues();
-  void SaveValues();
+  void LoadValues() override;
+  void SaveValues() override;
   void LoadGeneralPage(TDMSettings& S);
   void LoadNetworkPage(TDMSettings& S);
   void LoadSecurityPage(TDMSettings& S);
@@ -215,18 +153,5 @@ class TWV2ConfigDlg : public TChildFormEx {
   // The controls that follow others.
   void UpdateProxyControls();
 
-  configdlg::TListEditor HostsEditor();
-  configdlg::TListEditor StartupPagesEditor();
-  TSettingsDatabaseActions DatabaseActions();
-  IBrowserConfigCalls* Calls();
-
-  TWV2ConfigDlgLauncher* FViewer = nullptr;
-  std::unique_ptr<IBrowserConfigCalls> FCalls;
-  IBrowserConfigCalls* FCallsOverride = nullptr;
-  bool FModifiedStartupPages = false;
-  bool FDefaultPage = false;
-  int FShowTabIdx = 0;
-  bool FModifiedHosts = false;
-  bool FBusy = false;
   configdlg::TMarginEdits FMargins;
 };
