@@ -41,9 +41,11 @@ TEST_F(WebBrowserQtTest, ANewWindowGoesToTheControlTheHostHandsBack) {
   ASSERT_TRUE(ClickUntil(100, 100, [&] { return !flags.isEmpty(); }));
   ASSERT_EQ(flags.size(), 1);
   EXPECT_EQ(flags.value(0), NWMF_USERINITED | NWMF_FIRST | NWMF_SUGGESTTAB);
-  ASSERT_TRUE(Until([&] { return popup.Property(DISPID_LOCATIONURL) == Url("/two.html") && popup.TopCompleted() > 0; }))
-      << popup.Names().join(' ').toStdString();
-  EXPECT_EQ(popup.Property(DISPID_LOCATIONNAME), "two");
+  // The title may come after the load's end on a loaded machine.
+  ASSERT_TRUE(Until([&] {
+    return popup.Property(DISPID_LOCATIONURL) == Url("/two.html") && popup.TopCompleted() > 0 &&
+           popup.Property(DISPID_LOCATIONNAME) == "two";
+  })) << popup.Names().join(' ').toStdString();
 
   // A window with a size is suggested as one; handed nothing, nothing opens.
   receiver.Reset();
