@@ -24,8 +24,8 @@ from chromium_tab_e2e import CHROMIUM_PAGE, OPENED, PAGE_COLOUR, SECOND_COLOUR, 
 from instance_e2e import environment, wait_for  # noqa: E402
 from loopback_site import LoopbackSite  # noqa: E402
 from own_engine_tab_e2e import close, pixel, text_of  # noqa: E402
-from program_e2e import (START_TIMEOUT, close_window, decline_bookmark_import, store_settings,  # noqa: E402
-                         tabbed_window, xdotool)
+from program_e2e import (START_TIMEOUT, close_window, decline_bookmark_import, popup_windows, size_of,  # noqa: E402
+                         store_settings, tabbed_window, xdotool)
 
 PAGE = """<!DOCTYPE html>
 <html><head><title>Opener</title>
@@ -38,20 +38,6 @@ POPUP = """<!DOCTYPE html>
 <body>popup</body></html>
 """ % SECOND_COLOUR
 ASKED = (320, 240)
-
-
-def popup_windows(program, window):
-    """The ids of the program's visible windows besides the tabbed one."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
-                           capture_output=True, text=True, timeout=10).stdout.split()
-    return [other for other in found if other != window and size_of(other)[0] > 1]
-
-
-def size_of(window):
-    shape = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
-                           capture_output=True, text=True, timeout=10).stdout
-    values = dict(line.split("=", 1) for line in shape.split() if "=" in line)
-    return int(values.get("WIDTH", "0")), int(values.get("HEIGHT", "0"))
 
 
 def click_until(program, window, count, log_path):

@@ -16,11 +16,12 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium_tab_e2e import near  # noqa: E402
 from instance_e2e import wait_for  # noqa: E402
-from legacy_tab_e2e import (LEGACY_ENGINE, LEGACY_PAGE, LOGGING, click_until, geometry, legacy_program,  # noqa: E402
-                            other_windows, tabs_opened)
+from legacy_tab_e2e import LEGACY_ENGINE, LEGACY_PAGE, LOGGING, legacy_program  # noqa: E402
 from loopback_site import LoopbackSite  # noqa: E402
 from own_engine_tab_e2e import close, grab, pixel, text_of  # noqa: E402
-from program_e2e import close_window, profile_environment, store_settings, tabbed_window  # noqa: E402
+from program_e2e import (close_window, popup_windows, profile_environment, size_of, store_settings,  # noqa: E402
+                         tabbed_window)
+from webview2_tab_e2e import click_until, tabs_opened  # noqa: E402
 
 PAGE_COLOUR = (0x30, 0x60, 0xb0)
 POPUP_COLOUR = (0xd0, 0x80, 0x20)
@@ -49,18 +50,18 @@ def opens_popup(program, window, root, site, log_path):
     """A click on the page opens the popup window at about the size asked, showing its
     page; its id and size."""
     try:
-        click_until(window, SPOT, lambda: site.requests("/popup.html"), "the popup's request")
-        wait_for(lambda: other_windows(program, window), 30, "the popup window")
+        click_until(window, lambda: site.requests("/popup.html"), "the popup's request", SPOT)
+        wait_for(lambda: popup_windows(program, window), 30, "the popup window")
     except SystemExit as failed:
         raise SystemExit(f"{failed}\n{text_of(log_path)}")
     if len(tabs_opened(log_path)) != 1:
         raise SystemExit(f"the popup opened a tab\n{text_of(log_path)}")
-    popup = other_windows(program, window)[0]
+    popup = popup_windows(program, window)[0]
     try:
         wait_for(lambda: near(pixel(popup, root, *POPUP_SPOT), POPUP_COLOUR), 30, "the popup's page on screen")
     except SystemExit as failed:
         raise SystemExit(f"{failed}: {pixel(popup, root, *POPUP_SPOT)}\n{text_of(log_path)}")
-    size = geometry(popup)
+    size = size_of(popup)
     if not all(asked <= got <= asked + frame for asked, got, frame in zip(ASKED, size, FRAME_ALLOWANCE)):
         raise SystemExit(f"the popup asked for {ASKED} is {size}")
     return popup, size
@@ -70,12 +71,12 @@ def resizes(popup, size, site, log_path):
     """A click on the popup's page resizes its window to what the page asked: the
     window's outer size, as a browser window takes resizeTo."""
     try:
-        click_until(popup, POPUP_SPOT, lambda: site.requests("/resized.txt"), "the popup's resize")
-        wait_for(lambda: all(abs(now - want) <= 4 for now, want in zip(geometry(popup), RESIZED)), 30,
+        click_until(popup, lambda: site.requests("/resized.txt"), "the popup's resize", POPUP_SPOT)
+        wait_for(lambda: all(abs(now - want) <= 4 for now, want in zip(size_of(popup), RESIZED)), 30,
                  "the popup's new size")
     except SystemExit as failed:
-        raise SystemExit(f"{failed}: {geometry(popup)} from {size}\n{text_of(log_path)}")
-    return geometry(popup)
+        raise SystemExit(f"{failed}: {size_of(popup)} from {size}\n{text_of(log_path)}")
+    return size_of(popup)
 
 
 def main():
@@ -99,7 +100,7 @@ def main():
             resized = resizes(popup, size, site, log_path)
             close_window(int(popup))
             try:
-                wait_for(lambda: not other_windows(program, window), 30, "the popup closed")
+                wait_for(lambda: not popup_windows(program, window), 30, "the popup closed")
             except SystemExit as failed:
                 raise SystemExit(f"{failed}\n{text_of(log_path)}")
             code = close(tabbed_window(), program)

@@ -35,9 +35,10 @@ from chromium_tab_e2e import history_rows, near  # noqa: E402
 from instance_e2e import second_start, wait_for  # noqa: E402
 from loopback_site import LoopbackSite, free_port  # noqa: E402
 from own_engine_tab_e2e import close, grab, pixel, popup_of, text_of  # noqa: E402
-from program_e2e import (START_TIMEOUT, close_window, decline_bookmark_import, profile_environment,  # noqa: E402
-                         store_settings, tabbed_window, xdotool)
-from webview2_tab_e2e import OPENED_TAB, feed_sign_pixels, icon_pixels, write_icon  # noqa: E402
+from program_e2e import (START_TIMEOUT, close_window, decline_bookmark_import, popup_windows,  # noqa: E402
+                         profile_environment, size_of, store_settings, tabbed_window, xdotool)
+from webview2_tab_e2e import (OPENED_TAB, click_until, feed_sign_pixels, icon_pixels, tabs_opened,  # noqa: E402
+                              write_icon)
 
 LEGACY_ENGINE = 1
 LEGACY_PAGE = 22
@@ -181,16 +182,9 @@ def await_shown(log_path, address, caption, what, lock=False):
         raise SystemExit(f"{failed}: {shown_lines(log_path)[-4:]}\n{text_of(log_path)}")
 
 
-def geometry(window):
-    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
-                         capture_output=True, text=True, timeout=10).stdout
-    values = dict(line.split("=", 1) for line in out.split() if "=" in line)
-    return int(values["WIDTH"]), int(values["HEIGHT"])
-
-
 def spots(window):
     """Inside the page's three columns, well below the bars: next, linked, image."""
-    width, height = geometry(window)
+    width, height = size_of(window)
     y = height * 3 // 5
     return (width * 20 // 100, y), (width * 55 // 100, y), (width * 85 // 100, y)
 
@@ -202,24 +196,6 @@ def shows(window, root, spot, colour, what, log_path):
         raise SystemExit(f"{failed}: {pixel(window, root, *spot)}\n{text_of(log_path)}")
 
 
-def click_until(window, spot, done, what, button="1"):
-    """Clicks at spot until done holds: the engine takes clicks only once it has laid
-    the page out under the pointer, which a painted page does not prove."""
-    for _ in range(10):
-        subprocess.run(["xdotool", "mousemove", "--window", window, str(spot[0]), str(spot[1]), "click", button],
-                       check=True, timeout=10)
-        try:
-            wait_for(done, 3, what)
-            return
-        except SystemExit:
-            continue
-    raise SystemExit(f"timed out waiting for {what}")
-
-
-def tabs_opened(log_path):
-    return [(int(kind), int(count)) for kind, _, count in OPENED_TAB.findall(text_of(log_path))]
-
-
 def menu_lines(log_path):
     return MENU_SHOWN.findall(text_of(log_path))
 
@@ -228,8 +204,8 @@ def open_menu(program, window, spot, log_path):
     """A right click at spot opens the program's context menu; what it offers."""
     before = len(menu_lines(log_path))
     try:
-        click_until(window, spot, lambda: len(menu_lines(log_path)) > before and popup_of(program, window),
-                    "the context menu", button="3")
+        click_until(window, lambda: len(menu_lines(log_path)) > before and popup_of(program, window),
+                    "the context menu", spot, button="3")
     except SystemExit as failed:
         raise SystemExit(f"{failed}\n{text_of(log_path)}")
     return menu_lines(log_path)[-1]
@@ -276,29 +252,23 @@ def saves_image(program, window, env, site, log_path, spot, content):
     except SystemExit as failed:
         raise SystemExit(f"{failed}: {os.listdir(os.path.dirname(saved))}\n{text_of(log_path)}")
     # The download list showed its window: it goes again, the tabbed one stays.
-    for other in other_windows(program, window):
+    for other in popup_windows(program, window):
         close_window(int(other))
-    wait_for(lambda: not other_windows(program, window), 20, "the download list's window closed")
+    wait_for(lambda: not popup_windows(program, window), 20, "the download list's window closed")
     return shown
-
-
-def other_windows(program, window):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
-                           capture_output=True, text=True, timeout=10).stdout.split()
-    return [other for other in found if other != window and geometry(other)[0] > 1]
 
 
 def answer_box(program, window, key, what, log_path):
     """Waits for the message box the page asked for and answers it with key."""
     try:
-        wait_for(lambda: other_windows(program, window), 30, what)
+        wait_for(lambda: popup_windows(program, window), 30, what)
     except SystemExit as failed:
         raise SystemExit(f"{failed}\n{text_of(log_path)}")
-    box = other_windows(program, window)[0]
+    box = popup_windows(program, window)[0]
     time.sleep(0.3)
     xdotool("windowfocus", "--sync", box)
     xdotool("key", key)
-    wait_for(lambda: box not in other_windows(program, window), 20, f"{what} closed")
+    wait_for(lambda: box not in popup_windows(program, window), 20, f"{what} closed")
 
 
 def dialogs_answered(program, executable, env, site, log_path):
@@ -397,7 +367,7 @@ def schemes_only_on_a_click(program, executable, env, root, site, log_path, star
                                       capture_output=True, text=True, timeout=10).stdout.split()
         return questions
     try:
-        click_until(window, spot, asked, "the question before the scheme's program")
+        click_until(window, asked, "the question before the scheme's program", spot)
     except SystemExit as failed:
         raise SystemExit(f"{failed}\n{text_of(log_path)}")
     time.sleep(0.3)
@@ -535,7 +505,7 @@ def main():
             wait_for(lambda: feed_sign_pixels(root) >= 20, 30, "the feed sign in the address box")
             if picture:
                 grab(window, picture)
-            click_until(window, next_spot, lambda: site.requests("/next.html"), "the link's page")
+            click_until(window, lambda: site.requests("/next.html"), "the link's page", next_spot)
             shows(window, root, next_spot, NEXT_COLOUR, "the link's page on screen", log_path)
             await_shown(log_path, site.url("next.html"), "Next page", "the link's page")
             wait_for(lambda: feed_sign_pixels(root) == 0, 30, "no feed sign for the page without a feed")

@@ -125,6 +125,26 @@ def tabbed_window(timeout=START_TIMEOUT):
     return windows[0]
 
 
+def window_geometry(window):
+    """(x, y, width, height) of the X window; 0 for what xdotool does not tell."""
+    shape = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                           capture_output=True, text=True, timeout=10).stdout
+    values = dict(line.split("=", 1) for line in shape.split() if "=" in line)
+    return tuple(int(values.get(name, "0")) for name in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def size_of(window):
+    """(width, height) of the X window."""
+    return window_geometry(window)[2:]
+
+
+def popup_windows(program, window):
+    """The ids of the program's visible windows besides the tabbed one."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
+                           capture_output=True, text=True, timeout=10).stdout.split()
+    return [other for other in found if other != window and size_of(other)[0] > 1]
+
+
 def close_answering_yes(program, what):
     """Closes the tabbed window, answers the question to close all its tabs
     with Enter (Yes) and waits for the program; its exit code."""

@@ -18,13 +18,12 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from chromium_popup_e2e import popup_windows  # noqa: E402
 from chromium_tab_e2e import near  # noqa: E402
 from instance_e2e import wait_for  # noqa: E402
 from loopback_site import LoopbackSite  # noqa: E402
 from own_engine_tab_e2e import close, grab, pixel, popup_of, text_of  # noqa: E402
-from program_e2e import (START_TIMEOUT, close_window, decline_bookmark_import, profile_environment,  # noqa: E402
-                         store_settings, tabbed_window, xdotool)
+from program_e2e import (START_TIMEOUT, close_window, decline_bookmark_import, popup_windows,  # noqa: E402
+                         profile_environment, store_settings, tabbed_window, xdotool)
 from webview2_tab_e2e import OPENED_TAB, WEBVIEW2_ENGINE, WEBVIEW2_PAGE  # noqa: E402
 
 MENU_SHOWN = re.compile(r"the context menu shows: (.*)")

@@ -20,7 +20,7 @@ from instance_e2e import wait_for  # noqa: E402
 from loopback_site import LoopbackSite  # noqa: E402
 from own_engine_tab_e2e import close, text_of  # noqa: E402
 from program_e2e import (START_TIMEOUT, decline_bookmark_import, profile_environment,  # noqa: E402
-                         store_settings, tabbed_window, xdotool)
+                         store_settings, tabbed_window, window_geometry, xdotool)
 from webview2_tab_e2e import shows  # noqa: E402
 
 WEBVIEW2_ENGINE = 4
@@ -43,22 +43,15 @@ AD_BLOCKER_PANEL = 120 - 30 - 15
 ALL_FILES_ROW = 2
 
 
-def geometry(window):
-    shape = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
-                           capture_output=True, text=True, timeout=10).stdout
-    values = dict(line.split("=", 1) for line in shape.split() if "=" in line)
-    return tuple(int(values.get(name, "0")) for name in ("X", "Y", "WIDTH", "HEIGHT"))
-
-
 def other_window(program, window, min_width=1):
     """The program's visible window besides the tabbed one (a menu or a dialog), as
     (x, y, width, height, id); None while there is none. The tabbed window may show
     under a second id: a window of its place and size is it."""
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
                            capture_output=True, text=True, timeout=10).stdout.split()
-    tabbed = geometry(window)
+    tabbed = window_geometry(window)
     for other in found:
-        shape = geometry(other)
+        shape = window_geometry(other)
         if other != window and shape != tabbed and shape[2] > min_width and shape[3] > 1:
             return shape + (other,)
     return None
@@ -111,7 +104,7 @@ def fresh_requests(site):
 
 
 def ad_blocker_reloads_past_the_cache(program, window, site, log_path):
-    width, height = geometry(window)[2:]
+    width, height = window_geometry(window)[2:]
     xdotool("mousemove", "--window", window, str(width - AD_BLOCKER_PANEL), str(height - 8))
     xdotool("click", "1")
     menu_row(program, window, ALL_FILES_ROW, "the status bar's ad-blocker menu")

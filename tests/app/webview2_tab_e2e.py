@@ -109,11 +109,11 @@ FEED_SIGN = (440, 30, 90, 30)
 ORANGE = "r>0.8 && g>0.35 && g<0.75 && b<0.35"
 
 
-def click_until(window, done, what):
-    """Clicks the page at SPOT until done holds: the engine takes clicks only once it
+def click_until(window, done, what, spot=SPOT, button="1"):
+    """Clicks the page at spot until done holds: the engine takes clicks only once it
     has laid the page out under the pointer, which a painted page does not prove."""
     for _ in range(10):
-        subprocess.run(["xdotool", "mousemove", "--window", window, str(SPOT[0]), str(SPOT[1]), "click", "1"],
+        subprocess.run(["xdotool", "mousemove", "--window", window, str(spot[0]), str(spot[1]), "click", button],
                        check=True, timeout=10)
         try:
             wait_for(done, 3, what)

@@ -208,3 +208,32 @@ TEST(RuleSelection, PresentationalHintsCascadeAsTheirRulesDid) {
   page.ById(u"spaced"_s)->GetSelectedRulesInspector(*document.RuleSearchManager(), records);
   EXPECT_EQ(records.Count(), 0);
 }
+
+// Hints keep their place among the attribute rules when the selection runs again (a
+// resize, printing), so rules that tie on a property cascade as on the first run: the
+// table frame's thin border after the border hint, and a font size written with
+// spaces.
+TEST(RuleSelection, ARerunCascadesHintsAsTheFirstRunDid) {
+  TStyledPage page = StylePage(
+      u"<body><table id=framed frame=box><tr><td>a</td></tr></table>"
+      u"<table id=bordered border=2 frame=box><tr><td>b</td></tr></table>"
+      u"<div style=\"font-size: 10px\"><font id=spaced size=\" 3\">c</font></div></body>"_s);
+  const auto styles = [&page] {
+    QStringList texts;
+    for (const QString& id : {u"framed"_s, u"bordered"_s, u"spaced"_s}) {
+      const TComputedStyleRecord& s = page.Computed(id);
+      texts << u"%1 %2/%3 %4/%5 %6 %7"_s.arg(id)
+                   .arg(s.border_top_width.Value)
+                   .arg(s.border_left_width.Value)
+                   .arg(s.border_style_top)
+                   .arg(s.border_style_left)
+                   .arg(s.border_color_top.Value)
+                   .arg(s.font_size.Value);
+    }
+    return texts;
+  };
+  const QStringList first = styles();
+  EXPECT_NE(page.Computed(u"spaced"_s).font_size.Value, 10.0f);
+  RerunStyleStages(*page.Document);
+  EXPECT_EQ(styles(), first);
+}

@@ -324,12 +324,12 @@ QString TCSSSelector::AsString() const {
 
 void TCSSSelectorSet::AddSelector(TCSSSelector* aSelector) {
   SelectorList.Add(aSelector);
-  qint32 score = 0;
+  qint32 conditions = 0;
+  if (aSelector->FHasClassInfo) conditions += aSelector->ClassList.Count();
+  if (aSelector->FAttribSelectorList) conditions += aSelector->FAttribSelectorList->Count();
+  if ((aSelector->Status & TCSSSelector::kPseudoClasses) != 0) ++conditions;
+  qint32 score = CompoundScore(aSelector->FTagNumber, conditions);
   if (aSelector->FHasIDInfo) score += 10000;
-  if (aSelector->FHasClassInfo) score += 100 * aSelector->ClassList.Count();
-  if (aSelector->FAttribSelectorList) score += 100 * aSelector->FAttribSelectorList->Count();
-  if ((aSelector->Status & TCSSSelector::kPseudoClasses) != 0) score += 100;
-  if (aSelector->FTagNumber >= 1 && aSelector->FTagNumber <= 100) score += 1;
   if (aSelector->FTagNumber == kTagUniversal) FHasUniversalSel = true;
   if ((aSelector->Status & TCSSSelector::kPseudoElements) != 0) score += 1;
   FScore += score;

@@ -130,6 +130,12 @@ class TCSSSelector : public TArenaAllocated {
   bool CheckPseudo(const TNode& aNode) const;
 };
 
+// The specificity one compound's conditions and type add: 100 for each condition
+// (class, attribute condition, pseudo-classes once), 1 for a type of the tag table.
+constexpr qint32 CompoundScore(qint32 aTagNumber, qint32 aConditions) {
+  return 100 * aConditions + (aTagNumber >= 1 && aTagNumber <= 100 ? 1 : 0);
+}
+
 class TCSSSelectorSet : public TArenaAllocated {
  public:
   TCSSSelectorSet() = default;

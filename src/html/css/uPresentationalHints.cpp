@@ -1,8 +1,11 @@
 #include "html/css/uPresentationalHints.h"
 
+#include <iterator>
+
 #include "html/css/uCSSStylePropertiesManager.h"
 #include "html/css/uCSSValueTypes.h"
 #include "html/css/uStyleKeywords.h"
+#include "html/elements/uElementHelpers.h"
 
 namespace {
 // The frame a table's border attribute asks for: light top and left, dark bottom
@@ -22,21 +25,30 @@ void AddTableBorder(qint32 aWidth, TCSSStylePropertiesManager& p) {
   p.AddBorderBottomWidth(n, kValueTypePx, false);
   p.AddBorderLeftWidth(n, kValueTypePx, false);
 }
+
+// By kind, in the enumeration's order.
+constexpr THintAttribute kHintAttributes[] = {
+    {THintKind::BgColor, "bgcolor", kAttrBGCOLOR, false},
+    {THintKind::VAlign, "valign", kAttrVALIGN, false},
+    {THintKind::Width, "width", kAttrWIDTH, false},
+    {THintKind::Height, "height", kAttrHEIGHT, false},
+    {THintKind::FontSize, "size", kAttrSIZE, true},
+    {THintKind::FontColor, "color", kAttrCOLOR, true},
+    {THintKind::FontFace, "face", kAttrFACE, false},
+    {THintKind::TableBorder, "border", kAttrBORDER, false},
+    {THintKind::CellSpacing, "cellspacing", kAttrCELLSPACING, false},
+};
+static_assert([] {
+  for (std::size_t i = 0; i < std::size(kHintAttributes); ++i)
+    if (static_cast<std::size_t>(kHintAttributes[i].Kind) != i + 1) return false;
+  return std::size(kHintAttributes) == static_cast<std::size_t>(THintKind::CellSpacing);
+}());
 }  // namespace
 
-const char* HintAttributeName(THintKind aKind) {
-  switch (aKind) {
-    case THintKind::BgColor: return "bgcolor";
-    case THintKind::VAlign: return "valign";
-    case THintKind::Width: return "width";
-    case THintKind::Height: return "height";
-    case THintKind::FontSize: return "size";
-    case THintKind::FontColor: return "color";
-    case THintKind::FontFace: return "face";
-    case THintKind::TableBorder: return "border";
-    case THintKind::CellSpacing: return "cellspacing";
-  }
-  return "";
+const THintAttribute& HintAttributeOf(THintKind aKind) {
+  static constexpr THintAttribute kNone{THintKind::BgColor, "", 0, false};
+  const auto index = static_cast<qsizetype>(aKind) - 1;
+  return index >= 0 && index < qsizetype(std::size(kHintAttributes)) ? kHintAttributes[index] : kNone;
 }
 
 void AddHintDeclarations(const TPresentationalHint& aHint, TCSSStylePropertiesManager& aDeclarations) {

@@ -32,8 +32,16 @@ struct TPresentationalHint {
 inline qint32 HintNumberBits(float aNumber) { return std::bit_cast<qint32>(aNumber); }
 inline float HintNumber(qint32 aBits) { return std::bit_cast<float>(aBits); }
 
-// The attribute a hint of that kind reads, as its rule's condition names it.
-const char* HintAttributeName(THintKind aKind);
+// The attribute a hint of a kind reads: its name as its rule's condition names it,
+// its number, and whether that condition holds the value trimmed rather than as
+// written.
+struct THintAttribute {
+  THintKind Kind;
+  const char* Name;
+  qint32 Number;
+  bool Trimmed;
+};
+const THintAttribute& HintAttributeOf(THintKind aKind);
 
 // Appends the declarations the hint gives (presentational scores, in the order the
 // attribute's user-agent rule held them).

@@ -142,8 +142,10 @@ class TDocument : public TDocumentProcessor,
   // is found, a well-known face of the list (Courier*, Arial, Times*...) stands for
   // the configured font of its kind. False, RsltFontIdx unchanged, when that fails too.
   [[nodiscard]] bool StrToFontName(const QString& TempString, qint32& RsltFontIdx) const;
-  // StrToFontName of a FONT element's face attribute (character references decoded
-  // first), the answer kept by the attribute's text for the elements after: a mail
+  // StrToFontName of a FONT element's face attribute, character references decoded
+  // first.
+  [[nodiscard]] bool FontOfFace(const QString& aFace, qint32& aIndex) const;
+  // FontOfFace, the answer kept by the attribute's text for the elements after: a mail
   // repeats one face on every cell, and the lists of names are read the same way each
   // time. Only texts up to 256 characters, at most 4,096 of them. The engine
   // thread's parse state, without a lock.

@@ -76,6 +76,10 @@ bool TDocument::StrToFontName(const QString& TempString, qint32& RsltFontIdx) co
   return false;
 }
 
+bool TDocument::FontOfFace(const QString& aFace, qint32& aIndex) const {
+  return StrToFontName(TElement::DecodeCharacterReferences(aFace), aIndex);
+}
+
 bool TDocument::FaceFontIndex(const QString& aFace, qint32& aIndex) {
   constexpr qsizetype kLongestKeptFace = 256;
   constexpr qsizetype kMostKeptFaces = 4096;
@@ -85,7 +89,7 @@ bool TDocument::FaceFontIndex(const QString& aFace, qint32& aIndex) {
     return true;
   }
   qint32 index = -1;
-  const bool found = StrToFontName(TElement::DecodeCharacterReferences(aFace), index);
+  const bool found = FontOfFace(aFace, index);
   if (aFace.size() <= kLongestKeptFace && FFaceFonts.size() < kMostKeptFaces)
     FFaceFonts.insert(aFace, found ? index : -1);
   if (found) aIndex = index;

@@ -225,9 +225,10 @@ bool TDocument::FillRulePathTree(TInspectorTreeItem& aRootItem) const {
       if (rule != nullptr) {
         caption = rule->AsString() + QStringLiteral(" [%1]").arg(child->Score());
       } else if (IsHintPath(path)) {
-        // A hint's edge: the elements that share it wrote its attribute alike.
-        caption = QStringLiteral("[%1] hint [%2]")
-                      .arg(QString::fromLatin1(HintAttributeName(HintOfPath(path).Kind)))
+        // A hint's edge: the elements that share it wrote its attribute alike, and the
+        // selector names only that attribute, since the path holds no tag.
+        caption = QStringLiteral("[%1] [%2]")
+                      .arg(QString::fromLatin1(HintAttributeOf(HintOfPath(path).Kind).Name))
                       .arg(child->Score());
       }
       pending.emplace_back(child, parent->appendChild(std::make_unique<TInspectorTreeItem>(caption)));

@@ -18,28 +18,6 @@ TRuleSearchManager* ManagerOf(const TElement& aElement) {
   return document != nullptr ? document->RuleSearchManager() : nullptr;
 }
 
-// The attribute a hint reads, and whether the rule's condition holds the value
-// trimmed rather than as written.
-struct THintAttribute {
-  qint32 Number;
-  bool Trimmed;
-};
-
-THintAttribute AttributeOfHint(THintKind aKind) {
-  switch (aKind) {
-    case THintKind::BgColor: return {kAttrBGCOLOR, false};
-    case THintKind::VAlign: return {kAttrVALIGN, false};
-    case THintKind::Width: return {kAttrWIDTH, false};
-    case THintKind::Height: return {kAttrHEIGHT, false};
-    case THintKind::FontSize: return {kAttrSIZE, true};
-    case THintKind::FontColor: return {kAttrCOLOR, true};
-    case THintKind::FontFace: return {kAttrFACE, false};
-    case THintKind::TableBorder: return {kAttrBORDER, false};
-    case THintKind::CellSpacing: return {kAttrCELLSPACING, false};
-  }
-  return {0, false};
-}
-
 // The value the rule's condition compares: the attribute as written, or trimmed.
 QString ConditionValue(const TElement& aElement, const THintAttribute& aAttribute) {
   return aAttribute.Trimmed ? TrimmedAttribute(aElement, aAttribute.Number) : RawAttribute(aElement, aAttribute.Number);
@@ -117,27 +95,21 @@ qint32 TElement::SelectCustomUARule(TFastList<TSelectedRule>& SelectedRulesList,
   return index;
 }
 
-void TElement::SelectHint(TFastList<TSelectedRule>& SelectedRulesList, const TPresentationalHint& aHint) {
-  if (ManagerOf(*this) == nullptr) return;
-  const THintAttribute attribute = AttributeOfHint(aHint.Kind);
-  // The rule's one compound (this tag, one attribute condition) scores 100 and 1 for
-  // a tag of the first hundred; it counts only while its condition holds, which a
-  // trimmed value fails when the attribute was written with spaces around it.
-  const bool holds = !attribute.Trimmed || [&] {
-    const QString written = RawAttribute(*this, attribute.Number);
-    return written == TrimText(written);
-  }();
-  const qint32 tagScore = FTagNumber >= 1 && FTagNumber <= 100 ? 1 : 0;
+void TElement::SelectHint(TFastList<TSelectedRule>& SelectedRulesList, const TPresentationalHint& aHint,
+                          bool aConditionHolds) {
+  if (OwnerDoc() == nullptr) return;
+  // The rule's one compound (this tag, one attribute condition) counts only while its
+  // condition holds.
   auto record = std::make_unique<TSelectedRule>();
-  record->AddHint(aHint, kUserAgentScore + (holds ? 100 + tagScore : 0));
+  record->AddHint(aHint, kUserAgentScore + (aConditionHolds ? CompoundScore(FTagNumber, 1) : 0));
   SelectedRulesList.Add(record.release());
 }
 
 std::unique_ptr<TCSSRule> TElement::HintRule(const TPresentationalHint& aHint) const {
-  const THintAttribute attribute = AttributeOfHint(aHint.Kind);
+  const THintAttribute& attribute = HintAttributeOf(aHint.Kind);
   const QString value = ConditionValue(*this, attribute);
   std::unique_ptr<TCSSRule> rule = NewUARule([&](TCSSSelector& aSelector) {
-    aSelector.AddAttributeSelector(QString::fromLatin1(HintAttributeName(aHint.Kind)), value, arEquals);
+    aSelector.AddAttributeSelector(QString::fromLatin1(attribute.Name), value, arEquals);
   });
   AddHintDeclarations(aHint, rule->Properties);
   return rule;

@@ -1,15 +1,16 @@
 #include "html/elements/uFONT_Element.h"
 
 #include <cmath>
+#include <utility>
 
 #include "foundation/uFontConstants.h"
 #include "foundation/uTransferRecords.h"
 #include "html/css/uAttributeKeywords.h"
-#include "html/css/uCSSRule.h"
 #include "html/css/uColorList.h"
 #include "html/css/uPresentationalHints.h"
 #include "html/css/uStyle.h"
 #include "html/document/uDocument.h"
+#include "html/dom/uHtmlText.h"
 #include "html/elements/uElementHelpers.h"
 
 namespace {
@@ -21,9 +22,18 @@ TColor ColorOfAttribute(const TElement& aElement, const QString& aText) {
   return document->StrToColor(aText);
 }
 
-bool FontOfFace(const TElement& aElement, const QString& aFace, qint32& aIndex) {
-  const TDocument* const document = aElement.OwnerDoc();
-  return document != nullptr && document->StrToFontName(TElement::DecodeCharacterReferences(aFace), aIndex);
+// An attribute as its hint's condition reads it: trimmed, and whether it was
+// written so.
+struct TTrimmedValue {
+  QString Text;
+  bool AsWritten;
+};
+
+TTrimmedValue TrimmedValue(const TElement& aElement, qint32 aNumber) {
+  const QString written = RawAttribute(aElement, aNumber);
+  QString trimmed = TrimText(written);
+  const bool asWritten = trimmed == written;
+  return {std::move(trimmed), asWritten};
 }
 }  // namespace
 
@@ -33,11 +43,13 @@ qint32 FontSizeCodePixels(quint8 aCode) {
 }
 
 void ReadFontAttributeRules(TElement& aElement, TFastList<TSelectedRule>& SelectedRulesList) {
-  if (const quint8 code = ParseFontSizeAttribute(TrimmedAttribute(aElement, kAttrSIZE)); code != 0)
-    aElement.SelectHint(SelectedRulesList, {THintKind::FontSize, code});
-  const TColor value = ColorOfAttribute(aElement, TrimmedAttribute(aElement, kAttrCOLOR));
+  const TTrimmedValue size = TrimmedValue(aElement, kAttrSIZE);
+  if (const quint8 code = ParseFontSizeAttribute(size.Text); code != 0)
+    aElement.SelectHint(SelectedRulesList, {THintKind::FontSize, code}, size.AsWritten);
+  const TTrimmedValue color = TrimmedValue(aElement, kAttrCOLOR);
+  const TColor value = ColorOfAttribute(aElement, color.Text);
   if (value != kColorNone && value != kColorTransparent && value != kColorInvert)
-    aElement.SelectHint(SelectedRulesList, {THintKind::FontColor, static_cast<qint32>(value)});
+    aElement.SelectHint(SelectedRulesList, {THintKind::FontColor, static_cast<qint32>(value)}, color.AsWritten);
   TDocument* const document = aElement.OwnerDoc();
   if (document == nullptr || !aElement.AttributeExistsByTagNumber(kAttrFACE)) return;
   qint32 index = -1;
@@ -60,8 +72,9 @@ void TFONT_Element::ConvertToRTFSubtree(TRTFConversionInfo& aRTFConversionInfo, 
   const TDocument* const document = OwnerDoc();
   QString words;
   qint32 font = -1;
-  if (AttributeExistsByTagNumber(kAttrFACE) && FontOfFace(*this, RawAttribute(*this, kAttrFACE), font) &&
-      aRTFConversionInfo.FontNames != nullptr && font < document->FontNameList.Count()) {
+  if (document != nullptr && AttributeExistsByTagNumber(kAttrFACE) &&
+      document->FontOfFace(RawAttribute(*this, kAttrFACE), font) && aRTFConversionInfo.FontNames != nullptr &&
+      font < document->FontNameList.Count()) {
     const qsizetype n = aRTFConversionInfo.FontNames->indexOf(document->FontNameList[font]);
     if (n != -1) words += QStringLiteral("\\f%1").arg(n);
   }

@@ -144,9 +144,11 @@ class TElement : public TNodeExt {
   // The element's presentational hint (uPresentationalHints.h) of one of its own
   // attributes, appended to the list in the user-agent rule's place: scored as the
   // rule tag[attribute="value"] would be for this element, where the value is the
-  // attribute as written (font size and colour: trimmed). Nothing without an owner
-  // document.
-  void SelectHint(TFastList<TSelectedRule>& SelectedRulesList, const TPresentationalHint& aHint);
+  // attribute as written (font size and colour: trimmed, and the caller says whether
+  // the condition holds, which it does not when spaces stood around the value).
+  // Nothing without an owner document.
+  void SelectHint(TFastList<TSelectedRule>& SelectedRulesList, const TPresentationalHint& aHint,
+                  bool aConditionHolds = true);
   // The user-agent rule a hint of this element stands for, as the inspector shows it:
   // that rule's selector and the hint's declarations.
   std::unique_ptr<TCSSRule> HintRule(const TPresentationalHint& aHint) const;

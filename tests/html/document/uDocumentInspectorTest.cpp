@@ -334,7 +334,7 @@ TEST(DocumentInspector, APresentationalHintsPathIsCaptionedByItsAttribute) {
   TInspectorTreeItem tree(lone.GetnodeName());
   ASSERT_TRUE(lone.FillRulePathTree(tree));
   ASSERT_EQ(tree.ChildCount(), 1);
-  EXPECT_EQ(tree.ChildAt(0)->Caption(), u"[bgcolor] hint [-2097051]"_s);
+  EXPECT_EQ(tree.ChildAt(0)->Caption(), u"[bgcolor] [-2097051]"_s);
 }
 
 }  // namespace

@@ -11,12 +11,6 @@ namespace webbrowsertest {
 
 namespace {
 
-template <typename T>
-void Bind(void* aLibrary, const char* aName, T& aSlot, QString& aError) {
-  aSlot = reinterpret_cast<T>(dlsym(aLibrary, aName));
-  if (!aSlot && aError.isEmpty()) aError = QStringLiteral("no export %1").arg(QLatin1String(aName));
-}
-
 TLibrary Open() {
   TLibrary library;
   // Kept open to the end, as the library's state lives as long as the process.
@@ -211,17 +205,21 @@ QList<QJsonObject> WebBrowserTest::Calls(const QString& aObject, const QString& 
   return CallArguments(CallLog(), aObject, aMember);
 }
 
-QString WebBrowserTest::Property(DISPID aDispId) {
-  TVariant value;
-  EXPECT_EQ(fControl->Invoke(aDispId, DISPATCH_PROPERTYGET, nullptr, 0, &value), com::S_OK);
-  return value.AsText();
-}
+QString WebBrowserTest::Property(DISPID aDispId) { return PropertyOf(*fControl, aDispId); }
 
-QStringList WebBrowserTest::EventNames() const {
+QStringList WebBrowserTest::EventNames() const { return webbrowsertest::EventNames(*fSink); }
+
+QStringList EventNames(const TEventSink& aSink) {
   QStringList names;
-  for (const TSeenEvent& event : fSink->seen)
+  for (const TSeenEvent& event : aSink.seen)
     names.append(event.Target.isEmpty() ? event.Name : event.Name + QLatin1Char('(') + event.Target + QLatin1Char(')'));
   return names;
+}
+
+QString PropertyOf(IWebBrowser2& aControl, DISPID aDispId) {
+  TVariant value;
+  EXPECT_EQ(aControl.Invoke(aDispId, DISPATCH_PROPERTYGET, nullptr, 0, &value), com::S_OK);
+  return value.AsText();
 }
 
 }  // namespace webbrowsertest

@@ -176,6 +176,18 @@ class WebBrowserTest : public ::testing::Test {
   std::uint32_t fCookie = 0;
 };
 
+// Binds aLibrary's export aName to aSlot; the first export missing is noted in aError.
+template <typename T>
+void Bind(void* aLibrary, const char* aName, T& aSlot, QString& aError) {
+  aSlot = reinterpret_cast<T>(dlsym(aLibrary, aName));
+  if (!aSlot && aError.isEmpty()) aError = QStringLiteral("no export %1").arg(QLatin1String(aName));
+}
+
+// "Name" or "Name(target)" of every event the sink saw.
+[[nodiscard]] QStringList EventNames(const TEventSink& aSink);
+// The control's property as text.
+[[nodiscard]] QString PropertyOf(IWebBrowser2& aControl, DISPID aDispId);
+
 [[nodiscard]] inline const char16_t* Wide(const QString& aText) {
   return reinterpret_cast<const char16_t*>(aText.utf16());
 }

@@ -30,14 +30,6 @@ constexpr std::uint32_t kFindCommand = 1;
 
 QString Taken(LPWSTR aText) { return com::TakeTaskMemText(aText); }
 
-com::TComPtr<IHTMLDocument> DocumentOf(IWebBrowser2& aControl) {
-  TVariant document;
-  if (com::Failed(aControl.Invoke(DISPID_DOCUMENT, DISPATCH_PROPERTYGET, nullptr, 0, &document)) ||
-      document.AsDispatch() == nullptr)
-    return {};
-  return com::TComPtr<IDispatch>::Retain(document.AsDispatch()).As<IHTMLDocument>();
-}
-
 // The first element up from the one at (aX, aY) with the tag, as the host walks.
 com::TComPtr<IHTMLElement> TaggedAt(IHTMLDocument& aDocument, int aX, int aY, const QString& aTag) {
   com::TComPtr<IHTMLElement> element;
@@ -279,7 +271,7 @@ TEST_F(WebBrowserQtTest, TheHostsScrollReachesThePage) {
   ASSERT_EQ(document->get_parentWindow(window.Put()), com::S_OK);
   ASSERT_EQ(window->scrollTo(0, 1200), com::S_OK);
   // The page itself has moved.
-  QWebEngineView* view = fParent->Widget()->findChildren<QWebEngineView*>().value(0);
+  QWebEngineView* view = View(0);
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(
       Until(Answers(*view, QStringLiteral("window.scrollY"), [](const QVariant& aY) { return aY.toInt() == 1200; })));
@@ -329,7 +321,7 @@ TEST_F(WebBrowserQtTest, TheHostSeesTheShortcutsPressedOnThePage) {
   const TQtControl made = Control();
   ASSERT_TRUE(made.control);
   ASSERT_TRUE(Load(made, Url("/one.html")));
-  QWebEngineView* view = fParent->Widget()->findChildren<QWebEngineView*>().value(0);
+  QWebEngineView* view = View(0);
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(Until([&] { return view->focusProxy() != nullptr; }));
   // A quick chord: Ctrl goes before T does; the host acts on T's release, with Ctrl.
@@ -358,7 +350,7 @@ TEST_F(WebBrowserQtTest, ASourceTheHostLoadsReplacesThePage) {
   ASSERT_EQ(persist->InitNew(), com::S_OK);
   const auto stream = com::CreateStreamOnBytes("<!DOCTYPE html><title>Loaded</title><p>loaded \xC3\xA9</p>");
   ASSERT_EQ(persist->Load(stream.Get()), com::S_OK);
-  QWebEngineView* view = fParent->Widget()->findChildren<QWebEngineView*>().value(0);
+  QWebEngineView* view = View(0);
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(Until(Answers(*view, QStringLiteral("document.title + '|' + document.body.innerText"),
                             [](const QVariant& aShown) {
@@ -400,15 +392,8 @@ TEST_F(WebBrowserQtTest, AMoveWithinThePageKeepsItsDocument) {
   const TVariant none = TVariant::NotGiven();
   ASSERT_EQ(made.control->Navigate(Wide(Url("/one.html#part")), &none, nullptr, nullptr, nullptr), com::S_OK);
   ASSERT_TRUE(Until([&] { return made.Property(DISPID_LOCATIONURL).endsWith("#part"); }));
-  const com::TComPtr<IHTMLDocument> document = DocumentOf(*made.control);
-  ASSERT_TRUE(document);
-  const auto persist = document.As<IPersistStreamInit>();
-  ASSERT_TRUE(persist);
-  const auto saved = com::CreateStreamOnBytes({});
-  ASSERT_EQ(persist->Save(saved.Get(), com::kTrue), com::S_OK);
-  ASSERT_EQ(saved->Seek(0, com::STREAM_SEEK_SET, nullptr), com::S_OK);
-  QByteArray source;
-  ASSERT_TRUE(com::ReadAllFromStream(*saved, source));
+  ASSERT_TRUE(DocumentOf(*made.control));
+  const QByteArray source = SavedSource(*made.control);
   EXPECT_TRUE(source.contains("<p>one</p>")) << source.toStdString();
 }
 

@@ -1,5 +1,6 @@
 #include "WebBrowserQtFixture.h"
 
+#include "platform/runtimes/com/uComStream.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "support/EngineTestPages.h"
 #include "support/EngineViewClick.h"
@@ -12,15 +13,8 @@
 #include <QWebEngineView>
 
 namespace webbrowserqt {
-namespace {
 
-template <typename T>
-void Bind(void* aLibrary, const char* aName, T& aSlot, QString& aError) {
-  aSlot = reinterpret_cast<T>(dlsym(aLibrary, aName));
-  if (!aSlot && aError.isEmpty()) aError = QStringLiteral("no export %1").arg(QLatin1String(aName));
-}
-
-}  // namespace
+using webbrowsertest::Bind;
 
 const TQtLibrary& QtLibrary() {
   static const TQtLibrary library = [] {
@@ -48,17 +42,30 @@ QList<TSeenEvent> TQtControl::Of(const QString& aEvent) const {
   return found;
 }
 
-QStringList TQtControl::Names() const {
-  QStringList names;
-  for (const TSeenEvent& event : sink->seen)
-    names.append(event.Target.isEmpty() ? event.Name : event.Name + u'(' + event.Target + u')');
-  return names;
+QStringList TQtControl::Names() const { return webbrowsertest::EventNames(*sink); }
+
+QString TQtControl::Property(DISPID aDispId) const { return webbrowsertest::PropertyOf(*control, aDispId); }
+
+com::TComPtr<IHTMLDocument> DocumentOf(IWebBrowser2& aControl) {
+  TVariant document;
+  if (com::Failed(aControl.Invoke(DISPID_DOCUMENT, DISPATCH_PROPERTYGET, nullptr, 0, &document)) ||
+      document.AsDispatch() == nullptr)
+    return {};
+  return com::TComPtr<IDispatch>::Retain(document.AsDispatch()).As<IHTMLDocument>();
 }
 
-QString TQtControl::Property(DISPID aDispId) const {
-  TVariant value;
-  EXPECT_EQ(control->Invoke(aDispId, DISPATCH_PROPERTYGET, nullptr, 0, &value), com::S_OK);
-  return value.AsText();
+QByteArray SavedSource(IWebBrowser2& aControl) {
+  QByteArray source;
+  const com::TComPtr<IHTMLDocument> document = DocumentOf(aControl);
+  if (!document) return source;
+  const auto persist = document.As<IPersistStreamInit>();
+  EXPECT_TRUE(persist) << "the document saves no stream";
+  if (!persist) return source;
+  const auto saved = com::CreateStreamOnBytes({});
+  EXPECT_EQ(persist->Save(saved.Get(), com::kTrue), com::S_OK);
+  EXPECT_EQ(saved->Seek(0, com::STREAM_SEEK_SET, nullptr), com::S_OK);
+  EXPECT_TRUE(com::ReadAllFromStream(*saved, source));
+  return source;
 }
 
 qsizetype TQtControl::TopCompleted() const {
@@ -213,15 +220,18 @@ bool WebBrowserQtTest::Load(const TQtControl& aControl, const QString& aUrl, std
 
 bool WebBrowserQtTest::Until(const std::function<bool()>& aDone, int aMs) { return RunQtUntil(aDone, aMs); }
 
+QWebEngineView* WebBrowserQtTest::View(qsizetype aIndex) const {
+  return fParent->Widget()->findChildren<QWebEngineView*>().value(aIndex);
+}
+
 bool WebBrowserQtTest::ClickUntil(int aX, int aY, const std::function<bool()>& aDone, Qt::MouseButton aButton) {
   return ClickUntilOn(fParent->Widget()->findChildren<QWebEngineView*>().size() - 1, aX, aY, aDone, aButton);
 }
 
 bool WebBrowserQtTest::ClickUntilOn(qsizetype aView, int aX, int aY, const std::function<bool()>& aDone,
                                     Qt::MouseButton aButton) {
-  const QList<QWebEngineView*> views = fParent->Widget()->findChildren<QWebEngineView*>();
-  if (aView < 0 || aView >= views.size()) return false;
-  QWebEngineView* view = views.at(aView);
+  QWebEngineView* const view = View(aView);
+  if (view == nullptr) return false;
   // The view shown on top takes the clicks.
   view->window()->raise();
   view->parentWidget()->raise();

@@ -3,11 +3,14 @@
 // it, its pages the web engine's, served by nginx on loopback: each control sits in a
 // host window with the host's site and an event sink that notes every event.
 #include "platform/runtimes/webbrowser/WebBrowserFixture.h"
+#include "platform/runtimes/webbrowser/api/uWebBrowserDocument.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/NginxServer.h"
 
 #include <QTemporaryDir>
 #include <memory>
+
+class QWebEngineView;
 
 namespace webbrowserqt {
 
@@ -28,6 +31,11 @@ struct TQtLibrary {
 };
 
 [[nodiscard]] const TQtLibrary& QtLibrary();
+
+// The control's document; none before it has one.
+[[nodiscard]] com::TComPtr<IHTMLDocument> DocumentOf(IWebBrowser2& aControl);
+// The page's source as the control's document saves it; empty without a document.
+[[nodiscard]] QByteArray SavedSource(IWebBrowser2& aControl);
 
 struct TQtControl {
   com::TComPtr<IWebBrowser2> control;
@@ -58,6 +66,8 @@ class WebBrowserQtTest : public ::testing::Test {
   [[nodiscard]] TQtControl Control();
   // Navigates and waits until the control's own document completed once more.
   [[nodiscard]] bool Load(const TQtControl& aControl, const QString& aUrl, std::int32_t aFlags = 0);
+  // The engine's view made aIndex-th (from 0); nullptr when there is none.
+  [[nodiscard]] QWebEngineView* View(qsizetype aIndex) const;
   // Runs the loops until aDone holds; false after aMs.
   [[nodiscard]] static bool Until(const std::function<bool()>& aDone, int aMs = 20000);
   // Clicks the page of the control made last at (aX, aY) as the user does, until

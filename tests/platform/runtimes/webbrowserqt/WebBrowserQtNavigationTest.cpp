@@ -2,9 +2,6 @@
 // in the order its host relies on, with the flags the host's rules read.
 #include "WebBrowserQtFixture.h"
 
-#include "platform/runtimes/com/uComStream.h"
-#include "platform/runtimes/webbrowser/api/uWebBrowserDocument.h"
-
 #include <QDirIterator>
 #include <QFile>
 #include <algorithm>
@@ -20,23 +17,6 @@ QList<qsizetype> Positions(const QStringList& aNames, const QStringList& aWanted
   QList<qsizetype> positions;
   for (const QString& wanted : aWanted) positions.append(aNames.indexOf(wanted));
   return positions;
-}
-
-// The page's source as the control's document saves it.
-QByteArray SavedSource(IWebBrowser2& aControl) {
-  TVariant document;
-  EXPECT_EQ(aControl.Invoke(DISPID_DOCUMENT, DISPATCH_PROPERTYGET, nullptr, 0, &document), com::S_OK);
-  QByteArray source;
-  if (document.AsDispatch() == nullptr) return source;
-  com::TComPtr<IPersistStreamInit> persist;
-  EXPECT_EQ(document.AsDispatch()->QueryInterface(IPersistStreamInit::kIid, reinterpret_cast<void**>(persist.Put())),
-            com::S_OK);
-  if (!persist) return source;
-  const auto saved = com::CreateStreamOnBytes({});
-  EXPECT_EQ(persist->Save(saved.Get(), com::kTrue), com::S_OK);
-  EXPECT_EQ(saved->Seek(0, com::STREAM_SEEK_SET, nullptr), com::S_OK);
-  EXPECT_TRUE(com::ReadAllFromStream(*saved, source));
-  return source;
 }
 
 }  // namespace
