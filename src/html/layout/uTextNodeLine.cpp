@@ -412,7 +412,7 @@ void TTextNode::HandleNodeStep(TPrevNodeSet& P) {
     if (Style->Has(TStyle::HASMARQUEEPARENT)) return;
     // Only the modes that keep line breaks look for one: a long paragraph would be
     // searched to its end on every line.
-    const qsizetype cr = mode == kWhiteSpaceNormal ? -1 : FNodeValue.indexOf(u'\r');
+    const qsizetype cr = mode == kWhiteSpaceNormal || mode == kWhiteSpaceNowrap ? -1 : FNodeValue.indexOf(u'\r');
     switch (mode) {
       case kWhiteSpaceNormal:
         if (!firstPass && !FIsSpace) fitNormal(aMayMove);
