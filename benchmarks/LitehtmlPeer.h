@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-// HTML 4's display of blocks, lists and tables, its margins, sizes and fonts, and
-// the engine's rules for paragraphs at the edges of cells: without a sheet
+// The classic display of blocks, lists and tables, its margins, sizes and fonts,
+// and the engine's rules for paragraphs at the edges of cells: without a sheet
 // litehtml lays every element out inline.
 extern const char kLitehtmlSheet[];
 

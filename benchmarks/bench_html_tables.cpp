@@ -12,8 +12,8 @@
 //     word measured: litehtml hands its container one word at a time; the engine
 //     measures the pieces of a line and sums them from their words and spaces
 //     where the font's space kerns with nothing (otherwise it shapes the piece
-//     whole). litehtml has no default sheet, so it gets HTML 4's and the engine's
-//     rules for paragraphs at the edges of cells; presentational attributes
+//     whole). litehtml has no default sheet, so it gets a classic one and the
+//     engine's rules for paragraphs at the edges of cells; presentational attributes
 //     (widths, colours, FONT, CENTER) each side reads itself;
 //   - the engine's stages one after another: parse, rule selection and styles
 //     with the preparation, the minimum widths alone, the layout, and final

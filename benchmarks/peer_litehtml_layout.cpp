@@ -10,17 +10,17 @@
 #include "LitehtmlPeer.h"
 
 int main(int argc, char** argv) {
+  const int width = argc == 3 ? std::atoi(argv[2]) : 0;
+  if (width <= 0) {
+    std::fprintf(stderr, "usage: peer_litehtml_layout page.html WIDTH (WIDTH > 0)\n");
+    return 2;
+  }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   // The fonts need a GUI application.
   QGuiApplication application(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: peer_litehtml_layout page.html WIDTH\n");
-    return 2;
-  }
   QFile file(QString::fromLocal8Bit(argv[1]));
   if (!file.open(QIODevice::ReadOnly)) return 1;
   const QByteArray page = file.readAll();
-  const int width = std::atoi(argv[2]);
   litehtml::context context;
   context.load_master_stylesheet(kLitehtmlSheet);
   TMeasuringContainer container(width);

@@ -48,6 +48,7 @@ def main():
         sys.exit(f"{render} is missing: build the quill_render target in {build}")
     litehtml = os.path.join(build, "benchmarks", "peer_litehtml_layout")
     if not os.access(litehtml, os.X_OK):
+        print(f"{litehtml} is missing: build peer_litehtml_layout in {build}; litehtml is left out")
         litehtml = None
     chromium = shutil.which("chromium")
     os.environ["QT_QPA_PLATFORM"] = "offscreen"

@@ -120,11 +120,12 @@ class TDocumentProcessor : public TElement {
   TImageResourceElement* FavIcon = nullptr;
   TImageResourceElement* BigFavIcon = nullptr;
 
+  // The arena of the nodes the parses make, for what later stages make per node (the
+  // styles, and the text nodes a line layout splits off).
+  TNodeArena* NodeArena() const { return FNodeArena.Arena(); }
+
  protected:
   TDocumentProcessor(TNode* aOwnerDocument, const QString& aQualifiedName);
-
-  // The arena of the nodes the parses make, for what later stages make per node.
-  TNodeArena* NodeArena() const { return FNodeArena.Arena(); }
 
  private:
   struct TReference;

@@ -30,8 +30,12 @@ TTextNode* TTextNode::splitText(qint32 offset) {
   TNode* const parent = parentNode();
   if (parent == nullptr) return nullptr;
   const qsizetype at = std::clamp<qsizetype>(offset, 0, nodeValue().size());
-  auto created = std::make_unique<TTextNode>(ownerDocument(), nodeValue().mid(at));
-  setNodeValue(nodeValue().left(at));
+  // The tail keeps the text's buffer and drops its head in place: a text split line
+  // by line would otherwise copy what is left of it at every line.
+  QString tail = nodeValue();
+  setNodeValue(tail.left(at));
+  tail.remove(0, at);
+  auto created = std::make_unique<TTextNode>(ownerDocument(), tail);
   return static_cast<TTextNode*>(parent->insertBefore(std::move(created), nextSibling()));
 }
 

@@ -1,5 +1,6 @@
 #include "html/layout/uSpacedRunWidths.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -7,6 +8,15 @@ namespace {
 // Bounds for pages of endless different words.
 constexpr qsizetype kMostKeptWords = 1 << 16;
 constexpr qsizetype kMostKeptChars = 1 << 20;
+
+// Sentences of letters, capitals, digits and punctuation between spaces, measured
+// whole against their words.
+constexpr std::array<QStringView, 4> kProbeRuns{
+    u"The quick brown fox jumps over the lazy dog.",
+    u"PACK MY BOX WITH FIVE DOZEN LIQUOR JUGS!",
+    u"0, 1; 2: (3) [4] {5} \"6\" '7' 8? 9- a/ b\\ c| d& e* f% g$ h# i@",
+    u"fi fl ff ffi ffl Wa To Ty Va Yo AV LT r. y, T. P, F. V-",
+};
 
 // Printable ASCII and Latin-1 besides the space, without the soft hyphen, which
 // shows only where a line ends.
@@ -49,6 +59,9 @@ bool TSpacedRunWidths::Composes() {
     const QString after = QString(ch) + u' ';
     composes = Advance(before) == FSpace + alone && Advance(after) == alone + FSpace;
   }
+  // Contexts that reach across a space over more glyphs than a pair (chained
+  // substitutions or positioning) show only in longer runs.
+  for (const QStringView run : kProbeRuns) composes = composes && Advance(run) == SummedAdvance(run);
   FComposes = composes;
   return composes;
 }
@@ -57,6 +70,12 @@ bool TSpacedRunWidths::Width(QStringView aText, int& aWidth) {
   for (const QChar c : aText)
     if (c != u' ' && !IsSummedChar(c.unicode())) return false;
   if (!Composes()) return false;
+  // A run's advance in 64ths rounds half up to whole pixels.
+  aWidth = static_cast<int>((SummedAdvance(aText) + 32) >> 6);
+  return true;
+}
+
+qint64 TSpacedRunWidths::SummedAdvance(QStringView aText) {
   qint64 sum = 0;
   qsizetype start = 0;
   for (qsizetype i = 0; i <= aText.size(); ++i) {
@@ -65,7 +84,5 @@ bool TSpacedRunWidths::Width(QStringView aText, int& aWidth) {
     if (i < aText.size()) sum += FSpace;
     start = i + 1;
   }
-  // A run's advance in 64ths rounds half up to whole pixels.
-  aWidth = static_cast<int>((sum + 32) >> 6);
-  return true;
+  return sum;
 }

@@ -26,6 +26,8 @@ class TSpacedRunWidths {
   // round as a whole run's advance does.
   qint64 Advance(QStringView aText) const;
   qint64 WordAdvance(QStringView aWord);
+  // The sum of aText's words and spaces, in 64ths.
+  qint64 SummedAdvance(QStringView aText);
   bool Composes();
 
   QFontMetricsF FMetrics;

@@ -11,6 +11,7 @@
 #include "html/css/uStyleValues.h"
 #include "html/document/uDocument.h"
 #include "html/dom/uEntityReference.h"
+#include "html/dom/uNodeArena.h"
 #include "html/dom/uTextNode.h"
 #include "html/layout/uCoordOrigInfo.h"
 #include "html/layout/uElement.h"
@@ -129,8 +130,16 @@ float TTextNode::GetNodeTop(bool ParentTopCollapses) const {
 }
 
 void TTextNode::SplitForNextLine(qsizetype aPosition) {
+  if (parentNode() == nullptr) return;
+  auto* const document = NodeAs<TDocument>(ownerDocument());
+  // A text makes a node and a style for every line it breaks into: from the
+  // document's arena they cost a pointer bump instead of two heap requests, and the
+  // closed page frees them with its chunks.
+  const TNodeArenaScope arenaScope(document != nullptr ? document->NodeArena() : nullptr);
+  // The laid-out text is derived again below; let go of it so that the split keeps
+  // the tail's buffer instead of copying it.
+  FTextString.clear();
   TTextNode* const created = splitText(static_cast<qint32>(aPosition));
-  if (created == nullptr) return;
   TStyle& target = *created->Style;
   const TStyle& source = *Style;
   target.Status = source.Status;
@@ -178,7 +187,7 @@ void TTextNode::SplitForNextLine(qsizetype aPosition) {
   created->FWidthsMeasured = false;
   if (created->FNodeValue.size() <= kLongTextChars) created->SetPreCalcWidth();
   SetPreCalcTotalWidth();
-  if (auto* const document = NodeAs<TDocument>(ownerDocument())) document->HasCreatedNewNodes = true;
+  if (document != nullptr) document->HasCreatedNewNodes = true;
 }
 
 void TTextNode::HandleNodeStep(TPrevNodeSet& P) {
@@ -403,7 +412,7 @@ void TTextNode::HandleNodeStep(TPrevNodeSet& P) {
     if (Style->Has(TStyle::HASMARQUEEPARENT)) return;
     // Only the modes that keep line breaks look for one: a long paragraph would be
     // searched to its end on every line.
-    const qsizetype cr = mode == kWhiteSpaceNormal ? -1 : FNodeValue.indexOf(u'\r');
+    const qsizetype cr = mode == kWhiteSpaceNormal || mode == kWhiteSpaceNowrap ? -1 : FNodeValue.indexOf(u'\r');
     switch (mode) {
       case kWhiteSpaceNormal:
         if (!firstPass && !FIsSpace) fitNormal(aMayMove);
