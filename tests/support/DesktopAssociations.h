@@ -25,6 +25,10 @@ class TTempDesktopAssociations {
     for (const char* Name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
                              "DE", "XDG_MENU_PREFIX"})
       qunsetenv(Name);
+    // A library preloaded into the test (the GL driver under the address sanitizer)
+    // would load into every tool the shell script starts, each then taking a good
+    // part of a second: together past the time the program gives the query.
+    qunsetenv("LD_PRELOAD");
   }
   ~TTempDesktopAssociations() {
     for (const auto& [Name, Value] : FSaved)
@@ -55,7 +59,7 @@ class TTempDesktopAssociations {
  private:
   static constexpr const char* kVariables[] = {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS",
                                                "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
-                                               "GNOME_DESKTOP_SESSION_ID", "DE", "XDG_MENU_PREFIX"};
+                                               "GNOME_DESKTOP_SESSION_ID", "DE", "XDG_MENU_PREFIX", "LD_PRELOAD"};
   QTemporaryDir FRoot;
   std::map<const char*, QByteArray> FSaved;
 };
