@@ -5,8 +5,8 @@
 #include "support/EngineTestPages.h"
 #include "support/EngineViewClick.h"
 #include "support/ExternalTool.h"
-#include "support/TestCertificates.h"
-#include "support/windows/TestWindowResolver.h"
+#include "support/EngineSuiteSite.h"
+#include "support/windows/RuntimeTestHost.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,12 +81,8 @@ int WebBrowserQtTest::fGoodSite = -1;
 
 void WebBrowserQtTest::SetUpTestSuite() {
   (void)EnsureApplication();
-  fFolder = std::make_unique<QTemporaryDir>();
-  ASSERT_TRUE(fFolder->isValid());
-  fServer = std::make_unique<TNginxServer>(fFolder->filePath(QStringLiteral("site")));
-  fServer->EnableAccessLog();
   TTestCertificateSet certificates;
-  ASSERT_TRUE(WriteTestCertificateSet(fFolder->filePath(QStringLiteral("tls")), "127.0.0.1", certificates));
+  ASSERT_TRUE(PrepareEngineSuiteSite(fFolder, fServer, certificates));
   fExpiredSite = fServer->AddTlsSite(certificates.Expired);
   fGoodSite = fServer->AddTlsSite(certificates.Good);
   // The engine trusts the test authority through the user's certificate store, read
@@ -150,32 +146,21 @@ void WebBrowserQtTest::SetUpTestSuite() {
 }
 
 void WebBrowserQtTest::TearDownTestSuite() {
-  if (fServer) {
-    EXPECT_TRUE(fServer->Stop());
-  }
-  fServer.reset();
-  fFolder.reset();
+  EXPECT_TRUE(EndEngineSuiteSite(fFolder, fServer));
 }
 
 void WebBrowserQtTest::SetUp() {
   ASSERT_TRUE(QtLibrary().error.isEmpty()) << QtLibrary().error.toStdString();
   ASSERT_TRUE(fServer && fServer->HttpPort() > 0);
   fLoops = std::make_unique<TComTestLoops>();
-  QtLibrary().setWindowResolver(&TestWindowResolver());
-  QtLibrary().setMessageLoops(fLoops.get());
-  fParent = std::make_unique<TPanel>(nullptr);
-  fParent->SetBounds(0, 0, 800, 600);
-  fParent->Widget()->show();
+  fParent = AttachRuntimeTestHost(QtLibrary(), *fLoops);
 }
 
 void WebBrowserQtTest::TearDown() {
   for (TQtControl& made : fControls)
     if (const auto embedding = made.control.As<IWebBrowserEmbedding>()) (void)embedding->Close();
   fControls.clear();
-  (void)Until([] { return false; }, 50);  // the closed pages go from the loop
-  QtLibrary().setMessageLoops(nullptr);
-  QtLibrary().setWindowResolver(nullptr);
-  ForgetRegisteredWindows();
+  DetachRuntimeTestHost(QtLibrary());
   fParent.reset();
   fLoops.reset();
 }
@@ -183,11 +168,11 @@ void WebBrowserQtTest::TearDown() {
 QString WebBrowserQtTest::Url(const QString& aPath) { return fServer->Url(aPath); }
 
 QString WebBrowserQtTest::ExpiredUrl(const QString& aPath) {
-  return QStringLiteral("https://127.0.0.1:%1%2").arg(fServer->TlsPort(fExpiredSite)).arg(aPath);
+  return EngineTlsUrl(*fServer, fExpiredSite, aPath);
 }
 
 QString WebBrowserQtTest::SecureUrl(const QString& aPath) {
-  return QStringLiteral("https://127.0.0.1:%1%2").arg(fServer->TlsPort(fGoodSite)).arg(aPath);
+  return EngineTlsUrl(*fServer, fGoodSite, aPath);
 }
 
 TQtControl WebBrowserQtTest::Control() {

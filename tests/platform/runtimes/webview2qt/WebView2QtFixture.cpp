@@ -7,8 +7,8 @@
 #include "platform/win/Messages.h"
 #include "support/EngineTestPages.h"
 #include "support/EngineViewClick.h"
-#include "support/TestCertificates.h"
-#include "support/windows/TestWindowResolver.h"
+#include "support/EngineSuiteSite.h"
+#include "support/windows/RuntimeTestHost.h"
 
 #include <QApplication>
 #include <QDir>
@@ -118,12 +118,8 @@ void WebView2QtTest::SetUpTestSuite() {
   // As the program does: the runtime starts before the application object.
   qtengine::NoteRuntimeStart(QStringLiteral("webview2"));
   (void)EnsureApplication();
-  fFolder = std::make_unique<QTemporaryDir>();
-  ASSERT_TRUE(fFolder->isValid());
-  fServer = std::make_unique<TNginxServer>(fFolder->filePath(QStringLiteral("site")));
-  fServer->EnableAccessLog();
   TTestCertificateSet certificates;
-  ASSERT_TRUE(WriteTestCertificateSet(fFolder->filePath(QStringLiteral("tls")), "127.0.0.1", certificates));
+  ASSERT_TRUE(PrepareEngineSuiteSite(fFolder, fServer, certificates));
   fWrongHostSite = fServer->AddTlsSite(certificates.WrongHost);
   ASSERT_TRUE(fServer->Start()) << fServer->Error().toStdString();
   ASSERT_TRUE(WriteEngineTestPages(fServer->DocumentRoot(), {"one", "two"}));
@@ -193,22 +189,14 @@ void WebView2QtTest::TearDownTestSuite() {
     EXPECT_TRUE(fWebView2Proxy->Stop());
   }
   fWebView2Proxy.reset();
-  if (fServer) {
-    EXPECT_TRUE(fServer->Stop());
-  }
-  fServer.reset();
-  fFolder.reset();
+  EXPECT_TRUE(EndEngineSuiteSite(fFolder, fServer));
 }
 
 void WebView2QtTest::SetUp() {
   ASSERT_TRUE(Runtime().error.isEmpty()) << Runtime().error.toStdString();
   ASSERT_TRUE(fServer && fServer->HttpPort() > 0);
   fLoops = std::make_unique<TComTestLoops>();
-  Runtime().setWindowResolver(&TestWindowResolver());
-  Runtime().setMessageLoops(fLoops.get());
-  fParent = std::make_unique<TPanel>(nullptr);
-  fParent->SetBounds(0, 0, 800, 600);
-  fParent->Widget()->show();
+  fParent = AttachRuntimeTestHost(Runtime(), *fLoops);
   auto handler = com::MakeComObject<TEnvironmentCompleted>([&](HRESULT aResult, ICoreWebView2Environment* aMade) {
     EXPECT_EQ(aResult, com::S_OK);
     fEnvironment = com::TComPtr<ICoreWebView2Environment>::Retain(aMade);
@@ -224,10 +212,7 @@ void WebView2QtTest::TearDown() {
     if (browser.controller) (void)browser.controller->Close();
   fBrowsers.clear();
   fEnvironment.Reset();
-  (void)Until([] { return false; }, 50);  // the closed pages go from the loop
-  Runtime().setMessageLoops(nullptr);
-  Runtime().setWindowResolver(nullptr);
-  ForgetRegisteredWindows();
+  DetachRuntimeTestHost(Runtime());
   fParent.reset();
   fLoops.reset();
 }
@@ -239,7 +224,7 @@ QString WebView2QtTest::ProxiedUrl(const QString& aPath) {
 }
 
 QString WebView2QtTest::WrongHostUrl(const QString& aPath) {
-  return QStringLiteral("https://127.0.0.1:%1%2").arg(fServer->TlsPort(fWrongHostSite)).arg(aPath);
+  return EngineTlsUrl(*fServer, fWrongHostSite, aPath);
 }
 
 bool WebView2QtTest::MakeEnvironmentWith(const QString& aArguments) {
