@@ -10,8 +10,9 @@ TAIL_LINES = 60
 
 def failed_blocks(log_text):
     # ctest writes one block per test: a "Testing:" line, the output between
-    # "Output:" and "<end of output>", then "Test Passed." or "Test Failed.".
-    for block in re.split(r"\n-{58}\n(?=\d+/\d+ Testing: )", log_text):
+    # "Output:" and "<end of output>", then "Test Passed." or "Test Failed.". A test's
+    # own output can hold ctest's dashed rule, so a block starts at its "Testing:" line.
+    for block in re.split(r"(?m)^(?=\d+/\d+ Testing: )", log_text):
         name = re.search(r"^\d+/\d+ Testing: (.+)$", block, re.M)
         if not name or not re.search(r"^Test (Failed|Not Run)", block, re.M) and "***" not in block:
             continue

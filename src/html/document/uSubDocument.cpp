@@ -251,8 +251,9 @@ void TSubDocument::SubDocChangedSize() {
     return;
   }
   if (FHost == nullptr) return;
-  // Before the parse ended the size is taken when the wait begins.
-  if (current < DOC_STATUS_PREPROCESSING_PARSE_HTML_WAIT) {
+  // Before the parse ended the size is taken when the wait begins; an idle
+  // document (status 0) lays itself out again below.
+  if (current != DOC_STATUS_IDLE && current < DOC_STATUS_PREPROCESSING_PARSE_HTML_WAIT) {
     FSizeGiven.store(true);
     return;
   }

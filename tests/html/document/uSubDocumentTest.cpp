@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "DocumentFixture.h"
@@ -175,6 +176,16 @@ QList<qint32> FinishedDocuments(const TDocumentTestHost& aHost) {
   return ids;
 }
 
+// Documents pass through idle between their steps: settled is idle with nothing
+// starting again for a quarter of a second.
+bool Settled(const std::function<bool()>& aIdle) {
+  for (int round = 0; round < 100; ++round) {
+    if (!win::RunUntil(aIdle, 20000)) return false;
+    if (!win::RunUntil([&aIdle] { return !aIdle(); }, 250)) return true;
+  }
+  return false;
+}
+
 QString GoldenFolder() { return QStringLiteral(QUILL_TEST_DATA_DIR "/html/dumps/frames/"); }
 
 class SubDocumentLoad : public testing::Test {
@@ -205,6 +216,9 @@ class SubDocumentLoad : public testing::Test {
           "<iframe src=\"long.html\" scrolling=\"no\" width=\"200\" height=\"100\"></iframe>"
           "<iframe src=\"long.html\" width=\"200\" height=\"100\"></iframe></body></html>");
     write("long.html", "<html><body><div style=\"height:2000px\">tall</div></body></html>");
+    write("half.html",
+          "<html><body style=\"margin:0\"><iframe src=\"long.html\" width=\"50%\" height=\"100\" "
+          "frameborder=\"0\"></iframe></body></html>");
     // Remote content of a message: none of these may be asked for.
     write("mail.html",
           "<html><body><iframe src=\"/mail-iframe.html\"></iframe>"
@@ -453,14 +467,16 @@ TEST_F(SubDocumentLoad, ScrollingDecidesAFramesBars) {
   ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << host.MessageNames().join(u' ').toStdString();
   const std::vector<TIFRAME_Element*> frames = ElementsOf<TIFRAME_Element>(*top);
   ASSERT_EQ(frames.size(), 3u);
+  // The top document and every frame idle, and what they posted delivered.
   const auto idle = [&] {
+    if (top->DocStatus() != DOC_STATUS_IDLE) return false;
     for (TIFRAME_Element* frame : frames) {
       TSubDocument* const document = frame->SubDocument();
       if (document == nullptr || document->DocStatus() != DOC_STATUS_IDLE) return false;
     }
     return true;
   };
-  ASSERT_TRUE(win::RunUntil(idle, 20000)) << host.MessageNames().join(u' ').toStdString();
+  ASSERT_TRUE(Settled(idle)) << host.MessageNames().join(u' ').toStdString();
   EXPECT_TRUE(frames[0]->GetCanScrollVert());
   EXPECT_TRUE(frames[0]->GetCanScrollHorz());
   EXPECT_FALSE(frames[1]->GetCanScroll());
@@ -469,20 +485,46 @@ TEST_F(SubDocumentLoad, ScrollingDecidesAFramesBars) {
   // The same size again after another layout of the parent starts no new layout.
   TSubDocument* const child = frames[2]->SubDocument();
   const float width = child->FViewPortWidth_refr;
-  // Each layout of the frame's document ends in DOC_PROCESSED_MSG with its id.
-  const auto layouts = [&host, child] {
+  // Every layout of the frame's document ends in a DOC_DRAW_MSG with its id.
+  const auto draws = [&host, child] {
     int count = 0;
     for (const TRecordedMessage& message : host.Messages())
-      count += message.Msg == DOC_PROCESSED_MSG && static_cast<qint32>(message.WParam) == child->DocID() ? 1 : 0;
+      count += message.Msg == DOC_DRAW_MSG && static_cast<qint32>(message.WParam) == child->DocID() ? 1 : 0;
     return count;
   };
-  const int before = layouts();
+  const int before = draws();
+  ASSERT_GT(before, 0);
   ASSERT_TRUE(child->SendEWThreadMessage(EW_SUBDOC_SIZE_MSG, 0, 0));
   win::Sleep(300);
-  win::ProcessMessages();
-  EXPECT_EQ(child->DocStatus(), DOC_STATUS_IDLE);
+  ASSERT_TRUE(Settled(idle));
   EXPECT_EQ(child->FViewPortWidth_refr, width);
-  EXPECT_EQ(layouts(), before);
+  EXPECT_EQ(draws(), before);
+  host.SetDocument(nullptr);
+  top.reset();
+  win::ProcessMessages();
+}
+
+// A frame whose box changes after its document went idle lays it out again at the
+// new size: the window made narrower narrows a frame of half its width.
+TEST_F(SubDocumentLoad, AnIdleFrameFollowsItsBoxsNewSize) {
+  TDocumentTestHost host(true, 800, 600);
+  std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/half.html"));
+  ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << host.MessageNames().join(u' ').toStdString();
+  const std::vector<TIFRAME_Element*> frames = ElementsOf<TIFRAME_Element>(*top);
+  ASSERT_EQ(frames.size(), 1u);
+  const auto idle = [&] {
+    TSubDocument* const child = frames[0]->SubDocument();
+    return top->DocStatus() == DOC_STATUS_IDLE && child != nullptr && child->DocStatus() == DOC_STATUS_IDLE;
+  };
+  ASSERT_TRUE(Settled(idle)) << host.MessageNames().join(u' ').toStdString();
+  TSubDocument* const child = frames[0]->SubDocument();
+  const float wide = child->FViewPortWidth_refr;
+  EXPECT_GT(wide, 300.0f);
+  host.Size = TSize{400, 600};
+  top->SetDocStatus_RESIZING();
+  ASSERT_TRUE(Settled(idle));
+  EXPECT_LT(child->FViewPortWidth_refr, wide * 0.75f);
+  EXPECT_GT(child->FViewPortWidth_refr, 0.0f);
   host.SetDocument(nullptr);
   top.reset();
   win::ProcessMessages();
