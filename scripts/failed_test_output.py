@@ -14,7 +14,9 @@ def failed_blocks(log_text):
     # own output can hold ctest's dashed rule, so a block starts at its "Testing:" line.
     for block in re.split(r"(?m)^(?=\d+/\d+ Testing: )", log_text):
         name = re.search(r"^\d+/\d+ Testing: (.+)$", block, re.M)
-        if not name or not re.search(r"^Test (Failed|Not Run)", block, re.M) and "***" not in block:
+        # A timeout or a crash also ends in "Test Failed."; a test's own output may
+        # hold anything else, "***" included.
+        if not name or not re.search(r"^Test (Failed|Not Run)", block, re.M):
             continue
         output = re.search(r"^Output:\n-+\n(.*?)^<end of output>", block, re.M | re.S)
         yield name.group(1), (output.group(1) if output else "").splitlines()

@@ -62,20 +62,26 @@ def menu_offers_email(program, window, log_path):
     e-mail entry; Escape closes it."""
     xdotool("mousemove", "--window", window, *map(str, MAIL_SPOT))
     # Without a window manager the first press only gives the page the focus; the
-    # engine takes clicks only once it has laid the page out under the pointer.
+    # engine takes clicks only once it has laid the page out under the pointer. The
+    # left press also clears the selection, which the page's timer makes again: on a
+    # busy machine the right press can come first, and its menu has no address
+    # entries; that menu is closed and the address asked for again.
+    shown = None
     for _ in range(10):
+        before = len(menu_lines(log_path))
         xdotool("click", "1")
         xdotool("click", "3")
         try:
-            wait_for(lambda: menu_lines(log_path) and popup_of(program, window), 3, "the context menu")
-            break
+            wait_for(lambda: len(menu_lines(log_path)) > before and popup_of(program, window), 3, "the context menu")
         except SystemExit:
             continue
-    try:
-        wait_for(lambda: menu_lines(log_path) and popup_of(program, window), 10, "the context menu")
-    except SystemExit as failed:
-        raise SystemExit(f"{failed}\n{text_of(log_path)}")
-    shown = menu_lines(log_path)[-1]
+        shown = menu_lines(log_path)[-1]
+        if "Send email message" in shown and "Copy" in shown:
+            break
+        xdotool("key", "Escape")
+        wait_for(lambda: popup_of(program, window) is None, 20, "the menu closed")
+    if shown is None:
+        raise SystemExit(f"no context menu over the address\n{text_of(log_path)}")
     if "Send email message" not in shown or "Copy" not in shown:
         raise SystemExit(f"the menu over the address shows {shown}\n{text_of(log_path)}")
     xdotool("key", "Escape")
