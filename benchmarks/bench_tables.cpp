@@ -1,6 +1,7 @@
-// The lookups run for every fetched resource and every decoded document: a media type
-// or character-set name to its id, and text to and from a code page. Peers: the same
-// names in a QHash, and glibc's iconv(3) converting the same text.
+// The lookups run for every fetched resource and every decoded document: a media type,
+// character-set, scheme or character-reference name to its id, and text to and from a
+// code page. Peers: the same names in a QHash, and glibc's iconv(3) converting the
+// same text.
 #include <benchmark/benchmark.h>
 
 #include <QHash>
@@ -10,6 +11,7 @@
 
 #include "foundation/uCharSetList.h"
 #include "foundation/uCodePages.h"
+#include "foundation/uEntitiesList.h"
 #include "foundation/uMimeSubtypeApplicationList.h"
 #include "foundation/uSchemeList.h"
 
@@ -82,6 +84,19 @@ void BM_SchemeByName(benchmark::State& State) {
 }
 BENCHMARK(BM_SchemeByName);
 BENCHMARK(LookUpInQHash<TSchemeList>)->Name("BM_SchemeByName_Peer_QHash");
+
+// A named character reference ("&eacute;") as the HTML tokenizer resolves it.
+void BM_EntityByName(benchmark::State& State) {
+  const TEntitiesList table;
+  const QStringList probes = Probes(table);
+  qsizetype next = 0;
+  for (auto _ : State) {
+    benchmark::DoNotOptimize(table.GetTagByName(probes[next]));
+    next = (next + 1) % probes.size();
+  }
+}
+BENCHMARK(BM_EntityByName);
+BENCHMARK(LookUpInQHash<TEntitiesList>)->Name("BM_EntityByName_Peer_QHash");
 
 const QString& SampleText() {
   static const QString text = QStringLiteral("Grüße aus Köln, 5 € — plain ASCII text of a page. ").repeated(200);
