@@ -50,31 +50,35 @@ void FillTexts(TComboBox& aBox, const QStringList& aTexts) {
 
 QString Group(int aSlot) { return u' ' + T(aSlot) + u' '; }
 
+// The strip is as wide as its tabs.
+constexpr int kStripWidth = 180;
+
 }  // namespace
 
 THTTPConfigDlg::THTTPConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
-    : TChildFormEx(AOwner), FDefaultPage(aDefaultPage), FShowTabIdx(aTabIdx) {
-  SetBorderStyle(bsDialog);
-  SetBorderIcons(biSystemMenu);
-  SetPosition(poScreenCenter);
-  SetColor(clBtnFace);
-  SetClientWidth(730);
-  SetClientHeight(470);
+    : TWebConfigDlg(AOwner, aDefaultPage, aTabIdx,
+                    TWebConfigDlgFrame{.ClientWidth = 730,
+                                       .ClientHeight = 470,
+                                       .BarHeight = 34,
+                                       .BarPadding = TPadding{8, 4, 8, 5},
+                                       .StripWidth = kStripWidth,
+                                       .BorderStyle = bsDialog}) {
   BuildPages();
   // OK closes the dialog itself once the settings pass and are stored.
   OKBtn->SetModalResult(mrNone);
-  OnShow = [this](TObject* Sender) { FormShow(Sender); };
   OnResize = [this](TObject* Sender) { FormResize(Sender); };
-  OnCloseQuery = [this](TObject*, bool& CanClose) {
-    if (FViewer != nullptr) FViewer->SetConfigDlg(nullptr);
-    CanClose = true;
-  };
 }
 
 THTTPConfigDlg::~THTTPConfigDlg() { DestroyProtocolList(); }
 
+THTTPConfigDlgLauncher* THTTPConfigDlg::Viewer() const {
+  return static_cast<THTTPConfigDlgLauncher*>(TWebConfigDlg::Viewer());
+}
+
+IBrowserSettingsCalls* THTTPConfigDlg::SettingsCalls() { return FCalls.get(); }
+
 void THTTPConfigDlg::AfterConstruction() {
-  TChildFormEx::AfterConstruction();
+  TWebConfigDlg::AfterConstruction();
   FCalls = CreateHTTPConfigDlgCalls(DownloadManager());
   CreateProtocolList();
   FillFontCombos();
@@ -85,12 +89,6 @@ void THTTPConfigDlg::AfterConstruction() {
   LanguageNameCmb->SetItemIndex(0);
   UserAgentCmb->AddItem(T(873));
   UserAgentCmb->AddItem(T(1046));
-  if (FDefaultPage)
-    GenericTabHeader1->ShowFirst();
-  else if (FShowTabIdx < 0)
-    GenericTabHeader1->ShowSecond();
-  else
-    GenericTabHeader1->ShowTabIdx(FShowTabIdx);
 }
 
 void THTTPConfigDlg::FillFontCombos() {
@@ -100,8 +98,6 @@ void THTTPConfigDlg::FillFontCombos() {
                          MonospaceFamilyCmb, ShelldlgFontCmb, Shelldlg2FontCmb, SimbolFontCmb})
     for (const QString& Face : Faces) Box->AddItem(Face);
 }
-
-int THTTPConfigDlg::SelectedPageIndex() const { return GenericTabHeader1->LastSelectIdx(); }
 
 void THTTPConfigDlg::UpdateTranslation() {
   SetCaption(T(1024));
@@ -261,29 +257,28 @@ void THTTPConfigDlg::FillTranslatedLists() {
 }
 
 void THTTPConfigDlg::AfterCreation() {
-  TChildFormEx::AfterCreation();
+  // The frame lets the strip use the styles and loads the glyphs with the program.
+  TWebConfigDlg::AfterCreation();
   if (FCalls && LoadProtocols()) RefreshProtocolList();
-  TDownloadManager* Manager = DownloadManager();
-  GenericTabHeader1->SetUseThemes(WebDialogStyled(Manager));
-  SetUseThemes(WebDialogStyled(Manager));
-  LoadButtonImages();
+  SetUseThemes(WebDialogStyled(DownloadManager()));
+  // The tool buttons show their pictures without the program too.
+  if (DownloadManager() == nullptr) LoadButtonImages();
 }
 
 void THTTPConfigDlg::LoadButtonImages() {
-  TDownloadManager* Manager = DownloadManager();
-  const std::pair<TSpeedButton*, int> Glyphs[] = {
-      {AddMimeTypeBtn, 4},   {RemoveMimeTypeBtn, 178}, {EditMimeTypeBtn, 156},   {SearchBtn, 194},
-      {AddLanguageBtn, 4},   {RemoveLanguageBtn, 178}, {UpLanguageBtn, 72},      {DownLanguageBtn, 53},
-      {AddStartupBtn, 4},    {RemoveStartupBtn, 178},  {EditStartupBtn, 156},    {AddProtocolBtn, 4},
-      {RemoveProtocolBtn, 178}, {EditProtocolBtn, 156}, {DeleteBtn, 31},         {ClearBrowsingHistoryBtn, 31},
-      {SelectDirBtn, 111},   {SelectEDMBtn, 111},      {ImageBkgBtn, 111}};
-  for (const auto& [Button, Icon] : Glyphs) LoadWebGlyph(*Button, Icon, Manager);
+  LoadGlyphs({{4, {AddMimeTypeBtn, AddLanguageBtn, AddStartupBtn, AddProtocolBtn}},
+              {178, {RemoveMimeTypeBtn, RemoveLanguageBtn, RemoveStartupBtn, RemoveProtocolBtn}},
+              {156, {EditMimeTypeBtn, EditStartupBtn, EditProtocolBtn}},
+              {194, {SearchBtn}},
+              {72, {UpLanguageBtn}},
+              {53, {DownLanguageBtn}},
+              {31, {DeleteBtn, ClearBrowsingHistoryBtn}},
+              {111, {SelectDirBtn, SelectEDMBtn, ImageBkgBtn}}});
 }
 
-void THTTPConfigDlg::FormShow(TObject*) {
-  GenericTabHeader1->Invalidate();
+void THTTPConfigDlg::FormShow(TObject* Sender) {
   DefaultProgramsBtn->SetVisible(IsWindowsVistaOrNewer() && !IsWindows8OrNewer());
-  LoadValues();
+  TWebConfigDlg::FormShow(Sender);
   FormResize(this);
 }
 
@@ -294,18 +289,18 @@ void THTTPConfigDlg::FormResize(TObject*) {
   MimeTypeSG->SetColWidths(0, std::max(0, MimeTypeSG->AvailableWidth() - Second - 1));
 }
 
-void THTTPConfigDlg::OKBtnClick(TObject*) {
+void THTTPConfigDlg::OKBtnClick(TObject* Sender) {
   if (PrintingPositionsClash()) {
     // Every edit stays for the user to correct the positions.
     ShowErrorMessage(Handle(), Caption(), T(45));
     return;
   }
+  // Settings that could not be stored are not reported to the launcher as stored.
   try {
-    SaveValues();
+    TWebConfigDlg::OKBtnClick(Sender);
   } catch (const std::exception& E) {
     qCWarning(lcWebCommon, "web settings: the settings could not be stored: %s", E.what());
   }
-  if (FViewer != nullptr) FViewer->SetResultOk(true);
   SetModalResult(mrOk);
 }
 
@@ -314,10 +309,6 @@ bool THTTPConfigDlg::PrintingPositionsClash() const {
   const int Time = TimeCmb->ItemIndex();
   const int PageNumber = PageNumberCmb->ItemIndex();
   return (Title > 0 && (Title == Time || Title == PageNumber)) || (Time > 0 && Time == PageNumber);
-}
-
-void THTTPConfigDlg::HomePageEdtKeyPress(TObject*, QChar& Key) {
-  if (Key == QChar(13) || Key == QChar(27)) Key = QChar();
 }
 
 void THTTPConfigDlg::UpdateUserAgentEdit() {
@@ -409,7 +400,7 @@ bool THTTPConfigDlgLauncher::Execute(TComponent* aOwner, bool aDefaultPage, int 
   FResultOk = false;
   TComponent* Owner = aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr);
   const auto Dialog = std::make_unique<THTTPConfigDlg>(Owner, aDefaultPage, aTabIdx);
-  Dialog->SetViewer(this);
+  Dialog->SetConfigDlgViewer(this);
   FConfigDlg = Dialog.get();
   Dialog->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
   Dialog->AfterConstruction();

@@ -19,14 +19,12 @@
 #include "platform/vcl/RadioButton.h"
 #include "platform/vcl/SpinEdit.h"
 #include "platform/vcl/StdCtrls.h"
-#include "ui/dialogs/uChildForm.h"
+#include "web/common/uWebConfigDlg.h"
 
 class IHTTPConfigDlgCalls;
 class IContentTypeActionCalls;
 class TColorComboBox;
 class TDirectorySelector;
-class TGenericTabBody;
-class TGenericTabHeader;
 class TGenericTabPage;
 class THTTPConfigDlgLauncher;
 class TLanguageCodeList;
@@ -43,7 +41,11 @@ constexpr int kHTTPConfigPageCount = 16;
 // (paths may be case-sensitive); the trimmed text when it does not parse.
 QString NormalizedStartupAddress(const QString& aText);
 
-class THTTPConfigDlg : public TChildFormEx {
+// On the shared frame of the web settings dialogs, with its own measures and a
+// plain dialog border. OK first checks the printing positions and keeps the
+// dialog open for a correction; it closes the dialog itself once the values are
+// stored.
+class THTTPConfigDlg : public TWebConfigDlg {
  public:
   // aDefaultPage shows General; else aTabIdx picks the page, a negative one Mime types.
   THTTPConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx);
@@ -53,19 +55,15 @@ class THTTPConfigDlg : public TChildFormEx {
   void UpdateTranslation() override;
   void AfterCreation() override;
 
-  THTTPConfigDlgLauncher* Viewer() const { return FViewer; }
-  void SetViewer(THTTPConfigDlgLauncher* aValue) { FViewer = aValue; }
-  // The page shown, by its place in the strip.
-  int SelectedPageIndex() const;
+  THTTPConfigDlgLauncher* Viewer() const;
   // Whether a maintenance request waits for its answer.
-  bool Waiting() const { return FWaiting; }
+  bool Waiting() const { return Busy(); }
   // The URL-scheme rules being edited (a copy under the list's lock).
   [[nodiscard]] bool CopyWorkingProtocols(TProtocolList& aList);
 
-  void FormShow(TObject* Sender);
+  void FormShow(TObject* Sender) override;
   void FormResize(TObject* Sender);
-  void OKBtnClick(TObject* Sender);
-  void HomePageEdtKeyPress(TObject* Sender, QChar& Key);
+  void OKBtnClick(TObject* Sender) override;
   void UserAgentCmbChange(TObject* Sender);
   void UseEDMChkClick(TObject* Sender);
   void SelectDirBtnClick(TObject* Sender);
@@ -95,21 +93,14 @@ class THTTPConfigDlg : public TChildFormEx {
   void RemoveLanguageBtnClick(TObject* Sender);
   void UpLanguageBtnClick(TObject* Sender);
   void DownLanguageBtnClick(TObject* Sender);
-  // The maintenance buttons.
+  // The maintenance buttons of this dialog alone; the bookmark and PhishTank
+  // checks and the history clearing are the frame's.
   void CheckBtnClick(TObject* Sender);
   void CookiesCheckBtnClick(TObject* Sender);
-  void BookmarksCheckBtnClick(TObject* Sender);
-  void PhishtankCheckBtnClick(TObject* Sender);
   void DeleteBtnClick(TObject* Sender);
-  void ClearBrowsingHistoryBtnClick(TObject* Sender);
   void DeleteCookiesBtnClick(TObject* Sender);
 
-  TGenericTabHeader* GenericTabHeader1 = nullptr;
-  TGenericTabBody* GenericTabBody1 = nullptr;
   TGenericTabPage* Pages[kHTTPConfigPageCount] = {};
-  TPanel* ButtonPnl = nullptr;
-  TButton* OKBtn = nullptr;
-  TButton* CancelBtn = nullptr;
   // General.
   TLabel* HomePageLbl = nullptr;
   TEdit* HomePageEdt = nullptr;
@@ -279,9 +270,6 @@ class THTTPConfigDlg : public TChildFormEx {
   TDirectorySelector* DirectorySelector1 = nullptr;
   TOpenDialog* OpenDialog1 = nullptr;
 
- protected:
-  void WndProc(TMessage& aMessage) override;
-
  private:
   void BuildPages();
   void BuildGeneralPages();
@@ -289,15 +277,16 @@ class THTTPConfigDlg : public TChildFormEx {
   void BuildContentPages();
   void BuildBrowsingPages();
   void BuildListPages();
-  void LoadValues();
-  void SaveValues();
+  void LoadValues() override;
+  void SaveValues() override;
+  void LoadButtonImages() override;
+  IBrowserSettingsCalls* SettingsCalls() override;
   void LoadMargins(const THTTPConfigInfo& aInfo);
   void SaveMargins(THTTPConfigInfo& aInfo) const;
   // Two of title, time and page number share a place.
   bool PrintingPositionsClash() const;
   void UpdateEDMControls();
   void UpdateUserAgentEdit();
-  void LoadButtonImages();
   void FillFontCombos();
   void FillTranslatedLists();
   // The speed-dial background radio that was clicked unchecks the other two.
@@ -329,11 +318,6 @@ class THTTPConfigDlg : public TChildFormEx {
   void DrawProtocolItem(int aIndex, const TRect& aRect, TOwnerDrawState aState, unsigned aAction, bool aFromDrawItem);
   IContentTypeActionCalls* ContentTypes() const;
 
-  // The maintenance buttons.
-  void StartRequest(bool aWithButtons);
-  void RequestAnswered(bool aDone, int aDoneSlot, int aFailedSlot);
-
-  THTTPConfigDlgLauncher* FViewer = nullptr;
   std::unique_ptr<IHTTPConfigDlgCalls> FCalls;
   std::unique_ptr<TLanguageCodeList> FLanguageCodes;
   // Guards FProtocolList.
@@ -341,13 +325,12 @@ class THTTPConfigDlg : public TChildFormEx {
   std::unique_ptr<TProtocolList> FProtocolList;
   bool FModifiedProtList = false;
   bool FModifiedStartupPages = false;
-  bool FDefaultPage = false;
-  int FShowTabIdx = 0;
   bool FUpdatingValues = false;
-  bool FWaiting = false;
 };
 
-class THTTPConfigDlgLauncher {
+// Its own launcher: the dialog has no other keeper of its lists to take, and it is
+// translated before its creation ends.
+class THTTPConfigDlgLauncher : public IWebConfigDlgViewer {
  public:
   THTTPConfigDlgLauncher() = default;
   THTTPConfigDlgLauncher(const THTTPConfigDlgLauncher&) = delete;
@@ -359,8 +342,9 @@ class THTTPConfigDlgLauncher {
 
   THTTPConfigDlg* ConfigDlg() const { return FConfigDlg; }
   void SetConfigDlg(THTTPConfigDlg* aValue) { FConfigDlg = aValue; }
+  void ForgetConfigDlg() override { FConfigDlg = nullptr; }
   bool ResultOk() const { return FResultOk; }
-  void SetResultOk(bool aValue) { FResultOk = aValue; }
+  void SetResultOk(bool aValue) override { FResultOk = aValue; }
 
  private:
   THTTPConfigDlg* FConfigDlg = nullptr;

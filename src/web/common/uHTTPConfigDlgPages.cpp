@@ -6,16 +6,12 @@
 #include "ui/controls/uListBoxEx.h"
 #include "ui/controls/uMaskEditEx.h"
 #include "ui/controls/uStringGridEx.h"
-#include "ui/dialogs/uDialogControls.h"
 #include "ui/tabs/uGenericTabHeader.h"
-#include "ui/tabs/uSidePageStrip.h"
 #include "web/common/uHTTPConfigDlg.h"
 #include "web/common/uWebDialogLook.h"
 
 namespace {
 
-constexpr int kTabWidth = 180;
-constexpr int kTabHeight = 26;
 constexpr int kFieldLeft = 190;
 constexpr int kRow = 28;
 
@@ -62,15 +58,7 @@ TSpeedButton* ToolButton(TCustomForm& aForm, TWinControl& aParent, int aLeft, in
 }  // namespace
 
 void THTTPConfigDlg::BuildPages() {
-  const TOkCancelBar Buttons = MakeOkCancelBar(*this, 34, TPadding{8, 4, 8, 5}, 75);
-  ButtonPnl = Buttons.Panel;
-  OKBtn = Buttons.OKBtn;
-  CancelBtn = Buttons.CancelBtn;
-  OKBtn->OnClick = [this](TObject* Sender) { OKBtnClick(Sender); };
-  const TSidePageStrip Strip = MakeSidePageStrip(*this, kTabWidth, kTabWidth, kTabHeight);
-  GenericTabHeader1 = Strip.Header;
-  GenericTabBody1 = Strip.Body;
-  for (TGenericTabPage*& Page : Pages) Page = AddSidePage(Strip);
+  for (TGenericTabPage*& Page : Pages) Page = AddPage();
   DirectorySelector1 = TComponent::CreateOwned<TDirectorySelector>(*this);
   OpenDialog1 = TComponent::CreateOwned<TOpenDialog>(*this);
   BuildGeneralPages();
@@ -79,10 +67,9 @@ void THTTPConfigDlg::BuildPages() {
   BuildBrowsingPages();
   BuildListPages();
   // Enter and Escape never reach these boxes' texts.
-  for (TWinControl* Edit : std::initializer_list<TWinControl*>{
-           HomePageEdt, SearchEdt, UserAgentEdt, ProxyServerEdt, ProxyUsernameEdt, ProxyPasswordEdt, DownloadsDirEdt,
-           EDMEdt, ParametersEdt, LeftMarginEdt, TopMarginEdt, RightMarginEdt, BottomMarginEdt})
-    Edit->OnKeyPress = [this](TObject* Sender, QChar& Key) { HomePageEdtKeyPress(Sender, Key); };
+  FilterEnterEscape({HomePageEdt, SearchEdt, UserAgentEdt, ProxyServerEdt, ProxyUsernameEdt, ProxyPasswordEdt,
+                     DownloadsDirEdt, EDMEdt, ParametersEdt, LeftMarginEdt, TopMarginEdt, RightMarginEdt,
+                     BottomMarginEdt});
 }
 
 // General, fonts, images and certificates.

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kSlotCheckDone = 24, kSlotCheckFailed = 25, kSlotClearDone = 26, kSlotClearFailed = 27;
+constexpr int kSlotCookiesDone = 30, kSlotCookiesFailed = 31;
 
 }  // namespace
 
@@ -44,19 +45,22 @@ void TSettingsDatabaseActions::CheckBookmarks(IBrowserSettingsCalls* aCalls, win
 }
 
 bool TSettingsDatabaseActions::Answer(const TMessage& aMessage, win::HWND aDialog, const QString& aCaption) const {
-  int DoneSlot = 0;
-  int FailedSlot = 0;
-  if (aMessage.Msg == DB_CHECK_DONE_MSG) {
-    DoneSlot = kSlotCheckDone;
-    FailedSlot = kSlotCheckFailed;
-  } else if (aMessage.Msg == DB_HISTORY_DELETED_MSG) {
-    DoneSlot = kSlotClearDone;
-    FailedSlot = kSlotClearFailed;
-  } else {
-    return false;
+  struct TAnswerSlots {
+    win::UINT Msg;
+    int Done;
+    int Failed;
+  };
+  // The own engine's dialog also clears the cache and deletes the cookies.
+  static constexpr TAnswerSlots kAnswers[] = {{DB_CHECK_DONE_MSG, kSlotCheckDone, kSlotCheckFailed},
+                                              {DB_HISTORY_DELETED_MSG, kSlotClearDone, kSlotClearFailed},
+                                              {DB_CACHE_CLEARED_MSG, kSlotClearDone, kSlotClearFailed},
+                                              {COOKIESDB_ALL_DELETED_MSG, kSlotCookiesDone, kSlotCookiesFailed}};
+  for (const TAnswerSlots& Each : kAnswers) {
+    if (aMessage.Msg != Each.Msg) continue;
+    ShowOptionsDlgAnswer(aDialog, aCaption, aMessage.WParam != 0, GlobalTranslations().GetItem(Each.Done),
+                         GlobalTranslations().GetItem(Each.Failed));
+    Finish();
+    return true;
   }
-  ShowOptionsDlgAnswer(aDialog, aCaption, aMessage.WParam != 0, GlobalTranslations().GetItem(DoneSlot),
-                       GlobalTranslations().GetItem(FailedSlot));
-  Finish();
-  return true;
+  return false;
 }

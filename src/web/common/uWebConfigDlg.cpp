@@ -9,26 +9,27 @@
 
 namespace {
 
-constexpr int kClientWidth = 658;
-constexpr int kStripWidth = 184;
 constexpr int kTabWidth = 180;
 constexpr int kTabHeight = 26;
 
 }  // namespace
 
 TWebConfigDlg::TWebConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx, int aClientHeight)
+    : TWebConfigDlg(AOwner, aDefaultPage, aTabIdx, TWebConfigDlgFrame{.ClientHeight = aClientHeight}) {}
+
+TWebConfigDlg::TWebConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx, const TWebConfigDlgFrame& aFrame)
     : TChildFormEx(AOwner), FDefaultPage(aDefaultPage), FShowTabIdx(aTabIdx) {
-  SetBorderStyle(bsSingle);
+  SetBorderStyle(aFrame.BorderStyle);
   SetBorderIcons(biSystemMenu);
   SetPosition(poScreenCenter);
   SetColor(clBtnFace);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(aClientHeight);
-  const TOkCancelBar Buttons = MakeOkCancelBar(*this, 35, TPadding{25, 5, 25, 5}, 75);
+  SetClientWidth(aFrame.ClientWidth);
+  SetClientHeight(aFrame.ClientHeight);
+  const TOkCancelBar Buttons = MakeOkCancelBar(*this, aFrame.BarHeight, aFrame.BarPadding, 75);
   ButtonPnl = Buttons.Panel;
   OKBtn = Buttons.OKBtn;
   CancelBtn = Buttons.CancelBtn;
-  FStrip = MakeSidePageStrip(*this, kTabWidth, kStripWidth, kTabHeight);
+  FStrip = MakeSidePageStrip(*this, kTabWidth, aFrame.StripWidth, kTabHeight);
   GenericTabHeader1 = FStrip.Header;
   GenericTabBody1 = FStrip.Body;
 
@@ -45,8 +46,10 @@ TWebConfigDlg::~TWebConfigDlg() {
   if (FBusy) SetOptionsDlgWaiting({}, false);
 }
 
+TGenericTabPage* TWebConfigDlg::AddPage() { return AddSidePage(FStrip); }
+
 void TWebConfigDlg::AddPages(std::initializer_list<TGenericTabPage**> aPages) {
-  for (TGenericTabPage** Page : aPages) *Page = AddSidePage(FStrip);
+  for (TGenericTabPage** Page : aPages) *Page = AddPage();
 }
 
 void TWebConfigDlg::AfterConstruction() {

@@ -4,7 +4,8 @@
 // pages down the side, opened on the page it is asked for. Every value is
 // loaded when it shows and stored on OK; Cancel stores nothing. Enter and Esc
 // typed into its edits neither confirm nor close it, and its database actions
-// answer by message. Each dialog brings its own pages, glyphs and values.
+// answer by message. Each dialog brings its own pages, glyphs and values, and
+// the measures and border of its frame where they differ.
 #include <QChar>
 #include <initializer_list>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "foundation/uMessageRecords.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/VclTypes.h"
 #include "ui/dialogs/uChildForm.h"
 #include "ui/tabs/uSidePageStrip.h"
 
@@ -34,6 +36,17 @@ class IWebConfigDlgViewer {
   ~IWebConfigDlgViewer() = default;
 };
 
+// The frame's measures: the window's inner size, the OK and Cancel bar's height and
+// padding, the page strip's width, and the window's border.
+struct TWebConfigDlgFrame {
+  int ClientWidth = 658;
+  int ClientHeight = 0;
+  int BarHeight = 35;
+  TPadding BarPadding{25, 5, 25, 5};
+  int StripWidth = 184;
+  TFormBorderStyle BorderStyle = bsSingle;
+};
+
 class TWebConfigDlg : public TChildFormEx {
  public:
   ~TWebConfigDlg() override;
@@ -50,8 +63,8 @@ class TWebConfigDlg : public TChildFormEx {
   // Themes the strip and loads the glyphs once the program is known.
   void AfterCreation() override;
 
-  // Handlers.
-  void OKBtnClick(TObject* Sender);
+  // Handlers. OK stores every value and tells the launcher.
+  virtual void OKBtnClick(TObject* Sender);
   void HomePageEdtKeyPress(TObject* Sender, QChar& aKey);
   void BookmarksCheckBtnClick(TObject* Sender);
   void PhishtankCheckBtnClick(TObject* Sender);
@@ -68,8 +81,11 @@ class TWebConfigDlg : public TChildFormEx {
   // Opening on the first page (aDefaultPage), on the second (aTabIdx below 0)
   // or on the page at aTabIdx; the window aClientHeight high.
   TWebConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx, int aClientHeight);
+  TWebConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx, const TWebConfigDlgFrame& aFrame);
 
   IWebConfigDlgViewer* Viewer() const { return FViewer; }
+  // A page appended to the strip.
+  TGenericTabPage* AddPage();
   // The pages appended to the strip in this order.
   void AddPages(std::initializer_list<TGenericTabPage**> aPages);
   // The edits that swallow Enter and Esc.

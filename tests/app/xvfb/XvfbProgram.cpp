@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QScreen>
 #include <QWidget>
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include "foundation/uStartUpFlags.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uDocumentPanelCalls.h"
+#include "support/TestChild.h"
 #include "support/app/ScriptedChromiumEngines.h"
 
 void XvfbPump(int aMs) {
@@ -101,11 +101,17 @@ void AddPointerMove(QStringList& aSteps, const QPoint& aAt, const char* aPause) 
 }
 
 bool RunXdotool(const QStringList& aSteps) {
-  QProcess Tool;
-  Tool.start(QStringLiteral("xdotool"), aSteps);
-  if (!Tool.waitForStarted(5000)) return false;
+  // posix_spawn, not QProcess: the thread sanitizer loses this thread's syncs across
+  // QProcess's vfork-style start and then drops its findings.
+  TChildProcess Tool;
+  if (!Tool.Start(QStringLiteral("/usr/bin/xdotool"), aSteps)) return false;
   QElapsedTimer Running;
   Running.start();
-  while (Tool.state() != QProcess::NotRunning && Running.elapsed() < 30000) XvfbPump(20);
-  return Tool.state() == QProcess::NotRunning && Tool.exitStatus() == QProcess::NormalExit && Tool.exitCode() == 0;
+  int ExitCode = -1;
+  // The program serves its own events while the tool drives the pointer and keys.
+  while (Tool.Pid() > 0 && Running.elapsed() < 30000) {
+    ExitCode = Tool.Wait(0);
+    if (Tool.Pid() > 0) XvfbPump(20);
+  }
+  return Tool.Pid() <= 0 && ExitCode == 0;
 }

@@ -30,6 +30,7 @@
 #include "CefTestObjects.h"
 #include "CefTestStrings.h"
 #include "support/CefLedgerFixture.h"
+#include "support/TestCertificates.h"
 
 namespace {
 
@@ -242,6 +243,15 @@ void InstallEverything(TCoverageClient& aClient) {
                QUILL_MEMBER(cef_request_handler_t, on_render_view_ready),
                QUILL_MEMBER(cef_request_handler_t, on_render_process_terminated),
                QUILL_MEMBER(cef_request_handler_t, on_document_available_in_main_frame));
+  // Each certificate offered comes with a reference for the client, which gives it back.
+  PartOf<cef_request_handler_t>(aClient).on_select_client_certificate =
+      [](cef_request_handler_t*, cef_browser_t* aBrowser, int, const cef_string_t*, int, size_t aCount,
+         cef_x509certificate_t* const* aCertificates, cef_select_client_certificate_callback_t* aCallback) {
+        for (size_t i = 0; i < aCount; ++i) GiveBack(aCertificates[i]);
+        GiveBack(aCallback);
+        GiveBack(aBrowser);
+        return 0;
+      };
   QUILL_RECORD(cef_resource_request_handler_t,
                QUILL_MEMBER(cef_resource_request_handler_t, get_cookie_access_filter),
                QUILL_MEMBER(cef_resource_request_handler_t, on_before_resource_load),
@@ -772,6 +782,12 @@ TEST_F(CefCoverage, EveryCallbackMemberOfTheProgramsStructuresIsFiredByTheScenar
   InstallEverything(client);
   TRuntimeScope runtime(FApp);
   ASSERT_TRUE(runtime.Started());
+  // The certificate fixtures the suite's steps name, so that every run offers them.
+  const QTemporaryDir certificateFolder;
+  TTestCertificateSet certificates;
+  ASSERT_TRUE(WriteTestCertificateSet(certificateFolder.path(), "www.example.test", certificates));
+  ASSERT_EQ(quill_cef_certificate_fixture("site", certificates.Good.CertFile.toUtf8().constData()), 1);
+  ASSERT_EQ(quill_cef_certificate_fixture("elsewhere", certificates.WrongHost.CertFile.toUtf8().constData()), 1);
   quill_cef_callbacks_forget();
   const QStringList files = QDir(CScenarioDir).entryList({"*.json"}, QDir::Files, QDir::Name);
   ASSERT_TRUE(files.contains("handlers.json"));
@@ -826,6 +842,7 @@ TEST_F(CefCoverage, EveryCallbackMemberOfTheProgramsStructuresIsFiredByTheScenar
   }
   runtime.Shutdown();
   GClient = nullptr;
+  EXPECT_EQ(quill_cef_ledger_outstanding("cef_x509certificate_t"), 0) << "every certificate offered was let go";
   EXPECT_EQ(client.ForeignRefs(), 0) << "the runtime gave back every reference";
   EXPECT_EQ(stores.ForeignRefs(), 0);
   EXPECT_EQ(renderClient.Refs.load(), 1);

@@ -203,7 +203,7 @@ TEST_F(CefHostCalls, EachCallAnswersThroughTheOwnersHandlerWithTheScenariosAnswe
 
   // Frames: the text and source visitors get the scenario's texts for their frame;
   // editing and scripts are recorded with the frame's identifier.
-  struct TVisitor : TOwnStruct<cef_string_visitor_t> {
+  struct TVisitor : THandedStruct<cef_string_visitor_t> {
     QString Name;
   };
   TVisitor mainText, sideText, source;

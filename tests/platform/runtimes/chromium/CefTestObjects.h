@@ -3,8 +3,13 @@
 // references the runtime takes and gives back, and is never freed by the runtime
 // (the test owns it and checks that it holds only its own reference at the end).
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <thread>
 #include <type_traits>
+
+#include <gtest/gtest.h>
 
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -36,6 +41,29 @@ struct TOwnStruct {
   TStruct* Give() {
     Refs.fetch_add(1);
     return &Struct;
+  }
+};
+
+// How a test waits for the runtime whose threads run on their own.
+struct TRuntimeThreadsRun {
+  static bool Until(const std::function<bool()>& aDone, int aMs = 20000) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(aMs);
+    while (!aDone()) {
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
+};
+
+// A structure handed to the runtime, counted: the runtime may keep the reference it was
+// given past the call and let it go later, on whichever of its threads drops the call
+// last, so the structure's end waits (through TWait, a runtime served by the test's
+// event loop names its own) until that reference is back.
+template <class TStruct, class TWait = TRuntimeThreadsRun>
+struct THandedStruct : TOwnStruct<TStruct> {
+  ~THandedStruct() {
+    EXPECT_TRUE(TWait::Until([this] { return this->Refs.load() == 1; })) << "the runtime kept its reference";
   }
 };
 

@@ -180,18 +180,16 @@ TEST(QtCefRuntime, TheEngineStartsWithTheRewrittenSwitchesItKnowsAndNeverTheDebu
   for (const QString& flag : flags) EXPECT_FALSE(flag.startsWith("--remote-debugging")) << flag.toStdString();
 }
 
-// A structure handed to the runtime, counted: the runtime keeps the reference it was
-// given past the call and lets it go later, on whichever of its threads drops the call
-// last, so the structure's end waits until that reference is back.
-template <class TStruct>
-struct THandedStruct : TOwnStruct<TStruct> {
-  ~THandedStruct() {
-    EXPECT_TRUE(ServeUntil([this] { return this->Refs.load() == 1; })) << "the runtime kept its reference";
-  }
+// This runtime gives references back through the program's event loop.
+struct TEventLoopServed {
+  static bool Until(const std::function<bool()>& aDone) { return ServeUntil(aDone); }
 };
 
+template <class TStruct>
+using TServedStruct = THandedStruct<TStruct, TEventLoopServed>;
+
 // A string visitor that keeps the text it is given.
-struct TTextVisitor : THandedStruct<cef_string_visitor_t> {
+struct TTextVisitor : TServedStruct<cef_string_visitor_t> {
   std::mutex Lock;  // guards Text and Visited
   QString Text;
   bool Visited = false;
@@ -330,7 +328,7 @@ TEST_F(QtCefBrowser, ABrowserInAProgramWindowShowsALoopbackPageAndCloses) {
 }
 
 // A task for the runtime's UI thread that runs aWork once.
-struct TUiTask : THandedStruct<cef_task_t> {
+struct TUiTask : TServedStruct<cef_task_t> {
   std::function<void()> Work;
   std::atomic<bool> Ran{false};
 
@@ -491,7 +489,7 @@ TEST_F(QtCefBrowser, HostAndFrameCallsReachTheEnginesPage) {
 namespace {
 
 // A cookie visitor that keeps "name domain path http-only has-expires" of each cookie.
-struct TCookieVisitor : THandedStruct<cef_cookie_visitor_t> {
+struct TCookieVisitor : TServedStruct<cef_cookie_visitor_t> {
   std::mutex Lock;  // guards Seen
   QStringList Seen;
 
