@@ -4,6 +4,7 @@
 // pages). The engine's navigation question is answered at once by the control's
 // before-navigate; the page's signals become its other events. Lives on the engine's
 // (main) thread.
+#include "platform/runtimes/qtwebengine/uQtHeldPage.h"
 #include "platform/runtimes/webbrowser/library/uPageEngine.h"
 
 #include <QObject>
@@ -76,8 +77,8 @@ class TQtPageEngine final : public IPageEngine {
   // The load under way met a certificate error (refused): its page is no secure one.
   bool fCertificateRefused = false;
   // A page opened for a window, held until the engine is done opening it.
-  std::shared_ptr<IHeldPage> fWaitingPage;
-  void TakeAdopted(IHeldPage& aPage, const QString& aUrl);
+  qtengine::TQtHeldPageWait fHeldPage;
+  void TakeAdopted(std::unique_ptr<qtengine::TQtBrowserPage> aPage, const QString& aUrl);
   // The address the control heard of last: an adopted page's load has no change of its own.
   QString fToldUrl;
   // A page opened for a window and adopted: its address until its first load ended.

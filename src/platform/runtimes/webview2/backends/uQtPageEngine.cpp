@@ -5,6 +5,7 @@
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
+#include "platform/runtimes/qtwebengine/uQtHeldPage.h"
 #include "platform/runtimes/qtwebengine/uQtNestedWait.h"
 #include "platform/runtimes/qtwebengine/uQtProtocols.h"
 #include "platform/runtimes/qtwebengine/uQtScriptResult.h"
@@ -194,22 +195,9 @@ class TQtPageDownload final : public IPageDownload {
 // A page the engine opened for a new window, not shown yet: it keeps its opener, but
 // asks for nothing before the owner has named the browser it goes to (a window the
 // owner blocks fetches nothing).
-class THeldQtPage final : public IHeldPage {
+class THeldQtPage final : public IHeldPage, public qtengine::TQtHeldPage {
  public:
-  explicit THeldQtPage(QWebEngineProfile* aProfile)
-      : fPage(std::make_unique<qtengine::TQtBrowserPage>(aProfile, nullptr)) {
-    fPage->OnNavigation = [](const QUrl&, QWebEnginePage::NavigationType, bool) { return false; };
-  }
-  ~THeldQtPage() override {
-    // No page may go once the application object has gone (the process is ending).
-    if (QCoreApplication::instance() == nullptr) (void)fPage.release();
-  }
-
-  [[nodiscard]] qtengine::TQtBrowserPage& Page() const { return *fPage; }
-  [[nodiscard]] std::unique_ptr<qtengine::TQtBrowserPage> Take() { return std::move(fPage); }
-
- private:
-  std::unique_ptr<qtengine::TQtBrowserPage> fPage;
+  using TQtHeldPage::TQtHeldPage;
 };
 
 }  // namespace
@@ -349,7 +337,7 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
   // held until the owner names the browser it goes to.
   QObject::connect(&page, &QWebEnginePage::newWindowRequested, &view,
                    [this, calls = fCalls, opener = &page](QWebEngineNewWindowRequest& aRequest) {
-                     auto held = std::make_shared<THeldQtPage>(opener->profile());
+                     auto held = std::make_shared<THeldQtPage>(opener->profile(), aRequest.requestedUrl());
                      aRequest.openIn(&held->Page());
                      TPageNewWindow request;
                      request.uri = aRequest.requestedUrl().toString();
@@ -478,11 +466,18 @@ QImage TQtPageEngine::Picture() const {
   return view != nullptr ? view->grab().toImage() : QImage();
 }
 
-void TQtPageEngine::Adopt(IHeldPage& aPage, const QString& aUri) {
-  auto* held = dynamic_cast<THeldQtPage*>(&aPage);
-  if (held == nullptr || View() == nullptr) return;
+void TQtPageEngine::Adopt(const std::shared_ptr<IHeldPage>& aPage, const QString& aUri) {
+  auto held = std::dynamic_pointer_cast<THeldQtPage>(aPage);
+  if (!held || View() == nullptr) return;
+  fHeldPage.Wait(held, [this, alive = std::weak_ptr<int>(fAlive), aUri](std::unique_ptr<qtengine::TQtBrowserPage> aTaken) {
+    if (!alive.expired()) TakeAdopted(std::move(aTaken), aUri);
+  });
+}
+
+void TQtPageEngine::TakeAdopted(std::unique_ptr<qtengine::TQtBrowserPage> aPage, const QString& aUri) {
+  if (View() == nullptr) return;
   QObject::disconnect(&fWindow->Page(), nullptr, &fWindow->View(), nullptr);
-  fWindow->AdoptPage(held->Take());
+  fWindow->AdoptPage(std::move(aPage));
   Connect(fWindow->Page());
   fAdoptedUri = QUrl(aUri);
   fAdoptedLoads = 1;

@@ -3,6 +3,7 @@
 // controller's parent window, its bounds, visibility and zoom the controller's. The
 // engine's navigation question is answered at once by the view's NavigationStarting;
 // its signals become the view's other events. Lives on the engine's (main) thread.
+#include "platform/runtimes/qtwebengine/uQtHeldPage.h"
 #include "platform/runtimes/qtwebengine/uQtPermissionQuestion.h"
 #include "platform/runtimes/webview2/library/uPageEngine.h"
 
@@ -53,7 +54,7 @@ class TQtPageEngine final : public IPageEngine {
   [[nodiscard]] engine::TBrowserData Entries() const override;
   [[nodiscard]] QImage Picture() const override;
   void ClearCache() override;
-  void Adopt(IHeldPage& aPage, const QString& aUri) override;
+  void Adopt(const std::shared_ptr<IHeldPage>& aPage, const QString& aUri) override;
   void ShowMenu(const POINT& aLocation, const std::vector<TPageMenuEntry>& aEntries,
                 std::function<void(std::int32_t)> aChosen) override;
   void RunMenuCommand(std::int32_t aCommandId) override;
@@ -95,6 +96,9 @@ class TQtPageEngine final : public IPageEngine {
   qtengine::TQtFindBar* fFindBar = nullptr;  // owned by the view, made when first asked for
   // The developer tools' own window, made when first asked for; closing it only hides it.
   std::unique_ptr<QWebEngineView> fDevTools;
+  // A page opened for a window, held until the engine is done opening it.
+  qtengine::TQtHeldPageWait fHeldPage;
+  void TakeAdopted(std::unique_ptr<qtengine::TQtBrowserPage> aPage, const QString& aUri);
   // A page opened for a window and adopted: its address, until its first load ended,
   // and how many times it was asked for.
   QUrl fAdoptedUri;
