@@ -1,6 +1,7 @@
 #include "platform/runtimes/webbrowser/backends/uQtPageEngine.h"
 
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
+#include "platform/runtimes/qtwebengine/uQtAdoptedLoad.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
 #include "platform/runtimes/qtwebengine/uQtHeldPage.h"
@@ -205,7 +206,7 @@ void TQtPageEngine::ConnectLoads(qtengine::TQtBrowserPage& aPage) {
 }
 
 void TQtPageEngine::LoadChanged(const QWebEngineLoadingInfo& aInfo) {
-  if (RetryAdopted(aInfo)) return;
+  if (fAdoptedLoad.Retried(fWindow->View(), aInfo)) return;
   // The engine's error page of a failed load tells the failure, not a page of its own.
   const bool errorPage = aInfo.isErrorPage() && aInfo.status() != QWebEngineLoadingInfo::LoadFailedStatus;
   if (errorPage) return;
@@ -251,20 +252,6 @@ void TQtPageEngine::LoadChanged(const QWebEngineLoadingInfo& aInfo) {
     fEvents.PageSecure(secure);
     if (!alive.expired()) fEvents.PageLoadEnded(end);
   });
-}
-
-bool TQtPageEngine::RetryAdopted(const QWebEngineLoadingInfo& aInfo) {
-  if (fAdoptedUrl.isEmpty() || aInfo.status() == QWebEngineLoadingInfo::LoadStartedStatus) return false;
-  const bool dropped = !fAdoptedRetried && aInfo.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
-                       aInfo.errorDomain() == QWebEngineLoadingInfo::NoErrorDomain && aInfo.errorCode() == 0 &&
-                       aInfo.url() == fAdoptedUrl;
-  if (!dropped) {
-    fAdoptedUrl.clear();
-    return false;
-  }
-  fAdoptedRetried = true;
-  fWindow->View().load(fAdoptedUrl);
-  return true;
 }
 
 void TQtPageEngine::ConnectPageRequests(qtengine::TQtBrowserPage& aPage) {
@@ -418,9 +405,7 @@ void TQtPageEngine::TakeAdopted(std::unique_ptr<qtengine::TQtBrowserPage> aPage,
   // The settings are the page's own: the adopted one runs with the control's.
   Apply(fSettings);
   ConnectDownloads(*fWindow->Page().profile());
-  fAdoptedUrl = QUrl(aUrl);
-  fAdoptedRetried = false;
-  fWindow->View().load(fAdoptedUrl);
+  fAdoptedLoad.Start(fWindow->View(), QUrl(aUrl));
 }
 
 }  // namespace webbrowser::runtime

@@ -3,6 +3,7 @@
 #include "platform/runtimes/webview2/backends/uQtEngineCookies.h"
 
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
+#include "platform/runtimes/qtwebengine/uQtAdoptedLoad.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
 #include "platform/runtimes/qtwebengine/uQtHeldPage.h"
@@ -281,7 +282,7 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
     if (calls->gone) return false;
     // The adopted page's address loaded again after the engine dropped it: the owner
     // has let it go already, and it is the same navigation.
-    if (aMainFrame && !fAdoptedUri.isEmpty() && aUrl == fAdoptedUri && fAdoptedLoads > 1) return true;
+    if (aMainFrame && fAdoptedLoad.IsRetry(aUrl)) return true;
     TPageNavigation navigation;
     navigation.uri = aUrl.toString();
     navigation.redirected = aType == QWebEnginePage::NavigationTypeRedirect;
@@ -302,7 +303,7 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
     return goOn && (qtengine::IsEngineScheme(aUrl.scheme()) || IsFlagsPage(aUrl));
   };
   QObject::connect(&page, &QWebEnginePage::loadingChanged, &view, [this, calls = fCalls](const QWebEngineLoadingInfo& aInfo) {
-    if (calls->gone || RetryAdopted(aInfo)) return;
+    if (calls->gone || fAdoptedLoad.Retried(fWindow->View(), aInfo)) return;
     // The engine's error page of a failed load tells the failure, not a page of its own.
     if (aInfo.status() == QWebEngineLoadingInfo::LoadStartedStatus ||
         (aInfo.isErrorPage() && aInfo.status() == QWebEngineLoadingInfo::LoadSucceededStatus))
@@ -479,26 +480,7 @@ void TQtPageEngine::TakeAdopted(std::unique_ptr<qtengine::TQtBrowserPage> aPage,
   QObject::disconnect(&fWindow->Page(), nullptr, &fWindow->View(), nullptr);
   fWindow->AdoptPage(std::move(aPage));
   Connect(fWindow->Page());
-  fAdoptedUri = QUrl(aUri);
-  fAdoptedLoads = 1;
-  fWindow->View().load(fAdoptedUri);
-}
-
-bool TQtPageEngine::RetryAdopted(const QWebEngineLoadingInfo& aInfo) {
-  if (fAdoptedUri.isEmpty() || aInfo.status() == QWebEngineLoadingInfo::LoadStartedStatus) return false;
-  // The engine may drop the first load of a page it opened for a window, ending it
-  // without any error, when the window's own load it was refused is still being torn
-  // down: the address is loaded once more.
-  const bool dropped = aInfo.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
-                       aInfo.errorDomain() == QWebEngineLoadingInfo::NoErrorDomain && aInfo.errorCode() == 0 &&
-                       aInfo.url() == fAdoptedUri && fAdoptedLoads == 1;
-  if (!dropped) {
-    fAdoptedUri.clear();
-    return false;
-  }
-  ++fAdoptedLoads;
-  fWindow->View().load(fAdoptedUri);
-  return true;
+  fAdoptedLoad.Start(fWindow->View(), QUrl(aUri));
 }
 
 std::shared_ptr<IEngineCookies> TQtPageEngine::Cookies() {
