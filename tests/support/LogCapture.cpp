@@ -5,6 +5,9 @@
 namespace {
 // The capture in force; one at a time.
 std::atomic<TLogCapture*> gCapture{nullptr};
+
+std::mutex gAllLock;  // guards gAll
+QStringList gAll;
 }  // namespace
 
 TLogCapture::TLogCapture() {
@@ -40,4 +43,18 @@ QStringList TLogCapture::WarningsOf(const char* aCategory, const QString& aText)
     if (line.startsWith(prefix) && line.contains(aText)) result.append(line);
   }
   return result;
+}
+
+TAllMessages::TAllMessages() { FPrevious = qInstallMessageHandler(&TAllMessages::Handler); }
+
+TAllMessages::~TAllMessages() { qInstallMessageHandler(FPrevious); }
+
+QStringList TAllMessages::Lines() {
+  const std::lock_guard lock(gAllLock);
+  return gAll;
+}
+
+void TAllMessages::Handler(QtMsgType, const QMessageLogContext&, const QString& aMessage) {
+  const std::lock_guard lock(gAllLock);
+  gAll.append(aMessage);
 }

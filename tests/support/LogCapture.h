@@ -2,6 +2,8 @@
 // Keeps the log lines of the program while it lives, from every thread, so that a
 // test can show that a failure was logged where it was caught. Lines still go on
 // to the handler that was installed before.
+// TAllMessages keeps every message, debug ones too, so that a test can show that a
+// secret never reached the log.
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -24,5 +26,22 @@ class TLogCapture {
 
   mutable std::mutex FLock;  // guards FLines
   QStringList FLines;
+  QtMessageHandler FPrevious = nullptr;
+};
+
+// Every message logged while one lives (the lines stay for the process). Lines do not
+// go on.
+class TAllMessages {
+ public:
+  TAllMessages();
+  ~TAllMessages();
+  TAllMessages(const TAllMessages&) = delete;
+  TAllMessages& operator=(const TAllMessages&) = delete;
+
+  [[nodiscard]] static QStringList Lines();
+
+ private:
+  static void Handler(QtMsgType aType, const QMessageLogContext& aContext, const QString& aMessage);
+
   QtMessageHandler FPrevious = nullptr;
 };

@@ -3,7 +3,10 @@
 // windows of their own, found by their type and object name.
 #include <QApplication>
 #include <QList>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 // The visible top-level widgets of type T, in the application's order.
 template <class T>
@@ -21,3 +24,26 @@ template <class T>
     if (each->objectName() == QLatin1String(aName)) return each;
   return nullptr;
 }
+
+// Answers the first shown top-level widget of type T that aAnswer takes, as the user
+// would, while it lives: a runtime waits for a dialog's answer inside the engine's
+// signal, so the answer comes from a timer of the dialog's own loop.
+template <class T>
+class TShownAnswerer {
+ public:
+  explicit TShownAnswerer(std::function<bool(T&)> aAnswer) {
+    QObject::connect(&fTimer, &QTimer::timeout, [this, answer = std::move(aAnswer)] {
+      for (T* shown : ShownTopLevels<T>())
+        if (answer(*shown)) {
+          ++fAnswered;
+          return;
+        }
+    });
+    fTimer.start(50);
+  }
+  [[nodiscard]] int Answered() const { return fAnswered; }
+
+ private:
+  QTimer fTimer;
+  int fAnswered = 0;
+};

@@ -269,6 +269,9 @@ class TCustomWebBrowser : public TWinControl {
 
   // The styled scroll bars (uCustomWebBrowserScrollBars.cpp).
   [[nodiscard]] bool CustomStyleActive() const;
+  // Under a custom style with the border element, over pages that do not draw their
+  // own bars (the web engine's do: its bars are never covered).
+  [[nodiscard]] bool StyledScrollBarsWanted() const;
   [[nodiscard]] bool ScrollBarsActive() const;
   void SetupScrollBars();
   void LayoutScrollBars(bool aBringToFront);

@@ -1,7 +1,8 @@
 // The styled scroll bars: under a custom style they cover the control's own bars
 // (which keep the desktop's look) along the browser's right and bottom edges, in
 // three containers of the browser's parent, and follow the page's extents and
-// scroll offsets.
+// scroll offsets. Pages that draw their own bars (the web engine's) keep them
+// uncovered: no styled bar shows over them.
 #include <QWidget>
 #include <algorithm>
 
@@ -13,6 +14,7 @@
 #include "platform/win/DialogService.h"
 #include "platform/win/RuntimeWindows.h"
 #include "web/trident/uCustomWebBrowser.h"
+#include "web/trident/uWebBrowserRuntime.h"
 #include "web/trident/uWindowTimer.h"
 
 using namespace webbrowser;
@@ -54,9 +56,12 @@ bool TCustomWebBrowser::CustomStyleActive() const {
   return style->Enabled() && style->Name() != QLatin1String(kSystemStyleName);
 }
 
+bool TCustomWebBrowser::StyledScrollBarsWanted() const {
+  return CustomStyleActive() && (FStyleElements & seBorder) != 0 && !trident::WebBrowserPagesDrawScrollBars();
+}
+
 bool TCustomWebBrowser::ScrollBarsActive() const {
-  return CustomStyleActive() && (FStyleElements & seBorder) != 0 && FVScrollBarContainer && FHScrollBarContainer &&
-         FScrollCornerContainer;
+  return StyledScrollBarsWanted() && FVScrollBarContainer && FHScrollBarContainer && FScrollCornerContainer;
 }
 
 void TCustomWebBrowser::SetStyleElements(TStyleElements aValue) {
@@ -67,7 +72,7 @@ void TCustomWebBrowser::SetStyleElements(TStyleElements aValue) {
 
 void TCustomWebBrowser::SetupScrollBars() {
   if (!FScrollParent) return;
-  const bool wanted = CustomStyleActive() && (FStyleElements & seBorder) != 0;
+  const bool wanted = StyledScrollBarsWanted();
   const bool present = FVScrollBarContainer && FHScrollBarContainer && FScrollCornerContainer;
   if (wanted && !present) {
     FLSM_CXHTHUMB = SystemMetric(SM_CXHTHUMB);
@@ -229,7 +234,9 @@ void TCustomWebBrowser::Resize() {
 
 void TCustomWebBrowser::SetVisible(bool aValue) {
   TWinControl::SetVisible(aValue);
-  if (!CustomStyleActive() || !FVScrollBarContainer || !FHScrollBarContainer || !FScrollCornerContainer) return;
+  if (!CustomStyleActive() || trident::WebBrowserPagesDrawScrollBars() || !FVScrollBarContainer ||
+      !FHScrollBarContainer || !FScrollCornerContainer)
+    return;
   for (TWinContainer* container : {FHScrollBarContainer, FVScrollBarContainer, FScrollCornerContainer})
     container->SetVisible(aValue);
   if (aValue) UpdateScrollBars();

@@ -91,6 +91,12 @@ void* WebBrowserExport(const char* aName) {
   return dlsym(Library(), aName);
 }
 
+bool WebBrowserPagesDrawScrollBars() {
+  static const auto query = reinterpret_cast<webbrowser::TQuillWebBrowserPagesDrawScrollBars>(
+      WebBrowserExport(webbrowser::kQuillWebBrowserPagesDrawScrollBarsName));
+  return query != nullptr && query() != com::kFalse;
+}
+
 int PendingWebBrowserTasks() { return Loops().Pending(); }
 
 }  // namespace trident

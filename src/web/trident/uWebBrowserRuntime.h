@@ -22,6 +22,10 @@ void SetWebBrowserRuntimeFolder(const QString& aFolder);
 // cannot be opened or lacks it.
 [[nodiscard]] void* WebBrowserExport(const char* aName);
 
+// Whether the library's pages draw their own scroll bars (the web engine's do); false
+// when the library cannot be opened or does not say.
+[[nodiscard]] bool WebBrowserPagesDrawScrollBars();
+
 // The control's tasks posted to the main thread's loop and not run yet.
 [[nodiscard]] int PendingWebBrowserTasks();
 

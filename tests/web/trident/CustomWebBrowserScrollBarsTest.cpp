@@ -74,6 +74,37 @@ TEST_F(TridentScrollBarsTest, WithoutACustomStyleOrTheBorderElementNoBarsAreMade
   EXPECT_FALSE(Shown(fBrowser->ScrollCornerContainer()));
 }
 
+// Pages that draw their own bars (the web engine's) are never covered: under the style
+// no bar is made over them, and bars made before are hidden at the next set-up.
+TEST_F(TridentScrollBarsTest, OverPagesThatDrawTheirOwnBarsNoStyledBarShows) {
+  Exports().setPagesDrawScrollBars(com::kTrue);
+  UseCustomStyle();
+  Show();
+  NavigateTo(QStringLiteral("http://large.test/"));
+  fBrowser->SetBounds(kLeft, kTop, 500, 350);
+  fBrowser->SetVisible(false);
+  fBrowser->SetVisible(true);
+  EXPECT_EQ(fBrowser->VScrollBarContainer(), nullptr);
+  EXPECT_EQ(fBrowser->HScrollBarContainer(), nullptr);
+  EXPECT_EQ(fBrowser->ScrollCornerContainer(), nullptr);
+
+  Exports().setPagesDrawScrollBars(com::kFalse);
+  fBrowser->SetParent(nullptr);
+  Show();
+  NavigateTo(QStringLiteral("http://large.test/"));
+  ASSERT_TRUE(Shown(fBrowser->VScrollBarContainer()));
+  ASSERT_TRUE(Shown(fBrowser->ScrollCornerContainer()));
+  Exports().setPagesDrawScrollBars(com::kTrue);
+  fBrowser->SetParent(nullptr);
+  Show();
+  NavigateTo(QStringLiteral("http://large.test/"));
+  fBrowser->SetVisible(false);
+  fBrowser->SetVisible(true);
+  for (const TWinContainer* container :
+       {fBrowser->VScrollBarContainer(), fBrowser->HScrollBarContainer(), fBrowser->ScrollCornerContainer()})
+    EXPECT_FALSE(Shown(container));
+}
+
 TEST_F(TridentScrollBarsTest, APageThatFitsShowsNoneAndALargerOneBothWithTheCorner) {
   UseCustomStyle();
   fBrowser->SetParent(fParent.get());

@@ -31,6 +31,8 @@ TTestExports Open() {
       dlsym(library, webbrowser::kQuillWebBrowserTestLiveObjectsName));
   exports.pageAction = reinterpret_cast<webbrowser::TQuillWebBrowserTestPageAction>(
       dlsym(library, webbrowser::kQuillWebBrowserTestPageActionName));
+  exports.setPagesDrawScrollBars = reinterpret_cast<webbrowser::TQuillWebBrowserTestSetPagesDrawScrollBars>(
+      dlsym(library, webbrowser::kQuillWebBrowserTestSetPagesDrawScrollBarsName));
   return exports;
 }
 
@@ -69,6 +71,7 @@ void TridentTest::TearDown() {
   (void)TrySetStyle(QString::fromLatin1(kSystemStyleName));
   SetStyleSystemHooks(shMenus | shDialogs | shToolTips);
   (void)Exports().script(nullptr);
+  Exports().setPagesDrawScrollBars(com::kFalse);
 }
 
 void TridentTest::ServePages(const QJsonArray& aPages) {

@@ -24,7 +24,10 @@ struct TTestExports {
   webbrowser::TQuillWebBrowserTestClearCallLog clearCallLog = nullptr;
   webbrowser::TQuillWebBrowserTestLiveObjects liveObjects = nullptr;
   webbrowser::TQuillWebBrowserTestPageAction pageAction = nullptr;
-  [[nodiscard]] bool Bound() const { return script && callLog && clearCallLog && liveObjects && pageAction; }
+  webbrowser::TQuillWebBrowserTestSetPagesDrawScrollBars setPagesDrawScrollBars = nullptr;
+  [[nodiscard]] bool Bound() const {
+    return script && callLog && clearCallLog && liveObjects && pageAction && setPagesDrawScrollBars;
+  }
 };
 [[nodiscard]] const TTestExports& Exports();
 

@@ -3,20 +3,14 @@
 #include <QAuthenticator>
 #include <QNetworkProxy>
 #include <QUrl>
-#include <QWebEnginePage>
 
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
 #include "platform/runtimes/qtwebengine/uQtKeptAnswers.h"
+#include "platform/runtimes/qtwebengine/uQtLoginQuestions.h"
 
 namespace qtengine {
 namespace {
-
-struct TLogin {
-  bool Proxy = false;
-  QString Host;
-  int Port = 0;
-};
 
 // The scheme the challenge named, as the runtime spells it ("basic", "digest", ...);
 // the engine hands only the realm, so a login without it reads as "basic".
@@ -25,26 +19,32 @@ QString SchemeOf(const QAuthenticator& aAuthenticator) {
   return scheme.isEmpty() ? QStringLiteral("basic") : scheme;
 }
 
-void Ask(TSignalRelay& aRelay, TKeptAnswers& aAnswers, int aBrowser, const std::shared_ptr<TQtBrowserWindow>& aWindow,
-         const QUrl& aUrl, QAuthenticator* aAuthenticator, const TLogin& aLogin) {
+bool Ask(TSignalRelay& aRelay, TKeptAnswers& aAnswers, int aBrowser, const std::shared_ptr<TQtBrowserWindow>& aWindow,
+         const TLoginAsked& aAsked, int aPort, QAuthenticator& aAuthenticator) {
   const TOwnerAnswer answer =
       AskOwner(aRelay, aAnswers, aBrowser, aWindow, QStringLiteral("request"), QStringLiteral("get_auth_credentials"),
-               {{"origin_url", aUrl.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment |
-                                             QUrl::RemoveUserInfo)
+               {{"origin_url", aAsked.Url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment |
+                                                   QUrl::RemoveUserInfo)
                                    .toString()},
-                {"isProxy", aLogin.Proxy ? 1 : 0},
-                {"host", aLogin.Host},
-                {"port", aLogin.Port},
-                {"realm", aAuthenticator->realm()},
-                {"scheme", SchemeOf(*aAuthenticator)}},
+                {"isProxy", aAsked.Proxy ? 1 : 0},
+                {"host", aAsked.Host},
+                {"port", aPort},
+                {"realm", aAuthenticator.realm()},
+                {"scheme", SchemeOf(aAuthenticator)}},
                CLoginWaitMs);
-  if (answer.End == TOwnerAnswer::TEnd::Called && answer.Call.value(QLatin1String("call")).toString() == "cont") {
-    aAuthenticator->setUser(answer.Call.value(QLatin1String("username")).toString());
-    aAuthenticator->setPassword(answer.Call.value(QLatin1String("password")).toString());
-    return;
-  }
-  // A null authenticator cancels the login.
-  *aAuthenticator = QAuthenticator();
+  if (answer.End != TOwnerAnswer::TEnd::Called || answer.Call.value(QLatin1String("call")).toString() != "cont")
+    return false;
+  aAuthenticator.setUser(answer.Call.value(QLatin1String("username")).toString());
+  aAuthenticator.setPassword(answer.Call.value(QLatin1String("password")).toString());
+  return true;
+}
+
+// The engine names the proxy's host only: its port is the one of the program's proxy
+// when that is the host asking.
+int PortOf(const TLoginAsked& aAsked) {
+  if (!aAsked.Proxy) return aAsked.Url.port(aAsked.Url.scheme() == QLatin1String("https") ? 443 : 80);
+  const QNetworkProxy proxy = QNetworkProxy::applicationProxy();
+  return proxy.hostName() == aAsked.Host ? int(proxy.port()) : 0;
 }
 
 }  // namespace
@@ -53,24 +53,12 @@ void ConnectLogins(int aBrowser, const std::shared_ptr<TQtBrowserWindow>& aWindo
                    TKeptAnswers& aAnswers) {
   TQtBrowserPage& page = aWindow->Page();
   const std::weak_ptr<TQtBrowserWindow> weak = aWindow;
-  QObject::connect(&page, &QWebEnginePage::authenticationRequired, &page,
-                   [&aRelay, &aAnswers, aBrowser, weak](const QUrl& aUrl, QAuthenticator* aAuthenticator) {
-                     const std::shared_ptr<TQtBrowserWindow> window = weak.lock();
-                     if (!window) return;
-                     const int port = aUrl.port(aUrl.scheme() == QLatin1String("https") ? 443 : 80);
-                     Ask(aRelay, aAnswers, aBrowser, window, aUrl, aAuthenticator, {false, aUrl.host(), port});
-                   });
-  QObject::connect(&page, &QWebEnginePage::proxyAuthenticationRequired, &page,
-                   [&aRelay, &aAnswers, aBrowser, weak](const QUrl& aUrl, QAuthenticator* aAuthenticator,
-                                                        const QString& aProxyHost) {
-                     const std::shared_ptr<TQtBrowserWindow> window = weak.lock();
-                     if (!window) return;
-                     // The engine names the proxy's host only: its port is the one of
-                     // the program's proxy when that is the host asking.
-                     const QNetworkProxy proxy = QNetworkProxy::applicationProxy();
-                     const int port = proxy.hostName() == aProxyHost ? int(proxy.port()) : 0;
-                     Ask(aRelay, aAnswers, aBrowser, window, aUrl, aAuthenticator, {true, aProxyHost, port});
-                   });
+  ConnectLoginQuestions(page, page,
+                        [&aRelay, &aAnswers, aBrowser, weak](const TLoginAsked& aAsked, QAuthenticator& aAuthenticator) {
+                          const std::shared_ptr<TQtBrowserWindow> window = weak.lock();
+                          return window &&
+                                 Ask(aRelay, aAnswers, aBrowser, window, aAsked, PortOf(aAsked), aAuthenticator);
+                        });
 }
 
 }  // namespace qtengine

@@ -38,6 +38,8 @@ TLibrary Open() {
   Bind(handle, kQuillWebBrowserTestLiveObjectsName, library.liveObjects, e);
   Bind(handle, kQuillWebBrowserTestResetUrlLayerName, library.resetUrlLayer, e);
   Bind(handle, kQuillWebBrowserTestPageActionName, library.pageAction, e);
+  Bind(handle, kQuillWebBrowserPagesDrawScrollBarsName, library.pagesDrawScrollBars, e);
+  Bind(handle, kQuillWebBrowserTestSetPagesDrawScrollBarsName, library.setPagesDrawScrollBars, e);
   return library;
 }
 

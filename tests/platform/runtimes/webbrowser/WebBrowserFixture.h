@@ -43,6 +43,8 @@ struct TLibrary {
   TQuillWebBrowserTestLiveObjects liveObjects = nullptr;
   TQuillWebBrowserTestResetUrlLayer resetUrlLayer = nullptr;
   TQuillWebBrowserTestPageAction pageAction = nullptr;
+  TQuillWebBrowserPagesDrawScrollBars pagesDrawScrollBars = nullptr;
+  TQuillWebBrowserTestSetPagesDrawScrollBars setPagesDrawScrollBars = nullptr;
   QString error;
 
   [[nodiscard]] bool Bound() const { return error.isEmpty(); }

@@ -153,5 +153,15 @@ TEST_F(WebBrowserTest, TheSuiteRaisesEveryEventAndCallsEveryHostCallback) {
   EXPECT_TRUE(uncalled.isEmpty()) << "host callbacks never called: " << uncalled.join(QLatin1String(", ")).toStdString();
 }
 
+// A scripted page draws nothing of its own, scroll bars neither, so its host's styled
+// bars may cover it; a test of the host may say otherwise.
+TEST_F(WebBrowserTest, ScriptedPagesDrawNoScrollBarsOfTheirOwnUnlessATestSaysSo) {
+  EXPECT_EQ(Library().pagesDrawScrollBars(), com::kFalse);
+  Library().setPagesDrawScrollBars(com::kTrue);
+  EXPECT_EQ(Library().pagesDrawScrollBars(), com::kTrue);
+  Library().setPagesDrawScrollBars(com::kFalse);
+  EXPECT_EQ(Library().pagesDrawScrollBars(), com::kFalse);
+}
+
 }  // namespace
 }  // namespace webbrowsertest

@@ -1,7 +1,7 @@
 #include "platform/runtimes/webbrowser/WebBrowserFixture.h"
+#include "support/LogCapture.h"
 
 #include <QJsonDocument>
-#include <QMutex>
 #include <QStringEncoder>
 #include <cstring>
 #include <vector>
@@ -21,32 +21,6 @@ QByteArray CodePage1252(const QString& aText) {
   QStringEncoder encoder("windows-1252");
   return encoder(aText);
 }
-
-// Every message logged while it lives.
-class TAllMessages {
- public:
-  TAllMessages() { fPrevious = qInstallMessageHandler(&Handler); }
-  ~TAllMessages() { qInstallMessageHandler(fPrevious); }
-  [[nodiscard]] static QStringList Lines() {
-    const QMutexLocker lock(&Lock());
-    return Store();
-  }
-
- private:
-  static QMutex& Lock() {
-    static QMutex lock;  // guards Store()
-    return lock;
-  }
-  static QStringList& Store() {
-    static QStringList lines;
-    return lines;
-  }
-  static void Handler(QtMsgType, const QMessageLogContext&, const QString& aMessage) {
-    const QMutexLocker lock(&Lock());
-    Store().append(aMessage);
-  }
-  QtMessageHandler fPrevious = nullptr;
-};
 
 TEST_F(WebBrowserTest, EachFeatureSwitchReadsBackWhatWasWritten) {
   const auto& library = Library();

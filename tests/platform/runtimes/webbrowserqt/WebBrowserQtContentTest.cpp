@@ -252,7 +252,7 @@ TEST_F(WebBrowserQtTest, SaveAsNamesTheFileAfterTheTitleInWholeCharacters) {
 }
 
 // The host's scroll reaches the page, and the metrics it reads next are the page's.
-TEST_F(WebBrowserQtTest, TheHostsScrollReachesThePage) {
+TEST_F(WebBrowserQtTest, TheHostsScrollReachesThePageWhoseBarsTheEngineDraws) {
   ASSERT_TRUE(WriteEngineTestFile(fServer->DocumentRoot() + "/long.html",
                                   "<!DOCTYPE html><title>Long</title><body style=margin:0>"
                                   "<div style=\"width:100px;height:5000px\">long</div>"));
@@ -277,6 +277,11 @@ TEST_F(WebBrowserQtTest, TheHostsScrollReachesThePage) {
       Until(Answers(*view, QStringLiteral("window.scrollY"), [](const QVariant& aY) { return aY.toInt() == 1200; })));
   EXPECT_EQ(metric(DOCUMENT_SCROLLTOP), 1200);
   EXPECT_GT(metric(DOCUMENT_CLIENTWIDTH), 0);
+  // The engine draws the page's own bar, as the library tells its host: the page is
+  // narrower than its window by it.
+  EXPECT_EQ(QtLibrary().pagesDrawScrollBars(), com::kTrue);
+  EXPECT_TRUE(Until(Answers(*view, QStringLiteral("window.innerWidth - document.documentElement.clientWidth"),
+                            [](const QVariant& aBar) { return aBar.toInt() > 0; })));
   LPWSTR text = nullptr;
   EXPECT_EQ(document->get_bodyText(&text), com::S_OK);
   EXPECT_EQ(Taken(text), "long");

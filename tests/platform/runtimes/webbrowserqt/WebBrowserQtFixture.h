@@ -27,6 +27,7 @@ struct TQtLibrary {
   TQuillWebBrowserSetWindowResolver setWindowResolver = nullptr;
   TQuillWebBrowserSetStorageFolder setStorageFolder = nullptr;
   TUrlMkSetSessionOption setSessionOption = nullptr;
+  TQuillWebBrowserPagesDrawScrollBars pagesDrawScrollBars = nullptr;
   QString error;
 };
 

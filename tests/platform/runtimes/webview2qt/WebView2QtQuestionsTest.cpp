@@ -2,16 +2,13 @@
 // runtime asks itself. nginx's /auth/ files want the login quill/secret.
 #include "WebView2QtFixture.h"
 
-#include "platform/runtimes/qtwebengine/uQtLoginDialog.h"
 #include "platform/runtimes/webview2/WebView2TestObjects.h"
+#include "support/LoginDialogAnswers.h"
 #include "support/ShownTopLevel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QTimer>
 
 namespace webview2qt {
 namespace {
@@ -32,29 +29,6 @@ std::shared_ptr<int> CountRaises(View* aView, HRESULT (View::*aAdd)(Handler*, Ev
   return count;
 }
 
-// Answers the first visible top-level widget of type T that aAnswer takes, as the
-// user would; the runtime waits for it inside the engine's signal, so the answer comes
-// from a timer.
-template <typename T>
-class TAnswerer {
- public:
-  explicit TAnswerer(std::function<bool(T&)> aAnswer) {
-    QObject::connect(&fTimer, &QTimer::timeout, [this, answer = std::move(aAnswer)] {
-      for (T* shown : ShownTopLevels<T>())
-        if (answer(*shown)) {
-          ++fAnswered;
-          return;
-        }
-    });
-    fTimer.start(50);
-  }
-  [[nodiscard]] int Answered() const { return fAnswered; }
-
- private:
-  QTimer fTimer;
-  int fAnswered = 0;
-};
-
 TEST_F(WebView2QtTest, ALoginIsAskedInTheRuntimesDialog) {
   const TQtBrowser browser = Browser();
   ASSERT_TRUE(browser.webView);
@@ -63,21 +37,11 @@ TEST_F(WebView2QtTest, ALoginIsAskedInTheRuntimesDialog) {
   const auto raised =
       CountRaises<ICoreWebView2BasicAuthenticationRequestedEventHandler, ICoreWebView2BasicAuthenticationRequestedEventArgs>(
           tenth.Get(), &ICoreWebView2_10::add_BasicAuthenticationRequested);
-  QString asked;
-  TAnswerer<QDialog> answerer([&](QDialog& aDialog) {
-    if (aDialog.objectName() != qtengine::CLoginDialogName) return false;
-    auto* user = aDialog.findChild<QLineEdit*>(qtengine::CLoginUserName);
-    auto* password = aDialog.findChild<QLineEdit*>(qtengine::CLoginPasswordName);
-    if (!user || !password) return false;
-    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
-    user->setText("quill");
-    password->setText("secret");
-    aDialog.accept();
-    return true;
-  });
+  const TLoginDialogAnswers answerer(QStringLiteral("quill"), {QStringLiteral("secret")});
   ASSERT_EQ(browser.webView->Navigate(Wide(Url("/auth/one.html"))), com::S_OK);
   ASSERT_TRUE(AwaitCompleted(browser, 1));
   EXPECT_EQ(answerer.Answered(), 1);
+  EXPECT_TRUE(answerer.PasswordsHidden());
   EXPECT_EQ(*raised, 1);
   const TSeen completed = browser.Of("NavigationCompleted").value(0);
   EXPECT_TRUE(completed.success);
@@ -88,11 +52,7 @@ TEST_F(WebView2QtTest, ALoginIsAskedInTheRuntimesDialog) {
 TEST_F(WebView2QtTest, ACancelledLoginLeavesThePageUnauthorised) {
   const TQtBrowser browser = Browser({}, true);  // no login the engine remembers
   ASSERT_TRUE(browser.webView);
-  TAnswerer<QDialog> answerer([](QDialog& aDialog) {
-    if (aDialog.objectName() != qtengine::CLoginDialogName) return false;
-    aDialog.reject();
-    return true;
-  });
+  const TLoginDialogAnswers answerer(QStringLiteral("quill"), {std::nullopt});
   ASSERT_EQ(browser.webView->Navigate(Wide(Url("/auth/two.html"))), com::S_OK);
   ASSERT_TRUE(AwaitCompleted(browser, 1));
   EXPECT_EQ(answerer.Answered(), 1);
@@ -109,7 +69,7 @@ TEST_F(WebView2QtTest, ScriptDialogsAreTheEnginesOwnUnlessTheOwnerTurnsThemOff) 
   ASSERT_EQ(browser.webView->Navigate(Wide(Url("/one.html"))), com::S_OK);
   ASSERT_TRUE(AwaitCompleted(browser, 1));
   QString shownText;
-  TAnswerer<QMessageBox> answerer([&](QMessageBox& aBox) {
+  TShownAnswerer<QMessageBox> answerer([&](QMessageBox& aBox) {
     QAbstractButton* ok = aBox.button(QMessageBox::Ok);
     if (!ok) return false;
     shownText = aBox.text();

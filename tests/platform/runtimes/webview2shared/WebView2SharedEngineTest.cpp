@@ -15,6 +15,7 @@
 #include "platform/runtimes/webview2/WebView2TestObjects.h"
 #include "support/EngineTestPages.h"
 #include "support/LogCapture.h"
+#include "support/LoginDialogAnswers.h"
 #include "support/windows/TestWindowResolver.h"
 
 #include <QApplication>
@@ -144,7 +145,8 @@ TEST_F(WebView2QtTest, BothRuntimesShareOneEngineWithTheChromiumProxy) {
 }
 
 // A legacy control's page in the same process: the legacy proxy it was given is
-// logged once as not applied, and its request goes through the Chromium proxy.
+// logged once as not applied, and its request goes through the Chromium proxy, whose
+// login the control asks of the user.
 TEST_F(WebView2QtTest, TheLegacyControlSharesTheEngineAndItsProxy) {
   void* library = dlopen(QUILL_WEBBROWSER_LIBRARY, RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(library, nullptr) << dlerror();
@@ -178,15 +180,28 @@ TEST_F(WebView2QtTest, TheLegacyControlSharesTheEngineAndItsProxy) {
   auto sink = com::MakeComObject<webbrowsertest::TEventSink>(static_cast<wb::IDispatch*>(control.Get()));
   std::uint32_t cookie = 0;
   ASSERT_EQ(embedding->Advise(sink.Get(), &cookie), com::S_OK);
-  // The Chromium proxy asks for its login; the user cancels it.
-  QTimer cancelLogin;
-  QObject::connect(&cancelLogin, &QTimer::timeout, [] {
-    if (auto* asking = qobject_cast<QDialog*>(QApplication::activeModalWidget())) asking->reject();
-  });
-  cancelLogin.start(50);
+  // The Chromium proxy asks for its login over the control's window: the user cancels
+  // it, and the load ends with the proxy's refusal; asked again, the right login loads
+  // the page through the proxy.
+  const TLoginDialogAnswers answers(QStringLiteral("proxyuser"), {std::nullopt, QStringLiteral("proxypass")});
+  const auto errors = [&] {
+    QList<webbrowsertest::TSeenEvent> found;
+    for (const webbrowsertest::TSeenEvent& event : sink->seen)
+      if (event.Name == "NavigateError") found.append(event);
+    return found;
+  };
   const QString url = ProxiedUrl("/one.html?legacy");
   const wb::TVariant none = wb::TVariant::NotGiven();
   ASSERT_EQ(control->Navigate(webbrowsertest::Wide(url), &none, nullptr, nullptr, nullptr), com::S_OK);
+  ASSERT_TRUE(Until([&] { return errors().size() == 1; }));
+  EXPECT_EQ(answers.Answered(), 1);
+  EXPECT_EQ(errors().value(0).Numbers.value(0), 407);
+  ASSERT_EQ(control->Navigate(webbrowsertest::Wide(url), &none, nullptr, nullptr, nullptr), com::S_OK);
+  EXPECT_TRUE(Until([&] { return webbrowsertest::PropertyOf(*control, wb::DISPID_LOCATIONNAME) == "one"; }));
+  EXPECT_EQ(answers.Answered(), 2);
+  EXPECT_EQ(errors().size(), 1);
+  ASSERT_FALSE(answers.Questions().isEmpty());
+  EXPECT_TRUE(answers.Questions().first().contains(QStringLiteral("proxy"))) << answers.Questions().first().toStdString();
   EXPECT_TRUE(Until([&] { return GChromiumProxy->Log().contains("GET " + url); }))
       << GChromiumProxy->Log().toStdString();
   EXPECT_FALSE(fWebView2Proxy->Log().contains("legacy")) << fWebView2Proxy->Log().toStdString();

@@ -22,10 +22,16 @@ using TQuillWebBrowserSetWindowResolver = void (*)(const quill_window_resolver_t
 // nothing on disk. Private pages never keep anything there.
 using TQuillWebBrowserSetStorageFolder = void (*)(const char* aFolder);
 
+// Whether the control's pages draw their own scroll bars (kTrue over the web engine;
+// kFalse for the scripted pages, unless a test says otherwise): a host then keeps
+// bars of its own from covering them. Any thread.
+using TQuillWebBrowserPagesDrawScrollBars = BOOL (*)();
+
 inline constexpr char kDllGetClassObjectName[] = "DllGetClassObject";
 inline constexpr char kQuillWebBrowserSetMessageLoopsName[] = "quill_webbrowser_set_message_loops";
 inline constexpr char kQuillWebBrowserSetWindowResolverName[] = "quill_webbrowser_set_window_resolver";
 inline constexpr char kQuillWebBrowserSetStorageFolderName[] = "quill_webbrowser_set_storage_folder";
+inline constexpr char kQuillWebBrowserPagesDrawScrollBarsName[] = "quill_webbrowser_pages_draw_scroll_bars";
 
 // The library's file in the program's runtime folder.
 inline constexpr char kWebBrowserLibraryFileName[] = "libquillwebbrowser.so";

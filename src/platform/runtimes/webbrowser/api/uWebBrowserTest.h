@@ -21,6 +21,9 @@ using TQuillWebBrowserTestResetUrlLayer = void (*)();
 // The user agent the URL layer reports while none is set, in Latin-1 (until the
 // reset; null: its own; empty: none at all, of length 0).
 using TQuillWebBrowserTestSetDefaultUserAgent = void (*)(LPCWSTR aAgent);
+// What the scripted copy answers when a host asks whether its pages draw their own
+// scroll bars (false until a test says true).
+using TQuillWebBrowserTestSetPagesDrawScrollBars = void (*)(BOOL aDraw);
 
 // The page aControl shows does something, later, from the control's loop; its
 // results go to the call log ("Page"). aJson is {"action": ...} with the action's values:
@@ -47,5 +50,7 @@ inline constexpr char kQuillWebBrowserTestClearCallLogName[] = "quill_webbrowser
 inline constexpr char kQuillWebBrowserTestLiveObjectsName[] = "quill_webbrowser_test_live_objects";
 inline constexpr char kQuillWebBrowserTestResetUrlLayerName[] = "quill_webbrowser_test_reset_url_layer";
 inline constexpr char kQuillWebBrowserTestSetDefaultUserAgentName[] = "quill_webbrowser_test_set_default_user_agent";
+inline constexpr char kQuillWebBrowserTestSetPagesDrawScrollBarsName[] =
+    "quill_webbrowser_test_set_pages_draw_scroll_bars";
 
 }  // namespace webbrowser

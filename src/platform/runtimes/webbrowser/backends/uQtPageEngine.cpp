@@ -5,11 +5,14 @@
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
 #include "platform/runtimes/qtwebengine/uQtHeldPage.h"
+#include "platform/runtimes/qtwebengine/uQtLoginDialog.h"
+#include "platform/runtimes/qtwebengine/uQtLoginQuestions.h"
 #include "platform/runtimes/qtwebengine/uQtProtocols.h"
 #include "platform/runtimes/qtwebengine/uQtUserInput.h"
 #include "platform/runtimes/webbrowser/backends/uQtFrameLoads.h"
 #include "platform/runtimes/webbrowser/library/uRuntime.h"
 
+#include <QAuthenticator>
 #include <QEvent>
 #include <QImage>
 #include <QPointer>
@@ -281,6 +284,15 @@ void TQtPageEngine::ConnectPageRequests(qtengine::TQtBrowserPage& aPage) {
     const QRect now(shown->window()->pos(), shown->window()->size());
     fEvents.PageGeometryRequested(aGeometry, aGeometry.topLeft() != now.topLeft(), aGeometry.size() != now.size());
   });
+  // A server's or a proxy's login is asked of the user over the control's window,
+  // while the engine waits inside its signal; cancelled, the load ends with its error.
+  qtengine::ConnectLoginQuestions(aPage, view,
+                                  [this, alive = Alive()](const qtengine::TLoginAsked& aAsked,
+                                                          QAuthenticator& aAuthenticator) {
+                                    return !alive.expired() && View() != nullptr &&
+                                           qtengine::AskLogin(fWindow->Container(), aAsked.Host, aAsked.Proxy,
+                                                              aAuthenticator);
+                                  });
   aPage.OnScriptDialog = [this, alive = Alive()](qtengine::TQtBrowserPage::TScriptDialog aType, const QUrl&,
                                                 const QString& aMessage, const QString&,
                                                 QString*) -> std::optional<bool> {

@@ -1,6 +1,6 @@
 // The view's own requests: its context menu and keys go to the control first, the
-// profile's downloads of its page to the host's download list; and the page's
-// commands.
+// profile's downloads of its page to the host's download list; the page's commands;
+// and its scroll bars, which the view draws.
 #include "platform/runtimes/webbrowser/backends/uQtPageCommands.h"
 #include "platform/runtimes/webbrowser/backends/uQtPageEngine.h"
 #include "platform/runtimes/webbrowser/library/uPageFacts.h"
@@ -88,6 +88,9 @@ class TPageKeys final : public QObject {
 constexpr int kTextSizes[] = {12, 14, 16, 19, 24};
 
 }  // namespace
+
+// The engine's view scrolls its page with bars it draws itself.
+bool PagesDrawScrollBars() { return true; }
 
 void TQtPageEngine::ConnectView(QWebEngineProfile& aProfile) {
   QWebEngineView& view = fWindow->View();

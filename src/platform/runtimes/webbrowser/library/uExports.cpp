@@ -2,6 +2,7 @@
 #include "platform/runtimes/webbrowser/api/uUrlLayer.h"
 #include "platform/runtimes/webbrowser/api/uWebBrowserExports.h"
 #include "platform/runtimes/webbrowser/library/uClassFactory.h"
+#include "platform/runtimes/webbrowser/library/uPageEngine.h"
 #include "platform/runtimes/webbrowser/library/uRuntime.h"
 #include "platform/runtimes/webbrowser/library/uUrlLayerState.h"
 
@@ -85,4 +86,8 @@ QUILL_WEBBROWSER_EXPORT void quill_webbrowser_set_window_resolver(const quill_wi
 
 QUILL_WEBBROWSER_EXPORT void quill_webbrowser_set_storage_folder(const char* aFolder) {
   runtime::SetStorageFolder(aFolder != nullptr ? QString::fromUtf8(aFolder) : QString());
+}
+
+QUILL_WEBBROWSER_EXPORT BOOL quill_webbrowser_pages_draw_scroll_bars() {
+  return runtime::PagesDrawScrollBars() ? com::kTrue : com::kFalse;
 }

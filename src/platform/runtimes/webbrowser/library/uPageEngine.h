@@ -172,6 +172,10 @@ class IPageEngine {
 // (no engine on this thread, or a parent that is no window).
 [[nodiscard]] std::unique_ptr<IPageEngine> MakePageEngine(const TPageStart& aStart, IPageEvents& aEvents,
                                                           HRESULT& aError);
+// Whether this copy's pages draw their own scroll bars: the program's do; the
+// scripted ones do not, unless a test said so through the scripted copy's setter.
+[[nodiscard]] bool PagesDrawScrollBars();
+void SetScriptedPagesDrawScrollBars(bool aDraw);
 // A proxy was set in the URL layer (or cleared): the scripted copy keeps it only; the
 // program's logs once that its pages use the Chromium engine's proxy instead.
 void OfferProxy(bool aProxied);

@@ -3,6 +3,7 @@
 
 #include "platform/runtimes/webbrowser/api/uWebBrowserTest.h"
 #include "platform/runtimes/webbrowser/api/uWebBrowser.h"
+#include "platform/runtimes/webbrowser/library/uPageEngine.h"
 #include "platform/runtimes/webbrowser/library/uRuntime.h"
 #include "platform/runtimes/webbrowser/library/uScriptedPage.h"
 #include "platform/runtimes/webbrowser/library/uUrlLayerState.h"
@@ -49,6 +50,10 @@ QUILL_WEBBROWSER_EXPORT void quill_webbrowser_test_reset_url_layer() { runtime::
 QUILL_WEBBROWSER_EXPORT void quill_webbrowser_test_set_default_user_agent(LPCWSTR aAgent) {
   runtime::UrlLayer().SetDefaultUserAgent(aAgent ? QString::fromUtf16(aAgent).toLatin1()
                                                  : QByteArray(runtime::kDefaultUserAgentText));
+}
+
+QUILL_WEBBROWSER_EXPORT void quill_webbrowser_test_set_pages_draw_scroll_bars(BOOL aDraw) {
+  runtime::SetScriptedPagesDrawScrollBars(aDraw != com::kFalse);
 }
 
 QUILL_WEBBROWSER_EXPORT HRESULT quill_webbrowser_test_page_action(IWebBrowser2* aControl, LPCWSTR aJson) {

@@ -6,6 +6,7 @@
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
 #include "platform/runtimes/qtwebengine/uQtLoginDialog.h"
+#include "platform/runtimes/qtwebengine/uQtLoginQuestions.h"
 #include "platform/runtimes/webview2/backends/uQtPageEngine.h"
 
 #include <QAuthenticator>
@@ -30,22 +31,15 @@ void TQtPageEngine::ConnectQuestions(qtengine::TQtBrowserPage& aPage) {
                      if (!calls->gone) fPermissions.Request(*asking, fWindow->Container(), aOrigin, aFeature);
                    });
   // The engine waits for the login inside its signal; the page stays until it returns.
-  const auto login = [this, calls = fCalls](const QString& aHost, bool aProxy, QAuthenticator& aAuthenticator) {
-    bool asked = false;
-    Inside(calls, [&] {
-      fEvents.PageQuestion(TPageQuestion::Login);
-      asked = !calls->gone && qtengine::AskLogin(fWindow->Container(), aHost, aProxy, aAuthenticator);
-    });
-    if (!asked) aAuthenticator = QAuthenticator();
-  };
-  QObject::connect(&page, &QWebEnginePage::authenticationRequired, &view,
-                   [login](const QUrl& aUrl, QAuthenticator* aAuthenticator) {
-                     if (aAuthenticator != nullptr) login(aUrl.host(), false, *aAuthenticator);
-                   });
-  QObject::connect(&page, &QWebEnginePage::proxyAuthenticationRequired, &view,
-                   [login](const QUrl&, QAuthenticator* aAuthenticator, const QString& aProxyHost) {
-                     if (aAuthenticator != nullptr) login(aProxyHost, true, *aAuthenticator);
-                   });
+  qtengine::ConnectLoginQuestions(
+      page, view, [this, calls = fCalls](const qtengine::TLoginAsked& aAsked, QAuthenticator& aAuthenticator) {
+        bool asked = false;
+        Inside(calls, [&] {
+          fEvents.PageQuestion(TPageQuestion::Login);
+          asked = !calls->gone && qtengine::AskLogin(fWindow->Container(), aAsked.Host, aAsked.Proxy, aAuthenticator);
+        });
+        return asked;
+      });
   QObject::connect(&page, &QWebEnginePage::selectClientCertificate, &view,
                    [this, calls = fCalls](QWebEngineClientCertificateSelection aSelection) {
                      Inside(calls, [&] { fEvents.PageQuestion(TPageQuestion::ClientCertificate); });
