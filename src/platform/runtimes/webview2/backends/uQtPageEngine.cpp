@@ -470,7 +470,8 @@ QImage TQtPageEngine::Picture() const {
 void TQtPageEngine::Adopt(const std::shared_ptr<IHeldPage>& aPage, const QString& aUri) {
   auto held = std::dynamic_pointer_cast<THeldQtPage>(aPage);
   if (!held || View() == nullptr) return;
-  fHeldPage.Wait(held, [this, alive = std::weak_ptr<int>(fAlive), aUri](std::unique_ptr<qtengine::TQtBrowserPage> aTaken) {
+  fHeldPage.Wait(held, [this, alive = std::weak_ptr<int>(fAlive),
+                        aUri](std::unique_ptr<qtengine::TQtBrowserPage> aTaken) {
     if (!alive.expired()) TakeAdopted(std::move(aTaken), aUri);
   });
 }
