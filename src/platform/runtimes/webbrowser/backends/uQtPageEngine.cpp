@@ -1,8 +1,10 @@
 #include "platform/runtimes/webbrowser/backends/uQtPageEngine.h"
 
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
+#include "platform/runtimes/qtwebengine/uQtAdoptedLoad.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
+#include "platform/runtimes/qtwebengine/uQtHeldPage.h"
 #include "platform/runtimes/qtwebengine/uQtLoginDialog.h"
 #include "platform/runtimes/qtwebengine/uQtLoginQuestions.h"
 #include "platform/runtimes/qtwebengine/uQtProtocols.h"
@@ -11,7 +13,6 @@
 #include "platform/runtimes/webbrowser/library/uRuntime.h"
 
 #include <QAuthenticator>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QPointer>
@@ -108,59 +109,15 @@ class TFillParent final : public QObject {
   QPointer<QWidget> fParent;
 };
 
-// A page the engine opened for a new window, not shown yet: it asks for nothing
-// before the opener's host has named the control it goes to. The engine's own load of
-// the window's address, which the page refuses, ends before the page can go anywhere.
-class THeldQtPage final : public IHeldPage {
+// A page the engine opened for a new window, held until the opener's host has named the
+// control it goes to.
+class THeldQtPage final : public IHeldPage, public qtengine::TQtHeldPage {
  public:
-  THeldQtPage(QWebEngineProfile* aProfile, const QUrl& aRequested)
-      : fPage(std::make_unique<qtengine::TQtBrowserPage>(aProfile, nullptr)),
-        fSettled(aRequested.isEmpty() || aRequested.toString() == QLatin1String("about:blank")) {
-    fPage->OnNavigation = [](const QUrl&, QWebEnginePage::NavigationType, bool) { return false; };
-    fLoads = QObject::connect(fPage.get(), &QWebEnginePage::loadingChanged, fPage.get(),
-                              [this](const QWebEngineLoadingInfo& aInfo) {
-                                if (fSettled || aInfo.status() == QWebEngineLoadingInfo::LoadStartedStatus) return;
-                                fSettled = true;
-                                if (fWhenSettled) std::exchange(fWhenSettled, {})();
-                              });
-  }
-  ~THeldQtPage() override {
-    QObject::disconnect(fLoads);
-    // No page may go once the application object has gone (the process is ending).
-    if (QCoreApplication::instance() == nullptr) {
-      (void)fPage.release();
-      return;
-    }
-    if (!fPage || fSettled) return;
-    // Nobody took it while the engine is still opening it: it goes, from the loop, once
-    // the engine's own load has ended (sooner would break the engine).
-    qtengine::TQtBrowserPage* page = fPage.release();
-    QObject::connect(page, &QWebEnginePage::loadingChanged, page, [page](const QWebEngineLoadingInfo& aInfo) {
-      if (aInfo.status() != QWebEngineLoadingInfo::LoadStartedStatus) page->deleteLater();
-    });
-  }
-
-  // aThen runs once the engine's own load has ended: at once when it has.
-  void WhenSettled(std::function<void()> aThen) {
-    if (fSettled)
-      aThen();
-    else
-      fWhenSettled = std::move(aThen);
-  }
-  [[nodiscard]] qtengine::TQtBrowserPage& Page() const { return *fPage; }
+  using TQtHeldPage::TQtHeldPage;
   [[nodiscard]] bool InPrivate() const override {
-    return fPage && fPage->profile() == LegacyProfileIfMade(true);
+    const QWebEngineProfile* profile = Profile();
+    return profile != nullptr && profile == LegacyProfileIfMade(true);
   }
-  [[nodiscard]] std::unique_ptr<qtengine::TQtBrowserPage> Take() {
-    QObject::disconnect(fLoads);
-    return std::move(fPage);
-  }
-
- private:
-  std::unique_ptr<qtengine::TQtBrowserPage> fPage;
-  bool fSettled;
-  std::function<void()> fWhenSettled;
-  QMetaObject::Connection fLoads;
 };
 
 }  // namespace
@@ -252,7 +209,7 @@ void TQtPageEngine::ConnectLoads(qtengine::TQtBrowserPage& aPage) {
 }
 
 void TQtPageEngine::LoadChanged(const QWebEngineLoadingInfo& aInfo) {
-  if (RetryAdopted(aInfo)) return;
+  if (fAdoptedLoad.Retried(fWindow->View(), aInfo)) return;
   // The engine's error page of a failed load tells the failure, not a page of its own.
   const bool errorPage = aInfo.isErrorPage() && aInfo.status() != QWebEngineLoadingInfo::LoadFailedStatus;
   if (errorPage) return;
@@ -298,20 +255,6 @@ void TQtPageEngine::LoadChanged(const QWebEngineLoadingInfo& aInfo) {
     fEvents.PageSecure(secure);
     if (!alive.expired()) fEvents.PageLoadEnded(end);
   });
-}
-
-bool TQtPageEngine::RetryAdopted(const QWebEngineLoadingInfo& aInfo) {
-  if (fAdoptedUrl.isEmpty() || aInfo.status() == QWebEngineLoadingInfo::LoadStartedStatus) return false;
-  const bool dropped = !fAdoptedRetried && aInfo.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
-                       aInfo.errorDomain() == QWebEngineLoadingInfo::NoErrorDomain && aInfo.errorCode() == 0 &&
-                       aInfo.url() == fAdoptedUrl;
-  if (!dropped) {
-    fAdoptedUrl.clear();
-    return false;
-  }
-  fAdoptedRetried = true;
-  fWindow->View().load(fAdoptedUrl);
-  return true;
 }
 
 void TQtPageEngine::ConnectPageRequests(qtengine::TQtBrowserPage& aPage) {
@@ -461,27 +404,20 @@ void TQtPageEngine::RunScript(const QString& aScript, std::function<void(const Q
 void TQtPageEngine::Adopt(const std::shared_ptr<IHeldPage>& aPage, const QString& aUrl) {
   auto held = std::dynamic_pointer_cast<THeldQtPage>(aPage);
   if (!held || View() == nullptr) return;
-  // Taken before the engine is done opening it, the page would break the engine.
-  fWaitingPage = held;
-  held->WhenSettled([this, alive = Alive(), aUrl] {
-    if (alive.expired() || !fWaitingPage) return;
-    const std::shared_ptr<IHeldPage> page = std::exchange(fWaitingPage, nullptr);
-    TakeAdopted(*page, aUrl);
+  fHeldPage.Wait(held, [this, alive = Alive(), aUrl](std::unique_ptr<qtengine::TQtBrowserPage> aTaken) {
+    if (!alive.expired()) TakeAdopted(std::move(aTaken), aUrl);
   });
 }
 
-void TQtPageEngine::TakeAdopted(IHeldPage& aPage, const QString& aUrl) {
-  auto* held = dynamic_cast<THeldQtPage*>(&aPage);
-  if (held == nullptr || View() == nullptr) return;
+void TQtPageEngine::TakeAdopted(std::unique_ptr<qtengine::TQtBrowserPage> aPage, const QString& aUrl) {
+  if (View() == nullptr) return;
   QObject::disconnect(&fWindow->Page(), nullptr, &fWindow->View(), nullptr);
-  fWindow->AdoptPage(held->Take());
+  fWindow->AdoptPage(std::move(aPage));
   Connect(fWindow->Page());
   // The settings are the page's own: the adopted one runs with the control's.
   Apply(fSettings);
   ConnectDownloads(*fWindow->Page().profile());
-  fAdoptedUrl = QUrl(aUrl);
-  fAdoptedRetried = false;
-  fWindow->View().load(fAdoptedUrl);
+  fAdoptedLoad.Start(fWindow->View(), QUrl(aUrl));
 }
 
 }  // namespace webbrowser::runtime

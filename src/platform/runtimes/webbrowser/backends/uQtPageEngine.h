@@ -4,10 +4,11 @@
 // pages). The engine's navigation question is answered at once by the control's
 // before-navigate; the page's signals become its other events. Lives on the engine's
 // (main) thread.
+#include "platform/runtimes/qtwebengine/uQtAdoptedLoad.h"
+#include "platform/runtimes/qtwebengine/uQtHeldPage.h"
 #include "platform/runtimes/webbrowser/library/uPageEngine.h"
 
 #include <QObject>
-#include <QUrl>
 #include <memory>
 
 class QWebEngineLoadingInfo;
@@ -76,16 +77,12 @@ class TQtPageEngine final : public IPageEngine {
   // The load under way met a certificate error (refused): its page is no secure one.
   bool fCertificateRefused = false;
   // A page opened for a window, held until the engine is done opening it.
-  std::shared_ptr<IHeldPage> fWaitingPage;
-  void TakeAdopted(IHeldPage& aPage, const QString& aUrl);
+  qtengine::TQtHeldPageWait fHeldPage;
+  void TakeAdopted(std::unique_ptr<qtengine::TQtBrowserPage> aPage, const QString& aUrl);
   // The address the control heard of last: an adopted page's load has no change of its own.
   QString fToldUrl;
-  // A page opened for a window and adopted: its address until its first load ended.
-  // The engine may drop that load without an error while the opener's refused one is
-  // torn down: it is loaded once more then.
-  QUrl fAdoptedUrl;
-  bool fAdoptedRetried = false;
-  [[nodiscard]] bool RetryAdopted(const QWebEngineLoadingInfo& aInfo);
+  // The first load of a page adopted for a window, loaded again when the engine drops it.
+  qtengine::TQtAdoptedLoad fAdoptedLoad;
   // Expires with the engine, which the control may let go inside any of its events:
   // each hook of the page looks before it touches the engine, and again after telling.
   const std::shared_ptr<int> fAlive = std::make_shared<int>(0);

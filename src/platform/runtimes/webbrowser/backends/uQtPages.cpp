@@ -1,17 +1,13 @@
 // The program's copy: each control shows its pages through the web engine, one engine
 // per process, shared with every other runtime of ours.
-#include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
-#include "platform/runtimes/qtwebengine/uQtLibraryPin.h"
+#include "platform/runtimes/qtwebengine/uQtEngineStart.h"
+#include "platform/runtimes/qtwebengine/uQtKeptProfiles.h"
 #include "platform/runtimes/qtwebengine/uQtProfiles.h"
 #include "platform/runtimes/webbrowser/backends/uQtPageEngine.h"
 #include "platform/runtimes/webbrowser/library/uRuntime.h"
 
-#include <QApplication>
-#include <QThread>
 #include <QWebEngineProfile>
 #include <mutex>
-
-#include <unistd.h>
 
 namespace webbrowser::runtime {
 namespace {
@@ -20,29 +16,27 @@ namespace {
 // needs it. Main thread only.
 class TLegacyProfiles {
  public:
-  ~TLegacyProfiles() {
-    // No profile may go once the application object has gone (the process is ending).
-    if (QCoreApplication::instance() == nullptr)
-      for (auto& profile : fProfiles) (void)profile.release();
-  }
   [[nodiscard]] QWebEngineProfile& Of(bool aPrivate) {
-    auto& profile = fProfiles[aPrivate ? 1 : 0];
-    if (!profile) {
+    return fKept.Of(KeyOf(aPrivate), [this, aPrivate] {
       const QString folder = aPrivate ? QString() : StorageFolder();
-      profile = folder.isEmpty() ? qtengine::OffTheRecordProfile() : qtengine::ProfileOnFolder(folder);
+      auto profile = folder.isEmpty() ? qtengine::OffTheRecordProfile() : qtengine::ProfileOnFolder(folder);
       if (!fAgent.isEmpty()) profile->setHttpUserAgent(fAgent);
-    }
-    return *profile;
+      return profile;
+    });
   }
-  [[nodiscard]] QWebEngineProfile* IfMade(bool aPrivate) const { return fProfiles[aPrivate ? 1 : 0].get(); }
+  [[nodiscard]] QWebEngineProfile* IfMade(bool aPrivate) const { return fKept.IfMade(KeyOf(aPrivate)); }
   void SetAgent(const QString& aAgent) {
     fAgent = aAgent;
-    for (auto& profile : fProfiles)
-      if (profile && profile->httpUserAgent() != aAgent) profile->setHttpUserAgent(aAgent);
+    fKept.ForEach([&](QWebEngineProfile& aProfile) {
+      if (aProfile.httpUserAgent() != aAgent) aProfile.setHttpUserAgent(aAgent);
+    });
   }
 
  private:
-  std::unique_ptr<QWebEngineProfile> fProfiles[2];
+  [[nodiscard]] static QString KeyOf(bool aPrivate) {
+    return aPrivate ? QStringLiteral("private") : QStringLiteral("normal");
+  }
+  qtengine::TQtKeptProfiles fKept;
   // The agent every legacy page goes with (empty: the engine's own).
   QString fAgent;
 };
@@ -72,8 +66,7 @@ std::unique_ptr<IPageEngine> MakePageEngine(const TPageStart& aStart, IPageEvent
   aError = com::S_OK;
   // The engine's views live on the thread of the program's widgets, and so do the
   // controls whose events they raise.
-  const auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
-  if (application == nullptr || QThread::currentThread() != application->thread()) {
+  if (!qtengine::OnWidgetsThread()) {
     qCWarning(lcWebBrowser, "a control shows pages only on the thread of the program's widgets");
     aError = com::E_FAIL;
     return nullptr;
@@ -82,10 +75,7 @@ std::unique_ptr<IPageEngine> MakePageEngine(const TPageStart& aStart, IPageEvent
     aError = com::E_INVALIDARG;
     return nullptr;
   }
-  static const bool pinned = qtengine::KeepLibraryLoaded(reinterpret_cast<const void*>(&MakePageEngine));
-  (void)pinned;
-  // The first view of the process starts the engine, with the switches collected by then.
-  (void)qtengine::PrepareEngine(::geteuid(), false);
+  qtengine::StartEngine(reinterpret_cast<const void*>(&MakePageEngine));
   return std::make_unique<TQtPageEngine>(aStart, aEvents, LegacyProfile(aStart.inPrivate));
 }
 

@@ -3,8 +3,10 @@
 #include "platform/runtimes/webview2/backends/uQtEngineCookies.h"
 
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
+#include "platform/runtimes/qtwebengine/uQtAdoptedLoad.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
+#include "platform/runtimes/qtwebengine/uQtHeldPage.h"
 #include "platform/runtimes/qtwebengine/uQtNestedWait.h"
 #include "platform/runtimes/qtwebengine/uQtProtocols.h"
 #include "platform/runtimes/qtwebengine/uQtScriptResult.h"
@@ -194,22 +196,9 @@ class TQtPageDownload final : public IPageDownload {
 // A page the engine opened for a new window, not shown yet: it keeps its opener, but
 // asks for nothing before the owner has named the browser it goes to (a window the
 // owner blocks fetches nothing).
-class THeldQtPage final : public IHeldPage {
+class THeldQtPage final : public IHeldPage, public qtengine::TQtHeldPage {
  public:
-  explicit THeldQtPage(QWebEngineProfile* aProfile)
-      : fPage(std::make_unique<qtengine::TQtBrowserPage>(aProfile, nullptr)) {
-    fPage->OnNavigation = [](const QUrl&, QWebEnginePage::NavigationType, bool) { return false; };
-  }
-  ~THeldQtPage() override {
-    // No page may go once the application object has gone (the process is ending).
-    if (QCoreApplication::instance() == nullptr) (void)fPage.release();
-  }
-
-  [[nodiscard]] qtengine::TQtBrowserPage& Page() const { return *fPage; }
-  [[nodiscard]] std::unique_ptr<qtengine::TQtBrowserPage> Take() { return std::move(fPage); }
-
- private:
-  std::unique_ptr<qtengine::TQtBrowserPage> fPage;
+  using TQtHeldPage::TQtHeldPage;
 };
 
 }  // namespace
@@ -293,7 +282,7 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
     if (calls->gone) return false;
     // The adopted page's address loaded again after the engine dropped it: the owner
     // has let it go already, and it is the same navigation.
-    if (aMainFrame && !fAdoptedUri.isEmpty() && aUrl == fAdoptedUri && fAdoptedLoads > 1) return true;
+    if (aMainFrame && fAdoptedLoad.IsRetry(aUrl)) return true;
     TPageNavigation navigation;
     navigation.uri = aUrl.toString();
     navigation.redirected = aType == QWebEnginePage::NavigationTypeRedirect;
@@ -314,7 +303,7 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
     return goOn && (qtengine::IsEngineScheme(aUrl.scheme()) || IsFlagsPage(aUrl));
   };
   QObject::connect(&page, &QWebEnginePage::loadingChanged, &view, [this, calls = fCalls](const QWebEngineLoadingInfo& aInfo) {
-    if (calls->gone || RetryAdopted(aInfo)) return;
+    if (calls->gone || fAdoptedLoad.Retried(fWindow->View(), aInfo)) return;
     // The engine's error page of a failed load tells the failure, not a page of its own.
     if (aInfo.status() == QWebEngineLoadingInfo::LoadStartedStatus ||
         (aInfo.isErrorPage() && aInfo.status() == QWebEngineLoadingInfo::LoadSucceededStatus))
@@ -349,7 +338,7 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
   // held until the owner names the browser it goes to.
   QObject::connect(&page, &QWebEnginePage::newWindowRequested, &view,
                    [this, calls = fCalls, opener = &page](QWebEngineNewWindowRequest& aRequest) {
-                     auto held = std::make_shared<THeldQtPage>(opener->profile());
+                     auto held = std::make_shared<THeldQtPage>(opener->profile(), aRequest.requestedUrl());
                      aRequest.openIn(&held->Page());
                      TPageNewWindow request;
                      request.uri = aRequest.requestedUrl().toString();
@@ -478,32 +467,21 @@ QImage TQtPageEngine::Picture() const {
   return view != nullptr ? view->grab().toImage() : QImage();
 }
 
-void TQtPageEngine::Adopt(IHeldPage& aPage, const QString& aUri) {
-  auto* held = dynamic_cast<THeldQtPage*>(&aPage);
-  if (held == nullptr || View() == nullptr) return;
-  QObject::disconnect(&fWindow->Page(), nullptr, &fWindow->View(), nullptr);
-  fWindow->AdoptPage(held->Take());
-  Connect(fWindow->Page());
-  fAdoptedUri = QUrl(aUri);
-  fAdoptedLoads = 1;
-  fWindow->View().load(fAdoptedUri);
+void TQtPageEngine::Adopt(const std::shared_ptr<IHeldPage>& aPage, const QString& aUri) {
+  auto held = std::dynamic_pointer_cast<THeldQtPage>(aPage);
+  if (!held || View() == nullptr) return;
+  fHeldPage.Wait(held, [this, alive = std::weak_ptr<int>(fAlive),
+                        aUri](std::unique_ptr<qtengine::TQtBrowserPage> aTaken) {
+    if (!alive.expired()) TakeAdopted(std::move(aTaken), aUri);
+  });
 }
 
-bool TQtPageEngine::RetryAdopted(const QWebEngineLoadingInfo& aInfo) {
-  if (fAdoptedUri.isEmpty() || aInfo.status() == QWebEngineLoadingInfo::LoadStartedStatus) return false;
-  // The engine may drop the first load of a page it opened for a window, ending it
-  // without any error, when the window's own load it was refused is still being torn
-  // down: the address is loaded once more.
-  const bool dropped = aInfo.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
-                       aInfo.errorDomain() == QWebEngineLoadingInfo::NoErrorDomain && aInfo.errorCode() == 0 &&
-                       aInfo.url() == fAdoptedUri && fAdoptedLoads == 1;
-  if (!dropped) {
-    fAdoptedUri.clear();
-    return false;
-  }
-  ++fAdoptedLoads;
-  fWindow->View().load(fAdoptedUri);
-  return true;
+void TQtPageEngine::TakeAdopted(std::unique_ptr<qtengine::TQtBrowserPage> aPage, const QString& aUri) {
+  if (View() == nullptr) return;
+  QObject::disconnect(&fWindow->Page(), nullptr, &fWindow->View(), nullptr);
+  fWindow->AdoptPage(std::move(aPage));
+  Connect(fWindow->Page());
+  fAdoptedLoad.Start(fWindow->View(), QUrl(aUri));
 }
 
 std::shared_ptr<IEngineCookies> TQtPageEngine::Cookies() {

@@ -3,17 +3,17 @@
 // controller's parent window, its bounds, visibility and zoom the controller's. The
 // engine's navigation question is answered at once by the view's NavigationStarting;
 // its signals become the view's other events. Lives on the engine's (main) thread.
+#include "platform/runtimes/qtwebengine/uQtAdoptedLoad.h"
+#include "platform/runtimes/qtwebengine/uQtHeldPage.h"
 #include "platform/runtimes/qtwebengine/uQtPermissionQuestion.h"
 #include "platform/runtimes/webview2/library/uPageEngine.h"
 
 #include <QJsonObject>
-#include <QUrl>
 #include <map>
 #include <memory>
 #include <vector>
 
 class QWebEngineDownloadRequest;
-class QWebEngineLoadingInfo;
 class QWebEngineProfile;
 class QWebEngineView;
 
@@ -53,7 +53,7 @@ class TQtPageEngine final : public IPageEngine {
   [[nodiscard]] engine::TBrowserData Entries() const override;
   [[nodiscard]] QImage Picture() const override;
   void ClearCache() override;
-  void Adopt(IHeldPage& aPage, const QString& aUri) override;
+  void Adopt(const std::shared_ptr<IHeldPage>& aPage, const QString& aUri) override;
   void ShowMenu(const POINT& aLocation, const std::vector<TPageMenuEntry>& aEntries,
                 std::function<void(std::int32_t)> aChosen) override;
   void RunMenuCommand(std::int32_t aCommandId) override;
@@ -95,13 +95,11 @@ class TQtPageEngine final : public IPageEngine {
   qtengine::TQtFindBar* fFindBar = nullptr;  // owned by the view, made when first asked for
   // The developer tools' own window, made when first asked for; closing it only hides it.
   std::unique_ptr<QWebEngineView> fDevTools;
-  // A page opened for a window and adopted: its address, until its first load ended,
-  // and how many times it was asked for.
-  QUrl fAdoptedUri;
-  int fAdoptedLoads = 0;
-  // Whether the load that ended is the adopted page's first, dropped by the engine
-  // without an error: then it is loaded again, and the end is no one's.
-  [[nodiscard]] bool RetryAdopted(const QWebEngineLoadingInfo& aInfo);
+  // A page opened for a window, held until the engine is done opening it.
+  qtengine::TQtHeldPageWait fHeldPage;
+  void TakeAdopted(std::unique_ptr<qtengine::TQtBrowserPage> aPage, const QString& aUri);
+  // The first load of a page adopted for a window, loaded again when the engine drops it.
+  qtengine::TQtAdoptedLoad fAdoptedLoad;
   QJsonObject fMenuParams;  // the engine's parameters of the last context-menu request
   QByteArray fUserAgent;  // the requests' header; empty: the engine's own
   std::vector<std::weak_ptr<IPageDownload>> fWaitingDownloads;  // asked about, not answered yet

@@ -1,21 +1,17 @@
 // The program's copy: each core web view shows its pages through the web engine, one
 // engine per process, shared with every other runtime of ours.
 #include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
+#include "platform/runtimes/qtwebengine/uQtEngineStart.h"
 #include "platform/runtimes/qtwebengine/uQtEngineSwitches.h"
-#include "platform/runtimes/qtwebengine/uQtLibraryPin.h"
+#include "platform/runtimes/qtwebengine/uQtKeptProfiles.h"
 #include "platform/runtimes/qtwebengine/uQtProfiles.h"
 #include "platform/runtimes/webview2/backends/uQtPageEngine.h"
 #include "platform/runtimes/webview2/library/uBrowserArguments.h"
 #include "platform/runtimes/webview2/library/uRuntimeLog.h"
 
-#include <QApplication>
-#include <QThread>
 #include <QWebEngineProfile>
 #include <algorithm>
-#include <map>
 #include <mutex>
-
-#include <unistd.h>
 
 namespace webview2::runtime {
 namespace {
@@ -24,26 +20,9 @@ const QString kRuntime = QStringLiteral("webview2");
 
 // The profiles of named storages, by folder, kept for the process: every browser of a
 // profile shares its cookies and cache. Main thread only.
-class TProfiles {
- public:
-  ~TProfiles() {
-    // No profile may go once the application object has gone (the process is ending).
-    if (QCoreApplication::instance() == nullptr)
-      for (auto& [folder, profile] : fProfiles) (void)profile.release();
-  }
-  [[nodiscard]] QWebEngineProfile* On(const QString& aFolder) {
-    auto& profile = fProfiles[aFolder];
-    if (!profile) profile = qtengine::ProfileOnFolder(aFolder);
-    return profile.get();
-  }
-
- private:
-  std::map<QString, std::unique_ptr<QWebEngineProfile>> fProfiles;
-};
-
-TProfiles& Profiles() {
-  static TProfiles profiles;
-  return profiles;
+QWebEngineProfile& ProfileOn(const QString& aFolder) {
+  static qtengine::TQtKeptProfiles profiles;
+  return profiles.Of(aFolder, [&aFolder] { return qtengine::ProfileOnFolder(aFolder); });
 }
 
 }  // namespace
@@ -71,19 +50,16 @@ std::unique_ptr<IPageEngine> MakePageEngine(const TPageStart& aStart, IPageEvent
   aError = com::S_OK;
   // The engine's views live on the thread of the program's widgets, and so do the
   // views whose events they raise.
-  const auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
-  if (application == nullptr || QThread::currentThread() != application->thread()) {
+  if (!qtengine::OnWidgetsThread()) {
     qCWarning(lcRuntime, "a browser shows pages only on the thread of the program's widgets");
     aError = com::E_FAIL;
     return nullptr;
   }
-  static const bool pinned = qtengine::KeepLibraryLoaded(reinterpret_cast<const void*>(&MakePageEngine));
-  (void)pinned;
   // The first view of the process starts the engine: the switches are collected by then.
-  (void)qtengine::PrepareEngine(::geteuid(), false);
+  qtengine::StartEngine(reinterpret_cast<const void*>(&MakePageEngine));
   if (aStart.inPrivate)
     return std::make_unique<TQtPageEngine>(aStart, aEvents, nullptr, qtengine::OffTheRecordProfile());
-  return std::make_unique<TQtPageEngine>(aStart, aEvents, Profiles().On(aStart.profilePath), nullptr);
+  return std::make_unique<TQtPageEngine>(aStart, aEvents, &ProfileOn(aStart.profilePath), nullptr);
 }
 
 }  // namespace webview2::runtime

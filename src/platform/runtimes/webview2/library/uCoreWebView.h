@@ -318,7 +318,7 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   [[nodiscard]] bool FiltersTake(const QString& aUri, COREWEBVIEW2_WEB_RESOURCE_CONTEXT aContext) const;
   // This view is the new window the owner named: the held page becomes its own and
   // goes to the address the opener asked for.
-  void AdoptNewWindow(IHeldPage& aPage, const TPageNewWindow& aRequest);
+  void AdoptNewWindow(const std::shared_ptr<IHeldPage>& aPage, const TPageNewWindow& aRequest);
   void NoteHistory(const TPageHistory& aHistory);
   // The navigation in flight reaches its new document: content, source and history.
   void RaiseCommitted(const QString& aUri);

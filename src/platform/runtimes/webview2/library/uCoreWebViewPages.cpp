@@ -259,11 +259,11 @@ void TCoreWebView::PageNewWindow(const TPageNewWindow& aRequest, std::shared_ptr
   // A page no browser is named for goes with its last reference: nothing opens.
   AwaitAnswer(com::TComPtr<IUnknown>::Retain(static_cast<ICoreWebView2NewWindowRequestedEventArgs*>(args.Get())),
               args->Deferrals(), [answered, page = std::move(aPage), aRequest] {
-                if (auto* view = dynamic_cast<TCoreWebView*>(answered->NewWindow())) view->AdoptNewWindow(*page, aRequest);
+                if (auto* view = dynamic_cast<TCoreWebView*>(answered->NewWindow())) view->AdoptNewWindow(page, aRequest);
               });
 }
 
-void TCoreWebView::AdoptNewWindow(IHeldPage& aPage, const TPageNewWindow& aRequest) {
+void TCoreWebView::AdoptNewWindow(const std::shared_ptr<IHeldPage>& aPage, const TPageNewWindow& aRequest) {
   if (!fClosed && fEngine) fEngine->Adopt(aPage, aRequest.uri);
 }
 

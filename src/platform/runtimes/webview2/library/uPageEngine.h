@@ -182,8 +182,9 @@ class IPageEngine {
   [[nodiscard]] virtual QImage Picture() const = 0;
   virtual void ClearCache() = 0;
   // Shows a page another view's page opened for its new window in place of this one's,
-  // which then goes to aUri (its navigation raised as any other).
-  virtual void Adopt(IHeldPage& aPage, const QString& aUri) = 0;
+  // once the engine is done opening it; it goes to aUri then (its navigation raised as
+  // any other).
+  virtual void Adopt(const std::shared_ptr<IHeldPage>& aPage, const QString& aUri) = 0;
   // Shows the menu of the last context-menu request at aLocation; aChosen hears the
   // command id of the entry the user picks (nothing when the menu goes unpicked).
   virtual void ShowMenu(const POINT& aLocation, const std::vector<TPageMenuEntry>& aEntries,

@@ -1,0 +1,69 @@
+// A page's new window answered inside the owner's handler, with no deferral: the page
+// the engine opened for it is named or let go while the engine is still opening it,
+// which the engine survives only when the page waits for its own load's end.
+#include "WebView2QtFixture.h"
+
+#include "platform/runtimes/webview2/WebView2TestObjects.h"
+
+namespace webview2qt {
+namespace {
+
+using webview2test::Wide;
+using THandler = webview2test::TViewEventHandler<ICoreWebView2NewWindowRequestedEventHandler,
+                                                 ICoreWebView2NewWindowRequestedEventArgs>;
+
+}  // namespace
+
+TEST_F(WebView2QtTest, AWindowNamedAtOnceShowsItsPage) {
+  // The owner's browser for the window is there before the page asks (the user's click
+  // goes to the browser made last).
+  const TQtBrowser popup = Browser();
+  const TQtBrowser opener = Browser();
+  ASSERT_TRUE(opener.webView && popup.webView);
+  int asked = 0;
+  auto handler = com::MakeComObject<THandler>([&](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* aArgs) {
+    ++asked;
+    return aArgs->put_NewWindow(popup.webView.Get());
+  });
+  EventRegistrationToken token{};
+  ASSERT_EQ(opener.webView->add_NewWindowRequested(handler.Get(), &token), com::S_OK);
+  ASSERT_EQ(opener.webView->Navigate(Wide(Url("/opener.html"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(opener, 1));
+  for (int round = 0; round < 20 && asked == 0; ++round) {
+    Click(100, 100);
+    (void)Until([&] { return asked > 0; }, 500);
+  }
+  ASSERT_EQ(asked, 1);
+  ASSERT_TRUE(AwaitCompleted(popup, 1)) << popup.Events().join(' ').toStdString();
+  EXPECT_TRUE(popup.Of("NavigationCompleted").value(0).success);
+  EXPECT_TRUE(Until([&] { return popup.Source() == Url("/two.html") && popup.Title() == "two"; }))
+      << popup.Source().toStdString();
+  EXPECT_EQ(Script(popup, "window.opener !== null"), "true");
+}
+
+// The owner closes the opener and lets its window go: the engine's own load of the
+// window's page is still under way, and the page goes only once it ended.
+TEST_F(WebView2QtTest, AWindowLetGoAsItsOpenerClosesLeavesTheEngineBrowsing) {
+  const TQtBrowser opener = Browser();
+  ASSERT_TRUE(opener.webView);
+  int asked = 0;
+  auto handler = com::MakeComObject<THandler>([&](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* aArgs) {
+    ++asked;
+    EXPECT_EQ(opener.controller->Close(), com::S_OK);
+    return aArgs->put_Handled(1);
+  });
+  EventRegistrationToken token{};
+  ASSERT_EQ(opener.webView->add_NewWindowRequested(handler.Get(), &token), com::S_OK);
+  ASSERT_EQ(opener.webView->Navigate(Wide(Url("/opener-timer.html"))), com::S_OK);
+  ASSERT_TRUE(Until([&] { return asked == 1; }));
+  const TQtBrowser after = Browser();
+  ASSERT_TRUE(after.webView);
+  ASSERT_EQ(after.webView->Navigate(Wide(Url("/one.html?after-dropped"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(after, 1));
+  EXPECT_EQ(after.Title(), "one");
+  ASSERT_TRUE(
+      fServer->AwaitAccessLog([](const QStringList& aLines) { return aLines.join('\n').contains("after-dropped"); }));
+  EXPECT_FALSE(fServer->AccessLogLines().join('\n').contains("from-timer"));
+}
+
+}  // namespace webview2qt
