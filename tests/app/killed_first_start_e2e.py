@@ -15,6 +15,7 @@ again.
 
   killed_first_start_e2e.py <quillmere executable>
 """
+import collections
 import os
 import queue
 import re
@@ -57,11 +58,14 @@ class LoggedStart:
         self.program = subprocess.Popen([executable], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                         text=True, errors="replace")
         self.lines = queue.Queue()
+        # What it said last, for a start that ends by itself.
+        self.said = collections.deque(maxlen=40)
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
 
     def _read(self):
         for line in self.program.stderr:
+            self.said.append(line.rstrip())
             self.lines.put(line.strip())
         self.lines.put(None)
 
@@ -79,6 +83,11 @@ class LoggedStart:
             return None
         step = STEP.match(line)
         return (step.group(1), step.group(2) == "made") if step else ""
+
+    def ended(self, what):
+        """Fails: the start ended by itself, with what it said last."""
+        said = "\n".join(self.said)
+        raise SystemExit(f"{what} ended by itself, code {self.program.wait()}:\n{said}")
 
     def kill(self):
         """SIGKILL for the program and whatever it started, as a power cut ends them."""
@@ -102,7 +111,7 @@ def creation_steps(executable, root):
         while shown is None or time.monotonic() < shown + 1:
             step = start.next_step(deadline)
             if step is None:
-                raise SystemExit("the undisturbed first start ended by itself")
+                start.ended("the undisturbed first start")
             if step:
                 steps.append(step)
             if shown is None and xdotool("search", "--onlyvisible", "--name", WINDOW_NAME):
@@ -133,7 +142,7 @@ def killed_start(executable, root, point):
         while True:
             step = start.next_step(deadline)
             if step is None:
-                raise SystemExit(f"the first start ended before its step {point}")
+                start.ended(f"the first start to be killed at step {point}")
             if not step:
                 continue
             seen += 1
