@@ -18,7 +18,6 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from program_e2e import (EXIT_TIMEOUT, WINDOW_NAME, close_window, decline_bookmark_import, left_behind,  # noqa: E402
@@ -48,7 +47,7 @@ def contents(path):
 
 def check(name, answer, root, executable):
     """One case: the stamp of name emptied beside a row of the user's, the start's
-    question answered; what it showed."""
+    question answered; the files moved aside."""
     run_once(executable, root, f"{name} made")
     env = profile_environment(root, "e2e%d" % os.getpid())
     folder = os.path.join(env["XDG_DATA_HOME"], "Quillmere")

@@ -8,8 +8,8 @@ kill the program is started twice more: each of those starts must reach the tabb
 window and end with code 0 once it is closed, and every database file is then there
 with its version stamp, whole. A file that had to be moved aside lies beside the new
 one of its name, and none is one the killed start had finished. The rounds run in a
-few workers at once, each on an X server of its own (the program keeps one instance
-per display's user and object scope, and each worker has a scope of its own). Files
+few workers at once, each on an X server of its own (the program's windows are found
+by their names) and with an object scope of its own (the program's named locks). Files
 an earlier release left unfinished (an empty version table) are moved aside and made
 again.
 
@@ -244,7 +244,7 @@ def worker(executable, root, steps, points, names):
             aside = check_damaged_beside_new(profile, point, finished)
             check_every_database_whole(profile, point, names)
             print(f"point {point}: killed at step {point} of {steps} ({named} {'made' if made else 'begun'}); "
-                  f"transactions cut short: {len(journals)}; moved aside: {len(aside)}{''.join(' ' + name for name in aside)}",
+                  f"transactions cut short: {len(journals)}; moved aside: {' '.join([str(len(aside))] + aside)}",
                   flush=True)
             # Spread over the workers, the cleaning takes no time of its own at the end.
             shutil.rmtree(profile, ignore_errors=True)
