@@ -38,6 +38,7 @@
 #include "platform/win/DialogService.h"
 #include "platform/win/HandOver.h"
 #include "platform/win/Messages.h"
+#include "platform/win/Processes.h"
 #include "platform/win/SessionEnd.h"
 #include "platform/win/SingleInstance.h"
 #include "platform/win/SpecialFolders.h"
@@ -161,8 +162,10 @@ void ReportRuntimeFailure(int argc, char* argv[], const QString& aWhy) {
     (void)Dialogs->MessageBox(0, QStringLiteral("Error"), aWhy, TMessageBoxIcon::Error, TMessageBoxButtons::Ok);
 }
 
+// Runs after the application object has gone, which alone knows its file: the process
+// itself tells it.
 void RestartIfRequested() {
-  if (MustRestart()) QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("/w")});
+  if (MustRestart()) QProcess::startDetached(win::CurrentExePath(), {QStringLiteral("/w")});
 }
 
 // The message loop with the hidden main form; the application's exit code.

@@ -1,19 +1,25 @@
 #!/usr/bin/env python3
 """The built program when its first start is killed (SIGKILL: a crash, a power cut,
-a log-out) while it makes its databases: on an X server of the test's own, an
-undisturbed first start on a fresh profile tells (through its creation log) in which
-order it begins and ends the new database files; a handful of first starts are then
-killed the moment they tell of chosen steps of that order (the first, middle and
-last file begun, and made), and after each kill the program is started
-twice more: each of those starts must reach the tabbed window and end with code 0
-once it is closed. A file that had to be moved aside (as the unfinished files of an
-earlier release are) lies beside the new one of its name.
+a log-out) while it makes its databases: an undisturbed first start on a fresh profile
+tells (through its creation log) how many steps of making its database files it logs
+(a file begun, a file made) and the files' names; twenty first starts are then killed
+the moment they log chosen steps, spread from the first to the last, and after each
+kill the program is started twice more: each of those starts must reach the tabbed
+window and end with code 0 once it is closed, and every database file is then there
+with its version stamp, whole. A file that had to be moved aside lies beside the new
+one of its name, and none is one the killed start had finished. The rounds run in a
+few workers at once, each on an X server of its own (the program's windows are found
+by their names) and with an object scope of its own (the program's named locks). Files
+an earlier release left unfinished (an empty version table) are moved aside and made
+again.
 
   killed_first_start_e2e.py <quillmere executable>
 """
+import collections
 import os
 import queue
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -26,13 +32,14 @@ from program_e2e import (START_TIMEOUT, WINDOW_NAME, processes_of, profile_envir
                          xdotool)
 from x_connection_lost_e2e import start_x_server  # noqa: E402
 
-# Kill points per kind of line (a file begun, a file made), spread over their order:
-# first, middle, last. The moments a file's tables are made stand between the two.
-POINTS_PER_KIND = 3
+KILL_POINTS = 20
+# Workers killing first starts at once: a start waits on its files and its X server
+# as much as on a core, so a few at once take about a third of the time on two cores.
+WORKERS = 4
+WORKER_TIMEOUT = 240
 CREATION_LOG = "quill.storage.creation.debug=true"
 # Lines as Qt's default message pattern writes them: "<category>: <message>".
-BEGUN = re.compile(r"^quill\.storage\.creation: (\S+\.db) is new: making its tables$")
-MADE = re.compile(r"^quill\.storage\.creation: (\S+\.db) made$")
+STEP = re.compile(r"^quill\.storage\.creation: (\S+\.db) (is new: making its tables|made)$")
 
 
 def scope():
@@ -51,23 +58,36 @@ class LoggedStart:
         self.program = subprocess.Popen([executable], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                         text=True, errors="replace")
         self.lines = queue.Queue()
+        # What it said last, for a start that ends by itself.
+        self.said = collections.deque(maxlen=40)
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
 
     def _read(self):
         for line in self.program.stderr:
+            self.said.append(line.rstrip())
             self.lines.put(line.strip())
         self.lines.put(None)
 
-    def next_line(self, deadline):
-        """The next log line, or None once the program ended; fails past the deadline."""
+    def next_step(self, deadline):
+        """(file, made) of the next step the start logs; None once the program ended,
+        "" while it logged none; fails past the deadline."""
         left = deadline - time.monotonic()
         if left <= 0:
             raise SystemExit("the first start took too long")
         try:
-            return self.lines.get(timeout=min(left, 0.05))
+            line = self.lines.get(timeout=min(left, 0.05))
         except queue.Empty:
             return ""
+        if line is None:
+            return None
+        step = STEP.match(line)
+        return (step.group(1), step.group(2) == "made") if step else ""
+
+    def ended(self, what):
+        """Fails: the start ended by itself, with what it said last."""
+        said = "\n".join(self.said)
+        raise SystemExit(f"{what} ended by itself, code {self.program.wait()}:\n{said}")
 
     def kill(self):
         """SIGKILL for the program and whatever it started, as a power cut ends them."""
@@ -81,62 +101,58 @@ class LoggedStart:
         self.reader.join(timeout=10)
 
 
-def creation_order(executable, root):
-    """How many database files an undisturbed first start begins and makes before its
-    window shows (and a second after), with the names in the order it began them."""
+def creation_steps(executable, root):
+    """The steps an undisturbed first start logs before its window shows (and a second
+    after), and the database files it makes, in the order it began them."""
     start = LoggedStart(executable, root)
     try:
         deadline = time.monotonic() + START_TIMEOUT
-        begun, made, shown = [], [], None
+        steps, shown = [], None
         while shown is None or time.monotonic() < shown + 1:
-            line = start.next_line(deadline)
-            if line is None:
-                raise SystemExit("the undisturbed first start ended by itself")
-            if BEGUN.match(line):
-                begun.append(BEGUN.match(line).group(1))
-            elif MADE.match(line):
-                made.append(MADE.match(line).group(1))
+            step = start.next_step(deadline)
+            if step is None:
+                start.ended("the undisturbed first start")
+            if step:
+                steps.append(step)
             if shown is None and xdotool("search", "--onlyvisible", "--name", WINDOW_NAME):
                 shown = time.monotonic()
-        if not begun or sorted(begun) != sorted(made):
-            raise SystemExit(f"the undisturbed first start began {begun} and made {made}")
-        return begun
+        begun = [name for name, made in steps if not made]
+        if not begun or sorted(begun) != sorted(name for name, made in steps if made):
+            raise SystemExit(f"the undisturbed first start logged {steps}")
+        return len(steps), begun
     finally:
         start.kill()
 
 
-def kill_points(files):
-    """(what a killed start waits for, how many of it): the first, middle and last of
-    the files begun, then of the files made."""
-    count = len(files)
-    spread = sorted({round(i * (count - 1) / (POINTS_PER_KIND - 1)) + 1 for i in range(POINTS_PER_KIND)})
-    return [(BEGUN, n) for n in spread] + [(MADE, n) for n in spread]
+def kill_points(steps):
+    """The steps (1 for the first logged) the killed starts stop at, spread evenly from
+    the first to the last."""
+    if steps < KILL_POINTS:
+        raise SystemExit(f"a first start logs {steps} steps, fewer than the {KILL_POINTS} kill points")
+    return [round(i * (steps - 1) / (KILL_POINTS - 1)) + 1 for i in range(KILL_POINTS)]
 
 
 def killed_start(executable, root, point):
-    """A first start killed the moment it logs the point's line; the file that line
-    names."""
-    pattern, count = point
+    """A first start killed the moment it logs its point-th step: that step, and the
+    files it had made by then."""
     start = LoggedStart(executable, root)
     try:
         deadline = time.monotonic() + START_TIMEOUT
-        seen = 0
+        seen, made = 0, set()
         while True:
-            line = start.next_line(deadline)
-            if line is None:
-                raise SystemExit(f"the first start ended before its log line {count} of {pattern.pattern}")
-            if line and pattern.match(line):
-                seen += 1
-                if seen == count:
-                    start.kill()
-                    return pattern.match(line).group(1)
+            step = start.next_step(deadline)
+            if step is None:
+                start.ended(f"the first start to be killed at step {point}")
+            if not step:
+                continue
+            seen += 1
+            if step[1]:
+                made.add(step[0])
+            if seen == point:
+                start.kill()
+                return step, made
     finally:
         start.kill()
-
-
-def unfinished_files(root):
-    """Journals a kill left in the profile: the transactions it cut short."""
-    return sorted(name for name in profile_files(root) if name.endswith("-journal"))
 
 
 def profile_files(root):
@@ -147,14 +163,41 @@ def profile_files(root):
     return found
 
 
-def check_damaged_beside_new(root, point):
-    """Each file moved aside has the new file of its name in the same folder; their count."""
+def check_damaged_beside_new(root, point, finished=()):
+    """Each file moved aside has the new file of its name in the same folder and is none
+    of the finished ones; the files moved aside."""
     aside = [name for name in profile_files(root) if ".damaged-" in os.path.basename(name)]
     for name in aside:
         new = os.path.join(root, name.split(".damaged-")[0])
         if not os.path.isfile(new):
             raise SystemExit(f"point {point}: {name} was moved aside but no new {os.path.basename(new)} lies beside it")
-    return len(aside)
+        if os.path.basename(new) in finished:
+            raise SystemExit(f"point {point}: {name} was finished before the kill, yet moved aside")
+    return aside
+
+
+def journals_of(root, names):
+    """The journals of the databases named: transactions a kill cut short (the web
+    engine's own files keep theirs while it does not run)."""
+    journals = {name + "-journal" for name in names}
+    return sorted(name for name in profile_files(root) if os.path.basename(name) in journals)
+
+
+def check_every_database_whole(root, point, names):
+    """Every database file of a first start is in the profile with its version stamp and
+    passes SQLite's check, and no transaction is left half done."""
+    journals = journals_of(root, names)
+    if journals:
+        raise SystemExit(f"point {point}: transactions left half done after the later starts: {journals}")
+    files = {os.path.basename(name): os.path.join(root, name) for name in profile_files(root)}
+    for name in names:
+        if name not in files:
+            raise SystemExit(f"point {point}: {name} is missing after the later starts")
+        checked = subprocess.run(["sqlite3", "-readonly", files[name], "SELECT count(*) FROM dbversion;",
+                                  "PRAGMA quick_check;"], capture_output=True, text=True, timeout=30)
+        if checked.returncode != 0 or checked.stdout.split() != ["1", "ok"]:
+            raise SystemExit(f"point {point}: {name} is not whole after the later starts: "
+                             f"{checked.stdout.strip()} {checked.stderr.strip()}")
 
 
 def remove_stale_locks():
@@ -185,34 +228,86 @@ def unfinished_by_an_earlier_release(executable, root):
     for name in names:
         if not any(entry.startswith(name + ".damaged-") for entry in os.listdir(folder)):
             raise SystemExit(f"the unfinished {name} was not moved aside")
-    return moved
+    return len(moved)
+
+
+def worker(executable, root, steps, points, names):
+    """One worker's rounds, on the X server this process's DISPLAY names: each point's
+    first start killed, then two starts and the checks."""
+    try:
+        for point in points:
+            profile = os.path.join(root, "point%d" % point)
+            (named, made), finished = killed_start(executable, profile, point)
+            journals = journals_of(profile, names)
+            run_once(executable, profile, f"{point}.1")
+            run_once(executable, profile, f"{point}.2")
+            aside = check_damaged_beside_new(profile, point, finished)
+            check_every_database_whole(profile, point, names)
+            print(f"point {point}: killed at step {point} of {steps} ({named} {'made' if made else 'begun'}); "
+                  f"transactions cut short: {len(journals)}; moved aside: {' '.join([str(len(aside))] + aside)}",
+                  flush=True)
+            # Spread over the workers, the cleaning takes no time of its own at the end.
+            shutil.rmtree(profile, ignore_errors=True)
+    finally:
+        remove_stale_locks()
+
+
+def run_workers(executable, root, steps, points, names, meanwhile):
+    """The points dealt out to the workers, each a process of this script with an X
+    server of its own, while this process runs meanwhile(); its result and the
+    workers' reports, or the first failure."""
+    servers, workers = [], []
+    try:
+        for number in range(WORKERS):
+            share = points[number::WORKERS]
+            if not share:
+                continue
+            server, display = start_x_server()
+            servers.append(server)
+            env = dict(os.environ, DISPLAY=display)
+            workers.append(subprocess.Popen(
+                [sys.executable, os.path.abspath(__file__), executable, "--worker", root, str(steps),
+                 ",".join(map(str, share)), ",".join(names)],
+                env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, errors="replace"))
+        result, reports = meanwhile(), []
+        for process in workers:
+            out, err = process.communicate(timeout=WORKER_TIMEOUT)
+            if process.returncode != 0:
+                raise SystemExit(f"{out}{err}")
+            reports.append(out)
+        return result, "".join(reports)
+    finally:
+        for process in workers:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+        for server in servers:
+            server.kill()
+            server.wait()
 
 
 def main():
     executable = sys.argv[1]
+    if len(sys.argv) > 2 and sys.argv[2] == "--worker":
+        root, steps, points, names = sys.argv[3:7]
+        worker(executable, root, int(steps), [int(point) for point in points.split(",")], names.split(","))
+        return
     server, display = start_x_server()
     # run_once and xdotool take the display from this process's environment.
     os.environ["DISPLAY"] = display
     began = time.monotonic()
     try:
         with tempfile.TemporaryDirectory(prefix="quill-killed-") as root:
-            files = creation_order(executable, os.path.join(root, "order"))
-            moved_aside = cut_short = 0
-            for number, point in enumerate(kill_points(files)):
-                profile = os.path.join(root, "point%d" % number)
-                what = "begun" if point[0] is BEGUN else "made"
-                named = killed_start(executable, profile, point)
-                journals = unfinished_files(profile)
-                cut_short += len(journals)
-                print(f"point {number}: killed as file {point[1]} of {len(files)} ({named}) was {what}; "
-                      f"transactions cut short: {', '.join(journals) or 'none'}")
-                run_once(executable, profile, f"{number}.1")
-                run_once(executable, profile, f"{number}.2")
-                moved_aside += check_damaged_beside_new(profile, number)
-            moved_aside += unfinished_by_an_earlier_release(executable, os.path.join(root, "unfinished"))
-            print(f"{len(kill_points(files))} first starts killed at steps of making {len(files)} database files "
-                  f"({cut_short} transactions cut short): every later start showed its window and ended with "
-                  f"code 0; {moved_aside} files moved aside, each beside its new one "
+            steps, names = creation_steps(executable, os.path.join(root, "order"))
+            points = kill_points(steps)
+            unfinished, reports = run_workers(
+                executable, root, steps, points, names,
+                lambda: unfinished_by_an_earlier_release(executable, os.path.join(root, "unfinished")))
+            print(reports, end="")
+            moved_aside = unfinished + sum(map(int, re.findall(r"moved aside: (\d+)", reports)))
+            print(f"{len(points)} first starts killed at steps {points} of the {steps} a first start logs making "
+                  f"{len(names)} database files: every later start showed its window and ended with code 0, every "
+                  f"database whole; {moved_aside} files moved aside, each beside its new one "
                   f"({time.monotonic() - began:.0f} s)")
     finally:
         remove_stale_locks()
