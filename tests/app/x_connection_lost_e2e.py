@@ -20,17 +20,29 @@ END_SECONDS = 5
 
 
 def start_x_server():
-    """An Xvfb on the first free display, which it names through a pipe."""
+    """An Xvfb on the first free display, which it names through a pipe, once a client
+    can reach it: a server that ends before that is reported with what it wrote."""
     read_end, write_end = os.pipe()
+    errors = tempfile.TemporaryFile()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                              pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                              pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=errors)
     os.close(write_end)
     with os.fdopen(read_end) as names:
         display = names.readline().strip()
-    if not display:
+    env = dict(os.environ, DISPLAY=":" + display)
+    deadline = time.monotonic() + 20
+    while display and server.poll() is None and time.monotonic() < deadline:
+        if subprocess.run(["xdotool", "getdisplaygeometry"], env=env, capture_output=True, timeout=20).returncode == 0:
+            errors.close()
+            return server, ":" + display
+        time.sleep(0.1)
+    if server.poll() is None:
         server.kill()
-        raise SystemExit("Xvfb did not start")
-    return server, ":" + display
+    server.wait()
+    errors.seek(0)
+    written = errors.read().decode(errors="replace")
+    errors.close()
+    raise SystemExit(f"Xvfb on display :{display or '?'} took no client (exit {server.returncode}):\n{written}")
 
 
 def main():
