@@ -103,7 +103,8 @@ TAnswer Find(TCall& aCall) {
     aState.ActiveMatch = match;
     return std::pair(++aState.FindId, match);
   });
-  Later([browser = aCall.Browser, id, count, rect, active] { TellFindResult(browser, id, count, rect, active); });
+  // Named copies: clang 14 cannot capture structured bindings in a lambda.
+  Later([browser = aCall.Browser, id = id, count, rect, active = active] { TellFindResult(browser, id, count, rect, active); });
   return {};
 }
 
