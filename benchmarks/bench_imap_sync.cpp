@@ -1,21 +1,26 @@
-// The first headers-only synchronisation of a 10,000-message INBOX over implicit
-// TLS from dovecot on loopback: the account's IMAP thread selects the mailbox,
-// fetches the headers in batches and stores each batch into email.db, posting to a
-// recording tab, until the check's notice. Side by side: our own IMAP client alone
-// sending one pipelined UID FETCH 1:* of the same items over the same kind of
-// connection, storing nothing. Both meet a server that has answered one such fetch
-// already, so neither pays for dovecot's first look at the mailbox. Counter: the share of the synchronisation that
-// storing the 10,000 rows takes (the same rows stored again into a second folder in
-// batches of 500, timed alone).
+// The first headers-only synchronisation of a 10,000-message INBOX from dovecot on
+// loopback: the account's IMAP thread selects the mailbox, fetches the headers in
+// batches and stores each batch into email.db, posting to a recording tab, until the
+// check's notice. Over implicit TLS, side by side: our own IMAP client alone sending
+// one pipelined UID FETCH 1:* of the same items over the same kind of connection,
+// storing nothing. In clear, side by side: Python's imaplib selecting the mailbox,
+// fetching the same items with one UID FETCH and reading each answer's UID, flags,
+// internal date and header fields with the email package, storing nothing. All meet
+// a server that has answered one such fetch already, so none pays for dovecot's
+// first look at the mailbox. Counter: the share of the synchronisation that storing
+// the 10,000 rows takes (the same rows stored again into a second folder in batches
+// of 500, timed alone).
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BenchMainThread.h"
+#include "ImaplibPeer.h"
 #include "MailEngineHarness.h"
 #include "RecordingEmailTab.h"
 #include "foundation/uCertificates.h"
@@ -104,7 +109,8 @@ TBenchServer& Bench() {
 
 const char* RawFetch() { return RawFetch(Bench().Server->ImapsPort(), RootPem(Bench().Certificates->RootFile)); }
 
-void BM_IMAPFirstSync(benchmark::State& aState) {
+// Our synchronisation over the port, TLS as the account's setting says.
+void FirstSync(benchmark::State& aState, int aPort, int aUseTls) {
   if (!Bench().Ready) return aState.SkipWithError("dovecot does not start");
   double StoreShare = 0;
   for (auto _ : aState) {
@@ -114,8 +120,8 @@ void BM_IMAPFirstSync(benchmark::State& aState) {
     TRecordingEmailTab Tab(&Manager);
     TEmailConfig Config;
     MakeAccount(Config, kUser);
-    SetServer(Config.Incoming, EMAIL_ACCTYPE_IMAP, Bench().Server->ImapsPort(), EMAIL_USETLS_IMPLICIT,
-              EMAIL_SECAUTH_USER_PASSWORD, QStringLiteral("secret"), QStringLiteral("localhost"));
+    SetServer(Config.Incoming, EMAIL_ACCTYPE_IMAP, aPort, aUseTls, EMAIL_SECAUTH_USER_PASSWORD,
+              QStringLiteral("secret"), QStringLiteral("localhost"));
     Config.Incoming.user = kUser;
     Config.SyncPeriod = 1;  // every message
     if (Harness.AddAccount(Config) <= 0) return aState.SkipWithError("the account was not stored");
@@ -140,6 +146,8 @@ void BM_IMAPFirstSync(benchmark::State& aState) {
         600000);
     const double SyncNs = static_cast<double>(Clock.nsecsElapsed());
     aState.PauseTiming();
+    // The figure of a row that is set beside a peer's own clock.
+    aState.SetIterationTime(SyncNs / 1e9);
     if (!Done) return aState.SkipWithError("the check did not end");
     const int Inbox =
         EmailDatabaseCalls(&Manager)->EMAIL_GetIMAPSubFolderID(Config.ID, QStringLiteral("INBOX"), QStringLiteral("."));
@@ -178,6 +186,14 @@ void BM_IMAPFirstSync(benchmark::State& aState) {
   aState.SetItemsProcessed(aState.iterations() * kMessages);
 }
 
+void BM_IMAPFirstSync(benchmark::State& aState) {
+  FirstSync(aState, Bench().Server->ImapsPort(), EMAIL_USETLS_IMPLICIT);
+}
+
+void BM_IMAPFirstSyncInClear(benchmark::State& aState) {
+  FirstSync(aState, Bench().Server->ImapPort(), EMAIL_USETLS_NONE);
+}
+
 void BM_IMAPFirstSync_Peer_RawFetch(benchmark::State& aState) {
   if (!Bench().Ready) return aState.SkipWithError("dovecot does not start");
   for (auto _ : aState) {
@@ -187,10 +203,50 @@ void BM_IMAPFirstSync_Peer_RawFetch(benchmark::State& aState) {
   aState.SetItemsProcessed(aState.iterations() * kMessages);
 }
 
+// The peer's own clock runs from the SELECT to the last header read, as ours runs from
+// the check's start (both logged in before) to its notice; the interpreter's start
+// stays out. Each header gives what our rows keep of it: the sender's name and
+// address, the recipients, the decoded subject, the date as a time, the message id.
+constexpr char kImaplibFirstSync[] =
+    "import email.header, email.parser, email.utils, re\n"
+    "parser = email.parser.BytesHeaderParser()\n"
+    "start = time.perf_counter()\n"
+    "M.select('INBOX')\n"
+    "typ, data = M.uid('FETCH', '1:*', '(UID FLAGS INTERNALDATE BODY.PEEK[HEADER])')\n"
+    "headers = 0\n"
+    "for item in data:\n"
+    "    if not isinstance(item, tuple): continue\n"
+    "    meta, header = item\n"
+    "    fields = parser.parsebytes(header)\n"
+    "    row = (int(re.search(rb'UID (\\d+)', meta).group(1)), imaplib.ParseFlags(meta),\n"
+    "           imaplib.Internaldate2tuple(meta), email.utils.parseaddr(fields['From']),\n"
+    "           email.utils.getaddresses(fields.get_all('To', [])),\n"
+    "           str(email.header.make_header(email.header.decode_header(fields['Subject']))),\n"
+    "           email.utils.parsedate_to_datetime(fields['Date']), fields['Message-ID'])\n"
+    "    headers += 1\n"
+    "print(headers, time.perf_counter() - start)\n";
+
+void BM_IMAPFirstSyncInClear_Peer_imaplib(benchmark::State& aState) {
+  if (!Bench().Ready) return aState.SkipWithError("dovecot does not start");
+  for (auto _ : aState) {
+    const TImaplibResult Run = RunImaplib(Bench().Server->ImapPort(), kUser, kImaplibFirstSync);
+    const QList<QByteArray> Figures = Run.Output.split(' ');
+    if (!Run.Ok || Figures.size() != 2) {
+      const std::string Failure = "imaplib failed: " + Run.Errors.toStdString();
+      return aState.SkipWithError(Failure.c_str());
+    }
+    if (Figures[0].toInt() != kMessages) return aState.SkipWithError("not every header came");
+    aState.SetIterationTime(Figures[1].toDouble());
+  }
+  aState.SetItemsProcessed(aState.iterations() * kMessages);
+}
+
 // Started once before the figures.
 const bool kMainThread = StartBenchMainThread();
 
 BENCHMARK(BM_IMAPFirstSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_IMAPFirstSync_Peer_RawFetch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_IMAPFirstSyncInClear)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_IMAPFirstSyncInClear_Peer_imaplib)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The lookups run for every fetched resource and every decoded document: a media type
-// or character-set name to its id, and text to and from a code page. Peers: the same
-// names in a QHash, and glibc's iconv(3) converting the same text.
+// The lookups run for every fetched resource and every decoded document: a media type,
+// character-set, scheme or character-reference name to its id, and text to and from a
+// code page. Peers: the same names in a QHash, and glibc's iconv(3) converting the
+// same text.
 #include <benchmark/benchmark.h>
 
 #include <QHash>
@@ -10,6 +11,7 @@
 
 #include "foundation/uCharSetList.h"
 #include "foundation/uCodePages.h"
+#include "foundation/uEntitiesList.h"
 #include "foundation/uMimeSubtypeApplicationList.h"
 #include "foundation/uSchemeList.h"
 
@@ -47,41 +49,28 @@ void LookUpInQHash(benchmark::State& State) {
   }
 }
 
-void BM_MimeSubtypeByName(benchmark::State& State) {
-  const TMimeSubtypeApplicationList table;
+// Ours: the table's own search by name over the same probes.
+template <typename Table, auto Search>
+void LookUpInTable(benchmark::State& State) {
+  const Table table;
   const QStringList probes = Probes(table);
   qsizetype next = 0;
   for (auto _ : State) {
-    benchmark::DoNotOptimize(table.GetValueByName(probes[next]));
+    benchmark::DoNotOptimize((table.*Search)(probes[next]));
     next = (next + 1) % probes.size();
   }
 }
-BENCHMARK(BM_MimeSubtypeByName);
+
+BENCHMARK(LookUpInTable<TMimeSubtypeApplicationList, &TMimeSubtypeApplicationList::GetValueByName>)
+    ->Name("BM_MimeSubtypeByName");
 BENCHMARK(LookUpInQHash<TMimeSubtypeApplicationList>)->Name("BM_MimeSubtypeByName_Peer_QHash");
-
-void BM_CharSetByName(benchmark::State& State) {
-  const TCharSetList table;
-  const QStringList probes = Probes(table);
-  qsizetype next = 0;
-  for (auto _ : State) {
-    benchmark::DoNotOptimize(table.GetCodePageByName(probes[next]));
-    next = (next + 1) % probes.size();
-  }
-}
-BENCHMARK(BM_CharSetByName);
+BENCHMARK(LookUpInTable<TCharSetList, &TCharSetList::GetCodePageByName>)->Name("BM_CharSetByName");
 BENCHMARK(LookUpInQHash<TCharSetList>)->Name("BM_CharSetByName_Peer_QHash");
-
-void BM_SchemeByName(benchmark::State& State) {
-  const TSchemeList table;
-  const QStringList probes = Probes(table);
-  qsizetype next = 0;
-  for (auto _ : State) {
-    benchmark::DoNotOptimize(table.GetSchemeByName(probes[next]));
-    next = (next + 1) % probes.size();
-  }
-}
-BENCHMARK(BM_SchemeByName);
+BENCHMARK(LookUpInTable<TSchemeList, &TSchemeList::GetSchemeByName>)->Name("BM_SchemeByName");
 BENCHMARK(LookUpInQHash<TSchemeList>)->Name("BM_SchemeByName_Peer_QHash");
+// A named character reference ("&eacute;") as the HTML tokenizer resolves it.
+BENCHMARK(LookUpInTable<TEntitiesList, &TEntitiesList::GetTagByName>)->Name("BM_EntityByName");
+BENCHMARK(LookUpInQHash<TEntitiesList>)->Name("BM_EntityByName_Peer_QHash");
 
 const QString& SampleText() {
   static const QString text = QStringLiteral("Grüße aus Köln, 5 € — plain ASCII text of a page. ").repeated(200);

@@ -35,8 +35,8 @@ QByteArray Locations(const QString& aFolder, int aHttpPort) {
                        if ($http_if_none_match = '"abc"') { return 304; } return 200 "fresh copy"; }
     location = /always-304 { return 304; }
     location = /no-content { return 204; }
-    location /bomb/ { alias @ROOT@/www/bomb/; types { text/html html; text/css css; image/png png; }
-                      add_header Content-Encoding gzip; }
+    location /bomb/ { alias @ROOT@/www/bomb/; types { text/html html; text/css css; image/png png;
+                      application/rss+xml rss; application/json json; } add_header Content-Encoding gzip; }
     location = /broken-gzip { default_type text/plain; add_header Content-Encoding $quill_broken_encoding;
                               return 200 "this body is not gzip at all"; }
     location = /set-cookie { default_type text/plain; add_header Set-Cookie "fetched=1; Path=/"; return 200 "set"; }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "FetchThreadSupport.h"
@@ -29,6 +30,17 @@ class TLookUpElement final : public TSafeBrowsingResourceElement {
   explicit TLookUpElement(quint32 aID) : TSafeBrowsingResourceElement(aID) {}
   bool IsYandexSB() const override { return true; }
   qint32 ResourceType() const override { return 22; }
+  void ProcessElement() override { SetStatus(RES_STATUS_OK); }
+};
+
+// A JSON request of the kind fetched by GET without a body.
+class TGetJSONElement final : public TResourceElement, public IJSONResourceKind {
+ public:
+  explicit TGetJSONElement(quint32 aID) : TResourceElement(aID) {}
+  bool IsJSON() const override { return true; }
+  qint32 ResourceType() const override { return 19; }
+  QString POSTData() const override { return {}; }
+  qint32 JSONType() const override { return 4; }
   void ProcessElement() override { SetStatus(RES_STATUS_OK); }
 };
 
@@ -97,14 +109,16 @@ class FetchChildThreadTest : public testing::Test {
     // Only the limit's test asks for it, so that the server's record of it is its own.
     WriteServed(Root + QStringLiteral("/limited.bin"), QByteArray(8 * 1024 * 1024, 'l'));
     for (int I = 0; I < 4; ++I) WriteServed(Root + QStringLiteral("/reuse%1.txt").arg(I), "reuse\n");
-    // Answers that inflate to 40 MiB (served with Content-Encoding gzip), and a plain
-    // page past a page's limit.
+    // Answers that inflate to 40 MiB (served with Content-Encoding gzip), and plain
+    // bodies a MiB past each kind's limit.
     ASSERT_TRUE(QDir().mkpath(Root + QStringLiteral("/bomb")));
     const QByteArray Bomb = GzipOfZeros(40LL * 1024 * 1024);
     ASSERT_FALSE(Bomb.isEmpty());
-    for (const char* Name : {"bomb.html", "bomb.css", "bomb.png"})
+    for (const char* Name : {"bomb.html", "bomb.css", "bomb.png", "bomb.rss", "bomb.json"})
       WriteServed(Root + QStringLiteral("/bomb/") + QLatin1String(Name), Bomb);
-    WriteServed(Root + QStringLiteral("/huge.html"), QByteArray(33 * 1024 * 1024, 'h'));
+    for (const auto& [Name, MiB] : {std::pair{"huge.html", 33}, {"huge.png", 33}, {"huge.rss", 17}, {"huge.css", 9},
+                                    {"huge.json", 9}})
+      WriteServed(Root + QLatin1Char('/') + QLatin1String(Name), QByteArray(MiB * 1024 * 1024, 'h'));
     ASSERT_TRUE(sServer->Start()) << sServer->Error().toStdString();
   }
 
@@ -163,13 +177,16 @@ class FetchChildThreadTest : public testing::Test {
     return aElement.Status();
   }
 
-  // A page, a style sheet or an image fetched on a new thread.
+  // A page, a style sheet, an image, a feed, a file or a JSON answer fetched on a new
+  // thread.
   quint8 FetchKind(qint32 aType, const QString& aAddress, TResourceElement** aElement = nullptr) {
     TResourceElement* Element = nullptr;
     switch (aType) {
       case 1: Element = &NewElement<TTestImageElement>(aAddress); break;
       case 3: Element = &NewElement<TTestStyleElement>(aAddress); break;
+      case 12: Element = &NewElement<TTestFeedElement>(aAddress); break;
       case 14: Element = &NewElement<TFileResourceElement>(aAddress); break;
+      case 19: Element = &NewElement<TGetJSONElement>(aAddress); break;
       default: Element = &NewElement<TTextResourceElement>(aAddress); break;
     }
     if (aElement != nullptr) *aElement = Element;

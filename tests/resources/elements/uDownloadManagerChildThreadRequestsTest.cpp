@@ -45,7 +45,10 @@ TEST_F(FetchChildThreadTest, BodiesPastTheirKindsLimitEndWithTheLimitsError) {
     qint32 Kind;
     const char* Path;
     const char* Limit;
-  } Rows[] = {{3, "/bomb/bomb.css", "8388608"}, {1, "/bomb/bomb.png", "33554432"}};
+  } Rows[] = {{3, "/bomb/bomb.css", "8388608"},   {3, "/huge.css", "8388608"},
+              {1, "/bomb/bomb.png", "33554432"},  {1, "/huge.png", "33554432"},
+              {12, "/bomb/bomb.rss", "16777216"}, {12, "/huge.rss", "16777216"},
+              {19, "/bomb/bomb.json", "8388608"}, {19, "/huge.json", "8388608"}};
   for (const auto& Row : Rows) {
     TResourceElement* Element = nullptr;
     EXPECT_EQ(FetchKind(Row.Kind, Url(QLatin1String(Row.Path)), &Element), RES_STATUS_DOWNLOAD_ERROR) << Row.Path;
