@@ -26,7 +26,7 @@
 #include "foundation/uMessageRecords.h"
 #include "mail/uIMAPFetch.h"
 #include "mail/uIMAPSearch.h"
-#include "mail/uSpreadWork.h"
+#include "foundation/uSpreadWork.h"
 #include "platform/win/WinTypes.h"
 #include "storage/messages/uEmailDBOperations.h"
 

@@ -21,7 +21,7 @@
 #include "mail/uIMAPSyncPeriod.h"
 #include "mail/uIMAPThread.h"
 #include "mail/uMailLog.h"
-#include "mail/uSpreadWork.h"
+#include "foundation/uSpreadWork.h"
 #include "platform/net/ImapClient.h"
 #include "platform/win/Messages.h"
 #include "resources/elements/uEmailResourceElement.h"

@@ -37,7 +37,9 @@ QByteArray JoinEncodedWords(const QByteArray& aRaw) {
   static const QRegularExpression kWord(QStringLiteral("=\\?([^?\\s]+)\\?([BbQq])\\?([^?\\s]*)\\?="));
   QByteArray Value = aRaw;
   Value.replace("\r\n", "").replace('\n', "");
-  if (!Value.contains("=?")) return Value;
+  // A join needs two words, each of which starts with "=?".
+  const qsizetype First = Value.indexOf("=?");
+  if (First < 0 || Value.indexOf("=?", First + 2) < 0) return Value;
   const QString Text = QString::fromLatin1(Value);
   QByteArray Result;
   qsizetype Copied = 0;

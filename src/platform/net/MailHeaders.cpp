@@ -6,6 +6,7 @@
 #include <gmime/gmime.h>
 #pragma pop_macro("signals")
 
+#include <algorithm>
 #include <mutex>
 
 #include "platform/mime/EncodedWords.h"
@@ -22,6 +23,9 @@ void EnsureGMime() {
 
 // A header value as GMime reads it: one line, no NUL.
 QByteArray Unfolded(const QByteArray& aValue) {
+  // Most values are one line already: shared, not copied.
+  if (std::none_of(aValue.cbegin(), aValue.cend(), [](char aChar) { return aChar == '\0' || aChar == '\r' || aChar == '\n'; }))
+    return aValue;
   QByteArray Line = aValue;
   Line.replace('\0', ' ');
   Line.replace("\r\n", " ");
@@ -32,7 +36,7 @@ QByteArray Unfolded(const QByteArray& aValue) {
 
 QString FromGMimeText(const char* aText) {
   if (aText == nullptr) return {};
-  const QByteArray Bytes(aText);
+  const QByteArrayView Bytes(aText);
   const QString Text = QString::fromUtf8(Bytes);
   // GMime gives UTF-8; raw bytes it could not convert come through as they were.
   return Text.contains(QChar::ReplacementCharacter) ? QString::fromLatin1(Bytes) : Text;

@@ -42,7 +42,8 @@ TNetResult TNntpClient::ReadStatus() {
 TNetResult TNntpClient::Command(const QByteArray& aLine, int aExpected, TNetError aRefusal) {
   if (HasLineBreak(aLine))
     return {TNetError::neBadArgument, QStringLiteral("an NNTP command argument holds a line break")};
-  TNetResult Result = FSocket.Write(aLine + "\r\n");
+  TNetResult Result = DropPendingXhdr();
+  if (Result.Ok()) Result = FSocket.Write(aLine + "\r\n");
   if (Result.Ok()) Result = ReadStatus();
   if (Result.Ok() && FLastCode != aExpected)
     Result = {aRefusal, QStringLiteral("the news server refused: %1 %2").arg(FLastCode).arg(ServerText(FLastReply))};
@@ -55,9 +56,10 @@ TNetResult TNntpClient::ReadLines(const std::function<bool(const QByteArray& aLi
     QByteArray Line;
     const TNetResult Read = FSocket.ReadLine(Line, kMaxReplyLine);
     if (!Read.Ok()) return Read;
-    QByteArray Text;
-    if (!UnstuffLine(Line, Text)) return {};
-    if (Taking) Taking = aEach(Text);
+    if (Line == ".") return {};
+    // Undone in place: the line is ours, a copy per line would double the work.
+    if (Line.startsWith('.')) Line.remove(0, 1);
+    if (Taking) Taking = aEach(Line);
   }
 }
 
@@ -88,6 +90,7 @@ TNetResult TNntpClient::StartTls() {
 }
 
 TNetResult TNntpClient::Connect() {
+  FPendingXhdr = 0;
   FSocket.Settings() = FSettings.Socket;
   TNetResult Result = FSocket.Connect(FSettings.Host, FSettings.Port);
   if (Result.Ok() && FSettings.ImplicitTls) Result = FSocket.StartTls();
@@ -199,13 +202,46 @@ TNetResult TNntpClient::Article(const QByteArray& aArticle, QIODevice* aSink) {
 }
 
 TNetResult TNntpClient::Xhdr(const QByteArray& aField, const QByteArray& aRange, const THeaderSink& aEach) {
-  const TNetResult Result = Command("XHDR " + aField + ' ' + aRange, 221);
+  const TNetResult Result = DropPendingXhdr();
+  if (!Result.Ok()) return Result;
+  const TNetResult Sent = SendXhdr(aField, aRange);
+  return Sent.Ok() ? ReadXhdr(aEach) : Sent;
+}
+
+TNetResult TNntpClient::SendXhdr(const QByteArray& aField, const QByteArray& aRange) {
+  const QByteArray Line = "XHDR " + aField + ' ' + aRange;
+  if (HasLineBreak(Line))
+    return {TNetError::neBadArgument, QStringLiteral("an NNTP command argument holds a line break")};
+  const TNetResult Result = FSocket.Write(Line + "\r\n");
+  if (Result.Ok()) ++FPendingXhdr;
+  return Result;
+}
+
+TNetResult TNntpClient::ReadXhdr(const THeaderSink& aEach) {
+  if (FPendingXhdr == 0) return {TNetError::neBadArgument, QStringLiteral("no XHDR answer is due")};
+  --FPendingXhdr;
+  TNetResult Result = ReadStatus();
+  if (Result.Ok() && FLastCode != 221)
+    Result = {TNetError::neServerReply,
+              QStringLiteral("the news server refused: %1 %2").arg(FLastCode).arg(ServerText(FLastReply))};
   if (!Result.Ok()) return Result;
   return ReadLines([&aEach](const QByteArray& aLine) {
     QByteArray Number;
     QByteArray Value;
     return !ParseXhdrLine(aLine, Number, Value) || aEach(Number, Value);
   });
+}
+
+TNetResult TNntpClient::DropPendingXhdr() {
+  while (FPendingXhdr > 0) {
+    --FPendingXhdr;
+    const TNetResult Read = ReadStatus();
+    if (!Read.Ok()) return Read;
+    if (FLastCode != 221) continue;  // a refusal has no lines
+    const TNetResult Dropped = ReadLines([](const QByteArray&) { return false; });
+    if (!Dropped.Ok()) return Dropped;
+  }
+  return {};
 }
 
 TNetResult TNntpClient::Post(const QByteArray& aArticle) {

@@ -76,6 +76,14 @@ class TNntpClient {
   // each line's number text and value to aEach, false taking no more.
   using THeaderSink = std::function<bool(const QByteArray& aNumber, const QByteArray& aValue)>;
   [[nodiscard]] TNetResult Xhdr(const QByteArray& aField, const QByteArray& aRange, const THeaderSink& aEach);
+  // The same in two steps, pipelined (RFC 3977 section 3.5): SendXhdr writes the
+  // command at once, so that the server works on it while the caller does other
+  // things; ReadXhdr reads the oldest answer still due. Every other command first
+  // reads and drops the answers still due, so the exchange stays in step.
+  [[nodiscard]] TNetResult SendXhdr(const QByteArray& aField, const QByteArray& aRange);
+  [[nodiscard]] TNetResult ReadXhdr(const THeaderSink& aEach);
+  // Answers of SendXhdr not read yet on this connection.
+  int PendingXhdr() const { return FPendingXhdr; }
   // The article with its header; succeeds on 240 only (LastReplyCode tells the
   // refusal, 441 for instance).
   [[nodiscard]] TNetResult Post(const QByteArray& aArticle);
@@ -84,13 +92,18 @@ class TNntpClient {
   QByteArray LastReply() const { return FLastReply; }
 
   void Abort() { FSocket.Abort(); }
-  void Disconnect() { FSocket.Close(); }
+  void Disconnect() {
+    FSocket.Close();
+    FPendingXhdr = 0;
+  }
 
  private:
   [[nodiscard]] TNetResult ReadStatus();
   [[nodiscard]] TNetResult Command(const QByteArray& aLine, int aExpected, TNetError aRefusal = TNetError::neServerReply);
   // The lines of a multi-line answer to aEach (false: drop the rest).
   [[nodiscard]] TNetResult ReadLines(const std::function<bool(const QByteArray& aLine)>& aEach);
+  // Reads the answers SendXhdr left due, dropping them.
+  [[nodiscard]] TNetResult DropPendingXhdr();
   [[nodiscard]] TNetResult ReadCapabilities();
   // STARTTLS and the handshake, then the capabilities again.
   [[nodiscard]] TNetResult StartTls();
@@ -102,6 +115,7 @@ class TNntpClient {
   std::function<bool(qint64, qint64)> FProgress;
   QList<QByteArray> FCapabilities;
   int FLastCode = 0;
+  int FPendingXhdr = 0;
   QByteArray FLastReply;
 };
 

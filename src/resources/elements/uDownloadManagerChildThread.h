@@ -24,6 +24,7 @@
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "foundation/uBrowserRecords.h"
 #include "foundation/uConfigRecords.h"
@@ -32,6 +33,7 @@
 #include "foundation/uMessageRecords.h"
 #include "foundation/uNewsgroupList.h"
 #include "foundation/uRecordTypes.h"
+#include "foundation/uSpreadWork.h"
 #include "foundation/uURI.h"
 #include "resources/elements/uFetchChildThread.h"
 
@@ -324,6 +326,13 @@ class TDownloadManagerChildThread : public TFetchChildThread {
   bool NNTPCheckNewsgroup();
   bool SelectNewsgroup(bool aForce);
   bool NNTPNextXHDRPass(const QByteArray& aRange);
+  // The Subject, From and Date commands of a batch sent at once, so that the
+  // server answers the next while this one is read.
+  void SendNNTPBatchPasses(const QByteArray& aRange);
+  // The values of the pass just read, decoded into their entries on the worker
+  // pool while the next answer is read; FinishNNTPDecoding waits for every one.
+  void StartNNTPDecoding(quint8 aArrived);
+  void FinishNNTPDecoding();
   // One line of an XHDR answer; false takes no more of it.
   bool NNTPClientXHDREntry(const QByteArray& aMsg, const QByteArray& aHeaderData);
   bool NNTPClientWork();
@@ -417,6 +426,21 @@ class TDownloadManagerChildThread : public TFetchChildThread {
   qint32 FNNTP_Max_idx = 0;
   quint8 FNNTP_Status = NNTP_STATUS_IDLE;
   TNNTPHeaderInfoArray FHeaderArray;
+  // The batch range whose passes went out ahead and how many of them are unread.
+  QByteArray FNNTP_AheadRange;
+  QList<QByteArray> FNNTP_AheadFields;
+  // One value of a Subject, From or Date answer, for the entry at Index.
+  struct TNNTPRawValue {
+    qint32 Index = 0;
+    QByteArray Value;
+  };
+  // The values of one pass and their decoding; the work ends before the values go.
+  struct TNNTPDecoding {
+    std::vector<TNNTPRawValue> Values;
+    std::unique_ptr<TSpreadWork> Work;
+  };
+  std::vector<TNNTPRawValue> FNNTP_PassValues;
+  std::vector<std::unique_ptr<TNNTPDecoding>> FNNTP_Decodings;
   // The groups of a list job as they arrive.
   std::unique_ptr<TNewsgroupList> FNewsGroupsList;
   // The send or post under way, for the progress in steps of ten.

@@ -8,6 +8,7 @@
 // that the news tab sees the list grow.
 #include <QBuffer>
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -106,7 +107,13 @@ void TDownloadManagerChildThread::ResetHeaderEntries() {
   }
 }
 
-void TDownloadManagerChildThread::ClearHeaderArray() { FHeaderArray.clear(); }
+void TDownloadManagerChildThread::ClearHeaderArray() {
+  // The decoding workers write into the entries: they end first.
+  FNNTP_Decodings.clear();
+  FNNTP_PassValues.clear();
+  FNNTP_AheadFields.clear();
+  FHeaderArray.clear();
+}
 
 void TDownloadManagerChildThread::NoteNNTPFailure(const QString& aMessage) {
   AppendError(aMessage);
@@ -416,14 +423,78 @@ bool TDownloadManagerChildThread::NNTPNextXHDRPass(const QByteArray& aRange) {
   }
   SetNNTP_Status(Sent);
   if (!FConnected.load() || FNNTP_Status == NNTP_STATUS_STOPPED) return false;
-  const net::TNetResult Result = FNNTP->Xhdr(Field, aRange, [this](const QByteArray& aNumber, const QByteArray& aValue) {
+  const auto Each = [this](const QByteArray& aNumber, const QByteArray& aValue) {
     return NNTPClientXHDREntry(aNumber, aValue);
-  });
+  };
+  // A pass the batch sent ahead on this connection is only read.
+  const bool Ahead = !FNNTP_AheadFields.isEmpty() && FNNTP_AheadFields.first() == Field &&
+                     FNNTP_AheadRange == aRange && FNNTP->PendingXhdr() == FNNTP_AheadFields.size();
+  if (Ahead) {
+    FNNTP_AheadFields.removeFirst();
+  } else {
+    FNNTP_AheadFields.clear();
+  }
+  FNNTP_PassValues.clear();
+  const net::TNetResult Result = Ahead ? FNNTP->ReadXhdr(Each) : FNNTP->Xhdr(Field, aRange, Each);
   if (!Result.Ok()) {
     NoteNNTPFailure(Result.Message);
     return false;
   }
+  if (Sent != NNTP_STATUS_MSGID_SENT) StartNNTPDecoding(static_cast<quint8>(Sent + 1));
   return !Terminated();
+}
+
+void TDownloadManagerChildThread::SendNNTPBatchPasses(const QByteArray& aRange) {
+  FNNTP_AheadFields.clear();
+  FNNTP_AheadRange = aRange;
+  if (!FNNTP || !FNNTP->Connected() || !FConnected.load() || FNNTP_Status == NNTP_STATUS_STOPPED ||
+      FNNTP->PendingXhdr() != 0)
+    return;
+  for (const QByteArray& Field : {QByteArray("Subject"), QByteArray("From"), QByteArray("Date")}) {
+    // What did not go out here the pass sends itself.
+    if (!FNNTP->SendXhdr(Field, aRange).Ok()) return;
+    FNNTP_AheadFields.append(Field);
+  }
+}
+
+void TDownloadManagerChildThread::StartNNTPDecoding(quint8 aArrived) {
+  auto Decoding = std::make_unique<TNNTPDecoding>();
+  Decoding->Values = std::move(FNNTP_PassValues);
+  FNNTP_PassValues.clear();
+  std::vector<TNNTPRawValue>& Values = Decoding->Values;
+  // A number the server sent twice keeps its last value, as when each line was
+  // decoded in turn; and no two workers write the same entry.
+  const bool Ascending =
+      std::adjacent_find(Values.cbegin(), Values.cend(), [](const TNNTPRawValue& aLeft, const TNNTPRawValue& aRight) {
+        return aLeft.Index >= aRight.Index;
+      }) == Values.cend();
+  if (!Ascending) {
+    std::vector<bool> Seen(static_cast<std::size_t>(FHeaderArray.size()));
+    for (auto Value = Values.rbegin(); Value != Values.rend(); ++Value) {
+      const auto Index = static_cast<std::size_t>(Value->Index);
+      if (Seen[Index]) Value->Index = -1;
+      Seen[Index] = true;
+    }
+  }
+  TNNTPHeaderInfo* const Entries = FHeaderArray.data();
+  const TNNTPDecoding* const Raw = Decoding.get();
+  Decoding->Work =
+      std::make_unique<TSpreadWork>(static_cast<qsizetype>(Values.size()), [Raw, Entries, aArrived](qsizetype aItem) {
+        const TNNTPRawValue& Value = Raw->Values[static_cast<std::size_t>(aItem)];
+        if (Value.Index < 0) return;
+        TNNTPHeaderInfo& Entry = Entries[Value.Index];
+        switch (aArrived) {
+          case NNTP_STATUS_SUBJECT: Entry.Subject = net::DecodeMailHeader(Value.Value); break;
+          case NNTP_STATUS_FROM: (void)net::ParseMailbox(Value.Value, Entry.From_name, Entry.From_address); break;
+          default: Entry.Date = UTCToLocal(UTCDateTimeFromQDateTime(net::ParseMailDate(Value.Value))); break;
+        }
+      });
+  FNNTP_Decodings.push_back(std::move(Decoding));
+}
+
+void TDownloadManagerChildThread::FinishNNTPDecoding() {
+  for (const std::unique_ptr<TNNTPDecoding>& Decoding : FNNTP_Decodings) Decoding->Work->Finish();
+  FNNTP_Decodings.clear();
 }
 
 bool TDownloadManagerChildThread::NNTPClientXHDREntry(const QByteArray& aMsg, const QByteArray& aHeaderData) {
@@ -460,16 +531,9 @@ bool TDownloadManagerChildThread::NNTPClientXHDREntry(const QByteArray& aMsg, co
       Entry.MessageID = QString::fromLatin1(aHeaderData);
       Entry.Used = false;
       break;
-    case NNTP_STATUS_SUBJECT:
-      Entry.Subject = net::DecodeMailHeader(aHeaderData);
-      Entry.Used = true;
-      break;
-    case NNTP_STATUS_FROM:
-      (void)net::ParseMailbox(aHeaderData, Entry.From_name, Entry.From_address);
-      Entry.Used = true;
-      break;
     default:
-      Entry.Date = UTCToLocal(UTCDateTimeFromQDateTime(net::ParseMailDate(aHeaderData)));
+      // Decoded once the pass is read (StartNNTPDecoding).
+      FNNTP_PassValues.push_back({I, aHeaderData});
       Entry.Used = true;
       break;
   }
@@ -531,9 +595,11 @@ bool TDownloadManagerChildThread::NNTPFetchHeaders() {
             qint32 Last = -1;
             if (!NextHeaderRange(Pos, End, Batch, Range, Last)) break;
             SetNNTP_Status(NNTP_STATUS_MSGID);
+            SendNNTPBatchPasses(Range);
             bool Passed = true;
             for (int Pass = 0; Pass < 3 && Passed; ++Pass)
               Passed = NNTPNextXHDRPass(Range) && FNNTP_Status != NNTP_STATUS_STOPPED;
+            if (Passed) FinishNNTPDecoding();
             bool Stored = false;
             if (Passed && Store != nullptr) {
               const qint32 LastIndex = qMax(FNNTP_Max_idx, Last);
@@ -576,7 +642,7 @@ bool TDownloadManagerChildThread::NNTPFetchHeaders() {
     }
   }
   SetNNTP_Status(NNTP_STATUS_IDLE);
-  FHeaderArray.clear();
+  ClearHeaderArray();
   return Result;
 }
 

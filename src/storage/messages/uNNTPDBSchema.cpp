@@ -7,6 +7,9 @@ bool TNNTPDBThread::CheckTables() {
   // merged into.
   FHeadersGeneration = 0;
   if (!TDatabaseThread::CheckTables()) return false;
+  // A block of a large group changes more pages than the default cache holds;
+  // spilled in the middle of its transaction, each costs another journal sync.
+  if (ExecuteSQL(QStringLiteral("PRAGMA cache_size=-32768;")) != SQLITE_DONE) return false;
 
   if (TableExists(QStringLiteral("servers"))) {
     if (!ColumnExists(QStringLiteral("servers"), QStringLiteral("ser_password")) && !UpgradeServers()) return false;

@@ -268,3 +268,36 @@ TEST_F(NntpTest, ImplicitTlsComesBeforeTheGreeting) {
   EXPECT_EQ(Recorder.Seen().size(), 1);
   EXPECT_TRUE(Client.HasCapability("READER"));
 }
+
+TEST_F(NntpTest, PipelinedXhdrAnswersComeInTurnAndAnUnreadOneIsDropped) {
+  TScriptedServer Server("200 hi\r\n", {{"CAPABILITIES", "101 caps\r\nVERSION 2\r\nREADER\r\n.\r\n"},
+                                        {"XHDR Subject 1-2", "221 Subject\r\n1 one\r\n2 two\r\n.\r\n"},
+                                        {"XHDR From 1-2", "423 no articles\r\n"},
+                                        {"XHDR Date 1-2", "221 Date\r\n1 d1\r\n2 d2\r\n.\r\n"},
+                                        {"XHDR Subject 3-", "221 Subject\r\n3 three\r\n.\r\n"},
+                                        {"GROUP test\\.local", "211 3 1 3 test.local\r\n"}});
+  TNntpClient Client;
+  Configure(Client, Server.Port());
+  ASSERT_TRUE(Client.Connect().Ok());
+  for (const QByteArray& Field : {QByteArray("Subject"), QByteArray("From"), QByteArray("Date")})
+    ASSERT_TRUE(Client.SendXhdr(Field, "1-2").Ok());
+  ASSERT_TRUE(Client.SendXhdr("Subject", "3-").Ok());
+  EXPECT_EQ(Client.PendingXhdr(), 4);
+  QList<QByteArray> Values;
+  const auto Each = [&Values](const QByteArray& aNumber, const QByteArray& aValue) {
+    Values.append(aNumber + '=' + aValue);
+    return true;
+  };
+  ASSERT_TRUE(Client.ReadXhdr(Each).Ok());
+  EXPECT_EQ(Client.ReadXhdr(Each).Error, TNetError::neServerReply);
+  EXPECT_EQ(Client.LastReplyCode(), 423);
+  ASSERT_TRUE(Client.ReadXhdr(Each).Ok());
+  EXPECT_EQ(Values, (QList<QByteArray>{"1=one", "2=two", "1=d1", "2=d2"}));
+  // The last answer is never read: the next command takes it off the line first.
+  TNntpGroup Group;
+  ASSERT_TRUE(Client.Group("test.local", Group).Ok());
+  EXPECT_EQ(Group.High, 3);
+  EXPECT_EQ(Client.PendingXhdr(), 0);
+  EXPECT_EQ(Client.ReadXhdr(Each).Error, TNetError::neBadArgument);
+  EXPECT_TRUE(Server.Finished());
+}

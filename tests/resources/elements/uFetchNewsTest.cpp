@@ -194,6 +194,43 @@ INSTANTIATE_TEST_SUITE_P(Counts, HeaderTranscriptTest,
                          testing::Values(std::make_pair(qint64{10000}, qint64{625}),
                                          std::make_pair(qint64{3000}, qint64{200})));
 
+TEST_F(FetchNewsTest, AnAnswerOutOfOrderOrTwiceGivesEachArticleItsLastValue) {
+  // Many lines, so that the values are decoded by several workers at once.
+  constexpr qint64 kCount = 200;  // one batch
+  QByteArray Subjects = "221 Subject follows\r\n";
+  for (qint64 Number = kCount; Number >= 1; --Number)
+    Subjects += QByteArray::number(Number) + " =?utf-8?q?old_" + QByteArray::number(Number) + "?=\r\n";
+  for (qint64 Number = 1; Number <= kCount; Number += 2)
+    Subjects += QByteArray::number(Number) + " =?utf-8?q?Gr=C3=BC=C3=9Fe_" + QByteArray::number(Number) + "?=\r\n";
+  const QByteArray Range = "1-" + QByteArray::number(kCount);
+  TScriptedServer Server(
+      "200 scripted news server\r\n",
+      {{"CAPABILITIES", "101 Capability list:\r\nVERSION 2\r\nREADER\r\n.\r\n"},
+       {"GROUP test\\.batches", "211 200 1 200 test.batches\r\n"},
+       {"XHDR Message-ID 1-", XhdrReply(1, kCount, MessageIdOf)},
+       {"XHDR Subject " + Range, Subjects + ".\r\n"},
+       {"XHDR From " + Range,
+        XhdrReply(1, kCount, [](qint64 aNumber) { return "=?utf-8?q?W=C3=A9?= <w" + QByteArray::number(aNumber) + "@test.invalid>"; })},
+       {"XHDR Date " + Range, XhdrReply(1, kCount, [](qint64 aNumber) {
+          return "Mon, 06 May 2024 07:08:" + QByteArray::number(aNumber % 60).rightJustified(2, '0') + " +0000";
+        })}});
+  const qint32 Group = FStore.AddGroup(QStringLiteral("test.batches"));
+  auto& Headers = NewElement<TTestHeadersElement>(QStringLiteral("nntp://127.0.0.1:%1/test.batches").arg(Server.Port()));
+  ASSERT_EQ(Fetch(Headers, NewThread()), RES_STATUS_OK) << Headers.ResponseText.toStdString();
+  const auto Stored = FStore.Stored(Group);
+  ASSERT_EQ(static_cast<qint64>(Stored.size()), kCount);
+  for (const auto& Header : Stored) {
+    const QString Subject = Header.Number % 2 == 1 ? QStringLiteral("Gr\u00fc\u00dfe %1").arg(Header.Number)
+                                                   : QStringLiteral("old %1").arg(Header.Number);
+    ASSERT_EQ(Header.Subject, Subject) << Header.Number;
+    ASSERT_EQ(Header.FromName, QStringLiteral("W\u00e9")) << Header.Number;
+    ASSERT_EQ(Header.FromAddress, QStringLiteral("w%1@test.invalid").arg(Header.Number));
+    ASSERT_EQ(LocalToUTC(Header.Date),
+              UTCDateTimeFromQDateTime(QDateTime(QDate(2024, 5, 6), QTime(7, 8, static_cast<int>(Header.Number % 60)), Qt::UTC)))
+        << Header.Number;
+  }
+}
+
 TEST_F(FetchNewsTest, AFailedPassOrStoreKeepsTheBatchesButNotTheGroupDate) {
   {
     TScriptedServer Server("200 scripted news server\r\n", BatchTranscript(3000, 200, 2));

@@ -1,6 +1,6 @@
 #pragma once
-// Work on many independent items spread over the machine's cores, for the mail
-// engine's threads whose parsing would otherwise wait on one core.
+// Work on many independent items spread over the machine's cores, for the threads
+// of the mail and news downloads whose parsing would otherwise wait on one core.
 #include <QSemaphore>
 #include <QtGlobal>
 #include <atomic>

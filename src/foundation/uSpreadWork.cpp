@@ -1,18 +1,18 @@
-#include "mail/uSpreadWork.h"
+#include "foundation/uSpreadWork.h"
 
 #include <QThreadPool>
 #include <algorithm>
 #include <exception>
 #include <utility>
 
-#include "mail/uMailLog.h"
+#include "foundation/uFoundationLog.h"
 
 namespace {
 
 // Fewer items than this per worker do not pay for waking one.
 constexpr qsizetype kItemsPerWorker = 32;
 
-// The engine's own workers: the application's global pool may be busy with work
+// Our own workers: the application's global pool may be busy with work
 // that waits for other things.
 QThreadPool& Workers() {
   static QThreadPool Pool;
@@ -30,7 +30,7 @@ TSpreadWork::TSpreadWork(qsizetype aCount, std::function<void(qsizetype)> aWork)
             Take();
           } catch (const std::exception& aError) {
             // The items left are taken by the others.
-            qCWarning(lcMail) << "a mail worker failed:" << aError.what();
+            qCWarning(lcFoundation) << "a worker failed:" << aError.what();
           }
           FWorkersDone.release();
         }))
