@@ -4,6 +4,7 @@
 // between the thread's commands.
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "IMAPAccountFixture.h"
@@ -15,17 +16,22 @@
 
 namespace {
 
+constexpr int kMany = 2600;
+
 class IMAPSyncTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     sFolder = new QTemporaryDir;
     sServer = new TDovecotServer(sFolder->path());
     sServer->AddConfig("namespace inbox {\n  inbox = yes\n  separator = /\n}\n");
-    for (const char* User : {"fresh", "whole", "fallback", "custom", "cancel", "recreate"})
+    for (const char* User : {"fresh", "whole", "fallback", "custom", "cancel", "recreate", "many"})
       sServer->AddUser(QString::fromLatin1(User), QStringLiteral("secret"));
     // The seeded INBOX: 200 messages delivered now.
     for (int I = 1; I <= 200; ++I)
       sServer->AddMessage(QStringLiteral("cancel"), SampleMessage("seeded " + QByteArray::number(I)));
+    // More than the server's answers of headers and the batches stored at once.
+    for (int I = 1; I <= kMany; ++I)
+      sServer->AddMessage(QStringLiteral("many"), SampleMessage("many " + QByteArray::number(I)));
     ASSERT_TRUE(sServer->Start()) << sServer->Error().toStdString();
   }
   static void TearDownTestSuite() {
@@ -204,6 +210,22 @@ TEST_F(IMAPSyncTest, ACancelStopsTheWalkAndTheCommandStillSucceeds) {
   EXPECT_EQ(F.UIDs(Inbox).size(), 200);
   // Every message is new: one refresh each.
   EXPECT_EQ(Only(All, EMAIL_NEWMSGS_MSG).size(), 200);
+}
+
+TEST_F(IMAPSyncTest, AFirstSyncOfManyAnswersRefreshesForEachMessageOnceInOrder) {
+  ASSERT_TRUE(F.Open(sServer->ImapPort(), QStringLiteral("many"), true, true, 1));
+  const std::vector<TPostedMessage> Replies = F.Run(EMAIL_CHECK_ACCOUNT_MSG, 0, 0, EMAIL_ACCOUNTCHECKED_MSG);
+  const int Inbox = F.Folder(QStringLiteral("INBOX"));
+  win::WPARAM Key = 0;
+  ASSERT_TRUE(EmailNewMsgsWParam(F.AccountID, Inbox, Key));
+  const auto Account = static_cast<win::WPARAM>(F.AccountID);
+  std::vector<TPostedMessage> Expected{{EMAIL_TOTALMSGS_MSG, Account, kMany}};
+  for (int I = 1; I <= kMany; ++I) Expected.push_back({EMAIL_NEWMSGS_MSG, Key, I});
+  Expected.push_back({EMAIL_ACCOUNTCHECKED_MSG, Account, 0});
+  EXPECT_EQ(Replies, Expected);
+  const QStringList UIDs = F.UIDs(Inbox);
+  EXPECT_EQ(UIDs.size(), kMany);
+  EXPECT_EQ(QSet<QString>(UIDs.cbegin(), UIDs.cend()).size(), kMany);
 }
 
 TEST_F(IMAPSyncTest, AMailboxMadeAgainIsEmptiedAndFetchedAgain) {
