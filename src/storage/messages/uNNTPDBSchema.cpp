@@ -8,8 +8,9 @@ bool TNNTPDBThread::CheckTables() {
   FHeadersGeneration = 0;
   if (!TDatabaseThread::CheckTables()) return false;
   // A block of a large group changes more pages than the default cache holds;
-  // spilled in the middle of its transaction, each costs another journal sync.
-  if (ExecuteSQL(QStringLiteral("PRAGMA cache_size=-32768;")) != SQLITE_DONE) return false;
+  // spilled in the middle of its transaction, each costs another journal sync. The
+  // default cache only costs speed, so a refusal is no reason to fail the file.
+  (void)ExecuteSQL(QStringLiteral("PRAGMA cache_size=-32768;"));
 
   if (TableExists(QStringLiteral("servers"))) {
     if (!ColumnExists(QStringLiteral("servers"), QStringLiteral("ser_password")) && !UpgradeServers()) return false;
