@@ -50,9 +50,6 @@ void FillTexts(TComboBox& aBox, const QStringList& aTexts) {
 
 QString Group(int aSlot) { return u' ' + T(aSlot) + u' '; }
 
-// The strip is as wide as its tabs.
-constexpr int kStripWidth = 180;
-
 }  // namespace
 
 THTTPConfigDlg::THTTPConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
@@ -61,7 +58,7 @@ THTTPConfigDlg::THTTPConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabId
                                        .ClientHeight = 470,
                                        .BarHeight = 34,
                                        .BarPadding = TPadding{8, 4, 8, 5},
-                                       .StripWidth = kStripWidth,
+                                       .StripWidth = kWebConfigTabWidth,  // as wide as its tabs
                                        .BorderStyle = bsDialog}) {
   BuildPages();
   // OK closes the dialog itself once the settings pass and are stored.
@@ -70,10 +67,6 @@ THTTPConfigDlg::THTTPConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabId
 }
 
 THTTPConfigDlg::~THTTPConfigDlg() { DestroyProtocolList(); }
-
-THTTPConfigDlgLauncher* THTTPConfigDlg::Viewer() const {
-  return static_cast<THTTPConfigDlgLauncher*>(TWebConfigDlg::Viewer());
-}
 
 IBrowserSettingsCalls* THTTPConfigDlg::SettingsCalls() { return FCalls.get(); }
 

@@ -26,7 +26,6 @@ class IContentTypeActionCalls;
 class TColorComboBox;
 class TDirectorySelector;
 class TGenericTabPage;
-class THTTPConfigDlgLauncher;
 class TLanguageCodeList;
 class TListBoxEx;
 class TMaskEditEx;
@@ -55,9 +54,6 @@ class THTTPConfigDlg : public TWebConfigDlg {
   void UpdateTranslation() override;
   void AfterCreation() override;
 
-  THTTPConfigDlgLauncher* Viewer() const;
-  // Whether a maintenance request waits for its answer.
-  bool Waiting() const { return Busy(); }
   // The URL-scheme rules being edited (a copy under the list's lock).
   [[nodiscard]] bool CopyWorkingProtocols(TProtocolList& aList);
 
@@ -281,6 +277,8 @@ class THTTPConfigDlg : public TWebConfigDlg {
   void SaveValues() override;
   void LoadButtonImages() override;
   IBrowserSettingsCalls* SettingsCalls() override;
+  // One of this dialog's own maintenance actions, started with the dialog's window.
+  void RunOwnAction(void (IHTTPConfigDlgCalls::*aAction)(win::HWND));
   void LoadMargins(const THTTPConfigInfo& aInfo);
   void SaveMargins(THTTPConfigInfo& aInfo) const;
   // Two of title, time and page number share a place.
@@ -341,7 +339,6 @@ class THTTPConfigDlgLauncher : public IWebConfigDlgViewer {
   bool Execute(TComponent* aOwner, bool aDefaultPage, int aTabIdx);
 
   THTTPConfigDlg* ConfigDlg() const { return FConfigDlg; }
-  void SetConfigDlg(THTTPConfigDlg* aValue) { FConfigDlg = aValue; }
   void ForgetConfigDlg() override { FConfigDlg = nullptr; }
   bool ResultOk() const { return FResultOk; }
   void SetResultOk(bool aValue) override { FResultOk = aValue; }

@@ -36,6 +36,9 @@ class IWebConfigDlgViewer {
   ~IWebConfigDlgViewer() = default;
 };
 
+// The width of the strip's tabs.
+inline constexpr int kWebConfigTabWidth = 180;
+
 // The frame's measures: the window's inner size, the OK and Cancel bar's height and
 // padding, the page strip's width, and the window's border.
 struct TWebConfigDlgFrame {
@@ -79,8 +82,7 @@ class TWebConfigDlg : public TChildFormEx {
 
  protected:
   // Opening on the first page (aDefaultPage), on the second (aTabIdx below 0)
-  // or on the page at aTabIdx; the window aClientHeight high.
-  TWebConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx, int aClientHeight);
+  // or on the page at aTabIdx, in a window of aFrame's measures.
   TWebConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx, const TWebConfigDlgFrame& aFrame);
 
   IWebConfigDlgViewer* Viewer() const { return FViewer; }
