@@ -27,7 +27,6 @@
 #include "ui/tabs/uGenericTabHeader.h"
 #include "web/common/uCookiesViewer.h"
 #include "web/common/uWebCommonLog.h"
-#include "web/common/uWebDialogLook.h"
 
 namespace {
 
@@ -250,12 +249,8 @@ void THTTPConfigDlg::FillTranslatedLists() {
 }
 
 void THTTPConfigDlg::AfterCreation() {
-  // The frame lets the strip use the styles and loads the glyphs with the program.
   TWebConfigDlg::AfterCreation();
   if (FCalls && LoadProtocols()) RefreshProtocolList();
-  SetUseThemes(WebDialogStyled(DownloadManager()));
-  // The tool buttons show their pictures without the program too.
-  if (DownloadManager() == nullptr) LoadButtonImages();
 }
 
 void THTTPConfigDlg::LoadButtonImages() {

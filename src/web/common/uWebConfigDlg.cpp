@@ -60,8 +60,10 @@ void TWebConfigDlg::AfterConstruction() {
 
 void TWebConfigDlg::AfterCreation() {
   TChildFormEx::AfterCreation();
-  if (DownloadManager() == nullptr) return;
-  GenericTabHeader1->SetCanUseThemes(WebDialogStyled(DownloadManager()));
+  // Without the program the plain look stays; the tool buttons show their pictures either way.
+  const bool Styled = WebDialogStyled(DownloadManager());
+  GenericTabHeader1->SetCanUseThemes(Styled);
+  SetUseThemes(Styled);
   LoadButtonImages();
 }
 

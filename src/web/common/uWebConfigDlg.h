@@ -63,7 +63,7 @@ class TWebConfigDlg : public TChildFormEx {
 
   // Opens the page asked for; the strip ran its header's AfterCreation when it was made.
   void AfterConstruction() override;
-  // Themes the strip and loads the glyphs once the program is known.
+  // Themes the strip and the form's lists when the program's style asks, and loads the glyphs.
   void AfterCreation() override;
 
   // Handlers. OK stores every value and tells the launcher.
