@@ -13,7 +13,6 @@
 #include "foundation/uWindowsVersion.h"
 #include "i18n/uLanguageCodes.h"
 #include "i18n/uTranslations.h"
-#include "platform/vcl/Application.h"
 #include "service/manager/uContentTypeActionCalls.h"
 #include "service/manager/uHTTPConfigDlgCalls.h"
 #include "service/manager/uManagerSettings.h"
@@ -67,11 +66,14 @@ THTTPConfigDlg::THTTPConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabId
 
 THTTPConfigDlg::~THTTPConfigDlg() { DestroyProtocolList(); }
 
-IBrowserSettingsCalls* THTTPConfigDlg::SettingsCalls() { return FCalls.get(); }
+IBrowserSettingsCalls* THTTPConfigDlg::SettingsCalls() { return FCalls; }
 
 void THTTPConfigDlg::AfterConstruction() {
   TWebConfigDlg::AfterConstruction();
-  FCalls = CreateHTTPConfigDlgCalls(DownloadManager());
+  if (FCalls == nullptr) {
+    FOwnCalls = CreateHTTPConfigDlgCalls(DownloadManager());
+    FCalls = FOwnCalls.get();
+  }
   CreateProtocolList();
   FillFontCombos();
   FLanguageCodes = std::make_unique<TLanguageCodeList>();
@@ -381,20 +383,3 @@ void THTTPConfigDlg::SetNewTabItemIndex(int aIndex) {
 }
 
 IContentTypeActionCalls* THTTPConfigDlg::ContentTypes() const { return ContentTypeActionCalls(DownloadManager()); }
-
-// --- Launcher
-
-bool THTTPConfigDlgLauncher::Execute(TComponent* aOwner, bool aDefaultPage, int aTabIdx) {
-  FResultOk = false;
-  TComponent* Owner = aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr);
-  const auto Dialog = std::make_unique<THTTPConfigDlg>(Owner, aDefaultPage, aTabIdx);
-  Dialog->SetConfigDlgViewer(this);
-  FConfigDlg = Dialog.get();
-  Dialog->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
-  Dialog->AfterConstruction();
-  Dialog->UpdateTranslation();
-  Dialog->AfterCreation();
-  Dialog->ShowModal();
-  FConfigDlg = nullptr;
-  return FResultOk;
-}

@@ -10,7 +10,7 @@
 void THTTPConfigDlg::RunOwnAction(void (IHTTPConfigDlgCalls::*aAction)(win::HWND)) {
   if (!FCalls) return;
   DatabaseActions().Start(true);
-  (FCalls.get()->*aAction)(Handle());
+  (FCalls->*aAction)(Handle());
 }
 
 void THTTPConfigDlg::CheckBtnClick(TObject*) { RunOwnAction(&IHTTPConfigDlgCalls::Cache_FullCheck); }
