@@ -45,7 +45,13 @@ QStringList TLogCapture::WarningsOf(const char* aCategory, const QString& aText)
   return result;
 }
 
-TAllMessages::TAllMessages() { FPrevious = qInstallMessageHandler(&TAllMessages::Handler); }
+TAllMessages::TAllMessages() {
+  {
+    const std::lock_guard lock(gAllLock);
+    gAll.clear();
+  }
+  FPrevious = qInstallMessageHandler(&TAllMessages::Handler);
+}
 
 TAllMessages::~TAllMessages() { qInstallMessageHandler(FPrevious); }
 

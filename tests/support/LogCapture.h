@@ -29,8 +29,8 @@ class TLogCapture {
   QtMessageHandler FPrevious = nullptr;
 };
 
-// Every message logged while one lives (the lines stay for the process). Lines do not
-// go on.
+// Every message logged while one lives, from its start on (the lines stay after its
+// end, until the next one starts). Lines do not go on.
 class TAllMessages {
  public:
   TAllMessages();

@@ -15,7 +15,8 @@
 
 class TLoginDialogAnswers {
  public:
-  // A dialog shown after the last answer stays unanswered.
+  // A dialog shown after the last answer is cancelled and counted, so that a runtime
+  // asking too often fails the test's count instead of waiting on it.
   TLoginDialogAnswers(QString aUser, QList<std::optional<QString>> aPasswords)
       : fUser(std::move(aUser)),
         fPasswords(std::move(aPasswords)),
@@ -28,7 +29,11 @@ class TLoginDialogAnswers {
 
  private:
   bool Answer(QDialog& aDialog) {
-    if (aDialog.objectName() != QLatin1String(qtengine::CLoginDialogName) || fPasswords.isEmpty()) return false;
+    if (aDialog.objectName() != QLatin1String(qtengine::CLoginDialogName)) return false;
+    if (fPasswords.isEmpty()) {
+      aDialog.reject();
+      return true;
+    }
     auto* user = aDialog.findChild<QLineEdit*>(qtengine::CLoginUserName);
     auto* password = aDialog.findChild<QLineEdit*>(qtengine::CLoginPasswordName);
     const auto* question = aDialog.findChild<QLabel*>();

@@ -3,7 +3,7 @@
 #include "service/manager/uBrowserConfigCalls.h"
 
 TBrowserConfigDlg::TBrowserConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
-    : TWebConfigDlg(AOwner, aDefaultPage, aTabIdx, configdlg::kClientHeight) {
+    : TWebConfigDlg(AOwner, aDefaultPage, aTabIdx, TWebConfigDlgFrame{.ClientHeight = configdlg::kClientHeight}) {
   DirectorySelector1 = TComponent::CreateOwned<TDirectorySelector>(*this);
   OpenDialog1 = TComponent::CreateOwned<TOpenDialog>(*this);
   SaveDialog1 = TComponent::CreateOwned<TSaveDialog>(*this);

@@ -13,7 +13,6 @@
 #include "foundation/uWindowsVersion.h"
 #include "i18n/uLanguageCodes.h"
 #include "i18n/uTranslations.h"
-#include "platform/vcl/Application.h"
 #include "service/manager/uContentTypeActionCalls.h"
 #include "service/manager/uHTTPConfigDlgCalls.h"
 #include "service/manager/uManagerSettings.h"
@@ -27,7 +26,6 @@
 #include "ui/tabs/uGenericTabHeader.h"
 #include "web/common/uCookiesViewer.h"
 #include "web/common/uWebCommonLog.h"
-#include "web/common/uWebDialogLook.h"
 
 namespace {
 
@@ -50,9 +48,6 @@ void FillTexts(TComboBox& aBox, const QStringList& aTexts) {
 
 QString Group(int aSlot) { return u' ' + T(aSlot) + u' '; }
 
-// The strip is as wide as its tabs.
-constexpr int kStripWidth = 180;
-
 }  // namespace
 
 THTTPConfigDlg::THTTPConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
@@ -61,7 +56,7 @@ THTTPConfigDlg::THTTPConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabId
                                        .ClientHeight = 470,
                                        .BarHeight = 34,
                                        .BarPadding = TPadding{8, 4, 8, 5},
-                                       .StripWidth = kStripWidth,
+                                       .StripWidth = kWebConfigTabWidth,  // as wide as its tabs
                                        .BorderStyle = bsDialog}) {
   BuildPages();
   // OK closes the dialog itself once the settings pass and are stored.
@@ -71,15 +66,14 @@ THTTPConfigDlg::THTTPConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabId
 
 THTTPConfigDlg::~THTTPConfigDlg() { DestroyProtocolList(); }
 
-THTTPConfigDlgLauncher* THTTPConfigDlg::Viewer() const {
-  return static_cast<THTTPConfigDlgLauncher*>(TWebConfigDlg::Viewer());
-}
-
-IBrowserSettingsCalls* THTTPConfigDlg::SettingsCalls() { return FCalls.get(); }
+IBrowserSettingsCalls* THTTPConfigDlg::SettingsCalls() { return FCalls; }
 
 void THTTPConfigDlg::AfterConstruction() {
   TWebConfigDlg::AfterConstruction();
-  FCalls = CreateHTTPConfigDlgCalls(DownloadManager());
+  if (FCalls == nullptr) {
+    FOwnCalls = CreateHTTPConfigDlgCalls(DownloadManager());
+    FCalls = FOwnCalls.get();
+  }
   CreateProtocolList();
   FillFontCombos();
   FLanguageCodes = std::make_unique<TLanguageCodeList>();
@@ -257,12 +251,8 @@ void THTTPConfigDlg::FillTranslatedLists() {
 }
 
 void THTTPConfigDlg::AfterCreation() {
-  // The frame lets the strip use the styles and loads the glyphs with the program.
   TWebConfigDlg::AfterCreation();
   if (FCalls && LoadProtocols()) RefreshProtocolList();
-  SetUseThemes(WebDialogStyled(DownloadManager()));
-  // The tool buttons show their pictures without the program too.
-  if (DownloadManager() == nullptr) LoadButtonImages();
 }
 
 void THTTPConfigDlg::LoadButtonImages() {
@@ -393,20 +383,3 @@ void THTTPConfigDlg::SetNewTabItemIndex(int aIndex) {
 }
 
 IContentTypeActionCalls* THTTPConfigDlg::ContentTypes() const { return ContentTypeActionCalls(DownloadManager()); }
-
-// --- Launcher
-
-bool THTTPConfigDlgLauncher::Execute(TComponent* aOwner, bool aDefaultPage, int aTabIdx) {
-  FResultOk = false;
-  TComponent* Owner = aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr);
-  const auto Dialog = std::make_unique<THTTPConfigDlg>(Owner, aDefaultPage, aTabIdx);
-  Dialog->SetConfigDlgViewer(this);
-  FConfigDlg = Dialog.get();
-  Dialog->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
-  Dialog->AfterConstruction();
-  Dialog->UpdateTranslation();
-  Dialog->AfterCreation();
-  Dialog->ShowModal();
-  FConfigDlg = nullptr;
-  return FResultOk;
-}

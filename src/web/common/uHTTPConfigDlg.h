@@ -20,13 +20,13 @@
 #include "platform/vcl/SpinEdit.h"
 #include "platform/vcl/StdCtrls.h"
 #include "web/common/uWebConfigDlg.h"
+#include "web/common/uWebConfigDlgLauncher.h"
 
 class IHTTPConfigDlgCalls;
 class IContentTypeActionCalls;
 class TColorComboBox;
 class TDirectorySelector;
 class TGenericTabPage;
-class THTTPConfigDlgLauncher;
 class TLanguageCodeList;
 class TListBoxEx;
 class TMaskEditEx;
@@ -51,13 +51,12 @@ class THTTPConfigDlg : public TWebConfigDlg {
   THTTPConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx);
   ~THTTPConfigDlg() override;
 
+  // Another keeper of the lists and settings than the central object; before AfterConstruction.
+  void SetCallsOverride(IHTTPConfigDlgCalls* aCalls) { FCalls = aCalls; }
   void AfterConstruction() override;
   void UpdateTranslation() override;
   void AfterCreation() override;
 
-  THTTPConfigDlgLauncher* Viewer() const;
-  // Whether a maintenance request waits for its answer.
-  bool Waiting() const { return Busy(); }
   // The URL-scheme rules being edited (a copy under the list's lock).
   [[nodiscard]] bool CopyWorkingProtocols(TProtocolList& aList);
 
@@ -281,6 +280,8 @@ class THTTPConfigDlg : public TWebConfigDlg {
   void SaveValues() override;
   void LoadButtonImages() override;
   IBrowserSettingsCalls* SettingsCalls() override;
+  // One of this dialog's own maintenance actions, started with the dialog's window.
+  void RunOwnAction(void (IHTTPConfigDlgCalls::*aAction)(win::HWND));
   void LoadMargins(const THTTPConfigInfo& aInfo);
   void SaveMargins(THTTPConfigInfo& aInfo) const;
   // Two of title, time and page number share a place.
@@ -318,7 +319,9 @@ class THTTPConfigDlg : public TWebConfigDlg {
   void DrawProtocolItem(int aIndex, const TRect& aRect, TOwnerDrawState aState, unsigned aAction, bool aFromDrawItem);
   IContentTypeActionCalls* ContentTypes() const;
 
-  std::unique_ptr<IHTTPConfigDlgCalls> FCalls;
+  // The keeper the dialog works with: FOwnCalls's, or the one set in its place.
+  IHTTPConfigDlgCalls* FCalls = nullptr;
+  std::unique_ptr<IHTTPConfigDlgCalls> FOwnCalls;
   std::unique_ptr<TLanguageCodeList> FLanguageCodes;
   // Guards FProtocolList.
   std::mutex ProtocolListCS;
@@ -328,25 +331,6 @@ class THTTPConfigDlg : public TWebConfigDlg {
   bool FUpdatingValues = false;
 };
 
-// Its own launcher: the dialog has no other keeper of its lists to take, and it is
-// translated before its creation ends.
-class THTTPConfigDlgLauncher : public IWebConfigDlgViewer {
- public:
-  THTTPConfigDlgLauncher() = default;
-  THTTPConfigDlgLauncher(const THTTPConfigDlgLauncher&) = delete;
-  THTTPConfigDlgLauncher& operator=(const THTTPConfigDlgLauncher&) = delete;
-
-  // Shows the dialog modally, owned by aOwner (the application's main form when
-  // none); true when OK stored the settings.
-  bool Execute(TComponent* aOwner, bool aDefaultPage, int aTabIdx);
-
-  THTTPConfigDlg* ConfigDlg() const { return FConfigDlg; }
-  void SetConfigDlg(THTTPConfigDlg* aValue) { FConfigDlg = aValue; }
-  void ForgetConfigDlg() override { FConfigDlg = nullptr; }
-  bool ResultOk() const { return FResultOk; }
-  void SetResultOk(bool aValue) override { FResultOk = aValue; }
-
- private:
-  THTTPConfigDlg* FConfigDlg = nullptr;
-  bool FResultOk = false;
-};
+// Shows the dialog modally, owned by the opener (the application's main form when
+// none); true when OK stored the settings.
+class THTTPConfigDlgLauncher final : public TWebConfigDlgLauncher<THTTPConfigDlg, IHTTPConfigDlgCalls> {};

@@ -7,26 +7,13 @@
 #include "web/common/uHTTPConfigDlg.h"
 #include "web/common/uSettingsDatabaseActions.h"
 
-void THTTPConfigDlg::CheckBtnClick(TObject*) {
+void THTTPConfigDlg::RunOwnAction(void (IHTTPConfigDlgCalls::*aAction)(win::HWND)) {
   if (!FCalls) return;
   DatabaseActions().Start(true);
-  FCalls->Cache_FullCheck(Handle());
+  (FCalls->*aAction)(Handle());
 }
 
-void THTTPConfigDlg::CookiesCheckBtnClick(TObject*) {
-  if (!FCalls) return;
-  DatabaseActions().Start(true);
-  FCalls->Cookies_FullCheck(Handle());
-}
-
-void THTTPConfigDlg::DeleteBtnClick(TObject*) {
-  if (!FCalls) return;
-  DatabaseActions().Start(true);
-  FCalls->Cache_Delete(Handle());
-}
-
-void THTTPConfigDlg::DeleteCookiesBtnClick(TObject*) {
-  if (!FCalls) return;
-  DatabaseActions().Start(true);
-  FCalls->Cookies_Delete(Handle());
-}
+void THTTPConfigDlg::CheckBtnClick(TObject*) { RunOwnAction(&IHTTPConfigDlgCalls::Cache_FullCheck); }
+void THTTPConfigDlg::CookiesCheckBtnClick(TObject*) { RunOwnAction(&IHTTPConfigDlgCalls::Cookies_FullCheck); }
+void THTTPConfigDlg::DeleteBtnClick(TObject*) { RunOwnAction(&IHTTPConfigDlgCalls::Cache_Delete); }
+void THTTPConfigDlg::DeleteCookiesBtnClick(TObject*) { RunOwnAction(&IHTTPConfigDlgCalls::Cookies_Delete); }

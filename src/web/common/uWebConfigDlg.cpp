@@ -9,13 +9,9 @@
 
 namespace {
 
-constexpr int kTabWidth = 180;
 constexpr int kTabHeight = 26;
 
 }  // namespace
-
-TWebConfigDlg::TWebConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx, int aClientHeight)
-    : TWebConfigDlg(AOwner, aDefaultPage, aTabIdx, TWebConfigDlgFrame{.ClientHeight = aClientHeight}) {}
 
 TWebConfigDlg::TWebConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx, const TWebConfigDlgFrame& aFrame)
     : TChildFormEx(AOwner), FDefaultPage(aDefaultPage), FShowTabIdx(aTabIdx) {
@@ -29,7 +25,7 @@ TWebConfigDlg::TWebConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx,
   ButtonPnl = Buttons.Panel;
   OKBtn = Buttons.OKBtn;
   CancelBtn = Buttons.CancelBtn;
-  FStrip = MakeSidePageStrip(*this, kTabWidth, aFrame.StripWidth, kTabHeight);
+  FStrip = MakeSidePageStrip(*this, kWebConfigTabWidth, aFrame.StripWidth, kTabHeight);
   GenericTabHeader1 = FStrip.Header;
   GenericTabBody1 = FStrip.Body;
 
@@ -64,8 +60,10 @@ void TWebConfigDlg::AfterConstruction() {
 
 void TWebConfigDlg::AfterCreation() {
   TChildFormEx::AfterCreation();
-  if (DownloadManager() == nullptr) return;
-  GenericTabHeader1->SetCanUseThemes(WebDialogStyled(DownloadManager()));
+  // Without the program the plain look stays; the tool buttons show their pictures either way.
+  const bool Styled = WebDialogStyled(DownloadManager());
+  GenericTabHeader1->SetCanUseThemes(Styled);
+  SetUseThemes(Styled);
   LoadButtonImages();
 }
 

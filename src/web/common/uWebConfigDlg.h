@@ -36,6 +36,9 @@ class IWebConfigDlgViewer {
   ~IWebConfigDlgViewer() = default;
 };
 
+// The width of the strip's tabs.
+inline constexpr int kWebConfigTabWidth = 180;
+
 // The frame's measures: the window's inner size, the OK and Cancel bar's height and
 // padding, the page strip's width, and the window's border.
 struct TWebConfigDlgFrame {
@@ -60,7 +63,7 @@ class TWebConfigDlg : public TChildFormEx {
 
   // Opens the page asked for; the strip ran its header's AfterCreation when it was made.
   void AfterConstruction() override;
-  // Themes the strip and loads the glyphs once the program is known.
+  // Themes the strip and the form's lists when the program's style asks, and loads the glyphs.
   void AfterCreation() override;
 
   // Handlers. OK stores every value and tells the launcher.
@@ -79,8 +82,7 @@ class TWebConfigDlg : public TChildFormEx {
 
  protected:
   // Opening on the first page (aDefaultPage), on the second (aTabIdx below 0)
-  // or on the page at aTabIdx; the window aClientHeight high.
-  TWebConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx, int aClientHeight);
+  // or on the page at aTabIdx, in a window of aFrame's measures.
   TWebConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx, const TWebConfigDlgFrame& aFrame);
 
   IWebConfigDlgViewer* Viewer() const { return FViewer; }

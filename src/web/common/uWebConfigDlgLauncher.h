@@ -33,7 +33,6 @@ class TWebConfigDlgLauncher : public IWebConfigDlgViewer {
   }
 
   TDialog* ConfigDlg() const { return FConfigDlg; }
-  void SetConfigDlg(TDialog* aValue) { FConfigDlg = aValue; }
   void ForgetConfigDlg() override { FConfigDlg = nullptr; }
   bool ResultOk() const { return FResultOk; }
   void SetResultOk(bool aValue) override { FResultOk = aValue; }

@@ -61,7 +61,7 @@ bool TCustomWebBrowser::StyledScrollBarsWanted() const {
 }
 
 bool TCustomWebBrowser::ScrollBarsActive() const {
-  return StyledScrollBarsWanted() && FVScrollBarContainer && FHScrollBarContainer && FScrollCornerContainer;
+  return FVScrollBarContainer && FHScrollBarContainer && FScrollCornerContainer && StyledScrollBarsWanted();
 }
 
 void TCustomWebBrowser::SetStyleElements(TStyleElements aValue) {
@@ -234,9 +234,7 @@ void TCustomWebBrowser::Resize() {
 
 void TCustomWebBrowser::SetVisible(bool aValue) {
   TWinControl::SetVisible(aValue);
-  if (!CustomStyleActive() || trident::WebBrowserPagesDrawScrollBars() || !FVScrollBarContainer ||
-      !FHScrollBarContainer || !FScrollCornerContainer)
-    return;
+  if (!ScrollBarsActive()) return;
   for (TWinContainer* container : {FHScrollBarContainer, FVScrollBarContainer, FScrollCornerContainer})
     container->SetVisible(aValue);
   if (aValue) UpdateScrollBars();

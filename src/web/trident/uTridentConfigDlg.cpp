@@ -20,7 +20,7 @@ QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 }  // namespace
 
 TTridentConfigDlg::TTridentConfigDlg(TComponent* AOwner, bool aDefaultPage, int aTabIdx)
-    : TWebConfigDlg(AOwner, aDefaultPage, aTabIdx, kClientHeight) {
+    : TWebConfigDlg(AOwner, aDefaultPage, aTabIdx, TWebConfigDlgFrame{.ClientHeight = kClientHeight}) {
   AddPages({&GeneralTp, &NetworkTp, &DataBaseTp, &SecurityTp, &TabsTp, &SpeedDialTp, &LinksTp});
   OpenDialog1 = TComponent::CreateOwned<TOpenDialog>(*this);
 

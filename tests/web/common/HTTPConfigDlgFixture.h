@@ -40,12 +40,13 @@ class HTTPConfigDlgFixture : public testing::Test {
 
   // The launcher's answer after the script played the user on the dialog.
   bool Open(bool aDefaultPage, int aTabIdx, const std::function<void(THTTPConfigDlg&)>& aScript) {
-    THTTPConfigDlgLauncher Launcher;
     return RunDialog<THTTPConfigDlg>([&] { return Launcher.Execute(Main.Form.get(), aDefaultPage, aTabIdx); },
                                      aScript);
   }
 
   TFetchManagerHarness Harness;
+  // The one that shows the dialog in Open.
+  THTTPConfigDlgLauncher Launcher;
   TMainFormScope Main;
   TInstalledDialogService Service;
   TDownloadManager* Manager = nullptr;

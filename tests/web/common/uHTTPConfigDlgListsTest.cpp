@@ -248,10 +248,10 @@ TEST_F(HTTPConfigDlgLists, EachMaintenanceButtonShowsItsThreadsAnswerAndEnablesT
       SCOPED_TRACE(Row.Button);
       Service->Boxes.clear();
       Row.Click(Dlg);
-      EXPECT_TRUE(Dlg.Waiting());
+      EXPECT_TRUE(Dlg.Busy());
       EXPECT_FALSE(Dlg.GenericTabHeader1->Enabled());
       EXPECT_FALSE(Dlg.GenericTabBody1->Enabled());
-      ASSERT_TRUE(RunQtUntil([&] { return !Dlg.Waiting(); }, 20000));
+      ASSERT_TRUE(RunQtUntil([&] { return !Dlg.Busy(); }, 20000));
       ASSERT_EQ(Service->Boxes.size(), 1u);
       EXPECT_EQ(Service->Boxes[0].Text, QString::fromLatin1(Row.Answer));
       EXPECT_TRUE(Dlg.GenericTabHeader1->Enabled());

@@ -176,7 +176,7 @@ TEST_F(HTTPConfigDlg, SharedPrintingPositionsKeepTheDialogOpenWithTheEdits) {
     ASSERT_EQ(Service->Boxes.size(), 1u);
     EXPECT_EQ(Service->Boxes[0].Text, QStringLiteral("'Time', 'Title' and 'Page number' can't share the same position."));
     EXPECT_EQ(Dlg.ModalResult(), mrNone);
-    EXPECT_FALSE(Dlg.Viewer()->ResultOk());
+    EXPECT_FALSE(Launcher.ResultOk());
     EXPECT_EQ(Dlg.CacheSizeCmb->ItemIndex(), 3) << "the edits stay";
     EXPECT_EQ(StoredInfo().MaxDatabaseSize, Initial.MaxDatabaseSize) << "nothing stored yet";
     // Time and page number both not shown pass.

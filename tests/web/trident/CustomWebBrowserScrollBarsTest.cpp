@@ -67,6 +67,15 @@ TEST_F(TridentScrollBarsTest, WithoutACustomStyleOrTheBorderElementNoBarsAreMade
   fBrowser->SetStyleElements(seFont | seClient | seBorder);
   ASSERT_NE(fBrowser->VScrollBarContainer(), nullptr);
   EXPECT_TRUE(Shown(fBrowser->VScrollBarContainer()));
+  // Taken away again, it hides them, and showing the browser again leaves them hidden.
+  fBrowser->SetStyleElements(seFont | seClient);
+  fBrowser->SetVisible(false);
+  fBrowser->SetVisible(true);
+  EXPECT_FALSE(Shown(fBrowser->VScrollBarContainer()));
+  EXPECT_FALSE(Shown(fBrowser->HScrollBarContainer()));
+  EXPECT_FALSE(Shown(fBrowser->ScrollCornerContainer()));
+  fBrowser->SetStyleElements(seFont | seClient | seBorder);
+  ASSERT_TRUE(Shown(fBrowser->VScrollBarContainer()));
   // The desktop's look hides them.
   ASSERT_TRUE(TrySetStyle(QString::fromLatin1(kSystemStyleName)));
   EXPECT_FALSE(Shown(fBrowser->VScrollBarContainer()));

@@ -318,16 +318,6 @@ void InstallEverything(TCoverageClient& aClient) {
 #undef QUILL_RECORD
 #undef QUILL_MEMBER
 
-template <class TPredicate>
-bool WaitUntil(TPredicate aDone, int aMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(aMs);
-  while (!aDone()) {
-    if (std::chrono::steady_clock::now() >= deadline) return aDone();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
-}
-
 struct TScenarioFile {
   QString Name;
   int Browsers = 0;
@@ -362,7 +352,7 @@ void CloseEverything(TCoverageClient& aClient, const QString& aName) {
       }
     }
     const int opened = int(browsers.size());
-    EXPECT_TRUE(WaitUntil(
+    EXPECT_TRUE(TRuntimeThreadsRun::Until(
         [&] {
           const std::lock_guard lock(aClient.Lock);
           return aClient.Closed >= opened;
@@ -473,7 +463,7 @@ void CallTheStores(TCoverageClient& aClient, TStoreOwner& aOwner) {
   cef_window_info_t window{};
   ASSERT_EQ(cef_browser_host_create_browser(&window, aClient.Client.Give(), nullptr, &settings, nullptr, nullptr), 1);
   cef_browser_host_t* host = nullptr;
-  ASSERT_TRUE(WaitUntil(
+  ASSERT_TRUE(TRuntimeThreadsRun::Until(
       [&] {
         const std::lock_guard lock(aClient.Lock);
         if (aClient.Browsers.isEmpty()) return false;
@@ -519,7 +509,7 @@ void SendToRenderer(cef_frame_t* aFrame, const QString& aName, const QString& aT
 }
 
 bool WaitFired(const char* aName) {
-  return WaitUntil([&] { return quill_cef_scenario_callback_fired(aName) != 0; }, 5000);
+  return TRuntimeThreadsRun::Until([&] { return quill_cef_scenario_callback_fired(aName) != 0; }, 5000);
 }
 
 // The third phase: the render side. The browser of render-host.json has a host of its
@@ -623,7 +613,7 @@ cef_browser_host_t* OpenPlayedBrowser(TRecordingClient& aClient, int aSteps) {
   if (browser == nullptr) return nullptr;
   cef_browser_host_t* host = browser->get_host(browser);
   Release(browser);
-  EXPECT_TRUE(WaitUntil([&] { return quill_cef_scenario_played(0) >= aSteps; }, 5000));
+  EXPECT_TRUE(TRuntimeThreadsRun::Until([&] { return quill_cef_scenario_played(0) >= aSteps; }, 5000));
   return host;
 }
 
@@ -740,7 +730,7 @@ void CallThePeriphery(TPeripheryOwner& aOwner) {
   ASSERT_TRUE(views.Make(aOwner.ViewClient.Give(), aOwner.WindowDelegate.Give(), aOwner.FieldDelegate.Give(),
                          aOwner.ViewDelegate.Give()));
   ASSERT_TRUE(aOwner.ViewClient.Wait("on_after_created", 5000));
-  ASSERT_TRUE(WaitUntil([] { return quill_cef_scenario_played(0) >= 15; }, 5000));
+  ASSERT_TRUE(TRuntimeThreadsRun::Until([] { return quill_cef_scenario_played(0) >= 15; }, 5000));
   const QStringList notes = aOwner.Log.Lines();
   for (const QString& note : CScenarioViewsNotes + QStringList{"on_browser_created 1"})
     EXPECT_TRUE(notes.contains(note)) << note.toStdString();
@@ -802,7 +792,8 @@ TEST_F(CefCoverage, EveryCallbackMemberOfTheProgramsStructuresIsFiredByTheScenar
       ASSERT_EQ(cef_browser_host_create_browser(&window, client.Client.Give(), nullptr, &settings, nullptr, nullptr),
                 1);
     // A file whose browser closes during its steps plays fewer: the bound ends it.
-    (void)WaitUntil([&] { return quill_cef_scenario_played(0) >= scenario.Steps; }, 3000 + scenario.Waits);
+    (void)TRuntimeThreadsRun::Until([&] { return quill_cef_scenario_played(0) >= scenario.Steps; },
+                                    3000 + scenario.Waits);
     played += quill_cef_scenario_played(0);
     if (name == "handlers.json") {
       // Every member's answer is the one the step asks for.

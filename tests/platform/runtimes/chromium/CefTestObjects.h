@@ -49,7 +49,7 @@ struct TRuntimeThreadsRun {
   static bool Until(const std::function<bool()>& aDone, int aMs = 20000) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(aMs);
     while (!aDone()) {
-      if (std::chrono::steady_clock::now() >= deadline) return false;
+      if (std::chrono::steady_clock::now() >= deadline) return aDone();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;

@@ -167,7 +167,8 @@ void WebView2QtTest::SetUpTestSuite() {
                                   "setTimeout(function(){location.href='two.html'},50)</script>"));
   ASSERT_TRUE(WriteEngineTestFile(root + "/opener.html",
                                   "<!DOCTYPE html><title>Opener</title><body style=margin:0>"
-                                  "<div style=\"width:400px;height:300px\" onclick=\"window.open('two.html')\">"
+                                  "<div style=\"width:400px;height:300px\""
+                                  " onclick=\"if (!window.asked) { window.asked = 1; window.open('two.html') }\">"
                                   "open</div></body>"));
   ASSERT_TRUE(WriteEngineTestFile(root + "/opener-timer.html",
                                   "<!DOCTYPE html><title>Timer opener</title><script>"
@@ -395,6 +396,14 @@ void WebView2QtTest::Click(int aX, int aY, Qt::MouseButton aButton) {
   QWebEngineView* view = views.last();
   ASSERT_TRUE(Until([&] { return view->focusProxy() != nullptr; }));
   ClickEngineView(*view, aX, aY, aButton);
+}
+
+bool WebView2QtTest::ClickUntil(int aX, int aY, const std::function<bool()>& aDone) {
+  for (int round = 0; round < 20 && !aDone(); ++round) {
+    Click(aX, aY);
+    (void)Until(aDone, 500);
+  }
+  return aDone();
 }
 
 }  // namespace webview2qt

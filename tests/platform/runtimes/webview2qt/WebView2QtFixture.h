@@ -85,6 +85,11 @@ class WebView2QtTest : public ::testing::Test {
   [[nodiscard]] static QStringList Cookies(const TQtBrowser& aBrowser, const QString& aUri = {});
   // Clicks the page at (aX, aY) as the user does.
   void Click(int aX, int aY, Qt::MouseButton aButton = Qt::LeftButton);
+  // Clicks the page at (aX, aY) until aDone holds, again after each half second
+  // without it: the engine takes clicks only once it has laid the page out under the
+  // pointer, which a loaded page does not prove. A slow answer to one click can then
+  // meet the next, so a page whose action must happen once guards it itself.
+  [[nodiscard]] bool ClickUntil(int aX, int aY, const std::function<bool()>& aDone);
 
   // The debugging port an environment's switches named before the engine started,
   // and the engine's switches read back then.

@@ -36,11 +36,7 @@ TEST_F(WebView2QtTest, AnElementEntersFullScreenAtTheUsersClickAndLeavesItByScri
   ASSERT_TRUE(Until([&] { return browser.Title() == "refused"; })) << "a script of its own is no gesture";
   EXPECT_TRUE(seen.isEmpty());
 
-  // The page's render widget takes clicks once the engine has laid the page out.
-  for (int round = 0; round < 20 && seen.isEmpty(); ++round) {
-    Click(100, 100);
-    (void)Until([&] { return !seen.isEmpty(); }, 500);
-  }
+  ASSERT_TRUE(ClickUntil(100, 100, [&] { return !seen.isEmpty(); }));
   ASSERT_EQ(seen, QList<bool>{true});
   EXPECT_EQ(Script(browser, "document.fullscreenElement === document.documentElement"), "true");
 

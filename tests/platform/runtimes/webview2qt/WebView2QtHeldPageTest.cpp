@@ -29,10 +29,7 @@ TEST_F(WebView2QtTest, AWindowNamedAtOnceShowsItsPage) {
   ASSERT_EQ(opener.webView->add_NewWindowRequested(handler.Get(), &token), com::S_OK);
   ASSERT_EQ(opener.webView->Navigate(Wide(Url("/opener.html"))), com::S_OK);
   ASSERT_TRUE(AwaitCompleted(opener, 1));
-  for (int round = 0; round < 20 && asked == 0; ++round) {
-    Click(100, 100);
-    (void)Until([&] { return asked > 0; }, 500);
-  }
+  ASSERT_TRUE(ClickUntil(100, 100, [&] { return asked > 0; }));
   ASSERT_EQ(asked, 1);
   ASSERT_TRUE(AwaitCompleted(popup, 1)) << popup.Events().join(' ').toStdString();
   EXPECT_TRUE(popup.Of("NavigationCompleted").value(0).success);

@@ -179,12 +179,7 @@ TEST_F(WebView2QtTest, OnlyUserInputMakesANavigationUserInitiated) {
 
   ASSERT_EQ(browser.webView->Navigate(Wide(Url("/link.html"))), com::S_OK);
   ASSERT_TRUE(AwaitCompleted(browser, 3));
-  // The page's render widget takes clicks once the engine has laid the page out.
-  for (int round = 0; round < 20 && browser.Source() != Url("/two.html"); ++round) {
-    Click(100, 100);
-    (void)Until([&] { return browser.Source() == Url("/two.html"); }, 500);
-  }
-  ASSERT_EQ(browser.Source(), Url("/two.html"));
+  ASSERT_TRUE(ClickUntil(100, 100, [&] { return browser.Source() == Url("/two.html"); }));
   const TSeen clicked = browser.Of("NavigationStarting").last();
   EXPECT_EQ(clicked.uri, Url("/two.html"));
   EXPECT_TRUE(clicked.userInitiated);
@@ -324,10 +319,7 @@ TEST_F(WebView2QtTest, ANewWindowGoesToTheBrowserTheOwnerNames) {
   ASSERT_EQ(opener.webView->add_NewWindowRequested(handler.Get(), &token), com::S_OK);
   ASSERT_EQ(opener.webView->Navigate(Wide(Url("/opener.html"))), com::S_OK);
   ASSERT_TRUE(AwaitCompleted(opener, 1));
-  for (int round = 0; round < 20 && requests.isEmpty(); ++round) {
-    Click(100, 100);
-    (void)Until([&] { return !requests.isEmpty(); }, 500);
-  }
+  ASSERT_TRUE(ClickUntil(100, 100, [&] { return !requests.isEmpty(); }));
   ASSERT_EQ(requests.size(), 1);
   EXPECT_EQ(requests.at(0).uri, Url("/two.html"));
   EXPECT_TRUE(requests.at(0).userInitiated);

@@ -1,10 +1,8 @@
 #include "platform/runtimes/webbrowser/backends/uQtPageEngine.h"
 
 #include "platform/runtimes/engine/uWindowResolverSlot.h"
-#include "platform/runtimes/qtwebengine/uQtAdoptedLoad.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
-#include "platform/runtimes/qtwebengine/uQtHeldPage.h"
 #include "platform/runtimes/qtwebengine/uQtLoginDialog.h"
 #include "platform/runtimes/qtwebengine/uQtLoginQuestions.h"
 #include "platform/runtimes/qtwebengine/uQtProtocols.h"
@@ -12,7 +10,6 @@
 #include "platform/runtimes/webbrowser/backends/uQtFrameLoads.h"
 #include "platform/runtimes/webbrowser/library/uRuntime.h"
 
-#include <QAuthenticator>
 #include <QEvent>
 #include <QImage>
 #include <QPointer>

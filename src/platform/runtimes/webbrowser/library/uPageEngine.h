@@ -175,7 +175,6 @@ class IPageEngine {
 // Whether this copy's pages draw their own scroll bars: the program's do; the
 // scripted ones do not, unless a test said so through the scripted copy's setter.
 [[nodiscard]] bool PagesDrawScrollBars();
-void SetScriptedPagesDrawScrollBars(bool aDraw);
 // A proxy was set in the URL layer (or cleared): the scripted copy keeps it only; the
 // program's logs once that its pages use the Chromium engine's proxy instead.
 void OfferProxy(bool aProxied);

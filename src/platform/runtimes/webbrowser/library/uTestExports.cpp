@@ -10,6 +10,11 @@
 
 using namespace webbrowser;
 
+namespace webbrowser::runtime {
+// The scripted pages' setter, which only this copy has.
+void SetScriptedPagesDrawScrollBars(bool aDraw);
+}  // namespace webbrowser::runtime
+
 #define QUILL_WEBBROWSER_EXPORT extern "C" __attribute__((visibility("default")))
 
 QUILL_WEBBROWSER_EXPORT HRESULT quill_webbrowser_test_script(LPCWSTR aJson) {
