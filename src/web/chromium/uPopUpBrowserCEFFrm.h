@@ -46,6 +46,7 @@
 #include "web/chromium/uCEFDownloadRecord.h"
 #include "web/chromium/uCEFFindBar.h"
 #include "web/chromium/uCEFHandedCalls.h"  // work the runtime threads hand to this window
+#include "web/chromium/uCEFPendingTaskBits.h"
 #include "web/chromium/uCEFWindowMessages.h"
 #include "web/chromium/uCEFWindowSteps.h"
 #include "web/common/uPopUpBrowserFrm.h"
@@ -82,22 +83,6 @@ constexpr win::UINT CEF_POPUP_SHOW = 0x836E;             // from the main data m
 constexpr win::UINT CEF_POPUP_BRING_TO_FRONT = 0x836F;   // the page took the focus behind another window
 // The main data module's developer-tools switch, which the tab hears too.
 constexpr win::UINT CEF_POPUP_SWITCH_DEVTOOLS = WEB_SWITCH_DEVTOOLS;
-
-// The popup's pending-task bits beyond the base's (the tab's values).
-constexpr quint32 PT_URI = 0x40;
-constexpr quint32 PT_OPEN_URI = 0x80;
-constexpr quint32 PT_SHOW_DEVTOOLS = 0x400;
-constexpr quint32 PT_SEND_EMAIL = 0x1000;
-constexpr quint32 PT_INC_ZOOM = 0x2000;
-constexpr quint32 PT_DEC_ZOOM = 0x4000;
-constexpr quint32 PT_RESET_ZOOM = 0x8000;
-constexpr quint32 PT_FULL_SCREEN = 0x10000;
-constexpr quint32 PT_NEW_TAB = 0x20000;
-constexpr quint32 PT_SAVE_AS_IMAGE = 0x40000;
-constexpr quint32 PT_LOGIN_FORM = 0x100000;
-constexpr quint32 PT_ASK_SAVE_LOGIN = 0x200000;
-constexpr quint32 PT_HIDE_AUTOFILL = 0x400000;
-constexpr quint32 PT_FIND_RESULT = 0x2000000;
 
 // The developer-tools layouts: 0 left, 1 right, 2 bottom; hidden.
 constexpr int kPopupDevToolsHidden = INT_MAX;
@@ -310,7 +295,6 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   static bool IsLinkText(const QString& aText);
   static bool LooksLikeHostName(const QString& aText);
   static bool IsEmailText(const QString& aText);
-  static QString ToMailtoURI(const QString& aText);
   static QString GetDecodedHost(const QString& aURL);
   static QString GetSuggestedFileName(const QString& aURL, int aCommand);
   static bool IsAboutBlank(const QString& aText);
