@@ -236,7 +236,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   // With a callback or an id the runtime downloads it (CEF_SAVE_DOWNLOAD), else
   // the download manager does (CEF_DOWNLOAD_URL).
   void StoreDownloadRequest(const QString& aURL, const QString& aSuggestedName,
-                            const TRefPtr<ICefBeforeDownloadCallback>& aCallback, quint32 aDownloadID);
+                            const TRefPtr<ICefBeforeDownloadCallback>& aCallback, quint32 aDownloadID) override;
   bool GetDownloadInfo(QString& aURL, QString& aSuggestedName);
   bool GetBlobDownloadInfo(QString& aURL, QString& aSuggestedName, quint32& aDownloadID);
   // Into aFilePath, without the runtime's own dialog; an empty path cancels the download.
@@ -270,7 +270,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   bool StoreServerInfoHeaders(const QStringList& aNames, const QStringList& aValues);
   bool CopyServerInfoHeaders(QStringList& aNames, QStringList& aValues);
   QString BlockedPopUpURL();
-  void SetBlockedPopUpURL(const QString& aValue);
+  void SetBlockedPopUpURL(const QString& aValue) override;
   // True when aURL is the address the blocker refused last; forgotten in every case.
   bool CheckBlockedPopUpURL(const QString& aURL);
 
@@ -539,6 +539,19 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   QWidget* BrowserWidget() const override;
   bool OwnsBrowser(const TRefPtr<ICefBrowser>& aBrowser) override { return IsOwnBrowser(aBrowser); }
   void ApplyUserAgent(const TRefPtr<ICefRequest>& aRequest) override { ApplyDynamicUserAgent(aRequest); }
+  // The shared popup step's answers (uPopUpBrowserCEFFrmEventsNav.cpp): a new
+  // tab loads the address itself, as large as this window's browser; a refused
+  // popup leaves no status text (the window has no status bar).
+  int PopupBlockerSetting() override { return PopUpBlocker(); }
+  bool OpensPopupsAsTabs() override { return PopUpsAsTabs(); }
+  bool OpenPopupInTab(const QString& aURL, const QString& aFrameName, TCefWindowOpenDisposition aDisposition,
+                      const TCustomPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
+                      TRefPtr<ICefClient>& aClient) override;
+  void PopupRefused(const QString& /*aURL*/) override {}
+  void ForgetPendingURI() override {
+    SetPendingURI(QString());
+    PendingTaskStatus();
+  }
 
  private:
   void SelectClientCertMsg();
