@@ -11,6 +11,7 @@
 #include "chromium/wrappers/uCEFImage.h"
 #include "chromium/wrappers/uCEFRequestInterfaces.h"
 #include "chromium/wrappers/uCEFInputFunctions.h"
+#include "i18n/uTranslations.h"
 #include "platform/win/ClipboardService.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
 #include "service/manager/uManagerSettings.h"
@@ -129,4 +130,42 @@ void CEFBeforeDownload(ICEFEventWindow& aWindow, const TRefPtr<ICefDownloadItem>
   else
     aWindow.StoreDownloadRequest(URL, aSuggestedName, nullptr, 0);
   aWindow.ForgetPendingURI();
+}
+
+void CEFRenderProcessTerminated(ICEFEventWindow& aWindow, TBrowserErrorAction aAction, bool aEndingSession,
+                                bool aHasBrowser, TCefTerminationStatus aStatus) {
+  if (aEndingSession) return;
+  const QString Title = Tr(kCEFSlotRenderingError);
+  const QString Text = CEFTerminationText(aStatus);
+  switch (aAction) {
+    case TBrowserErrorAction::beShowWarning: {
+      QString Current;
+      if (!aWindow.ForgetFailedLoad(aHasBrowser, Current)) return;
+      if (!aHasBrowser)
+        aWindow.ShowPageStatus();
+      else if (!Text.isEmpty())
+        aWindow.TellPageError(Title, Text, Current);
+      break;
+    }
+    case TBrowserErrorAction::beRefresh:
+      aWindow.RefreshFailedPage(Title, Text, Title + QStringLiteral(". ") + Text);
+      break;
+    default:
+      break;
+  }
+}
+
+void CEFUncaughtScriptError(ICEFEventWindow& aWindow, TBrowserErrorAction aAction) {
+  const QString Title = Tr(kCEFSlotJavaScriptError);
+  const QString Text = Tr(kCEFSlotUnexpectedJavaScriptError);
+  switch (aAction) {
+    case TBrowserErrorAction::beShowWarning:
+      aWindow.TellPageError(Title, Text, aWindow.PageURI());
+      break;
+    case TBrowserErrorAction::beRefresh:
+      aWindow.RefreshFailedPage(Title, Text, Title);
+      break;
+    default:
+      break;
+  }
 }

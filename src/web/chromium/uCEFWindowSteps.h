@@ -2,7 +2,8 @@
 // The steps of a runtime event that the Chromium tab and the Chromium popup
 // window take alike and that need their window: the pointer's shape, and an
 // image or a text put on the clipboard, all handed to the main thread; a page's
-// new browser, by its disposition, and a download the runtime announces; and
+// new browser, by its disposition, and a download the runtime announces; a
+// page that failed (its render process ended, a script failed uncaught); and
 // the decision on a request before it loads.
 // Free of either window's header, which cannot sit beside each other.
 #include <QString>
@@ -12,6 +13,7 @@
 #include "chromium/wrappers/uCEFInterfaces.h"
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
+#include "foundation/uEnums.h"
 #include "web/common/uPopupFormLinks.h"
 
 class ICefBeforeDownloadCallback;
@@ -70,6 +72,19 @@ class ICEFEventWindow {
                                     const TRefPtr<ICefBeforeDownloadCallback>& aCallback, quint32 aID) = 0;
   // Any thread: no address is loading any more; the status follows (PT_STATUS).
   virtual void ForgetPendingURI() = 0;
+  // Any thread, under the window's lock on its page state: the pending address
+  // is forgotten (not while the window starts) and aCurrentURI is the page's
+  // address when aWithAddress; false when the lock could not be taken.
+  [[nodiscard]] virtual bool ForgetFailedLoad(bool aWithAddress, QString& aCurrentURI) = 0;
+  // Any thread: the page's address now.
+  [[nodiscard]] virtual QString PageURI() = 0;
+  // Any thread: the status (PT_STATUS), or an error message for aURI (PT_ERROR_MSG).
+  virtual void ShowPageStatus() = 0;
+  virtual void TellPageError(const QString& aTitle, const QString& aText, const QString& aURI) = 0;
+  // Any thread: the failed page is reloaded (once in a while, the window's
+  // rule); the window says so with aTitle and aText, or aStatusText where its
+  // status bar takes one line.
+  virtual void RefreshFailedPage(const QString& aTitle, const QString& aText, const QString& aStatusText) = 0;
   // Runtime threads: whether aBrowser is the window's own.
   [[nodiscard]] virtual bool OwnsBrowser(const TRefPtr<ICefBrowser>& aBrowser) = 0;
   // Whether the page's main document came by POST.
@@ -113,6 +128,14 @@ void CEFBeforePopup(ICEFEventWindow& aWindow, IHTTPCEFPanelCalls* aCalls, TDMSet
 // the program's download list.
 void CEFBeforeDownload(ICEFEventWindow& aWindow, const TRefPtr<ICefDownloadItem>& aItem,
                        const QString& aSuggestedName, const TRefPtr<ICefBeforeDownloadCallback>& aCallback);
+// The page's render process ended (aHasBrowser: the runtime named the browser):
+// as the setting says, an error message with the page's address (only the
+// status without a browser) or the page reloaded; nothing while the session ends.
+void CEFRenderProcessTerminated(ICEFEventWindow& aWindow, TBrowserErrorAction aAction, bool aEndingSession,
+                                bool aHasBrowser, TCefTerminationStatus aStatus);
+// A script of the page failed uncaught: as the setting says, an error message
+// with the page's address, or the page reloaded.
+void CEFUncaughtScriptError(ICEFEventWindow& aWindow, TBrowserErrorAction aAction);
 // The runtime's UI thread: a page's new browser goes into the spare popup window,
 // which the window then opens with the address; true when the runtime's three
 // took the spare's window information, client and settings.

@@ -1076,6 +1076,14 @@ class THTTPCEFPanel : public TWebPanel,
                       TRefPtr<ICefClient>& aClient) override;
   void PopupRefused(const QString& aURL) override;
   void ForgetPendingURI() override;
+  // The shared failed-page steps' answers (uHTTPCEFPanelResults.cpp).
+  bool ForgetFailedLoad(bool aWithAddress, QString& aCurrentURI) override;
+  QString PageURI() override { return CurrentURI(); }
+  void ShowPageStatus() override { PendingTaskStatus(); }
+  void TellPageError(const QString& aTitle, const QString& aText, const QString& aURI) override {
+    PendingTaskErrorMsg(aTitle, aText, aURI);
+  }
+  void RefreshFailedPage(const QString& aTitle, const QString& aText, const QString& aStatusText) override;
   void WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
                                     const TRefPtr<ICefRequest>& aRequest, const TRefPtr<ICefCallback>& aCallback,
                                     TCefReturnValue& aResult);

@@ -552,6 +552,15 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
     SetPendingURI(QString());
     PendingTaskStatus();
   }
+  // The shared failed-page steps' answers (uPopUpBrowserCEFFrmEventsResults.cpp):
+  // a reload says so in the window's info panel.
+  bool ForgetFailedLoad(bool aWithAddress, QString& aCurrentURI) override;
+  QString PageURI() override { return CurrentURI(); }
+  void ShowPageStatus() override { PendingTaskStatus(); }
+  void TellPageError(const QString& aTitle, const QString& aText, const QString& aURI) override {
+    PendingTaskErrorMsg(aTitle, aText, aURI);
+  }
+  void RefreshFailedPage(const QString& aTitle, const QString& aText, const QString& aStatusText) override;
 
  private:
   void SelectClientCertMsg();
