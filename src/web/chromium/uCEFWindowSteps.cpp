@@ -142,9 +142,9 @@ void CEFRenderProcessTerminated(ICEFEventWindow& aWindow, TBrowserErrorAction aA
       QString Current;
       if (!aWindow.ForgetFailedLoad(aHasBrowser, Current)) return;
       if (!aHasBrowser)
-        aWindow.ShowPageStatus();
+        aWindow.PendingTaskStatus();
       else if (!Text.isEmpty())
-        aWindow.TellPageError(Title, Text, Current);
+        aWindow.PendingTaskErrorMsg(Title, Text, Current);
       break;
     }
     case TBrowserErrorAction::beRefresh:
@@ -160,7 +160,7 @@ void CEFUncaughtScriptError(ICEFEventWindow& aWindow, TBrowserErrorAction aActio
   const QString Text = Tr(kCEFSlotUnexpectedJavaScriptError);
   switch (aAction) {
     case TBrowserErrorAction::beShowWarning:
-      aWindow.TellPageError(Title, Text, aWindow.PageURI());
+      aWindow.PendingTaskErrorMsg(Title, Text, aWindow.CurrentURI());
       break;
     case TBrowserErrorAction::beRefresh:
       aWindow.RefreshFailedPage(Title, Text, Title);

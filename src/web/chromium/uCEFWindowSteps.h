@@ -77,10 +77,10 @@ class ICEFEventWindow {
   // address when aWithAddress; false when the lock could not be taken.
   [[nodiscard]] virtual bool ForgetFailedLoad(bool aWithAddress, QString& aCurrentURI) = 0;
   // Any thread: the page's address now.
-  [[nodiscard]] virtual QString PageURI() = 0;
-  // Any thread: the status (PT_STATUS), or an error message for aURI (PT_ERROR_MSG).
-  virtual void ShowPageStatus() = 0;
-  virtual void TellPageError(const QString& aTitle, const QString& aText, const QString& aURI) = 0;
+  [[nodiscard]] virtual QString CurrentURI() = 0;
+  // Any thread: the status (PT_STATUS), or an error message for aFailedURL (PT_ERROR_MSG).
+  virtual void PendingTaskStatus() = 0;
+  virtual void PendingTaskErrorMsg(const QString& aTitle, const QString& aText, const QString& aFailedURL) = 0;
   // Any thread: the failed page is reloaded (once in a while, the window's
   // rule); the window says so with aTitle and aText, or aStatusText where its
   // status bar takes one line.

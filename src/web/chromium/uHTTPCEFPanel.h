@@ -254,10 +254,10 @@ class THTTPCEFPanel : public TWebPanel,
   // Stores the bits' data with aStore and ors aBits into the mask, both under
   // FPendingTaskMutex; the raise that finds the mask at 0 posts TAB_PENDING_TASK.
   void RaisePendingTask(quint32 aBits, const std::function<void()>& aStore = {});
-  void PendingTaskStatus();
+  void PendingTaskStatus() override;
   void PendingTaskStatus(bool aCanGoBack, bool aCanGoForward);
   void PendingTaskStatusBar(const QString& aText);
-  void PendingTaskErrorMsg(const QString& aTitle, const QString& aText, const QString& aFailedURL);
+  void PendingTaskErrorMsg(const QString& aTitle, const QString& aText, const QString& aFailedURL) override;
   void PendingTaskLock(bool aLock);
   void PendingTaskFeeds();
   void PendingTaskFavIcon();
@@ -1078,11 +1078,6 @@ class THTTPCEFPanel : public TWebPanel,
   void ForgetPendingURI() override;
   // The shared failed-page steps' answers (uHTTPCEFPanelResults.cpp).
   bool ForgetFailedLoad(bool aWithAddress, QString& aCurrentURI) override;
-  QString PageURI() override { return CurrentURI(); }
-  void ShowPageStatus() override { PendingTaskStatus(); }
-  void TellPageError(const QString& aTitle, const QString& aText, const QString& aURI) override {
-    PendingTaskErrorMsg(aTitle, aText, aURI);
-  }
   void RefreshFailedPage(const QString& aTitle, const QString& aText, const QString& aStatusText) override;
   void WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
                                     const TRefPtr<ICefRequest>& aRequest, const TRefPtr<ICefCallback>& aCallback,

@@ -99,6 +99,12 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void AfterConstruction() override;
   // The base's (caption, CreateObjects), then the window's and the container's windows.
   void AfterCreation() override;
+  // The base's, as public as there, and the shared steps' answers too.
+  QString CurrentURI() override { return TPopUpBrowserFrm::CurrentURI(); }
+  void PendingTaskStatus() override { TPopUpBrowserFrm::PendingTaskStatus(); }
+  void PendingTaskErrorMsg(const QString& aTitle, const QString& aText, const QString& aFailedURL) override {
+    TPopUpBrowserFrm::PendingTaskErrorMsg(aTitle, aText, aFailedURL);
+  }
 
   // --- ICEFPopupBrowserForm (uPopUpBrowserCEFFrm.cpp)
   bool NotifyKeyUp(int aKey) override;
@@ -555,11 +561,6 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   // The shared failed-page steps' answers (uPopUpBrowserCEFFrmEventsResults.cpp):
   // a reload says so in the window's info panel.
   bool ForgetFailedLoad(bool aWithAddress, QString& aCurrentURI) override;
-  QString PageURI() override { return CurrentURI(); }
-  void ShowPageStatus() override { PendingTaskStatus(); }
-  void TellPageError(const QString& aTitle, const QString& aText, const QString& aURI) override {
-    PendingTaskErrorMsg(aTitle, aText, aURI);
-  }
   void RefreshFailedPage(const QString& aTitle, const QString& aText, const QString& aStatusText) override;
 
  private:
