@@ -7,11 +7,14 @@
 #include <QImage>
 #include <QWidget>
 
+#include "chromium/wrappers/uCEFDownloadItem.h"
 #include "chromium/wrappers/uCEFImage.h"
 #include "chromium/wrappers/uCEFRequestInterfaces.h"
 #include "chromium/wrappers/uCEFInputFunctions.h"
+#include "i18n/uTranslations.h"
 #include "platform/win/ClipboardService.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
+#include "service/manager/uManagerSettings.h"
 #include "web/chromium/uCEFEventHelpers.h"
 
 void CEFCursorChange(ICEFEventWindow& aWindow, TCefCursorType aCursorType, bool& aResult) {
@@ -68,4 +71,101 @@ bool CEFRoutePopupToWindow(ICEFEventWindow& aWindow, const QString& aURL, const 
       });
   aWindow.PendingTaskOpenURI(aURL, aFrameName, aDisposition, aFeatures, -1);
   return Routed;
+}
+
+void CEFBeforePopup(ICEFEventWindow& aWindow, IHTTPCEFPanelCalls* aCalls, TDMSettings* aManagerSettings,
+                    const QString& aTargetUrl, const QString& aTargetFrameName, TCefWindowOpenDisposition aDisposition,
+                    bool aUserGesture, const TCefPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
+                    TRefPtr<ICefClient>& aClient, TCefBrowserSettings& aSettings, bool& aCancel) {
+  aCancel = true;
+  const QString URL = aTargetUrl.trimmed();
+  const TCustomPopupFeatures Features = CEFCustomPopupFeatures(aFeatures);
+  if (!CEFPopupPasses(aWindow.PopupBlockerSetting(), aUserGesture)) {
+    aWindow.PopupRefused(URL);
+  } else {
+    switch (aDisposition) {
+      case WOD_CURRENT_TAB:
+      case WOD_SINGLETON_TAB:
+        aWindow.PendingTaskOpenURI(URL, aTargetFrameName, aDisposition, Features, -1);
+        aCancel = false;
+        break;
+      case WOD_NEW_FOREGROUND_TAB:
+      case WOD_NEW_BACKGROUND_TAB:
+      case WOD_SWITCH_TO_TAB:
+        aCancel = !aWindow.OpenPopupInTab(URL, aTargetFrameName, aDisposition, Features, aWindowInfo, aClient);
+        break;
+      case WOD_NEW_POPUP:
+      case WOD_NEW_WINDOW:
+      case WOD_NEW_PICTURE_IN_PICTURE:
+        aCancel = aWindow.OpensPopupsAsTabs() && aDisposition != WOD_NEW_PICTURE_IN_PICTURE
+                      ? !aWindow.OpenPopupInTab(URL, aTargetFrameName, aDisposition, Features, aWindowInfo, aClient)
+                      : !CEFRoutePopupToWindow(aWindow, URL, aTargetFrameName, aDisposition, Features, aWindowInfo,
+                                               aClient, aSettings);
+        break;
+      case WOD_SAVE_TO_DISK:
+        if (aManagerSettings != nullptr && aCalls != nullptr)
+          aWindow.StoreDownloadRequest(URL, aCalls->SuggestFileName(URL, aManagerSettings->DownloadsDir()), nullptr, 0);
+        aWindow.ForgetPendingURI();
+        break;
+      case WOD_OFF_THE_RECORD:
+        aWindow.PendingTaskOpenURI(URL, WOD_NEW_WINDOW, true, -1);
+        break;
+      default:
+        aWindow.PopupRefused(URL);
+        break;
+    }
+  }
+  if (aCancel) {
+    aWindow.SetBlockedPopUpURL(URL);
+    aClient = nullptr;
+  }
+}
+
+void CEFBeforeDownload(ICEFEventWindow& aWindow, const TRefPtr<ICefDownloadItem>& aItem,
+                       const QString& aSuggestedName, const TRefPtr<ICefBeforeDownloadCallback>& aCallback) {
+  if (!aItem) return;
+  const QString URL = aItem->GetUrl();
+  if (CEFIsPageOnlyScheme(URL))
+    aWindow.StoreDownloadRequest(URL, aSuggestedName, aCallback, aItem->GetId());
+  else
+    aWindow.StoreDownloadRequest(URL, aSuggestedName, nullptr, 0);
+  aWindow.ForgetPendingURI();
+}
+
+void CEFRenderProcessTerminated(ICEFEventWindow& aWindow, TBrowserErrorAction aAction, bool aEndingSession,
+                                bool aHasBrowser, TCefTerminationStatus aStatus) {
+  if (aEndingSession) return;
+  const QString Title = Tr(kCEFSlotRenderingError);
+  const QString Text = CEFTerminationText(aStatus);
+  switch (aAction) {
+    case TBrowserErrorAction::beShowWarning: {
+      QString Current;
+      if (!aWindow.ForgetFailedLoad(aHasBrowser, Current)) return;
+      if (!aHasBrowser)
+        aWindow.PendingTaskStatus();
+      else if (!Text.isEmpty())
+        aWindow.PendingTaskErrorMsg(Title, Text, Current);
+      break;
+    }
+    case TBrowserErrorAction::beRefresh:
+      aWindow.RefreshFailedPage(Title, Text, Title + QStringLiteral(". ") + Text);
+      break;
+    default:
+      break;
+  }
+}
+
+void CEFUncaughtScriptError(ICEFEventWindow& aWindow, TBrowserErrorAction aAction) {
+  const QString Title = Tr(kCEFSlotJavaScriptError);
+  const QString Text = Tr(kCEFSlotUnexpectedJavaScriptError);
+  switch (aAction) {
+    case TBrowserErrorAction::beShowWarning:
+      aWindow.PendingTaskErrorMsg(Title, Text, aWindow.CurrentURI());
+      break;
+    case TBrowserErrorAction::beRefresh:
+      aWindow.RefreshFailedPage(Title, Text, Title);
+      break;
+    default:
+      break;
+  }
 }

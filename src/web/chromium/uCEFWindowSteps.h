@@ -2,8 +2,9 @@
 // The steps of a runtime event that the Chromium tab and the Chromium popup
 // window take alike and that need their window: the pointer's shape, and an
 // image or a text put on the clipboard, all handed to the main thread; a page's
-// new browser routed into the main data module's spare popup window; and the
-// decision on a request before it loads.
+// new browser, by its disposition, and a download the runtime announces; a
+// page that failed (its render process ended, a script failed uncaught); and
+// the decision on a request before it loads.
 // Free of either window's header, which cannot sit beside each other.
 #include <QString>
 #include <functional>
@@ -12,16 +13,20 @@
 #include "chromium/wrappers/uCEFInterfaces.h"
 #include "chromium/wrappers/uCEFTypes.h"
 #include "foundation/uBrowserRecords.h"
+#include "foundation/uEnums.h"
 #include "web/common/uPopupFormLinks.h"
 
+class ICefBeforeDownloadCallback;
 class ICefBrowser;
 class ICefCallback;
 class ICefClient;
+class ICefDownloadItem;
 class ICefFrame;
 class ICefImage;
 class ICefRequest;
 class IHTTPCEFPanelCalls;
 class QWidget;
+class TDMSettings;
 
 // What the shared steps use of the window.
 class ICEFEventWindow {
@@ -43,6 +48,43 @@ class ICEFEventWindow {
   virtual void PendingTaskOpenURI(const QString& aURI, const QString& aFrameName,
                                   TCefWindowOpenDisposition aDisposition, const TCustomPopupFeatures& aPopUpInfo,
                                   int aShowPageID) = 0;
+  // Any thread: the window's main thread opens the address as aDisposition says
+  // (PT_OPEN_URI), in a private window when aForcedPrivateMode.
+  virtual void PendingTaskOpenURI(const QString& aURI, TCefWindowOpenDisposition aDisposition,
+                                  bool aForcedPrivateMode, int aShowPageID) = 0;
+  // The popup blocker's setting (CEFPopupPasses) and whether popups and new
+  // windows open as tabs.
+  [[nodiscard]] virtual int PopupBlockerSetting() = 0;
+  [[nodiscard]] virtual bool OpensPopupsAsTabs() = 0;
+  // Runtime's UI thread: a page's new browser for a tab; true when the runtime
+  // creates it into aWindowInfo and aClient, false when the address opens
+  // (or the route was refused) without it.
+  virtual bool OpenPopupInTab(const QString& aURL, const QString& aFrameName, TCefWindowOpenDisposition aDisposition,
+                              const TCustomPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
+                              TRefPtr<ICefClient>& aClient) = 0;
+  // The popup blocker (or a disposition nobody takes) refused aURL.
+  virtual void PopupRefused(const QString& aURL) = 0;
+  // The next navigation to aURL is refused (the address of a refused popup).
+  virtual void SetBlockedPopUpURL(const QString& aValue) = 0;
+  // Any thread: a download for the main thread (CEF_DOWNLOAD_URL); the runtime's
+  // callback and id only for one the runtime fetches itself.
+  virtual void StoreDownloadRequest(const QString& aURL, const QString& aSuggestedName,
+                                    const TRefPtr<ICefBeforeDownloadCallback>& aCallback, quint32 aID) = 0;
+  // Any thread: no address is loading any more; the status follows (PT_STATUS).
+  virtual void ForgetPendingURI() = 0;
+  // Any thread, under the window's lock on its page state: the pending address
+  // is forgotten (not while the window starts) and aCurrentURI is the page's
+  // address when aWithAddress; false when the lock could not be taken.
+  [[nodiscard]] virtual bool ForgetFailedLoad(bool aWithAddress, QString& aCurrentURI) = 0;
+  // Any thread: the page's address now.
+  [[nodiscard]] virtual QString CurrentURI() = 0;
+  // Any thread: the status (PT_STATUS), or an error message for aFailedURL (PT_ERROR_MSG).
+  virtual void PendingTaskStatus() = 0;
+  virtual void PendingTaskErrorMsg(const QString& aTitle, const QString& aText, const QString& aFailedURL) = 0;
+  // Any thread: the failed page is reloaded (once in a while, the window's
+  // rule); the window says so with aTitle and aText, or aStatusText where its
+  // status bar takes one line.
+  virtual void RefreshFailedPage(const QString& aTitle, const QString& aText, const QString& aStatusText) = 0;
   // Runtime threads: whether aBrowser is the window's own.
   [[nodiscard]] virtual bool OwnsBrowser(const TRefPtr<ICefBrowser>& aBrowser) = 0;
   // Whether the page's main document came by POST.
@@ -71,6 +113,29 @@ void CEFCopyText(ICEFEventWindow& aWindow, const QString& aText);
                                                     const TRefPtr<ICefFrame>& aFrame,
                                                     const TRefPtr<ICefRequest>& aRequest,
                                                     const TRefPtr<ICefCallback>& aCallback);
+// The runtime's UI thread, a page's new browser: the popup blocker decides, then
+// the disposition: the current tab loads it, a tab takes it (popups too when
+// the window says so), the spare popup window, the download list or a private
+// window; aCancel is false when the runtime creates the browser. A refused
+// address is refused as the next navigation too. aCalls and aManagerSettings: the
+// file name of a download (none without them).
+void CEFBeforePopup(ICEFEventWindow& aWindow, IHTTPCEFPanelCalls* aCalls, TDMSettings* aManagerSettings,
+                    const QString& aTargetUrl, const QString& aTargetFrameName, TCefWindowOpenDisposition aDisposition,
+                    bool aUserGesture, const TCefPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
+                    TRefPtr<ICefClient>& aClient, TCefBrowserSettings& aSettings, bool& aCancel);
+// The runtime's UI thread, a download it announces: only addresses that exist
+// inside the page alone are downloaded by the runtime; every other one goes to
+// the program's download list.
+void CEFBeforeDownload(ICEFEventWindow& aWindow, const TRefPtr<ICefDownloadItem>& aItem,
+                       const QString& aSuggestedName, const TRefPtr<ICefBeforeDownloadCallback>& aCallback);
+// The page's render process ended (aHasBrowser: the runtime named the browser):
+// as the setting says, an error message with the page's address (only the
+// status without a browser) or the page reloaded; nothing while the session ends.
+void CEFRenderProcessTerminated(ICEFEventWindow& aWindow, TBrowserErrorAction aAction, bool aEndingSession,
+                                bool aHasBrowser, TCefTerminationStatus aStatus);
+// A script of the page failed uncaught: as the setting says, an error message
+// with the page's address, or the page reloaded.
+void CEFUncaughtScriptError(ICEFEventWindow& aWindow, TBrowserErrorAction aAction);
 // The runtime's UI thread: a page's new browser goes into the spare popup window,
 // which the window then opens with the address; true when the runtime's three
 // took the spare's window information, client and settings.

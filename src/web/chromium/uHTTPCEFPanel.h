@@ -254,10 +254,10 @@ class THTTPCEFPanel : public TWebPanel,
   // Stores the bits' data with aStore and ors aBits into the mask, both under
   // FPendingTaskMutex; the raise that finds the mask at 0 posts TAB_PENDING_TASK.
   void RaisePendingTask(quint32 aBits, const std::function<void()>& aStore = {});
-  void PendingTaskStatus();
+  void PendingTaskStatus() override;
   void PendingTaskStatus(bool aCanGoBack, bool aCanGoForward);
   void PendingTaskStatusBar(const QString& aText);
-  void PendingTaskErrorMsg(const QString& aTitle, const QString& aText, const QString& aFailedURL);
+  void PendingTaskErrorMsg(const QString& aTitle, const QString& aText, const QString& aFailedURL) override;
   void PendingTaskLock(bool aLock);
   void PendingTaskFeeds();
   void PendingTaskFavIcon();
@@ -360,7 +360,7 @@ class THTTPCEFPanel : public TWebPanel,
   void SetUAImpersonator(int aValue);
   QString UAImpersonatorText();
   QString BlockedPopUpURL();
-  void SetBlockedPopUpURL(const QString& aValue);
+  void SetBlockedPopUpURL(const QString& aValue) override;
   // True when the stored address is aURL; the stored one is gone either way.
   bool CheckBlockedPopUpURL(const QString& aURL);
   bool Initializing();
@@ -998,7 +998,7 @@ class THTTPCEFPanel : public TWebPanel,
   // the runtime performs it (queued behind one still waiting), else the
   // program's download list does; the matching message follows.
   void StoreDownloadRequest(const QString& aURL, const QString& aSuggestedName,
-                            const TRefPtr<ICefBeforeDownloadCallback>& aCallback, quint32 aID);
+                            const TRefPtr<ICefBeforeDownloadCallback>& aCallback, quint32 aID) override;
   bool IsPendingDownloadURL(const QString& aURL);
   bool GetDownloadInfo(QString& aURL, QString& aSuggestedName);
   bool GetBlobDownloadInfo(QString& aURL, QString& aSuggestedName, quint32& aID);
@@ -1066,10 +1066,19 @@ class THTTPCEFPanel : public TWebPanel,
                              TCefWindowOpenDisposition aDisposition, bool aUserGesture,
                              const TCefPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
                              TRefPtr<ICefClient>& aClient, TCefBrowserSettings& aSettings, bool& aCancel);
-  // The route into a prepared tab; false: refused.
-  bool RoutePopupToTab(const QString& aURL, const QString& aFrameName, TCefWindowOpenDisposition aDisposition,
-                       const TCustomPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
-                       TRefPtr<ICefClient>& aClient);
+  // The shared popup step's answers (uHTTPCEFPanelPopups.cpp): the new tab is
+  // a prepared tab page the runtime creates the browser into; a refused popup
+  // says so in the status bar.
+  int PopupBlockerSetting() override { return PopUpBlocker(); }
+  bool OpensPopupsAsTabs() override { return PopUpsAsTabs(); }
+  bool OpenPopupInTab(const QString& aURL, const QString& aFrameName, TCefWindowOpenDisposition aDisposition,
+                      const TCustomPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
+                      TRefPtr<ICefClient>& aClient) override;
+  void PopupRefused(const QString& aURL) override;
+  void ForgetPendingURI() override;
+  // The shared failed-page steps' answers (uHTTPCEFPanelResults.cpp).
+  bool ForgetFailedLoad(bool aWithAddress, QString& aCurrentURI) override;
+  void RefreshFailedPage(const QString& aTitle, const QString& aText, const QString& aStatusText) override;
   void WebBrowserBeforeResourceLoad(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,
                                     const TRefPtr<ICefRequest>& aRequest, const TRefPtr<ICefCallback>& aCallback,
                                     TCefReturnValue& aResult);

@@ -23,14 +23,7 @@ constexpr int kSystemNotification = 1;
 
 void THTTPCEFPanel::WebBrowserBeforeDownload(const TRefPtr<ICefDownloadItem>& aItem, const QString& aSuggestedName,
                                              const TRefPtr<ICefBeforeDownloadCallback>& aCallback) {
-  if (!aItem) return;
-  const QString URL = aItem->GetUrl();
-  if (CEFIsPageOnlyScheme(URL))
-    StoreDownloadRequest(URL, aSuggestedName, aCallback, aItem->GetId());
-  else
-    StoreDownloadRequest(URL, aSuggestedName, nullptr, 0);
-  SetPendingURI(QString());
-  PendingTaskStatus();
+  CEFBeforeDownload(*this, aItem, aSuggestedName, aCallback);
 }
 
 void THTTPCEFPanel::WebBrowserDownloadUpdated(const TRefPtr<ICefDownloadItem>& aItem,

@@ -21,57 +21,22 @@ void THTTPCEFPanel::WebBrowserBeforePopup(const QString& aTargetUrl, const QStri
                                           const TCefPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
                                           TRefPtr<ICefClient>& aClient, TCefBrowserSettings& aSettings,
                                           bool& aCancel) {
-  aCancel = true;
-  const QString URL = aTargetUrl.trimmed();
-  const auto StatusBlocked = [&] { PendingTaskStatusBar(Tr(kSlotBlockedPopup) + QStringLiteral(" : ") + URL); };
-  const bool Passes = CEFPopupPasses(PopUpBlocker(), aUserGesture);
-  const TCustomPopupFeatures Features = CEFCustomPopupFeatures(aFeatures);
-  if (!Passes) {
-    StatusBlocked();
-  } else {
-    switch (aDisposition) {
-      case WOD_CURRENT_TAB:
-      case WOD_SINGLETON_TAB:
-        PendingTaskOpenURI(URL, aTargetFrameName, aDisposition, Features, -1);
-        aCancel = false;
-        break;
-      case WOD_NEW_FOREGROUND_TAB:
-      case WOD_NEW_BACKGROUND_TAB:
-      case WOD_SWITCH_TO_TAB:
-        aCancel = !RoutePopupToTab(URL, aTargetFrameName, aDisposition, Features, aWindowInfo, aClient);
-        break;
-      case WOD_NEW_POPUP:
-      case WOD_NEW_WINDOW:
-      case WOD_NEW_PICTURE_IN_PICTURE:
-        aCancel = PopUpsAsTabs() && aDisposition != WOD_NEW_PICTURE_IN_PICTURE
-                      ? !RoutePopupToTab(URL, aTargetFrameName, aDisposition, Features, aWindowInfo, aClient)
-                      : !CEFRoutePopupToWindow(*this, URL, aTargetFrameName, aDisposition, Features, aWindowInfo,
-                                               aClient, aSettings);
-        break;
-      case WOD_SAVE_TO_DISK:
-        if (TDMSettings* Settings = ManagerSettings(DownloadManager()); Settings != nullptr && FCalls)
-          StoreDownloadRequest(URL, FCalls->SuggestFileName(URL, Settings->DownloadsDir()), nullptr, 0);
-        SetPendingURI(QString());
-        PendingTaskStatus();
-        break;
-      case WOD_OFF_THE_RECORD:
-        PendingTaskOpenURI(URL, WOD_NEW_WINDOW, true, -1);
-        break;
-      default:
-        StatusBlocked();
-        break;
-    }
-  }
-  if (aCancel) {
-    // The next navigation to the refused address is refused too.
-    SetBlockedPopUpURL(URL);
-    aClient = nullptr;
-  }
+  CEFBeforePopup(*this, FCalls.get(), ManagerSettings(DownloadManager()), aTargetUrl, aTargetFrameName, aDisposition,
+                 aUserGesture, aFeatures, aWindowInfo, aClient, aSettings, aCancel);
 }
 
-bool THTTPCEFPanel::RoutePopupToTab(const QString& aURL, const QString& aFrameName,
-                                    TCefWindowOpenDisposition aDisposition, const TCustomPopupFeatures& aFeatures,
-                                    TCefWindowInfo& aWindowInfo, TRefPtr<ICefClient>& aClient) {
+void THTTPCEFPanel::PopupRefused(const QString& aURL) {
+  PendingTaskStatusBar(Tr(kSlotBlockedPopup) + QStringLiteral(" : ") + aURL);
+}
+
+void THTTPCEFPanel::ForgetPendingURI() {
+  SetPendingURI(QString());
+  PendingTaskStatus();
+}
+
+bool THTTPCEFPanel::OpenPopupInTab(const QString& aURL, const QString& aFrameName,
+                                   TCefWindowOpenDisposition aDisposition, const TCustomPopupFeatures& aFeatures,
+                                   TCefWindowInfo& aWindowInfo, TRefPtr<ICefClient>& aClient) {
   // The new tab is as large as this one.
   TCustomPopupFeatures Sized = aFeatures;
   Sized.width = Width();

@@ -4,10 +4,8 @@
 
 #include "chromium/wrappers/uCEFProcessMessage.h"
 #include "chromium/wrappers/uCEFProcessMessageNames.h"
-#include "i18n/uTranslations.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
 #include "service/manager/uManagerSettings.h"
-#include "web/chromium/uCEFEventHelpers.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
 namespace {
@@ -84,16 +82,6 @@ void THTTPCEFPanel::WebBrowserProcessMessageReceived(const TRefPtr<ICefFrame>& a
     (void)SetFeedInfo(&Feeds.Titles, &Feeds.URIs);
     aHandled = true;
   } else if (Name == UNCAUGHTEXCEPTION_MSG) {
-    switch (Settings->CEFWBJSUncaughtExceptionAction()) {
-      case TBrowserErrorAction::beShowWarning:
-        PendingTaskErrorMsg(Tr(kCEFSlotJavaScriptError), Tr(kCEFSlotUnexpectedJavaScriptError), CurrentURI());
-        break;
-      case TBrowserErrorAction::beRefresh:
-        PendingTaskStatusBar(Tr(kCEFSlotJavaScriptError));
-        RequestForcedRefresh();
-        break;
-      default:
-        break;
-    }
+    CEFUncaughtScriptError(*this, Settings->CEFWBJSUncaughtExceptionAction());
   }
 }

@@ -1,39 +1,31 @@
-// The Chromium tab's answer to the end of its page's render process.
+// The Chromium tab's answers to a page that failed: its render process ended
+// or a script failed uncaught (the shared steps in uCEFWindowSteps); the tab
+// says a reload in its status bar.
 #include <QString>
 
 #include "chromium/wrappers/uCEFBrowser.h"
 #include "foundation/uMutexWrapper.h"
-#include "i18n/uTranslations.h"
 #include "service/manager/uManagerSettings.h"
-#include "web/chromium/uCEFEventHelpers.h"
+#include "web/chromium/uCEFWindowSteps.h"
 #include "web/chromium/uHTTPCEFPanel.h"
 
 void THTTPCEFPanel::WebBrowserRenderProcessTerminated(const TRefPtr<ICefBrowser>& aBrowser,
                                                       TCefTerminationStatus aStatus) {
-  TDMSettings* Settings = ManagerSettings(DownloadManager());
-  if (Settings == nullptr || EndingSession()) return;
-  const QString Title = Tr(kCEFSlotRenderingError);
-  const QString Text = CEFTerminationText(aStatus);
-  switch (Settings->CEFWBRenderProcErrorAction()) {
-    case TBrowserErrorAction::beShowWarning: {
-      QString Current;
-      {
-        TPanelMutexLock Lock(FBrowserInfoMutex);
-        if (!Lock) return;
-        if (!FInitializing) FPendingURI.clear();
-        if (aBrowser) Current = FCurrentURI;
-      }
-      if (!aBrowser)
-        PendingTaskStatus();
-      else if (!Text.isEmpty())
-        PendingTaskErrorMsg(Title, Text, Current);
-      break;
-    }
-    case TBrowserErrorAction::beRefresh:
-      PendingTaskStatusBar(Title + QStringLiteral(". ") + Text);
-      RequestForcedRefresh();
-      break;
-    default:
-      break;
-  }
+  if (TDMSettings* Settings = ManagerSettings(DownloadManager()))
+    CEFRenderProcessTerminated(*this, Settings->CEFWBRenderProcErrorAction(), EndingSession(), aBrowser != nullptr,
+                               aStatus);
+}
+
+bool THTTPCEFPanel::ForgetFailedLoad(bool aWithAddress, QString& aCurrentURI) {
+  TPanelMutexLock Lock(FBrowserInfoMutex);
+  if (!Lock) return false;
+  if (!FInitializing) FPendingURI.clear();
+  if (aWithAddress) aCurrentURI = FCurrentURI;
+  return true;
+}
+
+void THTTPCEFPanel::RefreshFailedPage(const QString& /*aTitle*/, const QString& /*aText*/,
+                                      const QString& aStatusText) {
+  PendingTaskStatusBar(aStatusText);
+  RequestForcedRefresh();
 }

@@ -46,6 +46,7 @@
 #include "web/chromium/uCEFDownloadRecord.h"
 #include "web/chromium/uCEFFindBar.h"
 #include "web/chromium/uCEFHandedCalls.h"  // work the runtime threads hand to this window
+#include "web/chromium/uCEFPendingTaskBits.h"
 #include "web/chromium/uCEFWindowMessages.h"
 #include "web/chromium/uCEFWindowSteps.h"
 #include "web/common/uPopUpBrowserFrm.h"
@@ -83,22 +84,6 @@ constexpr win::UINT CEF_POPUP_BRING_TO_FRONT = 0x836F;   // the page took the fo
 // The main data module's developer-tools switch, which the tab hears too.
 constexpr win::UINT CEF_POPUP_SWITCH_DEVTOOLS = WEB_SWITCH_DEVTOOLS;
 
-// The popup's pending-task bits beyond the base's (the tab's values).
-constexpr quint32 PT_URI = 0x40;
-constexpr quint32 PT_OPEN_URI = 0x80;
-constexpr quint32 PT_SHOW_DEVTOOLS = 0x400;
-constexpr quint32 PT_SEND_EMAIL = 0x1000;
-constexpr quint32 PT_INC_ZOOM = 0x2000;
-constexpr quint32 PT_DEC_ZOOM = 0x4000;
-constexpr quint32 PT_RESET_ZOOM = 0x8000;
-constexpr quint32 PT_FULL_SCREEN = 0x10000;
-constexpr quint32 PT_NEW_TAB = 0x20000;
-constexpr quint32 PT_SAVE_AS_IMAGE = 0x40000;
-constexpr quint32 PT_LOGIN_FORM = 0x100000;
-constexpr quint32 PT_ASK_SAVE_LOGIN = 0x200000;
-constexpr quint32 PT_HIDE_AUTOFILL = 0x400000;
-constexpr quint32 PT_FIND_RESULT = 0x2000000;
-
 // The developer-tools layouts: 0 left, 1 right, 2 bottom; hidden.
 constexpr int kPopupDevToolsHidden = INT_MAX;
 // The runtime's zoom step of 100 %.
@@ -114,6 +99,12 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   void AfterConstruction() override;
   // The base's (caption, CreateObjects), then the window's and the container's windows.
   void AfterCreation() override;
+  // The base's, as public as there, and the shared steps' answers too.
+  QString CurrentURI() override { return TPopUpBrowserFrm::CurrentURI(); }
+  void PendingTaskStatus() override { TPopUpBrowserFrm::PendingTaskStatus(); }
+  void PendingTaskErrorMsg(const QString& aTitle, const QString& aText, const QString& aFailedURL) override {
+    TPopUpBrowserFrm::PendingTaskErrorMsg(aTitle, aText, aFailedURL);
+  }
 
   // --- ICEFPopupBrowserForm (uPopUpBrowserCEFFrm.cpp)
   bool NotifyKeyUp(int aKey) override;
@@ -251,7 +242,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   // With a callback or an id the runtime downloads it (CEF_SAVE_DOWNLOAD), else
   // the download manager does (CEF_DOWNLOAD_URL).
   void StoreDownloadRequest(const QString& aURL, const QString& aSuggestedName,
-                            const TRefPtr<ICefBeforeDownloadCallback>& aCallback, quint32 aDownloadID);
+                            const TRefPtr<ICefBeforeDownloadCallback>& aCallback, quint32 aDownloadID) override;
   bool GetDownloadInfo(QString& aURL, QString& aSuggestedName);
   bool GetBlobDownloadInfo(QString& aURL, QString& aSuggestedName, quint32& aDownloadID);
   // Into aFilePath, without the runtime's own dialog; an empty path cancels the download.
@@ -285,7 +276,7 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   bool StoreServerInfoHeaders(const QStringList& aNames, const QStringList& aValues);
   bool CopyServerInfoHeaders(QStringList& aNames, QStringList& aValues);
   QString BlockedPopUpURL();
-  void SetBlockedPopUpURL(const QString& aValue);
+  void SetBlockedPopUpURL(const QString& aValue) override;
   // True when aURL is the address the blocker refused last; forgotten in every case.
   bool CheckBlockedPopUpURL(const QString& aURL);
 
@@ -310,7 +301,6 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   static bool IsLinkText(const QString& aText);
   static bool LooksLikeHostName(const QString& aText);
   static bool IsEmailText(const QString& aText);
-  static QString ToMailtoURI(const QString& aText);
   static QString GetDecodedHost(const QString& aURL);
   static QString GetSuggestedFileName(const QString& aURL, int aCommand);
   static bool IsAboutBlank(const QString& aText);
@@ -555,6 +545,23 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   QWidget* BrowserWidget() const override;
   bool OwnsBrowser(const TRefPtr<ICefBrowser>& aBrowser) override { return IsOwnBrowser(aBrowser); }
   void ApplyUserAgent(const TRefPtr<ICefRequest>& aRequest) override { ApplyDynamicUserAgent(aRequest); }
+  // The shared popup step's answers (uPopUpBrowserCEFFrmEventsNav.cpp): a new
+  // tab loads the address itself, as large as this window's browser; a refused
+  // popup leaves no status text (the window has no status bar).
+  int PopupBlockerSetting() override { return PopUpBlocker(); }
+  bool OpensPopupsAsTabs() override { return PopUpsAsTabs(); }
+  bool OpenPopupInTab(const QString& aURL, const QString& aFrameName, TCefWindowOpenDisposition aDisposition,
+                      const TCustomPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
+                      TRefPtr<ICefClient>& aClient) override;
+  void PopupRefused(const QString& /*aURL*/) override {}
+  void ForgetPendingURI() override {
+    SetPendingURI(QString());
+    PendingTaskStatus();
+  }
+  // The shared failed-page steps' answers (uPopUpBrowserCEFFrmEventsResults.cpp):
+  // a reload says so in the window's info panel.
+  bool ForgetFailedLoad(bool aWithAddress, QString& aCurrentURI) override;
+  void RefreshFailedPage(const QString& aTitle, const QString& aText, const QString& aStatusText) override;
 
  private:
   void SelectClientCertMsg();

@@ -95,58 +95,21 @@ void TPopUpBrowserCEFFrm::WebBrowserBeforePopup(const QString& aTargetUrl, const
                                                 const TCefPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
                                                 TRefPtr<ICefClient>& aClient, TCefBrowserSettings& aSettings,
                                                 bool& aCancel) {
-  aCancel = true;
-  const QString URL = aTargetUrl.trimmed();
-  const TCustomPopupFeatures Features = CEFCustomPopupFeatures(aFeatures);
-  // A new tab opens as large as this window's browser; it loads the address itself.
-  const auto OpenInTab = [&] {
-    TCustomPopupFeatures Sized = Features;
-    Sized.width = Width();
-    Sized.widthSet = 1;
-    Sized.height = Height();
-    Sized.heightSet = 1;
-    PendingTaskOpenURI(URL, aTargetFrameName, aDisposition, Sized, -1);
-  };
-  if (CEFPopupPasses(PopUpBlocker(), aUserGesture)) {
-    switch (aDisposition) {
-      case WOD_CURRENT_TAB:
-      case WOD_SINGLETON_TAB:
-        PendingTaskOpenURI(URL, aTargetFrameName, aDisposition, Features, -1);
-        aCancel = false;
-        break;
-      case WOD_NEW_FOREGROUND_TAB:
-      case WOD_NEW_BACKGROUND_TAB:
-      case WOD_SWITCH_TO_TAB:
-        OpenInTab();
-        break;
-      case WOD_NEW_POPUP:
-      case WOD_NEW_WINDOW:
-      case WOD_NEW_PICTURE_IN_PICTURE:
-        if (PopUpsAsTabs() && aDisposition != WOD_NEW_PICTURE_IN_PICTURE) {
-          OpenInTab();
-        } else {
-          aCancel = !CEFRoutePopupToWindow(*this, URL, aTargetFrameName, aDisposition, Features, aWindowInfo,
-                                           aClient, aSettings);
-        }
-        break;
-      case WOD_SAVE_TO_DISK:
-        if (TDMSettings* Settings = ManagerSettings(DownloadManager()); Settings != nullptr && FCalls)
-          StoreDownloadRequest(URL, FCalls->SuggestFileName(URL, Settings->DownloadsDir()), nullptr, 0);
-        SetPendingURI(QString());
-        PendingTaskStatus();
-        break;
-      case WOD_OFF_THE_RECORD:
-        PendingTaskOpenURI(URL, WOD_NEW_WINDOW, true, -1);
-        break;
-      default:
-        break;
-    }
-  }
-  if (aCancel) {
-    // The next navigation to the refused address is refused too.
-    SetBlockedPopUpURL(URL);
-    aClient = nullptr;
-  }
+  CEFBeforePopup(*this, FCalls.get(), ManagerSettings(DownloadManager()), aTargetUrl, aTargetFrameName, aDisposition,
+                 aUserGesture, aFeatures, aWindowInfo, aClient, aSettings, aCancel);
+}
+
+bool TPopUpBrowserCEFFrm::OpenPopupInTab(const QString& aURL, const QString& aFrameName,
+                                         TCefWindowOpenDisposition aDisposition,
+                                         const TCustomPopupFeatures& aFeatures, TCefWindowInfo& /*aWindowInfo*/,
+                                         TRefPtr<ICefClient>& /*aClient*/) {
+  TCustomPopupFeatures Sized = aFeatures;
+  Sized.width = Width();
+  Sized.widthSet = 1;
+  Sized.height = Height();
+  Sized.heightSet = 1;
+  PendingTaskOpenURI(aURL, aFrameName, aDisposition, Sized, -1);
+  return false;
 }
 
 void TPopUpBrowserCEFFrm::WebBrowserLoadError(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,

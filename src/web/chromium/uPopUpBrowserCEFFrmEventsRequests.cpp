@@ -46,14 +46,5 @@ void TPopUpBrowserCEFFrm::WebBrowserProtocolExecution(const TRefPtr<ICefBrowser>
 void TPopUpBrowserCEFFrm::WebBrowserBeforeDownload(const TRefPtr<ICefDownloadItem>& aItem,
                                                    const QString& aSuggestedName,
                                                    const TRefPtr<ICefBeforeDownloadCallback>& aCallback) {
-  if (!aItem) return;
-  // Only addresses that exist inside the page alone are downloaded by the
-  // runtime; every other one goes to the program's download list.
-  const QString URL = aItem->GetUrl();
-  if (CEFIsPageOnlyScheme(URL))
-    StoreDownloadRequest(URL, aSuggestedName, aCallback, aItem->GetId());
-  else
-    StoreDownloadRequest(URL, aSuggestedName, nullptr, 0);
-  SetPendingURI(QString());
-  PendingTaskStatus();
+  CEFBeforeDownload(*this, aItem, aSuggestedName, aCallback);
 }

@@ -6,7 +6,6 @@
 #include "chromium/component/ui/uCEFChromium.h"
 #include "chromium/wrappers/uCEFProcessMessage.h"
 #include "chromium/wrappers/uCEFProcessMessageNames.h"
-#include "i18n/uTranslations.h"
 #include "platform/gfx/Colors.h"
 #include "service/manager/uManagerSettings.h"
 #include "service/manager/uNamedMutexGuard.h"
@@ -78,32 +77,23 @@ void TPopUpBrowserCEFFrm::WebBrowserFullScreenModeChange(bool aFullscreen) {
 
 void TPopUpBrowserCEFFrm::WebBrowserRenderProcessTerminated(const TRefPtr<ICefBrowser>& aBrowser,
                                                             TCefTerminationStatus aStatus) {
-  TDMSettings* Settings = ManagerSettings(DownloadManager());
-  if (Settings == nullptr || EndingSession()) return;
-  const QString Title = Tr(kCEFSlotRenderingError);
-  const QString Text = CEFTerminationText(aStatus);
-  switch (Settings->CEFWBRenderProcErrorAction()) {
-    case TBrowserErrorAction::beShowWarning: {
-      QString Current;
-      {
-        TNamedMutexGuard Guard(BrowserInfoLock());
-        if (!Guard.Owned()) return;
-        if (!FInitializing) SetPendingURI(QString());
-        if (aBrowser) Current = CurrentURI();
-      }
-      if (!aBrowser)
-        PendingTaskStatus();
-      else if (!Text.isEmpty())
-        PendingTaskErrorMsg(Title, Text, Current);
-      break;
-    }
-    case TBrowserErrorAction::beRefresh:
-      PendingTaskInfoPanel(Title, Text, clWhite);
-      RequestForcedRefresh();
-      break;
-    default:
-      break;
-  }
+  if (TDMSettings* Settings = ManagerSettings(DownloadManager()))
+    CEFRenderProcessTerminated(*this, Settings->CEFWBRenderProcErrorAction(), EndingSession(), aBrowser != nullptr,
+                               aStatus);
+}
+
+bool TPopUpBrowserCEFFrm::ForgetFailedLoad(bool aWithAddress, QString& aCurrentURI) {
+  TNamedMutexGuard Guard(BrowserInfoLock());
+  if (!Guard.Owned()) return false;
+  if (!FInitializing) SetPendingURI(QString());
+  if (aWithAddress) aCurrentURI = CurrentURI();
+  return true;
+}
+
+void TPopUpBrowserCEFFrm::RefreshFailedPage(const QString& aTitle, const QString& aText,
+                                            const QString& /*aStatusText*/) {
+  PendingTaskInfoPanel(aTitle, aText, clWhite);
+  RequestForcedRefresh();
 }
 
 void TPopUpBrowserCEFFrm::WebBrowserProcessMessageReceived(const TRefPtr<ICefFrame>& aFrame,
@@ -121,16 +111,6 @@ void TPopUpBrowserCEFFrm::WebBrowserProcessMessageReceived(const TRefPtr<ICefFra
     RaisePendingTask(PT_HIDE_AUTOFILL, nullptr);
     aHandled = true;
   } else if (Name == UNCAUGHTEXCEPTION_MSG) {
-    switch (Settings->CEFWBJSUncaughtExceptionAction()) {
-      case TBrowserErrorAction::beShowWarning:
-        PendingTaskErrorMsg(Tr(kCEFSlotJavaScriptError), Tr(kCEFSlotUnexpectedJavaScriptError), CurrentURI());
-        break;
-      case TBrowserErrorAction::beRefresh:
-        PendingTaskInfoPanel(Tr(kCEFSlotJavaScriptError), Tr(kCEFSlotUnexpectedJavaScriptError), clWhite);
-        RequestForcedRefresh();
-        break;
-      default:
-        break;
-    }
+    CEFUncaughtScriptError(*this, Settings->CEFWBJSUncaughtExceptionAction());
   }
 }

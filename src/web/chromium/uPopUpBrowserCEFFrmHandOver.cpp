@@ -442,8 +442,6 @@ bool TPopUpBrowserCEFFrm::LooksLikeHostName(const QString& aText) { return Looks
 
 bool TPopUpBrowserCEFFrm::IsEmailText(const QString& aText) { return LooksLikeEmail(aText); }
 
-QString TPopUpBrowserCEFFrm::ToMailtoURI(const QString& aText) { return MakeMailtoURI(aText); }
-
 QString TPopUpBrowserCEFFrm::GetDecodedHost(const QString& aURL) {
   return QUrl(aURL.trimmed()).host(QUrl::FullyDecoded);
 }
