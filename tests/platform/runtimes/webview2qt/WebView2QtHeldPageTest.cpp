@@ -66,4 +66,28 @@ TEST_F(WebView2QtTest, AWindowLetGoAsItsOpenerClosesLeavesTheEngineBrowsing) {
   EXPECT_FALSE(fServer->AccessLogLines().join('\n').contains("from-timer"));
 }
 
+// A window the engine opens at no address of the network (none, about:blank with a
+// fragment, about:srcdoc) is named at once and shows its page all the same.
+TEST_F(WebView2QtTest, AWindowOpenedAtNoAddressShowsInTheBrowserNamed) {
+  for (const char* query : {"", "about%3Ablank%23x", "about%3Asrcdoc"}) {
+    SCOPED_TRACE(query);
+    const TQtBrowser popup = Browser();
+    const TQtBrowser opener = Browser();
+    ASSERT_TRUE(opener.webView && popup.webView);
+    int asked = 0;
+    auto handler = com::MakeComObject<THandler>([&](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* aArgs) {
+      ++asked;
+      return aArgs->put_NewWindow(popup.webView.Get());
+    });
+    EventRegistrationToken token{};
+    ASSERT_EQ(opener.webView->add_NewWindowRequested(handler.Get(), &token), com::S_OK);
+    ASSERT_EQ(opener.webView->Navigate(Wide(Url("/opener-named.html?") + query)), com::S_OK);
+    ASSERT_TRUE(Until([&] { return asked == 1; }));
+    // The browser shows the window's own page once it has it: the one its opener named.
+    EXPECT_TRUE(Until([&] { return Script(popup, "window.name") == "\"named\""; }))
+        << popup.Events().join(' ').toStdString();
+    EXPECT_EQ(Script(popup, "window.opener !== null"), "true");
+  }
+}
+
 }  // namespace webview2qt
