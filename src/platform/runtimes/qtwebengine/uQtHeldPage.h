@@ -21,7 +21,7 @@ class TQtHeldPage {
   TQtHeldPage(QWebEngineProfile* aProfile, const QUrl& aRequested);
   // A page nobody took goes at once when the engine is done opening it, else from the
   // loop once it is.
-  virtual ~TQtHeldPage();
+  ~TQtHeldPage();
   TQtHeldPage(const TQtHeldPage&) = delete;
   TQtHeldPage& operator=(const TQtHeldPage&) = delete;
 

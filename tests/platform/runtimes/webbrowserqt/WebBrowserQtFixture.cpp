@@ -131,6 +131,10 @@ void WebBrowserQtTest::SetUpTestSuite() {
   ASSERT_TRUE(WriteEngineTestFile(root + "/resizer.html",
                                   "<!DOCTYPE html><title>Resizer</title><script>"
                                   "window.onload = function () { window.resizeTo(320, 240); };</script>"));
+  // Opens a window named "named" at the address its query spells (none when empty).
+  ASSERT_TRUE(WriteEngineTestFile(root + "/opener-named.html",
+                                  "<!DOCTYPE html><title>Named opener</title><script>setTimeout(function(){"
+                                  "window.open(decodeURIComponent(location.search.slice(1)),'named')},50)</script>"));
   ASSERT_TRUE(WriteEngineTestFile(root + "/opener-timer.html",
                                   "<!DOCTYPE html><title>Timer opener</title><script>"
                                   "setTimeout(function(){window.open('one.html?from-timer')},50)</script>"));

@@ -2,6 +2,9 @@
 // user goes through the host.
 #include "WebBrowserQtFixture.h"
 
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
 namespace webbrowserqt {
 namespace {
 
@@ -126,6 +129,34 @@ TEST_F(WebBrowserQtTest, APopupsResizeGoesToTheHostsWindowServices) {
   EXPECT_EQ(popup.Of("WindowSetHeight").value(0).Numbers, QList<std::int32_t>{200});
   EXPECT_EQ(widths.last().Numbers, QList<std::int32_t>{320});
   EXPECT_EQ(popup.Of("WindowSetHeight").last().Numbers, QList<std::int32_t>{240});
+}
+
+// A window the engine opens at no address of the network (none, about:blank with a
+// fragment, about:srcdoc) shows in the control the host hands back all the same.
+TEST_F(WebBrowserQtTest, AWindowOpenedAtNoAddressShowsInTheControlHandedBack) {
+  for (const char* query : {"", "about%3Ablank%23x", "about%3Asrcdoc"}) {
+    SCOPED_TRACE(query);
+    const qsizetype views = [this] {
+      qsizetype made = 0;
+      while (View(made) != nullptr) ++made;
+      return made;
+    }();
+    const TQtControl opener = Control();
+    const TQtControl popup = Control();
+    ASSERT_TRUE(opener.control && popup.control);
+    com::TComPtr<IWebBrowser2> receiver = popup.control;
+    bool asked = false;
+    HandNewWindowsTo(opener, receiver, asked);
+    ASSERT_TRUE(Load(opener, Url("/opener-named.html?") + query));
+    // The opener's view is made first; the popup's control makes its own for the page
+    // it is handed, the one its opener named.
+    ASSERT_TRUE(Until([&] { return asked && View(views + 1) != nullptr; })) << popup.Names().join(' ').toStdString();
+    QString name;
+    EXPECT_TRUE(Until([&] {
+      View(views + 1)->page()->runJavaScript("window.name", [&name](const QVariant& aName) { name = aName.toString(); });
+      return Until([&] { return !name.isNull(); }, 2000) && name == "named";
+    })) << name.toStdString();
+  }
 }
 
 // The page's alert and confirm show through the host's message box; the confirm's

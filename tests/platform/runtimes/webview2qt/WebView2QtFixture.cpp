@@ -170,6 +170,10 @@ void WebView2QtTest::SetUpTestSuite() {
                                   "<div style=\"width:400px;height:300px\""
                                   " onclick=\"if (!window.asked) { window.asked = 1; window.open('two.html') }\">"
                                   "open</div></body>"));
+  // Opens a window named "named" at the address its query spells (none when empty).
+  ASSERT_TRUE(WriteEngineTestFile(root + "/opener-named.html",
+                                  "<!DOCTYPE html><title>Named opener</title><script>setTimeout(function(){"
+                                  "window.open(decodeURIComponent(location.search.slice(1)),'named')},50)</script>"));
   ASSERT_TRUE(WriteEngineTestFile(root + "/opener-timer.html",
                                   "<!DOCTYPE html><title>Timer opener</title><script>"
                                   "setTimeout(function(){window.open('one.html?from-timer')},50)</script>"));

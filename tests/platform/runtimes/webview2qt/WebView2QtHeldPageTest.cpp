@@ -12,6 +12,19 @@ using webview2test::Wide;
 using THandler = webview2test::TViewEventHandler<ICoreWebView2NewWindowRequestedEventHandler,
                                                  ICoreWebView2NewWindowRequestedEventArgs>;
 
+// The opener's owner names aPopup for each new window inside its handler, with no
+// deferral; aAsked counts the requests. The handler is the opener's while it is kept.
+auto NameWindowsAtOnce(const TQtBrowser& aOpener, const TQtBrowser& aPopup, int& aAsked) {
+  auto handler = com::MakeComObject<THandler>(
+      [&aPopup, &aAsked](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* aArgs) {
+        ++aAsked;
+        return aArgs->put_NewWindow(aPopup.webView.Get());
+      });
+  EventRegistrationToken token{};
+  EXPECT_EQ(aOpener.webView->add_NewWindowRequested(handler.Get(), &token), com::S_OK);
+  return handler;
+}
+
 }  // namespace
 
 TEST_F(WebView2QtTest, AWindowNamedAtOnceShowsItsPage) {
@@ -21,12 +34,7 @@ TEST_F(WebView2QtTest, AWindowNamedAtOnceShowsItsPage) {
   const TQtBrowser opener = Browser();
   ASSERT_TRUE(opener.webView && popup.webView);
   int asked = 0;
-  auto handler = com::MakeComObject<THandler>([&](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* aArgs) {
-    ++asked;
-    return aArgs->put_NewWindow(popup.webView.Get());
-  });
-  EventRegistrationToken token{};
-  ASSERT_EQ(opener.webView->add_NewWindowRequested(handler.Get(), &token), com::S_OK);
+  const auto handler = NameWindowsAtOnce(opener, popup, asked);
   ASSERT_EQ(opener.webView->Navigate(Wide(Url("/opener.html"))), com::S_OK);
   ASSERT_TRUE(AwaitCompleted(opener, 1));
   ASSERT_TRUE(ClickUntil(100, 100, [&] { return asked > 0; }));
@@ -61,6 +69,25 @@ TEST_F(WebView2QtTest, AWindowLetGoAsItsOpenerClosesLeavesTheEngineBrowsing) {
   ASSERT_TRUE(
       fServer->AwaitAccessLog([](const QStringList& aLines) { return aLines.join('\n').contains("after-dropped"); }));
   EXPECT_FALSE(fServer->AccessLogLines().join('\n').contains("from-timer"));
+}
+
+// A window the engine opens at no address of the network (none, about:blank with a
+// fragment, about:srcdoc) is named at once and shows its page all the same.
+TEST_F(WebView2QtTest, AWindowOpenedAtNoAddressShowsInTheBrowserNamed) {
+  for (const char* query : {"", "about%3Ablank%23x", "about%3Asrcdoc"}) {
+    SCOPED_TRACE(query);
+    const TQtBrowser popup = Browser();
+    const TQtBrowser opener = Browser();
+    ASSERT_TRUE(opener.webView && popup.webView);
+    int asked = 0;
+    const auto handler = NameWindowsAtOnce(opener, popup, asked);
+    ASSERT_EQ(opener.webView->Navigate(Wide(Url("/opener-named.html?") + query)), com::S_OK);
+    ASSERT_TRUE(Until([&] { return asked == 1; }));
+    // The browser shows the window's own page once it has it: the one its opener named.
+    EXPECT_TRUE(Until([&] { return Script(popup, "window.name") == "\"named\""; }))
+        << popup.Events().join(' ').toStdString();
+    EXPECT_EQ(Script(popup, "window.opener !== null"), "true");
+  }
 }
 
 }  // namespace webview2qt

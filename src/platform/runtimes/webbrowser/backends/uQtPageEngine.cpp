@@ -401,13 +401,18 @@ void TQtPageEngine::RunScript(const QString& aScript, std::function<void(const Q
 void TQtPageEngine::Adopt(const std::shared_ptr<IHeldPage>& aPage, const QString& aUrl) {
   auto held = std::dynamic_pointer_cast<THeldQtPage>(aPage);
   if (!held || View() == nullptr) return;
-  fHeldPage.Wait(held, [this, alive = Alive(), aUrl](std::unique_ptr<qtengine::TQtBrowserPage> aTaken) {
-    if (!alive.expired()) TakeAdopted(std::move(aTaken), aUrl);
+  // The wait ends with the engine: what it hands over finds the engine still there.
+  fHeldPage.Wait(held, [this, aUrl](std::unique_ptr<qtengine::TQtBrowserPage> aTaken) {
+    TakeAdopted(std::move(aTaken), aUrl);
   });
 }
 
 void TQtPageEngine::TakeAdopted(std::unique_ptr<qtengine::TQtBrowserPage> aPage, const QString& aUrl) {
-  if (View() == nullptr) return;
+  if (View() == nullptr) {
+    // It may come inside its own end-of-load signal: it goes from the loop.
+    if (aPage) aPage.release()->deleteLater();
+    return;
+  }
   QObject::disconnect(&fWindow->Page(), nullptr, &fWindow->View(), nullptr);
   fWindow->AdoptPage(std::move(aPage));
   Connect(fWindow->Page());

@@ -21,7 +21,6 @@
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineNewWindowRequest>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
@@ -470,14 +469,18 @@ QImage TQtPageEngine::Picture() const {
 void TQtPageEngine::Adopt(const std::shared_ptr<IHeldPage>& aPage, const QString& aUri) {
   auto held = std::dynamic_pointer_cast<THeldQtPage>(aPage);
   if (!held || View() == nullptr) return;
-  fHeldPage.Wait(held, [this, alive = std::weak_ptr<int>(fAlive),
-                        aUri](std::unique_ptr<qtengine::TQtBrowserPage> aTaken) {
-    if (!alive.expired()) TakeAdopted(std::move(aTaken), aUri);
+  // The wait ends with the engine: what it hands over finds the engine still there.
+  fHeldPage.Wait(held, [this, aUri](std::unique_ptr<qtengine::TQtBrowserPage> aTaken) {
+    TakeAdopted(std::move(aTaken), aUri);
   });
 }
 
 void TQtPageEngine::TakeAdopted(std::unique_ptr<qtengine::TQtBrowserPage> aPage, const QString& aUri) {
-  if (View() == nullptr) return;
+  if (View() == nullptr) {
+    // It may come inside its own end-of-load signal: it goes from the loop.
+    if (aPage) aPage.release()->deleteLater();
+    return;
+  }
   QObject::disconnect(&fWindow->Page(), nullptr, &fWindow->View(), nullptr);
   fWindow->AdoptPage(std::move(aPage));
   Connect(fWindow->Page());

@@ -183,7 +183,8 @@ class IPageEngine {
   virtual void ClearCache() = 0;
   // Shows a page another view's page opened for its new window in place of this one's,
   // once the engine is done opening it; it goes to aUri then (its navigation raised as
-  // any other).
+  // any other). Until then the view keeps its own page: what the owner asks of it
+  // meanwhile (a navigation, a script) goes to that page, which then goes.
   virtual void Adopt(const std::shared_ptr<IHeldPage>& aPage, const QString& aUri) = 0;
   // Shows the menu of the last context-menu request at aLocation; aChosen hears the
   // command id of the entry the user picks (nothing when the menu goes unpicked).
