@@ -847,13 +847,24 @@ TEST_F(SubDocumentLoad, AListInAFramePopsUpAtItsPlaceAndTheChoiceReachesTheFrame
   win::WPARAM wParam = 0;
   win::LPARAM lParam = 0;
   PackSelectOption(second->DocID(), second->SelectID(), second->InternalID(), wParam, lParam);
+  // Every draw of the frame's document ends in a DOC_DRAW_MSG with its id.
+  const auto draws = [&host, frame] {
+    int count = 0;
+    for (const TRecordedMessage& message : host.Messages())
+      count += message.Msg == DOC_DRAW_MSG && static_cast<qint32>(message.WParam) == frame->DocID() ? 1 : 0;
+    return count;
+  };
+  const int drawn = draws();
   ASSERT_TRUE(SelectedOption(*top, wParam, lParam));
-  // The frame's own thread selects the option.
+  // The frame's own thread selects the option and draws the frame again; the node
+  // is read here only once that thread is idle, not while it writes.
+  ASSERT_TRUE(win::RunUntil([&] { return draws() > drawn; }, 20000));
+  ASSERT_TRUE(Settled([&] { return top->DocStatus() == DOC_STATUS_IDLE && frame->DocStatus() == DOC_STATUS_IDLE; }));
   TOPTION_Element* chosen = nullptr;
   for (TOPTION_Element* option : ElementsOf<TOPTION_Element>(*frame))
     if (option->InternalID == second->InternalID()) chosen = option;
   ASSERT_NE(chosen, nullptr);
-  EXPECT_TRUE(win::RunUntil([chosen] { return chosen->Selected(); }, 5000));
+  EXPECT_TRUE(chosen->Selected());
   host.SetDocument(nullptr);
   top.reset();
   win::ProcessMessages();
