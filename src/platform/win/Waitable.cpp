@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/win/ConditionWait.h"
 #include "platform/win/LastError.h"
 #include "platform/win/Messages.h"
 
@@ -103,7 +104,7 @@ DWORD WaitForMultipleObjects(std::span<TWaitable* const> objects, bool waitAll, 
     if (infinite)
       self.cv.wait(lock);
     else
-      self.cv.wait_until(lock, deadline);
+      detail::WaitUntil(self.cv, lock, deadline);
     if (serveSent) hub.mainWaiter = nullptr;
     for (auto* o : objects) std::erase(o->FWaiters, &self);
   }
