@@ -10,7 +10,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/win/ConditionWait.h"
 #include "platform/win/LastError.h"
 #include "platform/win/PlatformLog.h"
 #include "platform/win/Waitable.h"
@@ -471,7 +470,7 @@ bool RunUntil(const std::function<bool()>& done, DWORD timeoutMs) {
     if (now >= deadline) return false;
     std::unique_lock lock(queue->m);
     if (queue->posted.empty() && queue->sent.empty())
-      detail::WaitUntil(queue->cv, lock, std::min(deadline, now + kPollSlice));
+      queue->cv.wait_until(lock, std::min(deadline, now + kPollSlice));
   }
 }
 

@@ -5,7 +5,6 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/win/ConditionWait.h"
 #include "platform/win/LastError.h"
 #include "platform/win/Messages.h"
 
@@ -104,7 +103,7 @@ DWORD WaitForMultipleObjects(std::span<TWaitable* const> objects, bool waitAll, 
     if (infinite)
       self.cv.wait(lock);
     else
-      detail::WaitUntil(self.cv, lock, deadline);
+      self.cv.wait_until(lock, deadline);
     if (serveSent) hub.mainWaiter = nullptr;
     for (auto* o : objects) std::erase(o->FWaiters, &self);
   }
