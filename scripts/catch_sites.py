@@ -105,6 +105,9 @@ def is_boundary(text, body, try_depth):
         return True
     if name in ('Execute', 'Run') and 'Thread' in scope:
         return True
+    # Qt's thread bodies: a QThread's or a pooled QRunnable's run().
+    if name == 'run':
+        return True
     if name.endswith(('Event', 'Proc')) or 'Callback' in name or re.match(r'Handle\w*Msg$', name):
         return True
     # The window layer's event handlers: (TObject* Sender, ...), message handlers.

@@ -13,6 +13,7 @@
 #include "html/css/uCSSInlineStyleReader.h"
 #include "html/document/uDocument.h"
 #include "html/layout/uElement.h"
+#include "support/TimeBudget.h"
 #include "uLayoutDump.h"
 
 namespace {
@@ -55,7 +56,7 @@ TEST_F(DeepNesting, HundredThousandDivsLayOutInLinearTime) {
   for (int i = 0; i < 2; ++i) small = std::min(small, LayOut(20000));
   const qint64 large = LayOut(100000);
   EXPECT_LT(large, 20 * std::max<qint64>(small, 1)) << "20k: " << small << " ms, 100k: " << large << " ms";
-  EXPECT_LT(large, 60000);
+  EXPECT_LT(large, 60000 * kSanitizerTimeFactor);
   const TElement* const word = FindElementById(*FDocument, QStringLiteral("w"));
   ASSERT_NE(word, nullptr);
   EXPECT_GE(word->lineID, 0);

@@ -1,27 +1,32 @@
 #include "support/LogCapture.h"
 
-#include <atomic>
-
 namespace {
+// Guards gCapture and a handler's use of the capture it names, so that a capture
+// goes only once no thread logs into it (the engines' threads log until the process
+// ends). Taken before a capture's FLock.
+std::mutex gCaptureLock;
 // The capture in force; one at a time.
-std::atomic<TLogCapture*> gCapture{nullptr};
+TLogCapture* gCapture = nullptr;
 
 std::mutex gAllLock;  // guards gAll
 QStringList gAll;
 }  // namespace
 
 TLogCapture::TLogCapture() {
-  gCapture.store(this);
+  const std::lock_guard lock(gCaptureLock);
+  gCapture = this;
   FPrevious = qInstallMessageHandler(&TLogCapture::Handler);
 }
 
 TLogCapture::~TLogCapture() {
+  const std::lock_guard lock(gCaptureLock);
   qInstallMessageHandler(FPrevious);
-  gCapture.store(nullptr);
+  gCapture = nullptr;
 }
 
 void TLogCapture::Handler(QtMsgType aType, const QMessageLogContext& aContext, const QString& aMessage) {
-  TLogCapture* capture = gCapture.load();
+  const std::lock_guard lifetime(gCaptureLock);
+  TLogCapture* capture = gCapture;
   if (capture == nullptr) return;
   if (aType != QtDebugMsg && aType != QtInfoMsg) {
     const std::lock_guard lock(capture->FLock);

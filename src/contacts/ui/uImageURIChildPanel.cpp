@@ -369,50 +369,64 @@ bool TImageURIChildPanel::LoadImageFromRawText() {
   return FImageRsc->ProcessElementNoInc() && ImageHasContents(FImageRsc.get());
 }
 
-bool TImageURIChildPanel::TakeImageAsDataURI() {
+QString TImageURIChildPanel::ImageAsDataURI() {
   // Callers hold ImageRscCS.
-  if (!ImageHasContents(FImageRsc.get()) || FTextEdt == nullptr) return false;
+  if (!ImageHasContents(FImageRsc.get())) return {};
   TElementPicture Picture(*FImageRsc);
   TDataURI Data;
-  if (!Data.LoadImageRsc(&Picture)) return false;
+  if (!Data.LoadImageRsc(&Picture)) return {};
   // Written here rather than by the address, which would escape each "/" of the
   // base64, and readers of data: addresses that do not unescape them misread it.
-  const QString Inline = QStringLiteral("data:%1;base64,").arg(Data.MediaType()) +
-                         QString::fromLatin1(Data.Data().toLatin1().toBase64());
+  return QStringLiteral("data:%1;base64,").arg(Data.MediaType()) +
+         QString::fromLatin1(Data.Data().toLatin1().toBase64());
+}
+
+bool TImageURIChildPanel::ShowDataURI(const QString& aInline) {
+  // With ImageRscCS let go: the edit's change reaches the card's editor, which takes
+  // its own lock.
+  if (aInline.isEmpty() || FTextEdt == nullptr) return false;
   // Straight onto the control: the old text stays, so the row counts as changed.
-  FTextEdt->SetText(Inline);
-  FRawText = Inline;
+  FTextEdt->SetText(aInline);
+  FRawText = aInline;
   FEncoding = kEncodingBase64;
   return true;
 }
 
 bool TImageURIChildPanel::TakeDownloadedImage(qint32 aID) {
-  const TCSGuard Guard(&ImageRscCS);
-  const TVCardPanelManager* Manager = VCardManager();
-  if (!Guard || Manager == nullptr || Manager->DownloadManager() == nullptr || FTextEdt == nullptr) return false;
-  // A fresh element: copying into one that holds frames would add to them.
-  FImageRsc = std::make_unique<TImageResourceElement>(1, true);
-  if (!Manager->DownloadManager()->CopyImageResource(aID, FImageRsc.get())) return false;
-  if (FImageRsc->GetRawStreamSize() > kMaxVCardImageBytes) {
-    ErrorBox(kTooLargeSlot);
-    return false;
+  QString Inline;
+  {
+    const TCSGuard Guard(&ImageRscCS);
+    const TVCardPanelManager* Manager = VCardManager();
+    if (!Guard || Manager == nullptr || Manager->DownloadManager() == nullptr || FTextEdt == nullptr) return false;
+    // A fresh element: copying into one that holds frames would add to them.
+    FImageRsc = std::make_unique<TImageResourceElement>(1, true);
+    if (!Manager->DownloadManager()->CopyImageResource(aID, FImageRsc.get())) return false;
+    if (FImageRsc->GetRawStreamSize() > kMaxVCardImageBytes) {
+      ErrorBox(kTooLargeSlot);
+      return false;
+    }
+    if (!ImageHasContents(FImageRsc.get())) (void)FImageRsc->ProcessElementNoInc();
+    Inline = ImageAsDataURI();
   }
-  if (!ImageHasContents(FImageRsc.get())) (void)FImageRsc->ProcessElementNoInc();
-  if (TakeImageAsDataURI()) return true;
+  if (ShowDataURI(Inline)) return true;
   ErrorBox(kVCardPictureErrorSlot);
   return false;
 }
 
 bool TImageURIChildPanel::LoadImageFromFile(const QString& aFileName) {
-  const TCSGuard Guard(&ImageRscCS);
-  const QFileInfo File(aFileName);
-  if (!Guard || FTextEdt == nullptr || !File.isFile()) return false;
-  if (File.size() > kMaxVCardImageBytes) {
-    ErrorBox(kTooLargeSlot);
-    return false;
+  QString Inline;
+  {
+    const TCSGuard Guard(&ImageRscCS);
+    const QFileInfo File(aFileName);
+    if (!Guard || FTextEdt == nullptr || !File.isFile()) return false;
+    if (File.size() > kMaxVCardImageBytes) {
+      ErrorBox(kTooLargeSlot);
+      return false;
+    }
+    FImageRsc = std::make_unique<TImageResourceElement>(1, true);
+    if (FImageRsc->LoadFromFile(aFileName) && FImageRsc->ProcessElementNoInc()) Inline = ImageAsDataURI();
   }
-  FImageRsc = std::make_unique<TImageResourceElement>(1, true);
-  if (FImageRsc->LoadFromFile(aFileName) && FImageRsc->ProcessElementNoInc() && TakeImageAsDataURI()) return true;
+  if (ShowDataURI(Inline)) return true;
   ErrorBox(kVCardPictureErrorSlot);
   return false;
 }

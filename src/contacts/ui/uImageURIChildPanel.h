@@ -98,8 +98,11 @@ class TImageURIChildPanel : public TURIChildPanel, public IResourceVCardRow {
   // The picture is gone: state, preview and the change reported.
   void DropImage();
   void MarkChanged();
-  // The row's picture as a data: address in the edit, RawText and Encoding 1.
-  [[nodiscard]] bool TakeImageAsDataURI();
+  // The picture as a data: address; empty when it has none. Under ImageRscCS.
+  [[nodiscard]] QString ImageAsDataURI();
+  // The data: address into the edit, RawText and Encoding 1; false for an empty
+  // one. Not under ImageRscCS (the edit's change takes the card editor's lock).
+  [[nodiscard]] bool ShowDataURI(const QString& aInline);
   void StartImageDownload();
   void ErrorBox(int aTextSlot);
   bool ConfirmDlg(const QString& aTitle, const QString& aText);

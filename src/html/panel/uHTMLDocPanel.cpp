@@ -41,7 +41,8 @@ int ScreenPPI() {
 
 }  // namespace
 
-THTMLDocPanel::THTMLDocPanel(TComponent* AOwner) : TBackBufferPanelMutex(AOwner) {}
+THTMLDocPanel::THTMLDocPanel(TComponent* AOwner)
+    : TBackBufferPanelMutex(AOwner), FControlSize(TSize{Width(), Height()}) {}
 
 THTMLDocPanel::~THTMLDocPanel() {
   // The inspector window asks this panel for its documents: it closes first. Its
@@ -704,6 +705,7 @@ void THTMLDocPanel::ResizeDocument(TDocument* aDocument) {
 }
 
 void THTMLDocPanel::Resize() {
+  FControlSize.store(TSize{Width(), Height()});
   // The buffer already fits the screen: a new size only lays the page out again.
   ResizeDocument(Document());
   if (OnResize) OnResize(this);

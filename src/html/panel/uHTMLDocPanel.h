@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -229,7 +230,9 @@ class THTMLDocPanel : public TBackBufferPanelMutex,
   // --- IDocumentComponent
   win::HWND ExistingHandle() const override;
   TDocumentTab Tab() const override;
-  TSize ControlSize() const override { return TSize{Width(), Height()}; }
+  // Asked by the documents' engine threads: the size at the last resize, not the
+  // control's own geometry, which the main thread writes.
+  TSize ControlSize() const override { return FControlSize.load(); }
   QImage* LockBackBuffer() override;
   void UnlockBackBuffer() override;
   QString SearchText() const override { return LastSearch(); }
@@ -364,6 +367,8 @@ class THTMLDocPanel : public TBackBufferPanelMutex,
   // While LoadFromURI makes its document: the user asked for that address.
   bool FUserStartedLoad = false;
   int FSystemResizes = 0;
+  // Width() and Height() as each resize left them (main thread writes, any reads).
+  std::atomic<TSize> FControlSize;
   // Owned through the component tree.
   TPopupMenu* FPopupMenu = nullptr;
   TPopupMenu* FComboBoxPopUp = nullptr;

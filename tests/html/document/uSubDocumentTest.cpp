@@ -176,6 +176,15 @@ QList<qint32> FinishedDocuments(const TDocumentTestHost& aHost) {
   return ids;
 }
 
+// Every layout or draw of a document ends in a DOC_DRAW_MSG with its id: how many
+// the host was sent for aDocID.
+int DrawsOf(const TDocumentTestHost& aHost, qint32 aDocID) {
+  int count = 0;
+  for (const TRecordedMessage& message : aHost.Messages())
+    count += message.Msg == DOC_DRAW_MSG && static_cast<qint32>(message.WParam) == aDocID ? 1 : 0;
+  return count;
+}
+
 // Documents pass through idle between their steps: settled is idle with nothing
 // starting again for a quarter of a second.
 bool Settled(const std::function<bool()>& aIdle) {
@@ -485,13 +494,7 @@ TEST_F(SubDocumentLoad, ScrollingDecidesAFramesBars) {
   // The same size again after another layout of the parent starts no new layout.
   TSubDocument* const child = frames[2]->SubDocument();
   const float width = child->FViewPortWidth_refr;
-  // Every layout of the frame's document ends in a DOC_DRAW_MSG with its id.
-  const auto draws = [&host, child] {
-    int count = 0;
-    for (const TRecordedMessage& message : host.Messages())
-      count += message.Msg == DOC_DRAW_MSG && static_cast<qint32>(message.WParam) == child->DocID() ? 1 : 0;
-    return count;
-  };
+  const auto draws = [&host, child] { return DrawsOf(host, child->DocID()); };
   const int before = draws();
   ASSERT_GT(before, 0);
   ASSERT_TRUE(child->SendEWThreadMessage(EW_SUBDOC_SIZE_MSG, 0, 0));
@@ -847,13 +850,17 @@ TEST_F(SubDocumentLoad, AListInAFramePopsUpAtItsPlaceAndTheChoiceReachesTheFrame
   win::WPARAM wParam = 0;
   win::LPARAM lParam = 0;
   PackSelectOption(second->DocID(), second->SelectID(), second->InternalID(), wParam, lParam);
+  const int drawn = DrawsOf(host, frame->DocID());
   ASSERT_TRUE(SelectedOption(*top, wParam, lParam));
-  // The frame's own thread selects the option.
+  // The frame's own thread selects the option and draws the frame again; the node
+  // is read here only once that thread is idle, not while it writes.
+  ASSERT_TRUE(win::RunUntil([&] { return DrawsOf(host, frame->DocID()) > drawn; }, 20000));
+  ASSERT_TRUE(Settled([&] { return top->DocStatus() == DOC_STATUS_IDLE && frame->DocStatus() == DOC_STATUS_IDLE; }));
   TOPTION_Element* chosen = nullptr;
   for (TOPTION_Element* option : ElementsOf<TOPTION_Element>(*frame))
     if (option->InternalID == second->InternalID()) chosen = option;
   ASSERT_NE(chosen, nullptr);
-  EXPECT_TRUE(win::RunUntil([chosen] { return chosen->Selected(); }, 5000));
+  EXPECT_TRUE(chosen->Selected());
   host.SetDocument(nullptr);
   top.reset();
   win::ProcessMessages();

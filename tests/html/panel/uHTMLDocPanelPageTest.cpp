@@ -213,18 +213,24 @@ TEST_F(DocPanelPage, ASelectsPopUpOpensBelowItAndTheChoiceSelectsTheOption) {
   });
   const TRect box = select->GetFinalInnerRect();
   const TPoint at{(box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2};
-  Scene->Screen->Cursor = Scene->Panel->ClientToScreen(at);
-  (void)Scene->Panel->Perform(win::WM_MOUSEMOVE, 0, PackSignedPoint(at));
-  (void)Scene->Panel->Perform(win::WM_LBUTTONDOWN, win::MK_LBUTTON, PackSignedPoint(at));
-  (void)Scene->Panel->Perform(win::WM_LBUTTONUP, 0, PackSignedPoint(at));
+  const auto click = [&] {
+    Scene->Screen->Cursor = Scene->Panel->ClientToScreen(at);
+    (void)Scene->Panel->Perform(win::WM_MOUSEMOVE, 0, PackSignedPoint(at));
+    (void)Scene->Panel->Perform(win::WM_LBUTTONDOWN, win::MK_LBUTTON, PackSignedPoint(at));
+    (void)Scene->Panel->Perform(win::WM_LBUTTONUP, 0, PackSignedPoint(at));
+  };
+  click();
   ASSERT_TRUE(win::RunUntil([&] { return popups > 0; }, 20000));
-  SetPopupMenuTracker(nullptr);
   EXPECT_EQ(items, (QStringList{"A [x]", "G", "  B", "  C (disabled)"}));
   // The menu's top-left corner is the SELECT's bottom-left corner on the screen.
   EXPECT_EQ(shownAt, Scene->Panel->ClientToScreen(SelectPopupPoint(*select)));
-  EXPECT_TRUE(win::RunUntil(
-      [&] { return select->SelectedOption() != nullptr && select->SelectedOption()->ChoiceText() == u"B"; }, 10000));
-  EXPECT_EQ(popups, 1);
+  // The choice is made on the engine thread, which owns the document: the next
+  // pop-up it fills shows B chosen (the test reads no node the thread writes).
+  click();
+  ASSERT_TRUE(win::RunUntil([&] { return popups > 1; }, 20000));
+  SetPopupMenuTracker(nullptr);
+  EXPECT_EQ(items, (QStringList{"A", "G", "  B [x]", "  C (disabled)"}));
+  EXPECT_EQ(popups, 2);
 }
 
 // The inspector's "Images" rows draw the manager's own pictures: the panel hands

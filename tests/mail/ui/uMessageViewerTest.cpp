@@ -238,10 +238,12 @@ TEST_F(MessageViewerTest, AttachedMessagesOpenInTheOutermostStripWithinTheirBoun
     Deep = Message({Text("text/plain", QStringLiteral("level")), File("message/rfc822", QString(), Deep)},
                    QStringLiteral("Level %1").arg(Level));
   Show(Message({Text("text/plain", QStringLiteral("hostile")), File("application/octet-stream", QStringLiteral("bomb.zleml"), Bomb),
-                File("message/rfc822", QStringLiteral("deep.eml"), Deep)}));
+                File("message/rfc822", QStringLiteral("deep.eml"), Deep)}),
+       // Of the deep chain, the messages 1 to 7 levels below the shown one open ...
+       kMaxAttachedMessageDepth);
+  // ... and no deeper one after them.
   RunQtUntil([] { return false; }, 1500);
   EXPECT_EQ(ListedNames().size(), 2);
-  // Of the deep chain, the messages 1 to 7 levels below the shown one open.
   EXPECT_EQ(Viewer->TabHeader()->TabInfoCount(), kMaxAttachedMessageDepth);
 }
 

@@ -20,8 +20,6 @@
 #include "platform/vcl/Menus.h"
 #include "html/document/uDocument.h"
 #include "resources/elements/uTextResourceElement.h"
-#include "service/manager/uDocumentPanelCalls.h"
-#include "service/settings/uHTTPConfigInfo.h"
 #include "support/manager/ManagerFixture.h"
 #include "support/CommandServer.h"
 #include "support/LoopbackServer.h"
@@ -85,13 +83,7 @@ class DomainQueryPanelTest : public testing::Test {
   }
 
   // The network time-out of the fetches from now on, in milliseconds.
-  void SetTimeOut(int aMs) {
-    THTTPConfigInfo Info;
-    QStringList Types, Actions;
-    DocumentPanelCalls(&FHarness.Manager())->HTTP_GetConfigInfo(Info, Types, Actions);
-    Info.ReadTimeOut = aMs;
-    FHarness.Fixture().HTTP_SetConfigInfo(Info);
-  }
+  void SetTimeOut(int aMs) { FHarness.Fixture().SetReadTimeOut(aMs); }
   // Runs the query of the panel's domain and waits until its page is on screen.
   bool Query(TDomainQueryPanel& aPanel, const QString& aDomain) {
     aPanel.SetDomain(aDomain);

@@ -41,6 +41,9 @@ class DownloadLogins : public testing::Test {
     ASSERT_TRUE(WriteTextFile(Nginx->DocumentRoot() + QStringLiteral("/report.bin"), Bytes));
     ASSERT_TRUE(Nginx->Start()) << Nginx->Error().toStdString();
     Manager = std::make_unique<TManagerFixture>(&Owner);
+    // The program's 3 s for the connection and its TLS handshake is short for a
+    // loaded machine running the tests under a sanitizer.
+    Manager->SetReadTimeOut(kPatienceMs / 2);
     Main.Form->Manager = Manager->Get();
     ResourceFormRegistry(Manager->Get())->SetLoginDialogViewer(std::make_unique<TLoginDialogViewer>(Manager->Get()));
     Harness = TDispatcherHarness::Install(*Manager->Get());

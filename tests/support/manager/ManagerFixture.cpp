@@ -1,6 +1,9 @@
 #include "ManagerFixture.h"
 
+#include <QStringList>
+
 #include "service/manager/uDownloadManager.h"
+#include "service/settings/uHTTPConfigInfo.h"
 
 TManagerFixture::TManagerFixture(IMainModuleLink* aOwner) : FManager(std::make_unique<TDownloadManager>(aOwner)) {}
 
@@ -86,6 +89,14 @@ bool TManagerFixture::CheckUserAgentDomain(const QString& aURI, int& aUAType, QS
 
 void TManagerFixture::HTTP_SetConfigInfo(const THTTPConfigInfo& aConfigInfo) {
   FManager->HTTP_SetConfigInfo(aConfigInfo);
+}
+
+void TManagerFixture::SetReadTimeOut(int aMs) {
+  THTTPConfigInfo Info;
+  QStringList Types, Actions;
+  FManager->HTTP_GetConfigInfo(Info, Types, Actions);
+  Info.ReadTimeOut = aMs;
+  FManager->HTTP_SetConfigInfo(Info);
 }
 
 void TManagerFixture::DMWT_AddPendingResource(TResourceElement* aElement) {

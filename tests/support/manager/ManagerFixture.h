@@ -91,6 +91,9 @@ class TManagerFixture {
   bool CheckUserAgentDomain(const QString& aURI, int& aUAType, QString& aText);
   // The network settings the options dialog stores.
   void HTTP_SetConfigInfo(const THTTPConfigInfo& aConfigInfo);
+  // The network time-out (connect, TLS handshake and read) of the fetches and
+  // downloads from now on, in milliseconds.
+  void SetReadTimeOut(int aMs);
   // The resource queue of the fetch dispatcher.
   void DMWT_AddPendingResource(TResourceElement* aElement);
   // The speed dial's tiles.

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "support/EngineTestPages.h"
+#include "support/TimeBudget.h"
 #include "support/windows/TestWindowResolver.h"
 
 TRecordingRuntime::TRecordingRuntime()
@@ -176,7 +177,9 @@ bool QtBackendTest::ClickPageUntil(const std::function<bool()>& aDone, Qt::Mouse
                         type == QEvent::MouseButtonPress ? aButton : Qt::NoButton, Qt::NoModifier);
       QApplication::sendEvent(render, &click);
     }
-    if (ServeUntil(aDone, 500)) return true;
+    // A click is sent again only when the last one had its time to land: a second
+    // one on a slow machine would count twice.
+    if (ServeUntil(aDone, 500 * kSanitizerTimeFactor)) return true;
   }
   return false;
 }

@@ -7,6 +7,7 @@
 #include "platform/runtimes/qtwebengine/uQtContextMenu.h"
 #include "support/EngineTestPages.h"
 #include "support/ShownTopLevel.h"
+#include "support/TimeBudget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -170,7 +171,9 @@ TEST_F(WebView2QtTest, AnOwnersOwnMenuChoiceRunsWithoutTheRuntimesMenu) {
   const auto chooseByRightClick = [&](int aChosen) {
     for (int round = 0; round < 20 && chosen < aChosen; ++round) {
       Click(40, 300, Qt::RightButton);
-      (void)Until([&] { return chosen >= aChosen; }, 500);
+      // Clicked again only once the last click had its time to land (a second one
+      // would choose twice).
+      (void)Until([&] { return chosen >= aChosen; }, 500 * kSanitizerTimeFactor);
     }
     return chosen == aChosen;
   };

@@ -19,6 +19,12 @@
 class TTestCEFPopup final : public TPopUpBrowserCEFFrm {
  public:
   using TPopUpBrowserCEFFrm::TPopUpBrowserCEFFrm;
+  // As the engines' popups do: the timers, whose threads call into this window, stop
+  // before its destruction begins (the window's own overrides end with this destructor).
+  ~TTestCEFPopup() override {
+    BeforeDestruction();
+    DestroyObjects();
+  }
   using TPopUpBrowserCEFFrm::BeforeNavigation;
   using TPopUpBrowserCEFFrm::BrowserBack;
   using TPopUpBrowserCEFFrm::ClosePopup;
