@@ -39,14 +39,23 @@ TNetResult TNntpClient::ReadStatus() {
   return {};
 }
 
-TNetResult TNntpClient::Command(const QByteArray& aLine, int aExpected, TNetError aRefusal) {
+TNetResult TNntpClient::SendLine(const QByteArray& aLine) {
   if (HasLineBreak(aLine))
     return {TNetError::neBadArgument, QStringLiteral("an NNTP command argument holds a line break")};
-  TNetResult Result = DropPendingXhdr();
-  if (Result.Ok()) Result = FSocket.Write(aLine + "\r\n");
-  if (Result.Ok()) Result = ReadStatus();
+  return FSocket.Write(aLine + "\r\n");
+}
+
+TNetResult TNntpClient::ReadAnswer(int aExpected, TNetError aRefusal) {
+  TNetResult Result = ReadStatus();
   if (Result.Ok() && FLastCode != aExpected)
     Result = {aRefusal, QStringLiteral("the news server refused: %1 %2").arg(FLastCode).arg(ServerText(FLastReply))};
+  return Result;
+}
+
+TNetResult TNntpClient::Command(const QByteArray& aLine, int aExpected, TNetError aRefusal) {
+  TNetResult Result = DropPendingXhdr();
+  if (Result.Ok()) Result = SendLine(aLine);
+  if (Result.Ok()) Result = ReadAnswer(aExpected, aRefusal);
   return Result;
 }
 
@@ -209,10 +218,7 @@ TNetResult TNntpClient::Xhdr(const QByteArray& aField, const QByteArray& aRange,
 }
 
 TNetResult TNntpClient::SendXhdr(const QByteArray& aField, const QByteArray& aRange) {
-  const QByteArray Line = "XHDR " + aField + ' ' + aRange;
-  if (HasLineBreak(Line))
-    return {TNetError::neBadArgument, QStringLiteral("an NNTP command argument holds a line break")};
-  const TNetResult Result = FSocket.Write(Line + "\r\n");
+  const TNetResult Result = SendLine("XHDR " + aField + ' ' + aRange);
   if (Result.Ok()) ++FPendingXhdr;
   return Result;
 }
@@ -220,10 +226,7 @@ TNetResult TNntpClient::SendXhdr(const QByteArray& aField, const QByteArray& aRa
 TNetResult TNntpClient::ReadXhdr(const THeaderSink& aEach) {
   if (FPendingXhdr == 0) return {TNetError::neBadArgument, QStringLiteral("no XHDR answer is due")};
   --FPendingXhdr;
-  TNetResult Result = ReadStatus();
-  if (Result.Ok() && FLastCode != 221)
-    Result = {TNetError::neServerReply,
-              QStringLiteral("the news server refused: %1 %2").arg(FLastCode).arg(ServerText(FLastReply))};
+  const TNetResult Result = ReadAnswer(221, TNetError::neServerReply);
   if (!Result.Ok()) return Result;
   return ReadLines([&aEach](const QByteArray& aLine) {
     QByteArray Number;

@@ -99,6 +99,10 @@ class TNntpClient {
 
  private:
   [[nodiscard]] TNetResult ReadStatus();
+  // One command line out, refused when an argument would break it into two.
+  [[nodiscard]] TNetResult SendLine(const QByteArray& aLine);
+  // The next status line, aRefusal unless it is aExpected.
+  [[nodiscard]] TNetResult ReadAnswer(int aExpected, TNetError aRefusal);
   [[nodiscard]] TNetResult Command(const QByteArray& aLine, int aExpected, TNetError aRefusal = TNetError::neServerReply);
   // The lines of a multi-line answer to aEach (false: drop the rest).
   [[nodiscard]] TNetResult ReadLines(const std::function<bool(const QByteArray& aLine)>& aEach);
