@@ -2,6 +2,8 @@
 // user goes through the host.
 #include "WebBrowserQtFixture.h"
 
+#include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
+
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -132,9 +134,10 @@ TEST_F(WebBrowserQtTest, APopupsResizeGoesToTheHostsWindowServices) {
 }
 
 // A window the engine opens at no address of the network (none, about:blank with a
-// fragment, about:srcdoc) shows in the control the host hands back all the same.
+// fragment, about:srcdoc, a script's address) shows in the control the host hands back
+// all the same; no page is left held.
 TEST_F(WebBrowserQtTest, AWindowOpenedAtNoAddressShowsInTheControlHandedBack) {
-  for (const char* query : {"", "about%3Ablank%23x", "about%3Asrcdoc"}) {
+  for (const char* query : {"", "about%3Ablank%23x", "about%3Asrcdoc", "javascript%3A0"}) {
     SCOPED_TRACE(query);
     const qsizetype views = [this] {
       qsizetype made = 0;
@@ -156,6 +159,7 @@ TEST_F(WebBrowserQtTest, AWindowOpenedAtNoAddressShowsInTheControlHandedBack) {
       View(views + 1)->page()->runJavaScript("window.name", [&name](const QVariant& aName) { name = aName.toString(); });
       return Until([&] { return !name.isNull(); }, 2000) && name == "named";
     })) << name.toStdString();
+    EXPECT_TRUE(Until([] { return qtengine::HeldPages() == 0; })) << qtengine::HeldPages();
   }
 }
 
