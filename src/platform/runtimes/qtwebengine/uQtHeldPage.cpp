@@ -53,14 +53,19 @@ TQtHeldPage::TQtHeldPage(QWebEngineProfile* aProfile, QWebEngineNewWindowRequest
   aRequest.openIn(fPage.get());
   // Asked once the engine is back from opening the window: the answer comes after the
   // start of any load of its own, so with none started by then none comes. A page
-  // going answers with nothing, which tells nothing.
+  // going answers with nothing, which tells nothing. The answer settles the page from
+  // the loop: a view taking it inside the engine's delivery of answers is not needed.
   TQtBrowserPage* page = fPage.get();
+  const auto settleUnlessStarted = [settling = fSettling] {
+    if (!settling->started) settling->Settle();
+  };
   QMetaObject::invokeMethod(
       page,
-      [page, settling = fSettling] {
+      [page, settleUnlessStarted] {
         page->runJavaScript(QStringLiteral("0"), QWebEngineScript::ApplicationWorld,
-                            [settling](const QVariant& aAnswer) {
-                              if (aAnswer.isValid() && !settling->started) settling->Settle();
+                            [page, settleUnlessStarted](const QVariant& aAnswer) {
+                              if (aAnswer.isValid())
+                                QMetaObject::invokeMethod(page, settleUnlessStarted, Qt::QueuedConnection);
                             });
       },
       Qt::QueuedConnection);
