@@ -7,7 +7,6 @@
 // at a script's address starts no load: a script's round trip through the page tells
 // so, as the engine's own load always starts before its answer comes.
 #include <QMetaObject>
-#include <QUrl>
 #include <functional>
 #include <memory>
 
