@@ -54,7 +54,7 @@ TQtHeldPage::TQtHeldPage(QWebEngineProfile* aProfile, QWebEngineNewWindowRequest
   // Asked once the engine is back from opening the window: the answer comes after the
   // start of any load of its own, so with none started by then none comes. A page
   // going answers with nothing, which tells nothing. The answer settles the page from
-  // the loop: a view taking it inside the engine's delivery of answers is not needed.
+  // the loop, so that no view takes it while the engine is still handing out answers.
   TQtBrowserPage* page = fPage.get();
   const auto settleUnlessStarted = [settling = fSettling] {
     if (!settling->started) settling->Settle();

@@ -5,7 +5,8 @@
 // load of the window's address, which the page refuses, must end before the page is
 // taken into a view or deleted: either one sooner breaks the engine. A window opened
 // at a script's address starts no load: a script's round trip through the page tells
-// so, as the engine's own load always starts before its answer comes.
+// so, as the engine starts its own load (the opener's renderer asks for it, or the
+// engine itself) before that renderer can answer.
 #include <QMetaObject>
 #include <functional>
 #include <memory>
