@@ -49,10 +49,10 @@ TEST_F(PopUpBrowserCEFFrmPopupTab, APagesNewTabOpensInAHiddenTabWithTheRuntimesB
     QStringList Asked;
     Module->TabParams = [&](const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aInfo,
                             std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType, bool aPrivate) {
-      Asked << u"%1 %2 %3x%4"_s.arg(aPageType).arg(aPrivate).arg(aFeatures.Width).arg(aFeatures.Height);
       // As the tab body picks its hidden page: on the main thread.
       bool Made = false;
       const bool Ran = win::RunOnMainThread([&] {
+        Asked << u"%1 %2 %3x%4"_s.arg(aPageType).arg(aPrivate).arg(aFeatures.Width).arg(aFeatures.Height);
         Made = Tab.Host()->ReadyForPopup() &&
                Tab.Host()->CreateClientHandler(aInfo, aClient, std::max(aFeatures.Width, kMinPopupSide),
                                                std::max(aFeatures.Height, kMinPopupSide), aPrivate);
