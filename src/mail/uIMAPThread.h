@@ -41,7 +41,7 @@ struct TPeerCertificate;
 class IEmailPanel;
 class TArticle;
 struct TIMAPDownloadWalk;
-class TIMAPBatchStore;
+class TIMAPStoreThread;
 class ICertificateVerdicts;
 class IEmailDatabaseCalls;
 
@@ -96,7 +96,7 @@ class TIMAPThread final : public TBaseThread {
   [[nodiscard]] bool StoreMessageHeader(qint64 aSequence, bool& aChanged);
   // Hands the walk's batch to the store, aAfterStore to run once it is stored;
   // false once a store failed.
-  [[nodiscard]] bool HandBatch(TIMAPBatchStore& aStore, std::function<void()> aAfterStore);
+  [[nodiscard]] bool HandBatch(TIMAPStoreThread& aStore, std::function<void()> aAfterStore);
   [[nodiscard]] bool StoreFullMessage(qint64 aSequence, bool& aChanged);
   // A message stored as it arrived though its text is odd (no header, a header
   // block beyond the bound): noted for the account's log.

@@ -5,7 +5,7 @@
 // killed program keeps every message stored before the batches in flight. The next
 // batch's FETCH goes out before a batch is read and stored, so that the server
 // gathers it meanwhile instead of waiting for the round trip, and the batches are
-// stored on a thread of their own (uIMAPBatchStore) while the next are read.
+// stored on a thread of their own (uIMAPStoreThread) while the next are read.
 #include <QSet>
 #include <utility>
 #include <vector>
@@ -16,7 +16,7 @@
 #include "mail/uArticleModel.h"
 #include "mail/uEmailMessages.h"
 #include "mail/uEmailPanelLink.h"
-#include "mail/uIMAPBatchStore.h"
+#include "mail/uIMAPStoreThread.h"
 #include "mail/uIMAPDownloadWalk.h"
 #include "mail/uIMAPMailboxState.h"
 #include "mail/uIMAPPaths.h"
@@ -289,13 +289,13 @@ bool TIMAPThread::WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly
   Hooks.Step = [this, aHeadersOnly](qint64 aSequence, bool& aChanged) {
     return aHeadersOnly ? StoreMessageHeader(aSequence, aChanged) : StoreFullMessage(aSequence, aChanged);
   };
-  std::unique_ptr<TIMAPBatchStore> Store;
+  std::unique_ptr<TIMAPStoreThread> Store;
   if (aHeadersOnly) {
     // A batch is what one server answer brought, at most kStoreBatch rows.
     Hooks.BatchFull = [this](qint64 aNext) {
       return FBatch.Size() >= kStoreBatch || !FPrefetched.contains(aNext);
     };
-    Store = std::make_unique<TIMAPBatchStore>(
+    Store = std::make_unique<TIMAPStoreThread>(
         [this, Account = ConfigID(), Folder = FSelectedFolderID](const TEmailHeaderBatch& aBatch) {
           return !Terminated() && FEmailCalls->EMAIL_StoreHeaders(Account, Folder, aBatch);
         });
@@ -334,7 +334,7 @@ bool TIMAPThread::WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly
   return Done;
 }
 
-bool TIMAPThread::HandBatch(TIMAPBatchStore& aStore, std::function<void()> aAfterStore) {
+bool TIMAPThread::HandBatch(TIMAPStoreThread& aStore, std::function<void()> aAfterStore) {
   const bool Rows = !FBatch.IsEmpty();
   if (Terminated() || !aStore.Hand(std::exchange(FBatch, {}), std::move(aAfterStore))) return false;
   // The next answer is read and parsed while the store waits for the disk.

@@ -17,7 +17,7 @@
 
 #include "storage/messages/uEmailDBOperations.h"
 
-class TIMAPBatchStore {
+class TIMAPStoreThread {
  public:
   // Stores one transaction's rows; false when nothing of them was stored.
   using TStore = std::function<bool(const TEmailHeaderBatch&)>;
@@ -26,11 +26,11 @@ class TIMAPBatchStore {
   // it was reading, and the walk's memory stays bounded on a slow disk.
   static constexpr qsizetype kGroupMost = 1000;
 
-  explicit TIMAPBatchStore(TStore aStore);
-  TIMAPBatchStore(const TIMAPBatchStore&) = delete;
-  TIMAPBatchStore& operator=(const TIMAPBatchStore&) = delete;
+  explicit TIMAPStoreThread(TStore aStore);
+  TIMAPStoreThread(const TIMAPStoreThread&) = delete;
+  TIMAPStoreThread& operator=(const TIMAPStoreThread&) = delete;
   // Stores what was handed, as Finish.
-  ~TIMAPBatchStore();
+  ~TIMAPStoreThread();
 
   // Hands a batch over (an empty one only runs its work in turn); false once an
   // earlier store failed: nothing handed after that is stored, nor its work run.

@@ -1,4 +1,4 @@
-#include "mail/uIMAPBatchStore.h"
+#include "mail/uIMAPStoreThread.h"
 
 #include <exception>
 #include <utility>
@@ -21,11 +21,11 @@ TEmailHeaderBatch Joined(std::vector<TEmailHeaderBatch>& aBatches) {
 
 }  // namespace
 
-TIMAPBatchStore::TIMAPBatchStore(TStore aStore) : FStore(std::move(aStore)) {
+TIMAPStoreThread::TIMAPStoreThread(TStore aStore) : FStore(std::move(aStore)) {
   FThread = std::thread([this] { Run(); });
 }
 
-TIMAPBatchStore::~TIMAPBatchStore() {
+TIMAPStoreThread::~TIMAPStoreThread() {
   {
     const std::lock_guard Lock(FLock);
     FEnding = true;
@@ -34,13 +34,13 @@ TIMAPBatchStore::~TIMAPBatchStore() {
   FThread.join();
 }
 
-qsizetype TIMAPBatchStore::WaitingRows() const {
+qsizetype TIMAPStoreThread::WaitingRows() const {
   qsizetype Rows = 0;
   for (const THanded& Handed : FWaiting) Rows += Handed.Batch.Size();
   return Rows;
 }
 
-bool TIMAPBatchStore::Hand(TEmailHeaderBatch&& aBatch, std::function<void()> aAfterStore) {
+bool TIMAPStoreThread::Hand(TEmailHeaderBatch&& aBatch, std::function<void()> aAfterStore) {
   std::unique_lock Lock(FLock);
   FChanged.wait(Lock, [this] { return FFailed || WaitingRows() < kGroupMost; });
   if (FFailed) return false;
@@ -50,13 +50,13 @@ bool TIMAPBatchStore::Hand(TEmailHeaderBatch&& aBatch, std::function<void()> aAf
   return true;
 }
 
-bool TIMAPBatchStore::Finish() {
+bool TIMAPStoreThread::Finish() {
   std::unique_lock Lock(FLock);
   FChanged.wait(Lock, [this] { return FWaiting.empty() && !FBusy; });
   return !FFailed;
 }
 
-void TIMAPBatchStore::Run() {
+void TIMAPStoreThread::Run() {
   std::unique_lock Lock(FLock);
   for (;;) {
     FChanged.wait(Lock, [this] { return !FWaiting.empty() || FEnding; });
