@@ -185,11 +185,22 @@ bool ParsePlainHeader(const QByteArray& aText, TMimeMessage& aMessage) {
     const QByteArrayView Name = Line.first(Colon);
     for (const char Char : Name)
       if (Char < 33 || Char > 126) return false;
-    const QByteArrayView Value = Trimmed(Line.sliced(Colon + 1));
-    // A folded line, or one without a field, is GMime's to read.
-    if (!IsPlainValue(Value) || Value.isEmpty() || (At < End && (aText[At] == ' ' || aText[At] == '\t')))
-      return false;
+    QByteArray Unfolded;
+    bool Folded = false;
+    while (At < End && (aText[At] == ' ' || aText[At] == '\t')) {
+      const qsizetype Next = aText.indexOf("\r\n", At);
+      if (!Folded) Unfolded = Line.sliced(Colon + 1).toByteArray();
+      Folded = true;
+      Unfolded += QByteArrayView(aText.constData() + At, Next - At);
+      At = Next + 2;
+    }
+    const QByteArrayView Value = Folded ? Trimmed(QByteArrayView(Unfolded)) : Trimmed(Line.sliced(Colon + 1));
+    if (!IsPlainValue(Value) || Value.isEmpty()) return false;
     const QByteArray Lower = Name.toByteArray().toLower();
+    // A folded field of the message's own is GMime's to read.
+    if (Folded && (Lower == "from" || Lower == "to" || Lower == "cc" || Lower == "subject" || Lower == "date" ||
+                   Lower == "message-id" || Lower == "content-type" || Lower == "mime-version"))
+      return false;
     bool Read = true;
     if (Lower == "from") {
       QList<TMimeAddress> Senders;

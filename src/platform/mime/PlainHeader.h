@@ -3,9 +3,11 @@
 // plainest forms read without GMime: a first synchronisation reads thousands of
 // them, and building and freeing GMime's message objects costs most of that.
 // The result is what ParseMessage gives through GMime, field for field; any form
-// beyond the plainest (an encoded word, a folded or 8-bit line, a quoted or
-// commented address, a group, a Content-Type other than text/plain, a field the
-// message fields hold given twice, ...) is left to GMime.
+// beyond the plainest (an encoded word, an 8-bit line, a folded field of those
+// the message fields hold, a quoted or commented address, a group, a Content-Type
+// other than text/plain, such a field given twice, ...) is left to GMime. Other
+// fields may be folded (Received, DKIM-Signature): they are unfolded as GMime
+// unfolds them.
 #include <QByteArray>
 
 #include "platform/mime/MimeMessage.h"

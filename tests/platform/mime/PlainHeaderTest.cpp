@@ -68,6 +68,8 @@ TEST(PlainHeader, PlainFormsReadAsGMimeReadsThem) {
       "cc: Z <z@z.example>\nsubject:   spaced    out   words  \ndate: 29 Feb 2024 23:59 -0930\n",
       "X-Mailer: something/1.0 (x)\nReceived: from a by b; Tue, 1 Dec 2026 10:00:00 +0100\nSubject: ok\n"
       "Date: Sun, 31 Dec 2028 00:00:01 +1400\nContent-Type: text/plain\nX-Mailer: twice\n",
+      "Received: from a.example\n\tby b.example with SMTP;\n Tue, 1 Dec 2026 10:00:00 +0100\nFrom: x@y.example\n"
+      "DKIM-Signature: v=1; a=rsa-sha256;\n   b=abc  \n\t \n  def\nSubject: folded fields around\n",
   };
   for (const char* Lines : kPlain) EXPECT_TRUE(ReadsAsGMime(Header(Lines))) << Lines;
 }
@@ -146,7 +148,13 @@ TEST(PlainHeader, MadeHeadersReadAsGMimeReadsThem) {
             (Zone < 0 ? " -" : " +") +
             QTime(0, 0).addSecs(qAbs(Zone) * 60).toString(QStringLiteral("hhmm")).toLatin1();
     Text += "\r\nMessage-ID: <" + Address() + ">";
-    if (Random() % 2) Text += "\r\nX-" + Pick(Label, 1, 8) + ": " + Pick(Printable, 1, 40).replace("=?", "=").trimmed() + "x";
+    if (Random() % 2) {
+      // Folded where a space or tab may be.
+      QByteArray Value = Pick(Printable + "\t", 1, 60).replace("=?", "=").trimmed() + "x";
+      for (qsizetype At = Value.size() - 2; At > 0; --At)
+        if ((Value[At] == ' ' || Value[At] == '\t') && Random() % 3 == 0) Value.insert(At, "\r\n");
+      Text += "\r\nX-" + Pick(Label, 1, 8) + ": " + Value;
+    }
     if (Random() % 2) Text += "\r\nMIME-Version: 1.0\r\nContent-Type: text/plain";
     Text += "\r\n\r\n";
     // An atom may hold "=?", which only GMime reads (as an encoded word or not).
