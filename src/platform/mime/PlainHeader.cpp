@@ -24,12 +24,12 @@ QByteArrayView Trimmed(QByteArrayView aText) {
   return aText;
 }
 
-// Atoms of aAllowed joined by single dots.
-bool IsDotAtom(QByteArrayView aText, bool (*aAllowed)(char)) {
-  if (aText.isEmpty() || aText.front() == '.' || aText.back() == '.') return false;
+// Runs of aAllowed joined by single aSeparators: a dot-atom, the words of a name.
+bool IsJoined(QByteArrayView aText, char aSeparator, bool (*aAllowed)(char)) {
+  if (aText.isEmpty() || aText.front() == aSeparator || aText.back() == aSeparator) return false;
   for (qsizetype I = 0; I < aText.size(); ++I) {
-    if (aText[I] == '.') {
-      if (aText[I - 1] == '.') return false;
+    if (aText[I] == aSeparator) {
+      if (aText[I - 1] == aSeparator) return false;
     } else if (!aAllowed(aText[I])) {
       return false;
     }
@@ -47,25 +47,12 @@ bool IsPlainAddress(QByteArrayView aText) {
   const qsizetype At = aText.indexOf('@');
   if (At <= 0 || aText.lastIndexOf('@') != At) return false;
   const QByteArrayView Domain = aText.sliced(At + 1);
-  if (!IsDotAtom(aText.first(At), IsAtext) || !IsDotAtom(Domain, IsDomainChar)) return false;
+  if (!IsJoined(aText.first(At), '.', IsAtext) || !IsJoined(Domain, '.', IsDomainChar)) return false;
   for (qsizetype Label = 0; Label < Domain.size();) {
     if (Domain.sliced(Label).startsWith("xn--") || Domain.sliced(Label).startsWith("XN--")) return false;
     const qsizetype Dot = Domain.indexOf('.', Label);
     if (Dot < 0) break;
     Label = Dot + 1;
-  }
-  return true;
-}
-
-// Words of atext, one space between two.
-bool IsPlainName(QByteArrayView aText) {
-  if (aText.isEmpty() || aText.front() == ' ' || aText.back() == ' ') return false;
-  for (qsizetype I = 0; I < aText.size(); ++I) {
-    if (aText[I] == ' ') {
-      if (aText[I - 1] == ' ') return false;
-    } else if (!IsAtext(aText[I])) {
-      return false;
-    }
   }
   return true;
 }
@@ -84,7 +71,8 @@ bool ReadMailboxes(QByteArrayView aValue, QList<TMimeAddress>& aList) {
       const QByteArrayView Name = Trimmed(Item.first(Open));
       const QByteArrayView Address = Item.sliced(Open + 1, Item.size() - Open - 2);
       // "Name<a@b>" without the space is left to GMime.
-      if (Name.isEmpty() || !IsPlainName(Name) || Open == 0 || Item[Open - 1] != ' ' ||
+      // Words of atext, one space between two.
+      if (!IsJoined(Name, ' ', IsAtext) || Open == 0 || Item[Open - 1] != ' ' ||
           !IsPlainAddress(Address))
         return false;
       Mailbox.Name = QString::fromLatin1(Name);
@@ -182,9 +170,10 @@ bool ParsePlainHeader(const QByteArray& aText, TMimeMessage& aMessage) {
     At = LineEnd + 2;
     const qsizetype Colon = Line.indexOf(':');
     if (Colon <= 0) return false;
+    // Names of letters, digits and hyphens: any other is GMime's to judge.
     const QByteArrayView Name = Line.first(Colon);
     for (const char Char : Name)
-      if (Char < 33 || Char > 126) return false;
+      if (!IsDomainChar(Char)) return false;
     QByteArray Unfolded;
     bool Folded = false;
     while (At < End && (aText[At] == ' ' || aText[At] == '\t')) {
@@ -216,7 +205,10 @@ bool ParsePlainHeader(const QByteArray& aText, TMimeMessage& aMessage) {
     } else if (Lower == "date") {
       Read = Once(4) && ReadDate(Value, Message.Date);
     } else if (Lower == "message-id") {
-      Read = Once(5);
+      // One id in angle brackets, nothing GMime might read as a comment or a quote.
+      Read = Once(5) && Value.startsWith('<') && Value.endsWith('>') && Value.count('<') == 1 &&
+             Value.count('>') == 1 && !Value.contains(' ') && !Value.contains('\t') && !Value.contains('(') &&
+             !Value.contains('"') && !Value.contains('\\');
       Message.MsgId = QString::fromLatin1(Value);
     } else if (Lower == "content-type") {
       Read = Once(6) && Value == "text/plain";
@@ -230,7 +222,6 @@ bool ParsePlainHeader(const QByteArray& aText, TMimeMessage& aMessage) {
     }
     if (!Read) return false;
   }
-  if (!Seen[0] && Message.ExtraHeaders.isEmpty() && !Seen[1]) return false;
   aMessage = std::move(Message);
   return true;
 }

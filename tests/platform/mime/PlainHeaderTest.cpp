@@ -95,6 +95,9 @@ TEST(PlainHeader, OtherFormsAreLeftToGMime) {
       "From: s@xn--bcher-kva.example\n",
       "Subject:\n",
       "no colon here\n",
+      "X(odd): name\n",
+      "Message-ID: <a (b)@c.example>\n",
+      "Message-ID: a@c.example\n",
   };
   for (const char* Lines : kOther) {
     TMimeMessage Message;
