@@ -17,6 +17,19 @@ bool RunDownloadWalk(const TIMAPDownloadWalk& aWalk, const TIMAPDownloadHooks& a
       // The progress post stands for a refresh still to come.
       RefreshOwed = Refresh ? !aHooks.PostNewMessages(Sequence) : aHooks.PostProgress(Sequence);
   };
+  // The store's thread may run Post until AwaitStores has returned, which must
+  // happen before this frame goes, also when a step throws.
+  struct TAwaitStores {
+    const TIMAPDownloadHooks& Hooks;
+    bool Awaited = false;
+    bool Await() {
+      Awaited = true;
+      return !Hooks.AwaitStores || Hooks.AwaitStores();
+    }
+    ~TAwaitStores() {
+      if (!Awaited) static_cast<void>(Await());
+    }
+  } Stores{aHooks};
   const auto Commit = [&] {
     if (aHooks.HandOver) return aHooks.HandOver([&Post, Steps = std::exchange(Unposted, {})] { Post(Steps); });
     const bool Stored = !aHooks.Commit || aHooks.Commit();
@@ -43,7 +56,7 @@ bool RunDownloadWalk(const TIMAPDownloadWalk& aWalk, const TIMAPDownloadHooks& a
   }
   // What was fetched before a cancel or a failed step is kept.
   if (!Unposted.isEmpty() && !aHooks.Terminated() && !Commit()) Failed = true;
-  if (aHooks.AwaitStores && !aHooks.AwaitStores()) Failed = true;
+  if (!Stores.Await()) Failed = true;
   if (RefreshOwed) {
     qint64 Value = LastHandled;
     if (aWalk.Final == TIMAPDownloadWalk::fvLength) Value = aWalk.Entries.size();
