@@ -394,7 +394,7 @@ TEST(Article, TextViews) {
 // summer time and half-hour offsets, around their changes and at random instants.
 TEST(Article, TheDateIsTheLocalTimeQtGives) {
   const char* const kZones[] = {"Europe/Berlin", "America/St_Johns", "Australia/Lord_Howe", "UTC"};
-  std::mt19937 Random(116);
+  std::mt19937 Random(5322);
   for (const char* Zone : kZones) {
     const TPinnedTimeZone Pinned(Zone);
     QList<qint64> Instants = {0, 1, 1711846799, 1711846800, 1711846801, 1729990799, 1729990800, 1729990801,

@@ -112,7 +112,7 @@ TEST(PlainHeader, OtherFormsAreLeftToGMime) {
 // Headers made of every plain form at random, the same every run: each is read
 // plainly, and as GMime reads it.
 TEST(PlainHeader, MadeHeadersReadAsGMimeReadsThem) {
-  std::mt19937 Random(116);
+  std::mt19937 Random(5322);
   const auto Pick = [&](const QByteArray& aChars, int aLeast, int aMost) {
     QByteArray Text;
     for (int I = std::uniform_int_distribution<int>(aLeast, aMost)(Random); I > 0; --I)
