@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace webbrowserqt {
@@ -67,6 +68,25 @@ QByteArray SavedSource(IWebBrowser2& aControl) {
   EXPECT_EQ(saved->Seek(0, com::STREAM_SEEK_SET, nullptr), com::S_OK);
   EXPECT_TRUE(com::ReadAllFromStream(*saved, source));
   return source;
+}
+
+std::function<bool()> Answers(QWebEngineView& aView, const QString& aScript,
+                              std::function<bool(const QVariant&)> aWanted) {
+  struct TAsked {
+    bool waiting = false;
+    QVariant answer;
+  };
+  const auto asked = std::make_shared<TAsked>();
+  return [&aView, aScript, wanted = std::move(aWanted), asked] {
+    if (!asked->waiting) {
+      asked->waiting = true;
+      aView.page()->runJavaScript(aScript, [asked](const QVariant& aAnswer) {
+        asked->answer = aAnswer;
+        asked->waiting = false;
+      });
+    }
+    return wanted(asked->answer);
+  };
 }
 
 qsizetype TQtControl::TopCompleted() const {
