@@ -126,11 +126,12 @@ void WebBrowserQtTest::SetUpTestSuite() {
   ASSERT_TRUE(WriteEngineTestFile(root + "/timer.html",
                                   "<!DOCTYPE html><title>Timer</title><script>"
                                   "setTimeout(function(){location.href='two.html'},50)</script>"));
+  // Its timer notes that it has asked for its address.
   ASSERT_TRUE(WriteEngineTestFile(root + "/external.html",
                                   "<!DOCTYPE html><title>External</title><body style=margin:0>"
                                   "<a href=\"quill-ext:clicked\" style=\"display:block;width:400px;height:300px\">"
-                                  "ext</a><script>setTimeout(function(){location.href='quill-ext:timer'},50)"
-                                  "</script>"));
+                                  "ext</a><script>setTimeout(function(){location.href='quill-ext:timer';"
+                                  "window.timerAsked=true},50)</script>"));
   ASSERT_TRUE(WriteEngineTestFile(root + "/frames.html",
                                   "<!DOCTYPE html><title>Frames</title>"
                                   "<iframe name=left src=\"one.html\"></iframe><iframe name=right src=\"two.html\">"
