@@ -4,7 +4,6 @@
 
 #include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
 
-#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace webbrowserqt {
@@ -154,11 +153,9 @@ TEST_F(WebBrowserQtTest, AWindowOpenedAtNoAddressShowsInTheControlHandedBack) {
     // The opener's view is made first; the popup's control makes its own for the page
     // it is handed, the one its opener named.
     ASSERT_TRUE(Until([&] { return asked && View(views + 1) != nullptr; })) << popup.Names().join(' ').toStdString();
-    QString name;
-    EXPECT_TRUE(Until([&] {
-      View(views + 1)->page()->runJavaScript("window.name", [&name](const QVariant& aName) { name = aName.toString(); });
-      return Until([&] { return !name.isNull(); }, 2000) && name == "named";
-    })) << name.toStdString();
+    EXPECT_TRUE(Until(Answers(*View(views + 1), QStringLiteral("window.name"),
+                              [](const QVariant& aName) { return aName.toString() == "named"; })))
+        << popup.Names().join(' ').toStdString();
     EXPECT_TRUE(Until([] { return qtengine::HeldPages() == 0; })) << qtengine::HeldPages();
   }
 }
