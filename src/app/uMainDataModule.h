@@ -83,6 +83,7 @@ class TMainDataModule final : public TWinControlEx,
                               public IMainDataModule,
                               public IPageModule,
                               public ICEFPanelModule,
+                              public ICEFPopupTabModule,
                               public ICEFPanelKeyModule,
                               public IMainMenuOwner,
                               public ICookieViewerJobs,
@@ -270,6 +271,11 @@ class TMainDataModule final : public TWinControlEx,
                              const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
                              std::shared_ptr<ICefClientLink>& aClient, ICefBrowserSettingsLink& aSettings,
                              bool aPrivateMode) override;
+  // Runtime thread: a hidden Chromium tab of the tabbed window in front takes a
+  // popup window's page's new browser; false without one.
+  bool RequestCEFTabParams(const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
+                           std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType,
+                           bool aPrivateMode) override;
   // The spare shows itself (opening aURI itself when the runtime did not take
   // it) and a new spare is made; aReferer and aWindowName are not used.
   bool RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer, const QString& aWindowName,

@@ -138,6 +138,14 @@ bool TMainDataModule::RequestCEFPopupParams(const QString& aTargetUrl, const QSt
                                     aClient, aSettings, aPrivateMode);
 }
 
+bool TMainDataModule::RequestCEFTabParams(const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
+                                          std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType,
+                                          bool aPrivateMode) {
+  TTabbedForm* Form = nullptr;
+  return FForms.GetForegroundTabbedForm(Form) &&
+         Form->RequestCEFTabParams(aFeatures, aWindowInfo, aClient, aPageID, aPageType, aPrivateMode);
+}
+
 bool TMainDataModule::RequestNewPopup_Web_CEF(const QString& aURI, const QString&, const QString&,
                                               TPopUpInfo& aPopUpInfo) {
   bool Result = false;
