@@ -98,9 +98,11 @@ def run_about(executable):
         try:
             with open(log_path, "wb") as log:
                 program = subprocess.Popen([executable, site.url("page.html")], env=env, stdout=log, stderr=log)
-            window = tabbed_window()
+            tabbed_window()
             decline_bookmark_import()
-            wait_for(lambda: near(pixel(window, root, *SPOT), PAGE_COLOUR), 60, "the page on screen")
+            # The engine may make the window again under a new id while its page comes.
+            wait_for(lambda: near(pixel(tabbed_window(), root, *SPOT), PAGE_COLOUR), 60, "the page on screen")
+            window = tabbed_window()
             for _ in range(3):
                 xdotool("mousemove", "--window", window, str(MENU_BUTTON[0]), str(MENU_BUTTON[1]))
                 xdotool("click", "1")
