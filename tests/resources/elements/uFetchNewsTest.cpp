@@ -276,6 +276,60 @@ TEST_F(FetchNewsTest, AStopEndsTheJobAndNoFurtherPassGoesOut) {
   EXPECT_EQ(Thread.NNTP_Status(), NNTP_STATUS_IDLE);
 }
 
+TEST_F(FetchNewsTest, ABlockIsReportedOnceCommittedWhileTheNextBlockIsFetched) {
+  TScriptedServer Server("200 scripted news server\r\n", BatchTranscript(3000, 200));
+  const qint32 Group = FStore.AddGroup(QStringLiteral("test.batches"));
+  FStore.CommitLater = true;
+  auto& Headers = NewElement<TTestHeadersElement>(QStringLiteral("nntp://127.0.0.1:%1/test.batches").arg(Server.Port()));
+  TDownloadManagerChildThread& Thread = NewThread();
+  ASSERT_TRUE(Headers.CheckIdleStatus());
+  Headers.SetDownloaderThread(&Thread);
+  Thread.AddResource(&Headers);
+  // The first block waits for its commit while the second one's passes go out.
+  ASSERT_TRUE(WaitFor([&] { return Server.Received().contains("XHDR Date 201-400"); }));
+  EXPECT_EQ(FStore.Uncommitted(), 1u);
+  EXPECT_EQ(Headers.Positions(), std::vector<qint32>{25});
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        static_cast<void>(FStore.CommitOne());
+        return Headers.Status() >= RES_STATUS_OK;
+      },
+      60000));
+  EXPECT_EQ(Headers.Status(), RES_STATUS_OK) << Headers.ResponseText.toStdString();
+  // Never more than the block in flight left to commit.
+  EXPECT_EQ(FStore.MostUncommitted, 1u);
+  EXPECT_EQ(FStore.Stored(Group).size(), 3000u);
+  const std::vector<qint32> Positions = Headers.Positions();
+  ASSERT_EQ(Positions.size(), 16u);
+  for (size_t I = 1; I < Positions.size(); ++I)
+    EXPECT_EQ(Positions[I], NNTPHeaderProgress(static_cast<qint32>(I), 200, 3000)) << I;
+  EXPECT_NE(FStore.GroupDate(Group), 0);
+}
+
+TEST_F(FetchNewsTest, AStopWhileABlockCommitsEndsTheJobOnceItIsCommitted) {
+  TScriptedServer Server("200 scripted news server\r\n", BatchTranscript(3000, 200));
+  const qint32 Group = FStore.AddGroup(QStringLiteral("test.batches"));
+  FStore.CommitLater = true;
+  auto& Headers = NewElement<TTestHeadersElement>(QStringLiteral("nntp://127.0.0.1:%1/test.batches").arg(Server.Port()));
+  TDownloadManagerChildThread& Thread = NewThread();
+  ASSERT_TRUE(Headers.CheckIdleStatus());
+  Headers.SetDownloaderThread(&Thread);
+  Thread.AddResource(&Headers);
+  ASSERT_TRUE(WaitFor([&] { return FStore.Uncommitted() == 1; }));
+  Headers.StopThreadUsage(true);
+  // The job waits for the block in flight.
+  EXPECT_NE(Thread.Status(), CHILD_STATUS_IDLE);
+  ASSERT_TRUE(FStore.CommitOne());
+  ASSERT_TRUE(WaitFor([&] { return Thread.Status() == CHILD_STATUS_IDLE; }));
+  EXPECT_EQ(Headers.Status(), RES_STATUS_ABORTED);
+  EXPECT_EQ(FStore.Batches().size(), 1u);
+  EXPECT_EQ(FStore.Uncommitted(), 0u);
+  EXPECT_EQ(FStore.GroupDate(Group), 0);
+  EXPECT_EQ(Headers.Positions(), std::vector<qint32>{25});
+  EXPECT_FALSE(Server.Received().contains("XHDR Subject 401-600"));
+  EXPECT_EQ(Thread.NNTP_Status(), NNTP_STATUS_IDLE);
+}
+
 // --- Against inn2 ----------------------------------------------------------------------
 
 class InnNewsTest : public FetchNewsTest {
