@@ -78,10 +78,12 @@ gallery: configure
 # Screenshots of the loader form, the first tabbed window, the About box, the text
 # viewer and the appearance dialog, taken from the screen of a virtual X server
 # (docs/loader.png, tabbed-window.png, about-box.png, text-viewer.png,
-# visual-style-chooser.png, visual-style-chooser-images.png).
+# visual-style-chooser.png, visual-style-chooser-images.png), and of the e-mail
+# composer as its end-to-end run fills it (docs/email-composer.png).
 screenshots: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target app-screens
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target app-screens composer-send-xvfb
 	@$(PINNED_FONTS) xvfb-run -a -s "-screen 0 1280x800x24" $(BUILD_DIR)/tools/gallery/app-screens docs
+	@$(PINNED_FONTS) xvfb-run -a -s "-screen 0 1280x800x24" $(BUILD_DIR)/tests/composer-send-xvfb docs/email-composer.png
 
 # Builds the libFuzzer targets with clang in build-fuzz/; with FUZZ_TIME=<seconds> each
 # then runs that long on its corpus in build-fuzz/corpus/, FUZZ_JOBS of them at once.

@@ -145,9 +145,11 @@ bool TIMAPThread::SyncSelectedMailBox(TIMAP4SearchType aMode) {
   IEmailPanel* Tab = Panel();
   if (Terminated() || Tab == nullptr) return false;
   FWalkCancelled = false;
-  // The stored UIDNEXT goes while the download runs (see StoreUIDNext).
-  const bool Downloads = aMode != TIMAP4SearchType::imap4NoDownload || Tab->HasPendingSearchParameters();
-  if (Downloads) static_cast<void>(FEmailCalls->EMAIL_StoreUIDNext(FSelectedFolderID, -1));
+  // No UIDNEXT is stored while a download runs (see StoreUIDNext): the selection
+  // left it out already when it called for a download, a search clears it here.
+  const bool Searches = aMode == TIMAP4SearchType::imap4NoDownload && Tab->HasPendingSearchParameters();
+  const bool Downloads = aMode != TIMAP4SearchType::imap4NoDownload || Searches;
+  if (Searches) static_cast<void>(FEmailCalls->EMAIL_StoreUIDNext(FSelectedFolderID, -1));
   const auto Download = [&] {
     if (Tab->HasPendingSearchParameters()) return DownloadCustomSearch();
     switch (aMode) {

@@ -41,6 +41,16 @@ int FlagWord(const QList<QByteArray>& aFlags) {
 QString NumberText(qint64 aValue) { return aValue < 0 ? QString() : QString::number(aValue); }
 int Count(qint64 aValue) { return aValue < 0 ? 0 : static_cast<int>(qMin<qint64>(aValue, INT_MAX)); }
 
+// The status a selection stores. A mailbox that is to be downloaded keeps no
+// UIDNEXT until its download reaches its end (StoreUIDNext): stored in the same
+// step as the rest, a kill before that end leaves the next check downloading
+// again instead of taking the mailbox for unchanged.
+net::TImapMailbox StatusAsStored(const net::TImapMailbox& aStatus, TIMAP4SearchType aSearchType) {
+  net::TImapMailbox Stored = aStatus;
+  if (aSearchType != TIMAP4SearchType::imap4NoDownload) Stored.UidNext = -1;
+  return Stored;
+}
+
 }  // namespace
 
 // --- Internal steps (the caller holds the mutex) ---------------------------------------------
@@ -127,14 +137,15 @@ int TEmailDBThread::WalkMailboxPath(int aAccountID, const QString& aPath, const 
         }
       }
       Statement.Finalize();
-      static_cast<void>(StoreMailboxStatus(Current, *aStatus));
+      static_cast<void>(StoreMailboxStatus(Current, StatusAsStored(*aStatus, aSearchType)));
       continue;
     }
     if (!aCreate) return 0;
     // A segment whose insert failed leaves the later ones without a parent.
     if (Last && aStatus != nullptr) {
       Current = InsertFolderRow(aAccountID, Current, EMAIL_FOLDER_USER, true, Segments[I],
-                                NumberText(aStatus->UidValidity), NumberText(aStatus->UidNext), 0,
+                                NumberText(aStatus->UidValidity),
+                                NumberText(StatusAsStored(*aStatus, aSearchType).UidNext), 0,
                                 FlagWord(aStatus->PermanentFlags), FlagWord(aStatus->Flags), Count(aStatus->Recent),
                                 aStatus->ReadOnly ? 1 : 0, Count(aStatus->Exists), Count(aStatus->Unseen), 0);
     } else {

@@ -98,14 +98,16 @@ class IEmailDBOperations {
   // The mirror of an IMAP account's mailboxes and the server's message UIDs.
   virtual bool StoreIMAPFolders(int aAccountID, const QString& aSeparator, QStringList& aMailBoxes) = 0;
   // The mailbox's folder id (made when missing, its status stored) and what to
-  // download; 0 on failure.
+  // download; 0 on failure. A mailbox to download is stored without its UIDNEXT,
+  // which StoreUIDNext gives once the download reached its end.
   virtual int CreateIMAPSubFolder(int aAccountID, const QString& aMailBoxName, const QString& aMailBoxSeparator,
                                   const net::TImapMailbox& aMailBox, TIMAP4SearchType& aSearchType) = 0;
   virtual int GetIMAPSubFolderID(int aAccountID, const QString& aMailBox, const QString& aMailBoxSeparator) = 0;
   virtual bool GetUIDValidatyNext(int aFolderID, QString& aUIDValidaty, QString& aUIDNext) = 0;
-  // The folder's UIDNEXT, a negative one stored as unknown: a download clears it
-  // first and stores the selection's once it reached the end, so that one cut
-  // short (failed, cancelled or killed) is made again at the next selection.
+  // The folder's UIDNEXT, a negative one stored as unknown: a download that the
+  // selection did not call for (a search) clears it first; every download stores
+  // the selection's once it reached the end, so that one cut short (failed,
+  // cancelled or killed) is made again at the next selection.
   virtual bool StoreUIDNext(int aFolderID, qint64 aUIDNext) = 0;
   virtual bool GetLastInternalDate(int aFolderID, TDateTime& aDate) = 0;
   // The id of the account's folder that holds the UID; -1 when none.

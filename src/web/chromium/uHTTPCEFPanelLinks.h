@@ -44,8 +44,9 @@ class ICEFPanelModule {
 class ICEFPopupTabModule {
  public:
   // Runtime thread: a hidden, not yet initialised Chromium tab of aPageType in
-  // the tabbed window in front prepares the popup's client and window
-  // information (at least 100 x 100); true with its page id in aPageID.
+  // the tabbed window in front, else in the one the popup's new tabs open in,
+  // prepares the popup's client and window information (at least 100 x 100);
+  // true with its page id in aPageID.
   virtual bool RequestCEFTabParams(const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
                                    std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType,
                                    bool aPrivateMode) = 0;

@@ -5,10 +5,11 @@
 // body; the test adds a CC row, a BCC row and an attachment, clicks Send, and
 // the helper must get the message with To and Cc headers, no Bcc header and
 // every address in the envelope, while Sent holds the copy. The composer is
-// grabbed into docs/ as it looked before the send.
+// grabbed as it looked before the send: into the file named by the one argument
+// (the documentation's picture is made so), else into the run's own folder, so
+// that a test run leaves the source tree as it was.
 // Run under xvfb-run; exit code 0 when the message arrived and was filed.
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
@@ -112,11 +113,11 @@ int main(int argc, char** argv) {
   const QString Smtp = Root.path() + QStringLiteral("/smtp");
   TSmtpHelperServer Server(Smtp);
   if (!Server.Start(QStringLiteral("alice"), QStringLiteral("secret"))) return XvfbFail(kName, "no SMTP helper");
+  const QString Picture = argc > 1 ? QString::fromLocal8Bit(argv[1]) : Root.path() + QStringLiteral("/composer.png");
   QByteArray Program(argv[0]), Switch("-e"), Link("mailto:bob@test.invalid?subject=Quarterly%20figures");
   char* Arguments[] = {Program.data(), Switch.data(), Link.data(), nullptr};
   int Count = 3;
   TApplication App(Count, Arguments);
-  (void)argc;
   if (!SeedAccount(Server.Port())) return XvfbFail(kName, "the account could not be stored");
 
   auto MainForm = TComponent::Create<TMainDataModuleForm>();
@@ -177,9 +178,7 @@ int main(int argc, char** argv) {
   File.close();
   Panel->AddAttachmentFiles({Sheet});
   XvfbPump(500);
-  const QString Docs = QStringLiteral(QUILL_SOURCE_DIR "/docs");
-  QDir().mkpath(Docs);
-  if (!Window->Widget()->grab().save(Docs + QStringLiteral("/email-composer.png")))
+  if (!Window->Widget()->grab().save(Picture))
     return XvfbFail(kName, "the picture could not be saved");
 
   Panel->SendBtn()->OnClick(nullptr);

@@ -63,8 +63,10 @@ TEST_F(EmailDBMirror, UIDValidityAndUIDNextDecideWhatToDownload) {
   EXPECT_EQ(CliValue(u"SELECT fld_uidvalidity || '|' || fld_uidnext || '|' || fld_totalmsgs || '|' || fld_recentmsgs "
                      "|| '|' || fld_unseenmsgs || '|' || fld_flags || '|' || fld_chngflags || '|' || fld_state FROM "
                      "folders WHERE id=%1;"_s.arg(Work)),
-            u"100|5|3|1|2|47|36|0"_s);
+            u"100||3|1|2|47|36|0"_s)
+      << "no UIDNEXT until the download reached its end";
   ASSERT_GT(StoreWithUID(Work, u"one"_s, u"1"_s), 0);
+  ASSERT_TRUE(thread->StoreUIDNext(Work, 5));
 
   const struct {
     const char* Name;
@@ -87,13 +89,44 @@ TEST_F(EmailDBMirror, UIDValidityAndUIDNextDecideWhatToDownload) {
     QString Next;
     ASSERT_TRUE(thread->GetUIDValidatyNext(Work, Validity, Next));
     EXPECT_EQ(Validity, QString::number(Step.Validity));
-    EXPECT_EQ(Next, QString::number(Step.Next));
+    const bool Downloads = Step.Expected != imap4NoDownload;
+    EXPECT_EQ(Next, Downloads ? QString() : QString::number(Step.Next));
+    // The download's end.
+    if (Downloads) ASSERT_TRUE(thread->StoreUIDNext(Work, Step.Next));
   }
   // A folder without a stored UIDVALIDITY (made by the listing) downloads recent mail.
   TIMAP4SearchType Listed = imap4NoDownload;
   EXPECT_GT(thread->CreateIMAPSubFolder(account, u"Lists"_s, u"/"_s, Listed), 0);
   EXPECT_EQ(Create(u"Lists"_s, Mailbox(1, 1), Type), thread->GetIMAPSubFolderID(account, u"Lists"_s, u"/"_s));
   EXPECT_EQ(Type, imap4DownloadRecent);
+}
+
+TEST_F(EmailDBMirror, ASelectionKilledBeforeItsDownloadEndedIsDownloadedAgain) {
+  using enum TIMAP4SearchType;
+  const struct {
+    const char* Name;
+    qint64 Validity;
+    qint64 Next;
+    TIMAP4SearchType First;
+  } Cases[] = {
+      {"a new mailbox", 100, 5, imap4DownloadRecent},
+      {"new messages", 100, 7, imap4DownloadNew},
+      {"a new UIDVALIDITY", 200, 7, imap4DownloadRecent},
+  };
+  TIMAP4SearchType Type = imap4NoDownload;
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const int Work = Create(u"Work"_s, Mailbox(Case.Validity, Case.Next), Type);
+    ASSERT_GT(Work, 0);
+    EXPECT_EQ(Type, Case.First);
+    // What the next check finds when the program was killed at once after the
+    // selection's store: the same mailbox, still to be downloaded.
+    EXPECT_EQ(Create(u"Work"_s, Mailbox(Case.Validity, Case.Next), Type), Work);
+    EXPECT_EQ(Type, imap4DownloadRecent);
+    ASSERT_TRUE(thread->StoreUIDNext(Work, Case.Next));
+    EXPECT_EQ(Create(u"Work"_s, Mailbox(Case.Validity, Case.Next), Type), Work);
+    EXPECT_EQ(Type, imap4NoDownload) << "a download that reached its end";
+  }
 }
 
 TEST_F(EmailDBMirror, MailboxPathsSplitAtTheirSeparatorAndGiveTheirPathBack) {
@@ -285,9 +318,11 @@ TEST_F(EmailDBMirror, TheStatusOfADovecotMailboxIsStoredAsTheServerGaveIt) {
   const int Folder = thread->CreateIMAPSubFolder(account, u"INBOX"_s, u"/"_s, Inbox, Type);
   ASSERT_GT(Folder, 0);
   EXPECT_EQ(Type, TIMAP4SearchType::imap4DownloadRecent);
-  EXPECT_EQ(CliValue(u"SELECT fld_uidvalidity || '|' || fld_uidnext || '|' || fld_totalmsgs || '|' || fld_state "
-                     "FROM folders WHERE id=%1;"_s.arg(Folder)),
-            u"%1|%2|2|1"_s.arg(Inbox.UidValidity).arg(Inbox.UidNext));
+  const QString Row = u"SELECT fld_uidvalidity || '|' || fld_uidnext || '|' || fld_totalmsgs || '|' || fld_state "
+                      "FROM folders WHERE id=%1;"_s.arg(Folder);
+  EXPECT_EQ(CliValue(Row), u"%1||2|1"_s.arg(Inbox.UidValidity)) << "the UIDNEXT waits for the download's end";
+  ASSERT_TRUE(thread->StoreUIDNext(Folder, Inbox.UidNext));
+  EXPECT_EQ(CliValue(Row), u"%1|%2|2|1"_s.arg(Inbox.UidValidity).arg(Inbox.UidNext));
   // The same mailbox examined again: nothing to download.
   net::TImapMailbox Again;
   ASSERT_TRUE(Client.Examine(u"INBOX"_s, Again).Ok());
