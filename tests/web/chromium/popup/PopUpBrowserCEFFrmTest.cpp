@@ -306,7 +306,9 @@ TEST_F(PopUpBrowserCEFFrm, ACloseAskedBeforeTheBrowserIsAskedAgainOnceItIsMade) 
     SCOPED_TRACE(Asked ? "close asked first" : "no close asked");
     TTestCEFPopup& Popup = MakePopup();
     Popup.SetInitializedPopup(true);
-    if (Asked) EXPECT_FALSE(Popup.CanCloseForm(false));
+    if (Asked) {
+      EXPECT_FALSE(Popup.CanCloseForm(false));
+    }
     const int Before = Popup.CloseRequests;
     Popup.WebBrowserAfterCreated();
     Pump();
