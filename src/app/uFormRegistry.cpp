@@ -143,6 +143,18 @@ bool TFormRegistry::LastFormIsCEFPopup() const { return dynamic_cast<ICEFPopupBr
 
 bool TFormRegistry::GetLastTabbedForm(TTabbedForm*& aForm) const { return SearchTabbedFormByID(LastFormID(), aForm); }
 
+void TFormRegistry::SetLastFormID(int aValue) {
+  FLastFormID.store(aValue);
+  TTabbedForm* Tabbed = nullptr;
+  if (SearchTabbedFormByID(aValue, Tabbed)) FLastTabbedFormID.store(aValue);
+}
+
+bool TFormRegistry::GetTabbedFormForPopupTab(TTabbedForm*& aForm) const {
+  if (GetLastTabbedForm(aForm) || SearchTabbedFormByID(FLastTabbedFormID.load(), aForm)) return true;
+  aForm = GetFirstVisibleTabbedForm();
+  return aForm != nullptr;
+}
+
 bool TFormRegistry::HasOpenTabbedForms() const {
   const TCSGuard Guard(&FFormListCS);
   if (!Guard) return false;

@@ -40,9 +40,10 @@ class TFormRegistry {
   int NextPageID();
   int LastPageID() const;
   void IncPageIDGen();
-  // The window that was active last; -1 at first.
+  // The window that was active last; -1 at first. A listed tabbed window's id
+  // is also kept as the last active tabbed window's.
   int LastFormID() const { return FLastFormID.load(); }
-  void SetLastFormID(int aValue) { FLastFormID.store(aValue); }
+  void SetLastFormID(int aValue);
 
   // --- The list
   bool AddToFormList(TCustomForm* aForm);
@@ -59,6 +60,11 @@ class TFormRegistry {
   bool LastFormIsPopup() const;
   bool LastFormIsCEFPopup() const;
   bool GetLastTabbedForm(TTabbedForm*& aForm) const;
+  // Where a popup window's new tab opens: the last active window when it is a
+  // tabbed one, else the tabbed window that was active last, else the first
+  // visible one. A popup in front is the last active window itself, and the
+  // tabbed window it was opened from was active just before it.
+  bool GetTabbedFormForPopupTab(TTabbedForm*& aForm) const;
   bool HasOpenTabbedForms() const;
   // The listed window of the kind whose handle is the foreground window.
   bool GetForegroundPopup(TCustomForm*& aForm) const;
@@ -144,6 +150,7 @@ class TFormRegistry {
   int FFormIDGen = 1;
   int FPageIDGen = 1;
   std::atomic<int> FLastFormID{-1};
+  std::atomic<int> FLastTabbedFormID{-1};
 };
 
 // The form id a window carries in its Tag, as 32 bits.

@@ -83,6 +83,7 @@ class TMainDataModule final : public TWinControlEx,
                               public IMainDataModule,
                               public IPageModule,
                               public ICEFPanelModule,
+                              public ICEFPopupTabModule,
                               public ICEFPanelKeyModule,
                               public IMainMenuOwner,
                               public ICookieViewerJobs,
@@ -270,6 +271,12 @@ class TMainDataModule final : public TWinControlEx,
                              const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
                              std::shared_ptr<ICefClientLink>& aClient, ICefBrowserSettingsLink& aSettings,
                              bool aPrivateMode) override;
+  // Runtime thread: a hidden Chromium tab of the tabbed window in front (else of
+  // the one a popup's new tab opens in) takes a popup window's page's new
+  // browser; false without one.
+  bool RequestCEFTabParams(const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
+                           std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType,
+                           bool aPrivateMode) override;
   // The spare shows itself (opening aURI itself when the runtime did not take
   // it) and a new spare is made; aReferer and aWindowName are not used.
   bool RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer, const QString& aWindowName,
@@ -337,10 +344,10 @@ class TMainDataModule final : public TWinControlEx,
   void OpenWebView2InstallerWebPage();
   bool RequestNewTab_Web(int aPageType, const QString& aURI, const QString& aReferer, const QString& aFrameName,
                          bool aBkgTab, bool aAsk, bool aDelayed, int aShowPageID) override;
-  // In the last tabbed window, as a legacy tab that takes the page's new window.
+  // In the popup's tabbed window, as a legacy tab that takes the page's new window.
   bool RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab,
                             bool aPrivateMode) override;
-  // In the last tabbed window, as a WebView2 tab that takes the page's new window.
+  // In the popup's tabbed window, as a WebView2 tab that takes the page's new window.
   bool RequestNewTab_Web_WV2(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs, bool aBkgTab,
                              bool aPrivateMode) override;
   bool RequestNewTab_Whois(const QString& aDomain) override;

@@ -90,25 +90,27 @@ constexpr TAboutPage kAboutPages[] = {
 }  // namespace
 
 // --- New-tab requests
+// The popup windows ask for these. The popup in front is itself the last active
+// window, so its tabs open in the tabbed window that was active before it.
 
 bool TMainDataModule::RequestNewTab_Web(int aPageType, const QString& aURI, const QString& aReferer,
                                         const QString& aFrameName, bool aBkgTab, bool aAsk, bool aDelayed,
                                         int aShowPageID) {
   TTabbedForm* Form = nullptr;
-  return FForms.GetLastTabbedForm(Form) &&
+  return FForms.GetTabbedFormForPopupTab(Form) &&
          Form->RequestNewTab_Web(aPageType, aURI, aReferer, aFrameName, aBkgTab, aAsk, aDelayed, aShowPageID);
 }
 
 bool TMainDataModule::RequestNewTab_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aBkgTab,
                                            bool aPrivateMode) {
   TTabbedForm* Form = nullptr;
-  return FForms.GetLastTabbedForm(Form) && Form->RequestNewTab_Web_IE(ppDisp, aBkgTab, aPrivateMode);
+  return FForms.GetTabbedFormForPopupTab(Form) && Form->RequestNewTab_Web_IE(ppDisp, aBkgTab, aPrivateMode);
 }
 
 bool TMainDataModule::RequestNewTab_Web_WV2(const std::shared_ptr<IWV2NewWindowArgsLink>& aArgs, bool aBkgTab,
                                             bool aPrivateMode) {
   TTabbedForm* Form = nullptr;
-  return FForms.GetLastTabbedForm(Form) && Form->RequestNewTab_Web_WV2(aArgs, aBkgTab, aPrivateMode);
+  return FForms.GetTabbedFormForPopupTab(Form) && Form->RequestNewTab_Web_WV2(aArgs, aBkgTab, aPrivateMode);
 }
 
 bool TMainDataModule::RequestNewTab_Whois(const QString& aDomain) {

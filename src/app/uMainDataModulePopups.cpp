@@ -138,6 +138,16 @@ bool TMainDataModule::RequestCEFPopupParams(const QString& aTargetUrl, const QSt
                                     aClient, aSettings, aPrivateMode);
 }
 
+bool TMainDataModule::RequestCEFTabParams(const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
+                                          std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType,
+                                          bool aPrivateMode) {
+  // The popup window whose page asks is usually in front itself; the page is then
+  // prepared in the tabbed window that RequestNewTab_Web will show it in.
+  TTabbedForm* Form = nullptr;
+  return (FForms.GetForegroundTabbedForm(Form) || FForms.GetTabbedFormForPopupTab(Form)) &&
+         Form->RequestCEFTabParams(aFeatures, aWindowInfo, aClient, aPageID, aPageType, aPrivateMode);
+}
+
 bool TMainDataModule::RequestNewPopup_Web_CEF(const QString& aURI, const QString&, const QString&,
                                               TPopUpInfo& aPopUpInfo) {
   bool Result = false;

@@ -14,8 +14,10 @@
 #include "platform/vcl/Forms.h"
 #include "service/settings/uDMSettingsTypes.h"
 
+class ICefClientLink;
 class ICefRequestContextHandlerLink;
 class ICefRequestContextLink;
+class ICefWindowInfoLink;
 class IBrowserTabBody;
 class IWV2NewWindowArgsLink;
 class IBrowserTabHeader;
@@ -34,6 +36,8 @@ class TTabSplitter;
 
 // The tab colours of the context menu, in menu order: colour (0x00BBGGRR)
 // and caption slot.
+struct TCefPopupFeaturesLink;
+
 struct TTabColorItem {
   TColor Color;
   int CaptionSlot;
@@ -192,6 +196,10 @@ class TTabbedForm : public TCustomForm {
   // A private Chromium page's request context; false when none has one.
   bool SharePrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
                            const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) const;
+  // Runtime thread: a hidden Chromium page of aPageType prepares a page's popup
+  // (the body's RequestCEFTabParams); false without a body that has one.
+  bool RequestCEFTabParams(const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
+                           std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType, bool aPrivateMode);
 
   // --- Input the main module passes on
   // The plain wheel of the mouse hook: WParam the point (x high, y low word,

@@ -14,6 +14,7 @@
 #include "ui/tabs/uTabBody.h"
 #include "ui/tabs/uTabHeader.h"
 #include "ui/tabs/uTabPage.h"
+#include "web/chromium/uHTTPCEFPanelTasks.h"
 
 namespace {
 
@@ -321,6 +322,13 @@ int TTabbedForm::IE_ActiveFileDownloads() const {
 bool TTabbedForm::SharePrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
                                       const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) const {
   return FTabBodyOps != nullptr && FTabBodyOps->SharePrivateContext(aContext, aHandler);
+}
+
+bool TTabbedForm::RequestCEFTabParams(const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
+                                      std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType,
+                                      bool aPrivateMode) {
+  auto* Body = dynamic_cast<ICEFPopupRequests*>(FTabBody);
+  return Body != nullptr && Body->RequestCEFTabParams(aFeatures, aWindowInfo, aClient, aPageID, aPageType, aPrivateMode);
 }
 
 // --- Input

@@ -11,6 +11,8 @@
 #include <QUuid>
 #include <cerrno>
 #include <cmath>
+#include <ctime>
+#include <limits>
 #include <utility>
 
 #include "editors/uArticleInfo.h"
@@ -42,9 +44,20 @@ QDateTime ToQDateTime(TDateTime aValue) {
 
 TDateTime FromQDateTime(const QDateTime& aValue) {
   if (!aValue.isValid()) return 0;
-  const QDateTime Local = aValue.toLocalTime();
-  const double Days = static_cast<double>(DelphiEpoch().date().daysTo(Local.date()));
-  return Days + Local.time().msecsSinceStartOfDay() / 86400000.0;
+  // Within the years the C library converts for Qt, it converts here directly: Qt
+  // reads the zone's file again at every conversion, under one lock for the
+  // process, which the workers reading a mailbox's headers would all wait on.
+  const qint64 Msecs = aValue.toMSecsSinceEpoch();
+  const std::time_t Seconds = static_cast<std::time_t>(Msecs / 1000);
+  std::tm Local{};
+  if (Msecs >= 0 && Seconds <= std::numeric_limits<qint32>::max() && ::localtime_r(&Seconds, &Local) != nullptr) {
+    const QDate Day(Local.tm_year + 1900, Local.tm_mon + 1, Local.tm_mday);
+    const qint64 InDay = (Local.tm_hour * 3600 + Local.tm_min * 60 + Local.tm_sec) * 1000LL + Msecs % 1000;
+    return static_cast<double>(DelphiEpoch().date().daysTo(Day)) + static_cast<double>(InDay) / 86400000.0;
+  }
+  const QDateTime Converted = aValue.toLocalTime();
+  const double Days = static_cast<double>(DelphiEpoch().date().daysTo(Converted.date()));
+  return Days + Converted.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
 QString MediaTypeOf(const QString& aContentType) {

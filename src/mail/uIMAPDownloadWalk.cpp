@@ -1,5 +1,7 @@
 #include "mail/uIMAPDownloadWalk.h"
 
+#include <utility>
+
 bool RunDownloadWalk(const TIMAPDownloadWalk& aWalk, const TIMAPDownloadHooks& aHooks) {
   if (aWalk.Total > 0) static_cast<void>(aHooks.PostTotal(aWalk.Total));
   bool Failed = false;
@@ -8,13 +10,30 @@ bool RunDownloadWalk(const TIMAPDownloadWalk& aWalk, const TIMAPDownloadHooks& a
   qsizetype Handled = 0;
   // The steps whose messages wait in the batch, each with whether it refreshes.
   QList<std::pair<qint64, bool>> Unposted;
-  const auto Commit = [&] {
-    const bool Stored = !aHooks.Commit || aHooks.Commit();
-    for (const auto& [Sequence, Refresh] : Unposted) {
-      if (!Stored) break;
+  // Runs where the batch was stored; the walk reads RefreshOwed only after
+  // AwaitStores.
+  const auto Post = [&](const QList<std::pair<qint64, bool>>& aSteps) {
+    for (const auto& [Sequence, Refresh] : aSteps)
       // The progress post stands for a refresh still to come.
       RefreshOwed = Refresh ? !aHooks.PostNewMessages(Sequence) : aHooks.PostProgress(Sequence);
+  };
+  // The store's thread may run Post until AwaitStores has returned, which must
+  // happen before this frame goes, also when a step throws.
+  struct TAwaitStores {
+    const TIMAPDownloadHooks& Hooks;
+    bool Awaited = false;
+    bool Await() {
+      Awaited = true;
+      return !Hooks.AwaitStores || Hooks.AwaitStores();
     }
+    ~TAwaitStores() {
+      if (!Awaited) static_cast<void>(Await());
+    }
+  } Stores{aHooks};
+  const auto Commit = [&] {
+    if (aHooks.HandOver) return aHooks.HandOver([&Post, Steps = std::exchange(Unposted, {})] { Post(Steps); });
+    const bool Stored = !aHooks.Commit || aHooks.Commit();
+    if (Stored) Post(Unposted);
     Unposted.clear();
     return Stored;
   };
@@ -37,6 +56,7 @@ bool RunDownloadWalk(const TIMAPDownloadWalk& aWalk, const TIMAPDownloadHooks& a
   }
   // What was fetched before a cancel or a failed step is kept.
   if (!Unposted.isEmpty() && !aHooks.Terminated() && !Commit()) Failed = true;
+  if (!Stores.Await()) Failed = true;
   if (RefreshOwed) {
     qint64 Value = LastHandled;
     if (aWalk.Final == TIMAPDownloadWalk::fvLength) Value = aWalk.Entries.size();

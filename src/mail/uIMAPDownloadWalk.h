@@ -5,7 +5,8 @@
 // list. The tab must see the first message at once and every message that changed
 // its list; messages that changed nothing only move the progress bar, and one
 // refresh at the end covers them. A step may leave its message to a batch: the
-// posts of the batch's steps go out, in their order, once the batch is stored.
+// posts of the batch's steps go out, in their order, once the batch is stored
+// (which may be later, on the store's own thread, while the walk goes on).
 #include <QList>
 #include <functional>
 
@@ -33,6 +34,13 @@ struct TIMAPDownloadHooks {
   // Stores what the steps since the last commit left; false when that failed. Null
   // when each step stores its own message.
   std::function<bool()> Commit;
+  // In place of Commit: hands what the steps since the last commit left to a store
+  // that works while the walk goes on, with the posts of those steps (aAfterStore)
+  // to run once it is stored and never when it is not; false once an earlier store
+  // failed. AwaitStores must then be given too: it returns once everything handed
+  // is stored and posted, false when a store failed.
+  std::function<bool(std::function<void()> aAfterStore)> HandOver;
+  std::function<bool()> AwaitStores;
   // The posts; each answers whether the message was posted.
   std::function<bool(qint64 aTotal)> PostTotal;
   std::function<bool(qint64 aValue)> PostNewMessages;

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -40,6 +41,7 @@ struct TPeerCertificate;
 class IEmailPanel;
 class TArticle;
 struct TIMAPDownloadWalk;
+class TIMAPStoreThread;
 class ICertificateVerdicts;
 class IEmailDatabaseCalls;
 
@@ -92,8 +94,9 @@ class TIMAPThread final : public TBaseThread {
   [[nodiscard]] bool ReportMailBoxCount();
   // Leaves the header (or the stored row's new flags) to the walk's batch.
   [[nodiscard]] bool StoreMessageHeader(qint64 aSequence, bool& aChanged);
-  // Stores the walk's batch in one go; true when it was empty.
-  [[nodiscard]] bool StoreBatch();
+  // Hands the walk's batch to the store, aAfterStore to run once it is stored;
+  // false once a store failed.
+  [[nodiscard]] bool HandBatch(TIMAPStoreThread& aStore, std::function<void()> aAfterStore);
   [[nodiscard]] bool StoreFullMessage(qint64 aSequence, bool& aChanged);
   // A message stored as it arrived though its text is odd (no header, a header
   // block beyond the bound): noted for the account's log.

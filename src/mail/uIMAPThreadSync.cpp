@@ -2,9 +2,10 @@
 // checked selects its mailbox, lets email.db mirror the mailbox's state and then
 // downloads what the folder lacks. Headers are fetched in batches and each
 // server answer is stored in one transaction, so that a cancel, a failure or a
-// killed program keeps every message stored before the batch in flight. The next
+// killed program keeps every message stored before the batches in flight. The next
 // batch's FETCH goes out before a batch is read and stored, so that the server
-// gathers it meanwhile instead of waiting for the round trip.
+// gathers it meanwhile instead of waiting for the round trip, and the batches are
+// stored on a thread of their own (uIMAPStoreThread) while the next are read.
 #include <QSet>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "mail/uArticleModel.h"
 #include "mail/uEmailMessages.h"
 #include "mail/uEmailPanelLink.h"
+#include "mail/uIMAPStoreThread.h"
 #include "mail/uIMAPDownloadWalk.h"
 #include "mail/uIMAPMailboxState.h"
 #include "mail/uIMAPPaths.h"
@@ -287,12 +289,20 @@ bool TIMAPThread::WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly
   Hooks.Step = [this, aHeadersOnly](qint64 aSequence, bool& aChanged) {
     return aHeadersOnly ? StoreMessageHeader(aSequence, aChanged) : StoreFullMessage(aSequence, aChanged);
   };
+  std::unique_ptr<TIMAPStoreThread> Store;
   if (aHeadersOnly) {
     // A batch is what one server answer brought, at most kStoreBatch rows.
     Hooks.BatchFull = [this](qint64 aNext) {
       return FBatch.Size() >= kStoreBatch || !FPrefetched.contains(aNext);
     };
-    Hooks.Commit = [this] { return StoreBatch(); };
+    Store = std::make_unique<TIMAPStoreThread>(
+        [this, Account = ConfigID(), Folder = FSelectedFolderID](const TEmailHeaderBatch& aBatch) {
+          return !Terminated() && FEmailCalls->EMAIL_StoreHeaders(Account, Folder, aBatch);
+        });
+    Hooks.HandOver = [this, &Store](std::function<void()> aAfterStore) {
+      return HandBatch(*Store, std::move(aAfterStore));
+    };
+    Hooks.AwaitStores = [&Store] { return Store->Finish(); };
   }
   // Each step has put its server reply into the error text already.
   Hooks.StepFailed = [] {};
@@ -324,12 +334,12 @@ bool TIMAPThread::WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly
   return Done;
 }
 
-bool TIMAPThread::StoreBatch() {
-  if (FBatch.IsEmpty()) return true;
-  ReadNextBatchAhead();
-  const bool Stored = !Terminated() && FEmailCalls->EMAIL_StoreHeaders(ConfigID(), FSelectedFolderID, FBatch);
-  FBatch.Clear();
-  return Stored;
+bool TIMAPThread::HandBatch(TIMAPStoreThread& aStore, std::function<void()> aAfterStore) {
+  const bool Rows = !FBatch.IsEmpty();
+  if (Terminated() || !aStore.Hand(std::exchange(FBatch, {}), std::move(aAfterStore))) return false;
+  // The next answer is read and parsed while the store waits for the disk.
+  if (Rows) ReadNextBatchAhead();
+  return true;
 }
 
 bool TIMAPThread::StoredRow(const QString& aUID, TStoredRow& aRow) {

@@ -6,7 +6,11 @@ page's new browser, which asks nginx for the popup's page, and shows itself as a
 window of the program besides the tabbed one, as wide as the page asked and as high
 plus its address bar, painted with the second page; a second click is served by the
 next spare, a second window; closed, the popups go with their browsers, and the
-program ends cleanly. With PopUpsAsTabs on, the same click opens a tab instead. The
+program ends cleanly. With PopUpsAsTabs on, the same click opens a tab instead. In
+the popup window, in front, a click on a target=_blank link and one on a
+window.open without features each open the page in a new Chromium tab of the
+tabbed window, with the runtime's browser (the page writes its opener into its
+title, which the tab's log line shows), and no further window. The
 About box's Chromium details open the runtime's version page in a popup window of
 the program: the runtime's own page (Qt WebEngine serves none), whose title, the
 popup's caption, names the engine's Chromium version; no load fails.
@@ -20,7 +24,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from chromium_tab_e2e import CHROMIUM_PAGE, OPENED, PAGE_COLOUR, SECOND_COLOUR, SPOT, near  # noqa: E402
+from chromium_tab_e2e import (CHROMIUM_PAGE, OPENED, PAGE_COLOUR, SECOND_COLOUR, SPOT, chromium_page_shown,  # noqa: E402
+                              near, shown_lines)
 from instance_e2e import environment, wait_for  # noqa: E402
 from loopback_site import LoopbackSite  # noqa: E402
 from own_engine_tab_e2e import close, pixel, text_of  # noqa: E402
@@ -38,6 +43,23 @@ POPUP = """<!DOCTYPE html>
 <body>popup</body></html>
 """ % SECOND_COLOUR
 ASKED = (320, 240)
+# The popup's page for new tabs: a target=_blank link on its left half, a
+# window.open without features on its right half.
+LINKS = """<!DOCTYPE html>
+<html><head><title>Popup links</title>
+<style>html, body { margin: 0; height: 100%%; background: #%02x%02x%02x; }
+a, div { position: absolute; top: 0; bottom: 0; width: 50%%; }
+a { left: 0; } div { right: 0; }</style></head>
+<body><a href="tab.html?link" target="_blank" rel="opener"></a>
+<div onclick="window.open('tab.html?script')"></div></body></html>
+""" % SECOND_COLOUR
+# The new tab's page tells in its title whether it has its opener, which only a
+# browser the runtime made for the popup's page has.
+TAB = """<!DOCTYPE html>
+<html><head><title>Tab</title><script>
+document.title = (window.opener ? "Opener " : "No opener ") + location.search.slice(1);
+</script></head><body></body></html>
+"""
 
 
 def click_until(program, window, count, log_path):
@@ -92,9 +114,11 @@ def run_about(executable):
         try:
             with open(log_path, "wb") as log:
                 program = subprocess.Popen([executable, site.url("page.html")], env=env, stdout=log, stderr=log)
-            window = tabbed_window()
+            tabbed_window()
             decline_bookmark_import()
-            wait_for(lambda: near(pixel(window, root, *SPOT), PAGE_COLOUR), 60, "the page on screen")
+            # The engine may make the window again under a new id while its page comes.
+            wait_for(lambda: near(pixel(tabbed_window(), root, *SPOT), PAGE_COLOUR), 60, "the page on screen")
+            window = tabbed_window()
             for _ in range(3):
                 xdotool("mousemove", "--window", window, str(MENU_BUTTON[0]), str(MENU_BUTTON[1]))
                 xdotool("click", "1")
@@ -133,6 +157,49 @@ def run_about(executable):
         if code != 0:
             raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
         return version
+
+
+def run_tabs_from_popup(executable):
+    """The popup window in front opens a link's and a script's new tab in the tabbed
+    window; the captions of the new tabs."""
+    pages = {"page.html": PAGE, "popup.html": LINKS, "tab.html": TAB}
+    shown = chromium_page_shown(executable, "quill-chromium-popup-tabs-", pages,
+                                "quill.app.tabs.debug=true;quill.web.chromium.shown.debug=true")
+    with shown as (program, root, log_path, window):
+        xdotool("mousemove", "--window", window, str(SPOT[0]), str(SPOT[1]))
+        click_until(program, window, 1, log_path)
+        popup = popup_windows(program, window)[0]
+        height = size_of(popup)[1]
+        wait_for(lambda: near(pixel(popup, root, 20, height - 20), SECOND_COLOUR), 60, "the links in the popup")
+        captions = []
+        for x, opener in ((ASKED[0] // 4, "link"), (ASKED[0] * 3 // 4, "script")):
+            def tab_caption():
+                return next((caption for _, caption, _ in reversed(shown_lines(log_path))
+                             if caption.endswith(" " + opener)), None)
+            # A click before the popup's page takes input does nothing: clicked again.
+            for _ in range(6):
+                # A window manager brings the clicked window to the front; here the test does.
+                xdotool("windowfocus", "--sync", popup)
+                xdotool("mousemove", "--window", popup, str(x), str(height - 40))
+                xdotool("click", "1")
+                try:
+                    wait_for(tab_caption, 10, f"the tab that the popup's {opener} opens")
+                    break
+                except SystemExit:
+                    pass
+            if tab_caption() is None:
+                asked = text_of(os.path.join(root, "site", "access.log"))
+                raise SystemExit(f"no tab for the popup's {opener}: {shown_lines(log_path)[-3:]}\n"
+                                 f"nginx: {asked}\n{text_of(log_path)}")
+            captions.append(tab_caption())
+            if len(popup_windows(program, window)) != 1:
+                raise SystemExit(f"the {opener} opened a window: {popup_windows(program, window)}")
+        close_window(int(popup))
+        wait_for(lambda: not popup_windows(program, window), 30, "the popup closed")
+        code = close(tabbed_window(), program)
+        if code != 0:
+            raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
+        return captions
 
 
 def run(executable, as_tabs, picture):
@@ -214,6 +281,10 @@ def main():
           f"showing the second page; a second click opened a second window; exit code 0")
     run(executable, True, None)
     print("with popups as tabs the same click opened a tab; exit code 0")
+    captions = run_tabs_from_popup(executable)
+    if captions != ["Opener link", "Opener script"]:
+        raise SystemExit(f"the popup's new tabs are captioned {captions}, not with their opener")
+    print(f"in the popup window a link and a script opened new tabs captioned {captions}; exit code 0")
     version = run_about(executable)
     print(f"the About box's version page opened in a popup window captioned '{version}'; exit code 0")
 

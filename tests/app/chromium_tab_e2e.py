@@ -93,15 +93,15 @@ def start(executable, env, log_path, *arguments):
 
 
 @contextlib.contextmanager
-def chromium_page_shown(executable, prefix, pages):
-    """The program on a fresh profile, started with the loopback site's "page.html"
-    (one of pages), which opened in a Chromium tab and painted its colour at SPOT;
-    yields (program, root, log_path, window). Whatever still runs at the end is
-    killed, and the site stopped."""
+def chromium_page_shown(executable, prefix, pages, logging="quill.app.tabs.debug=true"):
+    """The program on a fresh profile (with the logging rules), started with the
+    loopback site's "page.html" (one of pages), which opened in a Chromium tab and
+    painted its colour at SPOT; yields (program, root, log_path, window). Whatever
+    still runs at the end is killed, and the site stopped."""
     with tempfile.TemporaryDirectory(prefix=prefix) as root:
         site = LoopbackSite(root, pages)
         env = environment(root)
-        env["QT_LOGGING_RULES"] = "quill.app.tabs.debug=true"
+        env["QT_LOGGING_RULES"] = logging
         log_path = os.path.join(root, "program.log")
         program = None
         try:

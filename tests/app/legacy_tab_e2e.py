@@ -16,7 +16,9 @@ that a rule hands to a program of the test's stays on its page and starts nothin
 click on a link of that scheme asks, and answered Yes starts the program with the
 address. With the test authority trusted, its https page shows the lock; a page whose
 certificate of that authority expired is refused without the lock, and nginx never
-answers it. Closing the window ends the program with code 0.
+answers it. A page behind the site's login asks for it in the program's dialog: a
+wrong password is asked again, the right one shows the page, and the password is in
+no line the program wrote. Closing the window ends the program with code 0.
 
   legacy_tab_e2e.py <quillmere executable> [picture]
 """
@@ -120,6 +122,11 @@ CUSTOM_SCHEME = 145
 SETTINGS_STAMP = (3, 3, 0)
 RULE_PROGRAM = 2
 QUESTION_NAME = "^Open URI$"
+LOGIN_NAME = "^Log in$"
+LOGIN_USER, LOGIN_PASSWORD = "quill", "s3cret-legacy"
+PRIVATE = """<!DOCTYPE html>
+<html><head><title>Private page</title></head><body></body></html>
+"""
 
 
 # What failed of the rows that run apart.
@@ -379,6 +386,42 @@ def schemes_only_on_a_click(program, executable, env, root, site, log_path, star
         raise SystemExit(f"{failed}: {text_of(started)!r}\n{text_of(log_path)}")
 
 
+def login_dialogs():
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", LOGIN_NAME],
+                          capture_output=True, text=True, timeout=10).stdout.split()
+
+
+def log_in(user, password, log_path):
+    """Waits for the login dialog and answers it with user and password."""
+    try:
+        wait_for(login_dialogs, 30, "the login dialog")
+    except SystemExit as failed:
+        raise SystemExit(f"{failed}\n{text_of(log_path)}")
+    dialog = login_dialogs()[0]
+    time.sleep(0.3)
+    xdotool("windowfocus", "--sync", dialog)
+    xdotool("type", "--delay", "20", user)
+    xdotool("key", "Tab")
+    xdotool("type", "--delay", "20", password)
+    xdotool("key", "Return")
+    wait_for(lambda: dialog not in login_dialogs(), 20, "the login dialog closed")
+
+
+def login_asked(executable, env, site, log_path):
+    """The private page, handed over: the site's login is asked in the program's dialog;
+    a wrong password is asked again, the right one shows the page to the user nginx
+    names; the password is in no line the program wrote."""
+    address = site.url("private/login.html")
+    second_start(executable, env, address)
+    log_in(LOGIN_USER, "wrong", log_path)
+    log_in(LOGIN_USER, LOGIN_PASSWORD, log_path)
+    await_shown(log_path, address, "Private page", "the private page after its login")
+    if f"- {LOGIN_USER} " not in site.access_text() or '"GET /private/login.html HTTP/1.1" 200' not in site.access_text():
+        raise SystemExit(f"nginx did not serve the page to the user\n{site.access_text()}")
+    if LOGIN_PASSWORD in text_of(log_path):
+        raise SystemExit("the password is in the program's output")
+
+
 def make_certificates(folder):
     """A test authority and two certificates for 127.0.0.1 it signed: one valid now,
     one valid for a month of 2020 only; the paths of their certificate and key."""
@@ -463,13 +506,20 @@ def main():
     with tempfile.TemporaryDirectory(prefix="quill-legacy-tab-") as root:
         authority, certificates = make_certificates(root)
         secure_ports = (free_port(), free_port())
+        passwords = os.path.join(root, "htpasswd")
+        with open(passwords, "w", encoding="ascii") as out:
+            out.write(f"{LOGIN_USER}:{{PLAIN}}{LOGIN_PASSWORD}\n")
         site = LoopbackSite(root, {"next.html": NEXT, "linked.html": LINKED, "feed.rss": FEED,
                                    "dialogs.html": DIALOGS, "scripts.html": SCRIPTS, "schemes.html": SCHEMES,
                                    "timer-went.txt": "gone", "script-ran.txt": "ran", "secure.html": SECURE,
                                    "expired.html": SECURE, "page.html": PAGE},
-                            "types { text/html html; image/png png; application/rss+xml rss; }",
+                            "types { text/html html; image/png png; application/rss+xml rss; } "
+                            f'location /private/ {{ auth_basic "Quill test"; auth_basic_user_file {passwords}; }}',
                             " ".join(map(secure_site, secure_ports, certificates)))
         write_icon(site)
+        os.makedirs(os.path.join(site.root, "www", "private"))
+        with open(os.path.join(site.root, "www", "private", "login.html"), "w", encoding="utf-8") as private:
+            private.write(PRIVATE)
         subprocess.run(["convert", "-size", "1x1", "xc:white", os.path.join(site.root, "www", "scripts-went.png")],
                        check=True, timeout=30)
         picture_path = os.path.join(site.root, "www", "picture.png")
@@ -521,6 +571,7 @@ def main():
             row("the schemes", schemes_only_on_a_click, program, executable, env, root, site, log_path, started)
             row("the certificates", only_a_verified_page_is_locked, executable, env, site, secure_ports, log_path)
             row("the page's boxes", dialogs_answered, program, executable, env, site, log_path)
+            row("the site's login", login_asked, executable, env, site, log_path)
             row("scripts off", scripts_switched_off, program, tabbed_window(), site, log_path)
             code = row("the close", close, tabbed_window(), program)
         if code is not None and code != 0:

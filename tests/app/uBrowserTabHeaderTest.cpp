@@ -22,6 +22,7 @@
 #include "ui/pages/uTabContentsPanel.h"
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uEmailConfig.h"
+#include "platform/vcl/Desktop.h"
 #include "i18n/uTranslations.h"
 #include "service/manager/uAnnouncerItem.h"
 #include "service/manager/uManagerSettings.h"
@@ -498,6 +499,35 @@ TEST_F(BrowserTabHeader, APopupTakesAHiddenChromiumPageAtLeast100PixelsSquareAnd
   EXPECT_FALSE(Page(PageID)->Hidden());
   EXPECT_EQ(Strip->VisibleTabCount(), Tabs + 1);
   EXPECT_EQ(Body->Log->Made, QStringList{QStringLiteral("25/3 hidden")});
+}
+
+// A Chromium popup window's page asks the main module, which asks the tabbed window
+// in front; with the popup itself in front (the last active window), the tabbed
+// window active before it, which then shows the prepared page as its new tab.
+TEST_F(BrowserTabHeader, APopupWindowsNewTabTakesAHiddenPageOfTheTabbedWindowInFront) {
+  TCefPopupFeaturesLink Features;
+  Features.Width = 300;
+  Features.Height = 200;
+  ICefWindowInfoLink Info;
+  std::shared_ptr<ICefClientLink> Client;
+  int PageID = -7;
+  SetForegroundWindowOverride([this] { return Window->Handle(); });
+  ASSERT_TRUE(Module->RequestCEFTabParams(Features, Info, Client, PageID, kPageTypeChromiumWeb, false));
+  EXPECT_TRUE(Page(PageID)->Hidden());
+  EXPECT_EQ(HostPanels[0]->Asked, QStringList{QStringLiteral("300x200 private 0")});
+  EXPECT_NE(Client, nullptr);
+
+  SetForegroundWindowOverride([] { return win::HWND{0}; });
+  Module->SetLastFormID(Module->NextFormID());  // a popup window activated
+  int FromPopup = -7;
+  ASSERT_TRUE(Module->RequestCEFTabParams(Features, Info, Client, FromPopup, kPageTypeChromiumWebPrivate, true));
+  EXPECT_TRUE(Page(FromPopup)->Hidden());
+  EXPECT_EQ(HostPanels[1]->Asked, QStringList{QStringLiteral("300x200 private 1")});
+  const int Tabs = Strip->VisibleTabCount();
+  (void)Module->RequestNewTab_Web(kPageTypeChromiumWebPrivate, QString(), QString(), QString(), false, false, false,
+                                  FromPopup);
+  EXPECT_FALSE(Page(FromPopup)->Hidden());
+  EXPECT_EQ(Strip->VisibleTabCount(), Tabs + 1);
 }
 
 TEST_F(BrowserTabHeader, PopupSearchesFromARuntimeThreadRunOnTheMainThreadWhileItClosesTabs) {

@@ -1,6 +1,7 @@
 // The main module's registry of windows: ids, the lookups of the window in
 // front and the commands that reach it.
 #include <functional>
+#include <vector>
 
 #include "AppTestSupport.h"
 #include "platform/vcl/Desktop.h"
@@ -153,6 +154,40 @@ TEST_F(FormRegistry, TheLastFormFollowsTheActivatedWindow) {
   EXPECT_TRUE(Module->Forms().LastFormIsTabbed());
   EXPECT_TRUE(Module->Forms().GetLastTabbedForm(Last));
   EXPECT_EQ(Last, Window);
+}
+
+// A popup activated after a tabbed window is the last active window itself; its
+// new tabs open in the tabbed window that was active before it, else, once that
+// one has gone, in the first visible one.
+TEST_F(FormRegistry, APopupsNewTabOpensInTheTabbedWindowActiveBeforeIt) {
+  ASSERT_TRUE(Module->CreateTabbedForm(22));
+  TTabbedForm* Second = TabbedForms(*Module)[1];
+  auto* Popup = AddPopup<TCEFPopupFormDouble>();
+  struct TRow {
+    const char* Name;
+    std::vector<const TCustomForm*> Activated;
+    const TTabbedForm* Wanted;
+  };
+  const TRow Rows[] = {
+      {"a tabbed window", {Second, Window}, Window},
+      {"the popup after the second window", {Window, Second, Popup}, Second},
+      {"the popup after the first window", {Second, Window, Popup}, Window},
+      {"the popup activated again", {Second, Popup, Popup}, Second},
+  };
+  TTabbedForm* Found = nullptr;
+  for (const TRow& Row : Rows) {
+    for (const TCustomForm* Form : Row.Activated) Module->SetLastFormID(FormIDOf(*Form));
+    EXPECT_TRUE(Module->Forms().GetTabbedFormForPopupTab(Found)) << Row.Name;
+    EXPECT_EQ(Found, Row.Wanted) << Row.Name;
+  }
+  // What the last active window means stays: the popup, no tabbed window.
+  EXPECT_FALSE(Module->Forms().GetLastTabbedForm(Found));
+
+  ASSERT_TRUE(Module->Forms().DestroyFormByID(FormIDOf(*Second)));
+  EXPECT_TRUE(Module->Forms().GetTabbedFormForPopupTab(Found));
+  EXPECT_EQ(Found, Window);
+  Window->Hide();
+  EXPECT_FALSE(Module->Forms().GetTabbedFormForPopupTab(Found)) << "no tabbed window shown";
 }
 
 TEST_F(FormRegistry, BroadcastsReachEveryWindow) {

@@ -2,11 +2,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
+#include <QTimeZone>
+#include <random>
 
 #include "editors/uArticleInfo.h"
 #include "mail/uArticle.h"
 #include "support/ExternalTool.h"
+#include "support/PinnedTimeZone.h"
 
 namespace {
 
@@ -384,4 +388,28 @@ TEST(Article, TextViews) {
   EXPECT_EQ(Html.RawText(), QString());
   EXPECT_EQ(Html.RawHTML(), QStringLiteral("<b>bold</b>"));
   EXPECT_EQ(Html.EditorHTML(), QStringLiteral("<b>bold</b>"));
+}
+
+// A message's date in local time, as Qt's own conversion gives it, in zones with
+// summer time and half-hour offsets, around their changes and at random instants.
+TEST(Article, TheDateIsTheLocalTimeQtGives) {
+  const char* const kZones[] = {"Europe/Berlin", "America/St_Johns", "Australia/Lord_Howe", "UTC"};
+  std::mt19937 Random(5322);
+  for (const char* Zone : kZones) {
+    const TPinnedTimeZone Pinned(Zone);
+    QList<qint64> Instants = {0, 1, 1711846799, 1711846800, 1711846801, 1729990799, 1729990800, 1729990801,
+                              2147483647, 2147483648, -86400, 4102444800};
+    for (int I = 0; I < 300; ++I) Instants << std::uniform_int_distribution<qint64>(0, 2147483647)(Random);
+    for (const qint64 Instant : Instants) {
+      const QDateTime Sent = QDateTime::fromSecsSinceEpoch(Instant, QTimeZone(-3600 * 5));
+      TArticle Article;
+      ASSERT_TRUE(Article.LoadFromPlainText("Subject: x\r\nDate: " +
+                                            QLocale::c().toString(Sent, QStringLiteral("ddd, d MMM yyyy hh:mm:ss")).toLatin1() +
+                                            " -0500\r\n\r\n"));
+      const QDateTime Local = Sent.toLocalTime();
+      const double Expected = static_cast<double>(QDate(1899, 12, 30).daysTo(Local.date())) +
+                              Local.time().msecsSinceStartOfDay() / 86400000.0;
+      EXPECT_EQ(Article.Date(), Expected) << Zone << " " << Instant;
+    }
+  }
 }

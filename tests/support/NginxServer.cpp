@@ -20,6 +20,8 @@ QByteArray Locations(const QString& aFolder, int aHttpPort) {
                         echo_sleep 30; echo "the end"; }
     location = /headers { default_type text/plain; echo -n $echo_client_request_headers; }
     location = /post { default_type text/plain; echo_read_request_body; echo_request_body; }
+    location = /threat-matches { default_type application/json; echo_read_request_body;
+                                 echo -n '{"matches":[{"threatType":"MALWARE","platformType":"WINDOWS","threatEntryType":"URL","threat":{"url":"http://bad.test/page"},"cacheDuration":"300s"}]}'; }
     location = /redir/one { add_header Set-Cookie "one=1; Path=/" always; return 302 /redir/two; }
     location = /redir/two { add_header Set-Cookie "two=2; Path=/" always; return 301 @OTHER@/redir/end; }
     location = /redir/end { default_type text/plain; echo -n "cookie=$http_cookie"; }

@@ -14,6 +14,8 @@
 //   /stall              a body that stops after its first line for 30 s
 //   /headers            the request's header lines, as received
 //   /post               the request's body
+//   /threat-matches     reads the request's body and answers, as JSON, one MALWARE
+//                       match for the address "http://bad.test/page"
 //   /redir/one          302 to /redir/two, which sets cookie one=1; /redir/two sets
 //                       two=2 and sends 301 to /redir/end at "localhost" (another
 //                       origin), which answers with the Cookie header it got

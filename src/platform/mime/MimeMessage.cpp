@@ -1,6 +1,7 @@
 #include "platform/mime/MimeMessage.h"
 
 #include "platform/mime/EncodedWords.h"
+#include "platform/mime/PlainHeader.h"
 
 // GLib names struct members "signals", which Qt's keyword macro would rewrite.
 #pragma push_macro("signals")
@@ -570,6 +571,10 @@ GMimeObject* BuildBody(const TMimeMessage& aMessage) {
 }  // namespace
 
 bool ParseMessage(const QByteArray& aText, TMimeMessage& aMessage, bool aHeadersOnly) {
+  return ParsePlainHeader(aText, aMessage) || ParseMessageThroughGMime(aText, aMessage, aHeadersOnly);
+}
+
+bool ParseMessageThroughGMime(const QByteArray& aText, TMimeMessage& aMessage, bool aHeadersOnly) {
   aMessage = TMimeMessage();
   const THeaderBlock Block = FindHeaderBlock(aText);
   if (Block.End - Block.Start > kMaxHeaderBytes) return false;

@@ -69,7 +69,10 @@ inline constexpr int kMaxDepth = 8;
 // Reads a whole message (header, empty line, body) in plain RFC 5322 form, or only
 // its header fields. False, with aMessage empty, for bytes that hold no message or
 // a header block beyond kMaxHeaderBytes.
+// A header block in the plainest forms is read without GMime (PlainHeader.h).
 [[nodiscard]] bool ParseMessage(const QByteArray& aText, TMimeMessage& aMessage, bool aHeadersOnly = false);
+// ParseMessage always through GMime: what the plain reading is held to.
+[[nodiscard]] bool ParseMessageThroughGMime(const QByteArray& aText, TMimeMessage& aMessage, bool aHeadersOnly = false);
 // The message as RFC 5322 text with CR LF line ends; the Subject, when it is not
 // plain ASCII, as UTF-8 "B" encoded words. Bcc is written only when asked (a
 // message saved to a file keeps it, one being sent must not). Empty on failure.

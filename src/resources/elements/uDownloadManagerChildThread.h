@@ -55,6 +55,7 @@ struct TNetResult;
 }  // namespace net
 
 class IFetchThreadOwner;
+struct TNNTPHeaderBlock;
 class TCookieManager;
 class TDNSResolver;
 class TWhois;
@@ -341,6 +342,9 @@ class TDownloadManagerChildThread : public TFetchChildThread {
   // and the range text; aLast the batch's last index, -1 for an open range. False
   // when no entry is left.
   bool NextHeaderRange(qint32& aPos, qint32 aEnd, qint32 aBatch, QByteArray& aRange, qint32& aLast);
+  // A copy of the entries aFirst to aLast for the store, so that the next batch's
+  // answers go into the array while it is stored.
+  TNNTPHeaderBlock HeaderBlock(qint32 aNewsgroupID, qint32 aFirst, qint32 aLast, qint64 aMaxArticle) const;
   qint64 NNTPFindStartMessageID(TDateTime aAge);
   qint64 GetStoredMaxArticleNumber();
   bool DeleteOldArticles(qint64 aArtNumber);

@@ -9,7 +9,9 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <limits>
 
 #include "foundation/uDateTime.h"
@@ -540,6 +542,21 @@ bool TDownloadManagerChildThread::NNTPClientXHDREntry(const QByteArray& aMsg, co
   return !Terminated();
 }
 
+TNNTPHeaderBlock TDownloadManagerChildThread::HeaderBlock(qint32 aNewsgroupID, qint32 aFirst, qint32 aLast,
+                                                          qint64 aMaxArticle) const {
+  TNNTPHeaderBlock Block;
+  Block.NewsgroupID = aNewsgroupID;
+  if (aNewsgroupID == 0) {
+    Block.Server = FRscHost;
+    Block.Newsgroup = FRscNewsgroup;
+  }
+  Block.MaxArticle = aMaxArticle;
+  // Only the entries that got their fields: the others would not be stored.
+  for (qint32 I = qMax(aFirst, 0); I <= aLast && I < FHeaderArray.size(); ++I)
+    if (FHeaderArray[I].Used) Block.Headers.append(FHeaderArray[I]);
+  return Block;
+}
+
 bool TDownloadManagerChildThread::NNTPFetchHeaders() {
   bool Result = false;
   bool Complete = true;  // no pass or batch ended early for an error
@@ -590,6 +607,25 @@ bool TDownloadManagerChildThread::NNTPFetchHeaders() {
           qint32 Pos = AnyEntry ? FNNTP_Min_idx : 0;
           const qint32 End = AnyEntry ? FNNTP_Max_idx + 1 : static_cast<qint32>(FHeaderArray.size());
           qint32 Count = 0;
+          // The block handed over last: it is reported once committed, while the
+          // next block's passes run.
+          std::future<bool> InFlight;
+          const auto Committed = [&] {
+            if (!InFlight.valid()) return true;
+            if (!InFlight.get()) {
+              AppendError(QStringLiteral("the headers of %1 could not be stored").arg(FRscNewsgroup));
+              if (FNNTP_Status != NNTP_STATUS_STOPPED) Complete = false;
+              return false;
+            }
+            ++Count;
+            const qint32 Progress = NNTPHeaderProgress(Count, Batch, Total);
+            if (StopRequested()) {
+              SetNNTP_Status(NNTP_STATUS_STOPPED);
+            } else {
+              WithCurrentItem([&](TResourceListItem& aItem) { aItem.SendNNTPHeadersAvailable(Progress); });
+            }
+            return true;
+          };
           while (Pos >= 0 && Pos < End && !StopRequested() && FNNTP_Status != NNTP_STATUS_STOPPED && !Terminated()) {
             QByteArray Range;
             qint32 Last = -1;
@@ -600,30 +636,21 @@ bool TDownloadManagerChildThread::NNTPFetchHeaders() {
             for (int Pass = 0; Pass < 3 && Passed; ++Pass)
               Passed = NNTPNextXHDRPass(Range) && FNNTP_Status != NNTP_STATUS_STOPPED;
             if (Passed) FinishNNTPDecoding();
-            bool Stored = false;
-            if (Passed && Store != nullptr) {
-              const qint32 LastIndex = qMax(FNNTP_Max_idx, Last);
-              if (NewsgroupID >= 1) {
-                Stored = Store->NNTP_StoreHeaders(NewsgroupID, FHeaderArray, Pos, LastIndex, Start);
-              } else if (NewsgroupID == 0) {
-                Stored = Store->NNTP_StoreHeaders(FRscHost, FRscNewsgroup, FHeaderArray, Pos, LastIndex, Start);
-              }
-              if (!Stored) AppendError(QStringLiteral("the headers of %1 could not be stored").arg(FRscNewsgroup));
-            }
-            if (!Stored) {
+            if (!Committed() || FNNTP_Status == NNTP_STATUS_STOPPED) break;
+            if (!Passed || Store == nullptr || NewsgroupID < 0) {
+              if (Passed && Store != nullptr)
+                AppendError(QStringLiteral("the headers of %1 could not be stored").arg(FRscNewsgroup));
               if (FNNTP_Status != NNTP_STATUS_STOPPED) Complete = false;
               break;
             }
-            ++Count;
-            const qint32 Progress = NNTPHeaderProgress(Count, Batch, Total);
-            if (StopRequested()) {
-              SetNNTP_Status(NNTP_STATUS_STOPPED);
-            } else {
-              WithCurrentItem([&](TResourceListItem& aItem) { aItem.SendNNTPHeadersAvailable(Progress); });
-            }
+            InFlight = Store->NNTP_StoreHeaderBlock(HeaderBlock(NewsgroupID, Pos, qMax(FNNTP_Max_idx, Last), Start));
+            // A store that answered at once is reported at once.
+            if (InFlight.wait_for(std::chrono::seconds(0)) == std::future_status::ready && !Committed()) break;
             if (Last < 0) break;
             Pos = Last + 1;
           }
+          // The job ends once the block in flight is committed.
+          static_cast<void>(Committed());
         }
       }
     }

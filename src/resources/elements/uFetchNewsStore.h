@@ -6,12 +6,24 @@
 // the news reader's clean-up setting. The service object implements it; every
 // call comes from a fetch child thread.
 #include <QString>
+#include <future>
 
 #include "foundation/uConfigRecords.h"
 #include "foundation/uMessageRecords.h"
 #include "foundation/uRecordTypes.h"
 
 class TURI;
+
+// One batch of headers to store: the entries that got their fields, by group row
+// when NewsgroupID is at least 1, else by server and group name; only those
+// numbered above MaxArticle are kept.
+struct TNNTPHeaderBlock {
+  qint32 NewsgroupID = 0;
+  QString Server;
+  QString Newsgroup;
+  TNNTPHeaderInfoArray Headers;
+  qint64 MaxArticle = 0;
+};
 
 class IFetchNewsStore {
  public:
@@ -33,6 +45,14 @@ class IFetchNewsStore {
                                  qint64 aMaxArticle) = 0;
   virtual bool NNTP_StoreHeaders(const QString& aServer, const QString& aNewsgroup, TNNTPHeaderInfoArray& aHeaders,
                                  qint32 aMin, qint32 aMax, qint64 aMaxArticle) = 0;
+  // Hands a block over to be stored as NNTP_StoreHeaders stores it. A store that
+  // commits in the background answers before the block is committed and the
+  // future tells, once it is, whether it was; this one stores it at once.
+  virtual std::future<bool> NNTP_StoreHeaderBlock(TNNTPHeaderBlock aBlock) {
+    std::promise<bool> Stored;
+    Stored.set_value(StoreHeaderBlock(aBlock));
+    return Stored.get_future();
+  }
   // The moment (UTC) of the group's last complete header download.
   virtual bool NNTP_SetNewsgroupDate(qint32 aNewsgroupID, TDateTime aDate) = 0;
   virtual bool NNTP_SetNewsgroupDate(const QString& aServer, const QString& aNewsgroup, TDateTime aDate) = 0;
@@ -41,4 +61,11 @@ class IFetchNewsStore {
 
  protected:
   ~IFetchNewsStore() = default;
+  // The block through NNTP_StoreHeaders, now.
+  bool StoreHeaderBlock(TNNTPHeaderBlock& aBlock) {
+    const auto Last = static_cast<qint32>(aBlock.Headers.size()) - 1;
+    return aBlock.NewsgroupID >= 1
+               ? NNTP_StoreHeaders(aBlock.NewsgroupID, aBlock.Headers, 0, Last, aBlock.MaxArticle)
+               : NNTP_StoreHeaders(aBlock.Server, aBlock.Newsgroup, aBlock.Headers, 0, Last, aBlock.MaxArticle);
+  }
 };

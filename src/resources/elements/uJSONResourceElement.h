@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "foundation/uBrowserRecords.h"
+#include "resources/elements/uResourceKindViews.h"
 #include "resources/elements/uSafeBrowsingListStates.h"
 #include "resources/elements/uSafeBrowsingResourceElement.h"
 
@@ -26,7 +27,8 @@ constexpr quint8 JSON_TYPE_LIST_UPDATES = 3;
 // Fetched by GET without a body; no answer is read.
 constexpr quint8 JSON_TYPE_GET = 4;
 
-class TJSONResourceElement : public TSafeBrowsingResourceElement {
+// The fetch child thread reads the request through IJSONResourceKind.
+class TJSONResourceElement : public TSafeBrowsingResourceElement, public IJSONResourceKind {
  public:
   explicit TJSONResourceElement(quint32 aID);
 
@@ -37,6 +39,7 @@ class TJSONResourceElement : public TSafeBrowsingResourceElement {
   // The body of the request type, built anew at every read; empty for types 0, 4 and
   // any other.
   QString POSTData() const override;
+  qint32 JSONRequestType() const override { return JSONType; }
   // A content type is known and it is none or JSON.
   bool GetIsExpectedContentType() const override;
   void ProcessElement() override;

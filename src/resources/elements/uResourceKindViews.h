@@ -114,7 +114,9 @@ class IJSONResourceKind {
   virtual ~IJSONResourceKind() = default;
   // The request body, built anew at every read.
   virtual QString POSTData() const = 0;
-  virtual qint32 JSONType() const = 0;
+  // How it is sent: 1 to 3 by POST with the body, 4 by GET without one; any
+  // other value sends nothing.
+  virtual qint32 JSONRequestType() const = 0;
 };
 
 class ISNTPResourceKind {

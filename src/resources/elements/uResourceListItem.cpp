@@ -377,7 +377,7 @@ bool TResourceListItem::GetResourceEmailConfigCheck(bool& aConfigCheck) {
 bool TResourceListItem::GetResourceJSON(QString& aPOSTData, qint32& aType) {
   return WithKind<IJSONResourceKind>([&](TResourceElement&, IJSONResourceKind& K) {
     aPOSTData = K.POSTData();
-    aType = K.JSONType();
+    aType = K.JSONRequestType();
   });
 }
 

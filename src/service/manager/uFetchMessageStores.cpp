@@ -1,7 +1,9 @@
 #include "service/manager/uFetchMessageStores.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uMessageModelLink.h"
@@ -43,6 +45,18 @@ bool TFetchMessageStores::NNTP_StoreHeaders(const QString& aServer, const QStrin
                                             TNNTPHeaderInfoArray& aHeaders, qint32 aMin, qint32 aMax,
                                             qint64 aMaxArticle) {
   return FManager.NNTP_StoreHeaders(aServer, aNewsgroup, aHeaders, aMin, aMax, ArticleNumber(aMaxArticle));
+}
+
+std::future<bool> TFetchMessageStores::NNTP_StoreHeaderBlock(TNNTPHeaderBlock aBlock) {
+  auto Outcome = std::make_shared<std::promise<bool>>();
+  std::future<bool> Stored = Outcome->get_future();
+  FHeaderStores.Post([this, Outcome, Block = std::make_shared<TNNTPHeaderBlock>(std::move(aBlock))] {
+    bool Done = false;
+    // Answered also when the store throws: the fetch thread waits for it.
+    const auto Answer = qScopeGuard([&] { Outcome->set_value(Done); });
+    Done = StoreHeaderBlock(*Block);
+  });
+  return Stored;
 }
 
 bool TFetchMessageStores::NNTP_SetNewsgroupDate(qint32 aNewsgroupID, TDateTime aDate) {

@@ -3,6 +3,10 @@
 // them: the service object's database functions behind the resource layer's
 // narrow interfaces. Article numbers the servers send beyond what the database
 // keeps are held at its largest. Any thread.
+//
+// Header blocks are stored and committed on a thread of their own, in the order
+// handed over, while the fetch thread asks for the next block.
+#include "foundation/uSerialWork.h"
 #include "resources/elements/uFetchMailStore.h"
 #include "resources/elements/uFetchNewsStore.h"
 
@@ -22,6 +26,7 @@ class TFetchMessageStores final : public IFetchNewsStore, public IFetchMailStore
                          qint64 aMaxArticle) override;
   bool NNTP_StoreHeaders(const QString& aServer, const QString& aNewsgroup, TNNTPHeaderInfoArray& aHeaders,
                          qint32 aMin, qint32 aMax, qint64 aMaxArticle) override;
+  std::future<bool> NNTP_StoreHeaderBlock(TNNTPHeaderBlock aBlock) override;
   bool NNTP_SetNewsgroupDate(qint32 aNewsgroupID, TDateTime aDate) override;
   bool NNTP_SetNewsgroupDate(const QString& aServer, const QString& aNewsgroup, TDateTime aDate) override;
   TNNTPConfig NNTPConfig() override;
@@ -37,4 +42,6 @@ class TFetchMessageStores final : public IFetchNewsStore, public IFetchMailStore
 
  private:
   TDownloadManager& FManager;
+  // Last: it runs what is still queued before the rest goes.
+  TSerialWork FHeaderStores;
 };

@@ -87,6 +87,11 @@ void MergeStoredHeaders(TNNTPStoredHeaders& aHeaders, TNNTPStoredHeaders& aNewRo
     aHeaders.Keys.swap(aNewRows.Keys);
     return;
   }
+  // Nothing new (the last notice of a download): the list stands as it is.
+  if (aNewRows.Headers.isEmpty()) {
+    aNewRows.Keys.clear();
+    return;
+  }
   const TSequence Sequence = SequenceOf(aOrder);
   const qsizetype Old = aHeaders.Headers.size();
   const qsizetype New = aNewRows.Headers.size();

@@ -16,6 +16,7 @@
 #include "service/manager/uHTTPCEFPanelCalls.h"
 #include "service/manager/uManagerSettings.h"
 #include "web/chromium/uCEFEventHelpers.h"
+#include "web/chromium/uCEFLinkValues.h"
 
 void CEFCursorChange(ICEFEventWindow& aWindow, TCefCursorType aCursorType, bool& aResult) {
   aResult = false;
@@ -59,6 +60,31 @@ TCefReturnValue CEFBeforeResourceLoad(ICEFEventWindow& aWindow, bool aHasBrowser
     return RV_CANCEL;
   aWindow.ApplyUserAgent(aRequest);
   return RV_CONTINUE;
+}
+
+bool CEFRoutePopupToTab(ICEFEventWindow& aWindow, int aWidth, int aHeight, const QString& aURL,
+                        const QString& aFrameName, TCefWindowOpenDisposition aDisposition,
+                        const TCustomPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
+                        TRefPtr<ICefClient>& aClient) {
+  TCustomPopupFeatures Sized = aFeatures;
+  Sized.width = aWidth;
+  Sized.widthSet = 1;
+  Sized.height = aHeight;
+  Sized.heightSet = 1;
+  TCefWindowInfoLinkValue Info;
+  Info.Info = aWindowInfo;
+  std::shared_ptr<ICefClientLink> Client;
+  int PageID = -1;
+  const bool Routed = aWindow.RequestCEFTabParams(Sized, Info, Client, PageID);
+  const auto* Value = dynamic_cast<const TCefClientLinkValue*>(Client.get());
+  if (!Routed || Value == nullptr || !Value->Client) {
+    aWindow.PendingTaskOpenURI(aURL, aFrameName, aDisposition, aFeatures, -1);
+    return false;
+  }
+  aWindowInfo = Info.Info;
+  aClient = Value->Client;
+  aWindow.PendingTaskOpenURI(aURL, aFrameName, aDisposition, aFeatures, PageID);
+  return true;
 }
 
 bool CEFRoutePopupToWindow(ICEFEventWindow& aWindow, const QString& aURL, const QString& aFrameName,

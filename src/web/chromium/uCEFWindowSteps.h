@@ -44,6 +44,11 @@ class ICEFEventWindow {
                                      const TCustomPopupFeatures& aFeatures, ICefWindowInfoLink& aWindowInfo,
                                      std::shared_ptr<ICefClientLink>& aClient,
                                      ICefBrowserSettingsLink& aSettings) = 0;
+  // Runtime thread: a hidden tab page of the window's page type prepares the
+  // page's new browser (aFeatures' size, at least 100 x 100); true with that
+  // page's id in aPageID.
+  virtual bool RequestCEFTabParams(const TCustomPopupFeatures& aFeatures, ICefWindowInfoLink& aWindowInfo,
+                                   std::shared_ptr<ICefClientLink>& aClient, int& aPageID) = 0;
   // Any thread: the window's main thread opens the address (PT_OPEN_URI).
   virtual void PendingTaskOpenURI(const QString& aURI, const QString& aFrameName,
                                   TCefWindowOpenDisposition aDisposition, const TCustomPopupFeatures& aPopUpInfo,
@@ -136,6 +141,14 @@ void CEFRenderProcessTerminated(ICEFEventWindow& aWindow, TBrowserErrorAction aA
 // A script of the page failed uncaught: as the setting says, an error message
 // with the page's address, or the page reloaded.
 void CEFUncaughtScriptError(ICEFEventWindow& aWindow, TBrowserErrorAction aAction);
+// The runtime's UI thread: a page's new browser goes into a prepared tab page as
+// large as the window's browser (aWidth x aHeight), which the window then shows
+// with the address; true when the runtime's window information and client are
+// the page's. Without such a page the address opens in a new tab of its own.
+[[nodiscard]] bool CEFRoutePopupToTab(ICEFEventWindow& aWindow, int aWidth, int aHeight, const QString& aURL,
+                                      const QString& aFrameName, TCefWindowOpenDisposition aDisposition,
+                                      const TCustomPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
+                                      TRefPtr<ICefClient>& aClient);
 // The runtime's UI thread: a page's new browser goes into the spare popup window,
 // which the window then opens with the address; true when the runtime's three
 // took the spare's window information, client and settings.

@@ -200,7 +200,7 @@ class THTTPCEFPanel : public TWebPanel,
                              ICefWindowInfoLink& aWindowInfo, std::shared_ptr<ICefClientLink>& aClient,
                              ICefBrowserSettingsLink& aSettings) override;
   bool RequestCEFTabParams(const TCustomPopupFeatures& aFeatures, ICefWindowInfoLink& aWindowInfo,
-                           std::shared_ptr<ICefClientLink>& aClient, int& aPageID);
+                           std::shared_ptr<ICefClientLink>& aClient, int& aPageID) override;
   // ICEFPopupHostPage, for a hidden tab page: neither a client handler nor a
   // browser yet; the popup's browser as a child of the container, (0, 0, aWidth,
   // aHeight), its first navigation kept in this tab.

@@ -1,7 +1,7 @@
 #pragma once
-// What the Chromium tab asks of the main data module, which implements it beside
-// IPageModule (the tab finds it with a dynamic_cast and the program's module
-// header need not include the panel's).
+// What the Chromium tab and popup window ask of the main data module, which
+// implements it beside IPageModule (they find it with a dynamic_cast and the
+// program's module header need not include theirs).
 #include <QString>
 #include <memory>
 
@@ -37,4 +37,20 @@ class ICEFPanelModule {
 
  protected:
   ~ICEFPanelModule() = default;
+};
+
+// What the Chromium popup window asks beside it for a page's new tab (the tab
+// asks its own tab body).
+class ICEFPopupTabModule {
+ public:
+  // Runtime thread: a hidden, not yet initialised Chromium tab of aPageType in
+  // the tabbed window in front, else in the one the popup's new tabs open in,
+  // prepares the popup's client and window information (at least 100 x 100);
+  // true with its page id in aPageID.
+  virtual bool RequestCEFTabParams(const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
+                                   std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType,
+                                   bool aPrivateMode) = 0;
+
+ protected:
+  ~ICEFPopupTabModule() = default;
 };

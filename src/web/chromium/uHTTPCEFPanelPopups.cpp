@@ -37,24 +37,5 @@ void THTTPCEFPanel::ForgetPendingURI() {
 bool THTTPCEFPanel::OpenPopupInTab(const QString& aURL, const QString& aFrameName,
                                    TCefWindowOpenDisposition aDisposition, const TCustomPopupFeatures& aFeatures,
                                    TCefWindowInfo& aWindowInfo, TRefPtr<ICefClient>& aClient) {
-  // The new tab is as large as this one.
-  TCustomPopupFeatures Sized = aFeatures;
-  Sized.width = Width();
-  Sized.widthSet = 1;
-  Sized.height = Height();
-  Sized.heightSet = 1;
-  TCefWindowInfoLinkValue Info;
-  Info.Info = aWindowInfo;
-  std::shared_ptr<ICefClientLink> Client;
-  int PageID = -1;
-  const bool Routed = RequestCEFTabParams(Sized, Info, Client, PageID);
-  const auto* Value = dynamic_cast<const TCefClientLinkValue*>(Client.get());
-  if (!Routed || Value == nullptr || !Value->Client) {
-    PendingTaskOpenURI(aURL, aFrameName, aDisposition, aFeatures, -1);
-    return false;
-  }
-  aWindowInfo = Info.Info;
-  aClient = Value->Client;
-  PendingTaskOpenURI(aURL, aFrameName, aDisposition, aFeatures, PageID);
-  return true;
+  return CEFRoutePopupToTab(*this, Width(), Height(), aURL, aFrameName, aDisposition, aFeatures, aWindowInfo, aClient);
 }

@@ -286,6 +286,10 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
                              TCefWindowOpenDisposition aTargetDisposition, const TCustomPopupFeatures& aFeatures,
                              ICefWindowInfoLink& aWindowInfo, std::shared_ptr<ICefClientLink>& aClient,
                              ICefBrowserSettingsLink& aSettings) override;
+  // Runtime thread: the main data module's hidden Chromium tab of this window's
+  // page type takes the page's new browser.
+  bool RequestCEFTabParams(const TCustomPopupFeatures& aFeatures, ICefWindowInfoLink& aWindowInfo,
+                           std::shared_ptr<ICefClientLink>& aClient, int& aPageID) override;
   bool ShowDictionarySelector() override;
   void UpdateLoadStartState(const QString& aURL);
   // The first completed load of the current address: the chrome scheme opens
@@ -549,9 +553,10 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
   QWidget* BrowserWidget() const override;
   bool OwnsBrowser(const TRefPtr<ICefBrowser>& aBrowser) override { return IsOwnBrowser(aBrowser); }
   void ApplyUserAgent(const TRefPtr<ICefRequest>& aRequest) override { ApplyDynamicUserAgent(aRequest); }
-  // The shared popup step's answers (uPopUpBrowserCEFFrmEventsNav.cpp): a new
-  // tab loads the address itself, as large as this window's browser; a refused
-  // popup leaves no status text (the window has no status bar).
+  // The shared popup step's answers (uPopUpBrowserCEFFrmEventsNav.cpp): the new
+  // tab is a prepared tab page, as large as this window, that the runtime
+  // creates the browser into; a refused popup leaves no status text (the window
+  // has no status bar).
   int PopupBlockerSetting() override { return PopUpBlocker(); }
   bool OpensPopupsAsTabs() override { return PopUpsAsTabs(); }
   bool OpenPopupInTab(const QString& aURL, const QString& aFrameName, TCefWindowOpenDisposition aDisposition,

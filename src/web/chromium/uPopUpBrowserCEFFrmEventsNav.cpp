@@ -101,15 +101,9 @@ void TPopUpBrowserCEFFrm::WebBrowserBeforePopup(const QString& aTargetUrl, const
 
 bool TPopUpBrowserCEFFrm::OpenPopupInTab(const QString& aURL, const QString& aFrameName,
                                          TCefWindowOpenDisposition aDisposition,
-                                         const TCustomPopupFeatures& aFeatures, TCefWindowInfo& /*aWindowInfo*/,
-                                         TRefPtr<ICefClient>& /*aClient*/) {
-  TCustomPopupFeatures Sized = aFeatures;
-  Sized.width = Width();
-  Sized.widthSet = 1;
-  Sized.height = Height();
-  Sized.heightSet = 1;
-  PendingTaskOpenURI(aURL, aFrameName, aDisposition, Sized, -1);
-  return false;
+                                         const TCustomPopupFeatures& aFeatures, TCefWindowInfo& aWindowInfo,
+                                         TRefPtr<ICefClient>& aClient) {
+  return CEFRoutePopupToTab(*this, Width(), Height(), aURL, aFrameName, aDisposition, aFeatures, aWindowInfo, aClient);
 }
 
 void TPopUpBrowserCEFFrm::WebBrowserLoadError(const TRefPtr<ICefBrowser>& aBrowser, const TRefPtr<ICefFrame>& aFrame,

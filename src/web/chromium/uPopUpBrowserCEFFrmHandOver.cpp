@@ -353,6 +353,13 @@ bool TPopUpBrowserCEFFrm::RequestCEFPopupParams(const QString& aTargetURL, const
                                        PrivateMode());
 }
 
+bool TPopUpBrowserCEFFrm::RequestCEFTabParams(const TCustomPopupFeatures& aFeatures, ICefWindowInfoLink& aWindowInfo,
+                                              std::shared_ptr<ICefClientLink>& aClient, int& aPageID) {
+  auto* Module = dynamic_cast<ICEFPopupTabModule*>(MainDataModule());
+  return Module != nullptr && Module->RequestCEFTabParams(PopupFeaturesLink(aFeatures), aWindowInfo, aClient, aPageID,
+                                                          ParentPageType(), PrivateMode());
+}
+
 bool TPopUpBrowserCEFFrm::ShowDictionarySelector() { return PostToMainDataModule(kShowDictSelectorMsg, 0, 0); }
 
 // --- Page state --------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "foundation/uCertificates.h"
 #include "resources/elements/uDownloadManagerChildThread.h"
 #include "resources/elements/uFileResourceElement.h"
+#include "resources/elements/uJSONResourceElement.h"
 #include "resources/elements/uSafeBrowsingResourceElement.h"
 #include "resources/elements/uTextResourceElement.h"
 #include "support/ExternalTool.h"
@@ -30,17 +31,6 @@ class TLookUpElement final : public TSafeBrowsingResourceElement {
   explicit TLookUpElement(quint32 aID) : TSafeBrowsingResourceElement(aID) {}
   bool IsYandexSB() const override { return true; }
   qint32 ResourceType() const override { return 22; }
-  void ProcessElement() override { SetStatus(RES_STATUS_OK); }
-};
-
-// A JSON request of the kind fetched by GET without a body.
-class TGetJSONElement final : public TResourceElement, public IJSONResourceKind {
- public:
-  explicit TGetJSONElement(quint32 aID) : TResourceElement(aID) {}
-  bool IsJSON() const override { return true; }
-  qint32 ResourceType() const override { return 19; }
-  QString POSTData() const override { return {}; }
-  qint32 JSONType() const override { return 4; }
   void ProcessElement() override { SetStatus(RES_STATUS_OK); }
 };
 
@@ -186,7 +176,13 @@ class FetchChildThreadTest : public testing::Test {
       case 3: Element = &NewElement<TTestStyleElement>(aAddress); break;
       case 12: Element = &NewElement<TTestFeedElement>(aAddress); break;
       case 14: Element = &NewElement<TFileResourceElement>(aAddress); break;
-      case 19: Element = &NewElement<TGetJSONElement>(aAddress); break;
+      case 19: {
+        // The JSON request fetched by GET without a body.
+        auto& JSON = NewElement<TJSONResourceElement>(aAddress);
+        JSON.JSONType = JSON_TYPE_GET;
+        Element = &JSON;
+        break;
+      }
       default: Element = &NewElement<TTextResourceElement>(aAddress); break;
     }
     if (aElement != nullptr) *aElement = Element;

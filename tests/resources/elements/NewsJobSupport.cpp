@@ -1,6 +1,7 @@
 #include "NewsJobSupport.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 #include "foundation/uURI.h"
 
@@ -70,6 +71,33 @@ bool TNewsStoreDouble::NNTP_StoreHeaders(qint32 aNewsgroupID, TNNTPHeaderInfoArr
 bool TNewsStoreDouble::NNTP_StoreHeaders(const QString&, const QString& aNewsgroup, TNNTPHeaderInfoArray& aHeaders,
                                          qint32 aMin, qint32 aMax, qint64 aMaxArticle) {
   return NNTP_StoreHeaders(AddGroup(aNewsgroup), aHeaders, aMin, aMax, aMaxArticle);
+}
+
+std::future<bool> TNewsStoreDouble::NNTP_StoreHeaderBlock(TNNTPHeaderBlock aBlock) {
+  const bool Stored = StoreHeaderBlock(aBlock);
+  std::promise<bool> Answer;
+  std::future<bool> Result = Answer.get_future();
+  const std::lock_guard Guard(Lock);
+  if (!CommitLater) {
+    Answer.set_value(Stored);
+    return Result;
+  }
+  Committing.emplace_back(std::move(Answer), Stored);
+  MostUncommitted = std::max(MostUncommitted, Committing.size());
+  return Result;
+}
+
+bool TNewsStoreDouble::CommitOne() {
+  const std::lock_guard Guard(Lock);
+  if (Committing.empty()) return false;
+  Committing.front().first.set_value(Committing.front().second);
+  Committing.pop_front();
+  return true;
+}
+
+std::size_t TNewsStoreDouble::Uncommitted() {
+  const std::lock_guard Guard(Lock);
+  return Committing.size();
 }
 
 bool TNewsStoreDouble::NNTP_SetNewsgroupDate(qint32 aNewsgroupID, TDateTime aDate) {

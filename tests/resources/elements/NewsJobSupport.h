@@ -7,7 +7,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -36,6 +38,8 @@ class TNewsStoreDouble final : public IFetchNewsStore {
                          qint64 aMaxArticle) override;
   bool NNTP_StoreHeaders(const QString& aServer, const QString& aNewsgroup, TNNTPHeaderInfoArray& aHeaders,
                          qint32 aMin, qint32 aMax, qint64 aMaxArticle) override;
+  // Stores the block at once; with CommitLater its answer waits for CommitOne.
+  std::future<bool> NNTP_StoreHeaderBlock(TNNTPHeaderBlock aBlock) override;
   bool NNTP_SetNewsgroupDate(qint32 aNewsgroupID, TDateTime aDate) override;
   bool NNTP_SetNewsgroupDate(const QString& aServer, const QString& aNewsgroup, TDateTime aDate) override;
   TNNTPConfig NNTPConfig() override;
@@ -48,6 +52,9 @@ class TNewsStoreDouble final : public IFetchNewsStore {
   TDateTime GroupDate(qint32 aNewsgroupID);
   // Each batch stored: its first and last array index and the lowest number kept.
   std::vector<std::pair<qint32, qint32>> Batches();
+  // Answers the oldest block still waiting for its commit; false when none waits.
+  bool CommitOne();
+  std::size_t Uncommitted();
 
   // Every field below is guarded by Lock.
   std::mutex Lock;
@@ -63,6 +70,11 @@ class TNewsStoreDouble final : public IFetchNewsStore {
   std::vector<std::pair<qint32, qint32>> StoredBatches;
   QStringList Deletions;
   int StoreCalls = 0;
+  // Blocks are answered as committed only by CommitOne, in turn.
+  bool CommitLater = false;
+  std::deque<std::pair<std::promise<bool>, bool>> Committing;
+  // The most blocks that waited for their commit at once.
+  std::size_t MostUncommitted = 0;
 };
 
 // The group-list task: the groups it was handed.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FetchChildThreadFixture.h"
+#include "resources/elements/uJSONResourceElement.h"
 #include "platform/win/Messages.h"
 #include "support/MemoryBudget.h"
 
@@ -57,6 +58,28 @@ TEST_F(FetchChildThreadTest, BodiesPastTheirKindsLimitEndWithTheLimitsError) {
     EXPECT_EQ(Element->GetRawStreamSize(), 0) << Row.Path;
   }
   EXPECT_LT(MemoryKiB("VmHWM:") - Before, 200 * 1024 + kSanitizerMemorySlack / 1024);
+}
+
+// A threat-match search goes out as its JSON body by POST, and the service's answer
+// is read into the element's threats.
+TEST_F(FetchChildThreadTest, AJSONRequestIsPostedAndItsAnswerRead) {
+  const QString Path = QStringLiteral("/threat-matches");
+  auto& Search = NewElement<TJSONResourceElement>(Url(Path));
+  Search.JSONType = JSON_TYPE_THREAT_MATCHES;
+  Search.SuspiciousURL = QStringLiteral("http://BAD.test/page");
+  EXPECT_EQ(Fetch(Search, NewThread()), RES_STATUS_OK);
+  ASSERT_TRUE(sServer->AwaitAccessLog([&](const QStringList&) {
+    return !sServer->RequestBodies(Path).isEmpty() && !sServer->RequestContentTypes(Path).isEmpty();
+  }));
+  EXPECT_EQ(sServer->RequestContentTypes(Path), QStringList{QStringLiteral("POST application/json")});
+  // nginx's log writes a quote as \x22.
+  EXPECT_TRUE(sServer->RequestBodies(Path).constFirst().contains(
+      QStringLiteral("\\x22url\\x22:\\x22http://BAD.test/page\\x22")))
+      << sServer->RequestBodies(Path).constFirst().toStdString();
+  ASSERT_EQ(Search.Threats().size(), 1);
+  EXPECT_EQ(Search.Threats()[0].threatType, QStringLiteral("MALWARE"));
+  EXPECT_EQ(Search.Threats()[0].cacheDuration, 300000);
+  EXPECT_TRUE(Search.ThreatFound);
 }
 
 TEST_F(FetchChildThreadTest, ABrokenCompressedBodyIsFetchedOnceMoreUnencoded) {

@@ -276,6 +276,67 @@ TEST_F(FetchNewsTest, AStopEndsTheJobAndNoFurtherPassGoesOut) {
   EXPECT_EQ(Thread.NNTP_Status(), NNTP_STATUS_IDLE);
 }
 
+// A store that commits each block in the background, until the test commits it.
+class LaterCommitTest : public FetchNewsTest {
+ protected:
+  // The header job of test.batches on a new fetch thread, under way.
+  TTestHeadersElement& StartHeaders(const TScriptedServer& aServer) {
+    FGroup = FStore.AddGroup(QStringLiteral("test.batches"));
+    FStore.CommitLater = true;
+    auto& Headers = NewElement<TTestHeadersElement>(QStringLiteral("nntp://127.0.0.1:%1/test.batches").arg(aServer.Port()));
+    FThread = &NewThread();
+    EXPECT_TRUE(Headers.CheckIdleStatus());
+    Headers.SetDownloaderThread(FThread);
+    FThread->AddResource(&Headers);
+    return Headers;
+  }
+
+  qint32 FGroup = 0;
+  TDownloadManagerChildThread* FThread = nullptr;
+};
+
+TEST_F(LaterCommitTest, ABlockIsReportedOnceCommittedWhileTheNextBlockIsFetched) {
+  TScriptedServer Server("200 scripted news server\r\n", BatchTranscript(3000, 200));
+  TTestHeadersElement& Headers = StartHeaders(Server);
+  // The first block waits for its commit while the second one's passes go out.
+  ASSERT_TRUE(WaitFor([&] { return Server.Received().contains("XHDR Date 201-400"); }));
+  EXPECT_EQ(FStore.Uncommitted(), 1u);
+  EXPECT_EQ(Headers.Positions(), std::vector<qint32>{25});
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        static_cast<void>(FStore.CommitOne());
+        return Headers.Status() >= RES_STATUS_OK;
+      },
+      60000));
+  EXPECT_EQ(Headers.Status(), RES_STATUS_OK) << Headers.ResponseText.toStdString();
+  // Never more than the block in flight left to commit.
+  EXPECT_EQ(FStore.MostUncommitted, 1u);
+  EXPECT_EQ(FStore.Stored(FGroup).size(), 3000u);
+  const std::vector<qint32> Positions = Headers.Positions();
+  ASSERT_EQ(Positions.size(), 16u);
+  for (size_t I = 1; I < Positions.size(); ++I)
+    EXPECT_EQ(Positions[I], NNTPHeaderProgress(static_cast<qint32>(I), 200, 3000)) << I;
+  EXPECT_NE(FStore.GroupDate(FGroup), 0);
+}
+
+TEST_F(LaterCommitTest, AStopWhileABlockCommitsEndsTheJobOnceItIsCommitted) {
+  TScriptedServer Server("200 scripted news server\r\n", BatchTranscript(3000, 200));
+  TTestHeadersElement& Headers = StartHeaders(Server);
+  ASSERT_TRUE(WaitFor([&] { return FStore.Uncommitted() == 1; }));
+  Headers.StopThreadUsage(true);
+  // The job waits for the block in flight.
+  EXPECT_NE(FThread->Status(), CHILD_STATUS_IDLE);
+  ASSERT_TRUE(FStore.CommitOne());
+  ASSERT_TRUE(WaitFor([&] { return FThread->Status() == CHILD_STATUS_IDLE; }));
+  EXPECT_EQ(Headers.Status(), RES_STATUS_ABORTED);
+  EXPECT_EQ(FStore.Batches().size(), 1u);
+  EXPECT_EQ(FStore.Uncommitted(), 0u);
+  EXPECT_EQ(FStore.GroupDate(FGroup), 0);
+  EXPECT_EQ(Headers.Positions(), std::vector<qint32>{25});
+  EXPECT_FALSE(Server.Received().contains("XHDR Subject 401-600"));
+  EXPECT_EQ(FThread->NNTP_Status(), NNTP_STATUS_IDLE);
+}
+
 // --- Against inn2 ----------------------------------------------------------------------
 
 class InnNewsTest : public FetchNewsTest {

@@ -12,6 +12,7 @@
 #include "foundation/uBrowserRecords.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "foundation/uMyHashedString.h"
+#include "resources/elements/uJSONResourceElement.h"
 #include "resources/elements/uMultipartFormData.h"
 #include "resources/elements/uResourceElement.h"
 #include "resources/elements/uResourceKindViews.h"
@@ -590,13 +591,6 @@ class EmailCheckElement : public TResourceElement, public IEmailResourceKind, pu
   quint32 newItems = 0;
 };
 
-class JSONElement : public TResourceElement, public IJSONResourceKind {
- public:
-  JSONElement() : TResourceElement(5) {}
-  QString POSTData() const override { return QStringLiteral("{\"threatInfo\":{}}"); }
-  qint32 JSONType() const override { return 1; }
-};
-
 class SNTPElement : public TResourceElement, public ISNTPResourceKind {
  public:
   SNTPElement() : TResourceElement(6) {}
@@ -677,13 +671,15 @@ TEST(ResourceListItem, KindOperationsReachTheirOwnKind) {
   emailItem.SetResourceNewItems(6);
   EXPECT_EQ(email.newItems, 6u);
 
-  JSONElement json;
+  TJSONResourceElement json(5);
+  json.JSONType = JSON_TYPE_THREAT_MATCHES;
+  json.SuspiciousURL = QStringLiteral("http://bad.test/");
   TResourceListItem jsonItem(&json, 5);
   QString body;
   qint32 jsonType = 0;
   ASSERT_TRUE(jsonItem.GetResourceJSON(body, jsonType));
-  EXPECT_EQ(body, QStringLiteral("{\"threatInfo\":{}}"));
-  EXPECT_EQ(jsonType, 1);
+  EXPECT_TRUE(body.contains(QStringLiteral("\"threatEntries\":[{\"url\":\"http://bad.test/\"}]"))) << body.toStdString();
+  EXPECT_EQ(jsonType, JSON_TYPE_THREAT_MATCHES);
 
   SNTPElement sntp;
   TResourceListItem sntpItem(&sntp, 6);

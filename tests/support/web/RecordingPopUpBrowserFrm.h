@@ -85,7 +85,7 @@ class TRecordingPopUpBrowserFrm : public TPopUpBrowserFrm {
 // The application's main form for a test: it is its own main data module, with
 // the service object a test gives it, and hands out the windows a test makes for
 // the legacy engine's new windows.
-class TRecordingPopupModuleForm final : public TCustomForm,
+class TRecordingPopupModuleForm : public TCustomForm,
                                         public IMainDataModuleForm,
                                         public IMainDataModule,
                                         public IPopupModule,

@@ -3,12 +3,15 @@
 // nowhere by itself (each navigation of its own is refused), so that it asks for
 // nothing before the opener's owner has named the view it goes to. The engine's own
 // load of the window's address, which the page refuses, must end before the page is
-// taken into a view or deleted: either one sooner breaks the engine.
+// taken into a view or deleted: either one sooner breaks the engine. A window opened
+// at a script's address starts no load: a script's round trip through the page tells
+// so, as the engine starts its own load (the opener's renderer asks for it, or the
+// engine itself) before that renderer can answer.
 #include <QMetaObject>
-#include <QUrl>
 #include <functional>
 #include <memory>
 
+class QWebEngineNewWindowRequest;
 class QWebEngineProfile;
 
 namespace qtengine {
@@ -17,28 +20,28 @@ class TQtBrowserPage;
 
 class TQtHeldPage {
  public:
-  // aRequested: the address the window was asked for (about:blank and none load nothing).
-  TQtHeldPage(QWebEngineProfile* aProfile, const QUrl& aRequested);
+  // Opens aRequest's window in a page of aProfile.
+  TQtHeldPage(QWebEngineProfile* aProfile, QWebEngineNewWindowRequest& aRequest);
   // A page nobody took goes at once when the engine is done opening it, else from the
   // loop once it is.
   ~TQtHeldPage();
   TQtHeldPage(const TQtHeldPage&) = delete;
   TQtHeldPage& operator=(const TQtHeldPage&) = delete;
 
-  // The page to open the window in; only while held.
-  [[nodiscard]] TQtBrowserPage& Page() const { return *fPage; }
   // Its profile; null once taken.
   [[nodiscard]] QWebEngineProfile* Profile() const;
 
  private:
   friend class TQtHeldPageWait;
-  // aThen runs once the engine's own load has ended: at once when it has.
+  struct TSettling;
+
+  // aThen runs once the engine is done opening the page: at once when it is.
   void WhenSettled(std::function<void()> aThen);
   [[nodiscard]] std::unique_ptr<TQtBrowserPage> Take();
 
   std::unique_ptr<TQtBrowserPage> fPage;
-  bool fSettled;
-  std::function<void()> fWhenSettled;
+  // Shared with the page's own signals and its round trip, which may outlive this.
+  std::shared_ptr<TSettling> fSettling;
   QMetaObject::Connection fLoads;
 };
 
@@ -48,8 +51,8 @@ class TQtHeldPageWait {
  public:
   using TTake = std::function<void(std::unique_ptr<TQtBrowserPage> aPage)>;
 
-  // aTake gets aPage once the engine's own load of it ended (inside this call when it
-  // has). A later Wait lets the page waited for go untaken, and so does this wait's end.
+  // aTake gets aPage once the engine is done opening it (inside this call when it is).
+  // A later Wait lets the page waited for go untaken, and so does this wait's end.
   void Wait(const std::shared_ptr<TQtHeldPage>& aPage, TTake aTake);
 
  private:

@@ -60,27 +60,6 @@ Widget* Shown(const char* aName) {
   return nullptr;
 }
 
-// A question for Until: asks the page aScript (one question at a time) and holds once
-// its last answer is the one wanted.
-std::function<bool()> Answers(QWebEngineView& aView, const QString& aScript,
-                              std::function<bool(const QVariant&)> aWanted) {
-  struct TAsked {
-    bool waiting = false;
-    QVariant answer;
-  };
-  const auto asked = std::make_shared<TAsked>();
-  return [&aView, aScript, wanted = std::move(aWanted), asked] {
-    if (!asked->waiting) {
-      asked->waiting = true;
-      aView.page()->runJavaScript(aScript, [asked](const QVariant& aAnswer) {
-        asked->answer = aAnswer;
-        asked->waiting = false;
-      });
-    }
-    return wanted(asked->answer);
-  };
-}
-
 bool AnyMenuShown() {
   for (QWidget* each : QApplication::topLevelWidgets())
     if (qobject_cast<QMenu*>(each) != nullptr && each->isVisible()) return true;

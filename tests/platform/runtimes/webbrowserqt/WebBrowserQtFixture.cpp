@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace webbrowserqt {
@@ -69,6 +70,25 @@ QByteArray SavedSource(IWebBrowser2& aControl) {
   return source;
 }
 
+std::function<bool()> Answers(QWebEngineView& aView, const QString& aScript,
+                              std::function<bool(const QVariant&)> aWanted) {
+  struct TAsked {
+    bool waiting = false;
+    QVariant answer;
+  };
+  const auto asked = std::make_shared<TAsked>();
+  return [&aView, aScript, wanted = std::move(aWanted), asked] {
+    if (!asked->waiting) {
+      asked->waiting = true;
+      aView.page()->runJavaScript(aScript, [asked](const QVariant& aAnswer) {
+        asked->answer = aAnswer;
+        asked->waiting = false;
+      });
+    }
+    return wanted(asked->answer);
+  };
+}
+
 qsizetype TQtControl::TopCompleted() const {
   qsizetype count = 0;
   for (const TSeenEvent& event : sink->seen) count += event.Name == "DocumentComplete" && event.Target == "top";
@@ -106,11 +126,12 @@ void WebBrowserQtTest::SetUpTestSuite() {
   ASSERT_TRUE(WriteEngineTestFile(root + "/timer.html",
                                   "<!DOCTYPE html><title>Timer</title><script>"
                                   "setTimeout(function(){location.href='two.html'},50)</script>"));
+  // Its timer notes that it has asked for its address.
   ASSERT_TRUE(WriteEngineTestFile(root + "/external.html",
                                   "<!DOCTYPE html><title>External</title><body style=margin:0>"
                                   "<a href=\"quill-ext:clicked\" style=\"display:block;width:400px;height:300px\">"
-                                  "ext</a><script>setTimeout(function(){location.href='quill-ext:timer'},50)"
-                                  "</script>"));
+                                  "ext</a><script>setTimeout(function(){location.href='quill-ext:timer';"
+                                  "window.timerAsked=true},50)</script>"));
   ASSERT_TRUE(WriteEngineTestFile(root + "/frames.html",
                                   "<!DOCTYPE html><title>Frames</title>"
                                   "<iframe name=left src=\"one.html\"></iframe><iframe name=right src=\"two.html\">"

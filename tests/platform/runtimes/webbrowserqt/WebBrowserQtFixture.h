@@ -8,6 +8,8 @@
 #include "support/NginxServer.h"
 
 #include <QTemporaryDir>
+#include <QVariant>
+#include <functional>
 #include <memory>
 
 class QWebEngineView;
@@ -37,6 +39,12 @@ struct TQtLibrary {
 [[nodiscard]] com::TComPtr<IHTMLDocument> DocumentOf(IWebBrowser2& aControl);
 // The page's source as the control's document saves it; empty without a document.
 [[nodiscard]] QByteArray SavedSource(IWebBrowser2& aControl);
+
+// A question for Until: asks aView's page aScript (one question at a time) and holds
+// once its last answer is the one wanted. An answer may come after the wait gave up,
+// or once the caller has gone: it lands in the question's own state.
+[[nodiscard]] std::function<bool()> Answers(QWebEngineView& aView, const QString& aScript,
+                                            std::function<bool(const QVariant&)> aWanted);
 
 struct TQtControl {
   com::TComPtr<IWebBrowser2> control;

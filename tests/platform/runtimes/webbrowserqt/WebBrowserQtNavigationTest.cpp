@@ -89,10 +89,15 @@ TEST_F(WebBrowserQtTest, AnExternalAddressIsAskedAndNeverLaunchedByTheEngine) {
     return -1;
   };
   ASSERT_TRUE(Load(made, Url("/external.html")));
+  // The timer's address is asked for before the click: a click first would lend the
+  // page's later navigation the user's gesture (the engine's rule and the control's).
+  ASSERT_NE(View(0), nullptr);
+  ASSERT_TRUE(Until(Answers(*View(0), QStringLiteral("window.timerAsked === true"),
+                            [](const QVariant& aAsked) { return aAsked.toBool(); })));
   ASSERT_TRUE(ClickUntil(100, 100, [&] { return askedFor("quill-ext:clicked") != -1; }));
   EXPECT_EQ(askedFor("quill-ext:clicked") & kHyperlink, kHyperlink);
-  // The page's timer fired long before the click: the engine refused its gesture-less
-  // launch without a question, so the host never hears of it.
+  // The engine refused the timer's gesture-less launch without a question, so the host
+  // never hears of it.
   EXPECT_EQ(askedFor("quill-ext:timer"), -1) << made.Names().join(' ').toStdString();
   // The page stays: neither address became a load of the control's.
   EXPECT_EQ(made.Property(DISPID_LOCATIONURL), Url("/external.html"));

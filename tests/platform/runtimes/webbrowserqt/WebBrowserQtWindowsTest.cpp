@@ -2,7 +2,8 @@
 // user goes through the host.
 #include "WebBrowserQtFixture.h"
 
-#include <QWebEnginePage>
+#include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
+
 #include <QWebEngineView>
 
 namespace webbrowserqt {
@@ -132,9 +133,10 @@ TEST_F(WebBrowserQtTest, APopupsResizeGoesToTheHostsWindowServices) {
 }
 
 // A window the engine opens at no address of the network (none, about:blank with a
-// fragment, about:srcdoc) shows in the control the host hands back all the same.
+// fragment, about:srcdoc, a script's address) shows in the control the host hands back
+// all the same; no page is left held.
 TEST_F(WebBrowserQtTest, AWindowOpenedAtNoAddressShowsInTheControlHandedBack) {
-  for (const char* query : {"", "about%3Ablank%23x", "about%3Asrcdoc"}) {
+  for (const char* query : {"", "about%3Ablank%23x", "about%3Asrcdoc", "javascript%3A0"}) {
     SCOPED_TRACE(query);
     const qsizetype views = [this] {
       qsizetype made = 0;
@@ -151,11 +153,10 @@ TEST_F(WebBrowserQtTest, AWindowOpenedAtNoAddressShowsInTheControlHandedBack) {
     // The opener's view is made first; the popup's control makes its own for the page
     // it is handed, the one its opener named.
     ASSERT_TRUE(Until([&] { return asked && View(views + 1) != nullptr; })) << popup.Names().join(' ').toStdString();
-    QString name;
-    EXPECT_TRUE(Until([&] {
-      View(views + 1)->page()->runJavaScript("window.name", [&name](const QVariant& aName) { name = aName.toString(); });
-      return Until([&] { return !name.isNull(); }, 2000) && name == "named";
-    })) << name.toStdString();
+    EXPECT_TRUE(Until(Answers(*View(views + 1), QStringLiteral("window.name"),
+                              [](const QVariant& aName) { return aName.toString() == "named"; })))
+        << popup.Names().join(' ').toStdString();
+    EXPECT_TRUE(Until([] { return qtengine::HeldPages() == 0; })) << qtengine::HeldPages();
   }
 }
 

@@ -47,7 +47,7 @@ void PopUpBrowserCEFFrmFixture::SetUp() {
   Service->AfterCreation();
   ReportMainModuleBits(*Service->Get());
   ASSERT_TRUE(win::RunUntil([&] { return Service->Status() == DM_STATUS_RUNNING; }, kPatience));
-  Module = TComponent::Create<TRecordingPopupModuleForm>();
+  Module = TComponent::Create<TCEFPopupModuleForm>();
   Module->Manager = Service->Get();
   (void)Module->Handle();
   Application()->SetMainForm(Module.get());

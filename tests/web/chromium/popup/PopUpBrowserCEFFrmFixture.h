@@ -5,6 +5,7 @@
 // that gives the window its ids and its gesture manager. (The Chromium tab's
 // fixture cannot be included here: the popup's and the tab's message numbers
 // share names.)
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "foundation/TestDialogService.h"
 #include "support/manager/ManagerFixture.h"
 #include "support/web/RecordingPopUpBrowserFrm.h"
+#include "web/chromium/uHTTPCEFPanelLinks.h"
 #include "web/chromium/uPopUpBrowserCEFFrm.h"
 
 // The window with what the tests look into: its messages and the protected steps.
@@ -63,6 +65,30 @@ class TTestCEFPopup final : public TPopUpBrowserCEFFrm {
   std::vector<win::UINT> FServed;
 };
 
+// The main data module as the Chromium popup window asks it for a hidden tab
+// that takes a page's new browser: the test's TabParams answers (none: no tabbed
+// window has one), and each new web tab's page to show is recorded.
+class TCEFPopupModuleForm final : public TRecordingPopupModuleForm, public ICEFPopupTabModule {
+ public:
+  using TRecordingPopupModuleForm::TRecordingPopupModuleForm;
+  using TTabParams = std::function<bool(const TCefPopupFeaturesLink&, ICefWindowInfoLink&,
+                                        std::shared_ptr<ICefClientLink>&, int&, int, bool)>;
+  TTabParams TabParams;
+  std::vector<int> ShownPageIDs;
+
+  bool RequestCEFTabParams(const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
+                           std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType,
+                           bool aPrivateMode) override {
+    return TabParams && TabParams(aFeatures, aWindowInfo, aClient, aPageID, aPageType, aPrivateMode);
+  }
+  bool RequestNewTab_Web(int aPageType, const QString& aURI, const QString& aReferer, const QString& aFrameName,
+                         bool aBkgTab, bool aAsk, bool aDelayed, int aShowPageID) override {
+    ShownPageIDs.push_back(aShowPageID);
+    return TRecordingPopupModuleForm::RequestNewTab_Web(aPageType, aURI, aReferer, aFrameName, aBkgTab, aAsk,
+                                                        aDelayed, aShowPageID);
+  }
+};
+
 class PopUpBrowserCEFFrmFixture : public TCefComponentFixture {
  protected:
   void SetUp() override;
@@ -85,7 +111,7 @@ class PopUpBrowserCEFFrmFixture : public TCefComponentFixture {
   TMainModuleDouble Owner;
   std::shared_ptr<TThreadLog> Threads = std::make_shared<TThreadLog>();
   std::unique_ptr<TManagerFixture> Service;
-  std::unique_ptr<TRecordingPopupModuleForm> Module;
+  std::unique_ptr<TCEFPopupModuleForm> Module;
   // Windows made without the module.
   std::unique_ptr<TCustomForm> Orphans;
   std::vector<TTestCEFPopup*> Popups;

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QLoggingCategory>
 #include <QSet>
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 
@@ -20,6 +21,9 @@ struct TSharedState {
   QSet<QString> Warned;  // switch names whose conflict or lateness was logged
   bool Prepared = false;
 };
+
+// Changed and read on the main thread only; atomic so that a reader elsewhere sees a whole count.
+std::atomic<int> gHeldPages{0};
 
 TSharedState& State() {
   static TSharedState state;
@@ -101,5 +105,9 @@ bool EnginePrepared() {
   const std::lock_guard lock(state.Lock);
   return state.Prepared;
 }
+
+void NoteHeldPage(int aChange) { gHeldPages.fetch_add(aChange); }
+
+int HeldPages() { return gHeldPages.load(); }
 
 }  // namespace qtengine

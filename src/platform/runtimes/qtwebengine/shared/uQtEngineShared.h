@@ -2,8 +2,8 @@
 // The state of the one Qt WebEngine of a process, shared by every runtime library of
 // ours that browses through it. Each runtime library is opened with RTLD_LOCAL and
 // carries static copies of our code, so this state lives in a shared library of its own
-// that they all link: the switches each runtime wants the engine started with, and
-// whether the engine has been prepared.
+// that they all link: the switches each runtime wants the engine started with,
+// whether the engine has been prepared, and how many new windows' pages are held.
 #include <QString>
 #include <QStringList>
 
@@ -41,5 +41,10 @@ QUILL_QTENGINE_SHARED void NoteRuntimeStart(const QString& aRuntime);
 // runtime's settings) never switches it off for a user. True the first time.
 QUILL_QTENGINE_SHARED bool PrepareEngine(uid_t aUser, bool aNoSandboxAsked);
 [[nodiscard]] QUILL_QTENGINE_SHARED bool EnginePrepared();
+
+// Pages the engine opened for new windows that no view has taken yet and that have not
+// gone: each runtime notes its own, so the count is the process's. Main thread only.
+QUILL_QTENGINE_SHARED void NoteHeldPage(int aChange);
+[[nodiscard]] QUILL_QTENGINE_SHARED int HeldPages();
 
 }  // namespace qtengine

@@ -261,8 +261,7 @@ void TQtPageEngine::ConnectPageRequests(qtengine::TQtBrowserPage& aPage) {
   QObject::connect(&aPage, &QWebEnginePage::newWindowRequested, &view,
                    [this, alive = Alive(), opener = &aPage](QWebEngineNewWindowRequest& aRequest) {
                      if (alive.expired()) return;
-                     auto held = std::make_shared<THeldQtPage>(opener->profile(), aRequest.requestedUrl());
-                     aRequest.openIn(&held->Page());
+                     auto held = std::make_shared<THeldQtPage>(opener->profile(), aRequest);
                      TPageNewWindow request;
                      request.url = aRequest.requestedUrl().toString();
                      request.userInitiated = aRequest.isUserInitiated();

@@ -337,8 +337,7 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
   // held until the owner names the browser it goes to.
   QObject::connect(&page, &QWebEnginePage::newWindowRequested, &view,
                    [this, calls = fCalls, opener = &page](QWebEngineNewWindowRequest& aRequest) {
-                     auto held = std::make_shared<THeldQtPage>(opener->profile(), aRequest.requestedUrl());
-                     aRequest.openIn(&held->Page());
+                     auto held = std::make_shared<THeldQtPage>(opener->profile(), aRequest);
                      TPageNewWindow request;
                      request.uri = aRequest.requestedUrl().toString();
                      request.userInitiated = aRequest.isUserInitiated();
