@@ -36,6 +36,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StyleManager.h"
 #include "platform/win/DialogService.h"
+#include "platform/win/ExitWhileRunning.h"
 #include "platform/win/HandOver.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Processes.h"
@@ -246,7 +247,13 @@ int RunMainInstance(int argc, char* argv[], const QStringList& aParameters) {
   const TWebView2LoaderSettings WebView2Settings =
       WebView2 ? ReadWebView2LoaderSettings(Process.Folders(), GetUILanguageCode()) : TWebView2LoaderSettings();
 
-  int Result = RunMessageLoop(Instance, argc, argv, WebView2.get(), WebView2Settings);
+  int Result = 0;
+  {
+    // Qt ends the process with exit(1) when the X connection breaks, while the
+    // runtimes' threads and ours still run: it then ends at once.
+    const win::TExitWhileRunningGuard EndAtOnceOnExit;
+    Result = RunMessageLoop(Instance, argc, argv, WebView2.get(), WebView2Settings);
+  }
   Process.MarkFoldersForDeletion();
   // Every worker stops before the process ends; one still running is a fault.
   if (const int Left = win::LiveThreadCount(); Left > 0) {

@@ -75,6 +75,22 @@ def click_until(program, window, count, log_path):
     raise SystemExit(f"no popup window {count}\n{text_of(log_path)}")
 
 
+def close_all(listed, what):
+    """Closes the windows listed() names until it names none. A window of the program
+    may be made again under a new id while its page settles (as the tabbed window is):
+    one named later is closed too."""
+    asked = set()
+
+    def none_left():
+        left = listed()
+        for window in left:
+            if window not in asked:
+                asked.add(window)
+                close_window(int(window))
+        return not left
+    wait_for(none_left, 30, what)
+
+
 # The About box: the main menu's button, its item two above the last, and the
 # Chromium row's "Details" link (positions in the window at 96 dpi).
 MENU_BUTTON = (15, 13)
@@ -131,8 +147,7 @@ def run_about(executable):
                 raise SystemExit(f"the version page failed to load\n{text_of(log_path)}")
             version = subprocess.run(["xdotool", "getwindowname", visible_named(VERSION_NAME)[0]],
                                      capture_output=True, text=True, timeout=10).stdout.strip()
-            close_window(int(visible_named(VERSION_NAME)[0]))
-            wait_for(lambda: not visible_named(VERSION_NAME), 30, "the version page's popup closed")
+            close_all(lambda: visible_named(VERSION_NAME), "the version page's popup closed")
             code = close(tabbed_window(), program)
         finally:
             if program is not None and program.poll() is None:
@@ -238,13 +253,13 @@ def run(executable, as_tabs, picture):
             # The first popup took the spare; the next one serves a second click.
             xdotool("mousemove", "--window", window, str(SPOT[0]), str(SPOT[1]))
             click_until(program, window, 2, log_path)
-            if len(popup_windows(program, window)) != 2:
+            try:
+                wait_for(lambda: len(popup_windows(program, window)) == 2, 10, "two popups for two clicks")
+            except SystemExit:
                 raise SystemExit(f"{popup_windows(program, window)} popups for two clicks\n{text_of(log_path)}")
             # The popups close with their browsers, then the program with its last window.
-            for popup in popup_windows(program, window):
-                close_window(int(popup))
             try:
-                wait_for(lambda: not popup_windows(program, window), 30, "the popups closed")
+                close_all(lambda: popup_windows(program, window), "the popups closed")
             except SystemExit as failed:
                 raise SystemExit(f"{failed}\n{text_of(log_path)}")
             code = close(tabbed_window(), program)

@@ -28,7 +28,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from instance_e2e import wait_for  # noqa: E402
-from program_e2e import START_TIMEOUT, WINDOW_NAME, processes_of, profile_environment, xdotool  # noqa: E402
+from program_e2e import START_TIMEOUT, WINDOW_NAME, processes_of, profile_environment, stretched, xdotool  # noqa: E402
 
 RUNTIME_STARTED = "the Chromium runtime"
 EXIT_TIMEOUT = 30
@@ -120,7 +120,7 @@ def check_start_and_session_end(executable, root):
     print(f"started in {time.monotonic() - began:.1f} s: render hosts {renderers} of our executable under "
           f"{program.pid}, with the run's marker")
     program.send_signal(signal.SIGTERM)
-    _, err = program.communicate(timeout=EXIT_TIMEOUT)
+    _, err = program.communicate(timeout=stretched(EXIT_TIMEOUT))
     err = err.decode(errors="replace")
     if program.returncode != 0:
         raise SystemExit(f"SIGTERM: exit code {program.returncode}\n{err}")
@@ -152,7 +152,7 @@ def check_kill_and_stopped_host(executable, root):
         held = renderers[0]
         os.kill(held, signal.SIGSTOP)
         first.kill()
-        first.wait(timeout=EXIT_TIMEOUT)
+        first.wait(timeout=stretched(EXIT_TIMEOUT))
         others = [pid for pid in renderers if pid != held]
         wait_for(lambda: not any(alive(pid) for pid in others), CHILDREN_END_TIMEOUT,
                  "the killed program's render hosts to end")
@@ -166,13 +166,13 @@ def check_kill_and_stopped_host(executable, root):
             raise SystemExit("the next start ended a renderer no run of the program had started")
         print(f"the next start ended {held}; the renderer {stranger.pid} that no run started still runs")
         second.send_signal(signal.SIGTERM)
-        second.communicate(timeout=EXIT_TIMEOUT)
+        second.communicate(timeout=stretched(EXIT_TIMEOUT))
         if second.returncode != 0:
             raise SystemExit(f"the second start ended with {second.returncode}")
     finally:
         channel.close()
         try:
-            stranger.wait(timeout=EXIT_TIMEOUT)
+            stranger.wait(timeout=stretched(EXIT_TIMEOUT))
         except subprocess.TimeoutExpired:
             stranger.kill()
             raise SystemExit("a renderer whose channel closed did not end")
@@ -204,7 +204,7 @@ def check_missing_library(executable, root):
             text_seen = " ".join(xdotool("getwindowname", boxes[0]))
             xdotool("windowfocus", "--sync", boxes[0])
             xdotool("key", "Return")
-            _, err = program.communicate(timeout=EXIT_TIMEOUT)
+            _, err = program.communicate(timeout=stretched(EXIT_TIMEOUT))
         except BaseException:
             program.kill()
             raise

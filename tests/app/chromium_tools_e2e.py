@@ -169,8 +169,13 @@ def shown_windows():
 
 
 def position(window):
-    found = dict(line.split("=", 1) for line in xdotool("getwindowgeometry", "--shell", window))
-    return int(found["X"]), int(found["Y"])
+    """(x, y) of the window; None once it has gone."""
+    found = dict(line.split("=", 1) for line in xdotool("getwindowgeometry", "--shell", window) if "=" in line)
+    return (int(found["X"]), int(found["Y"])) if "X" in found and "Y" in found else None
+
+
+# The longest step of the pointer in a drag.
+DRAG_STEP = 4
 
 
 def drag_out(window):
@@ -182,7 +187,7 @@ def drag_out(window):
     xdotool("mousedown", "1")
     # Along the tab first: the strip lets a drag begin only over a tab.
     along = [(FIRST_TAB[0] + 3 * step, FIRST_TAB[1]) for step in range(1, 25)]
-    steps = iter(along + [(along[-1][0], FIRST_TAB[1] + 4 * step) for step in range(1, 60)])
+    steps = iter(along + [(along[-1][0], FIRST_TAB[1] + DRAG_STEP * step) for step in range(1, 60)])
     pointer = list(FIRST_TAB)
 
     def begun():
@@ -191,11 +196,20 @@ def drag_out(window):
         return [each for each in shown_windows() if each not in before]
 
     wait_for(begun, 30, "the drag's picture")
-    picture = begun()[0]
-    start = position(picture)
+    # Another window may show meanwhile (the tab's tool tip), and a busy program may
+    # not yet have moved the picture to the pointer's last step: the picture is the
+    # new window that follows the pointer to the page, to within a step.
+    starts = {each: position(each) for each in begun()}
     xdotool("mousemove", "--window", window, *map(str, SPOT))
-    there = (start[0] + SPOT[0] - pointer[0], start[1] + SPOT[1] - pointer[1])
-    wait_for(lambda: position(picture) == there, 30, "the drag's picture over the page")
+    moved = (SPOT[0] - pointer[0], SPOT[1] - pointer[1])
+
+    def followed():
+        for each, start in starts.items():
+            now = position(each) if start is not None else None
+            if now is not None and all(abs(now[i] - start[i] - moved[i]) <= DRAG_STEP for i in (0, 1)):
+                return True
+        return False
+    wait_for(followed, 30, "the drag's picture over the page")
     xdotool("mouseup", "1")
 
 

@@ -21,7 +21,8 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from program_e2e import (EXIT_TIMEOUT, WINDOW_NAME, close_window, decline_bookmark_import, left_behind,  # noqa: E402
-                         leftovers, processes_of, profile_environment, run_once, tabbed_window, wait_for, xdotool)
+                         leftovers, processes_of, profile_environment, run_once, stretched, tabbed_window, wait_for,
+                         xdotool)
 
 BOX_NAME = "^Initialization error$"
 # A row of the user's in each database, as the program's own tables hold them.
@@ -67,7 +68,7 @@ def check(name, answer, root, executable):
             raise SystemExit(f"{name}: the tabbed window shows beside the error box")
         xdotool("windowfocus", "--sync", boxes[0])
         xdotool("key", "Return" if answer == "Yes" else "Escape")
-        program.wait(timeout=EXIT_TIMEOUT)
+        program.wait(timeout=stretched(EXIT_TIMEOUT))
     except BaseException:
         program.kill()
         program.wait()

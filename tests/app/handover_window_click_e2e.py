@@ -17,7 +17,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from instance_e2e import environment, second_start, wait_for  # noqa: E402
-from program_e2e import EXIT_TIMEOUT, START_TIMEOUT, WINDOW_NAME, store_settings, xdotool  # noqa: E402
+from program_e2e import EXIT_TIMEOUT, START_TIMEOUT, WINDOW_NAME, store_settings, stretched, xdotool  # noqa: E402
 
 DIALOG_NAME = "^Connect$"
 # The FTP tab's first tool button, in the window's own coordinates.
@@ -31,7 +31,7 @@ def start(executable, env, log_path, *parameters):
 
 def stop(program, what):
     program.send_signal(signal.SIGTERM)
-    code = program.wait(timeout=EXIT_TIMEOUT)
+    code = program.wait(timeout=stretched(EXIT_TIMEOUT))
     if code != 0:
         raise SystemExit(f"{what}: the program ended with {code}")
 

@@ -20,7 +20,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from program_e2e import (START_TIMEOUT, WINDOW_NAME, home_site, left_behind, leftovers,  # noqa: E402
-                         profile_environment, wait_for, xdotool)
+                         profile_environment, stretched, wait_for, xdotool)
 
 HANDOVER_TIMEOUT = 90  # a second start waits for the first one's message loop
 WATCHDOG_SECONDS = 6
@@ -40,7 +40,7 @@ def socket_path(env):
 
 def second_start(executable, env, *parameters):
     started = subprocess.run([executable, *parameters], env=env, capture_output=True, text=True,
-                             timeout=HANDOVER_TIMEOUT)
+                             timeout=stretched(HANDOVER_TIMEOUT))
     if started.returncode != 0:
         raise SystemExit(f"a second start {parameters} ended with {started.returncode}: {started.stderr}")
 
@@ -72,7 +72,7 @@ def check_sub_process_switch(executable, env):
     if host.poll() is not None:
         raise SystemExit(f"the render host ended with its channel open: {host.returncode}")
     ours.close()
-    _, err = host.communicate(timeout=30)
+    _, err = host.communicate(timeout=stretched(30))
     if host.returncode != 0:
         raise SystemExit(f"the render host ended with {host.returncode} once its channel closed: {err!r}")
     print("--TYPE=renderer took the sub-process path: the render host ran until its channel closed, code 0")
@@ -106,7 +106,7 @@ def main():
             time.sleep(1)
             first.send_signal(signal.SIGTERM)
             signalled = time.monotonic()
-            code = first.wait(timeout=30)
+            code = first.wait(timeout=stretched(30))
             took = time.monotonic() - signalled
             asked = xdotool("search", "--onlyvisible", "--name", QUESTION_NAME, timeout=5)
         finally:
@@ -117,7 +117,7 @@ def main():
             output = log.read()
         if code != 0:
             raise SystemExit(f"the program ended with {code} after SIGTERM\n{output}")
-        if took > WATCHDOG_SECONDS:
+        if took > stretched(WATCHDOG_SECONDS):
             raise SystemExit(f"the program took {took:.1f} s to end after SIGTERM")
         if asked:
             raise SystemExit("the session end asked a question")

@@ -29,7 +29,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from program_e2e import (START_TIMEOUT, WINDOW_NAME, processes_of, profile_environment, run_once,  # noqa: E402
-                         xdotool)
+                         stretched, xdotool)
 from x_connection_lost_e2e import start_x_server  # noqa: E402
 
 KILL_POINTS = 20
@@ -106,7 +106,7 @@ def creation_steps(executable, root):
     after), and the database files it makes, in the order it began them."""
     start = LoggedStart(executable, root)
     try:
-        deadline = time.monotonic() + START_TIMEOUT
+        deadline = time.monotonic() + stretched(START_TIMEOUT)
         steps, shown = [], None
         while shown is None or time.monotonic() < shown + 1:
             step = start.next_step(deadline)
@@ -137,7 +137,7 @@ def killed_start(executable, root, point):
     files it had made by then."""
     start = LoggedStart(executable, root)
     try:
-        deadline = time.monotonic() + START_TIMEOUT
+        deadline = time.monotonic() + stretched(START_TIMEOUT)
         seen, made = 0, set()
         while True:
             step = start.next_step(deadline)
@@ -271,7 +271,7 @@ def run_workers(executable, root, steps, points, names, meanwhile):
                 env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, errors="replace"))
         result, reports = meanwhile(), []
         for process in workers:
-            out, err = process.communicate(timeout=WORKER_TIMEOUT)
+            out, err = process.communicate(timeout=stretched(WORKER_TIMEOUT))
             if process.returncode != 0:
                 raise SystemExit(f"{out}{err}")
             reports.append(out)

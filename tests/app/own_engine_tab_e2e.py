@@ -29,7 +29,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from instance_e2e import environment, wait_for  # noqa: E402
 from loopback_site import LoopbackSite  # noqa: E402
 from program_e2e import (EXIT_TIMEOUT, QUESTION_NAME, START_TIMEOUT, WINDOW_NAME, close_window,  # noqa: E402
-                         decline_bookmark_import, store_settings, xdotool)
+                         decline_bookmark_import, store_settings, stretched, xdotool)
 
 OWN_ENGINE = 0  # the engine setting's value for the own engine
 OPENED = re.compile(r"opened a page of type (\d+) for task (\d+), (\d+) tabs")
@@ -139,7 +139,7 @@ def bluish(colour):
 def close(window, program):
     """Closes the window (answering Yes should it ask about its tabs); the exit code."""
     close_window(int(window))
-    deadline = time.monotonic() + EXIT_TIMEOUT
+    deadline = time.monotonic() + stretched(EXIT_TIMEOUT)
     while program.poll() is None and time.monotonic() < deadline:
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", QUESTION_NAME],
                                capture_output=True, text=True, timeout=10).stdout.split()
@@ -147,7 +147,7 @@ def close(window, program):
             xdotool("windowfocus", "--sync", found[0])
             xdotool("key", "Return")
         time.sleep(0.3)
-    return program.wait(timeout=5)
+    return program.wait(timeout=stretched(5))
 
 
 def popup_of(program, window):

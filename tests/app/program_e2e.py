@@ -30,6 +30,15 @@ START_TIMEOUT = 60  # the first start unpacks the icon sets and creates the data
 EXIT_TIMEOUT = 30
 QUESTION_NAME = "^Close all tabs$"
 WATCHDOG_SECONDS = 6
+# A build with a sanitizer runs the program several times slower; its rows say how
+# many times (cmake/Quill.cmake). Every budget below is a normal build's and goes
+# through stretched() where it becomes a deadline.
+TIME_FACTOR = float(os.environ.get("QUILL_TEST_TIME_FACTOR", "1"))
+
+
+def stretched(seconds):
+    """A budget of a normal build in seconds, in this build's."""
+    return seconds * TIME_FACTOR
 
 
 class XClientMessage(ctypes.Structure):
@@ -43,7 +52,7 @@ class XEvent(ctypes.Union):
 
 
 def wait_for(predicate, timeout, what):
-    deadline = time.monotonic() + timeout
+    deadline = time.monotonic() + stretched(timeout)
     while not predicate():
         if time.monotonic() > deadline:
             raise SystemExit(f"timed out waiting for {what}")
@@ -106,11 +115,11 @@ def xdotool(*args, timeout=START_TIMEOUT, env=None):
     destroyed meanwhile (a start's short-lived windows, the windows of a program just
     killed) ends xdotool with an X error (BadWindow) and nothing found, "--sync" or
     not: such a search is made again, within the same time."""
-    deadline = time.monotonic() + timeout
+    deadline = time.monotonic() + stretched(timeout)
     while True:
         left = deadline - time.monotonic()
         if left <= 0:
-            raise subprocess.TimeoutExpired(["xdotool", *args], timeout)
+            raise subprocess.TimeoutExpired(["xdotool", *args], stretched(timeout))
         result = subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=left, env=env)
         if args[0] != "search" or "BadWindow" not in result.stderr:
             return result.stdout.split()
@@ -155,7 +164,7 @@ def close_answering_yes(program, what):
     time.sleep(0.5)
     xdotool("windowfocus", "--sync", question[0])
     xdotool("key", "Return")
-    return program.wait(timeout=EXIT_TIMEOUT)
+    return program.wait(timeout=stretched(EXIT_TIMEOUT))
 
 
 def left_behind(env, before):
@@ -186,7 +195,7 @@ def decline_bookmark_import(wait=20, required=True):
     def shown():
         return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Import bookmarks$"],
                               capture_output=True, text=True).stdout.split()
-    deadline = time.monotonic() + wait
+    deadline = time.monotonic() + stretched(wait)
     found = shown()
     while not found:
         if time.monotonic() > deadline:
@@ -202,7 +211,7 @@ def decline_bookmark_import(wait=20, required=True):
             raise SystemExit("the import question went before it could be answered")
         return
     xdotool("key", "Escape")
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + stretched(10)
     while shown():
         if time.monotonic() > deadline:
             raise SystemExit("the import question did not close")
@@ -317,8 +326,8 @@ def run_once(executable, root, attempt, second_tab=False):
             xdotool("windowfocus", "--sync", question[0])
             xdotool("key", "Return")
             answered = time.monotonic()
-        out, err = program.communicate(timeout=EXIT_TIMEOUT)
-        if second_tab and time.monotonic() - answered > WATCHDOG_SECONDS:
+        out, err = program.communicate(timeout=stretched(EXIT_TIMEOUT))
+        if second_tab and time.monotonic() - answered > stretched(WATCHDOG_SECONDS):
             raise SystemExit(f"run {attempt}: the program took longer than the watchdog to end")
     except subprocess.TimeoutExpired:
         program.kill()

@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from program_e2e import EXIT_TIMEOUT, leftovers, processes_of, profile_environment, xdotool  # noqa: E402
+from program_e2e import EXIT_TIMEOUT, leftovers, processes_of, profile_environment, stretched, xdotool  # noqa: E402
 
 
 def refused_port():
@@ -32,7 +32,7 @@ def end_with(executable, root, name, argument, window, sig):
         if not xdotool("search", "--sync", "--onlyvisible", "--name", window):
             raise SystemExit(f"{name}: the window '{window}' did not appear")
         program.send_signal(sig)
-        _, err = program.communicate(timeout=EXIT_TIMEOUT)
+        _, err = program.communicate(timeout=stretched(EXIT_TIMEOUT))
     except subprocess.TimeoutExpired:
         program.kill()
         _, err = program.communicate()

@@ -22,7 +22,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from instance_e2e import wait_for  # noqa: E402
 from program_e2e import (EXIT_TIMEOUT, START_TIMEOUT, close_window, decline_bookmark_import,  # noqa: E402
-                         home_site, profile_environment, store_settings, tabbed_window)
+                         home_site, profile_environment, store_settings, stretched, tabbed_window)
 
 READY = "start-up: the WebView2 environment is ready"
 # Logged by each hidden browser's creation, just before it reports its ready bit.
@@ -53,7 +53,7 @@ def start(executable, env, log_path, *parameters):
 
 def close_single(program, log_path):
     close_window(int(tabbed_window()))
-    code = program.wait(timeout=EXIT_TIMEOUT)
+    code = program.wait(timeout=stretched(EXIT_TIMEOUT))
     if code != 0:
         raise SystemExit(f"the program ended with {code}\n{log_text(log_path)}")
 

@@ -14,7 +14,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from program_e2e import WINDOW_NAME, processes_of, profile_environment, xdotool  # noqa: E402
+from program_e2e import WINDOW_NAME, processes_of, profile_environment, stretched, xdotool  # noqa: E402
 
 END_SECONDS = 5
 
@@ -30,7 +30,7 @@ def start_x_server():
     with os.fdopen(read_end) as names:
         display = names.readline().strip()
     env = dict(os.environ, DISPLAY=":" + display)
-    deadline = time.monotonic() + 20
+    deadline = time.monotonic() + stretched(20)
     while display and server.poll() is None and time.monotonic() < deadline:
         if subprocess.run(["xdotool", "getdisplaygeometry"], env=env, capture_output=True, timeout=20).returncode == 0:
             errors.close()
@@ -60,11 +60,11 @@ def main():
             server.wait()
             killed = time.monotonic()
             try:
-                _, err = program.communicate(timeout=END_SECONDS)
+                _, err = program.communicate(timeout=stretched(END_SECONDS))
             except subprocess.TimeoutExpired:
                 program.kill()
                 _, err = program.communicate()
-                raise SystemExit(f"the program did not end within {END_SECONDS} s of losing its X server\n"
+                raise SystemExit(f"the program did not end within {stretched(END_SECONDS):g} s of losing its X server\n"
                                  f"{err.decode(errors='replace')}")
         finally:
             if program.poll() is None:

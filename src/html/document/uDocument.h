@@ -10,6 +10,7 @@
 #include <QtGlobal>
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "foundation/uBrowserRecords.h"
 #include "foundation/uCriticalSectionWrapper.h"
@@ -1017,6 +1018,10 @@ class TDocument : public TDocumentProcessor,
   std::unique_ptr<TEventThread> FRefreshTimerThread;
   std::unique_ptr<TEventThread> FCaretTimerThread;
   std::unique_ptr<TEventThread> FHeldBtnTimerThread;
+  // Guards the four timer pointers while the engine thread makes or frees them
+  // against StopTimer, which the main thread calls while that thread runs; the
+  // engine thread reads them without it. Taken before a timer's own lock.
+  mutable std::mutex FTimerThreadsLock;
   std::atomic<quint32> FInitializedThreads{0};
   // Counted on the top document only.
   std::atomic<int> FLiveSubDocuments{0};

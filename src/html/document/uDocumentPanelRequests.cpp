@@ -104,7 +104,10 @@ bool TDocument::ChangedViewPortSize() const {
   return size.cy != FViewPortHeight_orig || size.cx != FViewPortWidth_orig;
 }
 
-bool TDocument::StopTimer() { return FTimerThread && FTimerThread->StopTimer(); }
+bool TDocument::StopTimer() {
+  const std::lock_guard lock(FTimerThreadsLock);
+  return FTimerThread && FTimerThread->StopTimer();
+}
 
 void TDocument::InitializeControlData() {
   if (FComponentObject != nullptr) {

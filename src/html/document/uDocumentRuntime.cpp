@@ -185,6 +185,7 @@ void TDocument::CreateAllTimerThreads() {
     timer->SetPriority(aPriority);
     return timer;
   };
+  const std::lock_guard lock(FTimerThreadsLock);
   FTimerThread = make(FTimerInterval, win::TThreadPriority::tpHigher);
   FRefreshTimerThread = make(FTimerInterval, win::TThreadPriority::tpHigher);
   FCaretTimerThread = make(caretBlinkTime, win::TThreadPriority::tpLower);
@@ -197,12 +198,17 @@ void TDocument::CreateAllTimerThreads() {
 void TDocument::DestroyAllTimerThreads() {
   for (std::unique_ptr<TEventThread>* timer :
        {&FTimerThread, &FRefreshTimerThread, &FCaretTimerThread, &FHeldBtnTimerThread}) {
-    if (!*timer) continue;
-    (*timer)->Terminate();
-    (void)(*timer)->StopTimer();
-    win::PostThreadMessage((*timer)->ThreadID(), win::WM_QUIT, 0, 0);
-    (*timer)->WaitFor();
-    timer->reset();
+    // Taken out under the lock, waited for after it: the wait serves calls.
+    std::unique_ptr<TEventThread> ending;
+    {
+      const std::lock_guard lock(FTimerThreadsLock);
+      ending = std::move(*timer);
+    }
+    if (!ending) continue;
+    ending->Terminate();
+    (void)ending->StopTimer();
+    win::PostThreadMessage(ending->ThreadID(), win::WM_QUIT, 0, 0);
+    ending->WaitFor();
   }
 }
 

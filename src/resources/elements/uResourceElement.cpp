@@ -270,7 +270,11 @@ bool TResourceElement::CopyResource(TResourceElement* aSrcResource) {
   FDownloadPriority.store(aSrcResource->FDownloadPriority.load());
   Processed = aSrcResource->Processed;
   SecureProtocol = aSrcResource->SecureProtocol;
-  Redirected = aSrcResource->Redirected;
+  {
+    // The descriptions read the redirected mark under the address lock.
+    TCSGuard Guard(&AddressCS);
+    Redirected = aSrcResource->Redirected;
+  }
   HasContents = aSrcResource->HasContents;
   IsCacheCopy = aSrcResource->IsCacheCopy;
   AuthRequired = aSrcResource->AuthRequired;

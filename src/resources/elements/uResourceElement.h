@@ -332,8 +332,8 @@ class TResourceElement {
   // Guards the content type's text, which the fetch thread sets while other
   // threads describe the element; the kind's own reads come after the hand-over.
   mutable TCriticalSectionWrapper ContentTypeCS;
-  // Guards the swap of the redirect target against the descriptions that read it
-  // from other threads.
+  // Guards the swap of the redirect target and the redirected mark against the
+  // descriptions that read them from other threads.
   mutable TCriticalSectionWrapper AddressCS;
   std::vector<std::unique_ptr<TOwnerInfo>> OwnerInfoList;
 

@@ -185,6 +185,9 @@ bool TPopUpBrowserCEFFrm::CanCloseForm(bool aMustClose) {
   if (GetCanUnload()) return TPopUpBrowserFrm::CanCloseForm(true);
   // The runtime is closing the browser already: its close events end the window.
   if (ClosingBrowser()) return false;
+  // Set before the browser is looked for: either the close finds it, or its
+  // creation, which comes after, sees the flag.
+  FCloseAsked.store(true);
   HideDevTools();
   CloseBrowser(aMustClose);
   return false;

@@ -372,6 +372,10 @@ class TPopUpBrowserCEFFrm : public TPopUpBrowserFrm, public ICEFPopupBrowserForm
 
   // Set by the runtime's close event (its thread); the window may close.
   std::atomic<bool> FCanUnload{false};
+  // Set by the window's close query: a page's popup shows before the runtime has
+  // made its browser, and a close asked then reached no browser. The browser's
+  // creation (the runtime's thread) asks for the close again.
+  std::atomic<bool> FCloseAsked{false};
 
  private:
   // --- uPopUpBrowserCEFFrm.cpp

@@ -102,6 +102,8 @@ void TPopUpBrowserCEFFrm::WebBrowserAfterCreated() {
   if (Ended) RunPendingAction();
   // Only a window that made its own browser reports it; a page's popup came ready.
   if (FMustCreateBrowser) (void)PostToSelf(CEF_BROWSER_CREATED);
+  // A close asked before the browser was there is asked again, now that it is.
+  if (FCloseAsked.exchange(false)) (void)PostToSelf(win::WM_CLOSE);
 }
 
 bool TPopUpBrowserCEFFrm::CheckInitialLoad(bool aLock) {

@@ -16,7 +16,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app"))
 from instance_e2e import environment, wait_for  # noqa: E402
-from program_e2e import EXIT_TIMEOUT, START_TIMEOUT, WINDOW_NAME, close_window, xdotool  # noqa: E402
+from program_e2e import EXIT_TIMEOUT, START_TIMEOUT, WINDOW_NAME, close_window, stretched, xdotool  # noqa: E402
 
 ENDED = re.compile(r"played (\S+) to its end \((\d+) of (\d+) ms\)")
 
@@ -51,7 +51,7 @@ def play(executable, root, arguments, screenshot):
         print(f"media-tab-e2e: {' '.join(arguments)} played {played} to {position} of {duration} ms")
         close_window(int(window))
         try:
-            code = program.wait(timeout=EXIT_TIMEOUT)
+            code = program.wait(timeout=stretched(EXIT_TIMEOUT))
         except subprocess.TimeoutExpired:
             raise SystemExit(f"the program did not end after its window closed\n{text_of(program_log)}")
         if code != 0:

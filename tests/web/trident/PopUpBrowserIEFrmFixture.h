@@ -20,6 +20,12 @@
 class TTestIEPopup final : public TPopUpBrowserIEFrm {
  public:
   using TPopUpBrowserIEFrm::TPopUpBrowserIEFrm;
+  // As the window's own destructor does, before this one's WndProc goes: the timers,
+  // whose threads call into the window, stop first.
+  ~TTestIEPopup() override {
+    BeforeDestruction();
+    DestroyObjects();
+  }
   using TPopUpBrowserFrm::RaisePendingTask;
   using TPopUpBrowserIEFrm::BeforeNavigation;
   bool FirstCompleted() const { return FFirstCompleted; }

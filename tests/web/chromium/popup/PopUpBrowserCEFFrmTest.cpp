@@ -298,6 +298,25 @@ TEST_F(PopUpBrowserCEFFrm, AClosingDuringAClosingIsRefusedWithoutASecondRequest)
   EXPECT_TRUE(Popup.CanCloseForm(false));
 }
 
+// A page's popup shows before the runtime has made its browser: a close asked then
+// reaches no browser, and is asked again once the browser is there; a browser made
+// with no close asked closes nothing.
+TEST_F(PopUpBrowserCEFFrm, ACloseAskedBeforeTheBrowserIsAskedAgainOnceItIsMade) {
+  for (const bool Asked : {true, false}) {
+    SCOPED_TRACE(Asked ? "close asked first" : "no close asked");
+    TTestCEFPopup& Popup = MakePopup();
+    Popup.SetInitializedPopup(true);
+    if (Asked) {
+      EXPECT_FALSE(Popup.CanCloseForm(false));
+    }
+    const int Before = Popup.CloseRequests;
+    Popup.WebBrowserAfterCreated();
+    Pump();
+    EXPECT_EQ(Popup.Served(win::WM_CLOSE), Asked ? 1 : 0);
+    EXPECT_EQ(Popup.CloseRequests - Before, Asked ? 1 : 0);
+  }
+}
+
 TEST_F(PopUpBrowserCEFFrm, AClosedWindowWaitsForItsBrowserThenGoes) {
   TTestCEFPopup& Popup = PopupAt(kPage);
   Popup.Close();
