@@ -1,7 +1,6 @@
 #pragma once
 // Work on many independent items spread over the machine's cores, for the threads
 // of the mail and news downloads whose parsing would otherwise wait on one core.
-#include <QRunnable>
 #include <QtGlobal>
 #include <atomic>
 #include <functional>
@@ -12,19 +11,19 @@
 // what is left and returns when every call has returned, so that the caller may do
 // other work between. aWork must touch nothing another item touches, nor anything
 // the caller touches before Finish.
-class TSpreadWork : private QRunnable {
+class TSpreadWork {
  public:
   TSpreadWork(qsizetype aCount, std::function<void(qsizetype)> aWork);
   TSpreadWork(const TSpreadWork&) = delete;
   TSpreadWork& operator=(const TSpreadWork&) = delete;
   // Without Finish the items not begun are left undone.
-  ~TSpreadWork() override;
+  ~TSpreadWork();
 
   void Finish();
 
  private:
-  // A worker's share; the one object is run by every worker the pool started.
-  void run() override;
+  // A worker's share; the one object is run by every worker started for it.
+  void Run();
   void Take();
   void AwaitWorkers();
 
@@ -33,9 +32,8 @@ class TSpreadWork : private QRunnable {
   // Each worker and the caller take the next item until none is left, so that
   // uneven items even out.
   std::atomic<qsizetype> FNext{0};
-  // Released by each worker when its share is done: a standard semaphore, whose
-  // atomics the thread sanitizer sees hand the items' results to the caller (Qt's
-  // own it does not).
+  // Released by each worker when its share is done; hands the items' results to
+  // the caller.
   std::counting_semaphore<> FWorkersDone{0};
   int FStarted = 0;
   bool FFinished = false;

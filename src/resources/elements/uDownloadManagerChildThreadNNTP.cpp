@@ -542,18 +542,36 @@ bool TDownloadManagerChildThread::NNTPClientXHDREntry(const QByteArray& aMsg, co
   return !Terminated();
 }
 
+namespace {
+
+// A text of its own: a block is freed on the store's thread, and Qt drops a shared
+// text's count in its own uninstrumented code, which the thread sanitizer cannot
+// see order the free after this thread's last use.
+QString OwnCopy(const QString& aText) { return aText.isNull() ? QString() : QString(aText.constData(), aText.size()); }
+
+TNNTPHeaderInfo OwnCopy(const TNNTPHeaderInfo& aHeader) {
+  TNNTPHeaderInfo Copy = aHeader;
+  Copy.Subject = OwnCopy(aHeader.Subject);
+  Copy.From_name = OwnCopy(aHeader.From_name);
+  Copy.From_address = OwnCopy(aHeader.From_address);
+  Copy.MessageID = OwnCopy(aHeader.MessageID);
+  return Copy;
+}
+
+}  // namespace
+
 TNNTPHeaderBlock TDownloadManagerChildThread::HeaderBlock(qint32 aNewsgroupID, qint32 aFirst, qint32 aLast,
                                                           qint64 aMaxArticle) const {
   TNNTPHeaderBlock Block;
   Block.NewsgroupID = aNewsgroupID;
   if (aNewsgroupID == 0) {
-    Block.Server = FRscHost;
-    Block.Newsgroup = FRscNewsgroup;
+    Block.Server = OwnCopy(FRscHost);
+    Block.Newsgroup = OwnCopy(FRscNewsgroup);
   }
   Block.MaxArticle = aMaxArticle;
   // Only the entries that got their fields: the others would not be stored.
   for (qint32 I = qMax(aFirst, 0); I <= aLast && I < FHeaderArray.size(); ++I)
-    if (FHeaderArray[I].Used) Block.Headers.append(FHeaderArray[I]);
+    if (FHeaderArray[I].Used) Block.Headers.append(OwnCopy(FHeaderArray[I]));
   return Block;
 }
 
