@@ -90,23 +90,22 @@ TSpreadWork::TSpreadWork(qsizetype aCount, std::function<void(qsizetype)> aWork)
     : FCount(aCount), FWork(std::move(aWork)) {
   const qsizetype Wanted = std::min<qsizetype>(FCount / kItemsPerWorker, std::max(Workers().MaxThreads() - 1, 0));
   for (; FStarted < Wanted; ++FStarted)
-    if (!Workers().TryStart([this] { Run(); })) break;
+    if (!Workers().TryStart([this] {
+          try {
+            Take();
+          } catch (const std::exception& aError) {
+            // The items left are taken by the others.
+            qCWarning(lcFoundation) << "a worker failed:" << aError.what();
+          }
+          FWorkersDone.release();
+        }))
+      break;
 }
 
 TSpreadWork::~TSpreadWork() {
   if (FFinished) return;
   FNext.store(FCount);
   AwaitWorkers();
-}
-
-void TSpreadWork::Run() {
-  try {
-    Take();
-  } catch (const std::exception& aError) {
-    // The items left are taken by the others.
-    qCWarning(lcFoundation) << "a worker failed:" << aError.what();
-  }
-  FWorkersDone.release();
 }
 
 void TSpreadWork::Take() {

@@ -22,8 +22,6 @@ class TSpreadWork {
   void Finish();
 
  private:
-  // A worker's share; the one object is run by every worker started for it.
-  void Run();
   void Take();
   void AwaitWorkers();
 

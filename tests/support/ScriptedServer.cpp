@@ -19,7 +19,10 @@ TScriptedServer::~TScriptedServer() {
 
 QByteArray TScriptedServer::Received() const {
   QMutexLocker Locker(&FLock);
-  return FReceived;
+  // A copy of its own: the server thread appends in Qt's uninstrumented code, where
+  // the thread sanitizer cannot see a shared buffer's count order its free after
+  // the caller's last read.
+  return QByteArray(FReceived.constData(), FReceived.size());
 }
 
 bool TScriptedServer::Finished() const {
