@@ -34,7 +34,7 @@ std::string Dump(const TMimeMessage& aMessage) {
                .arg(aMessage.Date.isValid())
                .arg(aMessage.Date.toSecsSinceEpoch())
                .arg(aMessage.Date.isValid() ? aMessage.Date.offsetFromUtc() : 0);
-  Lines << QStringLiteral("date spec %1 %2").arg(aMessage.Date.timeSpec()).arg(aMessage.Date.toString(Qt::ISODate));
+  Lines << QStringLiteral("date zone %1 %2").arg(aMessage.Date.timeSpec()).arg(aMessage.Date.toString(Qt::ISODate));
   Lines << QStringLiteral("msgid [%1] %2").arg(aMessage.MsgId).arg(aMessage.MsgId.isNull());
   Lines << QStringLiteral("type [%1]").arg(aMessage.ContentType);
   Lines << QStringLiteral("body [%1] parts %2").arg(aMessage.Body).arg(aMessage.Parts.size());
