@@ -8,6 +8,7 @@
 
 #include "platform/vcl/Desktop.h"
 #include "platform/vcl/MouseHook.h"
+#include "platform/vcl/PaintGate.h"
 #include "platform/vcl/QtClipboardService.h"
 #include "platform/vcl/QtDialogService.h"
 #include "platform/vcl/StyleServices.h"
@@ -24,6 +25,19 @@ int& WithoutHighDpiScaling(int& argc) {
 
 TApplication* gApplication = nullptr;
 
+// Every event Qt delivers passes here: those it sends from inside its own window
+// changes are marked, so that no paint flushes the screen from their handlers.
+class TVclApplication final : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* aReceiver, QEvent* aEvent) override {
+    if (aEvent == nullptr || !IsWindowChangeEvent(*aEvent)) return QApplication::notify(aReceiver, aEvent);
+    const TWindowChangeScope Scope;
+    return QApplication::notify(aReceiver, aEvent);
+  }
+};
+
 }  // namespace
 
 TApplication* Application() { return gApplication; }
@@ -36,7 +50,7 @@ bool ApplicationFilter(win::MSG& aMsg) {
 }
 
 TApplication::TApplication(int& argc, char** argv)
-    : FApp(std::make_unique<QApplication>(WithoutHighDpiScaling(argc), argv)),
+    : FApp(std::make_unique<TVclApplication>(WithoutHighDpiScaling(argc), argv)),
       FPump(std::make_unique<win::TQtMessagePump>()),
       FDialogs(std::make_shared<TQtDialogService>()),
       FClipboard(std::make_shared<TQtClipboardService>()) {

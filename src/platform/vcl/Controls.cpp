@@ -12,6 +12,7 @@
 #include "platform/vcl/DragDrop.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Keyboard.h"
+#include "platform/vcl/PaintGate.h"
 #include "platform/win/DialogService.h"
 #include "platform/win/Messages.h"
 
@@ -432,7 +433,7 @@ void TWinControl::InvalidateRect(const TRect& aWindowsRect) {
 void TWinControl::Update() {
   if (!FWidget->isVisible()) return;
   const QRegion Dirty = FInvalid & QRegion(0, 0, FWidth, FHeight);
-  if (!Dirty.isEmpty()) FWidget->repaint(Dirty);
+  if (!Dirty.isEmpty()) PaintNow(*FWidget, Dirty);
 }
 
 void TWinControl::Repaint() {

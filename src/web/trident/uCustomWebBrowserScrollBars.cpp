@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/runtimes/webbrowser/api/uWebBrowserExports.h"
+#include "platform/vcl/PaintGate.h"
 #include "platform/vcl/ScrollBar.h"
 #include "platform/vcl/StyleManager.h"
 #include "platform/vcl/StyleServices.h"
@@ -203,7 +204,7 @@ void TCustomWebBrowser::ScrollBarTimerFired() {
   FScrollBarTimer.reset();
   UpdateScrollBars();
   for (TScrollBar* bar : {FVScrollBar, FHScrollBar})
-    if (bar && bar->Parent() && bar->Parent()->Visible()) bar->BarWidget()->repaint();
+    if (bar && bar->Parent() && bar->Parent()->Visible()) PaintNow(*bar->BarWidget());
 }
 
 void TCustomWebBrowser::UpdateScrollPositions() {

@@ -256,6 +256,57 @@ TEST(ControlsPaint, AControlThatSkipsItsFirstPaintShowsItsColourNotStalePixels) 
   EXPECT_FALSE(Control->InvalidRegion().isEmpty()) << "the area stays invalid for a later paint";
 }
 
+
+namespace {
+
+// Repaints itself when it loses the focus, as the zoned edit boxes do, and notes
+// how many paints had happened once that Repaint returned.
+class TExitRepainter final : public TPaintRecorder {
+ public:
+  using TPaintRecorder::TPaintRecorder;
+  std::vector<std::size_t> PaintedAtExit;
+
+ protected:
+  void WndProc(TMessage& aMessage) override {
+    if (aMessage.Msg == win::WM_KILLFOCUS) {
+      Repaint();
+      PaintedAtExit.push_back(Painted.size());
+    }
+    TPaintRecorder::WndProc(aMessage);
+  }
+};
+
+}  // namespace
+
+// Another window comes to the front (the web engine makes and moves its render
+// window so): the focused control of the window that goes to the back hears of it
+// inside Qt's activation change. Its Repaint must wait for the loop there
+// (elsewhere it paints at once: UpdatePaintsOnlyWhatWasInvalidated).
+TEST(ControlsPaint, ARepaintInsideQtsWindowChangeWaitsForTheLoop) {
+  EnsureApplication();
+  auto Form = TComponent::Create<TCustomForm>();
+  Form->SetBounds(0, 0, 300, 200);
+  auto* Box = TComponent::CreateOwned<TExitRepainter>(*Form);
+  Box->SetParent(Form.get());
+  Box->SetBounds(10, 10, 120, 24);
+  Box->SetTabStop(true);
+  Form->Show();
+  Form->Widget()->activateWindow();
+  ASSERT_TRUE(RunQtUntil([&] { return Form->Widget()->isActiveWindow(); }, 5000));
+  Box->SetFocus();
+  ASSERT_TRUE(RunQtUntil([&] { return Box->Focused() && !Box->Painted.empty(); }, 5000));
+  RunQtUntil([] { return false; }, 50);
+  const std::size_t Before = Box->Painted.size();
+
+  QWidget Other;
+  Other.setGeometry(320, 0, 200, 100);
+  Other.show();
+  Other.activateWindow();
+  ASSERT_TRUE(RunQtUntil([&] { return !Box->PaintedAtExit.empty(); }, 5000)) << "the focus went with the window";
+  EXPECT_EQ(Box->PaintedAtExit[0], Before) << "no paint from inside the window change";
+  EXPECT_TRUE(RunQtUntil([&] { return Box->Painted.size() > Before; }, 5000)) << "the paint followed in the loop";
+}
+
 TEST(ControlsAnchors, AnchoredControlsFollowTheirParentsSides) {
   EnsureApplication();
   struct Row {
