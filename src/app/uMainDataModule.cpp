@@ -536,7 +536,11 @@ bool TMainDataModule::MakeTabbedForm(const std::function<void(TTabbedForm&)>& aA
 void TMainDataModule::CloseIfIdle() {
   if (FDownloadManager && FDownloadManager->KeepTrayBarIconRunning() && !FClosingTrayBarIcon) return;
   if (FForms.GetVisibleTabCount() > 0 || FForms.GetActivePopupCount() > 0) return;
-  if (FDownloadManager && FDownloadManager->DownloadFormIsShowing()) return;
+  // The downloads window keeps the program open, but not a close under way: the
+  // close destroys it at its end.
+  if (BrowserStatus() != TBkgBrowserStatus::bsClosingTabs && FDownloadManager &&
+      FDownloadManager->DownloadFormIsShowing())
+    return;
   FClosingTrayBarIcon = true;
   CloseMainApplicationForm();
 }

@@ -396,6 +396,9 @@ class TMainDataModule final : public TWinControlEx,
   void CloseWatchdogTick();
   bool MustTerminateChildProcs() const { return FMustTerminateChildProcs.load(); }
   void HideAllForms();
+  // Asks every popup window on the screen to close (posted: each closes its browser
+  // first); for a close that must happen.
+  void CloseShownPopups();
   void HideTrayIcon();
   void HideTrayIconAndForms();
   void DestroyDownloadForm();

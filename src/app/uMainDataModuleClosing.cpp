@@ -35,6 +35,7 @@ bool TMainDataModule::CloseQuery(bool aMustClose) {
   if (!FBrowserStatusCS) return true;
   bool Result = false;
   bool StartJobs = false;
+  bool StartWatchdog = false;
   {
     const TCSGuard Guard(FBrowserStatusCS.get());
     if (!Guard) return false;
@@ -54,6 +55,11 @@ bool TMainDataModule::CloseQuery(bool aMustClose) {
           // Every window agreed: the jobs start now; windows that close their
           // tabs first answer no, and the jobs start when the last has gone.
           StartJobs = CloseAllTabbedForms(aMustClose);
+          // A close that must happen (the session's end, an exit the user
+          // confirmed) closes the popups too, and is watched from here on: a
+          // window that does not go would otherwise keep the program waiting.
+          if (aMustClose) CloseShownPopups();
+          StartWatchdog = aMustClose;
           break;
         case TBkgBrowserStatus::bsClosingTabs:
           StartJobs = FForms.GetVisibleTabCount() == 0 && FForms.GetActivePopupCount() == 0;
@@ -74,10 +80,11 @@ bool TMainDataModule::CloseQuery(bool aMustClose) {
       qCWarning(lcApp, "main module: the close query failed: %s", E.what());
     }
   }
+  // From here the watchdog may end the program whatever the hidden browsers do:
+  // every window has agreed, or the close must happen anyway (a new window the
+  // user opens meanwhile still gives it up: ResetBrowserStatus).
+  if (StartJobs || StartWatchdog) CreateCloseTimer();
   if (StartJobs) {
-    // Only now has every window agreed: from here the watchdog may end the
-    // program whatever the hidden browsers do.
-    CreateCloseTimer();
     HideTrayIcon();
     SendCompMessage(MDM_COOKIE_JOBS, 0, 0);
   }
@@ -167,6 +174,13 @@ void TMainDataModule::HideAllForms() {
     if (auto* Form = dynamic_cast<TResourcelessChildForm*>(&aPopup)) Form->HideForm();
   });
   FForms.ForEachTabbedForm([](TTabbedForm& aForm) { aForm.HideForm(); });
+}
+
+void TMainDataModule::CloseShownPopups() {
+  FForms.ForEachPopup([](IPopupBrowserForm& aPopup) {
+    auto* Form = dynamic_cast<TCustomForm*>(&aPopup);
+    if (Form != nullptr && Form->Showing()) (void)win::PostMessage(Form->Handle(), win::WM_CLOSE, 0, 0);
+  });
 }
 
 void TMainDataModule::HideTrayIcon() {

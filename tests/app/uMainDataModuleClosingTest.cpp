@@ -1,5 +1,6 @@
 // The closing sequence of the main module: the close query and its question,
-// the watchdog (only once every window agreed), the cookie jobs of the hidden
+// the watchdog (once every window agreed, or the close must happen), the popups a
+// close that must happen closes, the cookie jobs of the hidden
 // browsers, and the sequence's end once the hidden browser has gone.
 #include <stdexcept>
 
@@ -138,10 +139,11 @@ TEST_F(MainDataModuleClosing, AGivenUpCloseNeverEndsTheProgramLater) {
   AnswerExitQuestion(true, false);
   TMainDataModule& Module = Started();
   ASSERT_TRUE(Module.CreateTabbedForm(1));
-  // Yes: the windows close their tabs first, so none has agreed yet.
+  // Yes: the windows close their tabs first, so none has agreed yet; the close
+  // must happen, so the watchdog runs from the answer on.
   EXPECT_FALSE(Module.CloseQuery(false));
   ASSERT_EQ(Module.BrowserStatus(), TBkgBrowserStatus::bsClosingTabs);
-  EXPECT_EQ(Module.CloseTimer(), nullptr);
+  EXPECT_NE(Module.CloseTimer(), nullptr);
   // The user opens a window while they close: the close is given up.
   ASSERT_TRUE(Module.CreateTabbedForm(1));
   Module.ResetBrowserStatus();
@@ -152,6 +154,26 @@ TEST_F(MainDataModuleClosing, AGivenUpCloseNeverEndsTheProgramLater) {
   EXPECT_EQ(Module.CloseTimer(), nullptr);
   EXPECT_EQ(Module.BrowserStatus(), TBkgBrowserStatus::bsLoaded);
   EXPECT_EQ(TabbedForms(Module).size(), 1u);
+}
+
+// The session ends while a popup shows beside the tabbed window: the popup is
+// closed too, the watchdog runs from the start, and with every window gone the
+// main form is asked to close.
+TEST_F(MainDataModuleClosing, AClosingSessionClosesThePopupsAndIsWatched) {
+  TMainDataModule& Module = Started();
+  auto* Popup = TComponent::CreateOwned<TCEFPopupFormDouble>(*MainForm);
+  Popup->SetTag(Module.NextFormID());
+  ASSERT_TRUE(Module.AddToFormList(Popup));
+  Popup->Show();
+  ASSERT_EQ(Module.Forms().GetActivePopupCount(), 1);
+  Module.SetEndingSession(true);
+  EXPECT_FALSE(Module.CloseQuery(true));
+  EXPECT_NE(Module.CloseTimer(), nullptr);
+  PumpUntil([&] { return !Popup->Visible() && !Module.Forms().HasOpenTabbedForms(); });
+  ASSERT_FALSE(Popup->Visible());
+  ASSERT_FALSE(Module.Forms().HasOpenTabbedForms());
+  ASSERT_TRUE(PumpUntil([&] { return MainForm->Closes() >= 1; }, 3000));
+  Module.Forms().Remove(Popup);
 }
 
 TEST_F(MainDataModuleClosing, TheWatchdogEndsWhatTheBrowsersDoNotFinish) {
