@@ -464,10 +464,12 @@ win::HWND TMainDataModule::ModuleBoxOwner() const {
 }
 
 void TMainDataModule::ShowModuleError(const QString& aTitle, const QString& aText) {
+  FStartUpFailureTold = true;
   ShowErrorMessage(ModuleBoxOwner(), aTitle, aText);
 }
 
 bool TMainDataModule::AskModuleQuestion(const QString& aTitle, const QString& aText) {
+  FStartUpFailureTold = true;
   return AskYesNo(ModuleBoxOwner(), aTitle, aText);
 }
 

@@ -166,6 +166,10 @@ class TMainDataModule final : public TWinControlEx,
   bool ForcedClose() const { return FForcedClose; }
   bool EndingSession() const override { return FEndingSession; }
   void SetEndingSession(bool aValue) { FEndingSession = aValue; }
+  // The start-up showed its tabbed window, or told why it did not (a failure's
+  // box), or was ended by the session before it could: a start that ends with
+  // none of these ended without a word.
+  bool StartUpAccountedFor() const { return FStartUpWindowShown || FStartUpFailureTold || FEndingSession; }
   bool ClosingTrayBarIcon() const { return FClosingTrayBarIcon; }
   void SetClosingTrayBarIcon(bool aValue) override { FClosingTrayBarIcon = aValue; }
   bool HasTorConnectionWarnings() const;
@@ -581,6 +585,8 @@ class TMainDataModule final : public TWinControlEx,
   // Hand-overs that came before DM_READY_MSG, in order (main thread).
   QStringList FPendingHandOvers;
   bool FStartUpDone = false;
+  bool FStartUpWindowShown = false;
+  bool FStartUpFailureTold = false;
 
   win::UINT FMozURLFormat = 0;
   win::UINT FAnsiURLFormat = 0;

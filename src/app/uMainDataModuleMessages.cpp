@@ -198,8 +198,14 @@ void TMainDataModule::DMReady() {
   // next start asks again.
   if (FDownloadManager) FDownloadManager->CheckInstalledDictionaries();
   (void)CreateCEFPopup(true);
-  CreateTabbedForm(kStartUpPages);
+  FStartUpWindowShown = CreateTabbedForm(kStartUpPages);
   FStartUpDone = true;
+  if (!FStartUpWindowShown) {
+    // Without its window the program would run on unseen: it ends, and says so.
+    qCCritical(lcApp, "start-up: the tabbed window could not be made");
+    FClosingTrayBarIcon = true;
+    CloseMainApplicationForm();
+  }
   CloseLoaderForm();
   OpenPendingHandOvers();
 }

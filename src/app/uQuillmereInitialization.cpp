@@ -5,14 +5,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QSessionManager>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "app/uAppLog.h"
 #include "app/uAreaHooks.h"
@@ -55,6 +58,11 @@ namespace {
 constexpr int kHandOverConnectWaitMs = 3000;
 constexpr int kHandOverReplyWaitMs = 60000;
 constexpr char kHandOverSocketName[] = "/handover";
+// A running instance that refuses a command line is closing: its close ends within
+// its watchdog (6 s) and the wait for its engine's processes; a second start waits
+// that long, and a little more, before it gives up.
+constexpr int kRunningInstanceEndWaitMs = 20000;
+constexpr int kInstanceLockRetryMs = 100;
 constexpr char kDefaultVisualStyle[] = "Onyx Blue";
 // A cancelled dialog's code may open another one (an error after a wizard): the end of
 // the session cancels up to this many rounds of them before it goes on regardless.
@@ -97,31 +105,51 @@ QString MakePrivateUserDataFolder() {
   return QFile::decodeName(Template);
 }
 
-// Hands the parameters to the running instance; nothing when there is none.
-void ActivateRunningInstance(const QString& aFolder, const QStringList& aParameters) {
+// Hands the parameters to the running instance; true when it took them.
+bool ActivateRunningInstance(const QString& aFolder, const QStringList& aParameters) {
   const win::THandOverResult Result =
       win::SendHandOver(aFolder + QLatin1String(kHandOverSocketName), JoinCommandLine(aParameters),
                         kHandOverConnectWaitMs, kHandOverReplyWaitMs);
-  if (Result != win::THandOverResult::Taken)
-    qCInfo(lcApp, "start-up: the running instance did not take the command line");
+  if (Result == win::THandOverResult::Taken) return true;
+  qCInfo(lcApp, "start-up: the running instance did not take the command line");
+  return false;
 }
 
-// True when this process is the main instance. Without a private folder there
-// is no single-instance check (and no hand-over): the program still runs.
-bool CheckSingleInstance(TInstance& aState, const QStringList& aParameters) {
+// The lock of a running instance that refused the command line (it is closing) or
+// did not answer: taken once that instance has ended, within the wait; null when it
+// still runs.
+std::unique_ptr<win::TInstanceLock> LockAfterRunningInstance(const QString& aFolder) {
+  QElapsedTimer Waited;
+  Waited.start();
+  do {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kInstanceLockRetryMs));
+    std::unique_ptr<win::TInstanceLock> Lock = win::TInstanceLock::Take(aFolder);
+    if (Lock && Lock->Acquired()) return Lock;
+  } while (Waited.elapsed() < kRunningInstanceEndWaitMs);
+  return nullptr;
+}
+
+enum class TInstanceRole { Main, HandedOver, Busy };
+
+// Main when this process is the main instance. Without a private folder there is
+// no single-instance check (and no hand-over): the program still runs. A command
+// line the running instance did not take is not lost: this start waits for that
+// instance to end and runs as the program itself, or is Busy.
+TInstanceRole CheckSingleInstance(TInstance& aState, const QStringList& aParameters) {
   const QString Folder = win::PrivateRuntimeFolder();
-  if (Folder.isEmpty()) return true;
+  if (Folder.isEmpty()) return TInstanceRole::Main;
   aState.Lock = win::TInstanceLock::Take(Folder);
-  if (!aState.Lock) return true;
+  if (!aState.Lock) return TInstanceRole::Main;
   if (!aState.Lock->Acquired()) {
     aState.Lock.reset();
-    ActivateRunningInstance(Folder, aParameters);
-    return false;
+    if (ActivateRunningInstance(Folder, aParameters)) return TInstanceRole::HandedOver;
+    aState.Lock = LockAfterRunningInstance(Folder);
+    if (!aState.Lock) return TInstanceRole::Busy;
   }
   // Opened with the lock, so that a second start during this one's start-up
   // finds it and its command line waits for the program instead of being lost.
   aState.HandOver = win::THandOverServer::Listen(Folder + QLatin1String(kHandOverSocketName));
-  return true;
+  return TInstanceRole::Main;
 }
 
 void ApplyVisualStyle() {
@@ -174,7 +202,7 @@ void RestartIfRequested() {
 // main thread with its message loop, and frees it once the main form and every
 // browser have gone.
 int RunMessageLoop(TInstance& aState, int argc, char* argv[], IWebView2Runtime* aWebView2,
-                   const TWebView2LoaderSettings& aWebView2Settings) {
+                   const TWebView2LoaderSettings& aWebView2Settings, bool& aAccountedFor) {
   win::InitMainThread();
   TApplication App(argc, argv);
   if (aWebView2) aWebView2->CreateGlobalWebView2Loader(aWebView2Settings);
@@ -198,6 +226,7 @@ int RunMessageLoop(TInstance& aState, int argc, char* argv[], IWebView2Runtime* 
     MainForm->CreateMainDataModule(TMainModuleServices::Defaults());
     if (aState.HandOver) aState.HandOver->SetReceiver([Form](const QString& aText) { return Form->HandOver(aText); });
     Result = App.Run();
+    aAccountedFor = MainForm->Module() == nullptr || MainForm->Module()->StartUpAccountedFor();
     // Nothing is taken any more; a later sender finds no instance.
     aState.HandOver.reset();
     App.SetMainForm(nullptr);
@@ -208,7 +237,18 @@ int RunMessageLoop(TInstance& aState, int argc, char* argv[], IWebView2Runtime* 
 
 int RunMainInstance(int argc, char* argv[], const QStringList& aParameters) {
   TInstance Instance;
-  if (!CheckSingleInstance(Instance, aParameters)) return 0;
+  switch (CheckSingleInstance(Instance, aParameters)) {
+    case TInstanceRole::HandedOver:
+      return 0;
+    case TInstanceRole::Busy:
+      std::fputs(
+          "Quillmere: the program is running for this user and neither took the command line nor ended.\n"
+          "Try again once it has ended.\n",
+          stderr);
+      return kExitInstanceBusy;
+    case TInstanceRole::Main:
+      break;
+  }
   if (!DisplayAvailable()) {
     std::fputs(
         "Quillmere: no display to show windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
@@ -248,11 +288,16 @@ int RunMainInstance(int argc, char* argv[], const QStringList& aParameters) {
       WebView2 ? ReadWebView2LoaderSettings(Process.Folders(), GetUILanguageCode()) : TWebView2LoaderSettings();
 
   int Result = 0;
+  bool AccountedFor = true;
   {
     // Qt ends the process with exit(1) when the X connection breaks, while the
     // runtimes' threads and ours still run: it then ends at once.
     const win::TExitWhileRunningGuard EndAtOnceOnExit;
-    Result = RunMessageLoop(Instance, argc, argv, WebView2.get(), WebView2Settings);
+    Result = RunMessageLoop(Instance, argc, argv, WebView2.get(), WebView2Settings, AccountedFor);
+  }
+  if (!AccountedFor) {
+    std::fputs("Quillmere: the program ended before it showed its window.\n", stderr);
+    if (Result == 0) Result = kExitNoWindow;
   }
   Process.MarkFoldersForDeletion();
   // Every worker stops before the process ends; one still running is a fault.

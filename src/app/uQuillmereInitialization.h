@@ -16,6 +16,10 @@
 constexpr int kExitNoDisplay = 2;
 constexpr int kExitThreadsLeft = 3;
 constexpr int kExitRuntimeFailed = 5;
+// The program runs for this user, took no command line and did not end.
+constexpr int kExitInstanceBusy = 6;
+// The program ended before it showed its window, and nothing said why.
+constexpr int kExitNoWindow = 7;
 
 // Early initialisation, once, before anything else: portable mode and the
 // program folder's writability (foundation/uStartUpFlags.h).

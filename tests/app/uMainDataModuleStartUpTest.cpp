@@ -68,11 +68,15 @@ TEST_F(MainDataModuleStartUp, AMissingLibraryStopsTheStartUpAtTheFirstFailure) {
   EXPECT_TRUE(Module.ClosingTrayBarIcon());
   // Without a status lock the close closes at once.
   EXPECT_TRUE(Module.CloseQuery(false));
+  EXPECT_TRUE(Module.StartUpAccountedFor()) << "the box told why no window came";
 }
 
 TEST_F(MainDataModuleStartUp, TheModuleBitsComeBeforeTheThreadsStartAndTheStartUpCompletes) {
   TMainDataModule& Module = MakeModule(ServicesWatchingFirstThread());
+  // Ended now, the start would have ended without a word.
+  EXPECT_FALSE(Module.StartUpAccountedFor());
   ASSERT_TRUE(StartModule(Module));
+  EXPECT_TRUE(Module.StartUpAccountedFor());
 
   // Both WebView2 bits (no WebView2 loader) were in before the first thread
   // was made; the hidden browser's comes with its runtime's report, Tor's at
