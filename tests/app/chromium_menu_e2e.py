@@ -29,8 +29,8 @@ def main():
     shown = chromium_page_shown(executable, "quill-chromium-menu-", {"page.html": PAGE})
     with shown as (program, _, log_path, window):
         xdotool("mousemove", "--window", window, str(SPOT[0]), str(SPOT[1]))
-        # Without a window manager the first press only gives the page the
-        # focus, so the page is clicked into first, as a user does.
+        # The first press may only give the page the focus, so the page is
+        # clicked into first, as a user does.
         xdotool("click", "1")
         xdotool("click", "3")
         try:

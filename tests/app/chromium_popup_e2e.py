@@ -178,7 +178,7 @@ def run_tabs_from_popup(executable):
                              if caption.endswith(" " + opener)), None)
             # A click before the popup's page takes input does nothing: clicked again.
             for _ in range(6):
-                # A window manager brings the clicked window to the front; here the test does.
+                # The popup must be in front for the click: the test makes sure it is.
                 xdotool("windowfocus", "--sync", popup)
                 xdotool("mousemove", "--window", popup, str(x), str(height - 40))
                 xdotool("click", "1")

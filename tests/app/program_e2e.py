@@ -60,8 +60,8 @@ def wait_for(predicate, timeout, what):
 
 
 def close_window(window):
-    """Asks the window to close through WM_PROTOCOLS, as the close box of a
-    window manager does (there is no window manager under xvfb-run)."""
+    """Asks the window to close through WM_PROTOCOLS, as a window manager does
+    for its close box."""
     x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]

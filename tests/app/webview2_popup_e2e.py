@@ -61,7 +61,7 @@ def menu_offers_email(program, window, log_path):
     """A right click over the selected address shows the runtime's menu with the tab's
     e-mail entry; Escape closes it."""
     xdotool("mousemove", "--window", window, *map(str, MAIL_SPOT))
-    # Without a window manager the first press only gives the page the focus; the
+    # The first press may only give the page the focus; the
     # engine takes clicks only once it has laid the page out under the pointer. The
     # left press also clears the selection, which the page's timer makes again: on a
     # busy machine the right press can come first, and its menu has no address
