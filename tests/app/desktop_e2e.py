@@ -109,15 +109,38 @@ def shown(name):
                           capture_output=True, text=True, timeout=10).stdout.split()
 
 
+def launch(executable, env, *arguments):
+    """The program started with its standard error in a file of the profile (a pipe
+    nobody reads would stop a program that writes much)."""
+    log_path = os.path.join(env["HOME"], f"program-{time.monotonic_ns()}.log")
+    with open(log_path, "wb") as log:
+        program = subprocess.Popen([executable, *arguments], env=env, stdout=subprocess.DEVNULL, stderr=log)
+    program.log_path = log_path
+    return program
+
+
+def said(program):
+    """The end of what the program wrote to its standard error."""
+    with open(program.log_path, encoding="utf-8", errors="replace") as log:
+        return log.read()[-4000:]
+
+
+def kill_if_running(*programs):
+    """What a failed step left running goes (None stands for a program not started)."""
+    for program in programs:
+        if program is not None and program.poll() is None:
+            program.kill()
+            program.wait()
+
+
 def alive_or_fail(program, what):
     if program.poll() is not None:
-        _, err = program.communicate()
-        raise SystemExit(f"{what}: the program ended with {program.returncode}\n{err.decode(errors='replace')[-4000:]}")
+        raise SystemExit(f"{what}: the program ended with {program.returncode}\n{said(program)}")
 
 
 def close_and_wait(program, what):
     """Closes the tabbed window through the window manager, answers Yes where the
-    program asks to close all tabs, and waits for its end; its exit code."""
+    program asks to close all tabs, and waits for its end."""
     window = int(xdotool("search", "--sync", "--onlyvisible", "--name", WINDOW_NAME)[0])
     close_through_window_manager(window)
     deadline = time.monotonic() + stretched(10)
@@ -129,23 +152,14 @@ def close_and_wait(program, what):
             xdotool("key", "Return")
             break
         time.sleep(0.1)
-    try:
-        program.wait(timeout=stretched(EXIT_TIMEOUT))
-    except subprocess.TimeoutExpired:
-        left = windows_of(program)
-        program.kill()
-        _, err = program.communicate()
-        raise SystemExit(f"{what}: the program did not end once closed (windows {left})\n"
-                         f"{err.decode(errors='replace')[-4000:]}")
-    return program.returncode
+    wait_for_end(program, EXIT_TIMEOUT, what)
 
 
 def start_with_address(executable, env, site, attempt):
     before = leftovers(env["XDG_RUNTIME_DIR"], env["QUILLMERE_OBJECT_SCOPE"])
     pages = site.requests("/page.html")
     what = f"start {attempt}"
-    program = subprocess.Popen([executable, site.url("page.html")], env=env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    program = launch(executable, env, site.url("page.html"))
     try:
         wait_for(lambda: program.poll() is not None or shown(WINDOW_NAME), START_TIMEOUT, f"{what}: the window")
         alive_or_fail(program, what)
@@ -154,17 +168,10 @@ def start_with_address(executable, env, site, attempt):
         alive_or_fail(program, what)
         time.sleep(stretched(SETTLE_SECONDS))
         alive_or_fail(program, what)
-        code = close_and_wait(program, what)
+        close_and_wait(program, what)
     finally:
-        if program.poll() is None:
-            program.kill()
-            program.wait()
-    if code != 0:
-        _, err = program.communicate()
-        raise SystemExit(f"{what}: exit code {code}\n{err.decode(errors='replace')[-4000:]}")
-    left = left_behind(env, before)
-    if left:
-        raise SystemExit(f"{what}: left behind {left}")
+        kill_if_running(program)
+    ended_cleanly(program, env, before, what)
     print(f"{what}: page shown, closed through the window manager, exit code 0, nothing left behind")
 
 
@@ -185,8 +192,7 @@ def click_until(window, spot, done, what):
 def start_with_other_windows(executable, env, site, root, what):
     """The program on the opener page, with the Downloads window and a popup window
     shown besides the tabbed one; (program, tabbed window id)."""
-    program = subprocess.Popen([executable, site.url("opener.html")], env=env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    program = launch(executable, env, site.url("opener.html"))
     wait_for(lambda: program.poll() is not None or site.requests("/opener.html") > 0, START_TIMEOUT,
              f"{what}: the page's request")
     alive_or_fail(program, what)
@@ -205,8 +211,7 @@ def start_with_other_windows(executable, env, site, root, what):
 
 def ended_cleanly(program, env, before, what):
     if program.returncode != 0:
-        _, err = program.communicate()
-        raise SystemExit(f"{what}: exit code {program.returncode}\n{err.decode(errors='replace')[-4000:]}")
+        raise SystemExit(f"{what}: exit code {program.returncode}\n{said(program)}")
     left = left_behind(env, before)
     if left:
         raise SystemExit(f"{what}: left behind {left}")
@@ -218,7 +223,7 @@ def wait_for_end(program, seconds, what):
     except subprocess.TimeoutExpired:
         left = [subprocess.run(["xdotool", "getwindowname", window], capture_output=True, text=True).stdout.strip()
                 for window in windows_of(program)]
-        raise SystemExit(f"{what}: the program did not end (windows {left})") from None
+        raise SystemExit(f"{what}: the program did not end (windows {left})\n{said(program)}") from None
 
 
 def other_windows_outlive_the_tabbed_one(executable, env, site, root):
@@ -239,9 +244,7 @@ def other_windows_outlive_the_tabbed_one(executable, env, site, root):
             wait_for(lambda: not shown(name), 20, f"{what}: the window {name} closed")
         wait_for_end(program, EXIT_TIMEOUT, what)
     finally:
-        if program.poll() is None:
-            program.kill()
-            program.wait()
+        kill_if_running(program)
     ended_cleanly(program, env, before, what)
     print(f"{what}: the other windows stayed; once they were closed the program ended with code 0")
 
@@ -256,9 +259,7 @@ def session_end_closes_every_window(executable, env, site, root):
         program.send_signal(signal.SIGTERM)
         wait_for_end(program, EXIT_TIMEOUT, what)
     finally:
-        if program.poll() is None:
-            program.kill()
-            program.wait()
+        kill_if_running(program)
     ended_cleanly(program, env, before, what)
     print(f"{what}: every window closed, exit code 0, nothing left behind")
 
@@ -269,8 +270,7 @@ def start_while_closing(executable, env, site):
     shows the page in a window of its own; closed, both have ended with code 0."""
     what = "a start while the program closes"
     before = leftovers(env["XDG_RUNTIME_DIR"], env["QUILLMERE_OBJECT_SCOPE"])
-    first = subprocess.Popen([executable, site.url("page.html")], env=env,
-                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    first = launch(executable, env, site.url("page.html"))
     second = None
     try:
         pages = site.requests("/page.html")
@@ -279,30 +279,25 @@ def start_while_closing(executable, env, site):
         alive_or_fail(first, what)
         time.sleep(stretched(1))
         close_through_window_manager(int(xdotool("search", "--sync", "--onlyvisible", "--name", WINDOW_NAME)[0]))
-        second = subprocess.Popen([executable, site.url("page.html")], env=env,
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        second = launch(executable, env, site.url("page.html"))
         pages = site.requests("/page.html")
 
         def page_again():
             if first.poll() is not None and second.poll() is not None:
-                _, err = second.communicate()
                 raise SystemExit(f"{what}: both ended ({first.returncode}, {second.returncode}) without a window\n"
-                                 f"{err.decode(errors='replace')[-2000:]}")
+                                 f"{said(second)}")
             return site.requests("/page.html") > pages and shown(WINDOW_NAME)
         wait_for(page_again, START_TIMEOUT + 20, f"{what}: the page in a window again")
         running = second if second.poll() is None else first
         time.sleep(stretched(1))
-        code = close_and_wait(running, what)
+        close_and_wait(running, what)
         wait_for_end(first, EXIT_TIMEOUT, what)
         wait_for_end(second, EXIT_TIMEOUT, what)
     finally:
-        for program in (first, second):
-            if program is not None and program.poll() is None:
-                program.kill()
-                program.wait()
+        kill_if_running(first, second)
     for program in (first, second):
         ended_cleanly(program, env, before, what)
-    print(f"{what}: the page showed again, both ended with code 0 (last window closed: {code})")
+    print(f"{what}: the page showed again, both ended with code 0")
 
 
 def main():
