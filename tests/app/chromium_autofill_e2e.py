@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
-"""Saved logins in a Chromium tab of the built program, under the X server that
-xvfb-run started, on the Qt WebEngine runtime: the profile's web.db holds two logins
-of a loopback nginx site; a click into the user-name field of the site's login page
-makes the render process of the program's own executable report the login form, and
-the two saved user names are listed under the field, nothing filled yet. Picking the
-second name fills it in; the user types a password and submits the form, the program
-asks whether to remember the login, naming the host, while the submission waits; Yes
-stores the new password, protected, in the picked login's row, and the submission
-goes on with the filled name. This runs with a GET form, then again with a POST form
-(whose body the engine never shows: the page's own submission tells the fields). The
-window then closes with exit code 0.
+"""Saved logins in a Chromium tab of the built program, under the virtual X server, on
+the Qt WebEngine runtime: the profile's web.db holds two logins of a loopback nginx
+site; a click into the user-name field of the site's login page makes the render
+process of the program's own executable report the login form, and the two saved user
+names are listed under the field, nothing filled yet. Picking the second name fills it
+in; the user types a password and submits the form, the program asks whether to
+remember the login, naming the host, while the submission waits; Yes stores the new
+password, protected, in the picked login's row, and the submission goes on with the
+filled name. This runs with a GET form, then again with a POST form (whose body the
+engine never shows: the page's own submission tells the fields). The window then closes
+with exit code 0.
 
   chromium_autofill_e2e.py <quillmere executable> [picture]
 """

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """A certificate the profile does not trust, in a Chromium tab of the built program,
-under the X server that xvfb-run started: a loopback nginx serves https with a
+under the virtual X server: a loopback nginx serves https with a
 certificate of a test authority made here; the tab shows the program's
 certificate-error dialog (never the page), and its Cancel (closing the dialog)
 leaves the page unloaded: nginx never serves it. The program then ends cleanly.

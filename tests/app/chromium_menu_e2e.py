@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""The page's context menu in a Chromium tab of the built program, under the X server
-that xvfb-run started: a loopback nginx page shown in the tab, a right click on it
-opens the menu, which holds the program's own items as well as the engine's (zoom,
-full screen, find, audio, the speed-dial cells, inspect: far taller than the
-engine's few); Escape closes it and the program ends cleanly.
+"""The page's context menu in a Chromium tab of the built program, under the virtual X
+server: a loopback nginx page shown in the tab, a right click on it opens the menu,
+which holds the program's own items as well as the engine's (zoom, full screen, find,
+audio, the speed-dial cells, inspect: far taller than the engine's few); Escape closes
+it and the program ends cleanly.
 
   chromium_menu_e2e.py <quillmere executable> [picture]
 """

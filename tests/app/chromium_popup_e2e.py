@@ -1,18 +1,17 @@
 #!/usr/bin/env python3
-"""A page's popup window from a Chromium tab of the built program, under the X server
-that xvfb-run started: a loopback nginx page shown in the tab opens a window of its
-own (window.open with a size) on a click; the program's spare popup window takes the
-page's new browser, which asks nginx for the popup's page, and shows itself as a
-window of the program besides the tabbed one, as wide as the page asked and as high
-plus its address bar, painted with the second page; a second click is served by the
-next spare, a second window; closed, the popups go with their browsers, and the
-program ends cleanly. With PopUpsAsTabs on, the same click opens a tab instead. In
-the popup window, in front, a click on a target=_blank link and one on a
-window.open without features each open the page in a new Chromium tab of the
-tabbed window, with the runtime's browser (the page writes its opener into its
-title, which the tab's log line shows), and no further window. The
-About box's Chromium details open the runtime's version page in a popup window of
-the program: the runtime's own page (Qt WebEngine serves none), whose title, the
+"""A page's popup window from a Chromium tab of the built program, under the virtual X
+server: a loopback nginx page shown in the tab opens a window of its own (window.open
+with a size) on a click; the program's spare popup window takes the page's new browser,
+which asks nginx for the popup's page, and shows itself as a window of the program
+besides the tabbed one, as wide as the page asked and as high plus its address bar,
+painted with the second page; a second click is served by the next spare, a second
+window; closed, the popups go with their browsers, and the program ends cleanly. With
+PopUpsAsTabs on, the same click opens a tab instead. In the popup window, in front, a
+click on a target=_blank link and one on a window.open without features each open the
+page in a new Chromium tab of the tabbed window, with the runtime's browser (the page
+writes its opener into its title, which the tab's log line shows), and no further
+window. The About box's Chromium details open the runtime's version page in a popup
+window of the program: the runtime's own page (Qt WebEngine serves none), whose title, the
 popup's caption, names the engine's Chromium version; no load fails.
 
   chromium_popup_e2e.py <quillmere executable> [picture]

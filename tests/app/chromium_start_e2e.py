@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
-"""The built program with its Chromium runtime, under the X server that xvfb-run
-started, each run on a temporary profile:
-
+"""The built program with its Chromium runtime, under the virtual X server, each run on
+a temporary profile:
 - The runtime starts before any window (its line on standard error), the tabbed
   window opens, and our own executable runs as a "--type=renderer" sub-process
   whose parent is the program, carrying the run's marker.

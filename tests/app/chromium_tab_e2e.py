@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""A Chromium tab of the built program, under the X server that xvfb-run started:
+"""A Chromium tab of the built program, under the virtual X server:
 started on a fresh profile (whose engine is Chromium by default) with the address of
 a loopback nginx page, the program opens the address in a Chromium tab (page type
 24, the tab's own panel) whose runtime browser asks nginx for the page and paints it

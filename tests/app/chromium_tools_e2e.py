@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The developer tools, the find bar, the captures and a tab's move to a second window
-in a Chromium tab of the built program, with the Qt WebEngine backend, under the X
-server that xvfb-run started: a loopback nginx page shown in the tab, F12 docks the
+in a Chromium tab of the built program, with the Qt WebEngine backend, under the virtual X
+server: a loopback nginx page shown in the tab, F12 docks the
 tools at the bottom, where their front end paints the inspected page, the layout
 buttons of their row move them to the left and to the right, F12 hides them again (the
 page fills the tab once more); Ctrl+F (a quick chord: Ctrl goes up before F) opens the

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The built program when a database with the user's rows has lost its version stamp
-(its dbversion table emptied), under the X server that xvfb-run started, for
+(its dbversion table emptied), under the virtual X server, for
 bookmarks.db and settings.db, each on a profile of its own that a first start made:
 
 - The next start shows no tabbed window but the question box "Initialization error",

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The built program on a desktop: under a window manager (window_manager.py starts
-openbox on the X server of xvfb-run), on one profile that asks no first-run
+openbox on a virtual X server), on one profile that asks no first-run
 question, the program is started three times with a loopback page's address. Each
 start must show its tabbed window and the page, stay alive, and end with code 0
 once the window manager closes the window (_NET_CLOSE_WINDOW, as a task bar's

@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
-"""Hand-overs land in the running window on every run, under the X server that
-xvfb-run started: the program is started three times on one profile (the first
-run writes the settings file at its exit, the later ones read it back); in
-each run a second start hands an address over, which must open a second tab
-in the running window, not a window of its own.
+"""Hand-overs land in the running window on every run, under the virtual X server: the
+program is started three times on one profile (the first run writes the settings file
+at its exit, the later ones read it back); in each run a second start hands an address
+over, which must open a second tab in the running window, not a window of its own.
 
   handover_tab_e2e.py <quillmere executable>
 """

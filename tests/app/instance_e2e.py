@@ -1,10 +1,9 @@
 #!/usr/bin/env python3
-"""The built program as one instance per user, under the X server that
-xvfb-run started: a second start hands its command line to the running
-program and ends with code 0, whether the first one is still starting or
-already shows its window; a record that is no command line is refused; the
-runtime's sub-process switch takes the sub-process path, an empty one the main
-path; and SIGTERM (the end of the user's session) closes the program in order,
+"""The built program as one instance per user, under the virtual X server: a second
+start hands its command line to the running program and ends with code 0, whether the
+first one is still starting or already shows its window; a record that is no command
+line is refused; the runtime's sub-process switch takes the sub-process path, an empty
+one the main path; and SIGTERM (the end of the user's session) closes the program in order,
 asking nothing, within the closing watchdog's time.
 
   instance_e2e.py <quillmere executable>

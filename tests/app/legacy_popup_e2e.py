@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""A legacy tab's popup window in the built program over the web engine, under the X
-server that xvfb-run started: on a fresh profile whose default engine is the legacy
+"""A legacy tab's popup window in the built program over the web engine, under the virtual X
+server: on a fresh profile whose default engine is the legacy
 one (1), the program opens a loopback nginx page in a legacy tab; a click on it calls
 window.open with a size, which opens the program's legacy popup window (not a tab)
 of about that size, whose browser asks nginx for the popup's page and paints it. A

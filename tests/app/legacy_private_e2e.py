@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """A private legacy tab (page type 23) of the built program over the web engine,
-under the X server that xvfb-run started. The program offers no command for one (the
+under the virtual X server. The program offers no command for one (the
 private legacy item of its menu stays hidden, "-p" opens the default private type):
 the profile's saved tab list holds one, which the program restores at its start. In
 it nginx sets a cookie, which its next page sees; a normal legacy tab, handed over

@@ -1,24 +1,24 @@
 #!/usr/bin/env python3
-"""A legacy tab of the built program over the web engine, under the X server that
-xvfb-run started: on a fresh profile whose default engine is the legacy one (1), the
-program opens a loopback nginx page in a legacy tab (page type 22). Its tab is
-captioned with the page's title and its bar shows the address, the tab the favicon
-nginx served, the address box the feed sign of the page's feed link; the history
-holds the page. A click on the page's link takes the tab to the next page, the
-mouse's Back button back again. The program's own context menu (not the engine's)
-opens over a link, and "Open link in a new tab" opens that page in a second legacy
-tab; over the page's image "Save image" stores nginx's bytes through the download
-list. A page's alert shows a message box and its confirm, answered OK, gives the page
-true, which it writes into its title. Ctrl+T on the page opens a new tab. A page's
-script runs, and with the tab's "Execute scripts" off runs no more, its title kept.
-A page's timer that goes to a "data:" address and then to an address of a scheme
-that a rule hands to a program of the test's stays on its page and starts nothing; a
-click on a link of that scheme asks, and answered Yes starts the program with the
-address. With the test authority trusted, its https page shows the lock; a page whose
-certificate of that authority expired is refused without the lock, and nginx never
-answers it. A page behind the site's login asks for it in the program's dialog: a
-wrong password is asked again, the right one shows the page, and the password is in
-no line the program wrote. Closing the window ends the program with code 0.
+"""A legacy tab of the built program over the web engine, under the virtual X server:
+on a fresh profile whose default engine is the legacy one (1), the program opens a
+loopback nginx page in a legacy tab (page type 22). Its tab is captioned with the
+page's title and its bar shows the address, the tab the favicon nginx served, the
+address box the feed sign of the page's feed link; the history holds the page. A click
+on the page's link takes the tab to the next page, the mouse's Back button back again.
+The program's own context menu (not the engine's) opens over a link, and "Open link in
+a new tab" opens that page in a second legacy tab; over the page's image "Save image"
+stores nginx's bytes through the download list. A page's alert shows a message box and
+its confirm, answered OK, gives the page true, which it writes into its title. Ctrl+T
+on the page opens a new tab. A page's script runs, and with the tab's "Execute scripts"
+off runs no more, its title kept. A page's timer that goes to a "data:" address and
+then to an address of a scheme that a rule hands to a program of the test's stays on
+its page and starts nothing; a click on a link of that scheme asks, and answered Yes
+starts the program with the address. With the test authority trusted, its https page
+shows the lock; a page whose certificate of that authority expired is refused without
+the lock, and nginx never answers it. A page behind the site's login asks for it in the
+program's dialog: a wrong password is asked again, the right one shows the page, and
+the password is in no line the program wrote. Closing the window ends the program with
+code 0.
 
   legacy_tab_e2e.py <quillmere executable> [picture]
 """

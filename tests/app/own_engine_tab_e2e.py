@@ -1,12 +1,11 @@
 #!/usr/bin/env python3
-"""The own engine's web tab from the outside, under the X server that xvfb-run
-started: a loopback nginx serves three pages; the program, on a fresh profile
-whose engine setting is the own engine, is started with the first page's address
-and opens it in an own-engine tab (type 1) with its bar. A click on the page's
-link (a red block) loads the second page (blue), which nginx sees asked for; the
-browser's Back key shows the first page again. With a folder argument the
-window is grabbed there as own-engine-tab.png, and the table page as
-own-engine-table.png. The bar's settings button opens its menu, whose
+"""The own engine's web tab from the outside, under the virtual X server: a loopback
+nginx serves three pages; the program, on a fresh profile whose engine setting is the
+own engine, is started with the first page's address and opens it in an own-engine tab
+(type 1) with its bar. A click on the page's link (a red block) loads the second page
+(blue), which nginx sees asked for; the browser's Back key shows the first page again.
+With a folder argument the window is grabbed there as own-engine-tab.png, and the table
+page as own-engine-table.png. The bar's settings button opens its menu, whose
 configuration item opens the settings dialog; its Cookies page's Show cookies
 button opens the cookies window, whose first row holds the persistent cookie the
 first page set, and which closes again; Escape (the dialog's Cancel) closes the

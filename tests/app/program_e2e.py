@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """The built program from start to end, as a user sees it: started (twice, one
-after the other) with a temporary data folder under the X server that
-xvfb-run started, it shows its tabbed window; the window is closed as a window
-manager closes it (WM_DELETE_WINDOW), and the program must then end by itself
-with code 0, every worker thread stopped, leaving no lock or socket behind.
-A third run opens a second tab (Ctrl+T) first: closing then asks whether to
-close both, the question is answered Yes with a key press, and the program must
-end within the closing watchdog's time, leaving no process of its own behind.
+after the other) with a temporary data folder under the virtual X server, it shows its
+tabbed window; the window is closed as a window manager closes it (WM_DELETE_WINDOW),
+and the program must then end by itself with code 0, every worker thread stopped,
+leaving no lock or socket behind. A third run opens a second tab (Ctrl+T) first:
+closing then asks whether to close both, the question is answered Yes with a key press,
+and the program must end within the closing watchdog's time, leaving no process of its
+own behind.
 
   program_e2e.py <quillmere executable>
 """

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The end of the session while a modal dialog is open: the built program on a fresh
-profile under the X server that xvfb-run started opens a tab whose first step shows a
+profile under the virtual X server opens a tab whose first step shows a
 modal window (the e-mail account wizard, the FTP and news tabs' error box for a server
 that refuses the connection); SIGTERM (what the desktop sends at log-out) or SIGINT
 (Ctrl+C in a terminal) must then end it in order with code 0, leaving nothing behind.

@@ -1,11 +1,10 @@
 #!/usr/bin/env python3
-"""The main window's tabs from the outside, under the X server that xvfb-run
-started: the program is started with an address on its command line, then two
-more command lines are handed over from other processes (a "mailto" address
-after "-e", and a local PDF file); the window then shows three tabs of the
-kinds they ask for. One tab is closed with Ctrl+W and reopened from the tab
-menu; finally the window is closed, the question to close every tab answered
-Yes, and the program must end with code 0.
+"""The main window's tabs from the outside, under the virtual X server: the program is
+started with an address on its command line, then two more command lines are handed
+over from other processes (a "mailto" address after "-e", and a local PDF file); the
+window then shows three tabs of the kinds they ask for. One tab is closed with Ctrl+W
+and reopened from the tab menu; finally the window is closed, the question to close
+every tab answered Yes, and the program must end with code 0.
 
   tabs_e2e.py <quillmere executable>
 """

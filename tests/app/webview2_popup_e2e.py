@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """A WebView2 tab's page context menu and its popup window in the built program, under
-the X server that xvfb-run started: on a fresh profile whose default engine is
+the virtual X server: on a fresh profile whose default engine is
 WebView2 (4) and whose machine hive records the built runtime, the program opens a
 loopback nginx page in a WebView2 tab. A right click over the page's selected e-mail
 address opens the runtime's menu, which offers the tab's "Send email message" beside

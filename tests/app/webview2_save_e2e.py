@@ -1,11 +1,10 @@
 #!/usr/bin/env python3
-"""A WebView2 tab of the built program over the web engine, under the X server that
-xvfb-run started, on a loopback nginx page holding "C++ and a+b, café": the bar's
-settings menu saves the page as HTML (the save dialog answered by typing a name),
-and the file holds the page's text unchanged, as UTF-8. Then the status bar's
-ad-blocker menu sets "All files", and nginx is asked for the page again with the
-cache bypassed ("Cache-Control: no-cache", not the revalidating "max-age=0").
-Closing the window ends the program with code 0.
+"""A WebView2 tab of the built program over the web engine, under the virtual X server,
+on a loopback nginx page holding "C++ and a+b, café": the bar's settings menu saves the
+page as HTML (the save dialog answered by typing a name), and the file holds the page's
+text unchanged, as UTF-8. Then the status bar's ad-blocker menu sets "All files", and
+nginx is asked for the page again with the cache bypassed ("Cache-Control: no-cache",
+not the revalidating "max-age=0"). Closing the window ends the program with code 0.
 
   webview2_save_e2e.py <quillmere executable> <record-webview2-runtime script>
 """

@@ -1,10 +1,9 @@
 #!/usr/bin/env python3
-"""The WebView2 loader in the built program, under the X server that xvfb-run
-started, each run on a temporary profile of its own:
-- with the runtime recorded in the profile's machine hive (as `make run` records
-  the built one), the loader gets its environment and the start-up completes
-  (the tabbed window shows: every ready bit came, both WebView2 ones included,
-  reported by the hidden WebView2 browsers), and a WebView2 request then opens
+"""The WebView2 loader in the built program, under the virtual X server, each run on a
+temporary profile of its own: - with the runtime recorded in the profile's machine hive
+(as `make run` records   the built one), the loader gets its environment and the
+start-up completes   (the tabbed window shows: every ready bit came, both WebView2 ones
+included,   reported by the hidden WebView2 browsers), and a WebView2 request then opens
   a WebView2 tab (page type 26) that closes with its window;
 - with an empty machine hive the program still starts, shows no message box, logs the
   loader's error text, and a WebView2 tab (the default engine set to WebView2)

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""A WebView2 tab of the built program, under the X server that xvfb-run started: on
+"""A WebView2 tab of the built program, under the virtual X server: on
 a fresh profile whose default engine is WebView2 (4) and whose machine hive records
 the built runtime, the program opens a loopback nginx page in a WebView2 tab (page
 type 26), whose runtime browser asks nginx for it and paints it in the program's

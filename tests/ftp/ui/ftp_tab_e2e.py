@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The FTP tab of the built program, under the X server that xvfb-run started:
+"""The FTP tab of the built program, under the virtual X server:
 pyftpdlib serves a folder with a user and a password on loopback, the program
 is started with an ftp:// address naming the user, the password and the folder
 /pub on its command line, and it must log in and list /pub (as the server's

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""The media player tab of the built program, under the X server that xvfb-run
-started: a short tone made by sox (`sox -n -r 22050 -c 1 tone.ogg synth 1.5 sine
-440 vol 0.2`) is opened with `quillmere -m tone.ogg`; the player must play it to
-its end (its log line gives the position it reached and the duration), then the
-window is closed and the program must end with code 0; `quillmere tone.ogg` the same.
+"""The media player tab of the built program, under the virtual X server: a short tone
+made by sox (`sox -n -r 22050 -c 1 tone.ogg synth 1.5 sine 440 vol 0.2`) is opened with
+`quillmere -m tone.ogg`; the player must play it to its end (its log line gives the
+position it reached and the duration), then the window is closed and the program must
+end with code 0; `quillmere tone.ogg` the same.
 
   media_tab_e2e.py <quillmere executable> [<screenshot.png>]
 """
