@@ -189,7 +189,11 @@ bool TPopUpBrowserCEFFrm::CanCloseForm(bool aMustClose) {
   // creation, which comes after, sees the flag.
   FCloseAsked.store(true);
   HideDevTools();
+  const bool Reached = FWebBrowser != nullptr && FWebBrowser->HasBrowser();
   CloseBrowser(aMustClose);
+  // A close that reached the browser ends the window through its close events; the
+  // creation's own event, when the runtime delivers it later, must not ask again.
+  if (Reached) FCloseAsked.store(false);
   return false;
 }
 
