@@ -198,9 +198,11 @@ bool TLoopbackServer::Launch(int aPortCount, const QString& aLogFile, const TPre
   return false;
 }
 
+void TLoopbackServer::AskToEnd() { FProcess.Terminate(); }
+
 bool TLoopbackServer::Stop() {
   if (FProcess.Pid() <= 0) return true;
-  FProcess.Terminate();
+  AskToEnd();
   if (FProcess.Wait(kStopTimeoutMs) == -1 && FProcess.Pid() > 0) {
     FProcess.Kill();
     FProcess.Wait(kReapTimeoutMs);

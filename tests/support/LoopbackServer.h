@@ -51,6 +51,10 @@ class TLoopbackServer {
   bool Launch(int aPortCount, const QString& aLogFile, const TPrepare& aPrepare, const TReady& aReady = {});
   const QList<int>& Ports() const { return FPorts; }
   void Fail(const QString& aWhy);
+  // How Stop asks the server to end, before it kills what has not ended in a few
+  // seconds; by default SIGTERM. A subclass that asks otherwise stops the server in
+  // its own destructor, while the override still applies.
+  virtual void AskToEnd();
 
  private:
   TChildProcess FProcess;

@@ -136,6 +136,24 @@ bool TInnServer::Start() {
   });
 }
 
+void TInnServer::AskToEnd() {
+  TChildProcess Control;
+  TChildOptions Options;
+  Options.Environment = FEnvironment;
+  Options.CaptureErrors = true;
+  Options.Input = QByteArray();
+  QByteArray Output;
+  QByteArray Errors;
+  const bool Asked =
+      Control.Start(QStringLiteral("/usr/bin/setpriv"),
+                    {QStringLiteral("--reuid=news"), QStringLiteral("--regid=news"), QStringLiteral("--init-groups"),
+                     kNewsBin + QStringLiteral("/ctlinnd"), QStringLiteral("-t"), QStringLiteral("5"),
+                     QStringLiteral("shutdown"), QStringLiteral("the test is over")},
+                    Options) &&
+      Control.ReadToEnd(Output, Errors, 10000) && Control.Wait(5000) == 0;
+  if (!Asked) TLoopbackServer::AskToEnd();
+}
+
 bool TInnServer::Feed(const QList<QByteArray>& aArticles) {
   QByteArray Batch;
   for (const QByteArray& Article : aArticles) Batch += "#! rnews " + QByteArray::number(Article.size()) + '\n' + Article;

@@ -11,6 +11,7 @@
 class TInnServer : public TLoopbackServer {
  public:
   explicit TInnServer(const QString& aFolder) : FFolder(aFolder) {}
+  ~TInnServer() override { Stop(); }
   // Before Start: another group (besides test.local), created at aCreated (seconds
   // since 1970) as active.times records it, whose first article gets the number
   // aFirstNumber.
@@ -33,6 +34,11 @@ class TInnServer : public TLoopbackServer {
   // Feeds whole articles (header, blank line, body; LF line ends) through rnews;
   // true once innd took every one.
   bool Feed(const QList<QByteArray>& aArticles);
+
+ protected:
+  // innd finishes what it was doing and writes its history and overview out on
+  // ctlinnd's shutdown; on SIGTERM it waits in its loop for seconds.
+  void AskToEnd() override;
 
  private:
   QString FFolder;
