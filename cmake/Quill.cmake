@@ -113,6 +113,36 @@ function(quill_library name)
   endif()
 endfunction()
 
+# Test-support sources that several programs use are compiled once each, into an
+# object library of its own (quill_shared_<file name>) that those programs link:
+# objects, not a static library, so that a program gets exactly the files it names,
+# static registrations (a GoogleTest environment) included. DEPS and INCLUDES are what
+# the files of one call compile against. A folder that quill_test globs leaves such a
+# file out and links its library instead.
+function(quill_shared_test_sources)
+  cmake_parse_arguments(QS "" "" "FILES;DEPS;INCLUDES;DEFINES" ${ARGN})
+  quill_pch_flavour(flavour ${QS_DEPS})
+  set(includes "${PROJECT_SOURCE_DIR}/tests")
+  foreach(dir IN LISTS QS_INCLUDES)
+    list(APPEND includes "${PROJECT_SOURCE_DIR}/${dir}")
+  endforeach()
+  foreach(file IN LISTS QS_FILES)
+    get_filename_component(stem "${file}" NAME_WE)
+    set(name quill_shared_${stem})
+    if(TARGET ${name})
+      message(FATAL_ERROR "two shared test sources are called ${stem}: ${file}")
+    endif()
+    add_library(${name} OBJECT "${PROJECT_SOURCE_DIR}/${file}")
+    target_link_libraries(${name} PUBLIC quill_test_support ${QS_DEPS} GTest::gtest GTest::gmock)
+    target_include_directories(${name} PUBLIC ${includes})
+    target_compile_definitions(${name} PRIVATE QUILL_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests"
+                               QUILL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ${QS_DEFINES})
+    target_compile_options(${name} PRIVATE -Wall -Wextra)
+    quill_use_pch(${name} ${flavour} test)
+    set_property(GLOBAL PROPERTY "QUILL_SHARED_SOURCE:${PROJECT_SOURCE_DIR}/${file}" ${name})
+  endforeach()
+endfunction()
+
 # One GoogleTest executable per area. The tests are listed when ctest runs (not at
 # build time), so a build never starts a test binary.
 function(quill_test name)
@@ -126,8 +156,16 @@ function(quill_test name)
   if(NOT sources)
     return()
   endif()
+  set(shared)
+  foreach(source IN LISTS sources)
+    get_property(library GLOBAL PROPERTY "QUILL_SHARED_SOURCE:${source}")
+    if(library)
+      list(REMOVE_ITEM sources "${source}")
+      list(APPEND shared ${library})
+    endif()
+  endforeach()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE quill_test_support ${QT_DEPS} GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE quill_test_support ${QT_DEPS} ${shared} GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_compile_definitions(${name} PRIVATE QUILL_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests")
   target_compile_options(${name} PRIVATE -Wall -Wextra)

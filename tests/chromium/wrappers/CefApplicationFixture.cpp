@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <thread>
 
+#include "chromium/wrappers/CefTestLibrary.h"
 #include "chromium/wrappers/uCEFLibFunctions.h"
 #include "platform/runtimes/chromium/capi/cef_test.h"
 
@@ -18,7 +19,7 @@ void* ScriptedHandle() {
 }
 
 void* BuiltHandle() {
-  static void* const handle = dlopen(QUILL_CEF_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+  static void* const handle = dlopen(kBuiltCefLibrary, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
   return handle;
 }
 

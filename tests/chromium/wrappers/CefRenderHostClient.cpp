@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 
+#include "chromium/wrappers/CefTestLibrary.h"
 #include "chromium/wrappers/uCEFListValue.h"
 #include "chromium/wrappers/uCEFProcessMessage.h"
 
@@ -13,7 +14,7 @@ void ReleaseCefStructure(void* aStructure) {
 
 TRenderHostExports BuiltRenderHostExports() {
   TRenderHostExports exports;
-  void* library = dlopen(QUILL_CEF_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+  void* library = dlopen(kBuiltCefLibrary, RTLD_NOW | RTLD_NOLOAD);
   if (library == nullptr) return exports;
   exports.Open = reinterpret_cast<decltype(exports.Open)>(dlsym(library, "quill_cef_render_host_open"));
   exports.Send = reinterpret_cast<decltype(exports.Send)>(dlsym(library, "quill_cef_render_host_send"));

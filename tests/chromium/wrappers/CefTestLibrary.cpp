@@ -19,7 +19,7 @@ TFunction* LedgerExport(const char* aName) {
 
 bool UseBuiltCefLibrary() {
   static const bool bound = [] {
-    const TCefLibraryLoad load = LoadCefRuntimeLibrary(QStringLiteral(QUILL_CEF_LIBRARY));
+    const TCefLibraryLoad load = LoadCefRuntimeLibrary(QString::fromUtf8(kBuiltCefLibrary));
     if (load.Status != TCefAplicationStatus::asLoaded) return false;
     GHandle = load.Handle;
     TCefLedgerFixture::UseLibrary(load.Handle);

@@ -5,6 +5,11 @@
 
 #include "platform/runtimes/chromium/capi/cef_base.h"
 
+// The absolute path of the built library, which differs between test programs (the
+// program's copy or the plain one): each program that uses these fixtures names its
+// own in a source the build writes for it.
+extern const char* const kBuiltCefLibrary;
+
 // Opens and binds the full library (once) and marks the runtime loaded; false when
 // it cannot be bound.
 [[nodiscard]] bool UseBuiltCefLibrary();
