@@ -210,12 +210,16 @@ def decline_bookmark_import(wait=20, required=True):
         if required:
             raise SystemExit("the import question went before it could be answered")
         return
-    xdotool("key", "Escape")
+    # A key that reaches the question before its window took the focus from the
+    # window manager is lost, as it would be for a user: press it again.
     deadline = time.monotonic() + stretched(10)
     while shown():
         if time.monotonic() > deadline:
             raise SystemExit("the import question did not close")
-        time.sleep(0.1)
+        xdotool("key", "Escape")
+        pressed = time.monotonic()
+        while shown() and time.monotonic() < min(deadline, pressed + stretched(2)):
+            time.sleep(0.1)
 
 
 # The Chromium engine inside the program finds no name but loopback's, whatever a page
