@@ -80,6 +80,18 @@ function(quill_use_pch target flavour kind)
   target_precompile_headers(${target} REUSE_FROM ${provider})
 endfunction()
 
+# Objects that several copies of a runtime library share, built once: position-
+# independent, and hidden unless the library's version script exports them.
+function(quill_runtime_objects name)
+  cmake_parse_arguments(QR "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} OBJECT ${QR_SOURCES})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC ${QR_DEPS})
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON
+                        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
 # One static library per area. Sources are the .cpp/.h files of the listed folders
 # (not their sub-folders: a ui/ sub-folder is a library of its own), less the
 # files listed under EXCLUDE. MOC: the
