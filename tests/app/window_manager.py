@@ -12,6 +12,7 @@ written yet, and its access cookie lives in a temporary folder of its own.
 """
 import ctypes
 import ctypes.util
+import functools
 import os
 import subprocess
 import sys
@@ -27,6 +28,7 @@ MANAGER_TRIES = 3
 RC = "/etc/xdg/openbox/rc.xml"
 
 
+@functools.cache
 def x11():
     library = ctypes.CDLL(ctypes.util.find_library("X11"))
     library.XOpenDisplay.restype = ctypes.c_void_p

@@ -10,6 +10,8 @@ namespace {
 // sent from inside the deactivation of a window being destroyed).
 thread_local int tWindowChangeDepth = 0;
 
+bool CanPaintAtOnce() { return tWindowChangeDepth == 0; }
+
 }  // namespace
 
 bool IsWindowChangeEvent(const QEvent& aEvent) {
@@ -39,8 +41,6 @@ bool IsWindowChangeEvent(const QEvent& aEvent) {
 TWindowChangeScope::TWindowChangeScope() { ++tWindowChangeDepth; }
 
 TWindowChangeScope::~TWindowChangeScope() { --tWindowChangeDepth; }
-
-bool CanPaintAtOnce() { return tWindowChangeDepth == 0; }
 
 void PaintNow(QWidget& aWidget, const QRegion& aRegion) {
   if (CanPaintAtOnce())

@@ -24,9 +24,6 @@ class TWindowChangeScope {
   TWindowChangeScope& operator=(const TWindowChangeScope&) = delete;
 };
 
-// True while no window change is being delivered on this thread.
-[[nodiscard]] bool CanPaintAtOnce();
-
 // Paints aRegion of aWidget (or all of it) now where that is safe, otherwise as
 // soon as the event loop runs.
 void PaintNow(QWidget& aWidget, const QRegion& aRegion);
