@@ -925,7 +925,8 @@ TEST_F(SubDocumentLoad, LoadingAndClosingFramesLeavesNoThread) {
     std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/top.html"));
     // Closed at once in every other round, while its frames still load.
     if (i % 2 == 0) {
-      ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000));
+      ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << "round " << i << ": "
+                                                            << host.MessageNames().join(u' ').toStdString();
     }
     host.SetDocument(nullptr);
     top.reset();
