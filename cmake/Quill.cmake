@@ -1,8 +1,8 @@
 # Precompiled headers: the Qt and standard headers that most files include,
 # compiled once per flavour and reused by every library and test program of that
 # flavour (a flavour is what the target sees of Qt: Core, Gui or Widgets; test
-# programs add GoogleTest). A target takes the widest flavour among its
-# dependencies.
+# programs add GoogleTest, and the runtime libraries' hidden code has its own). A
+# target takes the widest flavour among its dependencies.
 option(QUILL_PCH "Precompile the Qt and standard headers" ON)
 # ccache caches what uses a clang precompiled header only when it has no time stamp.
 if(QUILL_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -75,21 +75,47 @@ function(quill_use_pch target flavour kind)
       list(APPEND headers ${QUILL_PCH_test})
     endif()
     target_compile_options(${provider} PRIVATE -Wall -Wextra)
+    if(kind STREQUAL "test")
+      quill_test_code(${provider})
+    elseif(kind STREQUAL "hidden")
+      quill_hidden_properties(${provider})
+    endif()
     target_precompile_headers(${provider} PRIVATE ${headers})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${provider})
 endfunction()
 
-# Objects that several copies of a runtime library share, built once: position-
-# independent, and hidden unless the library's version script exports them.
+# The test programs' own code is compiled unoptimised: what they test is the
+# libraries' code, which keeps its optimisation, and a test object then costs a sixth
+# less to compile. Only the build the tests run from; other builds keep their level.
+function(quill_test_code target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
+endfunction()
+
+# The runtime libraries' code: position-independent, and hidden unless a library's
+# version script exports it.
+function(quill_hidden_properties target)
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON
+                        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
+# A target of runtime code, with precompiled headers made under the same flags; call
+# it once the target's links are set, which decide the flavour.
+function(quill_hidden_code target)
+  quill_hidden_properties(${target})
+  get_target_property(links ${target} LINK_LIBRARIES)
+  quill_pch_flavour(flavour ${links})
+  quill_use_pch(${target} ${flavour} hidden)
+endfunction()
+
+# Objects that several copies of a runtime library share, built once.
 function(quill_runtime_objects name)
   cmake_parse_arguments(QR "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} OBJECT ${QR_SOURCES})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${QR_DEPS})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
-  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON
-                        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  quill_hidden_code(${name})
 endfunction()
 
 # One static library per area. Sources are the .cpp/.h files of the listed folders
@@ -119,6 +145,7 @@ function(quill_library name)
   quill_pch_flavour(flavour ${QL_DEPS})
   set_property(TARGET ${name} PROPERTY QUILL_PCH_RANK ${flavour_RANK})
   if(QL_DEPS MATCHES "GTest::")
+    quill_test_code(${name})
     quill_use_pch(${name} ${flavour} test)
   else()
     quill_use_pch(${name} ${flavour} lib)
@@ -150,6 +177,7 @@ function(quill_shared_test_sources)
     target_compile_definitions(${name} PRIVATE QUILL_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests"
                                QUILL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ${QS_DEFINES})
     target_compile_options(${name} PRIVATE -Wall -Wextra)
+    quill_test_code(${name})
     quill_use_pch(${name} ${flavour} test)
     set_property(GLOBAL PROPERTY "QUILL_SHARED_SOURCE:${PROJECT_SOURCE_DIR}/${file}" ${name})
   endforeach()
@@ -182,6 +210,7 @@ function(quill_test name)
   target_compile_definitions(${name} PRIVATE QUILL_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests")
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   set_target_properties(${name} PROPERTIES AUTOMOC ${QT_MOC})
+  quill_test_code(${name})
   quill_pch_flavour(flavour ${QT_DEPS})
   quill_use_pch(${name} ${flavour} test)
   # A sanitizer makes the heaviest tests (thousands of generated pages, say) take
