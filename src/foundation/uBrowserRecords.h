@@ -10,11 +10,17 @@
 #include <QStringList>
 #include <memory>
 
-#include "foundation/uChromiumTypes.h"
 #include "foundation/uMessageWords.h"
 #include "foundation/uRecordTypes.h"
 #include "platform/win/WinTypes.h"
 
+// The binding's types the records only hold: declared, not defined, so that what
+// includes the records need not see them.
+class ICefAuthCallback;
+class ICefCallback;
+class ICefJsDialogCallback;
+enum class TCefJsDialogType : quint8;
+struct TCookie;
 class TFormDataSetList;
 class TBookmark;
 template <class T>
@@ -72,7 +78,7 @@ struct TCEFCertErrorInfo {
 // A script dialog a page asked for.
 struct TCEFJSDialogInfo {
   QString originUrl;
-  TCefJsDialogType dialogType = TCefJsDialogType::Alert;
+  TCefJsDialogType dialogType{};  // zero: an alert
   QString messageText;
   QString defaultPromptText;
   std::shared_ptr<ICefJsDialogCallback> callback;

@@ -1,5 +1,6 @@
 #include "foundation/uConfigRecords.h"
 
+#include "foundation/uChromiumTypes.h"
 #include "foundation/uRuntimeFacts.h"
 #include "foundation/uSystemInfo.h"
 #include "i18n/uTranslations.h"

@@ -7,9 +7,12 @@
 #include <QHash>
 #include <QString>
 
-#include "foundation/uChromiumTypes.h"
+#include "foundation/uEngineSettingTypes.h"
 #include "foundation/uEnums.h"
 #include "foundation/uRecordTypes.h"
+
+// Declared, not defined: what includes these records need not see the binding's types.
+enum TCefProxyScheme : quint8;
 
 // User-agent choices, as stored in every configuration record and in the per-host
 // user-agent list.

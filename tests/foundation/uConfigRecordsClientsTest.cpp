@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ConfigRecordsFixture.h"
+#include "foundation/uChromiumTypes.h"
 
 using namespace Qt::StringLiterals;
 using config_records_test::ConfigRecords;

@@ -8,6 +8,7 @@
 #include <atomic>
 
 #include "foundation/uBrowserRecords.h"
+#include "foundation/uChromiumTypes.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/HeaderControl.h"
 #include "platform/vcl/StdCtrls.h"
