@@ -1,14 +1,22 @@
 #!/usr/bin/env python3
 """Checks every #include under a source tree against the layer table below, and
 every window-message number against its neighbours; with --links, also each
-library's link dependencies. Prints one line per breach (file:line: what) and exits
+library's link dependencies; with --tests, also who of the test tree takes the
+central object's header. Prints one line per breach (file:line: what) and exits
 1 when there is any; silent and 0 otherwise.
 
   check_layers.py <src folder> --qt-include <Qt's include folder> [--links <file>]
+                  [--tests <tests folder>]
 
 The links file has one line per library of the build: its target name, the folders
 of its sources under src/ and the libraries it links (target_link_libraries), the
 three separated by tabs, the folders and the libraries by semicolons.
+
+A test file under tests/<path> belongs to the row that owns <path> under src/. Of
+the rules only the central object's applies to it: it may include that header when
+its row may, or when it is the fixture that builds the object (support/manager/).
+A test file of no row is not checked, nor the planted trees of this check's own
+test (layers/planted/).
 """
 import argparse
 import pathlib
@@ -183,6 +191,10 @@ LIBRARIES = (
 
 # The header that declares the central service object.
 CENTRAL_HEADER = "service/manager/uDownloadManager.h"
+# Under tests/: the fixture that builds the central object for the areas' tests,
+# and the planted trees of this check's own test, which are not read.
+CENTRAL_FIXTURE = "support/manager"
+PLANTED_TREES = "layers/planted"
 
 # Qt modules above QtCore and the level each needs; the others draw nothing.
 GUI_MODULES = {"QtGui": "Gui", "QtOpenGL": "Gui", "QtSvg": "Gui", "QtWidgets": "Widgets",
@@ -217,12 +229,16 @@ def closure(libraries):
     return {lib.name: visit(lib.name) for lib in libraries}
 
 
+def under(relative, folder):
+    return relative == folder or relative.startswith(folder + "/")
+
+
 def owner(relative, libraries):
     """The library whose folder holds the path (longest folder first)."""
     best = None
     for lib in libraries:
         for folder in lib.folders:
-            if relative == folder or relative.startswith(folder + "/"):
+            if under(relative, folder):
                 if best is None or len(folder) > len(best[1]):
                     best = (lib, folder)
     return best[0] if best else None
@@ -279,15 +295,22 @@ class Evaluator:
         return result
 
 
+def sources(root, skipped=()):
+    """Each source file under root, but those in the skipped folders: its path
+    there and its text."""
+    for path in sorted(p for p in root.rglob("*") if p.suffix in SOURCE_SUFFIXES and p.is_file()):
+        relative = path.relative_to(root).as_posix()
+        if not any(under(relative, folder) for folder in skipped):
+            yield relative, path.read_text(encoding="utf-8", errors="replace")
+
+
 def parse(src):
     """Every source file: its path under src/, its includes as (line, kind, path),
     and the message numbers and integer constants it defines."""
     files = {}
     messages = []  # (file, line, name)
     evaluator = Evaluator()
-    for path in sorted(p for p in src.rglob("*") if p.suffix in SOURCE_SUFFIXES and p.is_file()):
-        relative = path.relative_to(src).as_posix()
-        text = path.read_text(encoding="utf-8", errors="replace")
+    for relative, text in sources(src):
         lines = text.splitlines()
         includes = files.setdefault(relative, [])
         has_table = "(X)" in text and any(TABLE_MACRO.match(line) for line in lines)
@@ -341,7 +364,7 @@ class QtReach:
         return best
 
 
-def check(src, qt_include, libraries=LIBRARIES):
+def check(src, qt_include, libraries=LIBRARIES, tests=None):
     src = pathlib.Path(src)
     shown_root = src.name
     reach = closure(libraries)
@@ -357,6 +380,24 @@ def check(src, qt_include, libraries=LIBRARIES):
         for number, kind, path in includes:
             breaches += check_include(lib, reach, qt, kind, path, f"{shown}:{number}", libraries)
     breaches += check_messages([(f"{shown_root}/{f}", n, name) for f, n, name in messages], evaluator)
+    if tests is not None:
+        breaches += check_tests(pathlib.Path(tests), libraries)
+    return breaches
+
+
+def check_tests(tests, libraries):
+    """The central object's header in the test tree: only the tests of a row that may
+    include it, and the fixture that builds the object, do."""
+    breaches = []
+    for relative, text in sources(tests, skipped=(PLANTED_TREES,)):
+        lib = owner(relative, libraries)
+        if under(relative, CENTRAL_FIXTURE) or lib is None or lib.central:
+            continue
+        for number, line in enumerate(text.splitlines(), 1):
+            if (m := INCLUDE.match(line)) and m.group(1) == '"' and m.group(2) == CENTRAL_HEADER:
+                breaches.append(f'{tests.name}/{relative}:{number}: includes "{CENTRAL_HEADER}", the central '
+                                f"object, which the tests of {lib.name} reach only through its interfaces or "
+                                f"the fixture in {CENTRAL_FIXTURE}/")
     return breaches
 
 
@@ -462,8 +503,9 @@ def main():
     parser.add_argument("src")
     parser.add_argument("--qt-include", required=True)
     parser.add_argument("--links", help="the build's link dependencies of each library")
+    parser.add_argument("--tests", help="the test tree, whose files may take the central object as their rows may")
     arguments = parser.parse_args()
-    breaches = check(arguments.src, arguments.qt_include)
+    breaches = check(arguments.src, arguments.qt_include, tests=arguments.tests)
     if arguments.links:
         breaches += check_links(arguments.links)
     for breach in breaches:

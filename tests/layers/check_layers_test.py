@@ -6,7 +6,11 @@ control library taking Widgets, a core library taking a QtCore-only header of
 the drawing layer, an area's tab taking the tab-page base, numbers reused by
 another receiver) pass. The planted link dependencies fail where a library links
 one above it (also inside a generator expression) or a Qt module above its rows',
-and where a library's sources lie in folders of two rows; the others pass.
+and where a library's sources lie in folders of two rows; the others pass. Of the
+planted test tree only the test of a row below the central object that takes its
+header fails; the tests of the service and the program, the fixture that builds the
+object, a test file of no row and a test's include the layers would not allow its
+row pass.
 
   check_layers_test.py <check_layers.py> <Qt's include folder>
 """
@@ -16,6 +20,7 @@ import sys
 
 PLANTED = pathlib.Path(__file__).resolve().parent / "planted" / "src"
 PLANTED_LINKS = PLANTED.parent / "links.txt"
+PLANTED_TESTS = PLANTED.parent / "tests"
 
 # file:line, and a word of the reason.
 EXPECTED = [
@@ -37,13 +42,14 @@ EXPECTED = [
     ("links.txt:6", "quill_mail links quill_app"),  # climbing inside $<LINK_LIBRARY:...>
     ("links.txt:8", "no single row"),  # sources of two rows in one library
     ("links.txt:10", "quill_storage_pictures links quill_platform_gfx"),  # storage bringing in QtGui
+    ("tests/html/uPainterTest.cpp:2", "the tests of html"),  # a test taking the central object its row may not
 ]
 
 
 def main():
     checker, qt_include = sys.argv[1], sys.argv[2]
     run = subprocess.run([sys.executable, checker, str(PLANTED), "--qt-include", qt_include,
-                          "--links", str(PLANTED_LINKS)],
+                          "--links", str(PLANTED_LINKS), "--tests", str(PLANTED_TESTS)],
                          capture_output=True, text=True)
     lines = run.stdout.splitlines()
     failures = []

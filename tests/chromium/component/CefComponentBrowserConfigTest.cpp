@@ -6,7 +6,7 @@
 #include "chromium/component/CefComponentPrefsSupport.h"
 #include "FetchManagerHarness.h"
 #include "chromium/component/ui/uCEFChromiumBrowserConfig.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uHTTPCEFPanelCalls.h"
 
 namespace {
 
@@ -21,22 +21,24 @@ class CefComponentBrowserConfig : public TCefComponentFixture {
 TEST_F(CefComponentBrowserConfig, TheServiceObjectsValuesReachTheComponentAndTheNewBrowser) {
   TFetchManagerHarness harness;
   TDownloadManager& manager = harness.Start();
-  ASSERT_EQ(manager.Status(), 0);
-  manager.SetCEFWBProxyType(100);  // Tor
-  manager.SetCEFWBProxyServer(QStringLiteral("proxy.test"));
-  manager.SetCEFWBProxyPort(3128);
-  manager.SetCEFWBpage_size(5);  // A4
-  manager.SetCEFWBDoNotTrack(false);
-  manager.SetCEFWBJavascript(2);
-  manager.SetCEFWBAcceptLanguageList(QStringLiteral("cs-CZ"));
-  manager.SetCEFWBWebRTCIPHandlingPolicy(2);
-  manager.SetCEFWBNetworkPrediction(false);
+  TDMSettings& settings = harness.Fixture().Settings();
+  ASSERT_EQ(settings.Status(), 0);
+  settings.SetCEFWBProxyType(100);  // Tor
+  settings.SetCEFWBProxyServer(QStringLiteral("proxy.test"));
+  settings.SetCEFWBProxyPort(3128);
+  settings.SetCEFWBpage_size(5);  // A4
+  settings.SetCEFWBDoNotTrack(false);
+  settings.SetCEFWBJavascript(2);
+  settings.SetCEFWBAcceptLanguageList(QStringLiteral("cs-CZ"));
+  settings.SetCEFWBWebRTCIPHandlingPolicy(2);
+  settings.SetCEFWBNetworkPrediction(false);
 
   TChromiumCore core;
   core.SetCustomHeaderName(QStringLiteral("DNT"));
   core.SetCustomHeaderValue(QStringLiteral("1"));
   TChromiumBrowserConfig config(core);
-  manager.CopyCEFWebBrowserConfig(&config, true);  // no browser yet: the push writes nothing
+  // As the Chromium tab hands its component over; no browser yet: the push writes nothing.
+  CreateHTTPCEFPanelCalls(&manager)->CopyCEFWebBrowserConfig(&config, true);
   harness.Stop();
 
   EXPECT_EQ(core.Options().Javascript, TCefState::STATE_DISABLED);

@@ -27,7 +27,7 @@
 #include "html/document/uImageResourceElement.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uDocumentCentralLink.h"
-#include "service/manager/uDownloadManager.h"
+#include "storage/core/uDatabaseOwner.h"
 #include "support/ExternalTool.h"
 #include "support/ImageDifference.h"
 #include "support/NginxServer.h"
@@ -323,7 +323,7 @@ TEST_F(DocumentLoad, PagesLoadTheirResourcesAndWalkTheStatusMachine) {
 // The persistent cookies the answer to a page's own text sets are the page's own,
 // whether its host is a name or an IPv4 address: they are kept in cookies.db.
 TEST_F(DocumentLoad, APagesPersistentCookiesAreStoredForItsHost) {
-  ASSERT_NE(FHarness.Manager().InitializedThreads() & DM_STATUS_COOKIESDB_READY, 0u);
+  ASSERT_NE(FHarness.Fixture().InitializedThreads() & DM_STATUS_COOKIESDB_READY, 0u);
   const QStringList expected = {"/ a", "/ b", "/docs a", "/docs c"};
   for (const QString& host : {QStringLiteral("localhost"), QStringLiteral("127.0.0.1")}) {
     SCOPED_TRACE(host.toStdString());

@@ -4,6 +4,7 @@
 
 #include "service/manager/uDownloadManager.h"
 #include "service/settings/uHTTPConfigInfo.h"
+#include "storage/settings/uProtocolList.h"
 
 TManagerFixture::TManagerFixture(IMainModuleLink* aOwner) : FManager(std::make_unique<TDownloadManager>(aOwner)) {}
 
@@ -65,6 +66,8 @@ bool TManagerFixture::DownloaderList_HasPending() { return FManager->DownloaderL
 
 bool TManagerFixture::HasActiveDownloads() { return FManager->HasActiveDownloads(); }
 
+int TManagerFixture::DownloaderList_Count() { return FManager->DownloaderList_Count(); }
+
 void TManagerFixture::ShowAnnouncerForm(const QString& aTitle, const QString& aText, TColor aColor, int aLines) {
   FManager->ShowAnnouncerForm(aTitle, aText, aColor, aLines);
 }
@@ -87,20 +90,42 @@ bool TManagerFixture::CheckUserAgentDomain(const QString& aURI, int& aUAType, QS
   return FManager->CheckUserAgentDomain(aURI, aUAType, aText);
 }
 
+bool TManagerFixture::PhishTank_UpdateURIs(const QStringList& aURIs) { return FManager->PhishTank_UpdateURIs(aURIs); }
+
+bool TManagerFixture::HTTP_CheckAllowedURI(const QString& aURI) { return FManager->HTTP_CheckAllowedURI(aURI); }
+
+bool TManagerFixture::AddProtocolRules(const std::vector<TProtocolRule>& aRules) {
+  std::unique_ptr<TProtocolList> Rules;
+  if (!FManager->CopyToProtocolList(Rules)) return false;
+  for (const TProtocolRule& Rule : aRules) {
+    if (!Rules->AddItem(-1, Rule.Scheme, Rule.Action, Rule.Path, Rule.Name)) return false;
+  }
+  Rules->SortList();
+  return FManager->SaveProtocolList(Rules.get());
+}
+
 void TManagerFixture::HTTP_SetConfigInfo(const THTTPConfigInfo& aConfigInfo) {
   FManager->HTTP_SetConfigInfo(aConfigInfo);
 }
 
-void TManagerFixture::SetReadTimeOut(int aMs) {
+void TManagerFixture::ChangeHTTPConfigInfo(const std::function<void(THTTPConfigInfo&)>& aChange) {
   THTTPConfigInfo Info;
   QStringList Types, Actions;
   FManager->HTTP_GetConfigInfo(Info, Types, Actions);
-  Info.ReadTimeOut = aMs;
+  aChange(Info);
   FManager->HTTP_SetConfigInfo(Info);
+}
+
+void TManagerFixture::SetReadTimeOut(int aMs) {
+  ChangeHTTPConfigInfo([aMs](THTTPConfigInfo& aInfo) { aInfo.ReadTimeOut = aMs; });
 }
 
 void TManagerFixture::DMWT_AddPendingResource(TResourceElement* aElement) {
   FManager->DMWT_AddPendingResource(aElement);
+}
+
+void TManagerFixture::GetPendingResourcesList(TFastList<TResourceElement>& aList) {
+  FManager->GetPendingResourcesList(aList);
 }
 
 bool TManagerFixture::SetSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle,
@@ -113,6 +138,10 @@ bool TManagerFixture::ClearSpeedDialInfo(qint32 aPosition) { return FManager->Cl
 
 bool TManagerFixture::SpeedDialSetUsedImg(qint32 aPosition, qint32 aValue) {
   return FManager->SpeedDialSetUsedImg(aPosition, aValue);
+}
+
+void TManagerFixture::SetOnRefreshSpeedDial(std::function<void()> aHandler) {
+  FManager->OnRefreshSpeedDial = [Handler = std::move(aHandler)](TDownloadManager*) { Handler(); };
 }
 
 IBookmarkTree* TManagerFixture::RootBookmark() const { return FManager->RootBookmark(); }

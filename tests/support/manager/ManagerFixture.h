@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/uDateTime.h"
+#include "foundation/uFastList.h"
 #include "platform/win/UITypes.h"
 #include "platform/win/WinTypes.h"
 #include "resources/elements/uFetchChildThread.h"
@@ -35,6 +36,15 @@ class TDownloadManager;
 class TLoginManager;
 class TResourceElement;
 struct THTTPConfigInfo;
+
+// One URL-scheme rule as the settings dialogs store it: the scheme (custom ones by
+// their name), the action and the application of an application rule.
+struct TProtocolRule {
+  qint32 Scheme = 0;
+  int Action = 0;
+  QString Path;
+  QString Name;
+};
 
 class TManagerFixture {
  public:
@@ -79,6 +89,8 @@ class TManagerFixture {
   bool DownloadFormIsShowing() const;
   bool DownloaderList_HasPending();
   bool HasActiveDownloads();
+  // The requests the download list holds.
+  int DownloaderList_Count();
   void ShowAnnouncerForm(const QString& aTitle, const QString& aText, TColor aColor, int aLines);
   int AnnouncerFormCount() const;
   TLoginManager* LoginManager() const;
@@ -89,18 +101,31 @@ class TManagerFixture {
   bool CopyAdBlockHostsFromList(const QStringList& aList);
   bool CheckAdBlocker(const QString& aURI);
   bool CheckUserAgentDomain(const QString& aURI, int& aUAType, QString& aText);
-  // The network settings the options dialog stores.
+  // The stored phishing list replaced on its database's thread, and the addresses
+  // the user opened despite its warning.
+  [[nodiscard]] bool PhishTank_UpdateURIs(const QStringList& aURIs);
+  bool HTTP_CheckAllowedURI(const QString& aURI);
+  // The URL-scheme rules grow by aRules, stored as a settings dialog stores them;
+  // the lookups see them once the settings database thread has.
+  [[nodiscard]] bool AddProtocolRules(const std::vector<TProtocolRule>& aRules);
+  // The network settings the options dialog stores: all of them, or the stored
+  // ones with aChange made.
   void HTTP_SetConfigInfo(const THTTPConfigInfo& aConfigInfo);
+  void ChangeHTTPConfigInfo(const std::function<void(THTTPConfigInfo&)>& aChange);
   // The network time-out (connect, TLS handshake and read) of the fetches and
   // downloads from now on, in milliseconds.
   void SetReadTimeOut(int aMs);
-  // The resource queue of the fetch dispatcher.
+  // The resource queue of the fetch dispatcher: an element queued, and the waiting
+  // ones claimed into aList (which does not own them) as the dispatcher claims them.
   void DMWT_AddPendingResource(TResourceElement* aElement);
+  void GetPendingResourcesList(TFastList<TResourceElement>& aList);
   // The speed dial's tiles.
   bool SetSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle, const QByteArray& aSnapshot,
                         const QByteArray& aFavIcon, const QByteArray& aCustomImg, qint32 aUsedImg);
   bool ClearSpeedDialInfo(qint32 aPosition);
   bool SpeedDialSetUsedImg(qint32 aPosition, qint32 aValue);
+  // What the main module does when the speed dials are to read their tiles again.
+  void SetOnRefreshSpeedDial(std::function<void()> aHandler);
   // The bookmark trees the object owns.
   IBookmarkTree* RootBookmark() const;
   IBookmarkTree* RootFTPBookmark() const;

@@ -4,7 +4,8 @@
 
 #include "FetchManagerHarness.h"
 #include "WebDialogTestSupport.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uContentTypeActionCalls.h"
+#include "service/manager/uDocumentPanelCalls.h"
 #include "web/common/uContentTypeEditor.h"
 
 namespace {
@@ -14,19 +15,22 @@ class ContentTypeEditor : public testing::Test {
   void SetUp() override {
     Manager = &Harness.Start();
     Main.Form->Manager = Manager;
-    ASSERT_GT(Manager->ContentTypeActionListCount(), 0);
+    ContentTypes = ContentTypeActionCalls(Manager);
+    ASSERT_GT(ContentTypes->ContentTypeActionListCount(), 0);
   }
 
   QString RowName(int aIndex) const {
     QString Name;
     int Action = -1;
-    return Manager->GetContentTypeActionInfo(Name, Action, aIndex) ? Name : QString();
+    return ContentTypes->GetContentTypeActionInfo(Name, Action, aIndex) ? Name : QString();
   }
 
   TFetchManagerHarness Harness;
   TMainFormScope Main;
   TInstalledDialogService Service;
   TDownloadManager* Manager = nullptr;
+  // The rows as the editor reads and changes them.
+  IContentTypeActionCalls* ContentTypes = nullptr;
 };
 
 }  // namespace
@@ -60,7 +64,7 @@ TEST_F(ContentTypeEditor, TheNameNeedsACharacterOnEachSideOfTheFirstSlash) {
     EXPECT_EQ(StayedOpen, !Row.Valid) << Row.Name;
     if (Row.Valid) {
       EXPECT_EQ(Service->Boxes.size(), Boxes) << Row.Name;
-      EXPECT_EQ(Manager->GetContentTypeAction(Name), kContentTypeActionOpen) << Row.Name;
+      EXPECT_EQ(DocumentPanelCalls(Manager)->GetContentTypeAction(Name), kContentTypeActionOpen) << Row.Name;
       EXPECT_TRUE(Launcher.NameChanged()) << "a new row with a name";
     } else {
       ASSERT_EQ(Service->Boxes.size(), Boxes + 1) << Row.Name;
@@ -70,7 +74,7 @@ TEST_F(ContentTypeEditor, TheNameNeedsACharacterOnEachSideOfTheFirstSlash) {
 }
 
 TEST_F(ContentTypeEditor, ATakenNameKeepsTheDialogOpenWithItsText) {
-  const int Count = Manager->ContentTypeActionListCount();
+  const int Count = ContentTypes->ContentTypeActionListCount();
   const QString Taken = RowName(1);
   ASSERT_FALSE(Taken.isEmpty());
   TContentTypeEditorFormLauncher Creator;
@@ -86,7 +90,7 @@ TEST_F(ContentTypeEditor, ATakenNameKeepsTheDialogOpenWithItsText) {
                                                    WriteDocPicture(Form, "content-type-editor.png");
                                                    Form.CancelBtnClick(Form.CancelBtn);
                                                  }));
-  EXPECT_EQ(Manager->ContentTypeActionListCount(), Count);
+  EXPECT_EQ(ContentTypes->ContentTypeActionListCount(), Count);
 
   // Editing row 0 onto row 1's name is refused the same way.
   TContentTypeEditorFormLauncher Editor;
@@ -103,7 +107,7 @@ TEST_F(ContentTypeEditor, ATakenNameKeepsTheDialogOpenWithItsText) {
 TEST_F(ContentTypeEditor, AnUnchangedEditSucceedsAndTheHeaderRowOpensNothing) {
   QString Name;
   int Action = -1;
-  ASSERT_TRUE(Manager->GetContentTypeActionInfo(Name, Action, 0));
+  ASSERT_TRUE(ContentTypes->GetContentTypeActionInfo(Name, Action, 0));
   TContentTypeEditorFormLauncher Launcher;
   EXPECT_TRUE(RunDialog<TContentTypeEditorForm>([&] { return Launcher.EditContentType(0, Main.Form.get()); },
                                                 [&](TContentTypeEditorForm& Form) {
@@ -126,13 +130,13 @@ TEST_F(ContentTypeEditor, AnUnchangedEditSucceedsAndTheHeaderRowOpensNothing) {
                                                   Form.ActionCb->SetItemIndex(kContentTypeActionMediaPlayer);
                                                   Form.OkBtnClick(Form.OkBtn);
                                                 }));
-  ASSERT_TRUE(Manager->GetContentTypeActionInfo(Name, Action, 0));
+  ASSERT_TRUE(ContentTypes->GetContentTypeActionInfo(Name, Action, 0));
   EXPECT_EQ(Action, kContentTypeActionMediaPlayer);
 
   const TRunnerScope NoForm([](TCustomForm&) { ADD_FAILURE() << "a form opened"; });
   TContentTypeEditorFormLauncher Header;
   EXPECT_FALSE(Header.EditContentType(-1, Main.Form.get()));
-  EXPECT_FALSE(Header.EditContentType(Manager->ContentTypeActionListCount(), Main.Form.get()));
+  EXPECT_FALSE(Header.EditContentType(ContentTypes->ContentTypeActionListCount(), Main.Form.get()));
 }
 
 TEST(ContentTypeEditorAlone, WithoutTheCentralObjectNothingOpensForAnEdit) {

@@ -12,7 +12,8 @@
 #include "foundation/uFileNames.h"
 #include "foundation/uMutexWrapper.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "resources/cookies/uCookieJar.h"
+#include "service/manager/uDocumentCentralLink.h"
 #include "storage/core/StorageTestSupport.h"
 #include "storage/core/uDatabaseThread.h"
 #include "storage/core/uMessageNumbers.h"
@@ -84,7 +85,7 @@ class CookiesViewer : public testing::Test {
     Manager = &Harness.Start(false, false, false, [](TManagerFixture& aFixture) {
       aFixture.SetThreadFactory(TManagedThread::CookiesDB, {});
     });
-    ASSERT_NE(Manager->InitializedThreads() & DM_STATUS_COOKIESDB_READY, 0u);
+    ASSERT_NE(Harness.Fixture().InitializedThreads() & DM_STATUS_COOKIESDB_READY, 0u);
     Main.Form->Manager = Manager;
   }
 
@@ -93,7 +94,7 @@ class CookiesViewer : public testing::Test {
   void SetCookiesFromNginx() {
     TResourceElement* Setting = nullptr;
     const QString Address = QStringLiteral("http://localhost:%1/set-cookies").arg(sServer->HttpPort());
-    ASSERT_TRUE(Manager->LoadText(Address, QString(), &Document, 3, Setting, false));
+    ASSERT_TRUE(TDocumentCentralLink(*Manager).LoadText(Address, QString(), &Document, 3, Setting, false));
     ASSERT_TRUE(AwaitElementStatus(Setting, RES_STATUS_OK));
     ASSERT_TRUE(RunQtUntil([] { return StoredNames() == "/a,/b,/docsa,/docsc"; }, kPatienceMs)) << StoredNames().data();
   }
@@ -123,7 +124,7 @@ TEST_F(CookiesViewer, ListsTheJarSortedAndDeletesTheTopRowOfARangeThenEverything
   Other->Domain = QStringLiteral("example.test");
   Other->Path = QStringLiteral("/");
   Other->Expires = Other->Creation + 1;
-  Manager->StoreCookie(std::move(Other));
+  CookieJar(Manager)->StoreCookie(std::move(Other));
 
   TCookiesFormViewer Viewer;
   const bool Shown = RunDialog<TCookiesForm>([&] { return Viewer.Execute(Main.Form.get()); }, [&](TCookiesForm& Form) {

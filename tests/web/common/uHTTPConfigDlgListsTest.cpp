@@ -8,6 +8,7 @@
 #include "i18n/uLanguageCodes.h"
 #include "WebDialogTestSupport.h"
 #include "platform/vcl/VclTestSupport.h"
+#include "service/manager/uDocumentPanelCalls.h"
 #include "storage/settings/uProtocolList.h"
 #include "ui/controls/uListBoxEx.h"
 #include "ui/controls/uStringGridEx.h"
@@ -69,7 +70,7 @@ TEST_F(HTTPConfigDlgLists, AStartUpAddressKeepsItsPathsCaseAndIsStoredOnce) {
   EXPECT_TRUE(Scripts.Done());
   EXPECT_FALSE(SchemelessOk) << "a text without a scheme cannot be confirmed";
   QStringList Stored;
-  ASSERT_TRUE(Manager->CopyStartupPagesToList(Stored));
+  ASSERT_TRUE(Calls->CopyStartupPagesToList(Stored));
   EXPECT_EQ(Stored, QStringList{QStringLiteral("http://example.com/MyPage")});
 }
 
@@ -105,7 +106,7 @@ TEST_F(HTTPConfigDlgLists, ASchemeAlreadyRuledIsRefused) {
 TEST_F(HTTPConfigDlgLists, AcceptLanguageShowsTheKnownTagsInOrderAndSavesThemJoined) {
   THTTPConfigInfo Info = StoredInfo();
   Info.AcceptLanguage = QStringLiteral("fr-FR, en-US;q=0.8, xx-Nowhere");
-  Manager->HTTP_SetConfigInfo(Info);
+  Calls->HTTP_SetConfigInfo(Info);
   EXPECT_TRUE(Open(false, 3, [&](THTTPConfigDlg& Dlg) {
     EXPECT_EQ(Dlg.LanguageLbx->Items(), (QStringList{QStringLiteral("fr-FR"), QStringLiteral("en-US")}));
     EXPECT_EQ(Dlg.LanguageNameCmb->ItemCount(), 229);
@@ -117,7 +118,7 @@ TEST_F(HTTPConfigDlgLists, AcceptLanguageShowsTheKnownTagsInOrderAndSavesThemJoi
 TEST_F(HTTPConfigDlgLists, ALanguageIsAddedOnceMovedAndRemoved) {
   THTTPConfigInfo Info = StoredInfo();
   Info.AcceptLanguage = QStringLiteral("en-US");
-  Manager->HTTP_SetConfigInfo(Info);
+  Calls->HTTP_SetConfigInfo(Info);
   const TLanguageCodeList Codes;
   const int French = Codes.SearchLanguageCode(QStringLiteral("fr-FR"), false);
   ASSERT_GT(French, 0);
@@ -185,7 +186,7 @@ TEST_F(HTTPConfigDlgLists, AnEditedRuleKeepsItsSchemeAndARemovedOneLeavesTheList
 TEST_F(HTTPConfigDlgLists, TheContentTypeSearchLowerCasesItsTextAndDoesNotWrap) {
   QStringList Names;
   QStringList Actions;
-  ASSERT_TRUE(Manager->CopyContentTypeActions(Names, Actions));
+  ASSERT_TRUE(ContentTypes->CopyContentTypeActions(Names, Actions));
   ASSERT_GE(Names.size(), 3);
   const QString Target = Names[2];
   ASSERT_EQ(Target, Target.toLower());
@@ -208,10 +209,10 @@ TEST_F(HTTPConfigDlgLists, TheContentTypeSearchLowerCasesItsTextAndDoesNotWrap) 
 }
 
 TEST_F(HTTPConfigDlgLists, ARemovedContentTypeStaysRemovedAfterCancel) {
-  const int Count = Manager->ContentTypeActionListCount();
+  const int Count = ContentTypes->ContentTypeActionListCount();
   QString Name;
   int Action = 0;
-  ASSERT_TRUE(Manager->GetContentTypeActionInfo(Name, Action, 0));
+  ASSERT_TRUE(ContentTypes->GetContentTypeActionInfo(Name, Action, 0));
   EXPECT_FALSE(Open(false, 1, [&](THTTPConfigDlg& Dlg) {
     Dlg.MimeTypeSG->SetCurrent(0, 1);
     Dlg.MimeTypeSGClick(nullptr);
@@ -220,8 +221,8 @@ TEST_F(HTTPConfigDlgLists, ARemovedContentTypeStaysRemovedAfterCancel) {
     EXPECT_EQ(Dlg.MimeTypeSG->RowCount(), Count);
     Dlg.CancelBtn->PerformClick();
   }));
-  EXPECT_EQ(Manager->ContentTypeActionListCount(), Count - 1);
-  EXPECT_LT(Manager->GetContentTypeAction(Name), 1);
+  EXPECT_EQ(ContentTypes->ContentTypeActionListCount(), Count - 1);
+  EXPECT_LT(DocumentPanelCalls(Manager)->GetContentTypeAction(Name), 1);
 }
 
 TEST_F(HTTPConfigDlgLists, EachMaintenanceButtonShowsItsThreadsAnswerAndEnablesTheDialogAgain) {

@@ -11,7 +11,6 @@
 #include "foundation/uStartUpFlags.h"
 #include "foundation/uUserAgents.h"
 #include "foundation/uUserLocale.h"
-#include "service/manager/uDownloadManager.h"
 #include "service/settings/uHTTPConfigInfo.h"
 #include "ui/controls/uMaskEditEx.h"
 #include "ui/tabs/uGenericTabHeader.h"
@@ -66,9 +65,9 @@ TEST_F(HTTPConfigDlg, StoredValuesShowAsTheirItemsAndOkStoresTheItemsValues) {
     Info.MaxDatabaseSize = Row.CacheBytes;
     Info.MaxCookieLifetime = Row.Lifetime;
     Info.MinimumFontHeight = Row.MinimumFont;
-    Manager->HTTP_SetConfigInfo(Info);
-    Manager->SetSpeedDialRows(Row.Rows);
-    Manager->SetDefaultWebBrowserEngine(Row.Engine);
+    Calls->HTTP_SetConfigInfo(Info);
+    Settings().SetSpeedDialRows(Row.Rows);
+    Settings().SetDefaultWebBrowserEngine(Row.Engine);
     EXPECT_TRUE(Open(false, 0, [&](THTTPConfigDlg& Dlg) {
       EXPECT_EQ(Dlg.CacheSizeCmb->Text(), QString::fromLatin1(Row.CacheItem));
       EXPECT_EQ(Dlg.CookieLifetimeCmb->Text(), QString::fromLatin1(Row.LifetimeItem));
@@ -81,8 +80,8 @@ TEST_F(HTTPConfigDlg, StoredValuesShowAsTheirItemsAndOkStoresTheItemsValues) {
     EXPECT_EQ(Stored.MaxDatabaseSize, Row.CacheStored);
     EXPECT_EQ(Stored.MaxCookieLifetime, Row.LifetimeStored);
     EXPECT_EQ(Stored.MinimumFontHeight, Row.MinimumFont >= 7 && Row.MinimumFont <= 20 ? Row.MinimumFont : 6);
-    EXPECT_EQ(Manager->SpeedDialRows(), QString::fromLatin1(Row.RowsItem).toInt());
-    EXPECT_EQ(Manager->DefaultWebBrowserEngine(), Row.EngineStored);
+    EXPECT_EQ(Settings().SpeedDialRows(), QString::fromLatin1(Row.RowsItem).toInt());
+    EXPECT_EQ(Settings().DefaultWebBrowserEngine(), Row.EngineStored);
   }
 }
 
@@ -96,12 +95,12 @@ TEST_F(HTTPConfigDlg, TheOldEngineIsStoredAsChromiumInPortableMode) {
     Dlg.OKBtnClick(Dlg.OKBtn);
   }));
   SetStartUpFlags(Portable, Writable);
-  EXPECT_EQ(Manager->DefaultWebBrowserEngine(), 2);
+  EXPECT_EQ(Settings().DefaultWebBrowserEngine(), 2);
 }
 
 TEST_F(HTTPConfigDlg, TheNewTabItemsSwapWithTheirSettings) {
   for (const int Setting : {0, 1, 2}) {
-    Manager->SetNewBrowserTab(Setting);
+    Settings().SetNewBrowserTab(Setting);
     const int Item = Setting == 1 ? 2 : (Setting == 2 ? 1 : 0);
     EXPECT_TRUE(Open(false, 13, [&](THTTPConfigDlg& Dlg) {
       for (int I = 0; I < 3; ++I) EXPECT_EQ(Dlg.NewTabItems[I]->Checked(), I == Item) << Setting;
@@ -109,7 +108,7 @@ TEST_F(HTTPConfigDlg, TheNewTabItemsSwapWithTheirSettings) {
       Dlg.NewTabItems[Item == 2 ? 1 : 2]->SetChecked(true);
       Dlg.OKBtnClick(Dlg.OKBtn);
     }));
-    EXPECT_EQ(Manager->NewBrowserTab(), Item == 2 ? 2 : 1) << Setting;
+    EXPECT_EQ(Settings().NewBrowserTab(), Item == 2 ? 2 : 1) << Setting;
   }
 }
 
@@ -137,7 +136,7 @@ TEST_F(HTTPConfigDlg, DefaultPixelsPerInchStoresNoCustomValue) {
   THTTPConfigInfo Info = StoredInfo();
   Info.UseCustomPPI = true;
   Info.CustomPPI = 300;
-  Manager->HTTP_SetConfigInfo(Info);
+  Calls->HTTP_SetConfigInfo(Info);
   EXPECT_TRUE(Open(false, 4, [&](THTTPConfigDlg& Dlg) {
     EXPECT_EQ(Dlg.PPICb->Text(), QStringLiteral("300"));
     Dlg.PPICb->SetItemIndex(0);
@@ -191,7 +190,7 @@ TEST_F(HTTPConfigDlg, SharedPrintingPositionsKeepTheDialogOpenWithTheEdits) {
 }
 
 TEST_F(HTTPConfigDlg, CancelStoresNothing) {
-  const int Rows = Manager->SpeedDialRows();
+  const int Rows = Settings().SpeedDialRows();
   EXPECT_FALSE(Open(false, 7, [&](THTTPConfigDlg& Dlg) {
     Dlg.CacheSizeCmb->SetItemIndex(0);
     Dlg.HomePageEdt->SetText(QStringLiteral("http://changed.example/"));
@@ -201,7 +200,7 @@ TEST_F(HTTPConfigDlg, CancelStoresNothing) {
   const THTTPConfigInfo Stored = StoredInfo();
   EXPECT_EQ(Stored.MaxDatabaseSize, Initial.MaxDatabaseSize);
   EXPECT_EQ(Stored.HomePage, Initial.HomePage);
-  EXPECT_EQ(Manager->SpeedDialRows(), Rows);
+  EXPECT_EQ(Settings().SpeedDialRows(), Rows);
 }
 
 TEST_F(HTTPConfigDlg, TheFieldsFollowTheirSwitches) {

@@ -15,7 +15,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Registry.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uSpeedDialCalls.h"
 #include "ui/controls/uListBoxEx.h"
 #include "ui/controls/uPanelEx.h"
 #include "ui/controls/uWarningPanel.h"
@@ -322,9 +322,9 @@ TEST_F(WebPanelEventsTest, IgnoringTheWarningAllowsTheAddressAndOpensIt) {
   P.SetBlockedURI(Blocked);
   P.ShowWarning(Blocked, 1);
   P.TakeCalls();
-  EXPECT_FALSE(Manager()->HTTP_CheckAllowedURI(Blocked));
+  EXPECT_FALSE(Service->HTTP_CheckAllowedURI(Blocked));
   P.WarningPanel()->OnIgnoreClick(P.WarningPanel());
-  EXPECT_TRUE(Manager()->HTTP_CheckAllowedURI(Blocked));
+  EXPECT_TRUE(Service->HTTP_CheckAllowedURI(Blocked));
   EXPECT_FALSE(P.WarningVisible());
   EXPECT_TRUE(P.TakeCalls().contains(QStringLiteral("OpenURI ") + Blocked + QStringLiteral(" 1")));
 }
@@ -438,7 +438,8 @@ TEST_F(WebPanelEventsTest, TheSpeedDialIsMadeHiddenAndItsEventsReachTheirHandler
   EXPECT_EQ(Dial->Calls, (QStringList{"ShowSpeedDial", "RefreshSpeedDial", "UpdateTranslation", "ShowAddBookmarkDlg 2",
                                       "ShowEditBookmarkDlg 3", "HideSpeedDial"}));
   // A tile with an address opens in this tab, past the speed dial.
-  ASSERT_TRUE(Manager()->SetSpeedDialInfo(1, QStringLiteral("https://tile.example/"), QStringLiteral("Tile"), {}, {}, {}, 0));
+  ASSERT_TRUE(
+      Service->SetSpeedDialInfo(1, QStringLiteral("https://tile.example/"), QStringLiteral("Tile"), {}, {}, {}, 0));
   P.ShowSpeedDial();
   P.TakeCalls();
   Dial->Events.OnOpen(1);
@@ -453,7 +454,8 @@ TEST_F(WebPanelEventsTest, TheSpeedDialIsMadeHiddenAndItsEventsReachTheirHandler
 
 TEST_F(WebPanelEventsTest, APictureChosenForATileBecomesItsCustomImage) {
   MakePanel();
-  ASSERT_TRUE(Manager()->SetSpeedDialInfo(2, QStringLiteral("https://two.example/"), QStringLiteral("Two"), {}, {}, {}, 0));
+  ASSERT_TRUE(
+      Service->SetSpeedDialInfo(2, QStringLiteral("https://two.example/"), QStringLiteral("Two"), {}, {}, {}, 0));
   const QString Picture = Folder.filePath(QStringLiteral("tile.png"));
   QImage Image(24, 16, QImage::Format_RGB32);
   Image.fill(QColor(10, 120, 200));
@@ -465,7 +467,7 @@ TEST_F(WebPanelEventsTest, APictureChosenForATileBecomesItsCustomImage) {
   QString URI, Title;
   QByteArray Snapshot, FavIcon, Custom;
   qint32 Used = -1;
-  ASSERT_TRUE(Manager()->GetSpeedDialInfo(2, URI, Title, Snapshot, FavIcon, Custom, Used));
+  ASSERT_TRUE(SpeedDialCalls(Manager())->GetSpeedDialInfo(2, URI, Title, Snapshot, FavIcon, Custom, Used));
   EXPECT_FALSE(Custom.isEmpty());
   EXPECT_EQ(Used, 1);
   // A cancelled dialog leaves the tile as it was.

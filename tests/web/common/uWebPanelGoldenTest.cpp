@@ -10,7 +10,6 @@
 
 #include "bookmarks/ui/uBookmarkExplorer.h"
 #include "service/manager/uDocumentCentralLink.h"
-#include "service/manager/uDownloadManager.h"
 #include "storage/core/StorageTestSupport.h"
 #include "ui/controls/uURIEditEx.h"
 
@@ -102,7 +101,7 @@ TEST_F(WebPanelDatabaseGoldenTest, TheCompletionListWithTwoSiteIcons) {
 
 TEST_F(WebPanelDatabaseGoldenTest, TheGlobalHistoryList) {
   // Rows of a fixed day are kept whatever their age.
-  Manager()->SetMaxHistoryLongevity(12);
+  Settings().SetMaxHistoryLongevity(12);
   TDocumentCentralLink Documents(*Manager());
   const char* Pages[][2] = {{"https://www.example.org/", "Example home"},
                             {"https://docs.example.net/start", "Getting started"},

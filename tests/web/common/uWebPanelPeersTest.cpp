@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 
 #include "FetchManagerHarness.h"
-#include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerSettings.h"
 #include "support/NginxServer.h"
 #include "ui/controls/uListBoxEx.h"
@@ -37,7 +36,7 @@ TEST_F(WebPanelPeersTest, SuggestionsFromTheServiceReachTheList) {
   }
   ASSERT_TRUE(Nginx.Start()) << Nginx.Error().toStdString();
   TDownloadManager& Manager = Harness.Start();
-  Manager.SetSuggestionServiceURI(QStringLiteral("http://127.0.0.1:%1").arg(Nginx.HttpPort()));
+  ManagerSettings(&Manager)->SetSuggestionServiceURI(QStringLiteral("http://127.0.0.1:%1").arg(Nginx.HttpPort()));
   ManagerSettings(&Manager)->SetUseSearchSuggestionService(true);
   UseModuleForm();
   ModuleForm->Manager = &Manager;

@@ -20,8 +20,9 @@
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uHTTPIEPanelCalls.h"
 #include "service/manager/uManagerSettings.h"
+#include "service/manager/uSpeedDialCalls.h"
 #include "service/settings/uDMSettings.h"
 #include "storage/core/StorageTestSupport.h"
 #include "support/FakeClipboard.h"
@@ -178,9 +179,10 @@ TEST_F(HTTPIEPanelCommandsTest, ViewSourceOpensATextTabCaptionedWithTheAddress) 
 TEST_F(HTTPIEPanelCommandsTest, TheMenuShowsTheTabsStatesAndTheSpeedDialCells) {
   Settings().SetSpeedDialRows(2);
   Settings().SetSpeedDialCols(3);
-  for (int Cell = 0; Cell < 6; ++Cell) (void)Manager()->ClearSpeedDialInfo(Cell);
-  ASSERT_TRUE(Manager()->AddSpeedDialInfo(0, QStringLiteral("http://one.test/"), QStringLiteral("One")));
-  ASSERT_TRUE(Manager()->AddSpeedDialInfo(1, QStringLiteral("http://two.test/"), QString()));
+  ISpeedDialCalls& Grid = *SpeedDialCalls(Manager());
+  for (int Cell = 0; Cell < 6; ++Cell) (void)Grid.ClearSpeedDialInfo(Cell);
+  ASSERT_TRUE(Grid.AddSpeedDialInfo(0, QStringLiteral("http://one.test/"), QStringLiteral("One")));
+  ASSERT_TRUE(Grid.AddSpeedDialInfo(1, QStringLiteral("http://two.test/"), QString()));
   THTTPIEPanel& P = Shown();
   Body->FullScreen = true;
   Body->TabsVisible = false;
@@ -210,9 +212,10 @@ TEST_F(HTTPIEPanelCommandsTest, TheMenuShowsTheTabsStatesAndTheSpeedDialCells) {
                                    QStringLiteral("#3 ---")}));
   // Choosing a cell posts the message whose handler stores this page there.
   P.WebBrowser()->OnSpeedDialMIClick(nullptr, 4);
+  const std::unique_ptr<IHTTPIEPanelCalls> Calls = CreateHTTPIEPanelCalls(Manager());
   ASSERT_TRUE(PumpUntil([&] {
     QString URI, Title;
-    return Manager()->GetSpeedDialInfo(4, URI, Title) && URI == kPage;
+    return Calls->GetSpeedDialInfo(4, URI, Title) && URI == kPage;
   }));
 }
 
@@ -347,11 +350,12 @@ TEST_F(HTTPIEPanelCommandsTest, AConfirmedDialogReappliesTheConfigurationAndTheQ
   // A tile written behind the service object's back shows once the speed dial is read again.
   (void)Sql(QStringLiteral("INSERT INTO speeddial (spd_uri, spd_title, spd_position, spd_usedimg) "
                            "VALUES ('http://written.test/', 'Written', 12, 0);"));
+  const std::unique_ptr<IHTTPIEPanelCalls> Calls = CreateHTTPIEPanelCalls(Manager());
   QString URI, Title;
-  ASSERT_FALSE(Manager()->GetSpeedDialInfo(12, URI, Title));
+  ASSERT_FALSE(Calls->GetSpeedDialInfo(12, URI, Title));
   P.ButtonBarAdvSettings(nullptr);
   EXPECT_EQ(ModuleForm->UpdateAllCfgCalls, 1);
-  EXPECT_TRUE(PumpUntil([&] { return Manager()->GetSpeedDialInfo(12, URI, Title) && Title == QStringLiteral("Written"); }));
+  EXPECT_TRUE(PumpUntil([&] { return Calls->GetSpeedDialInfo(12, URI, Title) && Title == QStringLiteral("Written"); }));
   P.ButtonBarQRCodeGenerator(nullptr);
   EXPECT_EQ(Symbol, kPage);
 }

@@ -10,7 +10,6 @@
 #include "foundation/uGlobalVarInitialization.h"
 #include "i18n/uTranslations.h"
 #include "platform/win/Shell.h"
-#include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerSettings.h"
 #include "service/settings/uDMSettings.h"
 #include "support/DesktopAssociations.h"

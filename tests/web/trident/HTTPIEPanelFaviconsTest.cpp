@@ -14,8 +14,9 @@
 #include "html/document/uImageResourceElement.h"
 #include "platform/gfx/DeviceContext.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerSettings.h"
+#include "service/manager/uSpeedDialCalls.h"
+#include "service/manager/uWebPanelCalls.h"
 #include "service/settings/uDMSettings.h"
 #include "storage/core/StorageTestSupport.h"
 #include "storage/core/uMessageNumbers.h"
@@ -187,7 +188,7 @@ TEST_F(HTTPIEPanelFaviconsTest, AnIconWhoseFetchFinishedBeforeItsIdWasKnownStill
 
 TEST_F(HTTPIEPanelFaviconsTest, ASpeedDialPagesLargeIconGoesIntoItsCell) {
   const QString Address = sServer->Url(QStringLiteral("/dial.html"));
-  ASSERT_TRUE(Manager()->AddSpeedDialInfo(7, Address, QStringLiteral("Dial")));
+  ASSERT_TRUE(SpeedDialCalls(Manager())->AddSpeedDialInfo(7, Address, QStringLiteral("Dial")));
   ASSERT_TRUE(PumpUntil([&] { return Sql(QStringLiteral("SELECT count(*) FROM speeddial WHERE spd_uri='%1';")
                                              .arg(Address)) == QStringLiteral("1"); }));
   THTTPIEPanel& P = Shown(Address);
@@ -205,8 +206,9 @@ TEST_F(HTTPIEPanelFaviconsTest, ASpeedDialPagesLargeIconGoesIntoItsCell) {
 TEST_F(HTTPIEPanelFaviconsTest, APhishingAddressIsCancelledWithTheWarningAtTheTopAndSilentlyInAFrame) {
   const QString Listed = QStringLiteral("http://phish.test/login");
   Settings().SetUsePhishTank(true);
-  ASSERT_TRUE(Manager()->PhishTank_UpdateURIs({Listed}));
-  ASSERT_TRUE(PumpUntil([&] { return Manager()->HTTP_AllowedURI(Listed); }));
+  ASSERT_TRUE(Service->PhishTank_UpdateURIs({Listed}));
+  const std::unique_ptr<IWebPanelCalls> Calls = CreateWebPanelCalls(Manager());
+  ASSERT_TRUE(PumpUntil([&] { return Calls->HTTP_AllowedURI(Listed); }));
   const QString Address = sServer->Url(QStringLiteral("/page.html"));
   THTTPIEPanel& P = Shown(Address);
   ASSERT_TRUE(PumpUntil([&] { return P.DocumentURL() == Address && P.PendingTaskMask() == 0; }));

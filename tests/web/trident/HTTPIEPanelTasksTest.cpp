@@ -5,10 +5,9 @@
 #include "foundation/uBrowserRecords.h"
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
 #include "storage/core/uCacheDBThread.h"
 #include "storage/core/uMessageNumbers.h"
-#include "support/ReplyWindow.h"
+#include "support/web/StoredHistory.h"
 #include "web/common/uButtonBar.h"
 #include "web/trident/HTTPIEPanelFixture.h"
 #include "ui/pages/uPageTypes.h"
@@ -38,14 +37,7 @@ class HTTPIEPanelTasksTest : public HTTPIEPanelFixture {
     while (win::PeekMessage(Msg, aPanel.Handle(), IE_TAB_PENDING_TASK, IE_TAB_PENDING_TASK, win::PM_REMOVE)) ++Count;
     return Count;
   }
-  QStringList StoredHistory() {
-    TReplyWindow Reply;
-    EXPECT_TRUE(Manager()->History_SelectAllHistory(Reply.Handle()));
-    (void)Reply.Await(DB_HISTORY_SELECTED_MSG);
-    THistoryData Data;
-    (void)Manager()->History_CopyToData(Data);
-    return Data.URISL;
-  }
+  QStringList StoredHistory() { return StoredHistoryURIs(*Manager()); }
 };
 
 TEST_F(HTTPIEPanelTasksTest, ThreeRaisesPostOneMessageAndOneRunDoesTheirWork) {

@@ -5,7 +5,6 @@
 
 #include "i18n/uTranslations.h"
 #include "resources/elements/uEIPResourceElement.h"
-#include "service/manager/uDownloadManager.h"
 #include "platform/vcl/Buttons.h"
 #include "service/settings/uDMSettings.h"
 #include "support/CallLogFilter.h"
@@ -434,7 +433,7 @@ TEST_F(HTTPIEPanelTest, TheConnectionPartAsksForThisPagesConnectionInformation) 
   THTTPIEPanel& P = MakePanel();
   const auto Lookups = [this] {
     TFastList<TResourceElement> Pending;
-    Manager()->GetPendingResourcesList(Pending);
+    Service->GetPendingResourcesList(Pending);
     int Count = 0;
     for (int I = 0; I < Pending.Count(); ++I) Count += dynamic_cast<TEIPResourceElement*>(Pending[I]) != nullptr;
     return Count;

@@ -7,7 +7,7 @@
 
 #include "i18n/uTranslations.h"
 #include "platform/runtimes/webview2/WebView2EventArgs.h"
-#include "service/manager/uDownloadManager.h"
+#include "storage/settings/uSettingsOwner.h"
 #include "web/chromium/panel/RecordingCEFTabBody.h"
 #include "web/webview2/HTTPWV2PanelFixture.h"
 #include "web/webview2/RecordingWV2Panel.h"
@@ -136,8 +136,8 @@ TEST_F(HTTPWV2PanelContextMenu, AnImageOffersItsHostForTheAdBlockerAndTheZoomSte
   EXPECT_TRUE(PumpUntil([&] {
     QStringList NewHosts;
     QStringList Hosts;
-    (void)Manager()->CopyAdBlockNewHostsToList(NewHosts);
-    (void)Manager()->CopyAdBlockHostsToList(Hosts);
+    (void)SettingsLists(Manager())->CopyAdBlockNewHostsToList(NewHosts);
+    (void)SettingsLists(Manager())->CopyAdBlockHostsToList(Hosts);
     return NewHosts.contains(QStringLiteral("ads.example.test")) || Hosts.contains(QStringLiteral("ads.example.test"));
   }));
   EXPECT_TRUE(PumpUntil([&] { return Tab.ZoomStep() == Before + 1; })) << int(Tab.ZoomStep());

@@ -10,7 +10,6 @@
 #include "bookmarks/ui/uBookmarkExplorer.h"
 #include "platform/vcl/VclTypes.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerSettings.h"
 #include "ui/pages/uPageTypes.h"
 #include "web/common/uButtonBar.h"
@@ -212,8 +211,8 @@ TEST_F(HTTPWV2PanelNavigation, TheBarsCommandsMoveTheBrowserAndTheBackHistoryLis
 }
 
 TEST_F(HTTPWV2PanelNavigation, TheSpeedDialsCellOpensBeforeAndAfterTheBrowserExists) {
-  ASSERT_TRUE(Manager()->SetSpeedDialInfo(0, kFirst, QStringLiteral("First"), {}, {}, {}, 0));
-  ASSERT_TRUE(Manager()->SetSpeedDialInfo(1, kSecond, QStringLiteral("Second"), {}, {}, {}, 0));
+  ASSERT_TRUE(Service->SetSpeedDialInfo(0, kFirst, QStringLiteral("First"), {}, {}, {}, 0));
+  ASSERT_TRUE(Service->SetSpeedDialInfo(1, kSecond, QStringLiteral("Second"), {}, {}, {}, 0));
   THTTPWV2Panel& Tab = Ready();
   Tab.OpenSpeedDialURI(0);
   EXPECT_EQ(Tab.WebBrowser()->DefaultURL, kFirst);

@@ -12,7 +12,6 @@
 #include "foundation/uUnitConversions.h"
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
 #include "ui/controls/uStatusBarEx.h"
 #include "web/chromium/panel/RecordingCEFTabBody.h"
 #include "web/common/uButtonBar.h"

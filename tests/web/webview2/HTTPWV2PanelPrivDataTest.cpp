@@ -12,7 +12,7 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uHTTPWV2PanelCalls.h"
 #include "storage/core/StorageTestSupport.h"
 #include "storage/core/uCacheDBThread.h"
 #include "storage/core/uMessageNumbers.h"
@@ -170,8 +170,8 @@ TEST_F(HTTPWV2PanelPrivData, AConfirmedSettingsDialogIsAppliedEverywhere) {
   THTTPWV2Panel& Tab = Browsing();
   Settings().SetHomePage(QStringLiteral("https://home.example/"));
   // A stored speed-dial cell, so that a reload of the speed dial is told to the program.
-  ASSERT_TRUE(Manager()->UpdateSpeedDialInfo(0, QStringLiteral("https://dial.example.test/"),
-                                             QStringLiteral("Dial"), nullptr, nullptr, nullptr, 0));
+  ASSERT_TRUE(CreateHTTPWV2PanelCalls(Manager())->UpdateSpeedDialInfo(0, QStringLiteral("https://dial.example.test/"),
+                                                                      QStringLiteral("Dial"), nullptr));
   ASSERT_TRUE(RunQtUntil(
       [&] {
         return !SQLiteCli(Folders->DataFolder() + QStringLiteral("bookmarks.db"),
@@ -182,7 +182,7 @@ TEST_F(HTTPWV2PanelPrivData, AConfirmedSettingsDialogIsAppliedEverywhere) {
       kPatienceMs));
   // Shared with the handler, which a late answer may still call after the test.
   const auto Reloads = std::make_shared<int>(0);
-  Manager()->OnRefreshSpeedDial = [Reloads](TDownloadManager*) { ++*Reloads; };
+  Service->SetOnRefreshSpeedDial([Reloads] { ++*Reloads; });
   for (const bool Confirm : {false, true}) {
     SCOPED_TRACE(Confirm);
     const int Applied = ModuleForm->UpdateAllCfgCalls;

@@ -12,7 +12,6 @@
 #include "platform/vcl/Application.h"
 #include "platform/runtimes/webview2/WebView2EventArgs.h"
 #include "platform/runtimes/webview2/api/uWebView2Test.h"
-#include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerSettings.h"
 #include "service/settings/uHTTPConfigInfo.h"
 #include "ui/pages/uPageTabBody.h"
@@ -98,13 +97,10 @@ class HTTPWV2PanelRequests : public HTTPWV2PanelFixture {
     return Answer;
   }
   void SetDownloads(const QString& aFolder, bool aAsk) {
-    THTTPConfigInfo Info;
-    QStringList Types;
-    QStringList Actions;
-    Manager()->HTTP_GetConfigInfo(Info, Types, Actions);
-    Info.DownloadsDir = aFolder;
-    Info.AskForDownloadDir = aAsk;
-    Manager()->HTTP_SetConfigInfo(Info);
+    Service->ChangeHTTPConfigInfo([&](THTTPConfigInfo& aInfo) {
+      aInfo.DownloadsDir = aFolder;
+      aInfo.AskForDownloadDir = aAsk;
+    });
   }
   // A download's start as the runtime raises it, with the name it suggests.
   com::TComPtr<webview2::ICoreWebView2DownloadStartingEventArgs> Download(THTTPWV2Panel& aTab,
@@ -290,9 +286,9 @@ TEST_F(HTTPWV2PanelRequests, TheExternalDownloadManagerGetsTheAddressAsOneArgume
              QFile::encodeName(Record) + "'\n");
   File.close();
   ASSERT_TRUE(File.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-  Manager()->SetEDMExecutable(Script);
-  Manager()->SetEDMParameters(QStringLiteral("\"%s\""));
-  Manager()->SetUseEDM(true);
+  Settings().SetEDMExecutable(Script);
+  Settings().SetEDMParameters(QStringLiteral("\"%s\""));
+  Settings().SetUseEDM(true);
   const auto Args = webview2test::MakeEventArgs<webview2::ICoreWebView2DownloadStartingEventArgs>(
       webview2::TEventArgsKind::DownloadStarting, QStringLiteral("https://files.example.test/a b\"c.zip"));
   ASSERT_TRUE(Args);

@@ -9,7 +9,7 @@
 #include "foundation/uTextHelpers.h"
 #include "html/document/uImageResourceElement.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uHTTPWV2PanelCalls.h"
 #include "storage/core/uMessageNumbers.h"
 #include "web/chromium/uPendingURLRequestManager.h"
 #include "ui/controls/uListBoxEx.h"
@@ -181,7 +181,7 @@ TEST_F(HTTPWV2PanelResources, TheSpeedDialCellTakesThePageAndItsFavicon) {
   ASSERT_TRUE(Tab.UpdateSpeedDialItem(3));
   QString URI;
   QString Title;
-  ASSERT_TRUE(Manager()->GetSpeedDialInfo(3, URI, Title));
+  ASSERT_TRUE(CreateHTTPWV2PanelCalls(Manager())->GetSpeedDialInfo(3, URI, Title));
   EXPECT_EQ(URI, kPage);
   EXPECT_EQ(Title, QStringLiteral("Today"));
 }

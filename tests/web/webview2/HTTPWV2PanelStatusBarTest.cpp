@@ -11,7 +11,6 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
-#include "service/manager/uDownloadManager.h"
 #include "ui/controls/uPopupMenuEx.h"
 #include "ui/controls/uStatusBarEx.h"
 #include "web/chromium/panel/RecordingCEFTabBody.h"

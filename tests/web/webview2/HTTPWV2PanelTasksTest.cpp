@@ -13,12 +13,12 @@
 #include "platform/win/Registry.h"
 #include "platform/win/Shell.h"
 #include "foundation/uBrowserRecords.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uHTTPWV2PanelCalls.h"
 #include "service/manager/uManagerSettings.h"
-#include "storage/core/uCacheDBThread.h"
+#include "service/manager/uWebPanelCalls.h"
 #include "storage/settings/uProtocolList.h"
-#include "support/ReplyWindow.h"
 #include "support/DesktopAssociations.h"
+#include "support/web/StoredHistory.h"
 #include "web/common/uButtonBar.h"
 #include "web/webview2/FakeWV2EventArgs.h"
 #include "web/chromium/panel/RecordingCEFTabBody.h"
@@ -57,14 +57,7 @@ class HTTPWV2PanelTasks : public HTTPWV2PanelFixture {
     return Tab;
   }
   // The addresses cache.db holds, read through its thread after what was queued before.
-  QStringList StoredHistory() {
-    TReplyWindow Reply;
-    EXPECT_TRUE(Manager()->History_SelectAllHistory(Reply.Handle()));
-    (void)Reply.Await(DB_HISTORY_SELECTED_MSG);
-    THistoryData Data;
-    (void)Manager()->History_CopyToData(Data);
-    return Data.URISL;
-  }
+  QStringList StoredHistory() { return StoredHistoryURIs(*Manager()); }
   // A navigation's start as the runtime raises it; whether it was cancelled.
   bool Start(THTTPWV2Panel& aTab, const QString& aURI, bool aByUser, bool aRedirected = false, std::uint64_t aID = 7) {
     auto Args = com::MakeComObject<TFakeNavigationStartingArgs>(aURI, aByUser, aRedirected, aID);
@@ -168,19 +161,16 @@ TEST_F(HTTPWV2PanelTasks, TheSchemeOfAnAddressDecidesWhereItOpens) {
   ASSERT_TRUE(Desktop.IsValid());
   ASSERT_TRUE(Desktop.Associate(QStringLiteral("quilldesk"), QStringLiteral("quill-desk.desktop"),
                                 QStringLiteral("/bin/true")));
-  std::unique_ptr<TProtocolList> Rules;
-  ASSERT_TRUE(Manager()->CopyToProtocolList(Rules));
-  ASSERT_TRUE(Rules->AddItem(-1, kProtocolSchemeCustom, kProtocolActionSystemDefault, QString(), QStringLiteral("quilldef")));
-  ASSERT_TRUE(Rules->AddItem(-1, kProtocolSchemeCustom, kProtocolActionProgram, QString(), QStringLiteral("quillown")));
-  ASSERT_TRUE(Rules->AddItem(-1, kProtocolSchemeCustom, kProtocolActionApplication,
-                             QStringLiteral("/usr/bin/quill-helper"), QStringLiteral("quillapp")));
-  Rules->SortList();
-  ASSERT_TRUE(Manager()->SaveProtocolList(Rules.get()));
+  ASSERT_TRUE(Service->AddProtocolRules(
+      {{kProtocolSchemeCustom, kProtocolActionSystemDefault, {}, QStringLiteral("quilldef")},
+       {kProtocolSchemeCustom, kProtocolActionProgram, {}, QStringLiteral("quillown")},
+       {kProtocolSchemeCustom, kProtocolActionApplication, QStringLiteral("/usr/bin/quill-helper"),
+        QStringLiteral("quillapp")}}));
+  const std::unique_ptr<IHTTPWV2PanelCalls> Calls = CreateHTTPWV2PanelCalls(Manager());
   ASSERT_TRUE(PumpUntil([&] {
     QString Path;
-    qint32 Scheme = 0;
     int Action = 0;
-    return Manager()->SearchProtocolScheme(QStringLiteral("quillapp"), Path, Scheme, Action);
+    return Calls->SearchProtocolScheme(QStringLiteral("quillapp"), Path, Action);
   }));
   THTTPWV2Panel& Tab = MakePanel();
   const struct {
@@ -357,10 +347,8 @@ TEST_F(HTTPWV2PanelTasks, AfterCreationTheBrowsersAgentIsStoredAndEveryResourceP
 
 TEST_F(HTTPWV2PanelTasks, AdBlockingCancelsFramesAndAnswersBlockedResourcesWithAnEmptyNotFound) {
   THTTPWV2Panel& Tab = Browsing();
-  auto Hosts = std::make_unique<TAdBlockerDomains>();
-  Hosts->insert(QStringLiteral("ads.example.test"), true);
-  ASSERT_TRUE(Manager()->CopyAdBlockHostsFromList(std::move(Hosts)));
-  ASSERT_FALSE(Manager()->CheckAdBlocker(QStringLiteral("http://ads.example.test/x.js")));
+  ASSERT_TRUE(Service->CopyAdBlockHostsFromList({QStringLiteral("ads.example.test")}));
+  ASSERT_FALSE(CreateHTTPWV2PanelCalls(Manager())->CheckAdBlocker(QStringLiteral("http://ads.example.test/x.js")));
   const auto Frame = [&](const QString& aURI) {
     auto Args = com::MakeComObject<TFakeNavigationStartingArgs>(aURI, false);
     Tab.WebBrowser()->OnFrameNavigationStarting(*Tab.WebBrowser(), nullptr, Args.Get());
@@ -444,8 +432,9 @@ TEST_F(HTTPWV2PanelTasks, AnAllowedNavigationOfAPageThatMustSwitchAsksItsPageToS
 TEST_F(HTTPWV2PanelTasks, APhishingListedAddressIsCancelledAndShowsTheWarningInsteadOfThePage) {
   const QString Listed = QStringLiteral("http://127.0.0.1/verify.php?id=7");
   Settings().SetUsePhishTank(true);
-  ASSERT_TRUE(Manager()->PhishTank_UpdateURIs(QStringList{Listed}));
-  ASSERT_TRUE(PumpUntil([&] { return Manager()->HTTP_AllowedURI(Listed); }));
+  ASSERT_TRUE(Service->PhishTank_UpdateURIs(QStringList{Listed}));
+  const std::unique_ptr<IWebPanelCalls> Calls = CreateWebPanelCalls(Manager());
+  ASSERT_TRUE(PumpUntil([&] { return Calls->HTTP_AllowedURI(Listed); }));
   THTTPWV2Panel& Tab = Browsing();
   ASSERT_FALSE(Tab.WarningVisible());
   EXPECT_TRUE(Start(Tab, Listed, true));

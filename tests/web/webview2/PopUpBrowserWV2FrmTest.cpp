@@ -13,7 +13,6 @@
 #include "platform/runtimes/webview2/api/uWebView2Test.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Screens.h"
-#include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerSettings.h"
 #include "service/settings/uHTTPConfigInfo.h"
 #include "ui/controls/uPanelEx.h"
@@ -324,9 +323,7 @@ TEST_F(PopUpBrowserWV2Frm, AdBlockingAndDownloadsAreTheTabsAndClosingLetsGoOfEve
   ASSERT_NE(Popup, nullptr);
   TWVBrowser& Browser = *Popup->WebBrowser();
   // A listed image host gets an empty 404 in mode Media.
-  auto Hosts = std::make_unique<TAdBlockerDomains>();
-  Hosts->insert(QStringLiteral("ads.example.test"), true);
-  ASSERT_TRUE(Manager()->CopyAdBlockHostsFromList(std::move(Hosts)));
+  ASSERT_TRUE(Service->CopyAdBlockHostsFromList({QStringLiteral("ads.example.test")}));
   Settings().SetAdBlockerType(TAdBlockerType::Media);
   const auto Made = webview2test::MakeEventArgs<webview2::ICoreWebView2WebResourceRequestedEventArgs>(
       webview2::TEventArgsKind::WebResourceRequested, QStringLiteral("http://ads.example.test/banner.png"));
@@ -338,12 +335,7 @@ TEST_F(PopUpBrowserWV2Frm, AdBlockingAndDownloadsAreTheTabsAndClosingLetsGoOfEve
   Browser.OnWebResourceRequested(Browser, nullptr, Image.Get());
   EXPECT_TRUE(static_cast<bool>(Image->Response));
   // A download asks for its file and waits behind its deferral.
-  THTTPConfigInfo Info;
-  QStringList Types;
-  QStringList Actions;
-  Manager()->HTTP_GetConfigInfo(Info, Types, Actions);
-  Info.AskForDownloadDir = true;
-  Manager()->HTTP_SetConfigInfo(Info);
+  Service->ChangeHTTPConfigInfo([](THTTPConfigInfo& aInfo) { aInfo.AskForDownloadDir = true; });
   auto Download = webview2test::MakeEventArgs<webview2::ICoreWebView2DownloadStartingEventArgs>(
       webview2::TEventArgsKind::DownloadStarting, QStringLiteral("https://files.example.test/get"));
   ASSERT_TRUE(Download);

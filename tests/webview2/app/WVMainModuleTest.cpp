@@ -12,9 +12,9 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerMessages.h"
 #include "service/manager/uManagerSettings.h"
+#include "service/manager/uThreadFactories.h"
 #include "webview2/WVBrowserFixture.h"
 #include "webview2/uWVMiscFunctions.h"
 
@@ -99,14 +99,17 @@ class WVMainModule : public WVBrowserFixture {
   }
   static void Pump(int aMs) { (void)PumpUntil([] { return false; }, aMs); }
   [[nodiscard]] static unsigned ReadyBits(TMainDataModule& aModule) {
-    return aModule.DownloadManager() ? aModule.DownloadManager()->InitializedThreads() : 0u;
+    return InitializedThreads(aModule.DownloadManager());
   }
   // Starts the module and pumps until the start-up has ended (the settings can be
   // written again).
   [[nodiscard]] bool StartModule(TMainDataModule& aModule) {
     aModule.AfterCreation();
     return PumpUntil(
-        [&] { return ReadyBits(aModule) == DM_STATUS_ALL_READY && aModule.DownloadManager()->Status() == 0; }, 10000);
+        [&] {
+          return ReadyBits(aModule) == DM_STATUS_ALL_READY && ManagerSettings(aModule.DownloadManager())->Status() == 0;
+        },
+        10000);
   }
   [[nodiscard]] int ErrorBoxes() const { return static_cast<int>(fDialogs->Boxes.size()); }
 
@@ -141,7 +144,7 @@ TEST_F(WVMainModule, BothHiddenBrowsersAreMadeByTheBindingAndReportTheirBitsWhen
   EXPECT_EQ(ArgumentsOf(QStringLiteral("put_IsGeneralAutofillEnabled")).size(), 2);
   // The engine's own agent cannot be recorded while the start-up runs, so the push
   // brings none: each browser keeps its own rather than an empty one.
-  EXPECT_TRUE(module.DownloadManager()->WV2WBOrigUserAgent().isEmpty());
+  EXPECT_TRUE(ManagerSettings(module.DownloadManager())->WV2WBOrigUserAgent().isEmpty());
   EXPECT_TRUE(ArgumentsOf(QStringLiteral("put_UserAgent")).isEmpty());
   EXPECT_FALSE(module.WV2WebBrowser()->UserAgent().isEmpty());
   EXPECT_FALSE(module.WV2WebBrowserPM()->UserAgent().isEmpty());
@@ -158,7 +161,7 @@ TEST_F(WVMainModule, TheSettingsPushReachesOnlyAnInitialisedBrowser) {
   // What the module records as the engine's own agent once the start-up is over.
   const QString engineAgent = QStringLiteral("Engine/2.0");
   settings.SetWV2WBOrigUserAgent(engineAgent);
-  ASSERT_EQ(manager.WV2WBOrigUserAgent(), engineAgent);
+  ASSERT_EQ(settings.WV2WBOrigUserAgent(), engineAgent);
   struct TCase {
     const char* Name;
     int Script;

@@ -15,8 +15,9 @@
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/MessageWindow.h"
 #include "platform/win/RuntimeWindows.h"
-#include "service/manager/uDownloadManager.h"
 #include "platform/win/WindowMessage.h"
+#include "resources/elements/uFetchThreadOwner.h"
+#include "service/manager/uHTTPCEFPanelCalls.h"
 #include "ui/controls/uPanelEx.h"
 #include "ui/controls/uStatusBarEx.h"
 #include "ui/pages/uBrowserTabPages.h"
@@ -223,11 +224,12 @@ TEST_F(HTTPCEFPanelCommands, AFinishedLoginDialogEndsAPendingLoginOnlyWhenCancel
   const QString Page = u"https://www.example.test/private/"_s;
   const QString Host = u"www.example.test"_s;
   const QString Realm = u"Members"_s;
-  ASSERT_TRUE(Manager()->LoginManager_Add(Page, Host, Realm, 443));
+  // Queued as a fetch that met the realm queues it; cancelled as the tab's dialog answers.
+  ASSERT_TRUE(FetchThreadOwner(Manager())->LoginManager_Add(Page, Host, Realm, 443));
   Tab.StoreAuthInfo(Page, Host, Realm, QString(), QString(), true);
   Tab.ResumeDownloads();
   EXPECT_TRUE(Tab.AuthPending()) << "its dialog still waits";
-  ASSERT_TRUE(Manager()->LoginManager_SetItemStatus(Page, Host, Realm, 443, 4));
+  ASSERT_TRUE(CreateHTTPCEFPanelCalls(Manager())->LoginSetItemStatus(Page, Host, Realm, 443, 4));
   Tab.ResumeDownloads();
   EXPECT_FALSE(Tab.AuthPending()) << "cancelled";
 }

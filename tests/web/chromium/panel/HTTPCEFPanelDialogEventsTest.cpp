@@ -10,7 +10,7 @@
 #include "chromium/component/ui/uCEFChromium.h"
 #include "foundation/uChromiumTypes.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uResourceFormRegistry.h"
 #include "support/LoginDialogDouble.h"
 #include "web/chromium/uHTTPCEFPanelTasks.h"
 
@@ -133,7 +133,8 @@ TEST_F(HTTPCEFPanelDialogEvents, AProxyChallengeWithoutProxyCredentialsIsCancell
 
 TEST_F(HTTPCEFPanelDialogEvents, RefusedCredentialsBringTheLoginDialogBackInsteadOfBeingSentAgain) {
   std::atomic<int> Shown{0};
-  Manager()->SetLoginDialogViewer(std::make_unique<TLoginDialogDouble>(&Shown, u"ada"_s, u"wrong"_s));
+  ResourceFormRegistry(Manager())
+      ->SetLoginDialogViewer(std::make_unique<TLoginDialogDouble>(&Shown, u"ada"_s, u"wrong"_s));
   TTaskPanel& Tab = MakeTaskPanel();
   ASSERT_TRUE(CreateBrowserAndWait(Tab));
   // The held request is looked up under the port it was queued with, whatever the

@@ -13,8 +13,7 @@
 #include "chromium/wrappers/uCEFFrame.h"
 #include "foundation/uBrowserRecords.h"
 #include "i18n/uTranslations.h"
-#include "foundation/uConfigRecords.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uHTTPCEFPanelCalls.h"
 #include "service/settings/uDMSettings.h"
 #include "storage/settings/uProtocolList.h"
 #include "platform/vcl/ComboBox.h"
@@ -186,17 +185,13 @@ TEST_F(CEFPanelEvents, ALinkClickOpensABackgroundTabUnlessItIsThePopupsFirstNavi
 }
 
 TEST_F(CEFPanelEvents, APageStartedAddressForTheDesktopOpensNothingWithoutAGestureAndAsksWithOne) {
-  std::unique_ptr<TProtocolList> Rules;
-  ASSERT_TRUE(Manager()->CopyToProtocolList(Rules));
-  ASSERT_TRUE(
-      Rules->AddItem(-1, kProtocolSchemeCustom, kProtocolActionSystemDefault, QString(), u"quilldesk"_s));
-  Rules->SortList();
-  ASSERT_TRUE(Manager()->SaveProtocolList(Rules.get()));
+  ASSERT_TRUE(Service->AddProtocolRules({{kProtocolSchemeCustom, kProtocolActionSystemDefault, {}, u"quilldesk"_s}}));
+  const std::unique_ptr<IHTTPCEFPanelCalls> Calls = CreateHTTPCEFPanelCalls(Manager());
   ASSERT_TRUE(PumpUntil([&] {
     QString Path;
     qint32 Scheme = 0;
     int Action = 0;
-    return Manager()->SearchProtocolScheme(u"quilldesk"_s, Path, Scheme, Action);
+    return Calls->SearchProtocolScheme(u"quilldesk"_s, Path, Scheme, Action);
   }));
   TTaskPanel& P = Browsing();
   const QString Address = u"quilldesk:someone@example.test?subject=a b;touch x"_s;
@@ -290,9 +285,7 @@ TEST_F(CEFPanelEvents, TitlesOfWebPagesLeaveAHistoryRowButNotOfBlankOrOtherPages
 
 TEST_F(CEFPanelEvents, AListedHostsRequestIsCancelledWhenTheAdBlockerChecksEverything) {
   TTaskPanel& P = Browsing();
-  auto Hosts = std::make_unique<TAdBlockerDomains>();
-  Hosts->insert(u"ads.example.test"_s, true);
-  ASSERT_TRUE(Manager()->CopyAdBlockHostsFromList(std::move(Hosts)));
+  ASSERT_TRUE(Service->CopyAdBlockHostsFromList({u"ads.example.test"_s}));
   const auto Load = [&](const QString& aURL) {
     TCefReturnValue Result = RV_CONTINUE_ASYNC;
     const TRefPtr<ICefRequest> Request = NavigationRequest(aURL, kLink, 4);

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "chromium/wrappers/uCEFProcessMessage.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uHTTPCEFPanelCalls.h"
+#include "service/manager/uSpeedDialCalls.h"
 #include "web/chromium/panel/HTTPCEFPanelFixture.h"
 #include "web/chromium/uHTTPCEFPanelRenderMessages.h"
 #include "web/chromium/uHTTPCEFPanelTasks.h"
@@ -74,8 +75,8 @@ TEST_F(HTTPCEFPanelRenderMessages, ASpeedDialPageKeepsItsLargeIconOrElseItsFavic
   THTTPCEFPanel& Tab = MakePanel();
   const QString Cell = QStringLiteral("https://dial.example.test/");
   // Whether the list is saved (it is not, in this profile) does not matter here.
-  (void)Manager()->AddSpeedDialInfo(7, Cell, QStringLiteral("Dial"));
-  ASSERT_TRUE(Manager()->SpeedDial_URIExists(Cell));
+  (void)SpeedDialCalls(Manager())->AddSpeedDialInfo(7, Cell, QStringLiteral("Dial"));
+  ASSERT_TRUE(CreateHTTPCEFPanelCalls(Manager())->SpeedDial_URIExists(Cell));
   Tab.SetInitialURI(Cell);
   EXPECT_TRUE(Receive(Tab, Message(QStringLiteral("searchfaviconcefmsg"),
                                    {QStringLiteral("https://dial.example.test/f.ico"),

@@ -16,7 +16,6 @@
 #include "chromium/wrappers/uCEFResponse.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Forms.h"
-#include "service/manager/uDownloadManager.h"
 #include "web/common/uCertErrorFrm.h"
 #include "web/common/uCertificateSelector.h"
 #include "web/common/uCustomInputQueryFrm.h"
@@ -330,7 +329,7 @@ TEST_F(CEFPanelRequests, APlainDownloadIsQueuedAndClosesATabThePageOpenedOnlyFor
     const TRefPtr<ICefResponse> Response = TCefResponseRef::New();
     ASSERT_TRUE(Response);
     Response->SetMimeType(QString::fromLatin1(Row.MainType));
-    const int Before = Manager()->DownloaderList_Count();
+    const int Before = Service->DownloaderList_Count();
     const QString URL = u"https://files.example.test/report.pdf"_s;
     ASSERT_TRUE(RunOnRuntimeThread([&] {
       // The navigation (started by the user's click or by the page), its answer, the download.
@@ -342,7 +341,7 @@ TEST_F(CEFPanelRequests, APlainDownloadIsQueuedAndClosesATabThePageOpenedOnlyFor
       B.OnResourceResponse(B, Browser, Browser->GetMainFrame(), NavigationRequest(URL), Response, Handled);
       P.StoreDownloadRequest(URL, u"report.pdf"_s, nullptr, 0);
     }));
-    ServeUntil([&] { return Manager()->DownloaderList_Count() == Before + 1; });
+    ServeUntil([&] { return Service->DownloaderList_Count() == Before + 1; });
     Pump();
     EXPECT_EQ(Body->Calls.contains(u"close %1"_s.arg(P.PageID())), Row.Closes)
         << Row.ByUser << Row.SecondTab << Row.MainType << " " << Body->Calls.join(u',').toStdString();

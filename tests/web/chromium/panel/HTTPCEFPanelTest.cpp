@@ -21,7 +21,7 @@
 #include "platform/win/NamedMutex.h"
 #include "platform/win/Registry.h"
 #include "platform/win/RuntimeWindows.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uHTTPCEFPanelCalls.h"
 #include "storage/settings/uProtocolList.h"
 #include "support/DesktopAssociations.h"
 #include "ui/controls/uStatusBarEx.h"
@@ -177,19 +177,17 @@ TEST_F(HTTPCEFPanel, TheSchemeOfAnAddressDecidesWhereItOpens) {
   }
   ASSERT_TRUE(Desktop.Associate(QStringLiteral("quilldesk"), QStringLiteral("quill-desk.desktop"),
                                 QStringLiteral("/bin/true")));
-  std::unique_ptr<TProtocolList> Rules;
-  ASSERT_TRUE(Manager()->CopyToProtocolList(Rules));
-  ASSERT_TRUE(Rules->AddItem(-1, kProtocolSchemeCustom, kProtocolActionApplication,
-                             QStringLiteral("/usr/bin/quill-helper"), QStringLiteral("quillapp")));
-  ASSERT_TRUE(Rules->AddItem(-1, kSchemeHttp, kProtocolActionSystemDefault, QString(), QString()));
-  Rules->SortList();
-  ASSERT_TRUE(Manager()->SaveProtocolList(Rules.get()));
+  ASSERT_TRUE(Service->AddProtocolRules(
+      {{kProtocolSchemeCustom, kProtocolActionApplication, QStringLiteral("/usr/bin/quill-helper"),
+        QStringLiteral("quillapp")},
+       {kSchemeHttp, kProtocolActionSystemDefault, {}, {}}}));
+  const std::unique_ptr<IHTTPCEFPanelCalls> Calls = CreateHTTPCEFPanelCalls(Manager());
   ASSERT_TRUE(win::RunUntil(
       [&] {
         QString Path;
         qint32 Scheme = 0;
         int Action = 0;
-        return Manager()->SearchProtocolScheme(QStringLiteral("quillapp"), Path, Scheme, Action);
+        return Calls->SearchProtocolScheme(QStringLiteral("quillapp"), Path, Scheme, Action);
       },
       kPatience));
 

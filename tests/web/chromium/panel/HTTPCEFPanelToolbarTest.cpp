@@ -17,7 +17,7 @@
 #include "platform/vcl/Grids.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uSpeedDialCalls.h"
 #include "storage/core/uCacheDBThread.h"
 #include "storage/core/uMessageNumbers.h"
 #include "web/chromium/panel/HTTPCEFPanelFixture.h"
@@ -173,7 +173,7 @@ TEST_F(HTTPCEFPanelToolbar, ASpeedDialCellTakesThePagesAddressAndTitle) {
   QString URI, Title;
   QByteArray Snapshot, FavIcon, Custom;
   qint32 Used = -1;
-  ASSERT_TRUE(Manager()->GetSpeedDialInfo(3, URI, Title, Snapshot, FavIcon, Custom, Used));
+  ASSERT_TRUE(SpeedDialCalls(Manager())->GetSpeedDialInfo(3, URI, Title, Snapshot, FavIcon, Custom, Used));
   EXPECT_EQ(URI, u"https://www.example.test/dial"_s);
   EXPECT_EQ(Title, u"Dialled page"_s);
   EXPECT_FALSE(FavIcon.isEmpty()) << "the page's favicon";

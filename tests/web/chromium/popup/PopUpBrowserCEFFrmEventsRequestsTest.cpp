@@ -6,7 +6,6 @@
 #include "chromium/wrappers/uCEFBrowser.h"
 #include "chromium/wrappers/uCEFFrame.h"
 #include "chromium/wrappers/uCEFResponse.h"
-#include "service/manager/uDownloadManager.h"
 #include "web/chromium/panel/HTTPCEFPanelEventsSupport.h"
 #include "web/chromium/popup/PopUpBrowserCEFFrmFixture.h"
 
@@ -91,12 +90,12 @@ TEST_F(PopUpBrowserCEFFrmEventsRequests, OnlyAPageOnlyAddressIsDownloadedByTheRu
   ASSERT_TRUE(Popup.GetBlobDownloadInfo(URL, Name, ID));
   EXPECT_EQ(URL, u"blob:https://popup.example.test/1"_s);
   EXPECT_EQ(ID, 9u);
-  const int Before = Manager()->DownloaderList_Count();
+  const int Before = Service->DownloaderList_Count();
   ASSERT_TRUE(RunOnRuntimeThread([&] {
     B.OnBeforeDownload(B, Browser, MakeCounted<TFakeDownloadItem>(u"http://127.0.0.1:9/file.bin"_s, 7),
                        u"file.bin"_s, MakeCounted<TRecordingDownloadCallback>());
   }));
-  EXPECT_TRUE(PumpUntil([&] { return Manager()->DownloaderList_Count() == Before + 1; }))
+  EXPECT_TRUE(PumpUntil([&] { return Service->DownloaderList_Count() == Before + 1; }))
       << "a plain address goes to the download list";
   EXPECT_EQ(Popup.Served(CEF_DOWNLOAD_URL), 1);
 }

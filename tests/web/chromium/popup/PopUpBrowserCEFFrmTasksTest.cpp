@@ -20,7 +20,6 @@
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/vcl/VclTypes.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
 #include "storage/core/uMessageNumbers.h"
 #include "ui/controls/uPanelEx.h"
 #include "ui/pages/uPageTypes.h"
@@ -148,9 +147,9 @@ TEST_F(PopUpBrowserCEFFrmTasks, AWindowThatShowsNothingQueuesItsDownloadAndClose
   // The page's response was the file itself: no document to show.
   Popup.ResetMainContentType();
   ASSERT_TRUE(Popup.SetMainContentType(u"application/zip"_s));
-  const int Before = Manager()->DownloaderList_Count();
+  const int Before = Service->DownloaderList_Count();
   Popup.StoreDownloadRequest(u"http://127.0.0.1:9/a.zip"_s, u"a.zip"_s, nullptr, 0);
-  EXPECT_TRUE(PumpUntil([&] { return Manager()->DownloaderList_Count() == Before + 1; }));
+  EXPECT_TRUE(PumpUntil([&] { return Service->DownloaderList_Count() == Before + 1; }));
   EXPECT_TRUE(PumpUntil([&] { return Popup.Served(win::WM_CLOSE) == 1; })) << "the window closes itself";
   EXPECT_EQ(Popup.Served(CEF_DOWNLOAD_URL), 1);
 }
@@ -228,13 +227,13 @@ TEST_F(PopUpBrowserCEFFrmTasks, TheMessagesReachTheirHandlers) {
          // next address: the store's own message queues it first, this row's again.
          Popup.ResetMainContentType();
          ASSERT_TRUE(Popup.SetMainContentType(u"text/html"_s));
-         Seen = Manager()->DownloaderList_Count();
+         Seen = Service->DownloaderList_Count();
          Popup.StoreDownloadRequest(u"http://127.0.0.1:9/b.zip"_s, u"b.zip"_s, nullptr, 0);
-         ASSERT_TRUE(PumpUntil([&] { return Manager()->DownloaderList_Count() == Seen + 1; }));
-         Seen = Manager()->DownloaderList_Count();
+         ASSERT_TRUE(PumpUntil([&] { return Service->DownloaderList_Count() == Seen + 1; }));
+         Seen = Service->DownloaderList_Count();
        },
        [&] {
-         EXPECT_EQ(Manager()->DownloaderList_Count(), Seen + 1);
+         EXPECT_EQ(Service->DownloaderList_Count(), Seen + 1);
          Pump();
          EXPECT_EQ(Popup.Served(win::WM_CLOSE), 0);
        }},

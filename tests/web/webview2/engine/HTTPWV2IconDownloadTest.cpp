@@ -21,7 +21,6 @@
 #include "uCefViewRuntime.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
 #include "web/chromium/uPendingURLRequestManager.h"
 #include "web/webview2/HTTPWV2PanelFixture.h"
 #include "web/webview2/uHTTPWV2Thread.h"
@@ -178,7 +177,7 @@ TEST_F(HTTPWV2IconDownload, AMissingIconLeavesTheDefaultIconAndNothingQueued) {
 }
 
 TEST_F(HTTPWV2IconDownload, ASpeedDialPagesLargeIconIsFetchedForItsCell) {
-  ASSERT_TRUE(Manager()->SetSpeedDialInfo(2, FServer->Url(kPath), QStringLiteral("Today"), {}, {}, {}, 0));
+  ASSERT_TRUE(Service->SetSpeedDialInfo(2, FServer->Url(kPath), QStringLiteral("Today"), {}, {}, {}, 0));
   THTTPWV2Panel& Tab = Showing(QStringLiteral("/pics/icon16.png"), kPageTypeWebView2Web,
                                QStringLiteral("<link rel=\"icon\" sizes=\"192x192\" href=\"/pics/touch192.png\">"));
   ASSERT_TRUE(ServeUntil([&] { return !Tab.BigFavIconURI().isEmpty(); }));

@@ -1,0 +1,2 @@
+#include "ui/controls/uPanelEx.h"
+#include "service/manager/uDownloadManager.h"
