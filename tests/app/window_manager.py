@@ -75,8 +75,11 @@ def stop(process):
 
 def start_x_server(log):
     read_end, write_end = os.pipe()
+    # -noreset: a server resets each time its last client leaves, as the probe below
+    # does every few milliseconds, and a client that comes during a reset is turned away.
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
-                               "-nolisten", "tcp"], pass_fds=(write_end,), stdout=log, stderr=subprocess.STDOUT)
+                               "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,), stdout=log,
+                              stderr=subprocess.STDOUT)
     os.close(write_end)
     with os.fdopen(read_end) as names:
         number = names.readline().strip()
@@ -89,7 +92,7 @@ def start_x_server(log):
     return server, display
 
 
-def start_window_manager(display, log):
+def start_window_manager(display, log, server, server_log):
     env = dict(os.environ, DISPLAY=display)
     failures = []
     for _ in range(MANAGER_TRIES):
@@ -102,6 +105,11 @@ def start_window_manager(display, log):
             return manager
         stop(manager)
         failures.append(failure)
+        if server.poll() is not None:
+            server_log.seek(0)
+            failures.append(f"window_manager.py: Xvfb on display {display} ended ({server.returncode}):\n"
+                            f"{server_log.read()}")
+            break
     raise SystemExit("\n".join(failures))
 
 
@@ -112,7 +120,7 @@ def main():
             tempfile.TemporaryFile("w+", encoding="utf-8") as manager_log:
         server, display = start_x_server(server_log)
         try:
-            manager = start_window_manager(display, manager_log)
+            manager = start_window_manager(display, manager_log, server, server_log)
             try:
                 return subprocess.call(sys.argv[1:], env=dict(os.environ, DISPLAY=display))
             finally:

@@ -24,8 +24,10 @@ def start_x_server():
     can reach it: a server that ends before that is reported with what it wrote."""
     read_end, write_end = os.pipe()
     errors = tempfile.TemporaryFile()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                              pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=errors)
+    # -noreset: the probe below leaves as the server's only client, and a server that
+    # resets then can turn the program away.
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+                               "-noreset"], pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=errors)
     os.close(write_end)
     with os.fdopen(read_end) as names:
         display = names.readline().strip()
