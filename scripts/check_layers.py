@@ -15,8 +15,9 @@ three separated by tabs, the folders and the libraries by semicolons.
 A test file under tests/<path> belongs to the row that owns <path> under src/. Of
 the rules only the central object's applies to it: it may include that header when
 its row may, or when it is the fixture that builds the object (support/manager/).
-A test file of no row is not checked, nor the planted trees of this check's own
-test (layers/planted/).
+The rest of support/ serves the tests of every row and may not. Another test file
+of no row is not checked, nor the planted trees of this check's own test
+(layers/planted/).
 """
 import argparse
 import pathlib
@@ -191,8 +192,10 @@ LIBRARIES = (
 
 # The header that declares the central service object.
 CENTRAL_HEADER = "service/manager/uDownloadManager.h"
-# Under tests/: the fixture that builds the central object for the areas' tests,
-# and the planted trees of this check's own test, which are not read.
+# Under tests/: the support every row's tests share, the fixture in it that builds
+# the central object for them, and the planted trees of this check's own test,
+# which are not read.
+TEST_SUPPORT = "support"
 CENTRAL_FIXTURE = "support/manager"
 PLANTED_TREES = "layers/planted"
 
@@ -391,13 +394,19 @@ def check_tests(tests, libraries):
     breaches = []
     for relative, text in sources(tests, skipped=(PLANTED_TREES,)):
         lib = owner(relative, libraries)
-        if under(relative, CENTRAL_FIXTURE) or lib is None or lib.central:
+        if under(relative, CENTRAL_FIXTURE):
+            continue
+        if under(relative, TEST_SUPPORT):
+            whose = "the support that every row's tests share"
+        elif lib is not None and not lib.central:
+            whose = f"the tests of {lib.name}"
+        else:
             continue
         for number, line in enumerate(text.splitlines(), 1):
             if (m := INCLUDE.match(line)) and m.group(1) == '"' and m.group(2) == CENTRAL_HEADER:
                 breaches.append(f'{tests.name}/{relative}:{number}: includes "{CENTRAL_HEADER}", the central '
-                                f"object, which the tests of {lib.name} reach only through its interfaces or "
-                                f"the fixture in {CENTRAL_FIXTURE}/")
+                                f"object, which {whose} reach only through its interfaces or the fixture in "
+                                f"{CENTRAL_FIXTURE}/")
     return breaches
 
 

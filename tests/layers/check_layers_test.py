@@ -7,10 +7,10 @@ the drawing layer, an area's tab taking the tab-page base, numbers reused by
 another receiver) pass. The planted link dependencies fail where a library links
 one above it (also inside a generator expression) or a Qt module above its rows',
 and where a library's sources lie in folders of two rows; the others pass. Of the
-planted test tree only the test of a row below the central object that takes its
-header fails; the tests of the service and the program, the fixture that builds the
-object, a test file of no row and a test's include the layers would not allow its
-row pass.
+planted test tree only the test of a row below the central object and a shared
+support header that take its header fail; the tests of the service and the program,
+the fixture that builds the object, a test file of no row and a test's include the
+layers would not allow its row pass.
 
   check_layers_test.py <check_layers.py> <Qt's include folder>
 """
@@ -43,6 +43,7 @@ EXPECTED = [
     ("links.txt:8", "no single row"),  # sources of two rows in one library
     ("links.txt:10", "quill_storage_pictures links quill_platform_gfx"),  # storage bringing in QtGui
     ("tests/html/uPainterTest.cpp:2", "the tests of html"),  # a test taking the central object its row may not
+    ("tests/support/web/StoredRows.h:2", "every row's tests"),  # shared support taking the central object
 ]
 
 

@@ -1,0 +1,1 @@
+#include "service/manager/uDownloadManager.h"
