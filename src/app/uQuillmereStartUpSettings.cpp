@@ -9,6 +9,7 @@
 
 #include "app/uAppLog.h"
 #include "app/uQuillmereInitialization.h"
+#include "foundation/uEngineProxy.h"
 #include "foundation/uStartUpSettings.h"
 #include "foundation/uSystemInfo.h"
 #include "foundation/uUserAgents.h"
@@ -98,6 +99,10 @@ TGlobalCEFAppSettings ReadGlobalCEFAppSettings(const TStartUpFolders& aFolders, 
   if (GetCEFDarkMode()) S.BlinkSettings = QStringLiteral("forceDarkModeEnabled");
   S.UserAgent = UserAgentOfIndex(GetCEFUserAgentIdx(), GetCEFUserAgent());
   if (aProcessType == TCefProcessType::ptBrowser) {
+    // The engine takes its proxy only now; every web tab of the process goes through it.
+    const TEngineProxySetting Proxy{GetCEFProxyType(), GetCEFProxyScheme(), GetCEFProxyServer(), GetCEFProxyPort()};
+    SetStartUpEngineProxy(Proxy);
+    S.CustomCommandLines << EngineProxySwitches(Proxy);
     MoveLegacyCookies(aFolders.Cache, aFolders.LegacyCookies);
     S.DeleteCache = GetCEFDeleteCache() || CacheDeletionDue(GetCEFDeleteCacheFreq(), GetCEFLastDeleteCache(), aNowUTC);
     S.DeleteCookies = GetCEFDeleteCookies();

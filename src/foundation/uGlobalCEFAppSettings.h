@@ -32,7 +32,7 @@ struct TGlobalCEFAppSettings {
   bool DisableReadingFromCanvas = false;
   int UncaughtExceptionStackSize = 1;
   QString EnableFeatures;
-  // Switches added with an empty value, each with its leading "--".
+  // Switches, each with its leading "--" and its value after a "=" where it has one.
   QStringList CustomCommandLines;
   QString BlinkSettings;
   // Empty: the runtime's own.

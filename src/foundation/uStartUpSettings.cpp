@@ -125,6 +125,10 @@ qint32 GetCEFSmoothScrolling() { return ReadSettingInt(QStringLiteral("CEFSmooth
 bool GetCEFEnableMediaStream() { return ReadSettingBool(QStringLiteral("CEFEnableMediaStream"), true); }
 bool GetCEFUseFakeUIForMediaStream() { return ReadSettingBool(QStringLiteral("CEFUseFakeUIForMediaStream"), false); }
 bool GetCEFEnableGPU() { return ReadSettingBool(QStringLiteral("CEFEnableGPU"), true); }
+qint32 GetCEFProxyType() { return ReadSettingInt(QStringLiteral("CEFProxyType"), 2); }
+qint32 GetCEFProxyScheme() { return ReadSettingInt(QStringLiteral("CEFProxyScheme"), 0); }
+QString GetCEFProxyServer() { return ReadSettingString(QStringLiteral("CEFProxyServer")); }
+qint32 GetCEFProxyPort() { return ReadSettingInt(QStringLiteral("CEFProxyPort"), 80); }
 TCefAutoplayPolicy GetCEFAutoplayPolicy() {
   return PolicyFromInt<TCefAutoplayPolicy>(ReadSettingInt(QStringLiteral("CEFAutoplayPolicy"), 0));
 }

@@ -39,6 +39,11 @@ qint32 GetCEFSmoothScrolling();
 bool GetCEFEnableMediaStream();
 bool GetCEFUseFakeUIForMediaStream();
 bool GetCEFEnableGPU();
+// The Chromium proxy as the settings dialog stores it.
+qint32 GetCEFProxyType();
+qint32 GetCEFProxyScheme();
+QString GetCEFProxyServer();
+qint32 GetCEFProxyPort();
 TCefAutoplayPolicy GetCEFAutoplayPolicy();
 bool GetCEFOpenNewInstanceInTab();
 bool GetCEFDarkMode();

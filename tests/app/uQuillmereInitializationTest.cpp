@@ -16,6 +16,7 @@
 #include "app/uQuillmereInitialization.h"
 #include "foundation/TestHost.h"
 #include "foundation/uDateTime.h"
+#include "foundation/uEngineProxy.h"
 #include "foundation/uFileNames.h"
 #include "foundation/uSystemInfo.h"
 #include "foundation/uUserAgents.h"
@@ -205,6 +206,49 @@ TEST(QuillmereStartUp, ThePropertyTableReachesTheRuntime) {
   EXPECT_EQ(Runtime->Settings.CustomCommandLines, QStringList{QStringLiteral("--enable-parallel-downloading")});
   EXPECT_FALSE(Runtime->Settings.DeleteCache);
   EXPECT_FALSE(Runtime->Settings.DeleteCookies);
+}
+
+TEST(QuillmereStartUp, TheChromiumProxyIsTheEnginesFromItsStart) {
+  TTestHost Host;
+  auto Runtime = std::make_shared<TRuntimeDouble>();
+  const struct {
+    int Type, Scheme;
+    const char* Server;
+    int Port;
+    QStringList Switches;
+  } kCases[] = {
+      {0, 0, "", 80, {"--no-proxy-server"}},
+      {1, 0, "", 80, {"--proxy-auto-detect"}},
+      {2, 0, "proxy.example.test", 3128, {}},
+      {3, 0, " proxy.example.test ", 3128, {"--proxy-server=http://proxy.example.test:3128"}},
+      {3, 1, "10.0.0.1", 1080, {"--proxy-server=socks4://10.0.0.1:1080"}},
+      {3, 2, "[::1]", 1080, {"--proxy-server=socks5://[::1]:1080"}},
+      // A server that cannot be one switch's value hands nothing over: the runtime
+      // then refuses the proxy asked for, and no tab loads.
+      {3, 0, "", 3128, {}},
+      {3, 0, "a.test --no-sandbox", 3128, {}},
+      {3, 0, "proxy.example.test", 0, {}},
+      // Tor listens on this machine, whatever the stored server says.
+      {100, 0, "proxy.example.test", 3128, {"--proxy-server=socks5://localhost:9050"}},
+  };
+  for (const auto& Case : kCases) {
+    SCOPED_TRACE(Case.Type);
+    SCOPED_TRACE(Case.Server);
+    Store({{"CEFProxyType", Case.Type},
+           {"CEFProxyScheme", Case.Scheme},
+           {"CEFProxyServer", QString::fromLatin1(Case.Server)},
+           {"CEFProxyPort", Case.Port}});
+    TQuillmereProcess Process(Runtime);
+    ASSERT_TRUE(Process.CreateGlobalCEFApp(TCefProcessType::ptBrowser));
+    EXPECT_EQ(Runtime->Settings.CustomCommandLines, Case.Switches);
+    EXPECT_EQ(StartUpEngineProxySwitches(), Case.Switches);
+    // The same setting asks for no restart; another proxy does.
+    EXPECT_FALSE(EngineProxyNeedsRestart({Case.Type, Case.Scheme, QString::fromLatin1(Case.Server), Case.Port}));
+    EXPECT_TRUE(EngineProxyNeedsRestart({Case.Type == 0 ? 1 : 0, 0, QString(), 80}));
+    // A sub-process starts no engine: no proxy switch.
+    ASSERT_TRUE(Process.CreateGlobalCEFApp(TCefProcessType::ptRenderer));
+    EXPECT_EQ(Runtime->Settings.CustomCommandLines, QStringList());
+  }
 }
 
 TEST(QuillmereStartUp, TheWebView2LoaderSettings) {

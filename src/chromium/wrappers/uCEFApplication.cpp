@@ -46,6 +46,12 @@ void ApplyGlobalCEFAppSettings(TCefApplicationCore& aApp, const TGlobalCEFAppSet
   switches.DisableReadingFromCanvas = aSettings.DisableReadingFromCanvas;
   switches.EnableFeatures = aSettings.EnableFeatures;
   switches.BlinkSettings = aSettings.BlinkSettings;
-  for (const QString& custom : aSettings.CustomCommandLines) switches.AddCustomCommandLine(custom);
+  for (const QString& custom : aSettings.CustomCommandLines) {
+    const qsizetype equals = custom.indexOf(QLatin1Char('='));
+    if (equals < 0)
+      switches.AddCustomCommandLine(custom);
+    else
+      switches.AddCustomCommandLine(custom.left(equals), custom.mid(equals + 1));
+  }
   aApp.SetCommandLineSettings(switches);
 }

@@ -16,6 +16,7 @@ const QSet<QString>& Allowed() {
       QStringLiteral("proxy-server"),
       QStringLiteral("proxy-bypass-list"),
       QStringLiteral("proxy-pac-url"),
+      QStringLiteral("proxy-auto-detect"),
       QStringLiteral("no-proxy-server"),
       QStringLiteral("disable-gpu"),
       QStringLiteral("disable-gpu-compositing"),

@@ -1,5 +1,7 @@
 #include "platform/runtimes/qtwebengine/uQtProfiles.h"
 
+#include "platform/runtimes/qtwebengine/uQtProxyGuard.h"
+
 #include <utility>
 
 #include <QCryptographicHash>
@@ -12,7 +14,9 @@ namespace {
 
 // A PDF document shows in the page, as the engine's own browser shows it, instead
 // of becoming a download; the engine's PDF switch can still turn the viewer off.
+// No page of it goes around a proxy the engine could not take.
 std::unique_ptr<QWebEngineProfile> ShowingPdf(std::unique_ptr<QWebEngineProfile> aProfile) {
+  GuardProxy(*aProfile);
   aProfile->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
   aProfile->settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
   return aProfile;

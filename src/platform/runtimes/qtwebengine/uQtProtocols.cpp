@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "platform/runtimes/engine/uEngineLog.h"
+#include "platform/runtimes/qtwebengine/uQtProxyGuard.h"
 #include "platform/runtimes/qtwebengine/uQtSignalRelay.h"
 #include "platform/win/Shell.h"
 
@@ -12,7 +13,7 @@ namespace qtengine {
 bool IsEngineScheme(const QString& aScheme) {
   static const QStringList schemes{"http",     "https", "ws",   "wss",        "about",       "blob",
                                    "data",     "file",  "filesystem", "javascript", "view-source", "devtools",
-                                   "chrome",   "qrc",   "chrome-error", "chrome-extension"};
+                                   "chrome",   "qrc",   "chrome-error", "chrome-extension", kRefusedPageScheme};
   return schemes.contains(aScheme.toLower());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QJsonObject>
 #include <cstdlib>
 
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include "QtEngineEnvironment.h"
 #include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
 #include "platform/runtimes/qtwebengine/uQtEngineSwitches.h"
+#include "platform/runtimes/qtwebengine/uQtProxy.h"
 #include "support/TestChild.h"
 
 namespace {
@@ -81,3 +83,53 @@ TEST(QtEngineShared, OnlyRootSwitchesTheSandboxOff) {
 }
 
 }  // namespace
+
+// The proxy asked for against the switches the engine started with: only what the
+// engine really does is accepted.
+TEST(QtProxy, AProxyAskedIsAcceptedOnlyWhereTheEnginesSwitchesSendThatWay) {
+  using qtengine::TEngineProxy;
+  const struct {
+    const char* What;
+    QJsonObject Asked;
+    QStringList Switches;
+    bool Follows;
+  } kCases[] = {
+      {"no switch is the system's proxy", QJsonObject{{"mode", "system"}}, {}, true},
+      {"an empty dictionary is the system's proxy", QJsonObject{}, {"--lang=en-US"}, true},
+      {"direct", QJsonObject{{"mode", "direct"}}, {"--no-proxy-server"}, true},
+      {"direct asked, a proxy running", QJsonObject{{"mode", "direct"}}, {"--proxy-server=http://p.test:3128"}, false},
+      {"a server asked, none running", QJsonObject{{"mode", "fixed_servers"}, {"server", "p.test:3128"}}, {}, false},
+      {"the server without its scheme is HTTP",
+       QJsonObject{{"mode", "fixed_servers"}, {"server", "P.test:3128"}}, {"--proxy-server=http://p.test:3128"}, true},
+      {"the login is not the engine's", QJsonObject{{"mode", "fixed_servers"}, {"server", "socks5://u:pw@p.test:1080"}},
+       {"--proxy-server=socks5://p.test:1080"}, true},
+      {"another port", QJsonObject{{"mode", "fixed_servers"}, {"server", "socks5://p.test:1081"}},
+       {"--proxy-server=socks5://p.test:1080"}, false},
+      {"another scheme", QJsonObject{{"mode", "fixed_servers"}, {"server", "socks4://p.test:1080"}},
+       {"--proxy-server=socks5://p.test:1080"}, false},
+      {"the last switch of a name holds", QJsonObject{{"mode", "fixed_servers"}, {"server", "http://b.test:80"}},
+       {"--proxy-server=http://a.test:80", "--proxy-server=http://b.test:80"}, true},
+      {"no proxy wins over a server", QJsonObject{{"mode", "fixed_servers"}, {"server", "http://a.test:80"}},
+       {"--proxy-server=http://a.test:80", "--no-proxy-server"}, false},
+      {"a bypass list counts where one is asked",
+       QJsonObject{{"mode", "fixed_servers"}, {"server", "a.test:80"}, {"bypass_list", "*.lan"}},
+       {"--proxy-server=http://a.test:80"}, false},
+      {"a bypass list of the environment is kept", QJsonObject{{"mode", "fixed_servers"}, {"server", "a.test:80"}},
+       {"--proxy-bypass-list=<-loopback>", "--proxy-server=http://a.test:80"}, true},
+      {"detection", QJsonObject{{"mode", "auto_detect"}}, {"--proxy-auto-detect"}, true},
+      {"a script", QJsonObject{{"mode", "pac_script"}, {"pac_url", "http://w.test/p.pac"}},
+       {"--proxy-pac-url=http://w.test/p.pac"}, true},
+      {"another script", QJsonObject{{"mode", "pac_script"}, {"pac_url", "http://w.test/q.pac"}},
+       {"--proxy-pac-url=http://w.test/p.pac"}, false},
+      {"a server that does not read", QJsonObject{{"mode", "fixed_servers"}, {"server", "p.test"}}, {}, false},
+      {"a mode the engine does not know", QJsonObject{{"mode", "carrier_pigeon"}}, {}, false},
+  };
+  for (const auto& Case : kCases) {
+    SCOPED_TRACE(Case.What);
+    TEngineProxy asked;
+    QString error;
+    const bool read = qtengine::ProxyOfDictionary(Case.Asked, asked, error);
+    EXPECT_EQ(read && qtengine::FollowsProxy(qtengine::ProxyOfSwitches(Case.Switches), asked), Case.Follows);
+    EXPECT_EQ(read, error.isEmpty());
+  }
+}

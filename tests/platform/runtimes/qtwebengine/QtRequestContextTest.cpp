@@ -295,17 +295,17 @@ class QtProxyTest : public QtContextTest {
   static inline std::unique_ptr<TMicrosocksServer> FProxy;
 };
 
-TEST_F(QtProxyTest, AProxySetWhileTheEngineRunsIsRefusedWithItsReasonLoggedOnceWithoutThePassword) {
+TEST_F(QtProxyTest, AnotherProxyAskedWhileTheEngineRunsKeepsEveryPageOffTheNetworkUntilItsOwnIsAskedAgain) {
   const QString name = LoopbackName();
   ASSERT_FALSE(name.isEmpty()) << "the hosts file names no host of 127.0.0.1 but localhost";
   const TProxyLines lines;
   const QNetworkProxy before = QNetworkProxy::applicationProxy();
   const QJsonObject socks{{"mode", "fixed_servers"},
                           {"server", QStringLiteral("socks5://quill:hidden@127.0.0.1:%1").arg(FProxy->Port())}};
-  EXPECT_FALSE(Contexts().CanApplyPreference("proxy"));
   QString error;
   EXPECT_FALSE(Contexts().ApplyPreference(CGlobal, "proxy", socks, error));
-  EXPECT_TRUE(error.contains(QStringLiteral("SOCKS5 127.0.0.1:%1").arg(FProxy->Port()))) << error.toStdString();
+  EXPECT_TRUE(error.contains(QStringLiteral("socks5://127.0.0.1:%1").arg(FProxy->Port()))) << error.toStdString();
+  EXPECT_TRUE(error.contains("starts again")) << error.toStdString();
   // The same proxy again, from another context: the one reason, no new line.
   QString again;
   EXPECT_FALSE(Contexts().ApplyPreference(CPrivate, "proxy", socks, again));
@@ -317,18 +317,33 @@ TEST_F(QtProxyTest, AProxySetWhileTheEngineRunsIsRefusedWithItsReasonLoggedOnceW
     EXPECT_FALSE(line.contains("hidden")) << line.toStdString();
     EXPECT_FALSE(line.contains("quill")) << line.toStdString();
   }
-  // Nothing changed: a private page goes past the proxy, and Qt Network's proxy is
-  // what it was.
-  (void)Open(CPrivate, QStringLiteral("http://%1:%2/one.html").arg(name).arg(FServer->HttpPort()));
-  ASSERT_TRUE(AwaitLoads(1));
-  EXPECT_EQ(FRuntime->CallsOf("load.on_load_end").size(), 1);
+  // Until then a page of any context shows the refused page, which says why, and
+  // the proxy is not asked.
+  const QString page = QStringLiteral("http://%1:%2/one.html").arg(name).arg(FServer->HttpPort());
+  const int refused = Open(CPrivate, page);
+  ASSERT_TRUE(TitleBecomes(refused, "Not loaded: the proxy changed"))
+      << FBackend->Browsers().Find(refused)->Title.toStdString();
+  const QString text = TextOf(refused);
+  EXPECT_TRUE(text.contains(QStringLiteral("socks5://127.0.0.1:%1").arg(FProxy->Port()))) << text.toStdString();
+  EXPECT_TRUE(text.contains(page)) << text.toStdString();
+  EXPECT_FALSE(text.contains("hidden")) << text.toStdString();
   EXPECT_FALSE(FProxy->Log().contains(QStringLiteral(":%1").arg(FServer->HttpPort()))) << FProxy->Log().toStdString();
   EXPECT_EQ(QNetworkProxy::applicationProxy(), before);
 
-  // A mode no proxy can be is refused for that.
+  // The proxy the engine runs with (this program gives it no proxy switch: the
+  // system's) is accepted and ends the refusal: the refused page, loaded again, goes
+  // on to its address, past the proxy.
+  EXPECT_TRUE(Contexts().ApplyPreference(CGlobal, "proxy", QJsonObject{{"mode", "system"}}, error));
+  EXPECT_TRUE(FBackend->CallPage(refused, engine::TPageCall::Reload));
+  ASSERT_TRUE(TitleBecomes(refused, "one"));
+  EXPECT_FALSE(FProxy->Log().contains(QStringLiteral(":%1").arg(FServer->HttpPort()))) << FProxy->Log().toStdString();
+
+  // A proxy script the engine does not run with is refused for that, then the
+  // engine's own proxy asked again.
   EXPECT_FALSE(Contexts().ApplyPreference(CGlobal, "proxy",
                                           QJsonObject{{"mode", "pac_script"}, {"pac_url", Url("/proxy.pac")}}, error));
-  EXPECT_TRUE(error.contains("pac_script")) << error.toStdString();
+  EXPECT_TRUE(error.contains("proxy script")) << error.toStdString();
+  EXPECT_TRUE(Contexts().ApplyPreference(CGlobal, "proxy", QJsonObject{}, error));
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ struct TSharedState {
   QStringList Runtimes;
   QSet<QString> Warned;  // switch names whose conflict or lateness was logged
   bool Prepared = false;
+  QStringList Started;  // what the engine was prepared with
+  QString ProxyRefusal;
 };
 
 // Changed and read on the main thread only; atomic so that a reader elsewhere sees a whole count.
@@ -75,13 +77,24 @@ QStringList OfferingRuntimes() {
   return state.Runtimes;
 }
 
+namespace {
+
+QStringList StartFlagsOf(const TSharedState& aState) {
+  if (aState.Prepared) return aState.Started;
+  QStringList flags = QString::fromLocal8Bit(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")).split(u' ', Qt::SkipEmptyParts);
+  for (const QString& name : aState.Names) flags.append(Spelled(name, aState.Values.value(name)));
+  return flags;
+}
+
+}  // namespace
+
 bool PrepareEngine(uid_t aUser, bool aNoSandboxAsked) {
   TSharedState& state = State();
   const std::lock_guard lock(state.Lock);
   if (state.Prepared) return false;
+  const QStringList flags = StartFlagsOf(state);
   state.Prepared = true;
-  QStringList flags = QString::fromLocal8Bit(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")).split(u' ', Qt::SkipEmptyParts);
-  for (const QString& name : std::as_const(state.Names)) flags.append(Spelled(name, state.Values.value(name)));
+  state.Started = flags;
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.join(u' ').toLocal8Bit());
   if (aUser == 0)
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -104,6 +117,24 @@ bool EnginePrepared() {
   TSharedState& state = State();
   const std::lock_guard lock(state.Lock);
   return state.Prepared;
+}
+
+QStringList EngineStartFlags() {
+  TSharedState& state = State();
+  const std::lock_guard lock(state.Lock);
+  return StartFlagsOf(state);
+}
+
+void SetProxyRefusal(const QString& aReason) {
+  TSharedState& state = State();
+  const std::lock_guard lock(state.Lock);
+  state.ProxyRefusal = aReason;
+}
+
+QString ProxyRefusal() {
+  TSharedState& state = State();
+  const std::lock_guard lock(state.Lock);
+  return state.ProxyRefusal;
 }
 
 void NoteHeldPage(int aChange) { gHeldPages.fetch_add(aChange); }

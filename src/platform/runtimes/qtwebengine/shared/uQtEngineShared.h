@@ -41,6 +41,14 @@ QUILL_QTENGINE_SHARED void NoteRuntimeStart(const QString& aRuntime);
 // runtime's settings) never switches it off for a user. True the first time.
 QUILL_QTENGINE_SHARED bool PrepareEngine(uid_t aUser, bool aNoSandboxAsked);
 [[nodiscard]] QUILL_QTENGINE_SHARED bool EnginePrepared();
+// The engine's switches as it starts with them: the user's environment's, then the
+// collected ones (a later switch of one name is the one the engine follows).
+[[nodiscard]] QUILL_QTENGINE_SHARED QStringList EngineStartFlags();
+
+// Why the engine's pages may not reach the network: the proxy asked for is not the
+// one the engine runs with. Empty: they may. Every runtime's pages follow it.
+QUILL_QTENGINE_SHARED void SetProxyRefusal(const QString& aReason);
+[[nodiscard]] QUILL_QTENGINE_SHARED QString ProxyRefusal();
 
 // Pages the engine opened for new windows that no view has taken yet and that have not
 // gone: each runtime notes its own, so the count is the process's. Main thread only.
