@@ -107,8 +107,10 @@ void TMainDataModule::CEFCookiesVisited(const TCookie& aCookie, int aCount, int 
         if (aCount >= 0 && aCount < aTotal) FCookieArray[aCount] = aCookie;
         break;
       case TCookieVisitorStatus::cvDeleting:
+        // The path too: an engine that tells no creation gives every cookie the same 0.
         for (const TCookie& Listed : FCookieArray)
-          if (Listed.creation == aCookie.creation && Listed.name == aCookie.name && Listed.domain == aCookie.domain) {
+          if (Listed.creation == aCookie.creation && Listed.name == aCookie.name && Listed.domain == aCookie.domain &&
+              Listed.path == aCookie.path) {
             aDeleteCookie = true;
             break;
           }

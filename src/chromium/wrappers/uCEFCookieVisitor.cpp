@@ -17,6 +17,15 @@ namespace {
 
 int CefInt(bool aValue) { return aValue ? 1 : 0; }
 
+// A cookie's creation and last access: a record without a date (the runtime's zeroed
+// one) is a time the runtime does not know, 0 here, and back.
+TDateTime CookieTime(const cef_time_t& aTime) {
+  const bool unknown = aTime.year == 0 && aTime.month == 0 && aTime.day_of_month == 0;
+  return unknown ? 0 : CefTimeToDateTime(aTime);
+}
+
+cef_time_t CookieRecordTime(TDateTime aTime) { return aTime == 0 ? cef_time_t{} : DateTimeToCefTime(aTime); }
+
 int CEF_CALLBACK cef_cookie_visitor_visit(cef_cookie_visitor_t* aSelf, const cef_cookie_t* aCookie, int aCount,
                                           int aTotal, int* aDeleteCookie) {
   bool deleteCookie = false;
@@ -37,8 +46,8 @@ TCookie CefCookieToCookie(const cef_cookie_t& aRecord) {
   cookie.value = CefStringToText(&aRecord.value);
   cookie.domain = CefStringToText(&aRecord.domain);
   cookie.path = CefStringToText(&aRecord.path);
-  cookie.creation = CefTimeToDateTime(aRecord.creation);
-  cookie.last_access = CefTimeToDateTime(aRecord.last_access);
+  cookie.creation = CookieTime(aRecord.creation);
+  cookie.last_access = CookieTime(aRecord.last_access);
   cookie.has_expires = aRecord.has_expires != 0;
   cookie.expires = cookie.has_expires ? CefTimeToDateTime(aRecord.expires) : 0;
   cookie.secure = aRecord.secure != 0;
@@ -56,8 +65,8 @@ cef_cookie_t CookieToCefCookie(const TCookie& aCookie) {
   record.path = TextToCefString(aCookie.path);
   record.secure = CefInt(aCookie.secure);
   record.httponly = CefInt(aCookie.httponly);
-  record.creation = DateTimeToCefTime(aCookie.creation);
-  record.last_access = DateTimeToCefTime(aCookie.last_access);
+  record.creation = CookieRecordTime(aCookie.creation);
+  record.last_access = CookieRecordTime(aCookie.last_access);
   record.has_expires = CefInt(aCookie.has_expires);
   if (aCookie.has_expires) record.expires = DateTimeToCefTime(aCookie.expires);
   record.same_site = static_cast<cef_cookie_same_site_t>(aCookie.same_site);

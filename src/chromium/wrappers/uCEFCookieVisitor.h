@@ -10,10 +10,13 @@
 #include "foundation/uChromiumTypes.h"
 #include "platform/runtimes/chromium/capi/cef_callbacks.h"
 
-// The record's fields as the program keeps them; the expiry reads 0 without one.
+// The record's fields as the program keeps them; the expiry reads 0 without one, and
+// so do a creation and last access the runtime left all zero (a time its engine does
+// not know).
 [[nodiscard]] TCookie CefCookieToCookie(const cef_cookie_t& aRecord);
 // The runtime's record over views of aCookie's texts (aCookie must outlive it);
-// without an expiry the expiry is all zero, whatever date aCookie holds.
+// without an expiry the expiry is all zero, whatever date aCookie holds, and a
+// creation or last access of 0 is all zero too.
 [[nodiscard]] cef_cookie_t CookieToCefCookie(const TCookie& aCookie);
 
 class ICefCookieVisitor : public virtual ICefBaseRefCounted {

@@ -44,8 +44,9 @@ constexpr int kHighSlot = 1948;
 
 QString Slot(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 
-QString DateText(TDateTime aValue) { return LocalDateText(aValue); }
-QString DateTimeText(TDateTime aValue) { return LocalDateTimeText(aValue); }
+// A time the engine does not know comes as 0 (no date): its cell stays empty.
+QString DateText(TDateTime aValue) { return aValue > 0 ? LocalDateText(aValue) : QString(); }
+QString DateTimeText(TDateTime aValue) { return aValue > 0 ? LocalDateTimeText(aValue) : QString(); }
 
 QString SameSiteText(TCefCookieSameSite aValue) {
   const auto Index = static_cast<int>(aValue);

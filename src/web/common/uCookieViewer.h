@@ -34,7 +34,8 @@ class TCookieViewer : public TChildFormEx {
   const TCEFCustomCookieArray& Cookies() const { return FCookieArray; }
 
   void UpdateTranslation() override;
-  // The texts of a row's columns 0 to 10 (the check-box columns empty).
+  // The texts of a row's columns 0 to 10 (the check-box columns empty, and a time the
+  // engine does not know, which comes as 0).
   QStringList ColumnTexts(int aIndex) const;
   // The tooltip of a row: one "Title : value" line per field, CR LF between.
   QString CookieDetails(int aIndex) const;

@@ -1,16 +1,19 @@
 // The main module over the program's copy of the Chromium runtime: its hidden
 // browser made, initialized and loaded by the runtime's events, URL requests
-// through the runtime, and the cookie jobs of the close on a cookie a loopback
-// server set.
+// through the runtime, the cookie viewer and the cookie jobs of the close on
+// cookies a loopback server set.
 #include <QElapsedTimer>
 #include <atomic>
 
 #include "AppChromiumFixture.h"
 #include "app/uChromiumBkgBrowser.h"
 #include "chromium/component/ui/uCEFChromium.h"
+#include "foundation/uDateTime.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerMessages.h"
 #include "web/chromium/uHTTPCEFPanel.h"
+#include "web/common/uCookieViewer.h"
+#include "web/common/uWebDialogLook.h"
 
 namespace {
 
@@ -33,20 +36,24 @@ class AppChromium : public TAppChromiumTest {
   // for right after its start. Each load is given twice the time of the one before
   // it before it is asked again: asked at every turn, on a busy machine each load
   // would be cancelled by the next.
-  bool SetServerCookie(TMainDataModule& aModule, TCEFBkgBrowser& aBrowser) {
+  bool SetServerCookie(TMainDataModule& aModule, TCEFBkgBrowser& aBrowser,
+                       const QString& aPath = QStringLiteral("/set-cookie"),
+                       const QStringList& aNames = {QStringLiteral("fetched")}) {
     QElapsedTimer SinceLoad;
     qint64 Allowed = 2000;
     QStringList Found;
     const bool Set = PumpUntil(
         [&] {
           if (!SinceLoad.isValid() || SinceLoad.hasExpired(Allowed)) {
-            aBrowser.Chromium().LoadURL(Server->Url(QStringLiteral("/set-cookie")));
+            aBrowser.Chromium().LoadURL(Server->Url(aPath));
             SinceLoad.start();
             Allowed *= 2;
           }
           Pump(100);
           Found = VisitedCookies(aModule);
-          return Found.contains(QStringLiteral("fetched"));
+          QStringList Sorted = Found;
+          Sorted.sort();
+          return Sorted == aNames;
         },
         60000);
     EXPECT_TRUE(Set) << "the visit found: " << Found.join(u',').toStdString();
@@ -146,6 +153,60 @@ TEST_F(AppChromium, AtCloseTheCookieJobVisitsAndDeletesTheServersCookieAndThePro
   EXPECT_EQ(Found.load(), 0);
   Next.CloseBrowser(true);
   (void)PumpUntil([&] { return !Next.Initialized(); }, 10000);
+}
+
+// The viewer shows what the engine knows of the server's cookies (their expiry) and
+// leaves empty what it does not (creation, last access); deleting one of two cookies
+// of one name and domain, on other paths, leaves the other.
+TEST_F(AppChromium, TheCookieViewerShowsTheEnginesExpiryLeavesUnknownTimesEmptyAndDeletesTheRowChosen) {
+  TMainDataModule& Module = ChromiumModule();
+  ASSERT_TRUE(StartAndLoad(Module));
+  TCEFBkgBrowser* Browser = HiddenBrowser(Module);
+  ASSERT_NE(Browser, nullptr);
+  const QDateTime Before = QDateTime::currentDateTimeUtc();
+  // a=1 and b=2 for /, c=3 and a=4 for /docs, each for a day.
+  ASSERT_TRUE(SetServerCookie(Module, *Browser, QStringLiteral("/set-cookies"),
+                              {QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+  const QDateTime After = QDateTime::currentDateTimeUtc();
+  MainForm->Module = &Module;
+  const auto RowOf = [](const TCookieViewer& aViewer, const QString& aValue) {
+    for (int Row = 0; Row < aViewer.Cookies().size(); ++Row)
+      if (aViewer.Cookies()[Row].value == aValue) return Row;
+    return -1;
+  };
+  TCookieViewerLauncher Launcher;
+  QStringList Left;
+  const TRunnerScope Runner([&](TCustomForm& aForm) {
+    auto* Viewer = dynamic_cast<TCookieViewer*>(&aForm);
+    ASSERT_NE(Viewer, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return Viewer->Status() == kCookieViewerIdle; }, 10000));
+    ASSERT_EQ(Viewer->Cookies().size(), 4);
+    const int First = RowOf(*Viewer, QStringLiteral("1"));
+    ASSERT_GE(First, 0);
+    const QStringList Texts = Viewer->ColumnTexts(First);
+    EXPECT_TRUE(Texts[4].isEmpty()) << "creation: " << Texts[4].toStdString();
+    EXPECT_TRUE(Texts[5].isEmpty()) << "last access: " << Texts[5].toStdString();
+    const TCookie& Shown = Viewer->Cookies()[First];
+    ASSERT_TRUE(Shown.has_expires);
+    EXPECT_GE(Shown.expires, UTCDateTimeFromQDateTime(Before.addSecs(86400 - 60)));
+    EXPECT_LE(Shown.expires, UTCDateTimeFromQDateTime(After.addSecs(86400 + 60)));
+    EXPECT_EQ(Texts[6], LocalDateText(Shown.expires));
+
+    Viewer->CookiesLb->SetSelected(First, true);
+    Viewer->UpdateDeleteButton();
+    Viewer->DeleteCookieBtnClick(Viewer->DeleteCookieBtn);
+    ASSERT_TRUE(PumpUntil([&] { return Viewer->Status() == kCookieViewerIdle; }, 10000));
+    for (const TCookie& Cookie : Viewer->Cookies()) Left << Cookie.value;
+    Viewer->Close();
+  });
+  EXPECT_FALSE(Launcher.Execute(nullptr, 0));
+  Left.sort();
+  EXPECT_EQ(Left, (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
+  // The engine's store agrees: only the one chosen went.
+  QStringList Stored = VisitedCookies(Module);
+  Stored.sort();
+  EXPECT_EQ(Stored, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+  MainForm->Module = nullptr;
 }
 
 TEST_F(AppChromium, APrivateContextTheModuleMakesGoesToTheTabAsItsLinkWithTheTabsHandler) {

@@ -1,12 +1,16 @@
 // The cookies of a real page through the browser component on the program's copy of
-// the runtime library: visited with their domain, path, HTTP-only flag and expiry,
+// the runtime library: visited with their domain, path, HTTP-only flag and expiry (the
+// engine's date; creation and last access, which the engine does not tell, as 0),
 // deleted by address and name with the count reported.
+#include <QDateTime>
+#include <QHash>
 #include <QStringList>
 #include <memory>
 #include <mutex>
 
 #include "CefQtEngineFixture.h"
 #include "chromium/component/ui/uCEFChromium.h"
+#include "foundation/uDateTime.h"
 
 namespace {
 
@@ -14,11 +18,12 @@ namespace {
 struct TCookieReports {
   std::mutex Lock;  // guards the members below
   QStringList Visited;  // "name domain path http-only has-expires"
+  QHash<QString, TCookie> Last;  // by name, as visited last
   bool VisitDone = false;
   int Deleted = -1;
 };
 
-TEST_F(CefQtEngineTest, ThePagesCookiesAreVisitedWithTheirFlagsAndDeletedByNameWithTheCount) {
+TEST_F(CefQtEngineTest, ThePagesCookiesAreVisitedWithTheirFlagsAndTimesAndDeletedByNameWithTheCount) {
   TChromium& chromium = *FForm->Chromium();
   const auto reports = std::make_shared<TCookieReports>();
   chromium.OnCookiesVisited = [reports](TChromiumCore&, const TCookie& aCookie, int, int, int, bool&, bool& aResult) {
@@ -27,6 +32,7 @@ TEST_F(CefQtEngineTest, ThePagesCookiesAreVisitedWithTheirFlagsAndDeletedByNameW
                                 .arg(aCookie.name, aCookie.domain, aCookie.path)
                                 .arg(aCookie.httponly)
                                 .arg(aCookie.has_expires));
+    reports->Last.insert(aCookie.name, aCookie);
     aResult = true;
   };
   chromium.OnCookieVisitorDestroyed = [reports](TChromiumCore&, int) {
@@ -59,9 +65,22 @@ TEST_F(CefQtEngineTest, ThePagesCookiesAreVisitedWithTheirFlagsAndDeletedByNameW
     EXPECT_TRUE(seen) << last.join(" | ").toStdString();
   };
 
+  const TDateTime before = UTCDateTimeFromQDateTime(QDateTime::currentDateTimeUtc().addSecs(3600 - 60));
   ASSERT_TRUE(OpenAndWait(Url("/cookie-page")));
   ASSERT_TRUE(AwaitTitle("set"));
   visitUntil({"session 127.0.0.1 / 1 1", "visible 127.0.0.1 / 0 1"});
+  const TDateTime after = UTCDateTimeFromQDateTime(QDateTime::currentDateTimeUtc().addSecs(3600 + 60));
+  {
+    const std::lock_guard lock(reports->Lock);
+    // Both live an hour: the server's and the script's.
+    for (const char* const name : {"session", "visible"}) {
+      const TCookie cookie = reports->Last.value(QLatin1String(name));
+      EXPECT_GT(cookie.expires, before) << name;
+      EXPECT_LT(cookie.expires, after) << name;
+      EXPECT_EQ(cookie.creation, 0) << name;
+      EXPECT_EQ(cookie.last_access, 0) << name;
+    }
+  }
 
   EXPECT_TRUE(chromium.DeleteCookies(Url("/"), "visible"));
   EXPECT_TRUE(ServeUntil([&] {

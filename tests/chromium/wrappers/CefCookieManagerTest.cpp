@@ -134,6 +134,13 @@ TEST_F(CefCookieCallbacks, TheRecordSitsAtItsOffsetsAndWithoutExpiryTheExpiryIsZ
   EXPECT_EQ(FRuntime->Last.Cookie.has_expires, 1);
   EXPECT_EQ(FRuntime->Last.Cookie.expires.year, 2026);
   EXPECT_EQ(FRuntime->Last.Cookie.expires.month, 1);
+
+  // A creation and last access of 0 (none known) go as the runtime's zeroed record.
+  ASSERT_TRUE(FManager->SetCookie(QStringLiteral("https://www.example.test/"), QStringLiteral("t"), QString(),
+                                  QString(), QString(), false, false, false, 0, 0, 0,
+                                  TCefCookieSameSite::Unspecified, 0, nullptr));
+  EXPECT_EQ(std::memcmp(&FRuntime->Last.Cookie.creation, &zero, sizeof zero), 0);
+  EXPECT_EQ(std::memcmp(&FRuntime->Last.Cookie.last_access, &zero, sizeof zero), 0);
 }
 
 TEST_F(CefCookieCallbacks, DeletingWithAnEmptyAddressAndNamePassesTwoEmptyViewsAndTheRuntimesAnswer) {
@@ -144,7 +151,7 @@ TEST_F(CefCookieCallbacks, DeletingWithAnEmptyAddressAndNamePassesTwoEmptyViewsA
   EXPECT_TRUE(FComponent.Calls().empty());
 }
 
-TEST_F(CefCookieCallbacks, AVisitedCookieWithoutExpiryReadsZeroAndTheComponentsAnswersGoBackAsOneOrZero) {
+TEST_F(CefCookieCallbacks, AVisitedCookieWithoutExpiryOrKnownTimesReadsZeroAndTheComponentsAnswersGoBackAsOneOrZero) {
   const QString name = QStringLiteral("theme"), value = QStringLiteral("dark");
   cef_cookie_t record{};
   record.name = TextToCefString(name);
@@ -171,6 +178,7 @@ TEST_F(CefCookieCallbacks, AVisitedCookieWithoutExpiryReadsZeroAndTheComponentsA
   EXPECT_FALSE(seen[0].has_expires);
   EXPECT_EQ(seen[0].expires, 0);
   EXPECT_DOUBLE_EQ(seen[0].creation, 46000.25);
+  EXPECT_EQ(seen[0].last_access, 0) << "a zeroed record is a time the runtime does not know";
   EXPECT_EQ(seen[0].same_site, TCefCookieSameSite::StrictMode);
   EXPECT_EQ(seen[0].priority, -1);
 

@@ -8,6 +8,7 @@
 #include "foundation/uDateTime.h"
 #include "platform/win/Messages.h"
 #include "web/common/uCookieViewerJobs.h"
+#include "web/common/uWebDialogLook.h"
 
 namespace {
 
@@ -177,16 +178,32 @@ TEST_F(CookieViewer, AnEmptyStoreAndARefusedJobLeaveTheWindowIdleAndEmpty) {
   }));
 }
 
-TEST_F(CookieViewer, ColumnsAndTooltipsFollowTheCookie) {
+TEST_F(CookieViewer, ColumnsAndTooltipsFollowTheCookieAndLeaveTimesNotKnownEmpty) {
   TCookie Session = MakeCookie("session", false);
   Session.priority = 1;
   Session.same_site = TCefCookieSameSite::Unspecified;
   TCookie Strict = MakeCookie("strict");
   Strict.priority = -1;
   Strict.same_site = TCefCookieSameSite::StrictMode;
-  Module.Form->Store = {Session, Strict};
+  // An engine that tells only the expiry: no creation or last access (0).
+  TCookie Untimed = MakeCookie("untimed");
+  Untimed.creation = 0;
+  Untimed.last_access = 0;
+  Untimed.expires = UTCDateTimeFromQDateTime(QDateTime(QDate(2031, 5, 6), QTime(7, 8), Qt::UTC));
+  Module.Form->Store = {Session, Strict, Untimed};
   EXPECT_FALSE(Run([&](TCookieViewer& Viewer) {
     Module.Form->Answer(kVisitedMsg);
+    const QStringList Times = Viewer.ColumnTexts(2);
+    EXPECT_TRUE(Times[4].isEmpty()) << Times[4].toStdString();
+    EXPECT_TRUE(Times[5].isEmpty()) << Times[5].toStdString();
+    EXPECT_EQ(Times[6], LocalDateText(Untimed.expires));
+    const QStringList TimesTip = Viewer.CookieDetails(2).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(TimesTip.size(), 9);
+    EXPECT_EQ(TimesTip[4], QStringLiteral("Creation : "));
+    EXPECT_EQ(TimesTip[5], QStringLiteral("Last access : "));
+    EXPECT_EQ(TimesTip[8], QStringLiteral("Expires : ") + LocalDateTimeText(Untimed.expires));
+    EXPECT_FALSE(Viewer.ColumnTexts(1)[4].isEmpty()) << "a known creation is shown";
+
     const QStringList First = Viewer.ColumnTexts(0);
     ASSERT_EQ(First.size(), 11);
     EXPECT_TRUE(First[6].isEmpty()) << "no expiry";

@@ -193,7 +193,7 @@ TEST_F(WebBrowserEx2FeaturesTest, AControlWithItsOwnAgentKeepsIt) {
   EXPECT_EQ(LastAmbient(DISPID_AMBIENT_USERAGENT).toString(), QString());
 }
 
-TEST_F(WebBrowserEx2FeaturesTest, DefaultFeaturesAreWrittenInOrderAndReadBack) {
+TEST_F(WebBrowserEx2FeaturesTest, DefaultFeaturesAreWrittenInOrderAndReadBackWhatTheEngineDoes) {
   fWrapper->SetDefaultFeatures();
   const QList<QJsonObject> writes = Calls(QStringLiteral("UrlLayer"), QStringLiteral("SetFeatureEnabled"));
   ASSERT_EQ(writes.size(), 27);
@@ -205,19 +205,27 @@ TEST_F(WebBrowserEx2FeaturesTest, DefaultFeaturesAreWrittenInOrderAndReadBack) {
     EXPECT_EQ(writes[index].value(QLatin1String("enabled")).toBool(), expected) << feature;
     ++index;
   }
+  // What the engine does: the switches it follows as written, the others as it
+  // always does them (the address bar it never hides stays forced, it has no feeds,
+  // and no file-download restriction).
+  EXPECT_TRUE(fWrapper->SF_Weboc_Popupmanagement());
+  EXPECT_TRUE(fWrapper->SF_HTTP_Username_Password_Disable());
   EXPECT_TRUE(fWrapper->SF_Object_Caching());
   EXPECT_TRUE(fWrapper->SF_Block_Input_Prompts());
+  EXPECT_TRUE(fWrapper->SF_Force_Addr_And_Status());
   EXPECT_FALSE(fWrapper->SF_Protocol_Lockdown());
-  EXPECT_FALSE(fWrapper->SF_Force_Addr_And_Status());
   EXPECT_FALSE(fWrapper->SF_Feeds());
+  EXPECT_FALSE(fWrapper->SF_Restrict_FileDownload());
+  fWrapper->SetSF_Weboc_Popupmanagement(false);
   fWrapper->SetSF_Feeds(true);
   fWrapper->SetSF_MIME_Sniffing(false);
-  EXPECT_TRUE(fWrapper->SF_Feeds());
-  EXPECT_FALSE(fWrapper->SF_MIME_Sniffing());
+  EXPECT_FALSE(fWrapper->SF_Weboc_Popupmanagement());
+  EXPECT_FALSE(fWrapper->SF_Feeds()) << "refused: nothing reads back that the engine does not do";
+  EXPECT_TRUE(fWrapper->SF_MIME_Sniffing());
   // A second browser of the process sees the same switches.
   const auto other = std::make_unique<TWebBrowserEx2>(nullptr);
-  EXPECT_TRUE(other->SF_Feeds());
-  EXPECT_FALSE(other->SF_MIME_Sniffing());
+  EXPECT_FALSE(other->SF_Weboc_Popupmanagement());
+  EXPECT_TRUE(other->SF_HTTP_Username_Password_Disable());
 }
 
 TEST_F(WebBrowserEx2FeaturesTest, TheSessionUserAgentRoundTripsThroughCodePage1252) {

@@ -62,10 +62,12 @@ bool TCookieStore::Set(const QUrl& aUrl, TCookieData aCookie, const QDateTime& a
     if (same != FCookies.end()) FCookies.erase(same);
     return true;
   }
-  if (!aCookie.Creation.isValid()) aCookie.Creation = aNow;
-  if (!aCookie.LastAccess.isValid()) aCookie.LastAccess = aNow;
+  if (FTimes == TCookieTimes::Stamped) {
+    if (!aCookie.Creation.isValid()) aCookie.Creation = aNow;
+    if (!aCookie.LastAccess.isValid()) aCookie.LastAccess = aNow;
+  }
   if (same != FCookies.end()) {
-    aCookie.Creation = same->Creation;
+    if (same->Creation.isValid()) aCookie.Creation = same->Creation;
     *same = aCookie;
   } else {
     FCookies.append(aCookie);
@@ -86,7 +88,8 @@ QList<TCookieData> TCookieStore::SentTo(const QUrl& aUrl, bool aIncludeHttpOnly)
     if ((cookie.Secure && !secure) || (cookie.HttpOnly && !aIncludeHttpOnly)) continue;
     sent.append(cookie);
   }
-  // Longer paths first, then the older cookie, as a browser sends them.
+  // Longer paths first, then the older cookie, as a browser sends them (cookies of no
+  // known age in the order stored).
   std::stable_sort(sent.begin(), sent.end(), [](const TCookieData& a, const TCookieData& b) {
     return a.Path.size() != b.Path.size() ? a.Path.size() > b.Path.size() : a.Creation < b.Creation;
   });

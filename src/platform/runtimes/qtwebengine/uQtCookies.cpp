@@ -132,20 +132,25 @@ QList<engine::TCookieData> TQtCookieMirror::SentTo(const QUrl& aUrl, bool aInclu
 }
 
 bool TQtCookieMirror::Set(const QUrl& aUrl, const engine::TCookieData& aCookie) {
+  // The engine keeps no times of the cookies it is handed: the mirror shows none that
+  // the engine could not tell again.
+  engine::TCookieData untimed = aCookie;
+  untimed.Creation = QDateTime();
+  untimed.LastAccess = QDateTime();
   // The cookie as the runtime's rules store it: its host without a domain, else the
   // domain with its leading dot.
-  engine::TCookieData named = aCookie;
-  named.Domain = aCookie.Domain.isEmpty()            ? aUrl.host().toLower()
-                 : aCookie.Domain.startsWith(u'.') ? aCookie.Domain.toLower()
-                                                   : u'.' + aCookie.Domain.toLower();
+  engine::TCookieData named = untimed;
+  named.Domain = untimed.Domain.isEmpty()            ? aUrl.host().toLower()
+                 : untimed.Domain.startsWith(u'.') ? untimed.Domain.toLower()
+                                                   : u'.' + untimed.Domain.toLower();
   std::optional<engine::TCookieData> stored;
   {
     const std::lock_guard lock(FLock);
-    if (!FCookies.Set(aUrl, aCookie, QDateTime::currentDateTimeUtc())) return false;
+    if (!FCookies.Set(aUrl, untimed, QDateTime::currentDateTimeUtc())) return false;
     // What the rules made of it (its path), or nothing when it expired one.
     for (const engine::TCookieData& cookie : FCookies.All())
       if (cookie.Name == named.Name && cookie.Domain == named.Domain &&
-          (!aCookie.Path.startsWith(u'/') || cookie.Path == aCookie.Path))
+          (!untimed.Path.startsWith(u'/') || cookie.Path == untimed.Path))
         stored = cookie;
   }
   if (!stored) {

@@ -4,7 +4,9 @@
 // its added and removed signals, so that visits read it on any thread; set, delete
 // and remove change the mirror at once and the engine's store on the main thread
 // (what comes before the profile exists waits for it).
-// The matching rules are the runtime's (engine::TCookieStore).
+// The matching rules are the runtime's (engine::TCookieStore). The engine tells no
+// creation or last-access time of its cookies: the mirror has none to give (invalid),
+// never the time it heard of a cookie.
 #include <QList>
 #include <QPointer>
 #include <QUrl>
@@ -43,7 +45,7 @@ class TQtCookieMirror : public std::enable_shared_from_this<TQtCookieMirror> {
   void DeleteInEngine(const QList<engine::TCookieData>& aCookies);
 
   mutable std::mutex FLock;  // guards FCookies, FStore, FFollowed and FEarly
-  engine::TCookieStore FCookies;
+  engine::TCookieStore FCookies{engine::TCookieTimes::AsTold};
   QPointer<QWebEngineCookieStore> FStore;
   bool FFollowed = false;
   QList<std::function<void(QWebEngineCookieStore&)>> FEarly;

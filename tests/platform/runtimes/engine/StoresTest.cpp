@@ -83,6 +83,41 @@ TEST(CookieStore, CookiesAreSentByHostDomainPathAndSchemeAsABrowserSendsThem) {
   EXPECT_TRUE(store.All().isEmpty());
 }
 
+// A store of its own stamps the times it sets; the mirror of an engine that tells no
+// times keeps none; either keeps a replaced cookie's creation and the expiry it is given.
+TEST(CookieStore, TheTimesAreTheStoresOwnOrAsToldAndAReplacedCookieKeepsItsCreation) {
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  const QDateTime expires = now.addDays(2);
+  const QUrl site(QStringLiteral("https://www.example.test/"));
+  struct TCase {
+    engine::TCookieTimes Times;
+    QDateTime Created;  // what the store then shows
+  };
+  for (const TCase& c : {TCase{engine::TCookieTimes::Stamped, now}, TCase{engine::TCookieTimes::AsTold, {}}}) {
+    engine::TCookieStore store(c.Times);
+    TCookieData cookie = Cookie("a", {}, "/");
+    cookie.HasExpires = true;
+    cookie.Expires = expires;
+    ASSERT_TRUE(store.Set(site, cookie, now));
+    cookie.Value = QStringLiteral("again");
+    ASSERT_TRUE(store.Set(site, cookie, now.addSecs(60)));
+    ASSERT_EQ(store.All().size(), 1);
+    const TCookieData kept = store.All().at(0);
+    EXPECT_EQ(kept.Value, QStringLiteral("again"));
+    EXPECT_EQ(kept.Creation, c.Created);
+    EXPECT_EQ(kept.LastAccess, c.Times == engine::TCookieTimes::Stamped ? now.addSecs(60) : QDateTime());
+    EXPECT_EQ(kept.Expires, expires);
+  }
+  // Told a creation, the mirror keeps it for the cookie's replacements, which tell none.
+  engine::TCookieStore mirror(engine::TCookieTimes::AsTold);
+  TCookieData told = Cookie("b", {}, "/");
+  told.Creation = now.addDays(-3);
+  ASSERT_TRUE(mirror.Set(site, told, now));
+  told.Creation = QDateTime();
+  ASSERT_TRUE(mirror.Set(site, told, now));
+  EXPECT_EQ(mirror.All().at(0).Creation, now.addDays(-3));
+}
+
 TEST(PreferenceStore, SetsGetAndResetWhileRefusalsAndWrongTypesKeepTheOldValue) {
   engine::TPreferenceStore store(QJsonObject{{"quill.page.start", "about:blank"}});
   const QHash<QString, QString> refusals{{"quill.page.start", "locked"}};

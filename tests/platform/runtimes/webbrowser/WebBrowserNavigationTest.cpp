@@ -61,6 +61,40 @@ TEST_F(WebBrowserTest, ANavigationRaisesItsEventsInOrderForThePageAndItsFrameAft
   EXPECT_EQ(ambient.at(1).value(QLatin1String("value")).toString(), QStringLiteral("Quillmere-Host/1.0"));
 }
 
+// The switches the engine follows: with them on, an address with a login fails with
+// the invalid-address status before any load (the page shown stays), and a malformed
+// address is refused by the call; off, both go to the engine as they are.
+TEST_F(WebBrowserTest, TheFollowedSwitchesRefuseLoginsInAddressesAndMalformedAddresses) {
+  const QString login = QStringLiteral("http://anne:secret@top.test/");
+  const QString malformed = QStringLiteral("http://to p.test/");
+  ServePages(QJsonArray{QJsonObject{{QStringLiteral("url"), login}, {QStringLiteral("title"), QStringLiteral("In")}},
+                        QJsonObject{{QStringLiteral("url"), QStringLiteral("https://top.test/")},
+                                    {QStringLiteral("title"), QStringLiteral("Top page")}}});
+  MakeControl();
+  ASSERT_EQ(fControl->Navigate(Wide(QStringLiteral("https://top.test/")), nullptr, nullptr, nullptr, nullptr),
+            com::S_OK);
+  Pump();
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    ASSERT_EQ(Library().setFeatureEnabled(15, SET_FEATURE_ON_PROCESS, on ? 1 : 0), com::S_OK);
+    ASSERT_EQ(Library().setFeatureEnabled(11, SET_FEATURE_ON_PROCESS, on ? 1 : 0), com::S_OK);
+    fSink->seen.clear();
+    EXPECT_EQ(fControl->Navigate(Wide(malformed), nullptr, nullptr, nullptr, nullptr),
+              on ? com::E_INVALIDARG : com::S_OK);
+    Pump();
+    fSink->seen.clear();
+    ASSERT_EQ(fControl->Navigate(Wide(login), nullptr, nullptr, nullptr, nullptr), com::S_OK);
+    Pump();
+    if (on) {
+      EXPECT_EQ(EventNames(), (QStringList{"BeforeNavigate2(top)", "NavigateError(top)"}));
+      EXPECT_EQ(fSink->seen.value(1).Numbers.value(0), static_cast<std::int32_t>(0x800C0002u));
+      EXPECT_EQ(Property(DISPID_LOCATIONNAME), QStringLiteral("Top page"));
+    } else {
+      EXPECT_EQ(Property(DISPID_LOCATIONNAME), QStringLiteral("In"));
+    }
+  }
+}
+
 TEST_F(WebBrowserTest, ACancelInBeforeNavigateStopsTheNavigation) {
   ServePages(PageWithFrame());
   MakeControl();

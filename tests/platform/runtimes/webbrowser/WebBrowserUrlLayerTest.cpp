@@ -9,38 +9,48 @@
 namespace webbrowsertest {
 namespace {
 
-// The 27 switches a host sets: every member but 18.
-QList<std::int32_t> Switches() {
-  QList<std::int32_t> members;
-  for (std::int32_t member = 0; member < kFeatureCount; ++member)
-    if (member != 18) members.append(member);
-  return members;
-}
-
 QByteArray CodePage1252(const QString& aText) {
   QStringEncoder encoder("windows-1252");
   return encoder(aText);
 }
 
-TEST_F(WebBrowserTest, EachFeatureSwitchReadsBackWhatWasWritten) {
+// The switches the engine follows read back what was written; the others read what
+// the engine always does, and a write the other way is refused, logged once a switch.
+TEST_F(WebBrowserTest, EachFeatureSwitchReadsWhatTheEngineDoes) {
   const auto& library = Library();
-  for (const bool enable : {true, false}) {
-    for (const std::int32_t member : Switches())
-      ASSERT_EQ(library.setFeatureEnabled(member, SET_FEATURE_ON_PROCESS, enable ? 1 : 0), com::S_OK) << member;
-    for (const std::int32_t member : Switches())
-      EXPECT_EQ(library.isFeatureEnabled(member, GET_FEATURE_FROM_PROCESS), enable ? com::S_OK : com::S_FALSE)
-          << member;
+  const TAllMessages messages;
+  // Followed: popup management, address validation, logins in addresses.
+  const QList<std::int32_t> followed{5, 11, 15};
+  // Always off: local lockdown, information bar, file-download restriction, protocol
+  // lockdown, unencoded file paths, feeds. Every other is always on.
+  const QList<std::int32_t> neverOn{8, 9, 12, 14, 18, 26};
+  const auto held = [&](std::int32_t aMember) { return !neverOn.contains(aMember); };
+  for (std::int32_t member = 0; member < kFeatureCount; ++member) {
+    const HRESULT atStart = library.isFeatureEnabled(member, GET_FEATURE_FROM_PROCESS);
+    EXPECT_EQ(atStart, !followed.contains(member) && held(member) ? com::S_OK : com::S_FALSE) << member;
   }
-  // Alternating values: each switch is its own.
-  for (const std::int32_t member : Switches())
-    ASSERT_EQ(library.setFeatureEnabled(member, SET_FEATURE_ON_PROCESS, member % 2), com::S_OK);
-  for (const std::int32_t member : Switches())
-    EXPECT_EQ(library.isFeatureEnabled(member, GET_FEATURE_FROM_PROCESS), member % 2 ? com::S_OK : com::S_FALSE);
-  EXPECT_EQ(Calls(QStringLiteral("UrlLayer"), QStringLiteral("SetFeatureEnabled")).size(), 27 * 3);
+  for (const bool enable : {true, false, true}) {
+    for (std::int32_t member = 0; member < kFeatureCount; ++member) {
+      const bool taken = followed.contains(member) || enable == held(member);
+      EXPECT_EQ(library.setFeatureEnabled(member, SET_FEATURE_ON_PROCESS, enable ? 1 : 0),
+                taken ? com::S_OK : com::E_NOTIMPL)
+          << member;
+      const bool reads = followed.contains(member) ? enable : held(member);
+      EXPECT_EQ(library.isFeatureEnabled(member, GET_FEATURE_FROM_PROCESS), reads ? com::S_OK : com::S_FALSE)
+          << member;
+    }
+  }
+  EXPECT_EQ(Calls(QStringLiteral("UrlLayer"), QStringLiteral("SetFeatureEnabled")).size(), kFeatureCount * 3);
+  // Each held switch was refused (twice or once) and told why once.
+  const QStringList refusals = TAllMessages::Lines().filter(QStringLiteral("feature switch"));
+  EXPECT_EQ(refusals.size(), kFeatureCount - followed.size()) << refusals.join('\n').toStdString();
+  EXPECT_TRUE(refusals.join('\n').contains("feature switch 12 stays off: the engine cannot tell a download"))
+      << refusals.join('\n').toStdString();
   for (const std::int32_t bad : {-1, kFeatureCount}) {
     EXPECT_EQ(library.setFeatureEnabled(bad, SET_FEATURE_ON_PROCESS, 1), com::E_INVALIDARG);
     EXPECT_EQ(library.isFeatureEnabled(bad, GET_FEATURE_FROM_PROCESS), com::E_INVALIDARG);
   }
+  EXPECT_EQ(library.setFeatureEnabled(5, 0x1, 1), com::E_INVALIDARG);
 }
 
 TEST_F(WebBrowserTest, TheSessionUserAgentReadsBackAsItsCodePage1252Bytes) {

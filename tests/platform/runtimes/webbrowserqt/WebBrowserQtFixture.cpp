@@ -31,6 +31,7 @@ const TQtLibrary& QtLibrary() {
     Bind(handle, kQuillWebBrowserSetWindowResolverName, bound.setWindowResolver, bound.error);
     Bind(handle, kQuillWebBrowserSetStorageFolderName, bound.setStorageFolder, bound.error);
     Bind(handle, kUrlMkSetSessionOptionName, bound.setSessionOption, bound.error);
+    Bind(handle, kCoInternetSetFeatureEnabledName, bound.setFeatureEnabled, bound.error);
     Bind(handle, kQuillWebBrowserPagesDrawScrollBarsName, bound.pagesDrawScrollBars, bound.error);
     return bound;
   }();

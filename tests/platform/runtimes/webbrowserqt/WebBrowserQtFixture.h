@@ -29,6 +29,7 @@ struct TQtLibrary {
   TQuillWebBrowserSetWindowResolver setWindowResolver = nullptr;
   TQuillWebBrowserSetStorageFolder setStorageFolder = nullptr;
   TUrlMkSetSessionOption setSessionOption = nullptr;
+  TCoInternetSetFeatureEnabled setFeatureEnabled = nullptr;
   TQuillWebBrowserPagesDrawScrollBars pagesDrawScrollBars = nullptr;
   QString error;
 };

@@ -11,6 +11,8 @@ inline constexpr std::int32_t kFeatureCount = 28;
 inline constexpr std::uint32_t GET_FEATURE_FROM_PROCESS = 0x2;
 inline constexpr std::uint32_t SET_FEATURE_ON_PROCESS = 0x2;
 // S_OK when enabled, S_FALSE when not; E_INVALIDARG for a member or flags out of range.
+// A switch reads what the engine does: one it always (or never) does is refused with
+// E_NOTIMPL when set the other way, and reads as before.
 using TCoInternetIsFeatureEnabled = HRESULT (*)(std::int32_t aFeature, std::uint32_t aFlags);
 using TCoInternetSetFeatureEnabled = HRESULT (*)(std::int32_t aFeature, std::uint32_t aFlags, BOOL aEnable);
 

@@ -3,10 +3,12 @@
 #include "platform/runtimes/qtwebengine/uQtEngineStart.h"
 #include "platform/runtimes/qtwebengine/uQtKeptProfiles.h"
 #include "platform/runtimes/qtwebengine/uQtProfiles.h"
+#include "platform/runtimes/qtwebengine/uQtReady.h"
 #include "platform/runtimes/webbrowser/backends/uQtPageEngine.h"
 #include "platform/runtimes/webbrowser/library/uRuntime.h"
 
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <mutex>
 
 namespace webbrowser::runtime {
@@ -21,10 +23,19 @@ class TLegacyProfiles {
       const QString folder = aPrivate ? QString() : StorageFolder();
       auto profile = folder.isEmpty() ? qtengine::OffTheRecordProfile() : qtengine::ProfileOnFolder(folder);
       if (!fAgent.isEmpty()) profile->setHttpUserAgent(fAgent);
+      profile->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, !fBlockUnasked);
       return profile;
     });
   }
   [[nodiscard]] QWebEngineProfile* IfMade(bool aPrivate) const { return fKept.IfMade(KeyOf(aPrivate)); }
+  // The engine's popup blocker: with the attribute off, a script opens a window only
+  // while the user's input lets it. Every legacy page takes its profile's.
+  void SetBlockUnasked(bool aBlock) {
+    fBlockUnasked = aBlock;
+    fKept.ForEach([&](QWebEngineProfile& aProfile) {
+      aProfile.settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, !aBlock);
+    });
+  }
   void SetAgent(const QString& aAgent) {
     fAgent = aAgent;
     fKept.ForEach([&](QWebEngineProfile& aProfile) {
@@ -39,6 +50,7 @@ class TLegacyProfiles {
   qtengine::TQtKeptProfiles fKept;
   // The agent every legacy page goes with (empty: the engine's own).
   QString fAgent;
+  bool fBlockUnasked = false;
 };
 
 TLegacyProfiles& Profiles() {
@@ -51,6 +63,16 @@ TLegacyProfiles& Profiles() {
 QWebEngineProfile& LegacyProfile(bool aPrivate) { return Profiles().Of(aPrivate); }
 QWebEngineProfile* LegacyProfileIfMade(bool aPrivate) { return Profiles().IfMade(aPrivate); }
 void SetLegacyUserAgent(const QString& aAgent) { Profiles().SetAgent(aAgent); }
+
+void BlockUnaskedWindows(bool aBlock) {
+  // The profiles live on the main thread; a page made before the change lands takes it
+  // from its profile then.
+  if (qtengine::OnWidgetsThread()) {
+    Profiles().SetBlockUnasked(aBlock);
+    return;
+  }
+  qtengine::RunWhenLoopRuns([aBlock] { Profiles().SetBlockUnasked(aBlock); });
+}
 
 void OfferProxy(bool aProxied) {
   // The process has one proxy, the Chromium engine's: the legacy one is kept and shown,

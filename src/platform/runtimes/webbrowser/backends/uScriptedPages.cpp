@@ -17,6 +17,8 @@ void SetScriptedPagesDrawScrollBars(bool aDraw) { gDrawsScrollBars.store(aDraw);
 
 void OfferProxy(bool) {}
 
+void BlockUnaskedWindows(bool) {}
+
 void ForgetEngineCache() {}
 
 void ForgetEngineHistory() {}

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 
 #include "platform/runtimes/webbrowser/library/uEventArgs.h"
+#include "platform/runtimes/webbrowser/library/uFeatureSwitches.h"
 #include "platform/runtimes/webbrowser/library/uUrlLayerState.h"
 
 namespace webbrowser::runtime {
@@ -177,6 +178,14 @@ void TControl::PlanNavigation(const TRequest& aRequest) {
       return false;
     }
     if (generation != fGeneration) return false;
+    // Refused before anything is asked of the server: the page shown stays.
+    if (const std::int32_t refused = RefusedNavigation(aRequest.Url); refused != 0) {
+      Record(QStringLiteral("NavigationRefused"), {{QStringLiteral("url"), aRequest.Url}});
+      std::vector<TVariant> error = Args(TVariant::Dispatch(Self()), TVariant::Text(aRequest.Url),
+                                         TVariant::Text(aRequest.TargetFrame), TVariant::I4(refused));
+      (void)FireCancellable(DISPID_NAVIGATEERROR, std::move(error));
+      return false;
+    }
     fBusy = true;
     fReadyState = READYSTATE_LOADING;
     std::vector<TVariant> none;
@@ -261,7 +270,8 @@ void TControl::PlanNavigation(const TRequest& aRequest) {
 void TControl::PlanFrame(const QString& aUrl) {
   fSteps.push_back([this, aUrl] {
     const engine::TPageLoad load = engine::PlanPageLoad(Pages(), aUrl);
-    const bool shown = load.End == engine::TPageLoadEnd::Shown && load.Page.HttpStatus < 400;
+    const std::int32_t refused = RefusedNavigation(aUrl);
+    const bool shown = refused == 0 && load.End == engine::TPageLoadEnd::Shown && load.Page.HttpStatus < 400;
     auto frame = com::MakeComObject<TFrame>(aUrl, shown ? load.Page.Title : QString());
     fFrames.push_back(frame);
     if (fDocument && shown)
@@ -276,9 +286,11 @@ void TControl::PlanFrame(const QString& aUrl) {
     // A cancelled frame stays empty; the page goes on.
     if (FireCancellable(DISPID_BEFORENAVIGATE2, std::move(args))) return true;
     if (!shown) {
-      std::vector<TVariant> error = Args(TVariant::Dispatch(frame.Get()), TVariant::Text(aUrl), TVariant::Text(aUrl),
-                                  TVariant::I4(load.End == engine::TPageLoadEnd::Shown ? load.Page.HttpStatus
-                                                                                        : kResourceNotFound));
+      const std::int32_t status = refused != 0                                 ? refused
+                                  : load.End == engine::TPageLoadEnd::Shown ? load.Page.HttpStatus
+                                                                            : kResourceNotFound;
+      std::vector<TVariant> error =
+          Args(TVariant::Dispatch(frame.Get()), TVariant::Text(aUrl), TVariant::Text(aUrl), TVariant::I4(status));
       (void)FireCancellable(DISPID_NAVIGATEERROR, std::move(error));
       return true;
     }
@@ -411,7 +423,7 @@ HRESULT TControl::Navigate(LPCWSTR aUrl, const TVariant* aFlags, const TVariant*
                                         {QStringLiteral("postData"), Given(aPostData)},
                                         {QStringLiteral("headers"), request.Headers}});
     // An empty address (a first window creation's) fails quietly, as a bad one does.
-    if (request.Url.isEmpty()) return com::E_INVALIDARG;
+    if (request.Url.isEmpty() || RefusedAddress(request.Url)) return com::E_INVALIDARG;
     return StartNavigation(std::move(request));
   });
 }

@@ -3,6 +3,7 @@
 #include "platform/runtimes/webbrowser/library/uControl.h"
 
 #include "platform/runtimes/webbrowser/library/uEventArgs.h"
+#include "platform/runtimes/webbrowser/library/uFeatureSwitches.h"
 #include "platform/runtimes/webbrowser/library/uPageFacts.h"
 #include "platform/runtimes/webbrowser/library/uUrlLayerState.h"
 
@@ -132,6 +133,12 @@ bool TControl::PageNavigationStarting(const TPageNavigation& aNavigation) {
       args.push_back(TVariant::Null());
       args.push_back(TVariant::Text(QString()));
       if (FireCancellable(DISPID_BEFORENAVIGATE2, std::move(args))) return false;
+      if (const std::int32_t refused = RefusedNavigation(aNavigation.url); refused != 0) {
+        std::vector<TVariant> error = Args(TVariant::Dispatch(frame.Get()), TVariant::Text(aNavigation.url),
+                                           TVariant::Text(QString()), TVariant::I4(refused));
+        (void)FireCancellable(DISPID_NAVIGATEERROR, std::move(error));
+        return false;
+      }
       if (std::cmp_less(fStartingFrames.size(), kMaxFrames)) fStartingFrames.push_back(std::move(frame));
       return true;
     }
@@ -156,6 +163,17 @@ bool TControl::PageNavigationStarting(const TPageNavigation& aNavigation) {
     args.push_back(TVariant::Text(request.Headers));
     if (FireCancellable(DISPID_BEFORENAVIGATE2, std::move(args))) {
       Record(QStringLiteral("NavigationCancelled"), {{QStringLiteral("url"), request.Url}});
+      return false;
+    }
+    // Refused before anything is asked of the server: the page shown stays.
+    if (const std::int32_t refused = RefusedNavigation(request.Url); refused != 0 && fEngine) {
+      Record(QStringLiteral("NavigationRefused"), {{QStringLiteral("url"), request.Url}});
+      std::vector<TVariant> error;
+      error.push_back(TVariant::Dispatch(Self()));
+      error.push_back(TVariant::Text(request.Url));
+      error.push_back(TVariant::Text(request.TargetFrame));
+      error.push_back(TVariant::I4(refused));
+      (void)FireCancellable(DISPID_NAVIGATEERROR, std::move(error));
       return false;
     }
     // A sink may have closed the control meanwhile. The control is busy once the load

@@ -178,6 +178,10 @@ class IPageEngine {
 // A proxy was set in the URL layer (or cleared): the scripted copy keeps it only; the
 // program's logs once that its pages use the Chromium engine's proxy instead.
 void OfferProxy(bool aProxied);
+// Whether a page's script may open a window the user's input did not lead to, for every
+// page of the process from now on: the program's copy tells its engine (its popup
+// blocker); a scripted page's windows come as its script says. Any thread.
+void BlockUnaskedWindows(bool aBlock);
 // The URL layer let a cached page go, or cleared its history: the program's copy
 // clears its profiles' HTTP cache, or their visited links with their cookies; the
 // scripted copy keeps its own lists only. Any thread.

@@ -1,10 +1,12 @@
 #include "platform/runtimes/webbrowser/library/uUrlLayerState.h"
 
+#include "platform/runtimes/webbrowser/library/uFeatureSwitches.h"
 #include "platform/runtimes/webbrowser/library/uPageEngine.h"
 
 #include <QJsonObject>
 #include <QStringDecoder>
 #include <cstring>
+#include <utility>
 
 #include "platform/runtimes/webbrowser/library/uRuntime.h"
 
@@ -28,7 +30,16 @@ QByteArray ZeroTerminated(const char* aText) {
   return aText ? QByteArray(aText) : QByteArray();
 }
 
+std::array<bool, kFeatureCount> FeaturesAtStart() {
+  std::array<bool, kFeatureCount> features{};
+  for (std::int32_t member = 0; member < kFeatureCount; ++member)
+    features[static_cast<std::size_t>(member)] = FeatureAtStart(member);
+  return features;
+}
+
 }  // namespace
+
+TUrlLayer::TUrlLayer() : fFeatures(FeaturesAtStart()) {}
 
 TUrlLayer& UrlLayer() {
   static TUrlLayer layer;
@@ -43,13 +54,30 @@ HRESULT TUrlLayer::IsFeatureEnabled(std::int32_t aFeature, std::uint32_t aFlags)
 
 HRESULT TUrlLayer::SetFeatureEnabled(std::int32_t aFeature, std::uint32_t aFlags, bool aEnable) {
   if (aFeature < 0 || aFeature >= kFeatureCount || aFlags != SET_FEATURE_ON_PROCESS) return com::E_INVALIDARG;
+  const TFeatureRule& rule = FeatureRule(aFeature);
+  const auto index = static_cast<std::size_t>(aFeature);
+  const bool taken = rule.Hold == TFeatureHold::Follows || aEnable == (rule.Hold == TFeatureHold::AlwaysOn);
+  bool logRefusal = false;
   {
     const std::lock_guard lock(fLock);
-    fFeatures[static_cast<std::size_t>(aFeature)] = aEnable;
+    if (rule.Hold == TFeatureHold::Follows) fFeatures[index] = aEnable;
+    logRefusal = !taken && !std::exchange(fRefusalLogged[index], true);
   }
-  RecordOption(QStringLiteral("SetFeatureEnabled"),
-               {{QStringLiteral("feature"), aFeature}, {QStringLiteral("enabled"), aEnable}});
+  RecordOption(QStringLiteral("SetFeatureEnabled"), {{QStringLiteral("feature"), aFeature},
+                                                     {QStringLiteral("enabled"), aEnable},
+                                                     {QStringLiteral("taken"), taken}});
+  if (logRefusal)
+    qCWarning(lcWebBrowser, "feature switch %d stays %s: %s", int(aFeature), aEnable ? "off" : "on", rule.What);
+  if (!taken) return com::E_NOTIMPL;
+  // What the layer holds now, should another write have come meanwhile.
+  if (aFeature == kFeaturePopupManagement) BlockUnaskedWindows(Feature(kFeaturePopupManagement));
   return com::S_OK;
+}
+
+bool TUrlLayer::Feature(std::int32_t aFeature) const {
+  if (aFeature < 0 || aFeature >= kFeatureCount) return false;
+  const std::lock_guard lock(fLock);
+  return fFeatures[static_cast<std::size_t>(aFeature)];
 }
 
 HRESULT TUrlLayer::SetSessionOption(std::uint32_t aOption, const void* aBuffer, std::uint32_t aLength) {
@@ -244,8 +272,13 @@ void TUrlLayer::SetDefaultUserAgent(const QByteArray& aAgent) {
 }
 
 void TUrlLayer::Reset() {
+  {
+    const std::lock_guard lock(fLock);
+    fFeatures = FeaturesAtStart();
+    fRefusalLogged.fill(false);
+  }
+  BlockUnaskedWindows(FeatureAtStart(kFeaturePopupManagement));
   const std::lock_guard lock(fLock);
-  fFeatures.fill(false);
   fUserAgent.clear();
   fDefaultUserAgent = kDefaultUserAgentText;
   fProxyAccess = INTERNET_OPEN_TYPE_PRECONFIG;

@@ -23,8 +23,14 @@ struct TCacheEntry {
 
 class TUrlLayer {
  public:
+  TUrlLayer();
+
+  // A switch reads what the engine does (uFeatureSwitches); one the engine holds is
+  // refused (E_NOTIMPL) when told the other way, logged once per switch.
   [[nodiscard]] HRESULT IsFeatureEnabled(std::int32_t aFeature, std::uint32_t aFlags) const;
   [[nodiscard]] HRESULT SetFeatureEnabled(std::int32_t aFeature, std::uint32_t aFlags, bool aEnable);
+  // A followed switch's value, for the control's navigations (false for a bad member).
+  [[nodiscard]] bool Feature(std::int32_t aFeature) const;
 
   [[nodiscard]] HRESULT SetSessionOption(std::uint32_t aOption, const void* aBuffer, std::uint32_t aLength);
   [[nodiscard]] HRESULT GetSessionOption(std::uint32_t aOption, void* aBuffer, std::uint32_t aBufferLength,
@@ -57,6 +63,8 @@ class TUrlLayer {
 
   mutable std::mutex fLock;  // guards every member below
   std::array<bool, kFeatureCount> fFeatures{};
+  // The held switches a host was refused already: each is logged once.
+  std::array<bool, kFeatureCount> fRefusalLogged{};
   QByteArray fUserAgent;
   QByteArray fDefaultUserAgent = kDefaultUserAgentText;
   std::uint32_t fProxyAccess = INTERNET_OPEN_TYPE_PRECONFIG;

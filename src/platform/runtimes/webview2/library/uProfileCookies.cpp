@@ -100,6 +100,9 @@ void ClearCookies(TCookieJar& aJar, COREWEBVIEW2_BROWSING_DATA_KINDS aKinds, con
                   const QDateTime& aTo) {
   if ((aKinds & (kBrowsingDataCookies | kBrowsingDataAllSite | kBrowsingDataAllProfile)) == 0) return;
   (void)aJar.RemoveIf([&](const engine::TCookieData& aCookie) {
+    // A cookie whose age the engine does not tell may be as young as the range: it goes
+    // rather than outlive a clearing that reported it gone.
+    if (!aCookie.Creation.isValid()) return true;
     return (!aFrom.isValid() || aCookie.Creation >= aFrom) && (!aTo.isValid() || aCookie.Creation <= aTo);
   });
 }
