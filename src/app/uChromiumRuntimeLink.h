@@ -41,8 +41,7 @@ class TChromiumRuntime final : public IBrowserRuntime, public IRuntimeFacts {
   // Any thread: the object's properties do not change once it is set up, and it
   // goes only after every thread that asks has stopped.
   std::optional<TChromiumAppFacts> ChromiumApp() const override;
-  // The WebView2 side answers with its own items.
-  std::optional<QString> WV2InstalledRuntimeVersion() const override { return std::nullopt; }
+  // The WebView2 side answers with its own item.
   std::optional<QString> WV2WBOrigUserAgent() const override { return std::nullopt; }
 
  private:

@@ -1,9 +1,9 @@
 #pragma once
 // What the foundation needs to know of objects that live in higher layers: the
-// global Chromium application object, the global WebView2 loader, and the central
-// service object behind the hidden main form. Each may be absent (before it is
-// created, during shutdown, or in a process that never makes it). The layer that
-// owns them installs one provider; until then every object counts as absent.
+// global Chromium application object and the central service object behind the
+// hidden main form. Each may be absent (before it is created, during shutdown, or in
+// a process that never makes it). The layer that owns them installs one provider;
+// until then every object counts as absent.
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -20,9 +20,6 @@ class IRuntimeFacts {
  public:
   virtual ~IRuntimeFacts() = default;
   virtual std::optional<TChromiumAppFacts> ChromiumApp() const = 0;
-  // The installed runtime version that the WebView2 loader reports (empty when it
-  // found none); nullopt when there is no loader.
-  virtual std::optional<QString> WV2InstalledRuntimeVersion() const = 0;
   // The user agent the WebView2 runtime reported, as the central service object
   // recorded it (empty until recorded); nullopt when the application's main form
   // is not the hidden main form or its module has no service object.

@@ -18,8 +18,6 @@ constexpr int kProductMinor = 3;
 constexpr int kProductRelease = 0;
 
 const QString kDefaultChromeVersion = QStringLiteral("103.0.5060.114");
-// The WebView2 runtime the binding is made for; it appears twice in the Edge text.
-const QString kWV2RuntimeVersion = QStringLiteral("103.0.1264.42");
 const QString kChromeWebKitVersion = QStringLiteral("537.36");
 const QString kFirefoxVersion = QStringLiteral("102.0");
 const QString kSafariVersion = QStringLiteral("5.1.7");
@@ -48,17 +46,15 @@ QString PlatformTokens(bool aWithProcessor) {
   return Result;
 }
 
+// The WebView2 runtime's own agent is the web engine's. Until the runtime has told it
+// (this run or an earlier one) no text is known, and none is made up: empty, which
+// every user of the text takes as the engine's own agent.
 QString EdgeUserAgent() {
-  const IRuntimeFacts* Facts = RuntimeFacts();
-  if (Facts) {
+  if (const IRuntimeFacts* Facts = RuntimeFacts()) {
     const std::optional<QString> Recorded = Facts->WV2WBOrigUserAgent();
     if (Recorded && !Recorded->isEmpty()) return *Recorded;
   }
-  const QString Stored = ReadSettingString(QStringLiteral("WV2OrigUserAgent"));
-  if (!Stored.isEmpty()) return Stored;
-  const std::optional<QString> Installed = Facts ? Facts->WV2InstalledRuntimeVersion() : std::nullopt;
-  const QString EdgeVersion = Installed && !Installed->isEmpty() ? *Installed : kWV2RuntimeVersion;
-  return GetChromeUserAgent(kWV2RuntimeVersion) + u" Edg/"_s + EdgeVersion;
+  return ReadSettingString(QStringLiteral("WV2OrigUserAgent"));
 }
 }  // namespace
 

@@ -21,6 +21,7 @@ enum class TUserAgentPlatform { Linux, Windows };
 // Linux until set otherwise.
 void SetUserAgentPlatform(TUserAgentPlatform aPlatform);
 
+// Edge is the agent the WebView2 runtime told (empty until it has: the engine's own).
 QString GetUserAgent(int aKind);
 // The kind that a stored user-agent choice (0 own, 1 custom, 2 Chrome, 3 Firefox,
 // 4 Safari, 5 Edge, 6 Internet Explorer 11) asks for; -1 for the custom choice,

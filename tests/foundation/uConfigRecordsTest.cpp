@@ -14,7 +14,6 @@ class TChromiumOnly final : public IRuntimeFacts {
  public:
   explicit TChromiumOnly(std::optional<TChromiumAppFacts> aApp) : FApp(std::move(aApp)) {}
   std::optional<TChromiumAppFacts> ChromiumApp() const override { return FApp; }
-  std::optional<QString> WV2InstalledRuntimeVersion() const override { return std::nullopt; }
   std::optional<QString> WV2WBOrigUserAgent() const override { return std::nullopt; }
 
  private:

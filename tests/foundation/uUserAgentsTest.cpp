@@ -13,10 +13,8 @@ namespace {
 class TFakeRuntimeFacts final : public IRuntimeFacts {
  public:
   std::optional<TChromiumAppFacts> App;
-  std::optional<QString> LoaderVersion;
   std::optional<QString> RecordedEdgeAgent;
   std::optional<TChromiumAppFacts> ChromiumApp() const override { return App; }
-  std::optional<QString> WV2InstalledRuntimeVersion() const override { return LoaderVersion; }
   std::optional<QString> WV2WBOrigUserAgent() const override { return RecordedEdgeAgent; }
 };
 
@@ -64,9 +62,7 @@ TEST_F(UserAgents, LinuxTextsPerKind) {
       {UA_KIND_CHROME,
        u"Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/103.0.5060.114 Safari/537.36"_s},
       {UA_KIND_FIREFOX, u"Mozilla/5.0 (X11; Linux x86_64; rv:102.0) Gecko/20100101 Firefox/102.0"_s},
-      {UA_KIND_EDGE,
-       u"Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/103.0.1264.42 Safari/537.36 "
-       u"Edg/103.0.1264.42"_s},
+      {UA_KIND_EDGE, QString()},
       {UA_KIND_SAFARI,
        u"Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/534.57.2 (KHTML, like Gecko) Version/5.1.7 Safari/534.57.2"_s},
       {6, kOwnLinux},
@@ -88,9 +84,7 @@ TEST_F(UserAgents, WindowsTextsOnTenOnX64) {
   EXPECT_EQ(GetUserAgent(UA_KIND_SAFARI),
             u"Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/534.57.2 (KHTML, like Gecko) Version/5.1.7 "
             u"Safari/534.57.2"_s);
-  EXPECT_EQ(GetUserAgent(UA_KIND_EDGE),
-            u"Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
-            u"Chrome/103.0.1264.42 Safari/537.36 Edg/103.0.1264.42"_s);
+  EXPECT_EQ(GetUserAgent(UA_KIND_EDGE), QString());
 }
 
 TEST_F(UserAgents, WindowsVersionAndProcessorTokens) {
@@ -147,20 +141,15 @@ TEST_F(UserAgents, ChromeVersionOfALoadedRuntime) {
   EXPECT_TRUE(GetUserAgent(UA_KIND_CHROME).contains(u" Chrome/120.0.6099.71 "_s));
   EXPECT_EQ(GetChromeUserAgent(u"1.2.3.4"_s),
             u"Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/1.2.3.4 Safari/537.36"_s);
-  EXPECT_TRUE(GetUserAgent(UA_KIND_EDGE).contains(u" Chrome/103.0.1264.42 "_s)) << "Edge keeps its own version";
 }
 
-TEST_F(UserAgents, EdgeTakesTheFirstNonEmptySource) {
+// The WebView2 runtime's agent is the engine's: no Edge text is made up before it told it.
+TEST_F(UserAgents, EdgeIsTheAgentTheWebView2RuntimeTold) {
   TFakeRuntimeFacts Facts;
   SetRuntimeFacts(&Facts);
-  const QString Built = u"Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
-                        u"Chrome/103.0.1264.42 Safari/537.36 Edg/"_s;
-
-  EXPECT_EQ(GetUserAgent(UA_KIND_EDGE), Built + u"103.0.1264.42"_s) << "no loader";
-  Facts.LoaderVersion = QString();
-  EXPECT_EQ(GetUserAgent(UA_KIND_EDGE), Built + u"103.0.1264.42"_s) << "loader found no runtime";
-  Facts.LoaderVersion = u"118.0.2088.46"_s;
-  EXPECT_EQ(GetUserAgent(UA_KIND_EDGE), Built + u"118.0.2088.46"_s);
+  EXPECT_EQ(GetUserAgent(UA_KIND_EDGE), QString()) << "nothing told yet";
+  Facts.App = TChromiumAppFacts{u"de"_s, 120, u"120.0.6099.71"_s};
+  EXPECT_EQ(GetUserAgent(UA_KIND_EDGE), QString()) << "the Chromium runtime's version is no Edge agent";
 
   ASSERT_TRUE(Host().WriteSettingsFile("WV2OrigUserAgent = Stored Edge agent\r\n"));
   SetStartUpFlags(true, true);

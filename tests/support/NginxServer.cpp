@@ -125,7 +125,7 @@ bool TNginxServer::Start() {
         "  fastcgi_temp_path " + Folder + "/nginx-tmp/fastcgi;\n"
         "  uwsgi_temp_path " + Folder + "/nginx-tmp/uwsgi;\n"
         "  scgi_temp_path " + Folder + "/nginx-tmp/scgi;\n"
-        "  types { text/plain txt; text/html html; text/css css; image/png png; image/gif gif;"
+        "  types { text/plain txt; text/html html; text/css css; text/javascript js; image/png png; image/gif gif;"
         " application/zip zip;"
         " application/xml xml; application/rss+xml rss; application/atom+xml atom; }\n  default_type application/octet-stream;\n"
         "  sendfile on;\n  client_max_body_size 16m;\n" + Servers + "}\n";

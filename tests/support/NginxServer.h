@@ -41,7 +41,7 @@
 //   /lookup             a safe-browsing look-up by its "url" query: 204 (text/plain) for
 //                       an address holding "safe", 200 text/plain for one holding "threat", else
 //                       an image/png answer
-// Types: .txt text/plain, .html text/html, .css text/css, .png image/png, .gif
+// Types: .txt text/plain, .html text/html, .css text/css, .js text/javascript, .png image/png, .gif
 // image/gif, .zip application/zip, .xml application/xml, .rss application/rss+xml,
 // .atom application/atom+xml; anything else application/octet-stream.
 #include <QList>

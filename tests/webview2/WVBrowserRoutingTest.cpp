@@ -147,7 +147,12 @@ TEST_F(WVBrowserRouting, DevToolsCompletionsReachTheEventTheirExecutionIdNamesWi
   };
   const auto call = [&](const char* aMethod, std::int32_t aID) {
     return [&, aMethod, aID] {
-      return fBrowser->CoreWebView2()->CallDevToolsProtocolMethod(QLatin1String(aMethod), QStringLiteral("{}"), aID,
+      // An origin to clear is the one method that needs its parameters to succeed.
+      const QString parameters =
+          QLatin1String(aMethod) == QLatin1String("Storage.clearDataForOrigin")
+              ? QStringLiteral(R"({"origin": "https://example.test", "storageTypes": "cookies"})")
+              : QStringLiteral("{}");
+      return fBrowser->CoreWebView2()->CallDevToolsProtocolMethod(QLatin1String(aMethod), parameters, aID,
                                                                   fBrowser.get(), &fBrowser->OutstandingCompletions());
     };
   };

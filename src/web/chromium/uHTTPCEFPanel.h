@@ -563,8 +563,9 @@ class THTTPCEFPanel : public TWebPanel,
 
   // Private data (uHTTPCEFPanelPrivData.cpp). The bar's tag: 15 the cache, 16
   // cookies, 17 the history, 18 the logins, 19 to 28 one kind of the current
-  // site's data (no reply, no box), any other everything. The box shows once
-  // every requested kind replied.
+  // site's data (no reply, no box; a kind the engine cannot clear for one site is
+  // not asked), any other everything. The box shows once every requested kind
+  // replied.
   void ButtonBarClearPrivData(TObject* Sender, int aTag) override;
 
   // Settings and the speed dial (uHTTPCEFPanelSettings.cpp). aPage non-zero: the
@@ -787,6 +788,9 @@ class THTTPCEFPanel : public TWebPanel,
   void CreateDialogInfos();
   void CreateStatusBar();
   void SetUpButtonBar();
+  // The bar's "Current web site" items of the kinds the engine cannot clear for one
+  // site are disabled (uHTTPCEFPanelPrivData.cpp).
+  void DisableRefusedSiteItems();
   void CreateURLRequestClient();
   void CreateThread();
   void DestroyThread();
@@ -853,6 +857,10 @@ class THTTPCEFPanel : public TWebPanel,
   void ProxyItemClick(TObject* aSender);
   // A change of the proxy mode into or out of Tor starts or stops Tor.
   void SwitchTorForProxy(int aOld, int aNew);
+  // When the proxy set is not the one the web engine runs with, the user is told that
+  // no web tab loads until the program starts again and may restart it at once;
+  // false when the engine's proxy is the one set.
+  bool AskRestartForProxy();
   void AdBlockerMenuPopup();
   void AdBlockerItemClick(TAdBlockerType aType);
   void PopupBlockerMenuPopup();

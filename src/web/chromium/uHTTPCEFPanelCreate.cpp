@@ -114,6 +114,7 @@ void THTTPCEFPanel::SetUpButtonBar() {
   TDMSettings* Settings = ManagerSettings(DownloadManager());
   Bar.SetShowTor(Settings != nullptr && Settings->CEFWBProxyType() == kProxyTypeTor);
   Bar.SetTorEnabled(TorConnected());
+  DisableRefusedSiteItems();
 }
 
 

@@ -1,12 +1,15 @@
 // The Chromium tab's "Clear private data" commands: which stores each item of
 // the bar's menu empties, and the one box that reports the end once every store
 // asked has replied (the databases' threads and the runtime's cookie store each
-// answer the tab's window).
+// answer the tab's window). Of the current site's items, those of a store the
+// engine cannot clear for one site are disabled.
 #include "chromium/component/ui/uCEFChromium.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uHTTPPanelCalls.h"
 #include "service/manager/uManagerSettings.h"
+#include "web/chromium/uCEFConfigLog.h"
 #include "web/chromium/uHTTPCEFPanel.h"
+#include "web/chromium/uSiteDataItems.h"
 
 namespace {
 
@@ -15,22 +18,28 @@ constexpr int kTagCache = 15;
 constexpr int kTagCookies = 16;
 constexpr int kTagHistory = 17;
 constexpr int kTagLogins = 18;
-// "Current web site": 19 to 28, one storage type each in the runtime's order.
-constexpr int kTagFirstSiteItem = 19;
-constexpr int kTagLastSiteItem = 28;
 
 // The web panel's record counts the runtime's cookie store as kind 5.
 constexpr int kKindBrowserCookies = 5;
 
 }  // namespace
 
+void THTTPCEFPanel::DisableRefusedSiteItems() {
+  if (TButtonBar* Bar = ButtonBar()) ::DisableRefusedSiteItems(*Bar, lcWebChromium());
+}
+
 void THTTPCEFPanel::ButtonBarClearPrivData(TObject*, int aTag) {
   TDMSettings* Settings = ManagerSettings(DownloadManager());
   std::unique_ptr<IHTTPPanelCalls> Calls = CreateHTTPPanelCalls(DownloadManager());
   if (Settings == nullptr || !Calls || FWebBrowser == nullptr) return;
-  if (aTag >= kTagFirstSiteItem && aTag <= kTagLastSiteItem) {
-    // The site's data goes through the runtime alone and reports nothing.
-    FWebBrowser->ClearDataForOrigin(CurrentOrigin(), static_cast<TCefClearDataStorageTypes>(aTag - kTagFirstSiteItem));
+  if (aTag >= kFirstSiteItemTag && aTag <= kLastSiteItemTag) {
+    // The site's data goes through the runtime alone and reports nothing; the runtime
+    // logs what it could not clear.
+    if (const QString Refusal = SiteItemRefusal(aTag); !Refusal.isEmpty()) {
+      qCInfo(lcWebChromium).noquote() << "not asked of the engine:" << Refusal;
+      return;
+    }
+    FWebBrowser->ClearDataForOrigin(CurrentOrigin(), static_cast<TCefClearDataStorageTypes>(aTag - kFirstSiteItemTag));
     return;
   }
   const win::HWND Reply = Handle();

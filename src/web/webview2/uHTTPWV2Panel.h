@@ -409,6 +409,9 @@ class THTTPWV2Panel : public TWebPanel,
   // This tab opens the page that shows the connection's external address.
   void ShowExternalIPPage();
   void SetUpButtonBar();
+  // The bar's "Current web site" items of the kinds the engine cannot clear for one
+  // site are disabled (uHTTPWV2PanelPrivData.cpp).
+  void DisableRefusedSiteItems();
   void CreateWebBrowser();
   void CreateThread();
   void DestroyThread();
@@ -571,7 +574,8 @@ class THTTPWV2Panel : public TWebPanel,
   // check marks (uHTTPWV2PanelPrivData.cpp, uHTTPWV2PanelSettings.cpp)
  public:
   // The cache, cookies, history, logins, everything, or one storage kind of the
-  // current site (19 to 28); the box shows once every asked store replied.
+  // current site (19 to 28; a kind the engine cannot clear for one site is not
+  // asked); the box shows once every asked store replied.
   void ButtonBarClearPrivData(TObject* Sender, int aTag) override;
   void ButtonBarIntSettings(TObject* Sender) override;
   void ButtonBarAdvSettings(TObject* Sender) override;

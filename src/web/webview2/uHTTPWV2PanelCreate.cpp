@@ -97,6 +97,7 @@ void THTTPWV2Panel::SetUpButtonBar() {
   Bar.OnOffline = [this](TObject*, bool aValue) {
     if (FWebBrowser) FWebBrowser->SetOffline(aValue);
   };
+  DisableRefusedSiteItems();
 }
 
 void THTTPWV2Panel::CreateWebBrowser() {

@@ -2,8 +2,10 @@
 // the bar's menu empties, and the one box that reports the end once every store
 // asked has replied (the databases' threads answer the tab's window). The
 // runtime's own cache and cookies and the current site's storage are cleared
-// in the browser, which reports nothing the box waits for.
+// in the browser, which reports nothing the box waits for. Of the current site's
+// items, those of a store the engine cannot clear for one site are disabled.
 #include "service/manager/uHTTPPanelCalls.h"
+#include "web/chromium/uSiteDataItems.h"
 #include "web/webview2/uHTTPWV2Panel.h"
 #include "web/webview2/uHTTPWV2PanelLog.h"
 #include "webview2/uWVBrowser.h"
@@ -15,18 +17,24 @@ constexpr int kTagCache = 15;
 constexpr int kTagCookies = 16;
 constexpr int kTagHistory = 17;
 constexpr int kTagLogins = 18;
-// "Current web site": 19 to 28, one storage kind each in the runtime's order.
-constexpr int kTagFirstSiteItem = 19;
-constexpr int kTagLastSiteItem = 28;
 
 }  // namespace
+
+void THTTPWV2Panel::DisableRefusedSiteItems() {
+  if (TButtonBar* Bar = ButtonBar()) ::DisableRefusedSiteItems(*Bar, lcWebWebView2());
+}
 
 void THTTPWV2Panel::ButtonBarClearPrivData(TObject*, int aTag) {
   std::unique_ptr<IHTTPPanelCalls> Calls = CreateHTTPPanelCalls(DownloadManager());
   if (!Calls || !FWebBrowser) return;
-  if (aTag >= kTagFirstSiteItem && aTag <= kTagLastSiteItem) {
+  if (aTag >= kFirstSiteItemTag && aTag <= kLastSiteItemTag) {
+    // The runtime logs what it could not clear.
+    if (const QString Refusal = SiteItemRefusal(aTag); !Refusal.isEmpty()) {
+      qCInfo(lcWebWebView2).noquote() << "not asked of the engine:" << Refusal;
+      return;
+    }
     if (!FWebBrowser->ClearDataForOrigin(CurrentOrigin(),
-                                         static_cast<TWVClearDataStorageTypes>(aTag - kTagFirstSiteItem)))
+                                         static_cast<TWVClearDataStorageTypes>(aTag - kFirstSiteItemTag)))
       qCWarning(lcWebWebView2) << "the site's data could not be cleared";
     return;
   }

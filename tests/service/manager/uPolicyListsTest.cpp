@@ -279,7 +279,8 @@ TEST_F(PolicyLists, AUserAgentRuleAppliesToItsDomainAndBelowWithTheTextOfItsKind
       {"https://chrome.test/", true, 2, GetUserAgent(UA_KIND_CHROME)},
       {"https://deep.sub.firefox.test/", true, 3, GetUserAgent(UA_KIND_FIREFOX)},
       {"https://safari.test/", true, 4, GetUserAgent(UA_KIND_SAFARI)},
-      {"https://edge.test/", true, 5, GetUserAgent(UA_KIND_EDGE)},
+      // Before the WebView2 runtime told its agent Edge has no text: the tab's own goes.
+      {"https://edge.test/", false, 5, QString()},
       {"https://ie.test/", true, 6, GetUserAgent(UA_KIND_IE11)},
       {"https://odd.test/", false, 9, QString()},
       {"https://unlisted.example/", false, 2, QString()},

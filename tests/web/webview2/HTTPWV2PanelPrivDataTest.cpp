@@ -1,5 +1,6 @@
 // The WebView2 tab's private-data, settings and bookmark commands over the
-// scripted runtime: which stores each "Clear private data" item empties and the
+// scripted runtime: which stores each "Clear private data" item empties (the
+// current site's items of stores the engine cannot clear disabled) and the
 // one box once they all replied (the cache and history from the real database
 // threads as the cookie, web and bookmark ones), the settings dialog
 // confirmed or cancelled, the page's bookmark, its QR code and the bar's check
@@ -10,6 +11,7 @@
 
 #include "bookmarks/ui/uBookmarkFolderSelectorForm.h"
 #include "i18n/uTranslations.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uHTTPWV2PanelCalls.h"
@@ -110,21 +112,29 @@ TEST_F(HTTPWV2PanelPrivData, ANewRunReplacesAnUnfinishedOne) {
   EXPECT_EQ(BoxCount(), Before + 1);
 }
 
-TEST_F(HTTPWV2PanelPrivData, TheCurrentSitesStorageGoesThroughTheRuntimeWithoutABox) {
+TEST_F(HTTPWV2PanelPrivData, TheCurrentSitesStorageGoesThroughTheRuntimeWithoutABoxUnlessTheEngineCannotClearIt) {
   THTTPWV2Panel& Tab = Browsing();
+  ASSERT_NE(Tab.ButtonBar(), nullptr);
   Tab.SetCurrentURI(QStringLiteral("https://www.example.test/page?x=1"));
   const std::size_t Before = BoxCount();
+  // Null: the item is disabled and asks nothing.
   const struct {
     int Tag;
     const char* Kind;
-  } Rows[] = {{19, "appcache"}, {23, "local_storage"}, {28, "all"}};
+  } Rows[] = {{19, nullptr},         {20, "cookies"}, {21, "file_systems"}, {22, "indexeddb"},
+              {23, "local_storage"}, {24, nullptr},   {25, nullptr},        {26, "service_workers"},
+              {27, "cache_storage"}, {28, "all"}};
   for (const auto& R : Rows) {
     SCOPED_TRACE(R.Tag);
+    const TMenuItem* Item = Tab.ButtonBar()->ClearPrivDataItem(R.Tag);
+    ASSERT_NE(Item, nullptr);
+    EXPECT_EQ(Item->Enabled(), R.Kind != nullptr);
     ClearCallLog();
     Tab.ButtonBarClearPrivData(nullptr, R.Tag);
     EXPECT_FALSE(Tab.PrivDataAwaited());
     const QList<QJsonObject> Clears = DevToolsCalls("Storage.clearDataForOrigin");
-    ASSERT_EQ(Clears.size(), 1);
+    ASSERT_EQ(Clears.size(), R.Kind != nullptr ? 1 : 0);
+    if (R.Kind == nullptr) continue;
     const QJsonObject Parameters =
         QJsonDocument::fromJson(Clears[0].value(QStringLiteral("parametersAsJson")).toString().toUtf8()).object();
     EXPECT_EQ(Parameters.value(QStringLiteral("origin")).toString(), QStringLiteral("https://www.example.test"));

@@ -234,7 +234,9 @@ TEST_F(HTTPWV2PanelStatusBar, TheTabsUserAgentFollowsTheTableAndOutlivesAConfigu
   for (const auto& [Value, Kind] : Kinds) {
     Tab.SetUAImpersonator(Value);
     EXPECT_EQ(Tab.UAImpersonatorText(), GetUserAgent(Kind)) << Value;
-    EXPECT_EQ(Tab.WebBrowser()->UserAgent(), GetUserAgent(Kind)) << Value;
+    // A kind without a text (Edge, before the runtime's agent reached the texts) keeps
+    // the runtime's own.
+    EXPECT_EQ(Tab.WebBrowser()->UserAgent(), GetUserAgent(Kind).isEmpty() ? Orig : GetUserAgent(Kind)) << Value;
   }
   Tab.SetUAImpersonator(1);
   EXPECT_TRUE(Tab.UAImpersonatorText().isEmpty());

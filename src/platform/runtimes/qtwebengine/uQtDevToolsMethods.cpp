@@ -1,18 +1,21 @@
 // The DevTools methods the browser component sends, answered without a debugging
 // port: the HTTP cache of the browser's profile cleared, the network taken offline
 // (the request hook blocks every request while the flag holds), the user agent of the
-// profile, the cookies of an origin cleared, the page's picture and its MHTML snapshot.
-// Any other method answers the protocol's "not found" error.
+// profile, the stores of an origin cleared (each the engine can clear; what it cannot
+// is answered as an error), the page's picture and its MHTML snapshot. Any other
+// method answers the protocol's "not found" error.
 #include <QJsonObject>
 #include <QUrl>
 #include <QWebEngineView>
 
 #include "platform/runtimes/engine/uEngineLog.h"
+#include "platform/runtimes/engine/uSiteStores.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
 #include "platform/runtimes/qtwebengine/uQtPageCaptures.h"
 #include "platform/runtimes/qtwebengine/uQtReady.h"
 #include "platform/runtimes/qtwebengine/uQtRequestContext.h"
+#include "platform/runtimes/qtwebengine/uQtSiteData.h"
 
 namespace qtengine {
 void TQtRequestContexts::CallDevToolsMethod(int aBrowser, const QString& aMethod, const QJsonObject& aParams,
@@ -43,14 +46,7 @@ void TQtRequestContexts::CallDevToolsMethod(int aBrowser, const QString& aMethod
     WithProfile(context, [agent](QWebEngineProfile& aProfile) { aProfile.setHttpUserAgent(agent); });
     succeed(std::move(aDone));
   } else if (aMethod == QLatin1String("Storage.clearDataForOrigin")) {
-    // Only the origin's cookies: the engine clears no other storage of one origin.
-    const QUrl origin(aParams.value(QLatin1String("origin")).toString());
-    if (!origin.isValid() || origin.host().isEmpty()) {
-      OnUi([done = std::move(aDone)] { done(false, DevToolsError(-32602, QStringLiteral("Invalid origin"))); });
-      return;
-    }
-    (void)DeleteCookies(context, origin, QString());
-    succeed(std::move(aDone));
+    ClearOrigin(aBrowser, context, aParams, std::move(aDone));
   } else if (aMethod == QLatin1String("Page.captureScreenshot") || aMethod == QLatin1String("Page.captureSnapshot")) {
     CapturePage(aBrowser, aMethod, aParams, std::move(aDone));
   } else {
@@ -58,6 +54,44 @@ void TQtRequestContexts::CallDevToolsMethod(int aBrowser, const QString& aMethod
       done(false, DevToolsError(-32601, QStringLiteral("'%1' wasn't found").arg(aMethod)));
     });
   }
+}
+
+void TQtRequestContexts::ClearOrigin(int aBrowser, int aContext, const QJsonObject& aParams,
+                                     std::function<void(bool, const QJsonObject&)> aDone) {
+  const QUrl origin(aParams.value(QLatin1String("origin")).toString(), QUrl::StrictMode);
+  engine::TSiteStoresAsked asked;
+  QString error;
+  if (!origin.isValid() || origin.host().isEmpty())
+    error = QStringLiteral("Invalid origin");
+  else
+    (void)engine::ReadSiteStores(aParams.value(QLatin1String("storageTypes")).toString(), asked, error);
+  if (!error.isEmpty()) {
+    OnUi([done = std::move(aDone), error] { done(false, DevToolsError(-32602, error)); });
+    return;
+  }
+  // The cookie mirror deletes at once; the other stores live in the site's documents.
+  if (asked.Clear.contains(engine::TSiteStore::Cookies)) (void)DeleteCookies(aContext, origin, QString());
+  RunWhenLoopRuns([weak = weak_from_this(), aBrowser, origin, asked, done = std::move(aDone)] {
+    const auto self = weak.lock();
+    if (!self) return;
+    TQtBrowserWindow* window = self->FWindowOf ? self->FWindowOf(aBrowser) : nullptr;
+    ClearSiteStores(window != nullptr ? &window->Page() : nullptr, origin, asked.Clear,
+                    [weak, origin, left = asked.Left, done](const QStringList& aFailures) {
+                      const QStringList notCleared = aFailures + left;
+                      if (!notCleared.isEmpty())
+                        qCWarning(lcRuntimeEngine).noquote() << "site data of" << origin.toString()
+                                                             << "not cleared:" << notCleared.join(QLatin1String("; "));
+                      const auto contexts = weak.lock();
+                      if (!contexts) return;
+                      contexts->OnUi([done, notCleared] {
+                        if (notCleared.isEmpty())
+                          done(true, QJsonObject());
+                        else
+                          done(false, DevToolsError(-32000, QStringLiteral("Not cleared: ") +
+                                                                notCleared.join(QLatin1String("; "))));
+                      });
+                    });
+  });
 }
 
 void TQtRequestContexts::CapturePage(int aBrowser, const QString& aMethod, const QJsonObject& aParams,

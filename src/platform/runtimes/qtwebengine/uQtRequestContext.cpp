@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QWebEngineCookieStore>
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -28,10 +29,22 @@ std::unique_ptr<QWebEngineProfile> MakeProfile(const engine::TContextStart& aSta
   return folder.isEmpty() ? OffTheRecordProfile() : ProfileOnFolder(folder, aStart.CachePath);
 }
 
+// The runtime's agent as the profiles take it: a text that would end the header line
+// (or hold another control character) is no agent, and the engine keeps its own.
+QString AgentOf(const QString& aAgent) {
+  const QString agent = aAgent.trimmed();
+  const bool headerValue =
+      std::none_of(agent.cbegin(), agent.cend(), [](QChar aChar) { return aChar.category() == QChar::Other_Control; });
+  if (headerValue) return agent;
+  qCWarning(lcRuntimeEngine) << "the runtime's user agent holds a control character: the engine sends its own";
+  return {};
+}
+
 }  // namespace
 
-TQtRequestContexts::TQtRequestContexts(engine::TBrowserTable& aBrowsers, TSignalRelay& aRelay, bool aNoSandboxAsked)
-    : FBrowsers(aBrowsers), FRelay(aRelay), FNoSandboxAsked(aNoSandboxAsked) {}
+TQtRequestContexts::TQtRequestContexts(engine::TBrowserTable& aBrowsers, TSignalRelay& aRelay, bool aNoSandboxAsked,
+                                       const QString& aUserAgent)
+    : FBrowsers(aBrowsers), FRelay(aRelay), FNoSandboxAsked(aNoSandboxAsked), FUserAgent(AgentOf(aUserAgent)) {}
 
 TQtRequestContexts::~TQtRequestContexts() {
   // No profile may go once the application object has gone (the process is ending).
@@ -91,6 +104,8 @@ QWebEngineProfile* TQtRequestContexts::ProfileOf(int aContext) {
   // A profile starts the engine when it is the first thing made of it.
   (void)PrepareEngine(geteuid(), FNoSandboxAsked);
   std::unique_ptr<QWebEngineProfile> profile = MakeProfile(start);
+  // Its requests' header and its pages' navigator.userAgent alike.
+  if (!FUserAgent.isEmpty()) profile->setHttpUserAgent(FUserAgent);
   std::shared_ptr<TQtCookieMirror> mirror;
   std::shared_ptr<TCookieRules> rules;
   {

@@ -4,10 +4,10 @@
 // new context's on its cache folder, a context with none off the record; a context
 // sharing another's storage shares its profile, so its cookies, preferences and
 // values. Every browser's page lives on its context's profile (a popup on its
-// opener's). What the runtime asks of a context is served here: the preferences the
-// engine applies, the cookies through a mirror of the profile's store, the DevTools
-// methods without a debugging port (uQtDevToolsMethods.cpp) and the certificate
-// exceptions.
+// opener's), and every profile sends the runtime's user agent. What the runtime asks
+// of a context is served here: the preferences the engine applies, the cookies
+// through a mirror of the profile's store, the DevTools methods without a debugging
+// port (uQtDevToolsMethods.cpp) and the certificate exceptions.
 #include <QHash>
 #include <QJsonObject>
 #include <QWebEngineProfile>
@@ -32,8 +32,11 @@ class TQtRequestContexts final : public engine::IContextBackend,
                                  public std::enable_shared_from_this<TQtRequestContexts> {
  public:
   // The browsers and the relay outlive the contexts; aNoSandboxAsked is the runtime's
-  // setting, handed to the engine's start when a profile is the first thing made.
-  TQtRequestContexts(engine::TBrowserTable& aBrowsers, TSignalRelay& aRelay, bool aNoSandboxAsked);
+  // setting, handed to the engine's start when a profile is the first thing made;
+  // aUserAgent the agent every profile sends and shows its pages' scripts (empty, or
+  // a text that is no header value: the engine's own).
+  TQtRequestContexts(engine::TBrowserTable& aBrowsers, TSignalRelay& aRelay, bool aNoSandboxAsked,
+                     const QString& aUserAgent = {});
   ~TQtRequestContexts() override;
   TQtRequestContexts(const TQtRequestContexts&) = delete;
   TQtRequestContexts& operator=(const TQtRequestContexts&) = delete;
@@ -82,6 +85,10 @@ class TQtRequestContexts final : public engine::IContextBackend,
   void WithProfile(int aContext, std::function<void(QWebEngineProfile&)> aWork);
   // Hands aWork to the runtime's UI thread.
   void OnUi(std::function<void()> aWork) const;
+  // "Storage.clearDataForOrigin": the origin's cookies from the context's mirror, its
+  // other stores in the browser's page (uQtDevToolsMethods.cpp).
+  void ClearOrigin(int aBrowser, int aContext, const QJsonObject& aParams,
+                   std::function<void(bool, const QJsonObject&)> aDone);
   // "Page.captureScreenshot" and "Page.captureSnapshot" on the browser's page
   // (uQtDevToolsMethods.cpp).
   void CapturePage(int aBrowser, const QString& aMethod, const QJsonObject& aParams,
@@ -90,6 +97,7 @@ class TQtRequestContexts final : public engine::IContextBackend,
   engine::TBrowserTable& FBrowsers;
   TSignalRelay& FRelay;
   const bool FNoSandboxAsked;
+  const QString FUserAgent;
   TWindowLookup FWindowOf;  // main thread only
   TRequestValuesTable FValues;
   TQtCertificateExceptions FExceptions;

@@ -135,8 +135,10 @@ class TRun final : public engine::IUrlRequestRun, public std::enable_shared_from
   }
 
   const engine::TUrlRequestStart Request;
-  // The context's cookie store, set on the main thread before the request begins.
+  // The context's cookie store and agent, set on the main thread before the request
+  // begins.
   QPointer<QWebEngineCookieStore> Store;
+  QByteArray UserAgent;
   QPointer<QNetworkReply> Reply;
   bool Responded = false;
   qint64 Received = 0;
@@ -187,6 +189,8 @@ void TUrlRequestWorker::Begin(const std::shared_ptr<TRun>& aRun) {
   }
   QNetworkRequest request(url);
   for (const auto& [name, value] : start.Headers) request.setRawHeader(name, value);
+  if (!request.hasRawHeader("User-Agent") && !aRun->UserAgent.isEmpty())
+    request.setRawHeader("User-Agent", aRun->UserAgent);
   if (!start.Referrer.isEmpty()) request.setRawHeader("Referer", start.Referrer.toUtf8());
   if (!start.Credentials) {
     // No cookie of the context goes out or comes in, and no login is used or kept.
@@ -329,11 +333,12 @@ std::shared_ptr<engine::IUrlRequestRun> TQtUrlRequests::Prepare(const engine::TU
 }
 
 void TQtUrlRequests::Begin(const std::shared_ptr<engine::IUrlRequestRun>& aRun, QWebEngineCookieStore* aStore,
-                           const QList<QNetworkCookie>& aKnown) {
+                           const QList<QNetworkCookie>& aKnown, const QString& aUserAgent) {
   const auto run = std::static_pointer_cast<TRun>(aRun);
   TUrlRequestWorker* worker = FWorker.get();
   if (aStore != nullptr) Follow(*aStore, aKnown);
   run->Store = aStore;
+  run->UserAgent = aUserAgent.toUtf8();
   engine::QueueCall(*worker, [worker, run] { worker->Begin(run); });
 }
 
@@ -373,7 +378,8 @@ std::shared_ptr<engine::IUrlRequestRun> TQtWebEngineBackend::StartUrlRequest(
       cookie.setDomain(data.Domain);
       known << cookie;
     }
-    aSelf.FUrlRequests.Begin(run, profile != nullptr ? profile->cookieStore() : nullptr, known);
+    aSelf.FUrlRequests.Begin(run, profile != nullptr ? profile->cookieStore() : nullptr, known,
+                             profile != nullptr ? profile->httpUserAgent() : QString());
   });
   return run;
 }

@@ -40,9 +40,10 @@ class TQtUrlRequests {
                                                                 std::shared_ptr<engine::IUrlRequestSink> aSink);
   // Main thread: a prepared request begins with aStore's cookies (null: none).
   // aKnown are the cookies the store already holds: the store tells of each cookie
-  // once, so a store another reader loaded before tells of none of them again.
+  // once, so a store another reader loaded before tells of none of them again. A
+  // request that names no agent of its own sends aUserAgent, its context's.
   void Begin(const std::shared_ptr<engine::IUrlRequestRun>& aRun, QWebEngineCookieStore* aStore,
-             const QList<QNetworkCookie>& aKnown);
+             const QList<QNetworkCookie>& aKnown, const QString& aUserAgent);
 
  private:
   [[nodiscard]] bool Started();

@@ -64,12 +64,12 @@ int ConsoleLevelOf(QWebEnginePage::JavaScriptConsoleMessageLevel aLevel) {
 
 TQtWebEngineBackend::TQtWebEngineBackend(engine::IStepReceiver& aReceiver, engine::IStepThreads& aThreads,
                                          const engine::TWindowResolverSlot& aResolver, bool aAutomaticMediaGrant,
-                                         bool aNoSandboxAsked)
+                                         bool aNoSandboxAsked, const QString& aUserAgent)
     : FRelay(aReceiver, aThreads),
       FResolver(aResolver),
       FNoSandboxAsked(aNoSandboxAsked),
       FPermissions(aAutomaticMediaGrant),
-      FContexts(std::make_shared<TQtRequestContexts>(FBrowsers, FRelay, aNoSandboxAsked)) {
+      FContexts(std::make_shared<TQtRequestContexts>(FBrowsers, FRelay, aNoSandboxAsked, aUserAgent)) {
   // The contexts go with the backend, so that the lookup never outlives the windows.
   FContexts->SetWindowLookup([this](int aBrowser) { return Window(aBrowser); });
 }

@@ -44,10 +44,12 @@ class TQtWebEngineBackend : public engine::IBrowserBackend,
 
   // The receiver, the threads and the resolver outlive the backend. With
   // aAutomaticMediaGrant pages get camera, microphone and screen without a question;
-  // aNoSandboxAsked is the runtime's setting, handed to the engine's first start.
+  // aNoSandboxAsked is the runtime's setting, handed to the engine's first start;
+  // aUserAgent the runtime's agent for every page of its contexts (empty: the engine's
+  // own).
   TQtWebEngineBackend(engine::IStepReceiver& aReceiver, engine::IStepThreads& aThreads,
                       const engine::TWindowResolverSlot& aResolver, bool aAutomaticMediaGrant = false,
-                      bool aNoSandboxAsked = false);
+                      bool aNoSandboxAsked = false, const QString& aUserAgent = {});
   ~TQtWebEngineBackend() override;
 
   // As CreateBrowser, with its page at once inside the host window aParent (0: a

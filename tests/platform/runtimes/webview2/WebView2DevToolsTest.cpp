@@ -28,7 +28,7 @@ TEST_F(WebView2DevTools, EachOfTheNineMethodsGetsThePagesAnswerAndAnUnknownOneAF
   // The commands a binding sends with the parameters it builds: success and nothing else.
   const char* const commands[][2] = {
       {"Network.clearBrowserCache", "{}"},
-      {"Storage.clearDataForOrigin", "{\"origin\": \"https://example.test\", \"storageTypes\": \"all\"}"},
+      {"Storage.clearDataForOrigin", "{\"origin\": \"https://example.test\", \"storageTypes\": \"local_storage\"}"},
       {"Network.emulateNetworkConditions",
        "{\"offline\": true, \"latency\": 0, \"downloadThroughput\": 0, \"uploadThroughput\": 0}"},
       {"Security.setIgnoreCertificateErrors", "{\"ignore\": false}"},
@@ -39,6 +39,32 @@ TEST_F(WebView2DevTools, EachOfTheNineMethodsGetsThePagesAnswerAndAnUnknownOneAF
     const TTextAnswer answer = DevTools(view, QLatin1String(method), QLatin1String(parameters));
     EXPECT_EQ(answer.error, com::S_OK);
     EXPECT_EQ(answer.json, QStringLiteral("{}"));
+  }
+
+  // Clearing an origin answers as the engine's page does: what the engine leaves of
+  // "all" or cannot clear is an error naming it, parameters it cannot read are refused.
+  const struct {
+    const char* parameters;
+    HRESULT error;
+    int code;
+    const char* message;
+  } clearings[] = {
+      {"{\"origin\": \"https://example.test\", \"storageTypes\": \"all\"}", com::E_FAIL, -32000,
+       "Not cleared: shader_cache: the engine's shader cache is its whole profile's, not a site's; "
+       "websql: the engine cannot list a site's WebSQL databases"},
+      {"{\"origin\": \"https://example.test\", \"storageTypes\": \"appcache\"}", com::E_FAIL, -32000,
+       "Not cleared: appcache: the engine has no application cache"},
+      {"{\"origin\": \"*\", \"storageTypes\": \"all\"}", com::E_INVALIDARG, -32602, "Invalid origin"},
+      {"{\"origin\": \"https://example.test\", \"storageTypes\": \"bogus\"}", com::E_INVALIDARG, -32602,
+       "Unknown storage type 'bogus'"},
+  };
+  for (const auto& clearing : clearings) {
+    SCOPED_TRACE(clearing.parameters);
+    const TTextAnswer answer =
+        DevTools(view, QStringLiteral("Storage.clearDataForOrigin"), QLatin1String(clearing.parameters));
+    EXPECT_EQ(answer.error, clearing.error);
+    EXPECT_EQ(ObjectOf(answer)[QLatin1String("code")].toInt(), clearing.code);
+    EXPECT_EQ(ObjectOf(answer)[QLatin1String("message")].toString(), QLatin1String(clearing.message));
   }
 
   const TTextAnswer snapshot =

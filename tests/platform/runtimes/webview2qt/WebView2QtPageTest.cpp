@@ -1,10 +1,11 @@
 // Real pages in the program's copy of the runtime: the events of a navigation, the
 // owner's cancel answered before the server is asked, scripts' results as JSON, the
-// script setting, the controller's zoom and the user-initiated flag.
+// script setting with the user agent, the controller's zoom and the user-initiated flag.
 #include "WebView2QtFixture.h"
 
 #include "platform/runtimes/com/uComStream.h"
 #include "platform/runtimes/webview2/WebView2TestObjects.h"
+#include "support/EngineTestPages.h"
 #include "support/ListeningPorts.h"
 
 #include <QDir>
@@ -146,13 +147,41 @@ TEST_F(WebView2QtTest, TheSettingsDecideTheNextDocument) {
   ASSERT_TRUE(AwaitCompleted(browser, 2));
   EXPECT_TRUE(Until([&] { return browser.Title() == "Ran"; })) << browser.Title().toStdString();
 
-  // The browser's own agent goes with its requests, where the engine has one per profile.
+  // The browser's agent is the engine's own until the owner sets another; whichever it
+  // is goes with its requests and is what its page's scripts see, in a frame too,
+  // though the engine keeps one agent per profile.
   const auto second = settings.As<ICoreWebView2Settings2>();
   ASSERT_TRUE(second);
-  ASSERT_EQ(second->put_UserAgent(Wide("QuillAgent/1.0 (test)")), com::S_OK);
-  ASSERT_EQ(browser.webView->Navigate(Wide(Url("/headers"))), com::S_OK);
-  ASSERT_TRUE(AwaitCompleted(browser, 3));
-  EXPECT_TRUE(Script(browser, "document.body.innerText").contains("User-Agent: QuillAgent/1.0 (test)"));
+  LPWSTR told = nullptr;
+  ASSERT_EQ(second->get_UserAgent(&told), com::S_OK);
+  const QString own = QString::fromUtf16(reinterpret_cast<const char16_t*>(told));
+  com::CoTaskMemFree(told);
+  EXPECT_TRUE(own.contains(" QtWebEngine/") && !own.contains("Edg/")) << own.toStdString();
+  ASSERT_TRUE(WriteEngineTestFile(fServer->DocumentRoot() + "/framed.html",
+                                  "<!DOCTYPE html><title>framed</title><iframe src=\"one.html\"></iframe>"));
+  qsizetype loads = 2;
+  for (const QString& agent : {own, QStringLiteral("QuillAgent/1.0 (test)")}) {
+    SCOPED_TRACE(agent.toStdString());
+    ASSERT_EQ(second->put_UserAgent(Wide(agent)), com::S_OK);
+    ASSERT_EQ(browser.webView->Navigate(Wide(Url("/headers"))), com::S_OK);
+    ASSERT_TRUE(AwaitCompleted(browser, ++loads));
+    EXPECT_TRUE(Script(browser, "document.body.innerText").contains("User-Agent: " + agent));
+    const QString quoted = QString::fromUtf8(QJsonDocument(QJsonArray{agent}).toJson(QJsonDocument::Compact));
+    EXPECT_EQ(("[" + Script(browser, "navigator.userAgent") + "]").toStdString(), quoted.toStdString());
+    ASSERT_EQ(browser.webView->Navigate(Wide(Url("/framed.html"))), com::S_OK);
+    ASSERT_TRUE(AwaitCompleted(browser, ++loads));
+    const QString inFrame = "frames[0].document.readyState == 'complete' && frames[0].navigator.userAgent";
+    EXPECT_TRUE(Until([&] { return "[" + Script(browser, inFrame) + "]" == quoted; }))
+        << Script(browser, inFrame).toStdString();
+  }
+  // Another browser on the same profile keeps the engine's agent meanwhile.
+  const TQtBrowser other = Browser();
+  ASSERT_TRUE(other.webView);
+  ASSERT_EQ(other.webView->Navigate(Wide(Url("/headers"))), com::S_OK);
+  ASSERT_TRUE(AwaitCompleted(other, 1));
+  EXPECT_TRUE(Script(other, "document.body.innerText").contains("User-Agent: " + own));
+  EXPECT_EQ(Script(other, "navigator.userAgent").toStdString(),
+            QJsonDocument(QJsonArray{own}).toJson(QJsonDocument::Compact).mid(1).chopped(1).toStdString());
 }
 
 TEST_F(WebView2QtTest, ThePageFollowsTheControllersZoom) {

@@ -1,5 +1,6 @@
 // The Chromium tab answering its navigation bar: the reload of a posted form,
-// the one box that ends a private-data clearing, the bar's check items, a tab
+// the one box that ends a private-data clearing, the current site's items (those
+// of a store the engine cannot clear disabled), the bar's check items, a tab
 // left and shown again, the settings dialog switching to the Tor network, a
 // speed-dial cell taking the page, the developer tools switched on and off, and
 // the server information's dialog at two scales.
@@ -15,6 +16,7 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Grids.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uSpeedDialCalls.h"
@@ -23,6 +25,7 @@
 #include "web/chromium/panel/HTTPCEFPanelFixture.h"
 #include "web/chromium/uCEFConfigDlg.h"
 #include "web/chromium/uCEFServerInformation.h"
+#include "web/common/uButtonBar.h"
 
 namespace {
 
@@ -106,6 +109,37 @@ TEST_F(HTTPCEFPanelToolbar, ClearingPrivateDataShowsOneBoxOnceEveryStoreAskedRep
   Reply(Tab, DB_CACHE_CLEARED_MSG, true);
   PumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(BoxCount(), Before);
+}
+
+TEST_F(HTTPCEFPanelToolbar, ACurrentSiteItemAsksTheRuntimeForItsStoreUnlessTheEngineCannotClearIt) {
+  THTTPCEFPanel& Tab = MakePanel();
+  ASSERT_TRUE(CreateBrowserAndWait(Tab));
+  ASSERT_NE(Tab.ButtonBar(), nullptr);
+  Tab.SetCurrentURI(u"https://www.example.test/page"_s);
+  // Null: the item is disabled and asks nothing.
+  const struct {
+    int Tag;
+    const char* Types;
+  } kRows[] = {{19, nullptr},           {20, "cookies"}, {21, "file_systems"}, {22, "indexeddb"},
+               {23, "local_storage"},   {24, nullptr},   {25, nullptr},        {26, "service_workers"},
+               {27, "cache_storage"},   {28, "all"}};
+  for (const auto& Row : kRows) {
+    SCOPED_TRACE(Row.Tag);
+    const TMenuItem* Item = Tab.ButtonBar()->ClearPrivDataItem(Row.Tag);
+    ASSERT_NE(Item, nullptr);
+    EXPECT_EQ(Item->Enabled(), Row.Types != nullptr);
+    ForgetScriptedRecordedCalls();
+    Tab.ButtonBarClearPrivData(nullptr, Row.Tag);
+    const QJsonObject Call = ScriptedRecordedCall(u"execute_dev_tools_method"_s);
+    if (Row.Types == nullptr) {
+      EXPECT_TRUE(Call.isEmpty());
+      continue;
+    }
+    const QJsonArray Arguments = Call.value("arguments").toArray();
+    EXPECT_EQ(Arguments.at(1).toString(), u"Storage.clearDataForOrigin"_s);
+    EXPECT_EQ(Arguments.at(2).toObject().value("storageTypes").toString(), QLatin1String(Row.Types));
+    EXPECT_EQ(Arguments.at(2).toObject().value("origin").toString(), u"https://www.example.test"_s);
+  }
 }
 
 TEST_F(HTTPCEFPanelToolbar, TheBarsCheckItemsAskTheBrowserAndAreOffWithoutOne) {

@@ -14,5 +14,6 @@ std::shared_ptr<engine::IBrowserBackend> cef::StartedBackend(const TBackendStart
   qtengine::OfferSwitches(runtime, switches);
   qtengine::NoteRuntimeStart(runtime);
   return std::make_shared<qtengine::TQtWebEngineBackend>(aReceiver, aThreads, WindowResolverSlot(),
-                                                         switches.AutomaticMediaGrant, aStart.NoSandboxAsked);
+                                                         switches.AutomaticMediaGrant, aStart.NoSandboxAsked,
+                                                         aStart.UserAgent);
 }

@@ -12,6 +12,7 @@ namespace cef {
 struct TBackendStart {
   QStringList CommandLine;     // the rewritten command line, the program first
   bool NoSandboxAsked = false;  // the settings' no_sandbox
+  QString UserAgent;            // the settings' user_agent; empty: the engine's own
 };
 
 // Null when the backend in place stays.

@@ -182,7 +182,7 @@ CEF_EXPORT int cef_initialize(const cef_main_args_t*, const cef_settings_t* sett
   });
   // The engine under the browsers starts with what the program's switches made of the
   // command line.
-  if (!asked || !StartBackend({GlobalCommandLineWords(), recorded.NoSandbox != 0})) {
+  if (!asked || !StartBackend({GlobalCommandLineWords(), recorded.NoSandbox != 0, recorded.UserAgent})) {
     ReleaseBase(handler != nullptr ? &handler->base : nullptr);
     StopRuntimeThreads();
     return 0;

@@ -25,7 +25,10 @@
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QThread>
 #include <QWebEngineUrlRequestInfo>
@@ -200,6 +203,26 @@ class THeldQtPage final : public IHeldPage, public qtengine::TQtHeldPage {
   using TQtHeldPage::TQtHeldPage;
 };
 
+const QString kAgentScriptName = QStringLiteral("quill-user-agent");
+
+// Before any script of each document and frame: navigator.userAgent (and appVersion,
+// which the engine derives from it) answer aAgent.
+[[nodiscard]] QWebEngineScript AgentScript(const QString& aAgent) {
+  const QString quoted = QString::fromUtf8(QJsonDocument(QJsonArray{aAgent}).toJson(QJsonDocument::Compact));
+  QWebEngineScript script;
+  script.setName(kAgentScriptName);
+  script.setSourceCode(QStringLiteral("(() => { const agent = %1[0];"
+                                      " const answer = (name, value) => Object.defineProperty(Navigator.prototype, name,"
+                                      " {get() { return value; }, configurable: true, enumerable: true});"
+                                      " answer('userAgent', agent);"
+                                      " answer('appVersion', agent.startsWith('Mozilla/') ? agent.slice(8) : agent); })();")
+                           .arg(quoted));
+  script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+  script.setWorldId(QWebEngineScript::MainWorld);
+  script.setRunsOnSubFrames(true);
+  return script;
+}
+
 }  // namespace
 
 TQtPageEngine::TQtPageEngine(const TPageStart& aStart, IPageEvents& aEvents, QWebEngineProfile* aProfile,
@@ -209,6 +232,7 @@ TQtPageEngine::TQtPageEngine(const TPageStart& aStart, IPageEvents& aEvents, QWe
   fWindow = std::make_unique<qtengine::TQtBrowserWindow>(WindowResolver(), aStart.parentWindow, RectOf(aStart.bounds),
                                                          aStart.visible, profile);
   fInput = std::make_unique<qtengine::TQtUserInput>(fWindow->View()).release();  // the view owns it
+  fOwnUserAgent = fWindow->Page().profile()->httpUserAgent();
   ServeFlagsPage(*fWindow->Page().profile());
   Connect(fWindow->Page());
   ConnectView();
@@ -276,6 +300,7 @@ void TQtPageEngine::Connect(qtengine::TQtBrowserPage& aPage) {
   page.setUrlRequestInterceptor(hook);
   ConnectQuestions(page);
   InstallDocumentScripts(page);
+  ShowAgentToScripts(page);
   page.OnNavigation = [this, calls = fCalls](const QUrl& aUrl, QWebEnginePage::NavigationType aType,
                                              bool aMainFrame) {
     if (calls->gone) return false;
@@ -390,10 +415,21 @@ void TQtPageEngine::GoForward() {
 void TQtPageEngine::Apply(const TPageSettings& aSettings) {
   // A text that would end the header line is no agent.
   const bool oneLine = !aSettings.userAgent.contains(u'\r') && !aSettings.userAgent.contains(u'\n');
-  fUserAgent = oneLine ? aSettings.userAgent.toUtf8() : QByteArray();
+  const QByteArray agent = oneLine ? aSettings.userAgent.toUtf8() : QByteArray();
+  const bool agentChanged = agent != fUserAgent;
+  fUserAgent = agent;
   fDefaultScriptDialogs = aSettings.defaultScriptDialogs;
-  if (QWebEngineView* view = View())
+  if (QWebEngineView* view = View()) {
     view->page()->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, aSettings.scriptEnabled);
+    if (agentChanged) ShowAgentToScripts(*view->page());
+  }
+}
+
+void TQtPageEngine::ShowAgentToScripts(QWebEnginePage& aPage) const {
+  QWebEngineScriptCollection& scripts = aPage.scripts();
+  for (const QWebEngineScript& script : scripts.find(kAgentScriptName)) scripts.remove(script);
+  const QString agent = QString::fromUtf8(fUserAgent);
+  if (!agent.isEmpty() && agent != fOwnUserAgent) scripts.insert(AgentScript(agent));
 }
 
 void TQtPageEngine::RunScript(const QString& aScript, std::function<void(const QString&)> aDone) {

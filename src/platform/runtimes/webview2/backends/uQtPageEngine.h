@@ -14,6 +14,7 @@
 #include <vector>
 
 class QWebEngineDownloadRequest;
+class QWebEnginePage;
 class QWebEngineProfile;
 class QWebEngineView;
 
@@ -65,7 +66,11 @@ class TQtPageEngine final : public IPageEngine {
   void OpenDevTools() override;
   void SetOffline(bool aOffline) override;
   void SaveMhtml(std::function<void(const QByteArray&)> aDone) override;
+  // In the page the view shows now (uQtPageSiteData.cpp).
+  void ClearSiteStores(const QUrl& aOrigin, const QList<engine::TSiteStore>& aStores,
+                       std::function<void(const QStringList&)> aDone) override;
   [[nodiscard]] std::shared_ptr<IEngineCookies> Cookies() override;
+  [[nodiscard]] QString OwnUserAgent() const override { return fOwnUserAgent; }
 
  private:
   // The hooks of the page the view shows now (its first, or one it adopted).
@@ -102,6 +107,10 @@ class TQtPageEngine final : public IPageEngine {
   qtengine::TQtAdoptedLoad fAdoptedLoad;
   QJsonObject fMenuParams;  // the engine's parameters of the last context-menu request
   QByteArray fUserAgent;  // the requests' header; empty: the engine's own
+  QString fOwnUserAgent;  // the engine's, as the page's profile sends it
+  // The engine keeps one agent per profile, which the browsers on it share: another
+  // agent reaches the page's scripts through a document script of its own.
+  void ShowAgentToScripts(QWebEnginePage& aPage) const;
   std::vector<std::weak_ptr<IPageDownload>> fWaitingDownloads;  // asked about, not answered yet
   // Expires with the engine: a script's late answer finds nobody to tell.
   const std::shared_ptr<int> fAlive = std::make_shared<int>(0);

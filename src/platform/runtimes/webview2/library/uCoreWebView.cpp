@@ -90,6 +90,8 @@ TCoreWebView::TCoreWebView(TCoreWebViewSetup aSetup)
       fCookieManager(com::MakeComObject<TCookieManager>(aSetup.ownerThread, std::move(aSetup.cookies))) {
   fViewBounds = aSetup.page.bounds;
   fEngine = MakePageEngine(aSetup.page, *this, fPageFailure);
+  // A real page's browser sends the engine's agent until its owner names another.
+  if (fEngine) fSettings->TakeEngineUserAgent(fEngine->OwnUserAgent());
   // The profile's cookie manager is the engine's store once the profile shows a page.
   if (fEngine && !fCookieManager->Jar()->Follows()) fCookieManager->Jar()->Follow(fEngine->Cookies());
   // A real page plays no scenario.

@@ -291,6 +291,10 @@ class TCoreWebView final : public com::TComObject<TCoreWebView, ICoreWebView2_14
   // protocol call reaches it.
   HRESULT EngineDevTools(const QString& aMethod, const QJsonObject& aParameters,
                          ICoreWebView2CallDevToolsProtocolMethodCompletedHandler* aHandler);
+  // "Storage.clearDataForOrigin" on a real page: the origin's cookies from the jar, its
+  // other stores in the page; what could not be cleared is the handler's error.
+  void ClearOrigin(const QJsonObject& aParameters,
+                   const com::TComPtr<ICoreWebView2CallDevToolsProtocolMethodCompletedHandler>& aHandler);
   // A DevTools key event on a real page: what the browser itself does with it.
   void RunKeyEvent(const QJsonObject& aParameters);
   bool PageNavigationStarting(const TPageNavigation& aNavigation) override;

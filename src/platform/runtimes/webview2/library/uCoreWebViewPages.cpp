@@ -62,6 +62,10 @@ HRESULT TCoreWebView::EngineDevTools(const QString& aMethod, const QJsonObject& 
       });
       return;
     }
+    if (aMethod == QLatin1String("Storage.clearDataForOrigin") && !fAnswers.DevToolsMethod(aMethod)) {
+      ClearOrigin(aParameters, handler);
+      return;
+    }
     fEngine->Html([this, aMethod, aParameters, handler](const QString& aHtml) {
       if (fClosed || !fEngine) return;
       const TDevToolsResult result = CallDevToolsMethod(fAnswers, aMethod, aParameters,
@@ -71,6 +75,26 @@ HRESULT TCoreWebView::EngineDevTools(const QString& aMethod, const QJsonObject& 
     });
   });
   return posted ? com::S_OK : com::E_FAIL;
+}
+
+void TCoreWebView::ClearOrigin(const QJsonObject& aParameters,
+                               const com::TComPtr<ICoreWebView2CallDevToolsProtocolMethodCompletedHandler>& aHandler) {
+  TOriginClearing clearing;
+  TDevToolsResult refusal;
+  if (!ReadOriginClearing(aParameters, clearing, refusal)) {
+    if (aHandler) (void)CallHandler(*aHandler, refusal.error, Wide(refusal.json));
+    return;
+  }
+  if (clearing.asked.Clear.contains(engine::TSiteStore::Cookies))
+    (void)fCookieManager->Jar()->Delete(clearing.origin, QString());
+  const auto cleared = [this, aHandler, clearing](const QStringList& aFailures) {
+    const TDevToolsResult result = OriginClearingResult(clearing, aFailures);
+    if (com::Failed(result.error))
+      qCWarning(lcRuntime, "site data of %s not cleared: %s", qPrintable(clearing.origin.toString()),
+                qPrintable((aFailures + clearing.asked.Left).join(QLatin1String("; "))));
+    if (!fClosed && aHandler) (void)CallHandler(*aHandler, result.error, Wide(result.json));
+  };
+  fEngine->ClearSiteStores(clearing.origin, clearing.asked.Clear, cleared);
 }
 
 void TCoreWebView::RunKeyEvent(const QJsonObject& aParameters) {

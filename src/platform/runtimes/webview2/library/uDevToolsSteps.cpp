@@ -48,20 +48,31 @@ namespace {
           {QStringLiteral("entries"), entries}};
 }
 
-// Storage.clearDataForOrigin: the origin's cookies go when cookies or all storages are named.
-void ClearOrigin(const QJsonObject& aParameters, TCookieJar& aCookies) {
-  const QStringList types = aParameters.value(QLatin1String("storageTypes")).toString().split(QLatin1Char(','));
-  const bool cookies = types.contains(QLatin1String("cookies")) || types.contains(QLatin1String("all"));
-  const QUrl origin(aParameters.value(QLatin1String("origin")).toString(), QUrl::StrictMode);
-  if (!cookies || !origin.isValid() || origin.host().isEmpty()) return;
-  (void)aCookies.Delete(origin, QString());
-}
-
 [[nodiscard]] QString ObjectText(const QJsonObject& aObject) {
   return QString::fromUtf8(QJsonDocument(aObject).toJson(QJsonDocument::Compact));
 }
 
 }  // namespace
+
+bool ReadOriginClearing(const QJsonObject& aParameters, TOriginClearing& aClearing, TDevToolsResult& aRefusal) {
+  aClearing = {};
+  aClearing.origin = QUrl(aParameters.value(QLatin1String("origin")).toString(), QUrl::StrictMode);
+  QString error;
+  if (!aClearing.origin.isValid() || aClearing.origin.host().isEmpty())
+    error = QStringLiteral("Invalid origin");
+  else if (engine::ReadSiteStores(aParameters.value(QLatin1String("storageTypes")).toString(), aClearing.asked, error))
+    return true;
+  aRefusal = {com::E_INVALIDARG, ObjectText({{QStringLiteral("code"), -32602}, {QStringLiteral("message"), error}})};
+  return false;
+}
+
+TDevToolsResult OriginClearingResult(const TOriginClearing& aClearing, const QStringList& aFailures) {
+  const QStringList notCleared = aFailures + aClearing.asked.Left;
+  if (notCleared.isEmpty()) return {com::S_OK, QStringLiteral("{}")};
+  return {com::E_FAIL, ObjectText({{QStringLiteral("code"), -32000},
+                                   {QStringLiteral("message"),
+                                    QStringLiteral("Not cleared: ") + notCleared.join(QLatin1String("; "))}})};
+}
 
 bool ReadDevToolsParameters(const QString& aJson, QJsonObject& aParameters) {
   aParameters = {};
@@ -76,11 +87,16 @@ bool ReadDevToolsParameters(const QString& aJson, QJsonObject& aParameters) {
 TDevToolsResult CallDevToolsMethod(const TBrowserAnswers& aAnswers, const QString& aMethod,
                                    const QJsonObject& aParameters, const TPageContent& aPage,
                                    const engine::TBrowserData& aHistory, TCookieJar& aCookies) {
-  if (aMethod == QLatin1String("Storage.clearDataForOrigin")) ClearOrigin(aParameters, aCookies);
+  TOriginClearing clearing;
+  TDevToolsResult refusal;
+  const bool clearsOrigin = aMethod == QLatin1String("Storage.clearDataForOrigin");
+  const bool clearable = clearsOrigin && ReadOriginClearing(aParameters, clearing, refusal);
+  if (clearable && clearing.asked.Clear.contains(engine::TSiteStore::Cookies))
+    (void)aCookies.Delete(clearing.origin, QString());
   if (const auto canned = aAnswers.DevToolsMethod(aMethod)) return {canned->error, JsonText(canned->value)};
+  if (clearsOrigin) return clearable ? OriginClearingResult(clearing, {}) : refusal;
   // Commands that answer with nothing but their success.
   static const QStringList commands{QStringLiteral("Network.clearBrowserCache"),
-                                    QStringLiteral("Storage.clearDataForOrigin"),
                                     QStringLiteral("Network.emulateNetworkConditions"),
                                     QStringLiteral("Security.setIgnoreCertificateErrors"),
                                     QStringLiteral("Input.dispatchKeyEvent")};

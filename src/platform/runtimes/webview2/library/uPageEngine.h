@@ -5,6 +5,7 @@
 // owns its view, which must be the one the engine runs on; what it tells its view
 // comes on that thread from the engine's own events, never inside a call of the view.
 #include "platform/runtimes/engine/uBrowserData.h"
+#include "platform/runtimes/engine/uSiteStores.h"
 #include "platform/runtimes/webview2/api/uWebView2CoreWebViewEvents.h"
 #include "platform/runtimes/webview2/api/uWebView2Types.h"
 #include "platform/runtimes/webview2/library/uContextMenu.h"
@@ -13,6 +14,8 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -149,7 +152,8 @@ struct TPageSettings {
   bool scriptEnabled = true;
   // Off: the page's script dialogs are answered as dismissed, with no dialog shown.
   bool defaultScriptDialogs = true;
-  // Sent as the requests' header; the page's own script sees the engine's agent.
+  // Sent as the requests' header and shown to the page's scripts (navigator.userAgent
+  // in every frame); empty: the engine's own.
   QString userAgent;
 };
 
@@ -210,8 +214,15 @@ class IPageEngine {
   virtual void SaveMhtml(std::function<void(const QByteArray& aMhtml)> aDone) = 0;
   // Writes the page as PDF at aPath (whole or not at all); aDone hears whether it was.
   virtual void PrintToPdf(const QString& aPath, const TPrintValues& aLayout, std::function<void(bool aWritten)> aDone) = 0;
+  // Clears aStores of the site at aOrigin that live in its documents, in the page,
+  // which must show that site (cookies are the profile's jar's); aDone hears, on the
+  // view's thread, what was not cleared, one line a store (none: all went).
+  virtual void ClearSiteStores(const QUrl& aOrigin, const QList<engine::TSiteStore>& aStores,
+                               std::function<void(const QStringList& aFailures)> aDone) = 0;
   // The cookie store of the profile the page lives on, followed from now on.
   [[nodiscard]] virtual std::shared_ptr<IEngineCookies> Cookies() = 0;
+  // The agent the engine sends, and shows the page's scripts, when the owner names none.
+  [[nodiscard]] virtual QString OwnUserAgent() const = 0;
 };
 
 // The page engine of this copy of the library: null in the tests' copy, whose pages are

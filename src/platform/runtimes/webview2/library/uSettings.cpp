@@ -19,6 +19,10 @@ QString DefaultUserAgent() {
 
 TSettings::TSettings() : fVersions(CurrentOffer(TVersionedKind::Settings)) { fValues.userAgent = DefaultUserAgent(); }
 
+void TSettings::TakeEngineUserAgent(const QString& aAgent) {
+  if (!aAgent.isEmpty()) fValues.userAgent = aAgent;
+}
+
 HRESULT TSettings::QueryInterface(REFIID aIid, void** aObject) {
   return QueryVersioned<ICoreWebView2Settings, ICoreWebView2Settings2, ICoreWebView2Settings3, ICoreWebView2Settings4,
                         ICoreWebView2Settings5, ICoreWebView2Settings6, ICoreWebView2Settings7>(this, fVersions, aIid,

@@ -29,7 +29,8 @@ struct TSettingsValues {
   COREWEBVIEW2_PDF_TOOLBAR_ITEMS hiddenPdfToolbarItems = 0;
 };
 
-// The user agent a browser sends until its owner sets another.
+// The user agent of a browser whose pages no engine shows (the tests' scripted pages,
+// which send nothing); a real page's browser takes its engine's.
 [[nodiscard]] QString DefaultUserAgent();
 
 class TSettings final : public com::TComObject<TSettings, ICoreWebView2Settings7> {
@@ -38,6 +39,9 @@ class TSettings final : public com::TComObject<TSettings, ICoreWebView2Settings7
 
   HRESULT QueryInterface(REFIID aIid, void** aObject) override;
   [[nodiscard]] const TSettingsValues& Values() const { return fValues; }
+  // Before the owner sees the settings: the agent of the engine that shows the
+  // browser's pages, which the browser sends until its owner sets another.
+  void TakeEngineUserAgent(const QString& aAgent);
 
   HRESULT get_IsScriptEnabled(BOOL* aValue) override;
   HRESULT put_IsScriptEnabled(BOOL aValue) override;
