@@ -10,6 +10,7 @@
 #include "app/uAppLog.h"
 #include "app/uQuillmereInitialization.h"
 #include "foundation/uEngineProxy.h"
+#include "foundation/uEngineStartUpPrefs.h"
 #include "foundation/uStartUpSettings.h"
 #include "foundation/uSystemInfo.h"
 #include "foundation/uUserAgents.h"
@@ -24,10 +25,12 @@ constexpr qint64 kYearMs = 31'557'600'000;
 constexpr char kOverlayScrollBarFeatures[] =
     "OverlayScrollbar,OverlayScrollbarFlashAfterAnyScrollUpdate,OverlayScrollbarFlashWhenMouseEnter";
 
-QString Features(bool aLazyImageLoading, bool aOverlayScrollBars) {
+QString Features(bool aLazyImageLoading, bool aOverlayScrollBars, bool aParallelDownloading) {
   QStringList List;
   if (aLazyImageLoading) List << QStringLiteral("LazyImageLoading");
   if (aOverlayScrollBars) List << QLatin1String(kOverlayScrollBarFeatures);
+  // The engine splits a download into parts only by this feature: it has no switch.
+  if (aParallelDownloading) List << QStringLiteral("ParallelDownloading");
   return List.join(QLatin1Char(','));
 }
 
@@ -93,9 +96,8 @@ TGlobalCEFAppSettings ReadGlobalCEFAppSettings(const TStartUpFolders& aFolders, 
   S.UseFakeUIForMediaStream = GetCEFUseFakeUIForMediaStream();
   S.ChromeRuntime = GetCEFChromeRuntime();
   S.DisableReadingFromCanvas = !GetCEFReadingFromCanvas();
-  S.EnableFeatures = Features(GetCEFLazyImageLoading(), GetCEFOverlayScrollBars());
+  S.EnableFeatures = Features(GetCEFLazyImageLoading(), GetCEFOverlayScrollBars(), GetCEFParallelDownloading());
   if (S.EnableGPU && GetCEFGPURasterizer()) S.CustomCommandLines << QStringLiteral("--enable-gpu-rasterization");
-  if (GetCEFParallelDownloading()) S.CustomCommandLines << QStringLiteral("--enable-parallel-downloading");
   if (GetCEFDarkMode()) S.BlinkSettings = QStringLiteral("forceDarkModeEnabled");
   S.UserAgent = UserAgentOfIndex(GetCEFUserAgentIdx(), GetCEFUserAgent());
   if (aProcessType == TCefProcessType::ptBrowser) {
@@ -103,6 +105,13 @@ TGlobalCEFAppSettings ReadGlobalCEFAppSettings(const TStartUpFolders& aFolders, 
     const TEngineProxySetting Proxy{GetCEFProxyType(), GetCEFProxyScheme(), GetCEFProxyServer(), GetCEFProxyPort()};
     SetStartUpEngineProxy(Proxy);
     S.CustomCommandLines << EngineProxySwitches(Proxy);
+    // So do its WebRTC policy and QUIC; its sub-processes have them from it.
+    const TEngineStartUpPrefs Prefs{ReadSettingInt(QStringLiteral("CEFWebRTCIPHandlingPolicy"), 0),
+                                    ReadSettingInt(QStringLiteral("CEFWebRTCMultipleRoutes"), 0),
+                                    ReadSettingInt(QStringLiteral("CEFWebRTCNonproxiedUDP"), 0),
+                                    ReadSettingBool(QStringLiteral("CEFQuicAllowed"), true)};
+    SetStartUpEnginePrefs(Prefs);
+    S.CustomCommandLines << EngineStartUpPrefSwitches(Prefs);
     MoveLegacyCookies(aFolders.Cache, aFolders.LegacyCookies);
     S.DeleteCache = GetCEFDeleteCache() || CacheDeletionDue(GetCEFDeleteCacheFreq(), GetCEFLastDeleteCache(), aNowUTC);
     S.DeleteCookies = GetCEFDeleteCookies();
@@ -136,7 +145,7 @@ TWebView2LoaderSettings ReadWebView2LoaderSettings(const TStartUpFolders& aFolde
       break;
   }
   if (GetWV2DarkMode()) S.BlinkSettings = QStringLiteral("forceDarkModeEnabled");
-  S.EnableFeatures = Features(GetWV2LazyImageLoading(), GetWV2OverlayScrollBars());
+  S.EnableFeatures = Features(GetWV2LazyImageLoading(), GetWV2OverlayScrollBars(), false);
   if (S.EnableGPU && GetWV2GPURasterizer()) S.AdditionalBrowserArguments = QStringLiteral("--enable-gpu-rasterization");
   return S;
 }

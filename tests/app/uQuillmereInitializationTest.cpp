@@ -14,12 +14,16 @@
 #include <cstring>
 
 #include "app/uQuillmereInitialization.h"
+#include "chromium/wrappers/uCEFApplication.h"
+#include "chromium/wrappers/uCEFCommandLineSwitches.h"
 #include "foundation/TestHost.h"
 #include "foundation/uDateTime.h"
 #include "foundation/uEngineProxy.h"
+#include "foundation/uEngineStartUpPrefs.h"
 #include "foundation/uFileNames.h"
 #include "foundation/uSystemInfo.h"
 #include "foundation/uUserAgents.h"
+#include "platform/runtimes/qtwebengine/uQtEngineSwitches.h"
 #include "platform/win/Registry.h"
 
 namespace {
@@ -146,7 +150,7 @@ const QStringList kDefaultRecord{
     "DisableReadingFromCanvas=false",
     "UncaughtExceptionStackSize=1",
     "EnableFeatures=",
-    "CustomCommandLines=",
+    "CustomCommandLines=--enable-quic",
     "BlinkSettings=",
     "UserAgent=",
     "DeleteCache=false",
@@ -195,15 +199,15 @@ TEST(QuillmereStartUp, ThePropertyTableReachesTheRuntime) {
                  {"SmoothScrolling=2", "AutoplayPolicy=3", "EnableMediaStream=false", "UseFakeUIForMediaStream=true",
                   "ChromeRuntime=true", "DisableReadingFromCanvas=true",
                   "EnableFeatures=LazyImageLoading,OverlayScrollbar,OverlayScrollbarFlashAfterAnyScrollUpdate,"
-                  "OverlayScrollbarFlashWhenMouseEnter",
-                  "CustomCommandLines=--enable-gpu-rasterization --enable-parallel-downloading",
+                  "OverlayScrollbarFlashWhenMouseEnter,ParallelDownloading",
+                  "CustomCommandLines=--enable-gpu-rasterization --enable-quic",
                   "BlinkSettings=forceDarkModeEnabled", "UserAgent=Custom/1.0", "DeleteCookies=true"}));
 
   // Without the GPU there is no GPU rasterizer; a sub-process deletes nothing.
   Store({{"CEFEnableGPU", 0}, {"CEFDeleteCache", 1}});
   ASSERT_TRUE(Process.CreateGlobalCEFApp(TCefProcessType::ptRenderer));
   EXPECT_FALSE(Runtime->Settings.EnableGPU);
-  EXPECT_EQ(Runtime->Settings.CustomCommandLines, QStringList{QStringLiteral("--enable-parallel-downloading")});
+  EXPECT_TRUE(Runtime->Settings.CustomCommandLines.isEmpty());
   EXPECT_FALSE(Runtime->Settings.DeleteCache);
   EXPECT_FALSE(Runtime->Settings.DeleteCookies);
 }
@@ -240,7 +244,8 @@ TEST(QuillmereStartUp, TheChromiumProxyIsTheEnginesFromItsStart) {
            {"CEFProxyPort", Case.Port}});
     TQuillmereProcess Process(Runtime);
     ASSERT_TRUE(Process.CreateGlobalCEFApp(TCefProcessType::ptBrowser));
-    EXPECT_EQ(Runtime->Settings.CustomCommandLines, Case.Switches);
+    // The engine's QUIC follows the proxy.
+    EXPECT_EQ(Runtime->Settings.CustomCommandLines, Case.Switches + QStringList{QStringLiteral("--enable-quic")});
     EXPECT_EQ(StartUpEngineProxySwitches(), Case.Switches);
     // The same setting asks for no restart; another proxy does.
     EXPECT_FALSE(EngineProxyNeedsRestart({Case.Type, Case.Scheme, QString::fromLatin1(Case.Server), Case.Port}));
@@ -248,6 +253,69 @@ TEST(QuillmereStartUp, TheChromiumProxyIsTheEnginesFromItsStart) {
     // A sub-process starts no engine: no proxy switch.
     ASSERT_TRUE(Process.CreateGlobalCEFApp(TCefProcessType::ptRenderer));
     EXPECT_EQ(Runtime->Settings.CustomCommandLines, QStringList());
+  }
+}
+
+// The engine takes its WebRTC policy and QUIC only as it starts: the stored settings
+// reach its switches through the runtime object's command line and its allow-list.
+TEST(QuillmereStartUp, TheWebRTCPolicyAndQuicReachTheEnginesSwitches) {
+  TTestHost Host;
+  auto Runtime = std::make_shared<TRuntimeDouble>();
+  const QString Policy = QStringLiteral("--force-webrtc-ip-handling-policy=");
+  const struct {
+    const char* What;
+    int Policy, Routes, Udp;
+    bool Quic;
+    QStringList Engine;  // the engine's switches of these settings
+  } kCases[] = {
+      {"the defaults", 0, 0, 0, true, {"--enable-quic"}},
+      {"no QUIC", 0, 0, 0, false, {"--disable-quic"}},
+      {"public and private interfaces", 1, 0, 0, true,
+       {Policy + "default_public_and_private_interfaces", "--enable-quic"}},
+      {"the public interface", 2, 0, 0, true, {Policy + "default_public_interface_only", "--enable-quic"}},
+      {"stop the address leak", 3, 2, 2, false, {Policy + "disable_non_proxied_udp", "--disable-quic"}},
+      // Under the default policy the older choices stand for one, non-proxied UDP first.
+      {"one route", 0, 2, 0, true, {Policy + "default_public_interface_only", "--enable-quic"}},
+      {"no non-proxied UDP", 0, 0, 2, true, {Policy + "disable_non_proxied_udp", "--enable-quic"}},
+      {"both", 0, 2, 2, true, {Policy + "disable_non_proxied_udp", "--enable-quic"}},
+      {"both enabled", 0, 1, 1, true, {"--enable-quic"}},
+      {"a policy holds over them", 1, 2, 2, true, {Policy + "default_public_and_private_interfaces", "--enable-quic"}},
+      {"a number no policy has", 7, 0, 0, true, {"--enable-quic"}},
+  };
+  for (const auto& Case : kCases) {
+    SCOPED_TRACE(Case.What);
+    Store({{"CEFWebRTCIPHandlingPolicy", Case.Policy},
+           {"CEFWebRTCMultipleRoutes", Case.Routes},
+           {"CEFWebRTCNonproxiedUDP", Case.Udp},
+           {"CEFQuicAllowed", Case.Quic ? 1 : 0}});
+    TQuillmereProcess Process(Runtime);
+    ASSERT_TRUE(Process.CreateGlobalCEFApp(TCefProcessType::ptBrowser));
+    // The runtime object's command line, as it rewrites the browser process's.
+    TCefApplicationCore App({QByteArrayLiteral("quillmere")});
+    ApplyGlobalCEFAppSettings(App, Runtime->Settings);
+    TCefSwitchList Line;
+    AppendCommandLineSwitches(App.CommandLineSettings(), Line);
+    QStringList Words;
+    for (const TCefSwitch& Switch : Line.Switches()) {
+      const QString Name = Switch.Key.startsWith(QLatin1String("--")) ? Switch.Key.mid(2) : Switch.Key;
+      Words << QStringLiteral("--") + Name + (Switch.Value.isEmpty() ? QString() : QLatin1Char('=') + Switch.Value);
+    }
+    QStringList Engine;
+    for (const qtengine::TSwitch& Switch : qtengine::EngineSwitches(qtengine::SwitchesOf(Words)).Engine)
+      if (Switch.first.contains(QLatin1String("quic")) || Switch.first.contains(QLatin1String("webrtc")))
+        Engine << QStringLiteral("--") + Switch.first +
+                      (Switch.second.isEmpty() ? QString() : QLatin1Char('=') + Switch.second);
+    EXPECT_EQ(Engine, Case.Engine);
+    // The same choices ask for no restart; others do.
+    EXPECT_FALSE(EngineWebRTCPolicyNeedsRestart({Case.Policy, Case.Routes, Case.Udp, Case.Quic}));
+    EXPECT_FALSE(EngineQuicNeedsRestart(Case.Quic));
+    EXPECT_TRUE(EngineQuicNeedsRestart(!Case.Quic));
+    EXPECT_EQ(EngineWebRTCPolicyNeedsRestart({3, 0, 0, Case.Quic}),
+              Case.Engine.first() != Policy + "disable_non_proxied_udp");
+    // A sub-process starts no engine: none of them.
+    ASSERT_TRUE(Process.CreateGlobalCEFApp(TCefProcessType::ptRenderer));
+    EXPECT_TRUE(Runtime->Settings.CustomCommandLines.filter(QStringLiteral("quic")).isEmpty());
+    EXPECT_TRUE(Runtime->Settings.CustomCommandLines.filter(QStringLiteral("webrtc")).isEmpty());
   }
 }
 

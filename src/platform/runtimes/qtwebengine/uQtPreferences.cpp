@@ -6,6 +6,9 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
+#include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
+#include "platform/runtimes/qtwebengine/uQtStartUpPreferences.h"
+
 namespace qtengine {
 namespace {
 
@@ -41,6 +44,16 @@ const QHash<QString, TRow>& Rows() {
   static const QHash<QString, TRow> rows{
       {QStringLiteral("webkit.webprefs.javascript_enabled"), {TKind::Bool, PageSetting(QWebEngineSettings::JavascriptEnabled)}},
       {QStringLiteral("webkit.webprefs.loads_images_automatically"), {TKind::Bool, PageSetting(QWebEngineSettings::AutoLoadImages)}},
+      // The engine sends no ping unless its page setting says so, whatever its switches.
+      {QStringLiteral("enable_a_ping"), {TKind::Bool, PageSetting(QWebEngineSettings::HyperlinkAuditingEnabled)}},
+      // The engine's only prediction is DNS prefetching: on unless the option is 2, never.
+      {QStringLiteral("net.network_prediction_options"),
+       {TKind::Number,
+        [](const QJsonValue& aValue, TPreferenceEffect& aEffect) {
+          aEffect.OnProfile = [on = aValue.toInt() != 2](QWebEngineProfile& aProfile) {
+            aProfile.settings()->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, on);
+          };
+        }}},
       {QStringLiteral("webkit.webprefs.default_font_size"),
        {TKind::Number,
         [](const QJsonValue& aValue, TPreferenceEffect& aEffect) {
@@ -101,15 +114,52 @@ const QHash<QString, TRow>& Rows() {
   return rows;
 }
 
+// Why the engine cannot apply these at all.
+const QHash<QString, QString>& Impossible() {
+  static const QHash<QString, QString> reasons{
+      {QStringLiteral("net.max_connections_per_proxy"),
+       QStringLiteral("it has no limit of connections per proxy to set")},
+      {QStringLiteral("settings.force_google_safesearch"), QStringLiteral("it cannot force safe search")},
+      {QStringLiteral("settings.force_youtube_restrict"), QStringLiteral("it cannot force safe search")},
+      {QStringLiteral("plugins.allow_outdated"), QStringLiteral("it runs no plug-ins")},
+      {QStringLiteral("plugins.always_authorize"), QStringLiteral("it runs no plug-ins")},
+      {QStringLiteral("printing.enabled"), QStringLiteral("it cannot switch its printing off or on")},
+  };
+  return reasons;
+}
+
+QString Spelled(const QJsonValue& aValue) {
+  if (aValue.isBool()) return aValue.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+  return QLatin1Char('"') + aValue.toString() + QLatin1Char('"');
+}
+
+// A preference the engine took as it started: nothing to do for the value it runs
+// with, and no other value until it starts again.
+bool StartUpEffectOf(const QString& aName, const QJsonValue& aValue, QString& aError) {
+  const QJsonValue running = StartUpPreference(aName, EngineStartFlags());
+  if (aValue.type() != running.type()) {
+    aError = QStringLiteral("\"%1\" cannot hold a value of this kind").arg(aName);
+    return false;
+  }
+  if (aValue == running) return true;
+  aError =
+      QStringLiteral("This engine takes \"%1\" only as it starts, and it runs with %2").arg(aName, Spelled(running));
+  return false;
+}
+
 }  // namespace
 
 // The proxy is refused with its reason (uQtProxy.h).
 bool EngineApplies(const QString& aName) { return aName != QLatin1String("proxy") && Rows().contains(aName); }
 
 bool PreferenceEffectOf(const QString& aName, const QJsonValue& aValue, TPreferenceEffect& aEffect, QString& aError) {
+  if (TakenAtStartUp(aName)) return StartUpEffectOf(aName, aValue, aError);
   const auto row = Rows().constFind(aName);
   if (row == Rows().constEnd()) {
-    aError = QStringLiteral("This engine cannot change \"%1\" while it runs").arg(aName);
+    const auto reason = Impossible().constFind(aName);
+    aError = reason != Impossible().constEnd()
+                 ? QStringLiteral("This engine cannot apply \"%1\": %2").arg(aName, *reason)
+                 : QStringLiteral("This engine cannot change \"%1\" while it runs").arg(aName);
     return false;
   }
   if (!IsOfKind(aValue, row->Kind)) {

@@ -187,3 +187,11 @@ bool QtBackendTest::ClickPageUntil(const std::function<bool()>& aDone, Qt::Mouse
 void QtBackendTest::WritePage(const QString& aName, const QByteArray& aHtml) {
   ASSERT_TRUE(WriteEngineTestFile(FServer->DocumentRoot() + aName, aHtml));
 }
+
+int QtBackendTest::Open(int aContext, const QString& aUrl) {
+  const int id = FBackend->CreateBrowser(aUrl, 0);
+  (void)FBackend->Browsers().Change(id, [&](engine::TBrowserData& aData) { aData.RequestContext = aContext; });
+  FBackend->ShowPage(id, 0, [] {});
+  FBackend->BrowserStarted(id);
+  return id;
+}

@@ -84,6 +84,8 @@ class QtBackendTest : public testing::Test {
   // The page text of the browser as its visitor hands it over; empty when none came.
   [[nodiscard]] QString PageText(int aBrowser);
   [[nodiscard]] static QString Url(const QString& aPath) { return FServer->Url(aPath); }
+  // A browser of the request context showing aUrl; its id.
+  int Open(int aContext, const QString& aUrl);
 
   static std::unique_ptr<QTemporaryDir> FFolder;
   static std::unique_ptr<TNginxServer> FServer;

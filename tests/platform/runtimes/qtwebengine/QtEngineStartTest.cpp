@@ -35,6 +35,19 @@ TEST(QtEngineSwitches, KeepsTheAllowedOnesAfterTheDefaultSetAndNeverTheDebugging
   EXPECT_FALSE(qtengine::EngineSwitches({}).AutomaticMediaGrant);
 }
 
+// What the page settings make of the command line, as the program builds it: the
+// engine takes each of these; media streaming is always on in it and has no switch.
+TEST(QtEngineSwitches, ThePageSettingsSwitchesReachTheEngine) {
+  const QList<qtengine::TSwitch> taken = qtengine::SwitchesOf(
+      {"--blink-settings=forceDarkModeEnabled", "--disable-reading-from-canvas", "--enable-smooth-scrolling",
+       "--disable-smooth-scrolling", "--enable-gpu-rasterization",
+       "--enable-features=LazyImageLoading,ParallelDownloading"});
+  const qtengine::TEngineSwitches switches =
+      qtengine::EngineSwitches(taken + qtengine::SwitchesOf({"--enable-media-stream=0"}));
+  EXPECT_EQ(switches.Engine.mid(1), taken);
+  EXPECT_EQ(switches.Dropped, qtengine::SwitchesOf({"--enable-media-stream=0"}));
+}
+
 TEST(QtEngineShared, TwoRuntimesShareOneFlagListAndAConflictIsLoggedOnce) {
   (void)qtengine::PrepareEngine(geteuid(), true);  // as the first view does
   const QList<int> outcomes{static_cast<int>(TFlagOutcome::Same), static_cast<int>(TFlagOutcome::Conflict),

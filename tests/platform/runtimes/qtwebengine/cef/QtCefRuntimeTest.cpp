@@ -1,7 +1,8 @@
 // The program's copy of the Chromium runtime library, loaded through the binding's
 // loader as the program loads it and started before the application object exists:
 // its browsers are pages of the web engine inside a window of the program, showing
-// pages of loopback nginx, every callback on the runtime's UI thread.
+// pages of loopback nginx, every callback on the runtime's UI thread. The settings
+// name a user agent, which every context's pages send and show their scripts.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -33,6 +34,8 @@ cef_string_t View(const char16_t* aText) {
   return {const_cast<char16_t*>(aText), std::char_traits<char16_t>::length(aText), nullptr};
 }
 
+constexpr char16_t kAgent[] = u"QuillAgent/3.0 (the runtime's settings)";
+
 // The program's side of the start: switches added to the command line, and the
 // browser-process handler that counts on_context_initialized.
 struct TTestApp {
@@ -60,7 +63,8 @@ struct TTestApp {
   static void CEF_CALLBACK Static(cef_base_ref_counted_t*) {}
   static int CEF_CALLBACK Released(cef_base_ref_counted_t*) { return 1; }
   static void CEF_CALLBACK CommandLine(cef_app_t*, const cef_string_t*, cef_command_line_t* aLine) {
-    for (const char16_t* name : {u"disable-gpu", u"use-fake-device-for-media-stream"}) {
+    // QUIC on, as the program's start-up hands it over by default.
+    for (const char16_t* name : {u"disable-gpu", u"use-fake-device-for-media-stream", u"enable-quic"}) {
       const cef_string_t view = View(name);
       aLine->append_switch(aLine, &view);
     }
@@ -95,6 +99,7 @@ class TRuntimeEnvironment final : public testing::Environment {
     settings.no_sandbox = 1;
     settings.multi_threaded_message_loop = 1;
     settings.uncaught_exception_stack_size = 1;  // as the program's start sets it
+    settings.user_agent = View(kAgent);
     const cef_main_args_t args{0, nullptr};
     ASSERT_EQ(GCefExports.cef_initialize(&args, &settings, &GApp.App, nullptr), 1);
     // The program's entry makes its application object only after the runtime started.
@@ -221,6 +226,8 @@ class QtCefBrowser : public testing::Test {
     for (const char* name : {"quill", "second"})
       ASSERT_TRUE(WriteFile(FServer->DocumentRoot() + "/" + name + ".html",
                             QByteArray("<!DOCTYPE html><title>Quill ") + name + "</title><p>" + name + " text"));
+    ASSERT_TRUE(WriteFile(FServer->DocumentRoot() + "/agent.html",
+                          "<!DOCTYPE html><title>agent</title><script>document.title=navigator.userAgent;</script>"));
     ASSERT_TRUE(WriteFile(FServer->DocumentRoot() + "/alert.html",
                           "<!DOCTYPE html><title>Quill waiting</title><script>onload=function(){"
                           "alert('Hello');document.title='Quill answered';};</script>"));
@@ -250,11 +257,12 @@ class QtCefBrowser : public testing::Test {
 
   // Opens the page in a browser inside the parent (none: a hidden page of its own) and
   // waits for its load end.
-  void Open(const QString& aPath, bool aInParent = true) {
-    Create(aPath, aInParent);
+  void Open(const QString& aPath, bool aInParent = true, cef_request_context_t* aContext = nullptr) {
+    Create(aPath, aInParent, aContext);
     ASSERT_TRUE(Called(FClient, "on_load_end 200")) << Calls(FClient).join(" | ").toStdString();
   }
-  void Create(const QString& aPath, bool aInParent = true) {
+  // aContext (null: the global one) is handed over with its reference.
+  void Create(const QString& aPath, bool aInParent = true, cef_request_context_t* aContext = nullptr) {
     const std::u16string url = Url(aPath).toStdU16String();
     const cef_string_t urlView = View(url.c_str());
     cef_window_info_t window{};
@@ -263,7 +271,7 @@ class QtCefBrowser : public testing::Test {
     cef_browser_settings_t settings{};
     settings.size = sizeof settings;
     ASSERT_EQ(GCefExports.cef_browser_host_create_browser(&window, quill_test_client_give(FClient.get()), &urlView,
-                                                          &settings, nullptr, nullptr),
+                                                          &settings, nullptr, aContext),
               1);
   }
   // The main frame of the client's browser (one reference for the caller), or null.
@@ -486,6 +494,38 @@ TEST_F(QtCefBrowser, HostAndFrameCallsReachTheEnginesPage) {
   frame->base.release(&frame->base);
 }
 
+// The settings' agent goes with the requests of a context's page, and the page's
+// scripts see the same.
+class QtCefAgent : public QtCefBrowser {
+ protected:
+  void ExpectTheSettingsAgent(cef_request_context_t* aContext) {
+    Open("/agent.html", true, aContext);
+    const QString agent = QString::fromUtf16(kAgent);
+    EXPECT_TRUE(Called(FClient, "on_title_change " + agent)) << Calls(FClient).join(" | ").toStdString();
+    cef_frame_t* frame = MainFrame();
+    ASSERT_NE(frame, nullptr);
+    const std::u16string headers = Url("/headers").toStdU16String();
+    const cef_string_t headersView = View(headers.c_str());
+    EXPECT_TRUE(Loads([&] { frame->load_url(frame, &headersView); }));
+    TTextVisitor text;
+    frame->get_text(frame, text.Give());
+    EXPECT_TRUE(text.Wait().contains("User-Agent: " + agent)) << text.Text.toStdString();
+    frame->base.release(&frame->base);
+  }
+};
+
+TEST_F(QtCefAgent, AGlobalContextsPageSendsTheSettingsUserAgentAndShowsItToItsScripts) {
+  ExpectTheSettingsAgent(nullptr);
+}
+
+TEST_F(QtCefAgent, APageOfAnOwnContextInMemoryDoesTheSame) {
+  cef_request_context_settings_t inMemory{};
+  inMemory.size = sizeof inMemory;
+  cef_request_context_t* context = GCefExports.cef_request_context_create_context(&inMemory, nullptr);
+  ASSERT_NE(context, nullptr);
+  ExpectTheSettingsAgent(context);
+}
+
 namespace {
 
 // A cookie visitor that keeps "name domain path http-only has-expires" of each cookie.
@@ -543,7 +583,8 @@ TEST_F(QtCefBrowser, TheGlobalContextServesTheEnginesCookiesAndItsPreferencesWit
   EXPECT_EQ(context->set_preference(context, &quic, off, &error), 0);
   EXPECT_TRUE(QString::fromUtf16(error.str, qsizetype(error.length)).contains("net.quic_allowed"));
   GCefExports.cef_string_utf16_clear(&error);
-  // Every preference reads back, defaults included: QUIC still allowed.
+  // Every preference reads back, defaults included: QUIC still allowed, as the engine
+  // started with it.
   cef_dictionary_value_t* all = context->get_all_preferences(context, 1);
   ASSERT_NE(all, nullptr);
   const cef_string_t net = View(u"net");
