@@ -3,6 +3,8 @@
 // its timers (the central service object's and the database threads' notices
 // are numbered in storage/core/uMessageNumbers.h).
 #include "platform/win/WinTypes.h"
+// MDM_RESTART_APPLICATION, which panels send too.
+#include "ui/pages/uPageModuleLinks.h"
 // CEF_DESTROY_CONTAINER, which the Chromium tabs and popups post to themselves too.
 #include "web/common/uPopupFormLinks.h"
 
@@ -21,7 +23,6 @@ constexpr win::UINT MDM_BKG_BROWSER_DESTROYED = 33683;
 // A popup window or a tabbed window went away.
 constexpr win::UINT MDM_POPUP_DESTROYED = 33684;
 constexpr win::UINT MDM_TABBED_FORM_DESTROYED = 33685;
-constexpr win::UINT MDM_RESTART_APPLICATION = 33687;
 // LParam: the id of a closed window to free.
 constexpr win::UINT MDM_DESTROY_FORM = 33688;
 constexpr win::UINT MDM_SHOW_DICT_SELECTOR = 33689;

@@ -2050,4 +2050,10 @@ const char* const DefaultEnglishTexts[kTranslationSlotCount] = {
     /* 2044 */ "The command %s is not known; nothing was sent. Begin the line with // to send it as text.",
     /* 2045 */ "There was an error saving the accounts.",
     /* 2046 */ "no date",
+    /* 2047 */ "A changed proxy takes effect when the program starts again: until then no web tab loads a page.",
+    /* 2048 */ "These tabs go through the proxy of the Chromium tabs, since one web engine serves the whole program: their own proxy is kept but not used.",
+    /* 2049 */ "A changed QUIC choice takes effect the next time Quillmere starts.",
+    /* 2050 */ "Multiple routes and non proxied UDP count only with the default IP handling policy.",
+    /* 2051 */ "The changed WebRTC policies take effect the next time Quillmere starts.",
+    /* 2052 */ "Media streaming is always on in this engine: a page needs permission for the camera and the microphone.",
 };

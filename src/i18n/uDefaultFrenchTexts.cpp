@@ -2051,4 +2051,10 @@ const char* const DefaultFrenchTexts[kTranslationSlotCount] = {
     /* 2044 */ "La commande %s est inconnue, rien n'a été envoyé. Commencez la ligne par // pour l'envoyer comme texte.",
     /* 2045 */ "Une erreur s'est produite lors de l'enregistrement des comptes.",
     /* 2046 */ "aucune date",
+    /* 2047 */ "Un proxy modifié prend effet au prochain lancement du programme : d'ici là, aucun onglet web ne charge de page.",
+    /* 2048 */ "Ces onglets passent par le proxy des onglets Chromium, car un seul moteur web sert tout le programme : leur propre proxy est conservé mais pas utilisé.",
+    /* 2049 */ "Un changement du choix QUIC prendra effet au prochain lancement de Quillmere.",
+    /* 2050 */ "Les routes multiples et l'UDP sans proxy ne comptent qu'avec la politique de gestion IP par défaut.",
+    /* 2051 */ "Les politiques WebRTC modifiées prendront effet au prochain lancement de Quillmere.",
+    /* 2052 */ "La diffusion multimédia est toujours active dans ce moteur : une page doit obtenir l'autorisation d'utiliser la caméra et le microphone.",
 };

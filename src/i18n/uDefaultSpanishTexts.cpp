@@ -2051,4 +2051,10 @@ const char* const DefaultSpanishTexts[kTranslationSlotCount] = {
     /* 2044 */ "El comando %s no se conoce; no se ha enviado nada. Empiece la línea con // para enviarla como texto.",
     /* 2045 */ "Se produjo un error al guardar las cuentas.",
     /* 2046 */ "sin fecha",
+    /* 2047 */ "Un proxy cambiado se aplica cuando el programa se vuelve a iniciar: hasta entonces ninguna pestaña web carga páginas.",
+    /* 2048 */ "Estas pestañas usan el proxy de las pestañas de Chromium, ya que un solo motor web sirve a todo el programa: su propio proxy se conserva pero no se usa.",
+    /* 2049 */ "Un cambio en la opción QUIC se aplicará la próxima vez que se inicie Quillmere.",
+    /* 2050 */ "Las rutas múltiples y el UDP sin proxy solo cuentan con la política de manejo de IP predeterminada.",
+    /* 2051 */ "Los cambios en las políticas WebRTC se aplicarán la próxima vez que se inicie Quillmere.",
+    /* 2052 */ "La transmisión de medios siempre está activa en este motor: una página necesita permiso para la cámara y el micrófono.",
 };

@@ -14,14 +14,14 @@
 enum class TLanguageFileKey { LangName, LangCode, LangSubCode, Slot };
 
 // One line that names something. Value is the trimmed text after the first "=";
-// Slot (0 to 2046) only for TLanguageFileKey::Slot.
+// Slot (0 to 2052) only for TLanguageFileKey::Slot.
 struct TLanguageFileLine {
   TLanguageFileKey Key;
   int Slot;
   QString Value;
 };
 
-// A language file holds 2,047 short texts (the English one is about 62 KB); a
+// A language file holds 2,053 short texts (the English one is about 62 KB); a
 // file far beyond that is not a language file, and reading it whole would only
 // let a planted file eat the memory.
 constexpr qint64 kMaxLanguageFileSize = 16 * 1024 * 1024;
@@ -45,7 +45,7 @@ std::vector<TLanguageFileLine> ParseLanguageFile(QStringView aText);
 // and texts of its stray letters).
 [[nodiscard]] bool IsWholeLanguageFile(const QString& aFilePath);
 
-// The file's bytes: byte-order mark, the three header lines, then keys 1 to 2047,
+// The file's bytes: byte-order mark, the three header lines, then keys 1 to 2053,
 // each line ended by CR LF, texts as they stand.
 QByteArray FormatLanguageFile(const QString& aLangName, int aLangCode, int aLangSubCode,
                               std::span<const QString, kTranslationSlotCount> aTexts);

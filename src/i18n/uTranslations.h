@@ -1,6 +1,6 @@
 #pragma once
 // Every user-visible text lives in a numbered translation slot, fetched by number
-// when it is shown. A translation is one language's 2,047 slot texts with the
+// when it is shown. A translation is one language's 2,053 slot texts with the
 // language's name, settings-database id and Windows language identifiers.
 #include <QString>
 #include <array>
@@ -28,13 +28,13 @@ class TTranslations {
   virtual void SetLangID(int aValue);
   virtual void SetLangCode(int aValue);
   virtual void SetLangSubCode(int aValue);
-  // Indexes outside 0 to 2046 are ignored.
+  // Indexes outside 0 to 2052 are ignored.
   virtual void SetItem(int Index, const QString& aItem);
   virtual QString LangName() const;
   virtual int LangID() const;
   virtual int LangCode() const;
   virtual int LangSubCode() const;
-  // Empty for an index outside 0 to 2046.
+  // Empty for an index outside 0 to 2052.
   virtual QString GetItem(int Index) const;
   // Name, id, codes, then every slot, read through the source's own getters; a
   // null source does nothing, a failing slot getter stops the copy (logged) and

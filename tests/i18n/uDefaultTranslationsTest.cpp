@@ -81,6 +81,11 @@ TEST(DefaultTranslations, TellingRowsAndPlaceholders) {
       {2045, "Se produjo un error al guardar las cuentas.",
        "Une erreur s'est produite lors de l'enregistrement des comptes."},
       {2046, "sin fecha", "aucune date"},
+      {2048,
+       "Estas pestañas usan el proxy de las pestañas de Chromium, ya que un solo motor web sirve a todo el programa: su "
+       "propio proxy se conserva pero no se usa.",
+       "Ces onglets passent par le proxy des onglets Chromium, car un seul moteur web sert tout le programme : leur "
+       "propre proxy est conservé mais pas utilisé."},
       {1351,
        "Quillmere ha identificado a %s como una posible amenaza para su seguridad. Este sitio web podría engañarle "
        "para hacer algo peligroso como instalar software, descargar software sin su consentimiento o hacerle "

@@ -63,12 +63,17 @@ TEST_F(LanguageFile, EnglishExportHasTheExactLayoutAndReadsBackIdentically) {
       "\xEF\xBB\xBF"
       "langname=English\r\nlangcode=9\r\nlangsubcode=0\r\n1=Select the downloads directory\r\n"
       "2=Select a directory to store the downloaded file.\r\n3=File\r\n"));
-  EXPECT_TRUE(bytes.endsWith("\r\n2045=The command %s is not known; nothing was sent. Begin the line with // to send "
-                             "it as text.\r\n2046=There was an error saving the accounts.\r\n2047=no date\r\n"));
+  EXPECT_TRUE(bytes.endsWith("\r\n2047=no date\r\n2048=A changed proxy takes effect when the program starts again: "
+                             "until then no web tab loads a page.\r\n2049=These tabs go through the proxy of the "
+                             "Chromium tabs, since one web engine serves the whole program: their own proxy is kept "
+                             "but not used.\r\n2050=A changed QUIC choice takes effect the next time Quillmere starts.\r\n"
+                             "2051=Multiple routes and non proxied UDP count only with the default IP handling "
+                             "policy.\r\n2052=The changed WebRTC policies take effect the next time Quillmere "
+                             "starts.\r\n2053=Media streaming is always on in this engine: a page needs permission for the camera and the microphone.\r\n"));
   EXPECT_TRUE(bytes.contains("\r\n278=\r\n")) << "an empty slot is written as its bare key";
-  EXPECT_EQ(bytes.count("\r\n"), 2050);
-  EXPECT_EQ(bytes.count('\n'), 2050);
-  EXPECT_EQ(bytes.count('\r'), 2050);
+  EXPECT_EQ(bytes.count("\r\n"), 2056);
+  EXPECT_EQ(bytes.count('\n'), 2056);
+  EXPECT_EQ(bytes.count('\r'), 2056);
   EXPECT_FALSE(bytes.contains("langid")) << "the database id is not part of the file";
 
   TTranslations read;
@@ -82,8 +87,8 @@ TEST_F(LanguageFile, EnglishExportHasTheExactLayoutAndReadsBackIdentically) {
   }
 }
 
-// Python's strict UTF-8 codec reads our export as 2,050 CR LF lines with keys 1 to
-// 2047 in order, and writes non-ASCII texts that we read back as they were.
+// Python's strict UTF-8 codec reads our export as 2,056 CR LF lines with keys 1 to
+// 2053 in order, and writes non-ASCII texts that we read back as they were.
 TEST_F(LanguageFile, PythonAgreesOnTheFormat) {
   TTranslationsEx t;
   t.SetLangName(QString::fromUtf8("Español (España)"));
@@ -96,9 +101,9 @@ import sys
 data = open(sys.argv[1], 'rb').read()
 assert data.startswith(b'\xef\xbb\xbf')
 lines = data[3:].decode('utf-8', 'strict').split('\r\n')
-assert lines[-1] == '' and len(lines) == 2051, len(lines)
+assert lines[-1] == '' and len(lines) == 2057, len(lines)
 assert lines[0] == 'langname=Español (España)' and lines[1] == 'langcode=-3' and lines[2] == 'langsubcode=0'
-assert [l.split('=', 1)[0] for l in lines[3:-1]] == [str(n) for n in range(1, 2048)]
+assert [l.split('=', 1)[0] for l in lines[3:-1]] == [str(n) for n in range(1, 2054)]
 assert lines[3] == '1=¿Está seguro? 日本語 😀'
 out = '\ufefflangname=Français\n1 = Êtes-vous sûr de vouloir continuer?\r2=日本語 😀\r\n'
 open(sys.argv[2], 'w', encoding='utf-8', newline='').write(out)
@@ -122,9 +127,9 @@ TEST(LanguageFileParse, KeysAndValues) {
   };
   const Row rows[] = {
       {"first slot", "1=a", 0, "a"},
-      {"last slot", "2047=z", 2046, "z"},
+      {"last slot", "2053=z", 2052, "z"},
       {"zero", "0=x", -1, ""},
-      {"past the last slot", "2048=x", -1, ""},
+      {"past the last slot", "2054=x", -1, ""},
       {"negative", "-1=x", -1, ""},
       {"plus sign", "+5=x", 4, "x"},
       {"leading zero", "05=x", 4, "x"},
@@ -186,8 +191,8 @@ TEST_F(LanguageFile, ReadingAppliesLinesOverWhatIsHeldAndTheLastLineWins) {
       "7=second\r\n"
       "+5=five\r\n"
       "05=five again\r\n"
-      "2047=last\r\n"
-      "2048=ignored\r\n"
+      "2053=last\r\n"
+      "2054=ignored\r\n"
       "LANGSUBCODE=-2\r\n"
       "langname=  Name = with equals  \r\n"
       "junk line\r\n");
@@ -199,7 +204,7 @@ TEST_F(LanguageFile, ReadingAppliesLinesOverWhatIsHeldAndTheLastLineWins) {
   EXPECT_EQ(t->LangID(), 3);
   EXPECT_EQ(t->GetItem(6), "second");
   EXPECT_EQ(t->GetItem(4), "five again");
-  EXPECT_EQ(t->GetItem(2046), "last");
+  EXPECT_EQ(t->GetItem(2052), "last");
   EXPECT_EQ(t->GetItem(0), "old");
   EXPECT_EQ(t->GetItem(2042), "old");
 }

@@ -137,7 +137,7 @@ TEST_F(TranslationList, AFileThatGivesNoTextIsRefusedAndStaysOnDisk) {
       {"no key=value line", QByteArray("Fichier\r\nAnnuler\r\n")},
       {"header only", QByteArray("langname=Vide\r\nlangcode=12\r\nlangsubcode=1\r\n")},
       {"slots without text", QByteArray("langname=Vide\r\n1=\r\n2=   \r\n")},
-      {"keys beyond the slots", QByteArray("0=zero\r\n2048=beyond\r\nname=value\r\n")},
+      {"keys beyond the slots", QByteArray("0=zero\r\n2054=beyond\r\nname=value\r\n")},
       // UTF-16 read as UTF-8 would make a language of its stray letters.
       {"zero bytes", QByteArray("l\0a\0n\0g\0n\0a\0m\0e\0=\0N\0\r\0\n\0" "1=x\r\n", 29)},
       {"cut short inside a line", QByteArray("langname=Deutsch\r\n1=Datei\r\n2=Bearbei")},

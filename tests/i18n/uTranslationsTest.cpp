@@ -35,7 +35,7 @@ TEST(Translations, NewPlainTranslationIsEmptyAndNotStored) {
   EXPECT_EQ(t.LangCode(), 0);
   EXPECT_EQ(t.LangSubCode(), 0);
   EXPECT_TRUE(t.LangName().isEmpty());
-  EXPECT_EQ(TTranslations::Count(), 2047);
+  EXPECT_EQ(TTranslations::Count(), 2053);
   for (int slot = 0; slot < TTranslations::Count(); ++slot) ASSERT_TRUE(t.GetItem(slot).isEmpty()) << slot;
 }
 
@@ -53,7 +53,7 @@ TEST(Translations, NewLockedTranslationHoldsEnglish) {
     ASSERT_EQ(t.GetItem(slot), English(slot)) << slot;
     if (!t.GetItem(slot).isEmpty()) ++filled;
   }
-  EXPECT_EQ(filled, 2032);
+  EXPECT_EQ(filled, 2038);
   for (int slot : {277, 1279, 1291, 1308}) EXPECT_TRUE(t.GetItem(slot).isEmpty()) << slot;
 }
 
@@ -68,14 +68,14 @@ TEST(Translations, IndexesOutsideTheSlotsReadEmptyAndAreNotWritten) {
   TTranslations plain;
   TTranslationsEx locked;
   for (TTranslations* t : {static_cast<TTranslations*>(&plain), static_cast<TTranslations*>(&locked)}) {
-    t->SetItem(2047, "x");
+    t->SetItem(2053, "x");
     t->SetItem(-1, "x");
-    EXPECT_TRUE(t->GetItem(2047).isEmpty());
+    EXPECT_TRUE(t->GetItem(2053).isEmpty());
     EXPECT_TRUE(t->GetItem(-1).isEmpty());
     EXPECT_TRUE(t->GetItem(INT_MAX).isEmpty());
     EXPECT_EQ(t->SearchItem("x"), -1);
-    t->SetItem(2043, "last");
-    EXPECT_EQ(t->GetItem(2043), "last");
+    t->SetItem(2052, "last");
+    EXPECT_EQ(t->GetItem(2052), "last");
   }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The language manager: every stored interface language with its 2,047 texts,
+// The language manager: every stored interface language with its 2,053 texts,
 // edited in place, added as a copy of another, removed, exported to and
 // imported from ".tran" files, and on OK handed back whole to be stored. The
 // dialog never touches the database: the central service object has the

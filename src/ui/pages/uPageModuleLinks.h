@@ -11,6 +11,10 @@
 
 #include "platform/win/WinTypes.h"
 
+// Sent to the module's window: the program closes as the user would close it and
+// starts again (a panel asks it after a change that takes effect only at a start).
+constexpr win::UINT MDM_RESTART_APPLICATION = 33687;
+
 class IPageModule {
  public:
   virtual bool EndingSession() const = 0;

@@ -115,10 +115,14 @@ void TCEFConfigDlg::WireHandlers() {
       Bind(*Event, &TCEFConfigDlg::MarginTypeCbChange);
   WireSharedHandlers();
   Bind(WebRTCQuickSettingsRg->OnClick, &TCEFConfigDlg::WebRTCQuickSettingsRgClick);
-  const auto WebRTCChange = [this](TObject*) { UpdateWebRTCQuickSettings(); };
+  const auto WebRTCChange = [this](TObject*) {
+    UpdateWebRTCQuickSettings();
+    UpdateWebRTCControls();
+  };
   IPHandlingPolicyCb->OnChange = WebRTCChange;
   MultipleRoutesCb->OnChange = WebRTCChange;
   NonProxiedUDPCb->OnChange = WebRTCChange;
+  QuicAllowedChk->OnClick = [this](TObject*) { UpdateQuicNote(); };
   Bind(SpeedDial.ImageBkgBtn->OnClick, &TCEFConfigDlg::ImageBkgBtnClick);
   Bind(SensitivityTrk->OnChange, &TCEFConfigDlg::SensitivityTrkChange);
   Bind(AddProtocolBtn->OnClick, &TCEFConfigDlg::AddProtocolBtnClick);
@@ -170,6 +174,7 @@ void TCEFConfigDlg::WebRTCQuickSettingsRgClick(TObject*) {
       break;
   }
   FUpdatingWebRTC = false;
+  UpdateWebRTCControls();
 }
 
 void TCEFConfigDlg::DefaultProgramsBtnClick(TObject*) { (void)LaunchDefaultProgramsUI(QStringLiteral("Quillmere")); }

@@ -74,6 +74,11 @@ class TCEFConfigDlg : public TBrowserConfigDlg {
   void AddLanguage(int aTableIndex);
   int GetSelectedLanguageIndex() const;
   void UpdateWebRTCQuickSettings();
+  // The engine takes its WebRTC policy and QUIC only as it starts: the lines that say a
+  // choice waits for the next start, and the WebRTC choices that count only under the
+  // default policy shown disabled with the reason.
+  void UpdateWebRTCControls();
+  void UpdateQuicNote();
   void UpdateProxyControls();
 
   // Handlers.
@@ -167,6 +172,7 @@ class TCEFConfigDlg : public TBrowserConfigDlg {
   TEdit* ProxyUsernameEdt = nullptr;
   TLabel* ProxyPasswordLbl = nullptr;
   TEdit* ProxyPasswordEdt = nullptr;
+  TLabel* ProxyNextStartLbl = nullptr;
   TGroupBox* TorGbx = nullptr;
   TLabel* BridgesLbl = nullptr;
   TMemo* BridgesMem = nullptr;
@@ -184,6 +190,7 @@ class TCEFConfigDlg : public TBrowserConfigDlg {
   TEdit* TorProxyPasswordEdt = nullptr;
   TCheckBox* QuicAllowedChk = nullptr;
   TCheckBox* BlockProtocolsChk = nullptr;
+  TLabel* QuicNextStartLbl = nullptr;
 
   // Data base.
   TButton* BookmarksCheckBtn = nullptr;
@@ -283,7 +290,10 @@ class TCEFConfigDlg : public TBrowserConfigDlg {
   TLabel* NonProxiedUDPLbl = nullptr;
   TComboBox* NonProxiedUDPCb = nullptr;
   TCheckBox* EnableMediaStreamingChk = nullptr;
+  TLabel* MediaStreamingAlwaysLbl = nullptr;
   TCheckBox* GrantPermissionsChk = nullptr;
+  TLabel* WebRTCPolicyRuleLbl = nullptr;
+  TLabel* WebRTCNextStartLbl = nullptr;
 
   // Gestures.
   TCheckBox* AllowGesturesChk = nullptr;

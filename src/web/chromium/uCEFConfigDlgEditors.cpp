@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "foundation/uCriticalSectionWrapper.h"
+#include "foundation/uEngineStartUpPrefs.h"
 #include "foundation/uFileNames.h"
 #include "foundation/uURIChecks.h"
 #include "i18n/uLanguageCodes.h"
@@ -125,6 +126,22 @@ void TCEFConfigDlg::UpdateWebRTCQuickSettings() {
   else
     WebRTCQuickSettingsRg->SetItemIndex(1);
   FUpdatingWebRTC = false;
+}
+
+void TCEFConfigDlg::UpdateWebRTCControls() {
+  const int Policy = IPHandlingPolicyCb->ItemIndex();
+  // A policy of its own decides alone; the two older choices keep their values.
+  const bool DefaultPolicy = Policy <= 0;
+  for (TWinControl* Control :
+       std::initializer_list<TWinControl*>{MultipleRoutesLbl, MultipleRoutesCb, NonProxiedUDPLbl, NonProxiedUDPCb})
+    Control->SetEnabled(DefaultPolicy);
+  WebRTCPolicyRuleLbl->SetVisible(!DefaultPolicy);
+  WebRTCNextStartLbl->SetVisible(EngineWebRTCPolicyNeedsRestart(
+      {Policy, MultipleRoutesCb->ItemIndex(), NonProxiedUDPCb->ItemIndex(), QuicAllowedChk->Checked()}));
+}
+
+void TCEFConfigDlg::UpdateQuicNote() {
+  QuicNextStartLbl->SetVisible(EngineQuicNeedsRestart(QuicAllowedChk->Checked()));
 }
 
 void TCEFConfigDlg::UpdateProxyControls() {

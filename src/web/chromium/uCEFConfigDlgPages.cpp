@@ -11,6 +11,20 @@
 
 using namespace configdlg;
 
+namespace {
+
+// A line across the page, hidden until what it says holds.
+TLabel* MakeNote(TCustomForm& aForm, TWinControl* aParent, int aTop) {
+  TLabel* Note = MakeLabel(aForm, aParent, kLeft, aTop);
+  Note->SetAutoSize(false);
+  Note->SetWordWrap(true);
+  Note->SetBounds(kLeft, aTop, kInnerWidth, 32);
+  Note->SetVisible(false);
+  return Note;
+}
+
+}  // namespace
+
 void TCEFConfigDlg::CreateGeneralPage() {
   TPanel* Body = PageBody(*this, GeneralTp);
   GeneralSb = Make<TScrollBox>(*this, Body);
@@ -76,7 +90,7 @@ void TCEFConfigDlg::CreateNetworkPage() {
   DynamicUAChk = MakeCheck(*this, UseragentGbx, 10, 76, 250);
   DynamicUABtn = MakeButton(*this, UseragentGbx, 10, 98, 180);
   Top += 138;
-  ProxyGbx = MakeGroup(*this, P, Top, 160);
+  ProxyGbx = MakeGroup(*this, P, Top, 192);
   ProxyTypeLbl = MakeLabel(*this, ProxyGbx, 10, 20);
   ProxyTypeCb = MakeList(*this, ProxyGbx, kFieldLeft - 8, 20, kFieldWidth - 20);
   ProxySchemeCb = MakeList(*this, ProxyGbx, 10, 48, 100);
@@ -91,7 +105,12 @@ void TCEFConfigDlg::CreateNetworkPage() {
   ProxyPasswordLbl = MakeLabel(*this, ProxyGbx, 10, 110);
   ProxyPasswordEdt = MakeEdit(*this, ProxyGbx, 180, 110, 200);
   ProxyPasswordEdt->SetPasswordChar(QChar(u'*'));
-  Top += 168;
+  // The web engine takes its proxy as it starts: the dialog says so beside the fields.
+  ProxyNextStartLbl = MakeLabel(*this, ProxyGbx, 10, 140);
+  ProxyNextStartLbl->SetAutoSize(false);
+  ProxyNextStartLbl->SetWordWrap(true);
+  ProxyNextStartLbl->SetBounds(10, 140, 412, 48);
+  Top += 200;
   TorGbx = MakeGroup(*this, P, Top, 300);
   BridgesLbl = MakeLabel(*this, TorGbx, 10, 20);
   BridgesMem = Make<TMemo>(*this, TorGbx);
@@ -119,6 +138,7 @@ void TCEFConfigDlg::CreateNetworkPage() {
   Top += 308;
   QuicAllowedChk = MakeCheck(*this, P, kLeft, Top, kInnerWidth);
   BlockProtocolsChk = MakeCheck(*this, P, kLeft, Top + 24, kInnerWidth);
+  QuicNextStartLbl = MakeNote(*this, P, Top + 50);
 }
 
 void TCEFConfigDlg::CreateDataBasePage() {
@@ -236,8 +256,16 @@ void TCEFConfigDlg::CreateWebRTCPage() {
   LabelledList(*this, P, Top, IPHandlingPolicyLbl, IPHandlingPolicyCb);
   LabelledList(*this, P, Top, MultipleRoutesLbl, MultipleRoutesCb);
   LabelledList(*this, P, Top, NonProxiedUDPLbl, NonProxiedUDPCb);
+  // The engine has no way to turn media streaming off: the choice shows it on, with
+  // the reason, and is never stored.
   EnableMediaStreamingChk = MakeCheck(*this, P, kLeft, Top + 8, kInnerWidth);
-  GrantPermissionsChk = MakeCheck(*this, P, kLeft, Top + 32, kInnerWidth);
+  EnableMediaStreamingChk->SetEnabled(false);
+  MediaStreamingAlwaysLbl = MakeNote(*this, P, Top + 30);
+  MediaStreamingAlwaysLbl->SetVisible(true);
+  GrantPermissionsChk = MakeCheck(*this, P, kLeft, Top + 64, kInnerWidth);
+  // The engine reads the older two only under the default policy.
+  WebRTCPolicyRuleLbl = MakeNote(*this, P, Top + 94);
+  WebRTCNextStartLbl = MakeNote(*this, P, Top + 128);
 }
 
 void TCEFConfigDlg::CreateGesturesPage() {

@@ -16,6 +16,13 @@ using namespace configdlg;
 namespace {
 
 constexpr int kSlotDefault = 873, kSlotEnabled = 1397, kSlotDisabled = 1398;
+// "A changed proxy takes effect when the program starts again: ..."
+constexpr int kSlotProxyAtNextStart = 2047;
+// "A changed QUIC choice takes effect ...", "Multiple routes and non proxied UDP count
+// only ...", "The changed WebRTC policies take effect ..."
+constexpr int kSlotQuicAtNextStart = 2049, kSlotWebRTCPolicyRule = 2050, kSlotWebRTCAtNextStart = 2051;
+// "Media streaming is always on in this engine: ..."
+constexpr int kSlotMediaStreamingAlways = 2052;
 
 void FillTriState(TComboBox& aCombo) { FillSlots(aCombo, {kSlotDefault, kSlotEnabled, kSlotDisabled}); }
 
@@ -100,6 +107,7 @@ void TCEFConfigDlg::TranslateNetworkPage() {
   ProxyPortLbl->SetCaption(T(793));
   ProxyUsernameLbl->SetCaption(T(802));
   ProxyPasswordLbl->SetCaption(T(803));
+  ProxyNextStartLbl->SetCaption(T(kSlotProxyAtNextStart));
   TorGbx->SetCaption(Padded(1772));
   BridgesLbl->SetCaption(T(1780));
   BridgesMem->SetHint(T(1782));
@@ -111,6 +119,7 @@ void TCEFConfigDlg::TranslateNetworkPage() {
   TorProxyUsernameLbl->SetCaption(T(802));
   TorProxyPasswordLbl->SetCaption(T(803));
   QuicAllowedChk->SetCaption(T(1973));
+  QuicNextStartLbl->SetCaption(T(kSlotQuicAtNextStart));
   BlockProtocolsChk->SetCaption(T(1455));
 }
 
@@ -214,7 +223,10 @@ void TCEFConfigDlg::TranslateWebRTCPage() {
   NonProxiedUDPLbl->SetCaption(T(1653));
   FillTriState(*NonProxiedUDPCb);
   EnableMediaStreamingChk->SetCaption(T(1589));
+  MediaStreamingAlwaysLbl->SetCaption(T(kSlotMediaStreamingAlways));
   GrantPermissionsChk->SetCaption(T(1807));
+  WebRTCPolicyRuleLbl->SetCaption(T(kSlotWebRTCPolicyRule));
+  WebRTCNextStartLbl->SetCaption(T(kSlotWebRTCAtNextStart));
 }
 
 void TCEFConfigDlg::TranslateGesturesPage() {

@@ -143,6 +143,7 @@ void TCEFConfigDlg::LoadNetworkPage() {
   BridgesMem->SetText(S->TORBridges());
   AllowedPortsEdt->SetText(S->TORAllowedPorts());
   QuicAllowedChk->SetChecked(S->CEFWBQuicAllowed());
+  UpdateQuicNote();
   BlockProtocolsChk->SetChecked(S->CEFWBBlockUnknownProtocols());
   UpdateProxyControls();
 }
@@ -308,9 +309,10 @@ void TCEFConfigDlg::LoadWebRTCPage() {
   SetPlainIndex(*IPHandlingPolicyCb, S->CEFWBWebRTCIPHandlingPolicy());
   SetPlainIndex(*MultipleRoutesCb, S->CEFWBWebRTCMultipleRoutes());
   SetPlainIndex(*NonProxiedUDPCb, S->CEFWBWebRTCNonproxiedUDP());
-  EnableMediaStreamingChk->SetChecked(S->CEFWBEnableMediaStreaming());
+  EnableMediaStreamingChk->SetChecked(true);
   GrantPermissionsChk->SetChecked(S->CEFWBUseFakeUIForMediaStream());
   UpdateWebRTCQuickSettings();
+  UpdateWebRTCControls();
 }
 
 void TCEFConfigDlg::SaveWebRTCPage() {
@@ -319,7 +321,6 @@ void TCEFConfigDlg::SaveWebRTCPage() {
   S->SetCEFWBWebRTCIPHandlingPolicy(PlainIndexOr(*IPHandlingPolicyCb, S->CEFWBWebRTCIPHandlingPolicy()));
   S->SetCEFWBWebRTCMultipleRoutes(PlainIndexOr(*MultipleRoutesCb, S->CEFWBWebRTCMultipleRoutes()));
   S->SetCEFWBWebRTCNonproxiedUDP(PlainIndexOr(*NonProxiedUDPCb, S->CEFWBWebRTCNonproxiedUDP()));
-  S->SetCEFWBEnableMediaStreaming(EnableMediaStreamingChk->Checked());
   S->SetCEFWBUseFakeUIForMediaStream(GrantPermissionsChk->Checked());
 }
 

@@ -33,6 +33,8 @@ void THTTPCEFPanel::ShowConfigDialog(int aPage, int aTab) {
   if (FCalls) FCalls->RefreshSpeedDialInfo();
   const int NewProxy = Settings->CEFWBProxyType();
   SwitchTorForProxy(OldProxy, NewProxy);
+  // A proxy the engine cannot take now asks for the restart that brings it.
+  if (AskRestartForProxy()) return;
   ShowInfoMsg(Tr(kSlotConfigUpdated),
               Tr(kSlotConfigUpdatedText) + QStringLiteral("\r\n\r\n") + Tr(kSlotConfigNextStart));
 }

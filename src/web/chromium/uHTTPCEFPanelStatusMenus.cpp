@@ -2,6 +2,8 @@
 // status bar with the check marks of the settings as they stand, and a click stores the chosen proxy mode (with
 // Tor started or shut down), ad blocker or popup blocker for every window, the
 // tab's own user agent, or opens the settings or the per-domain agents.
+#include "foundation/uEngineProxy.h"
+#include "i18n/uTranslations.h"
 #include "platform/vcl/Forms.h"
 #include "service/manager/uManagerSettings.h"
 #include "ui/controls/uMenuItemEx.h"
@@ -17,6 +19,9 @@ namespace {
 // The CEFWBProxyType of the Tor network and of the manual proxy.
 constexpr int kProxyTor = 100;
 constexpr int kProxyManualIndex = 3;
+constexpr int kSlotConfigUpdated = 1258;     // "Configuration updated"
+constexpr int kSlotRestartNow = 1731;        // "Do you want to restart Quillmere now?"
+constexpr int kSlotProxyAtNextStart = 2047;  // a changed proxy takes effect at the next start
 // The settings dialog's Ad Blocker page.
 constexpr int kConfigAdBlockerPage = 8;
 // The user-agent menu's "Use dynamic user agent" item.
@@ -106,6 +111,20 @@ void THTTPCEFPanel::ProxyItemClick(TObject* aSender) {
   RepaintVisibleStatusBar();
   // Every browser takes the proxy, also when the mode stayed.
   if (IPageModule* Pages = MainDataModule()) Pages->UpdateAllCfg();
+  (void)AskRestartForProxy();
+}
+
+bool THTTPCEFPanel::AskRestartForProxy() {
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  if (Settings == nullptr ||
+      !EngineProxyNeedsRestart({Settings->CEFWBProxyType(), Settings->CEFWBProxyScheme(), Settings->CEFWBProxyServer(),
+                                Settings->CEFWBProxyPort()}))
+    return false;
+  const QString Text = Tr(kSlotProxyAtNextStart) + QStringLiteral("\r\n\r\n") + Tr(kSlotRestartNow);
+  IPageModule* Pages = MainDataModule();
+  if (ShowQuestionMsg(Tr(kSlotConfigUpdated), Text) && Pages != nullptr)
+    (void)Pages->SendCompMessage(MDM_RESTART_APPLICATION, 0, 0);
+  return true;
 }
 
 void THTTPCEFPanel::ShowNetworkConfig() {

@@ -120,6 +120,7 @@ class TTridentConfigDlg : public TWebConfigDlg {
   TEdit* ProxyUsernameEdt = nullptr;
   TLabel* ProxyPasswordLbl = nullptr;
   TEdit* ProxyPasswordEdt = nullptr;
+  TLabel* ProxyEngineLbl = nullptr;
 
   // Data base.
   TButton* BookmarksCheckBtn = nullptr;

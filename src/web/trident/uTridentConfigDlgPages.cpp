@@ -107,7 +107,7 @@ void TTridentConfigDlg::CreateNetworkPage() {
   UserAgentCmb = MakeList(*this, UseragentGbx, 10, 20, 200);
   UserAgentEdt = MakeAt<TEdit>(*this, UseragentGbx, 10, 50, 412, 22);
   Top += 90;
-  ProxyGbx = MakeAt<TGroupBox>(*this, P, kLeft - 8, Top, kGroupWidth, 140);
+  ProxyGbx = MakeAt<TGroupBox>(*this, P, kLeft - 8, Top, kGroupWidth, 168);
   UseProxySettingsChk = MakeAt<TCheckBox>(*this, ProxyGbx, 10, 20, 400, 20);
   ProxyServerLbl = MakeLabel(*this, ProxyGbx, 10, 48);
   ProxyServerEdt = MakeAt<TEdit>(*this, ProxyGbx, 90, 48, 220, 22);
@@ -121,6 +121,16 @@ void TTridentConfigDlg::CreateNetworkPage() {
   ProxyPasswordLbl = MakeLabel(*this, ProxyGbx, 10, 106);
   ProxyPasswordEdt = MakeAt<TEdit>(*this, ProxyGbx, 90, 106, 220, 22);
   ProxyPasswordEdt->SetPasswordChar(QChar(u'*'));
+  // One web engine serves every tab kind: the Chromium tabs' proxy is this tab's too,
+  // so its own is kept but cannot be changed here.
+  ProxyEngineLbl = MakeLabel(*this, ProxyGbx, 10, 134);
+  ProxyEngineLbl->SetAutoSize(false);
+  ProxyEngineLbl->SetWordWrap(true);
+  ProxyEngineLbl->SetBounds(10, 134, 412, 30);
+  for (TWinControl* Control :
+       std::initializer_list<TWinControl*>{UseProxySettingsChk, ProxyServerLbl, ProxyServerEdt, ProxyPortLbl, ProxyPortSpn,
+                                           ProxyUsernameLbl, ProxyUsernameEdt, ProxyPasswordLbl, ProxyPasswordEdt})
+    Control->SetEnabled(false);
 }
 
 void TTridentConfigDlg::CreateDataBasePage() {

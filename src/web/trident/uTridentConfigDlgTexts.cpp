@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int kSlotDefault = 873;
+// "These tabs go through the proxy of the Chromium tabs: ..."
+constexpr int kSlotProxyOfChromiumTabs = 2048;
 
 QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 QString Padded(int aSlot) { return QLatin1Char(' ') + T(aSlot) + QLatin1Char(' '); }
@@ -50,6 +52,7 @@ void TTridentConfigDlg::UpdateTranslation() {
   ProxyPortLbl->SetCaption(T(793));
   ProxyUsernameLbl->SetCaption(T(802));
   ProxyPasswordLbl->SetCaption(T(803));
+  ProxyEngineLbl->SetCaption(T(kSlotProxyOfChromiumTabs));
 
   DataBaseTp->SetTabCaption(T(782));
   BookmarksCheckBtn->SetCaption(T(948));

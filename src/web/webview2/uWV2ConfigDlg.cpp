@@ -49,10 +49,12 @@ void TWV2ConfigDlg::WireHandlers() {
 void TWV2ConfigDlg::ProxyTypeCbChange(TObject*) { UpdateProxyControls(); }
 
 void TWV2ConfigDlg::UpdateProxyControls() {
-  const bool Manual = ProxyTypeCb->ItemIndex() == 3;
-  for (TWinControl* Control : std::initializer_list<TWinControl*>{ProxySchemeCb, ProxyServerLbl, ProxyServerEdt,
-                                                                  ProxyPortLbl, ProxyPortSpn})
-    Control->SetEnabled(Manual);
+  // The tab goes through the Chromium tabs' proxy (the label says so): none of its own
+  // fields has an effect.
+  for (TWinControl* Control : std::initializer_list<TWinControl*>{ProxyTypeLbl, ProxyTypeCb, ProxySchemeCb,
+                                                                  ProxyServerLbl, ProxyServerEdt, ProxyPortLbl,
+                                                                  ProxyPortSpn})
+    Control->SetEnabled(false);
 }
 
 void TWV2ConfigDlg::UserAgentCmbChange(TObject*) { configdlg::FollowUserAgentChoice(*UserAgentCmb, *UserAgentEdt); }

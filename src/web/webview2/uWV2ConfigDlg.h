@@ -75,6 +75,7 @@ class TWV2ConfigDlg : public TBrowserConfigDlg {
   TEdit* ProxyServerEdt = nullptr;
   TLabel* ProxyPortLbl = nullptr;
   TSpinEdit* ProxyPortSpn = nullptr;
+  TLabel* ProxyEngineLbl = nullptr;
   TGroupBox* UseragentGbx = nullptr;
   TLabel* UserAgentLbl = nullptr;
   TComboBox* UserAgentCmb = nullptr;

@@ -29,7 +29,7 @@ void TWV2ConfigDlg::CreateGeneralPage() {
 
 void TWV2ConfigDlg::CreateNetworkPage() {
   TPanel* P = PageBody(*this, NetworkTp);
-  ProxyGbx = MakeGroup(*this, P, 8, 86);
+  ProxyGbx = MakeGroup(*this, P, 8, 118);
   ProxyTypeLbl = MakeLabel(*this, ProxyGbx, 10, 20);
   ProxyTypeCb = MakeList(*this, ProxyGbx, kFieldLeft - 8, 20, kFieldWidth - 20);
   ProxySchemeCb = MakeList(*this, ProxyGbx, 10, 52, 100);
@@ -40,7 +40,13 @@ void TWV2ConfigDlg::CreateNetworkPage() {
   ProxyPortSpn = MakeSpin(*this, ProxyGbx, 370, 52, 62, 65535);
   ProxyPortSpn->SetMaxLength(5);
   ProxyPortSpn->SetValue(80);
-  UseragentGbx = MakeGroup(*this, P, 102, 84);
+  // One web engine serves every tab kind: the Chromium tabs' proxy is this tab's too,
+  // so its own is kept but cannot be changed here.
+  ProxyEngineLbl = MakeLabel(*this, ProxyGbx, 10, 84);
+  ProxyEngineLbl->SetAutoSize(false);
+  ProxyEngineLbl->SetWordWrap(true);
+  ProxyEngineLbl->SetBounds(10, 84, 412, 30);
+  UseragentGbx = MakeGroup(*this, P, 134, 84);
   UserAgentLbl = MakeLabel(*this, UseragentGbx, 10, 20);
   UserAgentCmb = MakeList(*this, UseragentGbx, kFieldLeft - 8, 20, kFieldWidth - 20);
   UserAgentEdt = MakeEdit(*this, UseragentGbx, 10, 52, 412);

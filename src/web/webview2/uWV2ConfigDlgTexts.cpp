@@ -8,6 +8,8 @@ using namespace configdlg;
 namespace {
 
 constexpr int kSlotDefault = 873;
+// "These tabs go through the proxy of the Chromium tabs: ..."
+constexpr int kSlotProxyOfChromiumTabs = 2048;
 
 }  // namespace
 
@@ -59,6 +61,7 @@ void TWV2ConfigDlg::TranslateNetworkPage() {
   ProxyGbx->SetCaption(Padded(855));
   ProxyTypeLbl->SetCaption(T(1413));
   FillSlots(*ProxyTypeCb, {1414, 1415, 1416, 1417});
+  ProxyEngineLbl->SetCaption(T(kSlotProxyOfChromiumTabs));
   ProxyServerLbl->SetCaption(T(90));
   ProxyPortLbl->SetCaption(T(793));
   UseragentGbx->SetCaption(Padded(892));

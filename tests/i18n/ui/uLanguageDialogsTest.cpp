@@ -87,7 +87,7 @@ TEST_F(LanguageDialogs, EditAddExportImportAndStoreAgainstTheSettingsThread) {
     ASSERT_EQ(Dialog.LanguagesLbx->Count(), 3);
     EXPECT_EQ(Dialog.LanguagesLbx->ItemIndex(), 0);
     EXPECT_EQ(Dialog.SelectedLanguage(), QStringLiteral("English"));
-    EXPECT_EQ(Dialog.TranslationsLbx->Count(), 2047);
+    EXPECT_EQ(Dialog.TranslationsLbx->Count(), 2053);
     ASSERT_TRUE(Dialog.GetTranslationText(0, 2, English2));
 
     // Escape discards an edit.
@@ -115,7 +115,7 @@ TEST_F(LanguageDialogs, EditAddExportImportAndStoreAgainstTheSettingsThread) {
     Dialog.TranslationsLbx->SetItemIndex(-1);
     Dialog.TranslationsLbx->SetFocus();
     PressKey(*Dialog.TranslationsLbx, Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_EQ(Dialog.TranslationIdx(), 2046);
+    EXPECT_EQ(Dialog.TranslationIdx(), 2052);
     Dialog.HideEditor();
 
     Dialog.AddBtnClick(nullptr);

@@ -109,7 +109,7 @@ TEST_F(SettingsDB, ANewFileHasTheSchemaTheDefaultsAndTheStamp) {
                   .trimmed(),
               QByteArray::number(BuiltInTranslationRowCount(code)) + "|0");
   }
-  EXPECT_EQ(BuiltInTranslationRowCount(9), 2032);
+  EXPECT_EQ(BuiltInTranslationRowCount(9), 2038);
   EXPECT_EQ(Cli(QStringLiteral("SELECT (SELECT count(*) FROM cookieallow) + (SELECT count(*) FROM tabs) + "
                                "(SELECT count(*) FROM startuppages);")),
             "0\n");
@@ -202,7 +202,7 @@ TEST_F(SettingsDB, BuiltInLanguagesKeepTheUsersEditsAndAreRepairedWhenIncomplete
   Fixture(QStringLiteral("DELETE FROM translations WHERE trans_lang_id=1 AND trans_field=5;"));
   ASSERT_TRUE(Start());
   Restart();
-  EXPECT_EQ(Cli(QStringLiteral("SELECT count(*) FROM translations WHERE trans_lang_id=1;")), "2032\n");
+  EXPECT_EQ(Cli(QStringLiteral("SELECT count(*) FROM translations WHERE trans_lang_id=1;")), "2038\n");
   EXPECT_EQ(Cli(QStringLiteral("SELECT trans_text FROM translations WHERE trans_lang_id=1 AND trans_field=2;"))
                 .trimmed(),
             BuiltInTranslation(9)->GetItem(2).toUtf8());

@@ -44,6 +44,15 @@ TEST_F(CEFConfigDlgValues, RoundTrips) {
       {"proxy 150", [](TDMSettings& S) { S.SetCEFWBProxyType(150); },
        [](TCEFConfigDlg& D) { EXPECT_EQ(D.ProxyTypeCb->ItemIndex(), 4); },
        [](TDMSettings& S) { EXPECT_EQ(S.CEFWBProxyType(), 100); }},
+      // The engine streams media whatever is stored: the choice shows so, with the reason.
+      {"media streaming", [](TDMSettings& S) { S.SetCEFWBEnableMediaStreaming(false); },
+       [](TCEFConfigDlg& D) {
+         EXPECT_TRUE(D.EnableMediaStreamingChk->Checked());
+         EXPECT_FALSE(D.EnableMediaStreamingChk->Enabled());
+         EXPECT_TRUE(D.MediaStreamingAlwaysLbl->Visible());
+         EXPECT_TRUE(D.MediaStreamingAlwaysLbl->Caption().startsWith("Media streaming is always on in this engine"));
+       },
+       [](TDMSettings& S) { EXPECT_FALSE(S.CEFWBEnableMediaStreaming()); }},
       {"new tab 1", [](TDMSettings& S) { S.SetNewBrowserTab(1); },
        [](TCEFConfigDlg& D) { EXPECT_EQ(D.Tabs.NewTabGrp->ItemIndex(), 2); },
        [](TDMSettings& S) { EXPECT_EQ(S.NewBrowserTab(), 1); }},

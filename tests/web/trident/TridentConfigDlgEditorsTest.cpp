@@ -252,6 +252,18 @@ TEST_F(TridentConfigDlgEditors, SevenPagesAndNoWindowsOnlyButtons) {
   });
 }
 
+// One web engine serves every tab kind: the legacy tab goes through the Chromium tabs'
+// proxy, so its own fields are shown disabled with the reason.
+TEST_F(TridentConfigDlgEditors, TheProxyFieldsAreShownDisabledWithTheReason) {
+  Run([](TTridentConfigDlg& Dialog) {
+    for (TWinControl* Control : std::initializer_list<TWinControl*>{
+             Dialog.UseProxySettingsChk, Dialog.ProxyServerEdt, Dialog.ProxyPortSpn, Dialog.ProxyUsernameEdt,
+             Dialog.ProxyPasswordEdt})
+      EXPECT_FALSE(Control->Enabled());
+    EXPECT_TRUE(Dialog.ProxyEngineLbl->Caption().contains(QStringLiteral("proxy of the Chromium tabs")));
+  });
+}
+
 TEST_F(TridentConfigDlgEditors, TheImageChooserStartsInThePicturesFolder) {
   Run([&](TTridentConfigDlg& Dialog) {
     Service->FileAnswers = {QStringLiteral("/nonexistent-quill-test-data/back.png")};

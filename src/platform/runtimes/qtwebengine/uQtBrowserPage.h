@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/runtimes/qtwebengine/uQtProxyGuard.h"
+
 namespace qtengine {
 
 class TQtBrowserPage final : public QWebEnginePage {
@@ -35,6 +37,8 @@ class TQtBrowserPage final : public QWebEnginePage {
 
  protected:
   bool acceptNavigationRequest(const QUrl& aUrl, NavigationType aType, bool aMainFrame) override {
+    // The refused page stands in for an address the owner has let go already.
+    if (!RefusedAddressOf(aUrl).isEmpty()) return true;
     return OnNavigation ? OnNavigation(aUrl, aType, aMainFrame) : true;
   }
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel aLevel, const QString& aMessage, int aLine,

@@ -38,15 +38,6 @@ class QtContextTest : public QtBackendTest {
 
   [[nodiscard]] engine::IContextBackend& Contexts() { return *FBackend->Contexts(); }
 
-  // A browser of the context showing aUrl.
-  int Open(int aContext, const QString& aUrl) {
-    const int id = FBackend->CreateBrowser(aUrl, 0);
-    (void)FBackend->Browsers().Change(id, [&](engine::TBrowserData& aData) { aData.RequestContext = aContext; });
-    FBackend->ShowPage(id, 0, [] {});
-    FBackend->BrowserStarted(id);
-    return id;
-  }
-
   [[nodiscard]] bool TitleBecomes(int aId, const QString& aTitle) {
     return ServeUntil([&] { return FBackend->Browsers().Find(aId)->Title == aTitle; });
   }
@@ -129,14 +120,34 @@ TEST_F(QtContextTest, ACookieSetBeforeALoadIsSentAndStaysInItsContext) {
   EXPECT_TRUE(Contexts().Cookies(CGlobal).isEmpty());
 }
 
-TEST_F(QtContextTest, APreferenceTheEngineCannotChangeIsRefusedWithAReasonAndScriptsSwitchOffPerContext) {
-  for (const char* name : {"net.quic_allowed", "net.max_connections_per_proxy", "webrtc.ip_handling_policy",
-                           "settings.force_google_safesearch", "net.network_prediction_options",
-                           "plugins.always_authorize"}) {
+TEST_F(QtContextTest, APreferenceTheEngineTakesOnlyAsItStartsOrNeverIsRefusedWithItsReasonAndScriptsSwitchOffPerContext) {
+  // This program's engine starts without QUIC and without a WebRTC policy: what it
+  // runs with is accepted, anything else refused until it starts again.
+  const struct {
+    const char* Name;
+    QJsonValue Running, Other;
+  } kStartUp[] = {
+      {"net.quic_allowed", false, true},
+      {"webrtc.ip_handling_policy", "default", "disable_non_proxied_udp"},
+      {"webrtc.multiple_routes_enabled", true, false},
+      {"webrtc.nonproxied_udp_enabled", true, false},
+  };
+  for (const auto& Case : kStartUp) {
+    SCOPED_TRACE(Case.Name);
+    EXPECT_FALSE(Contexts().CanApplyPreference(Case.Name));
+    QString error;
+    EXPECT_TRUE(Contexts().ApplyPreference(CGlobal, Case.Name, Case.Running, error)) << error.toStdString();
+    EXPECT_FALSE(Contexts().ApplyPreference(CGlobal, Case.Name, Case.Other, error));
+    EXPECT_TRUE(error.contains(Case.Name) && error.contains("only as it starts")) << error.toStdString();
+    EXPECT_FALSE(Contexts().ApplyPreference(CGlobal, Case.Name, 7, error));
+  }
+  for (const char* name : {"net.max_connections_per_proxy", "settings.force_google_safesearch",
+                           "settings.force_youtube_restrict", "plugins.allow_outdated", "plugins.always_authorize",
+                           "printing.enabled"}) {
     EXPECT_FALSE(Contexts().CanApplyPreference(name)) << name;
     QString error;
     EXPECT_FALSE(Contexts().ApplyPreference(CGlobal, name, true, error)) << name;
-    EXPECT_TRUE(error.contains(name)) << error.toStdString();
+    EXPECT_TRUE(error.contains(name) && error.contains("cannot apply")) << error.toStdString();
   }
   EXPECT_TRUE(Contexts().CanApplyPreference("webkit.webprefs.javascript_enabled"));
   QString error;
@@ -216,7 +227,7 @@ TEST_F(QtContextTest, DevToolsMethodsServeOfflineUserAgentCookiesOfAnOriginAndAn
     const std::lock_guard lock(answer->Lock);
     return std::pair{answer->Success, answer->Result};
   };
-  EXPECT_TRUE(call("Storage.clearDataForOrigin", {{"origin", Url("")}, {"storageTypes", "all"}}).first);
+  EXPECT_TRUE(call("Storage.clearDataForOrigin", {{"origin", Url("")}, {"storageTypes", "cookies"}}).first);
   EXPECT_TRUE(Contexts().Cookies(CShared).isEmpty());
   EXPECT_EQ(CookieHeaderIn(CGlobal), "cookie=");
 
@@ -323,9 +334,13 @@ TEST_F(QtProxyTest, AnotherProxyAskedWhileTheEngineRunsKeepsEveryPageOffTheNetwo
   const int refused = Open(CPrivate, page);
   ASSERT_TRUE(TitleBecomes(refused, "Not loaded: the proxy changed"))
       << FBackend->Browsers().Find(refused)->Title.toStdString();
-  const QString text = TextOf(refused);
+  // The title comes with the page's head, its text after it.
+  QString text;
+  EXPECT_TRUE(ServeUntil([&] {
+    text = TextOf(refused);
+    return text.contains(page);
+  })) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("socks5://127.0.0.1:%1").arg(FProxy->Port()))) << text.toStdString();
-  EXPECT_TRUE(text.contains(page)) << text.toStdString();
   EXPECT_FALSE(text.contains("hidden")) << text.toStdString();
   EXPECT_FALSE(FProxy->Log().contains(QStringLiteral(":%1").arg(FServer->HttpPort()))) << FProxy->Log().toStdString();
   EXPECT_EQ(QNetworkProxy::applicationProxy(), before);

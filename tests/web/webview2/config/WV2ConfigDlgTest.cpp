@@ -294,24 +294,24 @@ TEST_F(WV2ConfigDlg, TridentIsStoredAsChromiumInPortableMode) {
   SetStartUpFlags(WasPortable, Writable);
 }
 
-TEST_F(WV2ConfigDlg, TheProxyFieldsFollowTheProxyType) {
-  Settings().SetWV2WBProxyType(0);
-  Run([](TWV2ConfigDlg& Dialog) {
-    const auto Enabled = [&] {
-      QList<bool> States;
+// One web engine serves every tab kind: the tab goes through the Chromium tabs' proxy,
+// so its own fields are shown disabled with the reason, whatever they hold, and the
+// stored proxy is kept as it was.
+TEST_F(WV2ConfigDlg, TheProxyFieldsAreShownDisabledWithTheReasonAndKept) {
+  for (int Type : {0, 3}) {
+    Settings().SetWV2WBProxyType(Type);
+    Settings().SetWV2WBProxyServer(QStringLiteral("proxy.example.test"));
+    EXPECT_TRUE(Run([](TWV2ConfigDlg& Dialog) {
       for (TWinControl* Control : std::initializer_list<TWinControl*>{
-               Dialog.ProxySchemeCb, Dialog.ProxyServerLbl, Dialog.ProxyServerEdt, Dialog.ProxyPortLbl,
-               Dialog.ProxyPortSpn})
-        States.append(Control->Enabled());
-      return States;
-    };
-    EXPECT_EQ(Enabled(), QList<bool>(5, false)) << "after loading";
-    for (int Type : {1, 2, 3, 0, 3}) {
-      Dialog.ProxyTypeCb->SetItemIndex(Type);
-      Dialog.ProxyTypeCb->OnChange(Dialog.ProxyTypeCb);
-      EXPECT_EQ(Enabled(), QList<bool>(5, Type == 3)) << Type;
-    }
-  });
+               Dialog.ProxyTypeCb, Dialog.ProxySchemeCb, Dialog.ProxyServerLbl, Dialog.ProxyServerEdt,
+               Dialog.ProxyPortLbl, Dialog.ProxyPortSpn})
+        EXPECT_FALSE(Control->Enabled());
+      EXPECT_TRUE(Dialog.ProxyEngineLbl->Caption().contains(QStringLiteral("proxy of the Chromium tabs")));
+      Dialog.OKBtn->PerformClick();
+    }));
+    EXPECT_EQ(Settings().WV2WBProxyType(), Type);
+    EXPECT_EQ(Settings().WV2WBProxyServer(), QStringLiteral("proxy.example.test"));
+  }
 }
 
 TEST_F(WV2ConfigDlg, TheUserAgentFollowsItsChoice) {
