@@ -1,18 +1,14 @@
 #include "foundation/uEngineProxy.h"
 
 #include <QRegularExpression>
-#include <mutex>
-#include <optional>
+
+#include "foundation/uStartUpRecord.h"
 
 namespace {
 
-struct TStartUpProxy {
-  std::mutex Lock;  // guards Switches
-  std::optional<QStringList> Switches;
-};
-
-TStartUpProxy& StartUp() {
-  static TStartUpProxy proxy;
+// The switches handed to the engine.
+TStartUpRecord<QStringList>& StartUp() {
+  static TStartUpRecord<QStringList> proxy;
   return proxy;
 }
 
@@ -42,20 +38,11 @@ QStringList EngineProxySwitches(const TEngineProxySetting& aSetting) {
   }
 }
 
-void SetStartUpEngineProxy(const TEngineProxySetting& aSetting) {
-  TStartUpProxy& proxy = StartUp();
-  const std::lock_guard lock(proxy.Lock);
-  proxy.Switches = EngineProxySwitches(aSetting);
-}
+void SetStartUpEngineProxy(const TEngineProxySetting& aSetting) { StartUp().Set(EngineProxySwitches(aSetting)); }
 
-QStringList StartUpEngineProxySwitches() {
-  TStartUpProxy& proxy = StartUp();
-  const std::lock_guard lock(proxy.Lock);
-  return proxy.Switches.value_or(QStringList());
-}
+QStringList StartUpEngineProxySwitches() { return StartUp().Get().value_or(QStringList()); }
 
 bool EngineProxyNeedsRestart(const TEngineProxySetting& aSetting) {
-  TStartUpProxy& proxy = StartUp();
-  const std::lock_guard lock(proxy.Lock);
-  return proxy.Switches.has_value() && *proxy.Switches != EngineProxySwitches(aSetting);
+  const std::optional<QStringList> handed = StartUp().Get();
+  return handed && *handed != EngineProxySwitches(aSetting);
 }

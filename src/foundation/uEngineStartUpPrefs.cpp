@@ -1,26 +1,14 @@
 #include "foundation/uEngineStartUpPrefs.h"
 
-#include <mutex>
-#include <optional>
+#include "foundation/uStartUpRecord.h"
 
 namespace {
 
 constexpr int kStateDisabled = 2;
 
-struct TStartUpPrefs {
-  std::mutex Lock;  // guards Prefs
-  std::optional<TEngineStartUpPrefs> Prefs;
-};
-
-TStartUpPrefs& StartUp() {
-  static TStartUpPrefs prefs;
+TStartUpRecord<TEngineStartUpPrefs>& StartUp() {
+  static TStartUpRecord<TEngineStartUpPrefs> prefs;
   return prefs;
-}
-
-std::optional<TEngineStartUpPrefs> Handed() {
-  TStartUpPrefs& prefs = StartUp();
-  const std::lock_guard lock(prefs.Lock);
-  return prefs.Prefs;
 }
 
 }  // namespace
@@ -45,18 +33,14 @@ QStringList EngineStartUpPrefSwitches(const TEngineStartUpPrefs& aPrefs) {
   return switches;
 }
 
-void SetStartUpEnginePrefs(const TEngineStartUpPrefs& aPrefs) {
-  TStartUpPrefs& prefs = StartUp();
-  const std::lock_guard lock(prefs.Lock);
-  prefs.Prefs = aPrefs;
-}
+void SetStartUpEnginePrefs(const TEngineStartUpPrefs& aPrefs) { StartUp().Set(aPrefs); }
 
 bool EngineWebRTCPolicyNeedsRestart(const TEngineStartUpPrefs& aPrefs) {
-  const std::optional<TEngineStartUpPrefs> handed = Handed();
+  const std::optional<TEngineStartUpPrefs> handed = StartUp().Get();
   return handed && EngineWebRTCPolicy(*handed) != EngineWebRTCPolicy(aPrefs);
 }
 
 bool EngineQuicNeedsRestart(bool aQuicAllowed) {
-  const std::optional<TEngineStartUpPrefs> handed = Handed();
+  const std::optional<TEngineStartUpPrefs> handed = StartUp().Get();
   return handed && handed->QuicAllowed != aQuicAllowed;
 }

@@ -16,12 +16,10 @@ import tempfile
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from chromium_tab_e2e import CHROMIUM_PAGE, PAGE_COLOUR, await_colour, ended, first_tab, start  # noqa: E402
-from instance_e2e import environment, wait_for  # noqa: E402
+from chromium_tab_e2e import PAGE_COLOUR, await_colour, shown_until  # noqa: E402
+from instance_e2e import environment  # noqa: E402
 from loopback_site import LoopbackSite  # noqa: E402
-from own_engine_tab_e2e import close, text_of  # noqa: E402
-from program_e2e import START_TIMEOUT, decline_bookmark_import, leftovers, store_settings  # noqa: E402
-from program_e2e import tabbed_window  # noqa: E402
+from program_e2e import store_settings, tabbed_window  # noqa: E402
 
 CUSTOM_AGENT = 1  # the settings' index of the custom text
 # Printable ASCII without quotes, so that nginx's log holds it as it came.
@@ -54,23 +52,9 @@ def main():
         store_settings(env, {"CEFUserAgentIdx": CUSTOM_AGENT, "CEFUserAgent": AGENT})
         log_path = os.path.join(root, "program.log")
         try:
-            before = leftovers(env["XDG_RUNTIME_DIR"], env["QUILLMERE_OBJECT_SCOPE"])
-            program = start(executable, env, log_path, site.url("page.html"))
-            try:
-                tabbed_window()
-                first_tab(log_path, CHROMIUM_PAGE)
-                try:
-                    wait_for(lambda: told(site), START_TIMEOUT, "the page's script's request")
-                except SystemExit as failed:
-                    raise SystemExit(f"{failed}: {site.access_text()}\n{text_of(log_path)}")
-                decline_bookmark_import()
-                await_colour(tabbed_window(), root, PAGE_COLOUR, "the page on screen", log_path)
-                code = close(tabbed_window(), program)
-            finally:
-                if program.poll() is None:
-                    program.kill()
-                    program.wait()
-            ended(code, log_path, env, before)
+            shown_until(executable, env, log_path, site.url("page.html"), lambda: told(site),
+                        "the page's script's request",
+                        lambda: await_colour(tabbed_window(), root, PAGE_COLOUR, "the page on screen", log_path))
         finally:
             site.stop()
         requests = logged(site)

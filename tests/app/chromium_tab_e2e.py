@@ -135,6 +135,30 @@ def ended(code, log_path, env, before):
         raise SystemExit(f"left behind {left}")
 
 
+def shown_until(executable, env, log_path, url, done, what, then=None):
+    """The program on the profile with url, which opens in a Chromium tab, until done()
+    holds (then, when given, runs on the shown page); closed, it ends with code 0 and
+    leaves nothing behind."""
+    before = leftovers(env["XDG_RUNTIME_DIR"], env["QUILLMERE_OBJECT_SCOPE"])
+    program = start(executable, env, log_path, url)
+    try:
+        tabbed_window()
+        first_tab(log_path, CHROMIUM_PAGE)
+        try:
+            wait_for(done, START_TIMEOUT, what)
+        except SystemExit as failed:
+            raise SystemExit(f"{failed}\n{text_of(log_path)}")
+        decline_bookmark_import()
+        if then:
+            then()
+        code = close(tabbed_window(), program)
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+    ended(code, log_path, env, before)
+
+
 def history_rows(env):
     """The history table's rows, as text, of every history database of the profile."""
     rows = ""

@@ -19,11 +19,10 @@ import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium_agent_e2e import logged  # noqa: E402
-from chromium_tab_e2e import CHROMIUM_PAGE, ended, first_tab, start  # noqa: E402
-from instance_e2e import environment, wait_for  # noqa: E402
+from chromium_tab_e2e import shown_until  # noqa: E402
+from instance_e2e import environment  # noqa: E402
 from loopback_site import LoopbackSite  # noqa: E402
-from own_engine_tab_e2e import close, text_of  # noqa: E402
-from program_e2e import START_TIMEOUT, decline_bookmark_import, leftovers, store_settings, tabbed_window  # noqa: E402
+from program_e2e import store_settings  # noqa: E402
 
 NO_NON_PROXIED_UDP = 3
 PAGE = """<!DOCTYPE html>
@@ -71,22 +70,8 @@ def main():
         store_settings(env, {"CEFWebRTCIPHandlingPolicy": NO_NON_PROXIED_UDP})
         log_path = os.path.join(root, "program.log")
         try:
-            before = leftovers(env["XDG_RUNTIME_DIR"], env["QUILLMERE_OBJECT_SCOPE"])
-            program = start(executable, env, log_path, site.url("webrtc.html") + "?stun=%d" % stun.getsockname()[1])
-            try:
-                tabbed_window()
-                first_tab(log_path, CHROMIUM_PAGE)
-                try:
-                    wait_for(lambda: told(site), START_TIMEOUT, "the page's report of its candidates")
-                except SystemExit as failed:
-                    raise SystemExit(f"{failed}: {site.access_text()}\n{text_of(log_path)}")
-                decline_bookmark_import()
-                code = close(tabbed_window(), program)
-            finally:
-                if program.poll() is None:
-                    program.kill()
-                    program.wait()
-            ended(code, log_path, env, before)
+            shown_until(executable, env, log_path, site.url("webrtc.html") + "?stun=%d" % stun.getsockname()[1],
+                        lambda: told(site), "the page's report of its candidates")
         finally:
             site.stop()
         heard = 0
