@@ -5,9 +5,11 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "resources/cookies/uCookieManager.h"
 #include "resources/downloads/uDownloaderListItem.h"
 #include "resources/downloads/uExecutableDownloads.h"
+#include "resources/downloads/uUnfinishedDownloads.h"
 #include "resources/elements/uResourcesLog.h"
 #include "storage/core/uMessageNumbers.h"
 
@@ -350,10 +353,12 @@ void TFileDownloaderChildThread::ProcessDownload() {
     case kSchemeHttps: Done = DownloadHTTP(); break;
     default: break;
   }
-  // Whatever came from the network is marked as such, also a file that then waits
-  // for its login.
+  // Only a whole file gets the target's name.
+  if (Done && Status() == FDT_STATUS_FINISHED) Done = CompleteResultFile();
+  // Whatever came from the network is marked as such.
   // A file system that keeps no marks only loses the mark, not the download.
-  if (Done && QFileInfo::exists(FPath) && !WriteAlternateStream(FPath, kZoneIdentifierStream, kInternetZoneMark))
+  if (Done && Status() == FDT_STATUS_FINISHED && QFileInfo::exists(FPath) &&
+      !WriteAlternateStream(FPath, kZoneIdentifierStream, kInternetZoneMark))
     qCWarning(lcResources).noquote() << "the download mark could not be kept on" << FPath;
   switch (Status()) {
     case FDT_STATUS_WAITING_LOGIN: return;  // until CHILD_RESUME_AUTH_MSG or WM_QUIT
@@ -380,7 +385,12 @@ void TFileDownloaderChildThread::ProcessDownload() {
 
 bool TFileDownloaderChildThread::CreateResultFile() {
   CloseResultFile();
-  const QByteArray Name = QFile::encodeName(FPath);
+  // A fresh home may have no downloads folder yet.
+  if (!FDirectory.isEmpty() && !QDir().mkpath(FDirectory)) {
+    SetFailure(QStringLiteral("%1: %2").arg(FDirectory, ErrnoText()));
+    return false;
+  }
+  const QByteArray Name = QFile::encodeName(DownloadPartPath(FPath));
   // Never an execute bit: the mode is what the user's umask makes of rw-rw-rw-.
   const int Fd = ::open(Name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (Fd < 0) {
@@ -393,7 +403,7 @@ bool TFileDownloaderChildThread::CreateResultFile() {
     ::close(Fd);
     return false;
   }
-  auto File = std::make_unique<QFile>(FPath);
+  auto File = std::make_unique<QFile>(DownloadPartPath(FPath));
   if (!File->open(Fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
     ::close(Fd);
     SetFailure(QStringLiteral("%1: %2").arg(FPath, File->errorString()));
@@ -409,11 +419,30 @@ void TFileDownloaderChildThread::CloseResultFile() {
     FResultStream->close();
     FResultStream.reset();
   }
-  // A stopped download leaves nothing half written behind.
-  if (FCreatedTarget && Status() == FDT_STATUS_STOPPED) {
-    QFile::remove(FPath);
+  // A stopped or failed download leaves nothing half written behind: no attempt
+  // goes on from where another broke off.
+  const quint32 Now = Status();
+  if (FCreatedTarget && (Now == FDT_STATUS_STOPPED || Now == FDT_STATUS_FAILED)) {
+    QFile::remove(DownloadPartPath(FPath));
     FCreatedTarget = false;
   }
+}
+
+bool TFileDownloaderChildThread::CompleteResultFile() {
+  if (FResultStream) {
+    FResultStream->close();
+    FResultStream.reset();
+  }
+  if (!FCreatedTarget) return true;
+  FCreatedTarget = false;
+  const QString Part = DownloadPartPath(FPath);
+  // In one step: the name shows a whole file or none (a file the user chose to
+  // replace is replaced only now).
+  if (std::rename(QFile::encodeName(Part).constData(), QFile::encodeName(FPath).constData()) == 0) return true;
+  SetFailure(QStringLiteral("%1: %2").arg(FPath, ErrnoText()));
+  SetStatus(FDT_STATUS_FAILED);
+  QFile::remove(Part);
+  return false;
 }
 
 bool TFileDownloaderChildThread::CheckFreeDiskSpace() {

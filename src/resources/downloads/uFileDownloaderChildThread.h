@@ -7,10 +7,12 @@
 // that fails its check, and has a finished file opened when the entry asks for
 // it (never a program or script). Each attempt starts again from the first byte.
 //
-// A failed transfer reports the error at once and ends the thread; a stop, a
-// skipped attempt and a cancelled login end it as stopped, deleting the partial
-// file. The file-download dispatcher creates, starts, stops (Terminate,
-// StopDownload, WM_QUIT) and frees it.
+// The resource is written into the target's part file ("<target>.download"),
+// which takes the target's name only once it is whole; the target's folder is made
+// when it is missing. A failed transfer reports the error at once and ends the
+// thread; a stop, a skipped attempt and a cancelled login end it as stopped. Both
+// delete the part file. The file-download dispatcher creates, starts, stops
+// (Terminate, StopDownload, WM_QUIT) and frees it.
 //
 // Lock order: StatusCS before StopProcessingCS; ErrorCS alone.
 #include <QFile>
@@ -49,7 +51,7 @@ class TFileDownloaderChildThread : public TBaseThread {
  public:
   // Suspended; takes the entry's ID, folder, path, address and auto-execute flag.
   TFileDownloaderChildThread(IFileDownloaderOwner* aDownloadManager, const TDownloaderListItem& aItem);
-  // Deletes the target file of a stopped download.
+  // Deletes the part file of a stopped download.
   ~TFileDownloaderChildThread() override;
 
   quint32 Status() const;
@@ -94,10 +96,12 @@ class TFileDownloaderChildThread : public TBaseThread {
   // False, with the failure text set, when the target's file system has less room
   // than the announced size.
   bool CheckFreeDiskSpace();
-  // The target, created or emptied, opened for this thread alone; false with the
-  // failure text set.
+  // The target's part file, created or emptied, opened for this thread alone;
+  // false with the failure text set.
   bool CreateResultFile();
   void CloseResultFile();
+  // The whole part file takes the target's name; false, failed, when it cannot.
+  bool CompleteResultFile();
   void PostQuit();
 
   // Reads and clears a stop request in one step.
@@ -129,7 +133,7 @@ class TFileDownloaderChildThread : public TBaseThread {
   QString FPath;
   TDMConfig FConfig;
   std::unique_ptr<QFile> FResultStream;
-  // The target was made by this thread (and may be deleted by it).
+  // The target's part file was made by this thread (and may be deleted by it).
   bool FCreatedTarget = false;
   // Where the running HTTP transfer writes; null outside one.
   TTargetSink* FSink = nullptr;

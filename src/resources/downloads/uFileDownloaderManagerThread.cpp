@@ -69,11 +69,13 @@ class TFileDownloaderManagerThread::TListLock {
   bool FOwned = false;
 };
 
-TFileDownloaderManagerThread::TFileDownloaderManagerThread(IFileDownloaderManagerOwner* aDownloadManager)
+TFileDownloaderManagerThread::TFileDownloaderManagerThread(IFileDownloaderManagerOwner* aDownloadManager,
+                                                           const QString& aUnfinishedRecord)
     : TBaseThread(true),
       FDownloadManager(aDownloadManager),
       ThreadListMutex(std::make_unique<TMutexWrapper>(QString::fromLatin1(kFileDownloaderListMutexName))),
-      FThreadList(std::make_unique<TItems>()) {}
+      FThreadList(std::make_unique<TItems>()),
+      FUnfinished(aUnfinishedRecord) {}
 
 TFileDownloaderManagerThread::~TFileDownloaderManagerThread() {
   if (Started() && !Finished()) {
@@ -128,6 +130,14 @@ void TFileDownloaderManagerThread::Execute() {
   try {
     win::MSG Msg{};
     win::PeekMessage(Msg, 0, win::WM_USER, win::WM_USER, win::PM_NOREMOVE);
+    {
+      // What a previous run could not finish is gone before any row is listed.
+      const TListLock Lock(ThreadListMutex.get());
+      if (Lock) {
+        if (const int Removed = FUnfinished.RemoveLeftOvers(); Removed > 0)
+          qCInfo(lcResources) << "removed" << Removed << "part files of downloads a previous run did not finish";
+      }
+    }
     SetStatus(THREAD_STATUS_IDLE);
     if (FDownloadManager != nullptr) FDownloadManager->NextStatus(DM_STATUS_FILEDOWNLOADER_READY, true);
     // A request made before this queue existed lost its start message.
@@ -222,6 +232,7 @@ TFileDownloaderThreadListItem* TFileDownloaderManagerThread::AddFileDownloaderIt
     // Without the list (shutdown) the unstarted thread goes with the row.
     if (!Lock || !FThreadList) return nullptr;
     Listed = AddItem(Item.get());
+    FUnfinished.Started(Listed->FullPath);
     FThreadList->push_back(std::move(Item));
     Count = ItemCount();
     // Started under the mutex: a shutdown on another thread waits for the list, so
@@ -252,6 +263,7 @@ void TFileDownloaderManagerThread::AddBrowserDownloadItem(const TDownloaderListI
     const TListLock Lock(ThreadListMutex.get());
     if (!Lock || !FThreadList) return;
     AddItem(Item.get());
+    FUnfinished.Started(Item->FullPath);
     FThreadList->push_back(std::move(Item));
     Count = ItemCount();
   }
@@ -275,6 +287,7 @@ void TFileDownloaderManagerThread::AddCEFDownloadItem(quint16 aID, int aPageID, 
     const TListLock Lock(ThreadListMutex.get());
     if (!Lock || !FThreadList) return;
     AddItem(Item.get());
+    FUnfinished.Started(Item->FullPath);
     FThreadList->push_back(std::move(Item));
     Count = ItemCount();
   }
@@ -383,6 +396,7 @@ bool TFileDownloaderManagerThread::UpdateCEFDownloadItem(const TCEFDownloadRepor
   }
   Item->ReleaseCallBack();
   Item->SetStatus(DOWNLOAD_ROW_FINISHED);
+  FUnfinished.Finished(Item->FullPath);
   return !WasCompleted && Item->Completed();
 }
 
@@ -484,7 +498,10 @@ void TFileDownloaderManagerThread::SetDownloadStatus(quint16 aID, int aStatus) {
   if (Item == nullptr) return;
   Item->SetStatus(aStatus);
   Item->CopyLastErrorMessage();
-  if (aStatus == DOWNLOAD_ROW_FINISHED) Item->WorkCount = Item->WorkCountMax;
+  if (aStatus == DOWNLOAD_ROW_FINISHED) {
+    Item->WorkCount = Item->WorkCountMax;
+    FUnfinished.Finished(Item->FullPath);
+  }
   if (aStatus > DOWNLOAD_ROW_WAITING_LOGIN && FDownloadManager != nullptr)
     FDownloadManager->DownloaderList_DownloadEnded(aID, aStatus);
 }

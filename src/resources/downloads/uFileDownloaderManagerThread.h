@@ -15,6 +15,9 @@
 // Commands address a row by its download ID: a list index taken when the user
 // clicked would name another row once a "remove finished" ran in between.
 //
+// The part files of the rows not yet finished are kept in a record of the profile,
+// whose leftovers (a killed program's) the thread removes when it starts.
+//
 // Lock order: ThreadListMutex, then the service object's download-request mutex
 // (through the owner), then a row's status lock. StatusCS is taken alone.
 #include <QString>
@@ -27,6 +30,7 @@
 #include "foundation/uMutexWrapper.h"
 #include "foundation/uTransferRecords.h"
 #include "resources/downloads/uFileDownloaderRows.h"
+#include "resources/downloads/uUnfinishedDownloads.h"
 
 class IFileDownloaderManagerOwner;
 class TDownloaderListItem;
@@ -56,8 +60,10 @@ struct TCEFDownloadReport {
 class TFileDownloaderManagerThread final : public TBaseThread, public IFileDownloaderRows {
  public:
   // Suspended, with status 1; the owner starts it. Throws when the list mutex
-  // cannot be made.
-  explicit TFileDownloaderManagerThread(IFileDownloaderManagerOwner* aDownloadManager);
+  // cannot be made. aUnfinishedRecord: the file recording the part files of the
+  // downloads not finished (none kept when empty).
+  explicit TFileDownloaderManagerThread(IFileDownloaderManagerOwner* aDownloadManager,
+                                        const QString& aUnfinishedRecord = QString());
   // Frees the rows left, which waits for their downloader threads.
   ~TFileDownloaderManagerThread() override;
 
@@ -151,6 +157,7 @@ class TFileDownloaderManagerThread final : public TBaseThread, public IFileDownl
   std::unique_ptr<TMutexWrapper> ThreadListMutex;  // guards FThreadList and every row in it
   mutable TCriticalSectionWrapper StatusCS;        // guards FStatus
   std::unique_ptr<TItems> FThreadList;             // oldest first; null after QuitAllChildThreads
+  TUnfinishedDownloads FUnfinished;                // under ThreadListMutex
   int FStatus = THREAD_STATUS_INITIALIZING;
   quint32 FThreadCounter = 0;  // under ThreadListMutex
 };

@@ -7,6 +7,8 @@
 
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uEventThread.h"
+#include "foundation/uFileNames.h"
+#include "foundation/uStartUpFlags.h"
 #include "platform/win/Messages.h"
 #include "platform/win/PlatformLog.h"
 #include "platform/win/Waitable.h"
@@ -39,6 +41,14 @@ constexpr std::size_t kMaxWaitHandles = 64;
 
 std::size_t RowIndex(TManagedThread aThread) { return static_cast<std::size_t>(aThread); }
 
+// Where the download list records its unfinished downloads' part files, beside the
+// databases; none for a portable copy that keeps nothing on its read-only folder.
+QString UnfinishedDownloadsRecord() {
+  if (PortableMode() && !DataFolderWritable()) return {};
+  const QString Folder = GetAppDataFolder();
+  return Folder.isEmpty() ? QString() : Folder + QStringLiteral("unfinished-downloads.txt");
+}
+
 }  // namespace
 
 void TDownloadManager::AfterCreation() {
@@ -70,7 +80,7 @@ TDownloadManager::TThreadFactory TDownloadManager::DefaultThreadFactory(TManaged
       };
     case TManagedThread::FileDownloaderManager:
       return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
-        return std::make_unique<TFileDownloaderManagerThread>(&aManager);
+        return std::make_unique<TFileDownloaderManagerThread>(&aManager, UnfinishedDownloadsRecord());
       };
     case TManagedThread::Timer:
       return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {

@@ -15,6 +15,7 @@
 #include "platform/win/Messages.h"
 #include "platform/win/Shell.h"
 #include "resources/downloads/uDownloaderListItem.h"
+#include "resources/downloads/uUnfinishedDownloads.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uNamedMutexGuard.h"
 #include "service/manager/uServiceLog.h"
@@ -72,8 +73,11 @@ QString TDownloadManager::FreeDownloadName(const QString& aName, const QString& 
   if (FDownloaderList) {
     for (const auto& Item : *FDownloaderList) Listed.append(Item->Path());
   }
+  // So is one whose part file is there: a download writes it (or a killed run's
+  // waits for the next start to remove it).
   const auto Taken = [&](const QString& aCandidate) {
-    return Listed.contains(Folder + aCandidate) || QFileInfo(Folder + aCandidate).isFile();
+    return Listed.contains(Folder + aCandidate) || QFileInfo(Folder + aCandidate).isFile() ||
+           QFileInfo(DownloadPartPath(Folder + aCandidate)).isFile();
   };
   if (!Taken(Name)) return Name;
   const qsizetype Dot = Name.lastIndexOf(u'.');

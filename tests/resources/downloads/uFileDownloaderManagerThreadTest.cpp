@@ -2,18 +2,25 @@
 // commands without starting the thread: the Chromium downloads' reports and
 // logins against a recording callback, the commands that name a row by its
 // download ID, the removals and the shutdown, and the 48-bit counts of the posted
-// reports.
+// reports; the record of the unfinished downloads' part files, whose leftovers the
+// thread removes when it starts.
 #include "resources/downloads/uFileDownloaderManagerThread.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <vector>
 
 #include "foundation/GlobalLookupListsForTests.h"
+#include "platform/win/Messages.h"
 #include "resources/downloads/uDownloaderListItem.h"
 #include "resources/downloads/uFileDownloaderManagerOwner.h"
 #include "resources/downloads/uFileDownloaderOwner.h"
+#include "resources/downloads/uUnfinishedDownloads.h"
 
 namespace {
 
@@ -367,4 +374,78 @@ TEST_F(FileDownloaderManagerThread, ABrowserDownloadIsFoundByEitherAddressAndTak
   QString Name;
   EXPECT_FALSE(Thread.UpdateCEFDownloadItem(Report(9, 1, 10, 10), nullptr, Name));
   EXPECT_EQ(Name, QStringLiteral("s.bin")) << "the report found the row by its new Chromium ID";
+}
+
+namespace {
+
+QStringList RecordLines(const QString& aRecord) {
+  QFile File(aRecord);
+  return File.open(QIODevice::ReadOnly) ? QString::fromUtf8(File.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                                        : QStringList();
+}
+
+bool Write(const QString& aPath, const QByteArray& aBytes, QIODevice::OpenMode aMode = QIODevice::WriteOnly) {
+  QFile File(aPath);
+  return File.open(aMode) && File.write(aBytes) == aBytes.size();
+}
+
+}  // namespace
+
+// A run records the part file of each row until the row finishes; killed, it leaves
+// the record of its unfinished ones, and the next start removes those part files,
+// and nothing else: not a file of the user's with the same ending, not what a record
+// edited by hand names beside them (no other file, no link), and no row's of the run.
+TEST(UnfinishedDownloads, TheNextStartRemovesThePartFilesOfTheRowsLeftUnfinishedOnly) {
+  EnsureGlobalLookupLists();
+  QTemporaryDir Folder;
+  ASSERT_TRUE(Folder.isValid());
+  const QString Downloads = Folder.path() + QStringLiteral("/Downloads");
+  ASSERT_TRUE(QDir().mkpath(Downloads));
+  const QString Record = Folder.path() + QStringLiteral("/data/unfinished-downloads.txt");
+  const auto In = [&](const char* aName) { return Downloads + u'/' + QLatin1String(aName); };
+  const auto List = [&](TFileDownloaderManagerThread& aThread, quint16 aID, const char* aName, int aType) {
+    aThread.AddCEFDownloadItem(aID, 3, aID * 10u, QStringLiteral("https://example.test/") + QLatin1String(aName),
+                               QLatin1String(aName), In(aName), Downloads, aType);
+    ASSERT_TRUE(Write(DownloadPartPath(In(aName)), "part"));
+  };
+  {
+    TOwnerDouble Owner;
+    TFileDownloaderManagerThread Before(&Owner, Record);
+    List(Before, 1, "engine.bin", DOWNLOAD_ITEM_CHROMIUM_BROWSER);
+    List(Before, 2, "own.bin", DOWNLOAD_ITEM_OWN_THREAD);
+    List(Before, 3, "done.bin", DOWNLOAD_ITEM_CHROMIUM_BROWSER);
+    List(Before, 4, "mine.bin", DOWNLOAD_ITEM_OWN_THREAD);
+    EXPECT_EQ(RecordLines(Record).size(), 4);
+    // Two finish: their writers gave the part files the targets' names.
+    ASSERT_TRUE(QFile::rename(DownloadPartPath(In("done.bin")), In("done.bin")));
+    QString Name;
+    EXPECT_TRUE(Before.UpdateCEFDownloadItem(Report(30, 100, 100, 100), nullptr, Name));
+    ASSERT_TRUE(QFile::rename(DownloadPartPath(In("mine.bin")), In("mine.bin")));
+    Before.SetDownloadStatus(4, DOWNLOAD_ROW_FINISHED);
+    // One fails: its part file stays until the next start.
+    Before.SetDownloadStatus(2, DOWNLOAD_ROW_ERROR);
+    EXPECT_EQ(RecordLines(Record), (QStringList{DownloadPartPath(In("engine.bin")), DownloadPartPath(In("own.bin"))}));
+  }
+  // Beside them: a file of the user's, and lines no run of ours writes.
+  ASSERT_TRUE(Write(In("notes.download"), "the user's"));
+  ASSERT_TRUE(Write(In("keep.txt"), "kept"));
+  ASSERT_TRUE(QFile::link(In("notes.download"), In("link.download")));
+  ASSERT_TRUE(Write(Record, (In("keep.txt") + u'\n' + In("link.download") + QStringLiteral("\nrelative.download\n")).toUtf8(),
+                    QIODevice::Append));
+
+  TOwnerDouble Owner;
+  TFileDownloaderManagerThread Next(&Owner, Record);
+  // A row listed before the thread ran writes its part file already.
+  List(Next, 5, "early.bin", DOWNLOAD_ITEM_CHROMIUM_BROWSER);
+  Next.Start();
+  ASSERT_TRUE(win::RunUntil([&] { return Next.Status() == THREAD_STATUS_IDLE; }, 10000));
+  EXPECT_FALSE(QFileInfo::exists(DownloadPartPath(In("engine.bin"))));
+  EXPECT_FALSE(QFileInfo::exists(DownloadPartPath(In("own.bin"))));
+  EXPECT_TRUE(QFileInfo::exists(In("done.bin")));
+  EXPECT_TRUE(QFileInfo::exists(In("mine.bin")));
+  EXPECT_TRUE(QFileInfo::exists(In("notes.download")));
+  EXPECT_TRUE(QFileInfo::exists(In("keep.txt")));
+  EXPECT_TRUE(QFileInfo(In("link.download")).isSymLink());
+  EXPECT_TRUE(QFileInfo::exists(DownloadPartPath(In("early.bin"))));
+  EXPECT_EQ(RecordLines(Record), QStringList{DownloadPartPath(In("early.bin"))}) << "only this run's row is recorded";
 }

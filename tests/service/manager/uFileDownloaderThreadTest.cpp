@@ -184,10 +184,13 @@ TEST_F(Downloads, AStopMidTransferCancelsTheRowAndLeavesNoPartialFile) {
   StartNginx();
   const quint16 ID = Download(Nginx->Url(QStringLiteral("/slow/big.bin")), QStringLiteral("slow.bin"));
   ASSERT_TRUE(win::RunUntil([&] { return Harness->Row(ID).WorkCount > 0; }, 20000));
-  EXPECT_TRUE(QFileInfo::exists(Saved(QStringLiteral("slow.bin"))));
+  // Until it is whole the download has only its part file.
+  EXPECT_TRUE(QFileInfo::exists(Saved(QStringLiteral("slow.bin.download"))));
+  EXPECT_FALSE(QFileInfo::exists(Saved(QStringLiteral("slow.bin"))));
   Harness->StopDownload(ID);
   ASSERT_TRUE(Harness->WaitForStatus(ID, DOWNLOAD_ROW_CANCELLED, 5000));
   EXPECT_FALSE(QFileInfo::exists(Saved(QStringLiteral("slow.bin"))));
+  EXPECT_FALSE(QFileInfo::exists(Saved(QStringLiteral("slow.bin.download"))));
 }
 
 TEST_F(Downloads, AServerThatStallsMidBodyFailsWithinTheReadTimeOut) {
@@ -198,6 +201,8 @@ TEST_F(Downloads, AServerThatStallsMidBodyFailsWithinTheReadTimeOut) {
   const quint16 ID = Download(Nginx->Url(QStringLiteral("/stall")), QStringLiteral("stall.txt"));
   ASSERT_TRUE(Harness->WaitForStatus(ID, DOWNLOAD_ROW_ERROR, 10000));
   EXPECT_LT(Clock.elapsed(), 5000);
+  EXPECT_FALSE(QFileInfo::exists(Saved(QStringLiteral("stall.txt.download")))) << "no half file is kept";
+  EXPECT_FALSE(QFileInfo::exists(Saved(QStringLiteral("stall.txt"))));
   EXPECT_TRUE(Harness->Row(ID).LastError.startsWith(QStringLiteral(" - "))) << Harness->Row(ID).LastError.toStdString();
   EXPECT_EQ(Harness->StatusHistory(ID), std::vector<int>{DOWNLOAD_ROW_ERROR}) << "reported once, at once";
 }
@@ -236,7 +241,7 @@ TEST_F(Downloads, CertificateProblemsAreAskedOnceOnTheMainThreadAndAnAcceptanceH
     ASSERT_TRUE(Harness->WaitForStatus(ID, DOWNLOAD_ROW_ERROR)) << Site;
     EXPECT_FALSE(QFileInfo::exists(Saved(Name))) << Site;
     ASSERT_EQ(static_cast<int>(Questions->Boxes.size()), Before + 1) << Site;
-    EXPECT_EQ(Questions->Boxes.back().Buttons, TMessageBoxButtons::YesNo);
+    EXPECT_EQ(Questions->Boxes.back().Buttons, TMessageBoxButtons::YesNoDefaultNo);
     EXPECT_EQ(Questions->Boxes.back().Icon, TMessageBoxIcon::Warning);
     EXPECT_TRUE(Questions->Boxes.back().Text.startsWith(QStringLiteral("There is a problem with the certificate.")));
   }
@@ -392,5 +397,6 @@ TEST_F(Downloads, ManyDownloadsWithRandomStopsAllEndAndLeaveNoPartialFiles) {
     if (!Started[I].second) continue;
     ASSERT_TRUE(Harness->WaitForStatus(Started[I].first, DOWNLOAD_ROW_CANCELLED, 20000)) << I;
     EXPECT_FALSE(QFileInfo::exists(Saved(QStringLiteral("many%1.bin").arg(I))));
+    EXPECT_FALSE(QFileInfo::exists(Saved(QStringLiteral("many%1.bin.download").arg(I))));
   }
 }

@@ -4,7 +4,7 @@
 // the downloads window by row, the file names a download gets, the external
 // download manager (a script that writes down its arguments), the question before
 // a finished download is opened, the save dialog, and the list under several
-// threads at once.
+// threads at once; a first download into a folder not made yet, and its part file.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -149,6 +149,29 @@ TEST_F(UserDownloads, ADownloadFromTheServerLandsInTheDownloadsFolderAndItsRowCo
   ASSERT_TRUE(win::RunUntil([&] { return Row(0).WorkCount == 0x123456789LL; }, 2000));
   Manager->FileDownloader_UpdateWorkCountMax(Info.ID, 0xFFFFFFFFFFFFLL);
   ASSERT_TRUE(win::RunUntil([&] { return Row(0).WorkCountMax == 0xFFFFFFFFFFFFLL; }, 2000));
+}
+
+// A fresh home has no downloads folder yet: the first download makes it. While it
+// runs only its part file is there, so the name never shows a file half written;
+// the record of unfinished downloads lists the part file until the download is whole.
+TEST_F(UserDownloads, TheFirstDownloadMakesItsFolderAndItsNameShowsOnlyTheWholeFile) {
+  StartNginx();
+  const QString Fresh = Folder.path() + QStringLiteral("/fresh/Downloads");
+  Manager->SetDownloadsDir(Fresh);
+  const QString Saved = Fresh + QStringLiteral("/mid.bin");
+  const QString Part = Saved + QStringLiteral(".download");
+  const QString Record = Data.DataFolder() + QStringLiteral("unfinished-downloads.txt");
+  Manager->DownloaderList_AddPendingDownload(Nginx->Url(QStringLiteral("/slow/mid.bin")), false,
+                                             DOWNLOAD_ITEM_OWN_THREAD);
+  ASSERT_TRUE(win::RunUntil([&] { return Manager->ActiveDownloads() == 1 && Row(0).WorkCount > 0; }, kPatienceMs))
+      << Row(0).LastError.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(Part));
+  EXPECT_FALSE(QFileInfo::exists(Saved)) << "no file of the final name while it runs";
+  EXPECT_EQ(ReadAll(Record), Part.toUtf8() + '\n');
+  ASSERT_TRUE(WaitForRow(QStringLiteral("mid.bin"), DOWNLOAD_ROW_FINISHED)) << Row(0).LastError.toStdString();
+  EXPECT_EQ(ReadAll(Saved), Big.left(512 * 1024));
+  EXPECT_FALSE(QFileInfo::exists(Part));
+  EXPECT_FALSE(QFileInfo::exists(Record)) << "nothing is left unfinished";
 }
 
 TEST_F(UserDownloads, WindowCommandsHitTheDownloadOfTheirRowAfterARemovalInBetween) {

@@ -126,9 +126,13 @@ TEST_F(WebBrowserQtTest, APagesDownloadGoesToTheHostsDownloadService) {
   EXPECT_EQ(made.site->downloads, QStringList{file});
   EXPECT_FALSE(made.Of("FileDownload").isEmpty());
   EXPECT_EQ(made.Property(DISPID_LOCATIONURL), Url("/one.html"));
-  // Nothing was written for it: the suggested name ("../x") nowhere on disk.
-  QDirIterator written(fFolder->path(), QDir::Files, QDirIterator::Subdirectories);
-  while (written.hasNext()) EXPECT_NE(QFileInfo(written.next()).fileName(), "x");
+  // Nothing was written for it: the suggested name ("../x") nowhere on disk, nor a
+  // part file of it that no list of the host's would know to remove.
+  QDirIterator written(fFolder->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (written.hasNext()) {
+    const QString name = QFileInfo(written.next()).fileName();
+    EXPECT_FALSE(name == "x" || name.startsWith("x.")) << name.toStdString();
+  }
 }
 
 // The page's picture is the view's at the size asked.
