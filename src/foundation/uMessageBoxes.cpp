@@ -31,6 +31,11 @@ bool AskYesNo(win::HWND aOwner, const QString& aTitle, const QString& aMessage) 
          TMessageBoxResult::Yes;
 }
 
+bool AskYesNoDefaultNo(win::HWND aOwner, const QString& aTitle, const QString& aMessage) {
+  return ShowBox(aOwner, aTitle, aMessage, TMessageBoxIcon::Warning, TMessageBoxButtons::YesNoDefaultNo) ==
+         TMessageBoxResult::Yes;
+}
+
 QString GetLastErrorText() {
   const win::DWORD Code = win::GetLastError();
   if (Code == win::ERROR_SUCCESS) return {};

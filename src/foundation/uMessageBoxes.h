@@ -11,6 +11,9 @@ void ShowInfoMessage(win::HWND aOwner, const QString& aTitle, const QString& aMe
 void ShowWarningMessage(win::HWND aOwner, const QString& aTitle, const QString& aMessage);
 // True only when the user chose Yes; false as well when no box could be shown.
 bool AskYesNo(win::HWND aOwner, const QString& aTitle, const QString& aMessage);
+// The same for a question whose Yes takes a risk: a warning with No as the default
+// button, so Enter refuses.
+bool AskYesNoDefaultNo(win::HWND aOwner, const QString& aTitle, const QString& aMessage);
 
 // Empty when the last error is 0; else the system's text without its trailing
 // spaces, line breaks and full stops, then " (0x", the code in eight upper-case

@@ -196,7 +196,8 @@ class TFTPPanel final : public TTabContentsPanel, public IFTPThreadPanel, public
   void ClearTransferList();
   void UpdateQueueTitles();
   void DrawQueueItem(int aIndex, const TRect& aRect, TOwnerDrawState aState, unsigned aAction);
-  bool AskOnMainThread(const QString& aCaption, const QString& aText);
+  // aRisky: Yes takes a risk, so No is the default button and Enter refuses.
+  bool AskOnMainThread(const QString& aCaption, const QString& aText, bool aRisky);
 
   // Under ConnectionInfoCS.
   TCriticalSectionWrapper ConnectionInfoCS;

@@ -5,6 +5,7 @@
 #include "bookmarks/uFTPBookmark.h"
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uFastList.h"
+#include "foundation/uMessageBoxes.h"
 #include "ftp/uFTPLog.h"
 #include "ftp/uFTPMessages.h"
 #include "ftp/uFTPThread.h"
@@ -89,10 +90,15 @@ bool TFTPPanel::CopyRenameFile(QString& aOldPath, QString& aNewPath, quint32& aF
   return !aOldPath.isEmpty() && !aNewPath.isEmpty();
 }
 
-bool TFTPPanel::AskOnMainThread(const QString& aCaption, const QString& aText) {
+bool TFTPPanel::AskOnMainThread(const QString& aCaption, const QString& aText, bool aRisky) {
   bool Answer = false;
   const bool Ran = win::RunOnMainThread([&] {
-    if (!FClosing.load()) Answer = ShowQuestionMsg(aCaption, aText);
+    if (FClosing.load()) return;
+    if (!aRisky) {
+      Answer = ShowQuestionMsg(aCaption, aText);
+    } else if (const win::HWND Owner = ParentFormHandle()) {
+      Answer = AskYesNoDefaultNo(Owner, aCaption, aText);
+    }
   });
   return Ran && Answer;
 }
@@ -101,13 +107,15 @@ bool TFTPPanel::AskOverwriteRemoteFile(const QString& aRemotePath) {
   constexpr int kSlotUploading = 1189;
   constexpr int kSlotFileExists = 399;
   constexpr int kSlotReplace = 400;
-  return AskOnMainThread(Tr(kSlotUploading), aRemotePath + QStringLiteral("\r\n\r\n") + Tr(kSlotFileExists) +
-                                                 QStringLiteral("\r\n\r\n") + Tr(kSlotReplace));
+  return AskOnMainThread(Tr(kSlotUploading),
+                         aRemotePath + QStringLiteral("\r\n\r\n") + Tr(kSlotFileExists) + QStringLiteral("\r\n\r\n") +
+                             Tr(kSlotReplace),
+                         false);
 }
 
 bool TFTPPanel::AskCertificateQuestion(const QString& aText) {
   constexpr int kSlotCertificate = 1044;
-  return AskOnMainThread(Tr(kSlotCertificate), aText);
+  return AskOnMainThread(Tr(kSlotCertificate), aText, true);
 }
 
 bool TFTPPanel::Cert_CheckVerified(const X509* aCert, const QString& aHost, qint32 aPort) {

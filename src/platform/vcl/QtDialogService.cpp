@@ -52,15 +52,19 @@ TMessageBoxResult TQtDialogService::MessageBox(win::HWND aOwner, const QString& 
                                                TMessageBoxIcon aIcon, TMessageBoxButtons aButtons) {
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return TMessageBoxResult::None;
   TWinControl* Owner = TWinControl::FindControl(aOwner);
-  QMessageBox Box(IconOf(aIcon), aTitle, aText,
-                  aButtons == TMessageBoxButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+  const bool YesNo = aButtons != TMessageBoxButtons::Ok;
+  QMessageBox Box(IconOf(aIcon), aTitle, aText, YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                   Owner ? Owner->Widget() : nullptr);
+  if (aButtons == TMessageBoxButtons::YesNoDefaultNo) {
+    Box.setDefaultButton(QMessageBox::No);
+    Box.setEscapeButton(QMessageBox::No);
+  }
   Box.setWindowFlag(Qt::WindowStaysOnTopHint);
   switch (Box.exec()) {
     case QMessageBox::Ok: return TMessageBoxResult::Ok;
     case QMessageBox::Yes: return TMessageBoxResult::Yes;
     case QMessageBox::No: return TMessageBoxResult::No;
-    default: return aButtons == TMessageBoxButtons::YesNo ? TMessageBoxResult::No : TMessageBoxResult::Ok;
+    default: return YesNo ? TMessageBoxResult::No : TMessageBoxResult::Ok;
   }
 }
 

@@ -14,7 +14,9 @@
 #include "platform/win/WinTypes.h"
 
 enum class TMessageBoxIcon { Error, Information, Warning, Question };
-enum class TMessageBoxButtons { Ok, YesNo };
+// YesNoDefaultNo is for questions whose Yes takes a risk (taking a certificate that
+// failed its checks): No is the default button, so Enter or Escape refuses.
+enum class TMessageBoxButtons { Ok, YesNo, YesNoDefaultNo };
 // Which button closed the box; None when no box could be shown.
 enum class TMessageBoxResult { None, Ok, Yes, No };
 

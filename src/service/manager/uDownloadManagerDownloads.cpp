@@ -182,7 +182,7 @@ bool TDownloadManager::AskCertificateQuestion(const QString& aText) {
     if (FStoppingThreads.load()) return;
     if (const std::shared_ptr<IDialogService> Service = DialogService())
       Answer = Service->MessageBox(ActiveFormHandle(), QString(), aText, TMessageBoxIcon::Warning,
-                                   TMessageBoxButtons::YesNo);
+                                   TMessageBoxButtons::YesNoDefaultNo);
   });
   return Ran && Answer == TMessageBoxResult::Yes;
 }

@@ -2,7 +2,9 @@
 #include "web/chromium/uCEFPageHelpers.h"
 
 #include "chromium/component/uCEFStringMultimap.h"
+#include "chromium/wrappers/uCEFNavigationEntry.h"
 #include "chromium/wrappers/uCEFRequestInterfaces.h"
+#include "chromium/wrappers/uCEFSSLStatus.h"
 #include "chromium/wrappers/uCEFValueInterfaces.h"
 #include "chromium/wrappers/uCEFX509CertPrincipal.h"
 #include "chromium/wrappers/uCEFX509Certificate.h"
@@ -108,6 +110,12 @@ QString CEFSuggestedFileName(const QString& aURL, const QString& aSuggestedName,
 }
 
 bool SecureCEFCertStatus(std::uint32_t aStatus) { return (aStatus & kCertStatusErrorMask) == 0; }
+
+bool VerifiedCEFConnection(const TRefPtr<ICefNavigationEntry>& aEntry) {
+  const TRefPtr<ICefSSLStatus> Status = aEntry && aEntry->IsValid() ? aEntry->GetSSLStatus() : nullptr;
+  return Status && Status->IsSecureConnection() &&
+         SecureCEFCertStatus(static_cast<std::uint32_t>(Status->GetCertStatus()));
+}
 
 QByteArray CEFBinaryValueBytes(const TRefPtr<ICefBinaryValue>& aValue) {
   if (!aValue || !aValue->IsValid() || aValue->GetSize() == 0) return {};

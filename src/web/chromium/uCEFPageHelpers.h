@@ -14,6 +14,7 @@
 #include "web/common/uPopupFormLinks.h"
 
 class ICefBinaryValue;
+class ICefNavigationEntry;
 class ICefRequest;
 class ICefX509CertPrincipal;
 class ICefX509Certificate;
@@ -33,6 +34,9 @@ class IHTTPCEFPanelCalls;
 [[nodiscard]] QString CEFSuggestedFileName(const QString& aURL, const QString& aSuggestedName, int aCommand);
 // The status has none of the error bits (the bits above are information).
 [[nodiscard]] bool SecureCEFCertStatus(std::uint32_t aStatus);
+// The entry's page came over a connection whose certificate was verified: over TLS
+// and without an error bit, so neither http nor a fault the user let through.
+[[nodiscard]] bool VerifiedCEFConnection(const TRefPtr<ICefNavigationEntry>& aEntry);
 // The value's bytes; empty for none.
 [[nodiscard]] QByteArray CEFBinaryValueBytes(const TRefPtr<ICefBinaryValue>& aValue);
 // The principal's display name, else its common name.

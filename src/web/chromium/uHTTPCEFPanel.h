@@ -619,7 +619,8 @@ class THTTPCEFPanel : public TWebPanel,
   void AssignToolbarEvents();
   void StartDevToolsCapture(const QString& aMethod, const TRefPtr<ICefDictionaryValue>& aParams,
                             const QString& aFileName, bool aMHTML);
-  void ShowCertificateDialog(const QByteArray& aCertificate);
+  // aNote: where the certificate comes from when not from the runtime's page.
+  void ShowCertificateDialog(const QByteArray& aCertificate, const QString& aNote = {});
   void AssignStatusBarPainting(THTTPCEFStatusBar& aBar);
   bool StatusBarThemed();
   void DrawStatusTextPanel(gfx::HDC aDC, const TRect& aRect);
@@ -965,6 +966,8 @@ class THTTPCEFPanel : public TWebPanel,
   std::unique_ptr<QStringList> FLastHeaderNames;   // FServerInfoCS
   std::unique_ptr<QStringList> FLastHeaderValues;  // FServerInfoCS
   int FDevToolsMethodID = 0;                    // FDevToolsMethodCS
+  int FCertificateMethodID = 0;                 // FDevToolsMethodCS: the certificate asked for last
+  bool FCertificateAsked = false;               // FDevToolsMethodCS: its answer has not come
   QString FDevToolsMethodFilename;              // FDevToolsMethodCS
 
   // --- Main thread only
@@ -1027,6 +1030,13 @@ class THTTPCEFPanel : public TWebPanel,
   // address; true when one is kept (else the kept one goes).
   bool CaptureServerCertificate(const TRefPtr<ICefNavigationEntry>& aEntry);
   bool CopyServerCertificate(QByteArray& aBytes);
+  // Main thread: the runtime verified the page without handing out its certificate,
+  // so it is asked for ("Network.getCertificate"); the answer shows it, marked as
+  // what the program's own connection received, or says why there is none.
+  void RequestPageCertificate();
+  // Any thread: true when the DevTools answer is the one to the certificate asked
+  // for last, which is then handed to the main thread.
+  bool TakePageCertificateAnswer(int aMessageID, bool aSuccess, const TRefPtr<ICefValue>& aResult);
   // Any thread: keeps a certificate error with its callback and posts
   // CEF_CERTIFICATE_ERROR; false (nothing kept) without the certificate's bytes,
   // when the post failed, or while another error waits for the user.

@@ -10,6 +10,7 @@
 #include "chromium/wrappers/uCEFProcessMessage.h"
 #include "chromium/wrappers/uCEFProcessMessageNames.h"
 #include "chromium/wrappers/uCEFRequestInterfaces.h"
+#include "foundation/uDisplayedURI.h"
 #include "foundation/uDateTime.h"
 #include "i18n/uTranslations.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
@@ -246,7 +247,8 @@ void THTTPCEFPanel::AssignPageEvents() {
     WebBrowserTitleChange(aBrowser, aTitle);
   };
   B.OnStatusMessage = [this](TChromiumCore&, TCefBrowserArg, const QString& aText) {
-    if (!WaitingDestruction()) PendingTaskStatusBar(aText);
+    // The engine's status message is the hovered link's address.
+    if (!WaitingDestruction()) PendingTaskStatusBar(DisplayedAddress(aText));
   };
   B.OnBeforePopup = [this](TChromiumCore&, TCefBrowserArg, TCefFrameArg, const QString& aUrl,
                            const QString& aFrameName, TCefWindowOpenDisposition aDisposition, bool aUserGesture,

@@ -4,6 +4,7 @@
 // list or a private window. The runtime creates the new browser inside the
 // receiver when the answer lets it; what shows it is a pending task.
 #include "chromium/component/ui/uCEFChromium.h"
+#include "foundation/uDisplayedURI.h"
 #include "i18n/uTranslations.h"
 #include "service/manager/uHTTPCEFPanelCalls.h"
 #include "service/manager/uManagerSettings.h"
@@ -26,7 +27,7 @@ void THTTPCEFPanel::WebBrowserBeforePopup(const QString& aTargetUrl, const QStri
 }
 
 void THTTPCEFPanel::PopupRefused(const QString& aURL) {
-  PendingTaskStatusBar(Tr(kSlotBlockedPopup) + QStringLiteral(" : ") + aURL);
+  PendingTaskStatusBar(Tr(kSlotBlockedPopup) + QStringLiteral(" : ") + DisplayedAddress(aURL));
 }
 
 void THTTPCEFPanel::ForgetPendingURI() {

@@ -67,8 +67,8 @@ bool THTTPCEFPanel::UpdateSpeedDialItem(int aPosition) {
   return win::PostMessage(Handle(), WEB_REFRESH_SPEED_DIALS, 0, 0);
 }
 
-void THTTPCEFPanel::ShowCertificateDialog(const QByteArray& aCertificate) {
+void THTTPCEFPanel::ShowCertificateDialog(const QByteArray& aCertificate, const QString& aNote) {
   if (aCertificate.isEmpty()) return;
-  if (!ShowCertificate(aCertificate, GetParentForm(this)))
+  if (!ShowCertificate(aCertificate, GetParentForm(this), aNote))
     qCWarning(lcWebChromium) << "the page's certificate could not be shown";
 }

@@ -34,6 +34,7 @@ void THTTPCEFPanel::AssignToolbarEvents() {
   // The runtime's threads: a capture's answer carries its bytes in the "data" string.
   FWebBrowser->OnDevToolsMethodResult = [this](TChromiumCore&, TCefBrowserArg, int aMessageID, bool aSuccess,
                                                const TRefPtr<ICefValue>& aResult) {
+    if (TakePageCertificateAnswer(aMessageID, aSuccess, aResult)) return;
     const TRefPtr<ICefDictionaryValue> Result =
         aResult && aResult->GetType() == VTYPE_DICTIONARY ? aResult->GetDictionary() : nullptr;
     const QString Data = Result && Result->GetType(QStringLiteral("data")) == VTYPE_STRING
@@ -124,10 +125,12 @@ void THTTPCEFPanel::ButtonBarHome(TObject*) { (void)GoHome(true); }
 void THTTPCEFPanel::ButtonBarServerInfo(TObject* Sender) {
   TWebPanel::ButtonBarServerInfo(Sender);
   QByteArray Certificate;
-  if (SecureLockIcon() && SecureURIScheme() && CopyServerCertificate(Certificate) && !Certificate.isEmpty())
+  if (!SecureLockIcon() || !SecureURIScheme())
+    ShowServerInfo();
+  else if (CopyServerCertificate(Certificate) && !Certificate.isEmpty())
     ShowCertificateDialog(Certificate);
   else
-    ShowServerInfo();
+    RequestPageCertificate();
 }
 
 void THTTPCEFPanel::ButtonBarFeed(TObject*) {

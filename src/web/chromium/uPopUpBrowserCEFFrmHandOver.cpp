@@ -283,19 +283,19 @@ bool TPopUpBrowserCEFFrm::AnswerCertError(bool aContinue) {
 }
 
 int TPopUpBrowserCEFFrm::CaptureServerCertificate(const TRefPtr<ICefNavigationEntry>& aEntry) {
-  // The lock follows the verified status only, never the scheme alone.
-  const TRefPtr<ICefSSLStatus> Status = aEntry && aEntry->IsValid() ? aEntry->GetSSLStatus() : nullptr;
+  // The lock follows the verified connection only, never the scheme alone; the
+  // engine may verify a page without handing out its certificate.
+  const bool Verified = VerifiedCEFConnection(aEntry);
   QByteArray Bytes;
-  if (Status && SecureCEFCertStatus(static_cast<std::uint32_t>(Status->GetCertStatus())))
-    Bytes = CEFCertificateDerBytes(Status->GetX509Certificate());
+  if (Verified) Bytes = CEFCertificateDerBytes(aEntry->GetSSLStatus()->GetX509Certificate());
   TInfoLock Lock(BrowserInfoLock());
   if (!Lock) return 0;
-  if (Bytes.isEmpty() || FCertErrors.Accepted()) {
+  const bool Shown = Verified && !FCertErrors.Accepted();
+  if (Shown && !Bytes.isEmpty())
+    FCertificate = std::make_unique<QByteArray>(std::move(Bytes));
+  else
     FCertificate.reset();
-    return 0;
-  }
-  FCertificate = std::make_unique<QByteArray>(std::move(Bytes));
-  return kLockShown;
+  return Shown ? kLockShown : 0;
 }
 
 bool TPopUpBrowserCEFFrm::CopyServerCertificate(QByteArray& aBytes) {

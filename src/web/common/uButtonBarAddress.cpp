@@ -9,6 +9,7 @@
 #include "bookmarks/uBookmark.h"
 #include "foundation/uDateTime.h"
 #include "foundation/uDisplayMetrics.h"
+#include "foundation/uDisplayedURI.h"
 #include "foundation/uFastList.h"
 #include "foundation/uMutexWrapper.h"
 #include "foundation/uURI.h"
@@ -136,8 +137,11 @@ void TButtonBar::OpenTypedURI(bool aAddCom) {
   HideAllPanels();
   const QString Text = URI().trimmed();
   if (Text.isEmpty()) return;
-  SetURI(FixURI(Text, kSchemeHttp, aAddCom));
-  if (OnGo) OnGo(this, URI());
+  // The typed address is opened as typed; the box shows it as every loaded
+  // address is shown (no user information, look-alike hosts in "xn--" form).
+  const QString Address = FixURI(Text, kSchemeHttp, aAddCom);
+  SetURI(DisplayedAddress(Address));
+  if (OnGo) OnGo(this, Address);
 }
 
 void TButtonBar::GoToURI() { OpenTypedURI(false); }

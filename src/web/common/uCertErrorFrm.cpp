@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "foundation/uCertificateDetails.h"
+#include "foundation/uDisplayedURI.h"
 #include "foundation/uCertificateTexts.h"
 #include "foundation/uDisplayMetrics.h"
 #include "i18n/uTranslations.h"
@@ -173,7 +174,7 @@ void TCertErrorFrm::FormShow(TObject*) {
   MoreBtn->SetCaption(Slot(kMoreDetailsSlot));
   ErrorsLbl->SetCaption(Slot(kErrorsSlot));
   ChainLbl->SetCaption(Slot(kChainSlot));
-  URLLbl->SetCaption(FCertErrorInfo.URL);
+  URLLbl->SetCaption(DisplayedAddress(FCertErrorInfo.URL));
   // No way on past a revoked certificate, a missing pinned key or a name outside
   // its constraints.
   OkBtn->SetVisible(CanContinue());

@@ -67,7 +67,7 @@ void TCertificateViewerFrm::ShowDetails(const TCertificateDetails& aDetails) {
   DetailsMem->SetLines(DetailLines(aDetails));
 }
 
-bool ShowCertificate(const QByteArray& aDer, TCustomForm* aOwner) {
+bool ShowCertificate(const QByteArray& aDer, TCustomForm* aOwner, const QString& aNote) {
   TCertificateDetails Details;
   if (!ReadCertificateDetails(aDer, Details)) return false;
   auto Form = std::make_unique<TCertificateViewerFrm>(
@@ -76,6 +76,8 @@ bool ShowCertificate(const QByteArray& aDer, TCustomForm* aOwner) {
   Form->SetPopupParent(aOwner);
   Form->AfterCreation();
   Form->ShowDetails(Details);
+  if (!aNote.isEmpty())
+    Form->DetailsMem->SetLines(QStringList{aNote, QString()} + TCertificateViewerFrm::DetailLines(Details));
   Form->ShowModal();
   return true;
 }

@@ -21,6 +21,7 @@ class TCertificateViewerFrm : public TChildFormEx {
   TButton* CloseBtn = nullptr;
 };
 
-// Shows the certificate in aDer modally, owned by aOwner; false, showing
-// nothing, for bytes that are not one certificate.
-bool ShowCertificate(const QByteArray& aDer, TCustomForm* aOwner);
+// Shows the certificate in aDer modally, owned by aOwner, with aNote (where the
+// certificate comes from, when not from the page's own connection) as its first
+// line; false, showing nothing, for bytes that are not one certificate.
+bool ShowCertificate(const QByteArray& aDer, TCustomForm* aOwner, const QString& aNote = {});

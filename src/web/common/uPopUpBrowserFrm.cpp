@@ -9,6 +9,7 @@
 
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uDisplayMetrics.h"
+#include "foundation/uDisplayedURI.h"
 #include "foundation/uEventThread.h"
 #include "foundation/uMutexWrapper.h"
 #include "i18n/uTranslations.h"
@@ -453,9 +454,10 @@ quint32 TPopUpBrowserFrm::PendingTask() {
 // --- Main-thread updates
 
 bool TPopUpBrowserFrm::UpdateURILabel(const QString& aURI) {
-  if (FStopping || FClosingBrowser || FURILbl == nullptr || FURILbl->Caption() == aURI) return false;
-  FURILbl->SetCaption(aURI);
-  FURILbl->SetHint(aURI);
+  const QString Shown = DisplayedAddress(aURI);
+  if (FStopping || FClosingBrowser || FURILbl == nullptr || FURILbl->Caption() == Shown) return false;
+  FURILbl->SetCaption(Shown);
+  FURILbl->SetHint(Shown);
   return true;
 }
 

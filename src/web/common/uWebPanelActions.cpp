@@ -13,6 +13,7 @@
 #include "bookmarks/ui/uBookmarkExplorer.h"
 #include "bookmarks/ui/uBookmarkFolderSelectorForm.h"
 #include "foundation/uDateTime.h"
+#include "foundation/uDisplayedURI.h"
 #include "foundation/uEventThread.h"
 #include "foundation/uInternetShortcut.h"
 #include "foundation/uMessageRecords.h"
@@ -571,8 +572,11 @@ void TWebPanel::RequestShowLocalHistory() {
 bool TWebPanel::UpdateAddressBarURI(const QString& aURI) {
   TTabPage* Page = ParentPage();
   if (WaitingDestruction() || (Page != nullptr && Page->DestroyingTabs()) || FButtonBar == nullptr) return false;
-  if (FButtonBar->URI() == aURI) return false;
-  FButtonBar->SetURI(aURI);
+  // The box shows what the user can trust; the engine's address stays for the
+  // bookmark check and the history.
+  const QString Shown = DisplayedAddress(aURI);
+  if (FButtonBar->URI() == Shown) return false;
+  FButtonBar->SetURI(Shown);
   FButtonBar->RefreshEdit();
   return true;
 }

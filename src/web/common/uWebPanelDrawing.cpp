@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "foundation/uDisplayedURI.h"
 #include "html/document/uImageResourceElement.h"
 #include "i18n/uTranslations.h"
 #include "platform/gfx/GdiObjects.h"
@@ -109,7 +110,7 @@ void TWebPanel::DrawDropDownRow(TWebDropDown aList, int aIndex, const TRect& aRe
       DrawCell(DC, Name, Left, aRect.Top, aRect.Right, Middle);
       Font.SetStyle(TFontStyles(0));
       DC->SelectObject(Font.Handle());
-      DrawCell(DC, URI, Left, Middle, aRect.Right, aRect.Bottom);
+      DrawCell(DC, aIndex == 0 ? URI : DisplayedAddress(URI), Left, Middle, aRect.Right, aRect.Bottom);
       break;
     }
     case TWebDropDown::GlobalHistory:
@@ -120,7 +121,7 @@ void TWebPanel::DrawDropDownRow(TWebDropDown aList, int aIndex, const TRect& aRe
                                 : FButtonBar->GetLocalHistoryArrayItem(aIndex, URI, Title, Date);
       if (!Found) break;
       const TWebHistoryColumns Columns = HistoryRowColumns(aRect, Global ? 3 : FLocalHistoryColCount, !Global);
-      DrawCell(DC, URI, Columns.Address.Left, aRect.Top, Columns.Address.Right, aRect.Bottom);
+      DrawCell(DC, DisplayedAddress(URI), Columns.Address.Left, aRect.Top, Columns.Address.Right, aRect.Bottom);
       DrawCell(DC, Title, Columns.Title.Left, aRect.Top, Columns.Title.Right, aRect.Bottom);
       if (Columns.Date.Right > Columns.Date.Left)
         DrawCell(DC, Date, Columns.Date.Left, aRect.Top, Columns.Date.Right, aRect.Bottom);

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <exception>
 
+#include "foundation/uDisplayedURI.h"
 #include "foundation/uURI.h"
 #include "foundation/uURLProtocols.h"
 #include "i18n/uTranslations.h"
@@ -148,7 +149,8 @@ void THTTPIEPanel::AssignBrowserEvents() {
   };
   B.OnStatusTextChange = [this](TObject*, const QString& aText) {
     if (WaitingDestruction()) return;
-    PendingTaskStatusBar(aText);
+    // The control's status text is the hovered link's address.
+    PendingTaskStatusBar(DisplayedAddress(aText));
     if (FImprovedResponsiveness) (void)win::ProcessMessages();
   };
   B.OnProgressChange = [Status](TObject*, int, int) { Status(); };

@@ -3,6 +3,7 @@
 // completes the request once its own browser exists) and a file download (to the
 // external download manager, into the downloads folder, or to the file the user
 // picks behind the request's deferral). Main thread.
+#include "foundation/uDisplayedURI.h"
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uHTTPWV2PanelCalls.h"
@@ -33,7 +34,7 @@ void THTTPWV2Panel::NewWindowRequested(webview2::ICoreWebView2NewWindowRequested
   const TWV2NewWindowTarget Target = WV2NewWindowTarget(PopUpBlocker(), Args->IsUserInitiated(), PopUpsAsTabs(),
                                                         Features.HasSize(), Features.HasPosition());
   if (Target == TWV2NewWindowTarget::Blocked) {
-    PendingTaskStatusBar(Tr(kSlotBlockedPopup) + QStringLiteral(" : ") + Args->URI());
+    PendingTaskStatusBar(Tr(kSlotBlockedPopup) + QStringLiteral(" : ") + DisplayedAddress(Args->URI()));
     Args->SetHandled(true);
     return;
   }

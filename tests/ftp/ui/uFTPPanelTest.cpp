@@ -10,7 +10,12 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "DialogTestSupport.h"
 #include "bookmarks/uFTPBookmark.h"
@@ -29,9 +34,13 @@
 #include "support/manager/ManagerFixture.h"
 #include "service/manager/uManagerSettings.h"
 #include "service/manager/uBookmarkDatabaseCalls.h"
+#include "service/manager/uCertificateVerdicts.h"
 #include "service/manager/uManagerMessages.h"
 #include "storage/core/StorageTestSupport.h"
+#include "foundation/uCertificateTexts.h"
 #include "foundation/uCertificates.h"
+#include "foundation/uMessageBoxes.h"
+#include "platform/vcl/QtDialogService.h"
 #include "ftp/ui/FtpUiTestSupport.h"
 #include "support/FakeClock.h"
 #include "support/FakeFtpPanelDialogs.h"
@@ -720,4 +729,64 @@ TEST_F(FTPSiteDialogsTest, ASiteChosenInTheExplorerConnectsAndManageOpensTheMana
     Explorer->OnManageBookmarks(Explorer);
   }
   EXPECT_TRUE(ManagerShown);
+}
+
+namespace {
+
+// Presses Enter in the next message box the program's dialog service shows and
+// keeps what it showed. A box that never comes is no hang: the timer gives up.
+class TEnterInNextBox {
+ public:
+  TEnterInNextBox() {
+    FTimer.setInterval(20);
+    QObject::connect(&FTimer, &QTimer::timeout, [this] {
+      auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (Box == nullptr || !Box->isVisible()) {
+        if (++FTicks > 250) FTimer.stop();
+        return;
+      }
+      FTimer.stop();
+      Shown = true;
+      Text = Box->text();
+      QWidget* Focused = Box->focusWidget();
+      QTest::keyClick(Focused != nullptr ? Focused : Box, Qt::Key_Return);
+    });
+    FTimer.start();
+  }
+  bool Shown = false;
+  QString Text;
+
+ private:
+  QTimer FTimer;
+  int FTicks = 0;
+};
+
+}  // namespace
+
+// The real box over Qt: Enter in a certificate question refuses, for the FTP
+// client and for the manager's question (the one the mail, news and IRC clients,
+// the page engine and the downloads ask). A plain question shows that Enter
+// reaches the box: it takes that box's default, Yes.
+TEST_F(FTPPanel, EnterInTheCertificateQuestionBoxRefuses) {
+  MakePanel();
+  const std::shared_ptr<IDialogService> Recording = DialogService();
+  SetDialogService(std::make_shared<TQtDialogService>());
+  const QString Warning = GetCertWarningText(0x1, 0, 0);
+  struct TRow {
+    const char* Who;
+    std::function<bool()> Ask;
+    bool Answer;
+  };
+  const TRow Rows[] = {
+      {"FTP client", [&] { return Panel->AskCertificateQuestion(Warning); }, false},
+      {"manager", [&] { return CertificateVerdicts(Manager->Get())->AskCertificateQuestion(Warning); }, false},
+      {"plain question", [&] { return AskYesNo(Main.Form->Handle(), QStringLiteral("Quillmere"), Warning); }, true},
+  };
+  for (const TRow& Row : Rows) {
+    const TEnterInNextBox Enter;
+    EXPECT_EQ(Row.Ask(), Row.Answer) << Row.Who;
+    EXPECT_TRUE(Enter.Shown) << Row.Who;
+    EXPECT_EQ(Enter.Text, Warning) << Row.Who;
+  }
+  SetDialogService(Recording);
 }

@@ -62,7 +62,7 @@ TEST_F(ServerInformationPeer, AnAcceptedSelfSignedCertificateShowsItsStateAndNoL
   ASSERT_FALSE(Scene->Panel->LoadFromURI(Address, kSchemeHttps, true).isEmpty());
   ASSERT_TRUE(AwaitShown(Before));
   ASSERT_EQ(Scene->Screen->Boxes.size(), 1u) << "one certificate question";
-  EXPECT_EQ(Scene->Screen->Boxes[0].Buttons, TMessageBoxButtons::YesNo);
+  EXPECT_EQ(Scene->Screen->Boxes[0].Buttons, TMessageBoxButtons::YesNoDefaultNo);
 
   QStringList Security;
   QString Protocol;

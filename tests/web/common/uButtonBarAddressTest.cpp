@@ -150,6 +150,29 @@ TEST_F(ButtonBarAddressTest, EnterOpensTheTypedTextAndCtrlAddsCom) {
   EXPECT_EQ(B.URI(), QStringLiteral("   "));
 }
 
+TEST_F(ButtonBarAddressTest, TheBoxShowsATypedAddressInItsSafeFormAndOpensItAsTyped) {
+  StartManager();
+  TButtonBar& B = MakeBar(TButtonBarEngine::Chromium, 96, [this](TButtonBar& aBar) {
+    aBar.OnGo = [this](TObject*, const QString& aURI) { Opened << aURI; };
+  });
+  const struct {
+    QString Typed;
+    QString Shown;
+  } Rows[] = {
+      {QStringLiteral("http://www.bank.example.com-login-secure-verify@127.0.0.1/"), QStringLiteral("http://127.0.0.1/")},
+      {QStringLiteral("http://xn--80ak6aa92e.com/"), QStringLiteral("http://xn--80ak6aa92e.com/")},
+      {QStringLiteral("xn--e1afmkfd.xn--p1ai"), QString::fromUtf8("http://\xD0\xBF\xD1\x80\xD0\xB8\xD0\xBC\xD0\xB5\xD1\x80.\xD1\x80\xD1\x84/")},
+  };
+  for (const auto& Row : Rows) {
+    Opened.clear();
+    B.SetURI(Row.Typed);
+    KeyUp(win::VK_RETURN);
+    EXPECT_EQ(B.URI(), Row.Shown) << Row.Typed.toStdString();
+    ASSERT_EQ(Opened.size(), 1);
+    EXPECT_EQ(Opened[0], B.FixURI(Row.Typed, kSchemeHttp, false)) << "opened as typed";
+  }
+}
+
 TEST_F(ButtonBarAddressTest, CompletionSearchesFromThreeCharactersAndShowsTheNewestAnswer) {
   TButtonBar& B = MakeDatabaseBar();
   AddBookmark(QStringLiteral("Zyxwv one"), QStringLiteral("https://one.example/"));

@@ -63,6 +63,26 @@ TEST_F(WebPanelEventsTest, ClickingTheTypedAddressOnlyClosesTheList) {
   EXPECT_EQ(P.AutoCompleteLbxDataFind(QStringLiteral("https://TYPED.example/")), -1);
 }
 
+// What the engine reports is shown as the user can trust it; the bookmark check
+// still gets the engine's own address.
+TEST_F(WebPanelEventsTest, TheAddressBoxShowsTheEnginesAddressInItsSafeForm) {
+  TRecordingWebPanel& P = MakePanel();
+  const struct {
+    QString Reported;
+    QString Shown;
+  } Rows[] = {
+      {QStringLiteral("http://www.bank.example.com-login-secure-verify@127.0.0.1/"), QStringLiteral("http://127.0.0.1/")},
+      {QStringLiteral("http://xn--pple-43d.xn--80ak6aa92e.com/"), QStringLiteral("http://xn--pple-43d.xn--80ak6aa92e.com/")},
+      {QString::fromUtf8("http://\xD0\xB0pple.com/"), QStringLiteral("http://xn--pple-43d.com/")},
+      {QStringLiteral("https://xn--mnchen-3ya.de/a?b"), QString::fromUtf8("https://m\xC3\xBCnchen.de/a?b")},
+  };
+  for (const auto& Row : Rows) {
+    EXPECT_TRUE(P.UpdateAddressBarURI(Row.Reported)) << Row.Reported.toStdString();
+    EXPECT_EQ(P.ButtonBar()->URI(), Row.Shown) << Row.Reported.toStdString();
+    EXPECT_FALSE(P.UpdateAddressBarURI(Row.Reported)) << "the same address again changes nothing";
+  }
+}
+
 TEST_F(WebPanelEventsTest, AHistoryRowClickedGoesToItsAddress) {
   TRecordingWebPanel& P = MakePanel();
   ASSERT_TRUE(P.AddLocalHistoryItem(QStringLiteral("https://first.example/"), QStringLiteral("First"), 46000.0));

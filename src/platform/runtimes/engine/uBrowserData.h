@@ -2,6 +2,7 @@
 // The one record of the browsers a backend serves and of their frames, shared by
 // every runtime adapter: identifiers, addresses, titles and loading state. The
 // adapters keep their own structures and look the data up here by identifier.
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -28,6 +29,13 @@ struct TNavigationEntry {
   std::int64_t CompletedAt = 0;  // seconds since the epoch; 0 while loading
 };
 
+// The connection the shown page came over, as far as the engine tells it.
+struct TPageSecurity {
+  bool Secure = false;           // over TLS
+  std::uint32_t CertStatus = 0;  // the runtime's status bits: 0 verified, else the faults let through
+  QList<QByteArray> Chain;       // DER, leaf first; empty when the engine gave none
+};
+
 // Where a browser is in its close: open; asked (the owner is being asked whether it
 // closes the browser's window itself); left to the owner, who said it does; done.
 enum class TCloseState { Open, Asked, OwnerCloses, Closed };
@@ -46,6 +54,7 @@ struct TBrowserData {
   QList<TFrameData> Frames;  // the main frame first
   QList<TNavigationEntry> History;  // the main frame's, oldest first
   qsizetype Current = -1;           // the entry shown, or -1 before the first page
+  TPageSecurity Security;           // the entry shown's
   std::optional<std::int64_t> FocusedFrame;  // the frame reported focused: unset the main frame, 0 none
 
   [[nodiscard]] const TFrameData* Frame(std::int64_t aId) const;

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
+#include "platform/runtimes/qtwebengine/uQtProfiles.h"
 #include "platform/runtimes/qtwebengine/uQtProxyGuard.h"
 
 namespace qtengine {
@@ -46,8 +47,10 @@ TQtBrowserWindow::TQtBrowserWindow(const quill_window_resolver_t& aResolver, qui
   layout->setContentsMargins(0, 0, 0, 0);
   FView = new QWebEngineView(FContainer);
   FPage = aProfile != nullptr ? new TQtBrowserPage(aProfile, FView) : new TQtBrowserPage(FView);
-  // Whichever profile the page has, none of its requests goes around a refused proxy.
+  // Whichever profile the page has, none of its requests goes around a refused proxy,
+  // and none of its local pages reads the disk.
   GuardProxy(*FPage->profile());
+  KeepLocalPagesLocal(*FPage->profile());
   FView->setPage(FPage);
   layout->addWidget(FView);
   FContainer->setFocusProxy(FView);

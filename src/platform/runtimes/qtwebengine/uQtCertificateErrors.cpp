@@ -33,6 +33,13 @@ int StatusOf(int aError) {
   }
 }
 
+TQtCertificateExceptions::TFault FaultOf(const QWebEngineCertificateError& aError) {
+  TQtCertificateExceptions::TFault fault;
+  fault.Status = std::uint32_t(StatusOf(static_cast<int>(aError.type())));
+  for (const QSslCertificate& certificate : aError.certificateChain()) fault.Chain.append(certificate.toDer());
+  return fault;
+}
+
 }  // namespace
 
 QJsonObject SslInfoOf(const QWebEngineCertificateError& aError) {
@@ -73,7 +80,7 @@ void ConnectCertificateErrors(int aBrowser, const std::shared_ptr<TQtBrowserWind
                                      if (weak.expired()) return;
                                      if (aAnswer.End == TOwnerAnswer::TEnd::Called &&
                                          aAnswer.Call.value(QLatin1String("call")).toString() == "cont") {
-                                       aExceptions.Allow(host, leaf);
+                                       aExceptions.Allow(host, leaf, FaultOf(aError));
                                        aError.acceptCertificate();
                                      } else {
                                        aError.rejectCertificate();

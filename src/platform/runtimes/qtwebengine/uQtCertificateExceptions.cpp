@@ -9,10 +9,18 @@ QString TQtCertificateExceptions::KeyOf(const QString& aHost, const QByteArray& 
          QString::fromLatin1(QCryptographicHash::hash(aLeafDer, QCryptographicHash::Sha256).toHex());
 }
 
-void TQtCertificateExceptions::Allow(const QString& aHost, const QByteArray& aLeafDer) {
+void TQtCertificateExceptions::Allow(const QString& aHost, const QByteArray& aLeafDer, TFault aFault) {
   if (aHost.isEmpty() || aLeafDer.isEmpty()) return;
   const std::lock_guard lock(FLock);
   FAllowed.insert(KeyOf(aHost, aLeafDer));
+  FFaults.insert(aHost.toLower(), std::move(aFault));
+}
+
+std::optional<TQtCertificateExceptions::TFault> TQtCertificateExceptions::FaultOf(const QString& aHost) const {
+  const std::lock_guard lock(FLock);
+  const auto found = FFaults.constFind(aHost.toLower());
+  if (found == FFaults.constEnd()) return std::nullopt;
+  return *found;
 }
 
 bool TQtCertificateExceptions::Allowed(const QString& aHost, const QByteArray& aLeafDer) const {

@@ -6,24 +6,39 @@
 // does not tell the frame, so an error whose origin is not the one of the main frame's
 // latest navigation counts as one.
 #include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QUrl>
+#include <cstdint>
 #include <mutex>
+#include <optional>
 
 namespace qtengine {
 
 class TQtCertificateExceptions {
  public:
-  void Allow(const QString& aHost, const QByteArray& aLeafDer);
+  // A fault the user let through: the runtime's status bits and the server's chain
+  // (DER, leaf first).
+  struct TFault {
+    std::uint32_t Status = 0;
+    QList<QByteArray> Chain;
+  };
+
+  void Allow(const QString& aHost, const QByteArray& aLeafDer, TFault aFault);
   [[nodiscard]] bool Allowed(const QString& aHost, const QByteArray& aLeafDer) const;
   void Clear();
+  // The fault last let through for the host. Clear keeps it: the engine keeps its own
+  // acceptance in the profile that asked, whose pages still come over that certificate.
+  [[nodiscard]] std::optional<TFault> FaultOf(const QString& aHost) const;
 
  private:
   [[nodiscard]] static QString KeyOf(const QString& aHost, const QByteArray& aLeafDer);
 
-  mutable std::mutex FLock;  // guards FAllowed
-  QSet<QString> FAllowed;    // "host sha256-hex"
+  mutable std::mutex FLock;      // guards FAllowed and FFaults
+  QSet<QString> FAllowed;        // "host sha256-hex"
+  QHash<QString, TFault> FFaults;  // by host, lower case
 };
 
 // Whether a certificate error for aErrorUrl is the main frame's navigation aNavigation

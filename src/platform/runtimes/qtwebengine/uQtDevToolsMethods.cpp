@@ -2,8 +2,10 @@
 // port: the HTTP cache of the browser's profile cleared, the network taken offline
 // (the request hook blocks every request while the flag holds), the user agent of the
 // profile, the stores of an origin cleared (each the engine can clear; what it cannot
-// is answered as an error), the page's picture and its MHTML snapshot. Any other
-// method answers the protocol's "not found" error.
+// is answered as an error), the page's picture and its MHTML snapshot, and the
+// certificate chain of an https origin as the program's own connection receives it
+// (the engine hands out none). Any other method answers the protocol's "not found" error.
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QUrl>
 #include <QWebEngineView>
@@ -13,6 +15,7 @@
 #include "platform/runtimes/qtwebengine/uQtBrowserPage.h"
 #include "platform/runtimes/qtwebengine/uQtBrowserWindow.h"
 #include "platform/runtimes/qtwebengine/uQtPageCaptures.h"
+#include "platform/runtimes/qtwebengine/uQtPeerCertificates.h"
 #include "platform/runtimes/qtwebengine/uQtReady.h"
 #include "platform/runtimes/qtwebengine/uQtRequestContext.h"
 #include "platform/runtimes/qtwebengine/uQtSiteData.h"
@@ -49,6 +52,8 @@ void TQtRequestContexts::CallDevToolsMethod(int aBrowser, const QString& aMethod
     ClearOrigin(aBrowser, context, aParams, std::move(aDone));
   } else if (aMethod == QLatin1String("Page.captureScreenshot") || aMethod == QLatin1String("Page.captureSnapshot")) {
     CapturePage(aBrowser, aMethod, aParams, std::move(aDone));
+  } else if (aMethod == QLatin1String("Network.getCertificate")) {
+    AskCertificate(aParams, std::move(aDone));
   } else {
     OnUi([done = std::move(aDone), aMethod] {
       done(false, DevToolsError(-32601, QStringLiteral("'%1' wasn't found").arg(aMethod)));
@@ -109,6 +114,32 @@ void TQtRequestContexts::CapturePage(int aBrowser, const QString& aMethod, const
       CaptureScreenshot(window->View(), aParams, answer);
     else
       CaptureSnapshot(window->Page(), aParams, answer);
+  });
+}
+
+void TQtRequestContexts::AskCertificate(const QJsonObject& aParams,
+                                        std::function<void(bool, const QJsonObject&)> aDone) {
+  const QUrl origin(aParams.value(QLatin1String("origin")).toString(), QUrl::StrictMode);
+  if (!origin.isValid() || origin.scheme() != QLatin1String("https") || origin.host().isEmpty()) {
+    OnUi([done = std::move(aDone)] { done(false, DevToolsError(-32602, QStringLiteral("Invalid origin"))); });
+    return;
+  }
+  RunWhenLoopRuns([weak = weak_from_this(), origin, done = std::move(aDone)] {
+    FetchPeerCertificates(origin.host(), quint16(origin.port(443)), CPeerCertificateWaitMs,
+                          [weak, done](const TPeerCertificates& aAnswer) {
+                            const auto contexts = weak.lock();
+                            if (!contexts) return;
+                            QJsonArray names;
+                            for (const QByteArray& der : aAnswer.Chain)
+                              names.append(QString::fromLatin1(der.toBase64()));
+                            const QString error = aAnswer.Error;
+                            contexts->OnUi([done, names, error] {
+                              if (error.isEmpty())
+                                done(true, QJsonObject{{QStringLiteral("tableNames"), names}});
+                              else
+                                done(false, DevToolsError(-32000, error));
+                            });
+                          });
   });
 }
 

@@ -10,6 +10,15 @@
 #include <QWebEngineSettings>
 
 namespace qtengine {
+
+void KeepLocalPagesLocal(QWebEngineProfile& aProfile) {
+  // A page opened from a file is a document of the user's disk: were it to read the
+  // files beside it, or reach a server, any saved page could read the disk and send
+  // what it read out. It still opens itself, and its links still open.
+  aProfile.settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+  aProfile.settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+}
+
 namespace {
 
 // A PDF document shows in the page, as the engine's own browser shows it, instead
@@ -17,6 +26,7 @@ namespace {
 // No page of it goes around a proxy the engine could not take.
 std::unique_ptr<QWebEngineProfile> ShowingPdf(std::unique_ptr<QWebEngineProfile> aProfile) {
   GuardProxy(*aProfile);
+  KeepLocalPagesLocal(*aProfile);
   aProfile->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
   aProfile->settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
   return aProfile;

@@ -15,4 +15,8 @@ namespace qtengine {
 // A profile that writes nothing to disk.
 [[nodiscard]] std::unique_ptr<QWebEngineProfile> OffTheRecordProfile();
 
+// A local page of aProfile reads no other local file and reaches no server. Both
+// profiles above have it; the engine's default profile gets it with its first page.
+void KeepLocalPagesLocal(QWebEngineProfile& aProfile);
+
 }  // namespace qtengine

@@ -93,6 +93,11 @@ class TQtRequestContexts final : public engine::IContextBackend,
   // (uQtDevToolsMethods.cpp).
   void CapturePage(int aBrowser, const QString& aMethod, const QJsonObject& aParams,
                    std::function<void(bool, const QJsonObject&)> aDone);
+  // "Network.getCertificate": the origin's chain as "tableNames" (base64 DER, leaf
+  // first), asked for over the program's own connection (uQtDevToolsMethods.cpp).
+  void AskCertificate(const QJsonObject& aParams, std::function<void(bool, const QJsonObject&)> aDone);
+  // Up to this long the server may take over its handshake.
+  static constexpr int CPeerCertificateWaitMs = 10000;
 
   engine::TBrowserTable& FBrowsers;
   TSignalRelay& FRelay;

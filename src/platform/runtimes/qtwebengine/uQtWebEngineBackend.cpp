@@ -24,6 +24,7 @@
 #include "platform/runtimes/qtwebengine/uQtProtocols.h"
 #include "platform/runtimes/qtwebengine/uQtRequestContext.h"
 #include "platform/runtimes/qtwebengine/uQtNestedWait.h"
+#include "platform/runtimes/qtwebengine/uQtPageSecurity.h"
 #include "platform/runtimes/qtwebengine/uQtReady.h"
 #include "platform/runtimes/qtwebengine/uQtScriptDialogs.h"
 #include "platform/runtimes/qtwebengine/uQtVersionPage.h"
@@ -335,9 +336,11 @@ void TQtWebEngineBackend::NoteHistory(int aBrowser) {
     entries.append({item.url().toString(), item.title(), 0, 0, false, item.lastVisited().toSecsSinceEpoch()});
   const bool back = history->canGoBack(), forward = history->canGoForward();
   const int current = history->currentItemIndex();
+  const engine::TPageSecurity security = SecurityOf(window->Page().url(), FContexts->CertificateExceptions());
   FBrowsers.Change(aBrowser, [&](engine::TBrowserData& aData) {
     aData.History = entries;
     aData.Current = current;
+    aData.Security = security;
     aData.CanGoBack = back;
     aData.CanGoForward = forward;
   });

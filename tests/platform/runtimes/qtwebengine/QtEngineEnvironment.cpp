@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QNetworkProxy>
 #include <QTemporaryDir>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "platform/runtimes/qtwebengine/shared/uQtEngineShared.h"
 #include "platform/runtimes/qtwebengine/uQtEngineSwitches.h"
 #include "support/EngineTestPages.h"
+#include "support/ExternalTool.h"
 #include "support/NginxServer.h"
 #include "support/TinyproxyServer.h"
 
@@ -20,11 +23,24 @@ namespace {
 std::unique_ptr<TLogCapture> GStartLog;
 QList<int> GSecondOutcomes;
 TProxiedSite GProxiedSite;
+TTestCertificateSet GTrusted;
 
 class TEngineEnvironment final : public testing::Environment {
  public:
   void SetUp() override {
     GStartLog = std::make_unique<TLogCapture>();
+    // The engine trusts the test authority through the user's certificate store, which
+    // it reads as it starts: a home of the test's own holds it.
+    FHome = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(WriteTestCertificateSet(FHome->filePath("certificates"), "127.0.0.1", GTrusted));
+    const QString store = QStringLiteral("sql:") + FHome->path() + QStringLiteral("/.pki/nssdb");
+    ASSERT_TRUE(QDir().mkpath(FHome->path() + QStringLiteral("/.pki/nssdb")));
+    qputenv("HOME", QFile::encodeName(FHome->path()));
+    ASSERT_EQ(RunTool(QStringLiteral("/usr/bin/certutil"), {"-N", "-d", store, "--empty-password"}).exitCode, 0);
+    ASSERT_EQ(RunTool(QStringLiteral("/usr/bin/certutil"),
+                      {"-A", "-d", store, "-n", "Quillmere Test Authority", "-t", "C,,", "-i", GTrusted.RootFile})
+                  .exitCode,
+              0);
     // The program's own runtime: a debugging port it may not open, the tests' fake
     // capture device, no GPU on a machine without one.
     const qtengine::TEngineSwitches switches = qtengine::EngineSwitches(
@@ -71,6 +87,7 @@ class TEngineEnvironment final : public testing::Environment {
   }
 
  private:
+  std::unique_ptr<QTemporaryDir> FHome;
   std::unique_ptr<QApplication> FApplication;
   std::unique_ptr<QTemporaryDir> FProxyFolder;
   std::unique_ptr<TNginxServer> FProxiedServer;
@@ -87,3 +104,5 @@ const TLogCapture& EngineStartLog() { return *GStartLog; }
 QList<int> SecondRuntimeOutcomes() { return GSecondOutcomes; }
 
 const TProxiedSite& ProxiedSite() { return GProxiedSite; }
+
+const TTestCertificateSet& TrustedCertificates() { return GTrusted; }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "support/LogCapture.h"
+#include "support/TestCertificates.h"
 
 class TTinyproxyServer;
 
@@ -25,3 +26,7 @@ struct TProxiedSite {
 [[nodiscard]] const TLogCapture& EngineStartLog();
 // The switches the second runtime library offered, and what each got.
 [[nodiscard]] QList<int> SecondRuntimeOutcomes();
+
+// The test authority the engine trusts (through the store of the test's own home, read
+// as it starts), with its leaves for 127.0.0.1.
+[[nodiscard]] const TTestCertificateSet& TrustedCertificates();

@@ -14,7 +14,9 @@
 #include "chromium/wrappers/uCEFDownloadCallbacks.h"
 #include "chromium/wrappers/uCEFFileDialogCallback.h"
 #include "chromium/wrappers/uCEFJsDialogCallback.h"
+#include "chromium/wrappers/uCEFNavigationEntry.h"
 #include "chromium/wrappers/uCEFRequest.h"
+#include "chromium/wrappers/uCEFSSLStatus.h"
 #include "chromium/wrappers/uCEFSelectClientCertificateCallback.h"
 #include "chromium/wrappers/uCEFSslInfo.h"
 #include "support/chromium/FakeCertPrincipal.h"
@@ -154,6 +156,44 @@ class TFakeSslInfo final : public TRecordingCallbackBase, public virtual ICefSsl
  private:
   std::uint32_t FStatus;
   TRefPtr<ICefX509Certificate> FCertificate;
+};
+
+// The connection of a navigation entry as the runtime's SSL status tells it: over
+// TLS or not, its status bits, and its certificate where the runtime hands one out.
+class TFakeSSLStatus final : public TRecordingCallbackBase, public virtual ICefSSLStatus {
+ public:
+  TFakeSSLStatus(bool aSecure, std::uint32_t aStatus, TRefPtr<ICefX509Certificate> aCertificate)
+      : FSecure(aSecure), FStatus(aStatus), FCertificate(std::move(aCertificate)) {}
+  bool IsSecureConnection() override { return FSecure; }
+  TCefCertStatus GetCertStatus() override { return static_cast<TCefCertStatus>(FStatus); }
+  TCefSSLVersion GetSSLVersion() override { return TCefSSLVersion{}; }
+  TCefSSLContentStatus GetContentStatus() override { return TCefSSLContentStatus{}; }
+  TRefPtr<ICefX509Certificate> GetX509Certificate() override { return FCertificate; }
+
+ private:
+  bool FSecure;
+  std::uint32_t FStatus;
+  TRefPtr<ICefX509Certificate> FCertificate;
+};
+
+class TFakeNavigationEntry final : public TRecordingCallbackBase, public virtual ICefNavigationEntry {
+ public:
+  TFakeNavigationEntry(QString aUrl, TRefPtr<ICefSSLStatus> aStatus)
+      : FUrl(std::move(aUrl)), FStatus(std::move(aStatus)) {}
+  bool IsValid() override { return true; }
+  QString GetUrl() override { return FUrl; }
+  QString GetDisplayUrl() override { return FUrl; }
+  QString GetOriginalUrl() override { return FUrl; }
+  QString GetTitle() override { return {}; }
+  TCefTransitionType GetTransitionType() override { return TCefTransitionType{}; }
+  bool HasPostData() override { return false; }
+  TDateTime GetCompletionTime() override { return 0; }
+  int GetHttpStatusCode() override { return 200; }
+  TRefPtr<ICefSSLStatus> GetSSLStatus() override { return FStatus; }
+
+ private:
+  QString FUrl;
+  TRefPtr<ICefSSLStatus> FStatus;
 };
 
 class TRecordingCallback final : public TRecordingCallbackBase, public virtual ICefCallback {

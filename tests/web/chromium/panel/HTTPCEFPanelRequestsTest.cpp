@@ -347,3 +347,45 @@ TEST_F(CEFPanelRequests, APlainDownloadIsQueuedAndClosesATabThePageOpenedOnlyFor
         << Row.ByUser << Row.SecondTab << Row.MainType << " " << Body->Calls.join(u',').toStdString();
   }
 }
+
+TEST_F(CEFPanelRequests, TheLockFollowsAVerifiedConnectionAndNeverOneLetThrough) {
+  TTaskPanel& P = MakeTaskPanel();
+  const auto Entry = [](bool aSecure, std::uint32_t aStatus, bool aCertificate) {
+    const auto Certificate =
+        aCertificate ? MakeCounted<TFakeCertificate>(QByteArray("DER"), QList<QByteArray>{})
+                     : TRefPtr<TFakeCertificate>();
+    return MakeCounted<TFakeNavigationEntry>(u"https://site.example.test/"_s,
+                                             MakeCounted<TFakeSSLStatus>(aSecure, aStatus, Certificate));
+  };
+  struct TRow {
+    const char* Name;
+    bool Secure;
+    std::uint32_t Status;
+    bool Certificate;
+    bool Lock;
+  };
+  for (const TRow& Row : {TRow{"verified, with its certificate", true, 0, true, true},
+                          TRow{"verified, the certificate not handed out", true, 0, false, true},
+                          TRow{"a fault let through", true, 0x1, true, false},
+                          TRow{"not over TLS", false, 0, false, false}}) {
+    SCOPED_TRACE(Row.Name);
+    EXPECT_EQ(P.CaptureServerCertificate(Entry(Row.Secure, Row.Status, Row.Certificate)), Row.Lock);
+    QByteArray Kept;
+    EXPECT_EQ(P.CopyServerCertificate(Kept), Row.Lock && Row.Certificate);
+  }
+  EXPECT_FALSE(P.CaptureServerCertificate(nullptr)) << "no entry, no lock";
+  // The user let a fault of this address through: even a clean status shows no lock.
+  const auto Callback = MakeCounted<TRecordingCallback>();
+  const auto Ssl =
+      MakeCounted<TFakeSslInfo>(0x1, MakeCounted<TFakeCertificate>(QByteArray("DER"), QList<QByteArray>{}));
+  const TModalUser User([](TCustomForm& aForm) {
+    auto* Dialog = dynamic_cast<TCertErrorFrm*>(&aForm);
+    ASSERT_NE(Dialog, nullptr);
+    Dialog->OkBtnClick(Dialog->OkBtn);
+  });
+  ASSERT_TRUE(RunOnRuntimeThread(
+      [&] { (void)P.StoreCertErrorInfo(-202, u"https://site.example.test/"_s, Ssl, Callback); }));
+  ServeUntil([&] { return !Callback->Answers().isEmpty(); });
+  ASSERT_EQ(Callback->Answers(), QStringList{u"cont"_s});
+  EXPECT_FALSE(P.CaptureServerCertificate(Entry(true, 0, true)));
+}

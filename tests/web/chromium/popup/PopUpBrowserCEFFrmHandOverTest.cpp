@@ -22,42 +22,10 @@ const QString kPage = u"https://popup.example.test/"_s;
 constexpr std::uint32_t kStatusCommonNameInvalid = 0x1;
 constexpr std::uint32_t kStatusInformationOnly = 0x10000;
 
-class TFakeSSLStatus final : public TRecordingCallbackBase, public virtual ICefSSLStatus {
- public:
-  TFakeSSLStatus(std::uint32_t aStatus, TRefPtr<ICefX509Certificate> aCertificate)
-      : FStatus(aStatus), FCertificate(std::move(aCertificate)) {}
-  bool IsSecureConnection() override { return true; }
-  TCefCertStatus GetCertStatus() override { return static_cast<TCefCertStatus>(FStatus); }
-  TCefSSLVersion GetSSLVersion() override { return TCefSSLVersion{}; }
-  TCefSSLContentStatus GetContentStatus() override { return TCefSSLContentStatus{}; }
-  TRefPtr<ICefX509Certificate> GetX509Certificate() override { return FCertificate; }
-
- private:
-  std::uint32_t FStatus;
-  TRefPtr<ICefX509Certificate> FCertificate;
-};
-
-class TFakeEntry final : public TRecordingCallbackBase, public virtual ICefNavigationEntry {
- public:
-  explicit TFakeEntry(TRefPtr<ICefSSLStatus> aStatus) : FStatus(std::move(aStatus)) {}
-  bool IsValid() override { return true; }
-  QString GetUrl() override { return kPage; }
-  QString GetDisplayUrl() override { return kPage; }
-  QString GetOriginalUrl() override { return kPage; }
-  QString GetTitle() override { return {}; }
-  TCefTransitionType GetTransitionType() override { return TCefTransitionType{}; }
-  bool HasPostData() override { return false; }
-  TDateTime GetCompletionTime() override { return 0; }
-  int GetHttpStatusCode() override { return 200; }
-  TRefPtr<ICefSSLStatus> GetSSLStatus() override { return FStatus; }
-
- private:
-  TRefPtr<ICefSSLStatus> FStatus;
-};
-
-TRefPtr<ICefNavigationEntry> EntryWithStatus(std::uint32_t aStatus) {
-  const auto Certificate = MakeCounted<TFakeCertificate>("DER", QList<QByteArray>{});
-  return MakeCounted<TFakeEntry>(MakeCounted<TFakeSSLStatus>(aStatus, Certificate));
+TRefPtr<ICefNavigationEntry> EntryWithStatus(std::uint32_t aStatus, bool aSecure = true, bool aCertificate = true) {
+  const auto Certificate =
+      aCertificate ? MakeCounted<TFakeCertificate>("DER", QList<QByteArray>{}) : TRefPtr<TFakeCertificate>();
+  return MakeCounted<TFakeNavigationEntry>(kPage, MakeCounted<TFakeSSLStatus>(aSecure, aStatus, Certificate));
 }
 
 }  // namespace
@@ -244,14 +212,19 @@ TEST_F(PopUpBrowserCEFFrmHandOver, TheLockFollowsTheVerifiedStatusOnly) {
   struct TRow {
     const char* Name;
     std::uint32_t Status;
+    bool Secure;
+    bool Certificate;
     int Lock;
   };
-  for (const TRow& Row : {TRow{"an error bit", kStatusCommonNameInvalid, 0},
-                          TRow{"information only", kStatusInformationOnly, 6}, TRow{"clean", 0, 6}}) {
+  for (const TRow& Row : {TRow{"an error bit", kStatusCommonNameInvalid, true, true, 0},
+                          TRow{"information only", kStatusInformationOnly, true, true, 6},
+                          TRow{"clean", 0, true, true, 6},
+                          TRow{"verified, the certificate not handed out", 0, true, false, 6},
+                          TRow{"not over TLS", 0, false, true, 0}}) {
     SCOPED_TRACE(Row.Name);
-    EXPECT_EQ(Popup.CaptureServerCertificate(EntryWithStatus(Row.Status)), Row.Lock);
+    EXPECT_EQ(Popup.CaptureServerCertificate(EntryWithStatus(Row.Status, Row.Secure, Row.Certificate)), Row.Lock);
     QByteArray Kept;
-    EXPECT_EQ(Popup.CopyServerCertificate(Kept), Row.Lock != 0);
+    EXPECT_EQ(Popup.CopyServerCertificate(Kept), Row.Lock != 0 && Row.Certificate);
   }
   EXPECT_EQ(Popup.CaptureServerCertificate(nullptr), 0) << "no entry, no lock";
 }

@@ -1,5 +1,7 @@
 #include "platform/runtimes/chromium/browser/uCefNavigationMembers.h"
 
+#include <QJsonArray>
+#include <optional>
 #include <vector>
 
 #include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
@@ -9,19 +11,57 @@
 #include "platform/runtimes/chromium/data/uCefLog.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/data/uCefStrings.h"
+#include "platform/runtimes/chromium/stores/uCefStores.h"
 #include "platform/runtimes/engine/uCallbackCoverage.h"
 #include "platform/runtimes/engine/uNavigation.h"
 
 namespace cef {
 namespace {
 
+// The connection of the shown page: a page over TLS with the status bits of the
+// faults the user let through (none for one the engine verified) and its
+// certificate where the engine showed it.
+struct TSslStatusObject : TRefCounted<TSslStatusObject, TLedgerType::SslStatus> {
+  cef_sslstatus_t FStruct{};
+  std::atomic<int> FRefs{1};
+  const engine::TPageSecurity FSecurity;
+
+  explicit TSslStatusObject(engine::TPageSecurity aSecurity) : FSecurity(std::move(aSecurity)) {}
+
+  void InstallMembers() {
+    using T = TSslStatusObject;
+    FStruct.is_secure_connection = &TThunk<&T::IsSecureConnection>::Callback;
+    FStruct.get_cert_status = &TThunk<&T::GetCertStatus>::Callback;
+    FStruct.get_sslversion = &TThunk<&T::GetSslVersion>::Callback;
+    FStruct.get_content_status = &TThunk<&T::GetContentStatus>::Callback;
+    FStruct.get_x509certificate = &TThunk<&T::GetX509Certificate>::Callback;
+  }
+
+  int IsSecureConnection() { return FSecurity.Secure ? 1 : 0; }
+  cef_cert_status_t GetCertStatus() { return static_cast<cef_cert_status_t>(FSecurity.CertStatus); }
+  // The engine does not tell the protocol version.
+  cef_ssl_version_t GetSslVersion() { return SSL_CONNECTION_VERSION_UNKNOWN; }
+  // The engine blocks insecure scripts and frames of a secure page, and upgrades
+  // or blocks its insecure pictures: nothing insecure is shown in it.
+  cef_ssl_content_status_t GetContentStatus() { return SSL_CONTENT_NORMAL_CONTENT; }
+  cef_x509certificate_t* GetX509Certificate() {
+    if (FSecurity.Chain.isEmpty()) return nullptr;
+    QJsonArray chain;
+    for (const QByteArray& der : FSecurity.Chain) chain.append(QString::fromLatin1(der.toBase64()));
+    return CertificateOfChain(chain);
+  }
+};
+
 // A copy of one history entry, as the runtime hands it out.
 struct TNavigationEntryObject : TRefCounted<TNavigationEntryObject, TLedgerType::NavigationEntry> {
   cef_navigation_entry_t FStruct{};
   std::atomic<int> FRefs{1};
   const engine::TNavigationEntry FEntry;
+  // The shown entry's connection; none for the others, which the engine no longer tells.
+  const std::optional<engine::TPageSecurity> FSecurity;
 
-  explicit TNavigationEntryObject(engine::TNavigationEntry aEntry) : FEntry(std::move(aEntry)) {}
+  TNavigationEntryObject(engine::TNavigationEntry aEntry, std::optional<engine::TPageSecurity> aSecurity)
+      : FEntry(std::move(aEntry)), FSecurity(std::move(aSecurity)) {}
 
   void InstallMembers() {
     using T = TNavigationEntryObject;
@@ -48,9 +88,14 @@ struct TNavigationEntryObject : TRefCounted<TNavigationEntryObject, TLedgerType:
     return time;
   }
   int GetHttpStatusCode() { return FEntry.HttpStatus; }
-  // Scripted pages come over no secure connection.
-  cef_sslstatus_t* GetSslStatus() { return nullptr; }
+  cef_sslstatus_t* GetSslStatus() { return FSecurity ? TSslStatusObject::Create(*FSecurity) : nullptr; }
 };
+
+// Scripted pages come over no connection at all.
+[[nodiscard]] std::optional<engine::TPageSecurity> SecurityOf(const engine::TBrowserData& aData) {
+  if (!Backend()->ShowsPages()) return std::nullopt;
+  return aData.Security;
+}
 
 [[nodiscard]] std::int64_t MainFrameId(int aBrowser) {
   const auto data = Backend()->Browsers().Find(aBrowser);
@@ -168,8 +213,9 @@ void GetNavigationEntries(cef_browser_host_t* aSelf, cef_navigation_entry_visito
   for (int index = aCurrentOnly != 0 ? int(data->Current) : 0; index < total; ++index) {
     const bool current = index == data->Current;
     engine::NoteCallbackFired("cef_navigation_entry_visitor_t", "visit");
-    const int goOn = aVisitor->visit(aVisitor, TNavigationEntryObject::Create(data->History.at(index)), current,
-                                     index, total);
+    const int goOn = aVisitor->visit(
+        aVisitor, TNavigationEntryObject::Create(data->History.at(index), current ? SecurityOf(*data) : std::nullopt),
+        current, index, total);
     if (goOn == 0 || aCurrentOnly != 0) break;
   }
 }
@@ -177,7 +223,7 @@ void GetNavigationEntries(cef_browser_host_t* aSelf, cef_navigation_entry_visito
 cef_navigation_entry_t* GetVisibleNavigationEntry(cef_browser_host_t* aSelf) {
   const auto data = Backend()->Browsers().Find(BrowserIdOf(aSelf));
   const auto entry = data ? engine::CurrentEntry(*data) : std::nullopt;
-  return entry ? TNavigationEntryObject::Create(*entry) : nullptr;
+  return entry ? TNavigationEntryObject::Create(*entry, SecurityOf(*data)) : nullptr;
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ constexpr std::array<const char*, static_cast<int>(TLedgerType::Count)> CTypeNam
     "cef_view_t", "cef_layout_t", "cef_display_t", "cef_overlay_controller_t", "cef_media_router_t",
     "cef_media_source_t", "cef_media_sink_t", "cef_media_route_t", "cef_extension_t",
     "cef_get_extension_resource_callback_t",
-    "cef_navigation_entry_t"};
+    "cef_navigation_entry_t", "cef_sslstatus_t"};
 
 static_assert(CTypeNames.back() != nullptr, "a ledger type without its name");
 

@@ -62,6 +62,7 @@ enum class TLedgerType : int {
   Extension,
   ExtensionResourceCallback,
   NavigationEntry,
+  SslStatus,
   Count
 };
 

@@ -485,6 +485,15 @@ TEST_F(QtCefBrowser, HostAndFrameCallsReachTheEnginesPage) {
     const QWidget* focused = FParent.Widget()->window()->focusWidget();
     return focused != nullptr && view->isAncestorOf(focused);
   }));
+  // A page over plain HTTP has an SSL status that says so, without a certificate.
+  cef_navigation_entry_t* entry = host->get_visible_navigation_entry(host);
+  ASSERT_NE(entry, nullptr);
+  cef_sslstatus_t* ssl = entry->get_sslstatus(entry);
+  ASSERT_NE(ssl, nullptr);
+  EXPECT_EQ(ssl->is_secure_connection(ssl), 0);
+  EXPECT_EQ(ssl->get_x509certificate(ssl), nullptr);
+  ssl->base.release(&ssl->base);
+  entry->base.release(&entry->base);
   host->set_audio_muted(host, 1);
   QObject* page = EnginePage(view);
   ASSERT_NE(page, nullptr);
