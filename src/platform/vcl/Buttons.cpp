@@ -107,8 +107,9 @@ void TSpeedButton::MouseDown(TMouseButton aButton, TShiftState aShift, int aX, i
 
 void TSpeedButton::MouseUp(TMouseButton aButton, TShiftState aShift, int aX, int aY) {
   if (aButton == mbLeft && FPressed) {
+    // The release over the button goes on to Click, which changes the
+    // group's state: toggling here as well would undo it.
     FPressed = false;
-    if (FHot) Toggle();
     Invalidate();
   }
   TWinControl::MouseUp(aButton, aShift, aX, aY);

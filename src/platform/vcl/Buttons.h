@@ -44,8 +44,9 @@ class TSpeedButton : public TWinControl {
   bool Down() const { return FDown; }
   // Putting one down puts the group's others up; raises no click.
   void SetDown(bool aValue);
-  // What a mouse click does: the group's state changes, then OnClick.
-  void Click();
+  // What a mouse click does, and the only place it does it: the group's state
+  // changes once, then OnClick.
+  void Click() override;
 
  protected:
   void WndProc(TMessage& aMessage) override;

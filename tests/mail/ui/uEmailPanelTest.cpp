@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include "DialogTestSupport.h"
@@ -41,6 +43,17 @@
 namespace {
 
 using enum TEmailCfgTasks;
+
+// A press and release of the left button in the control's corner, through its widget.
+void ClickWithTheMouse(TWinControl& aControl) {
+  QWidget* Widget = aControl.Widget();
+  for (const QEvent::Type Type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const QPointF At(3, 3);
+    QMouseEvent Event(Type, At, Widget->mapToGlobal(At), Qt::LeftButton,
+                      Type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Widget, &Event);
+  }
+}
 
 QByteArray Message(int aNumber) {
   return QStringLiteral("From: Bob <bob@test.invalid>\r\nTo: alice@test.invalid\r\nSubject: Note %1\r\n"
@@ -401,9 +414,9 @@ TEST_F(EmailPanelPop3Test, BothArrangementsShowTheFilterWholeAtTwoDensities) {
     Panel->MessageEnumerator()->SetListSelItem(0, true);
     Panel->LoadMessage(false);
     ASSERT_TRUE(Idle());
-    Panel->FilterBtn()->SetDown(true);
-    Panel->ShowFilterPanel();
+    ClickWithTheMouse(*Panel->FilterBtn());
     ASSERT_TRUE(Idle());
+    EXPECT_TRUE(Panel->FilterBtn()->Down());
     EXPECT_TRUE(Panel->FilterPanel()->Visible());
     EXPECT_EQ(Panel->FilterPanel()->Align(), alTop);
     for (int Index : {0, 1}) EXPECT_EQ(Panel->FilterDate(Index)->Editor()->text(), QStringLiteral("no date"));
@@ -432,8 +445,9 @@ TEST_F(EmailPanelPop3Test, BothArrangementsShowTheFilterWholeAtTwoDensities) {
           QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/email-tab-arrangement1%1.png").arg(Suffix)));
     }
     // Raising the filter button shows every message again.
-    Panel->HideFilterPanel(true);
+    ClickWithTheMouse(*Panel->FilterBtn());
     ASSERT_TRUE(Idle());
+    EXPECT_FALSE(Panel->FilterBtn()->Down());
     EXPECT_EQ(Panel->MessageEnumerator()->ListCount(), 3);
     EXPECT_FALSE(Panel->FilterPanel()->Visible());
     Panel->LayoutBtnClick(0);

@@ -3,6 +3,9 @@
 // dropped files, file dialogs and the list box's multi-selection and search.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -23,6 +26,7 @@
 #include "platform/vcl/Memo.h"
 #include "platform/vcl/ScrollBox.h"
 #include "platform/vcl/ShellApi.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/VclTestSupport.h"
 
 namespace {
@@ -341,14 +345,69 @@ TEST_F(StandardControls, MultiSelectListWidensByShiftAndCtrlAndVirtualRowsAskFor
   EXPECT_EQ(Single->SelCount(), -1);
 }
 
-TEST_F(StandardControls, SpeedButtonClicksAndMemoKeepsItsLines) {
-  auto* Button = TComponent::CreateOwned<TSpeedButton>(*Form);
-  Button->SetParent(Form.get());
-  Button->SetFlat(true);
-  int Clicks = 0;
-  Button->OnClick = [&](TObject*) { ++Clicks; };
-  Click(Button->Widget(), QPoint(5, 5));
-  EXPECT_EQ(Clicks, 1);
+TEST_F(StandardControls, AMouseClickFlipsAToggleOnceAndClicksOnce) {
+  struct TCase {
+    const char* Name;
+    int Group;
+    bool AllowAllUp;
+    bool CheckBox;
+    // Down (or checked) after each of three clicks.
+    std::array<bool, 3> After;
+  };
+  const TCase Cases[] = {
+      {"plain speed button", 0, false, false, {false, false, false}},
+      {"grouped speed button", 1, false, false, {true, true, true}},
+      {"grouped speed button that allows all up", 1, true, false, {true, false, true}},
+      {"check box", 0, false, true, {true, false, true}},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    auto Panel = TComponent::Create<TPanel>();
+    Panel->SetParent(Form.get());
+    Panel->SetBounds(0, 0, 200, 100);
+    TWinControl* Control = nullptr;
+    std::function<bool()> Down;
+    TSpeedButton* Sibling = nullptr;
+    if (Case.CheckBox) {
+      auto* Box = TComponent::CreateOwned<TCheckBox>(*Panel);
+      Box->SetParent(Panel.get());
+      Control = Box;
+      Down = [Box] { return Box->Checked(); };
+    } else {
+      auto* Button = TComponent::CreateOwned<TSpeedButton>(*Panel);
+      Button->SetParent(Panel.get());
+      Button->SetFlat(true);
+      Button->SetGroupIndex(Case.Group);
+      Button->SetAllowAllUp(Case.AllowAllUp);
+      // Another of the group, down before the first click.
+      Sibling = TComponent::CreateOwned<TSpeedButton>(*Panel);
+      Sibling->SetParent(Panel.get());
+      Sibling->SetBounds(40, 0, 23, 22);
+      Sibling->SetGroupIndex(Case.Group);
+      Sibling->SetDown(true);
+      Control = Button;
+      Down = [Button] { return Button->Down(); };
+    }
+    QList<bool> SeenInOnClick;
+    Control->OnClick = [&](TObject*) { SeenInOnClick << Down(); };
+    for (int Index = 0; Index < 3; ++Index) {
+      Click(Control->Widget(), QPoint(5, 5));
+      EXPECT_EQ(Down(), Case.After[Index]) << "after click " << Index + 1;
+      ASSERT_EQ(SeenInOnClick.size(), Index + 1) << "one OnClick per click";
+      EXPECT_EQ(SeenInOnClick.last(), Case.After[Index]) << "OnClick sees the new state";
+      if (Sibling != nullptr && Case.Group != 0) {
+        EXPECT_FALSE(Sibling->Down()) << "the group's other came up";
+      }
+    }
+    // A press released outside the control is no click.
+    Mouse(Control->Widget(), QEvent::MouseButtonPress, QPoint(5, 5));
+    Mouse(Control->Widget(), QEvent::MouseButtonRelease, QPoint(-20, 5));
+    EXPECT_EQ(Down(), Case.After[2]);
+    EXPECT_EQ(SeenInOnClick.size(), 3);
+  }
+}
+
+TEST_F(StandardControls, AMemoKeepsItsLines) {
   auto* Memo = TComponent::CreateOwned<TMemo>(*Form);
   Memo->SetText(QStringLiteral("one\r\ntwo\nthree"));
   EXPECT_EQ(Memo->Lines().size(), 3);

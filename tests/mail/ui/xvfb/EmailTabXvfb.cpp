@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTextEdit>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -141,6 +142,18 @@ void TypeBody(TEmailMsgEditorPanel& aComposer, const QString& aText) {
     QCoreApplication::sendEvent(Body, &Release);
     XvfbPump(10);
   }
+}
+
+// A press and release of the left button in the control's corner, through its widget.
+void ClickWithTheMouse(TWinControl& aControl) {
+  QWidget* Widget = aControl.Widget();
+  for (const QEvent::Type Type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const QPointF At(3, 3);
+    QMouseEvent Event(Type, At, Widget->mapToGlobal(At), Qt::LeftButton,
+                      Type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Widget, &Event);
+  }
+  XvfbPump(10);
 }
 
 void Type(TEdit& aEdit, const QString& aText) {
@@ -321,8 +334,9 @@ int main(int argc, char** argv) {
   if (Result == 0) {
     TFilterParameters Filter;
     Filter.MsgSubject = QStringLiteral("Loopback two");
-    Panel->FilterBtn()->SetDown(true);
-    Panel->ShowFilterPanel();
+    ClickWithTheMouse(*Panel->FilterBtn());
+    if (!Panel->FilterBtn()->Down() || !Panel->FilterPanel()->Visible())
+      Fail("a click on the filter button opened no filter");
     Panel->ApplyFilter(Filter);
     if (!Idle(*Panel) || Panel->MessageEnumerator()->ListCount() != 1) Fail("the filter did not narrow the list");
     if (Result == 0 && qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
@@ -343,7 +357,9 @@ int main(int argc, char** argv) {
       if (Shot.isNull() || !Shot.save(QStringLiteral(QUILL_SOURCE_DIR "/docs/email-tab-program.png")))
         Fail("the picture could not be saved");
     }
-    Panel->HideFilterPanel(true);
+    ClickWithTheMouse(*Panel->FilterBtn());
+    if (Result == 0 && (Panel->FilterBtn()->Down() || Panel->FilterPanel()->Visible()))
+      Fail("a second click on the filter button left the filter open");
     if (Result == 0 && (!Idle(*Panel) || Panel->MessageEnumerator()->ListCount() != 3))
       Fail("the list did not come back whole");
   }
