@@ -79,13 +79,20 @@ bool TFeedsDBThread::InsertFeedItemList(TFastList<TFeedItem>& aItemList, TDateTi
       }
       const TFeedItem& Item = *aItemList[I];
       if (aDate != 0 && Item.Date < aDate) continue;
+      // The hash alone collides for texts a few characters apart, and a collision
+      // would drop a new item unseen: a stored row is the same item only when its
+      // title and description, which the hash is made of, agree too.
+      const QString Description = CutDescription(Item.Description);
       const bool Stored =
           Item.SubscriptionID > 0 &&
           CountRows(QStringLiteral("SELECT COUNT(*) FROM items WHERE ((") + fitm_subscriptionid +
-                        QStringLiteral("=?) AND (") + fitm_hash + QStringLiteral("=?));"),
+                        QStringLiteral("=?) AND (") + fitm_hash + QStringLiteral("=?) AND (") + fitm_title +
+                        QStringLiteral("=?) AND (") + fitm_description + QStringLiteral("=?));"),
                     [&](sqlite3_stmt* aStatement) {
                       return BindInt64(aStatement, 1, Item.SubscriptionID) &&
-                             BindInt64(aStatement, 2, static_cast<qint64>(Item.Hash));
+                             BindInt64(aStatement, 2, static_cast<qint64>(Item.Hash)) &&
+                             BindText(aStatement, 3, Item.Title) &&
+                             BindText(aStatement, 4, Description);
                     }) > 0;
       if (Stored) continue;
       ++aNewItems;

@@ -248,6 +248,33 @@ TEST_F(FeedJobs, StoredTextsAndDates) {
   EXPECT_GT(Items[0]->Date, UTCDay(2020, 1, 1, 0, 0, 0));
 }
 
+// Two titles a few digits apart whose hashes are the same: both are new items, and
+// fetching the feed again still finds each of them stored.
+TEST_F(FeedJobs, ItemsWhoseHashesCollideAreBothStored) {
+  const QString File = QStringLiteral("colliding.xml");
+  QByteArray Feed = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Colliding</title>";
+  for (const QByteArray Id : {QByteArray("472-184"), QByteArray("472-193")})
+    Feed += "<item><title>Story " + Id + "</title><link>http://127.0.0.1/472/" + Id +
+            "</link><description><![CDATA[<p>The <b>story</b> " + Id +
+            " in a paragraph or two of text.</p><p>More text.</p>]]></description>"
+            "<pubDate>Tue, 10 Jun 2003 04:00:00 GMT</pubDate><guid>urn:bench:" + Id + "</guid></item>";
+  WriteFile(File, Feed + "</channel></rss>");
+  const int ID = Subscribe(File);
+  ASSERT_GT(ID, 0);
+  const TOutcome First = Run(ID, Address(File));
+  EXPECT_EQ(First.Status, RES_STATUS_OK);
+  EXPECT_EQ(First.NewItems, 2);
+  const QString Rows =
+      QStringLiteral("SELECT COUNT(DISTINCT fitm_hash) || '|' || group_concat(fitm_title, '|') FROM "
+                     "(SELECT * FROM items WHERE fitm_subscriptionid=%1 ORDER BY fitm_title);")
+          .arg(ID);
+  EXPECT_EQ(Cli(Rows), QStringLiteral("1|Story 472-184|Story 472-193"));
+  const TOutcome Second = Run(ID, Address(File));
+  EXPECT_EQ(Second.Status, RES_STATUS_OK);
+  EXPECT_EQ(Second.NewItems, 0);
+  EXPECT_EQ(Cli(Rows), QStringLiteral("1|Story 472-184|Story 472-193"));
+}
+
 // Feeds served as application/rss+xml without a charset, whose bytes only the XML
 // declaration names: every item reads in that encoding, and its relative links
 // resolve against the feed's address.
