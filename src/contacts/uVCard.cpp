@@ -205,9 +205,17 @@ bool TVCard::RemoveObsoleteProperties() {
   return true;
 }
 
+bool TVCard::CheckPropertyEncodings() {
+  // The card is a 4.0 card from here on, so no value may stay in the encodings and
+  // character sets of older versions.
+  bool checked = true;
+  for (int i = 0; i < PropertyCount(); ++i) checked = PropertyItem(i)->CheckIntegrity() && checked;
+  return checked;
+}
+
 bool TVCard::CheckIntegrity() {
   return CheckBeginProperty() && CheckEndProperty() && CheckVersionProperty() && CheckFullNameProperty() &&
-         RemoveObsoleteProperties();
+         RemoveObsoleteProperties() && CheckPropertyEncodings();
 }
 
 bool TVCard::CopyToVCard(TVCard* aDstVCard) const {

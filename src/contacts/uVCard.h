@@ -142,6 +142,8 @@ class TVCard : public TVCardDissector, public TVCardPropertyOwner {
   bool CheckVersionProperty();
   bool CheckFullNameProperty();
   bool RemoveObsoleteProperties();
+  // Every property made fit for a 4.0 card (TVCardProperty::CheckIntegrity).
+  bool CheckPropertyEncodings();
   void RemoveDuplicateProperties(qint32 aCode);
   void RemovePropertiesByCode(qint32 aCode);
 

@@ -262,6 +262,35 @@ void TVCardProperty::RemoveParameter(qint32 aCode) {
   }
 }
 
+void TVCardProperty::RemoveParameterAt(int aIndex) {
+  if (aIndex >= 0 && aIndex < ParameterCount()) FParameterList.erase(FParameterList.begin() + aIndex);
+}
+
+bool TVCardProperty::CheckIntegrity() {
+  const qint32 encoding = EncodingParam();
+  if (encoding != 0) {
+    QString text;
+    bool decoded = false;
+    if (encoding == kVCardEncodingQuotedPrintable) {
+      decoded = VCardDecodeQPLine(FValue, QPCodePage(), text);
+    } else {
+      const auto bytes = QByteArray::fromBase64Encoding(FValue.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+      decoded = bytes.decodingStatus == QByteArray::Base64DecodingStatus::Ok;
+      if (decoded) text = VCardDecodeBytes(bytes.decoded, QPCodePage());
+    }
+    // A value that does not decode was never encoded: it is kept as written.
+    if (decoded) {
+      // Line breaks of the decoded text are the escaped ones of a 4.0 value.
+      text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+      text.replace(QStringLiteral("\n"), QStringLiteral("\\n"));
+      SetValue(text);
+    }
+    RemoveParameter(VCARD_PARAM_ENCODING);
+  }
+  RemoveParameter(VCARD_PARAM_CHARSET);
+  return true;
+}
+
 int TVCardProperty::IndexOfParameter(qint32 aCode) const {
   for (int i = 0; i < ParameterCount(); ++i) {
     if (FParameterList[i]->NameCode() == aCode) return i;

@@ -78,7 +78,10 @@ class TVCardProperty {
   // into the other property, whose parameters are freed first. Not the code or the
   // deleted mark.
   virtual bool CopyToProperty(TVCardProperty* aProperty) const;
-  virtual bool CheckIntegrity() { return true; }
+  // Makes the property fit a 4.0 card, whose text is UTF-8 throughout: a
+  // quoted-printable or base64 text is decoded in the character set it names, and
+  // neither CHARSET nor ENCODING is kept.
+  virtual bool CheckIntegrity();
   // The TYPE and LEVEL words this property knows; 0 or empty for others.
   virtual qint32 StrToType(const QString& aString) const;
   virtual QString TypeToStr(qint32 aValue) const;
@@ -108,6 +111,8 @@ class TVCardProperty {
   void RemoveParameter(qint32 aCode);
   // The first parameter of the code; -1 when none.
   int IndexOfParameter(qint32 aCode) const;
+  // Frees the parameter at the index; nothing outside the list.
+  void RemoveParameterAt(int aIndex);
 
   // The unescaped lines of the text, each HTML-escaped, into aRsltSL.
   void HTMLEscapeString(const QString& aString, QStringList* aRsltSL) const;

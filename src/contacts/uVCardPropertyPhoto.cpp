@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 
+#include "contacts/uVCardParameters.h"
 #include "foundation/uAsciiCase.h"
 #include "foundation/uCodePages.h"
 #include "foundation/uDataURI.h"
@@ -54,11 +55,22 @@ void TVCardPropertyPhoto::LoadBitmapFromStream(QIODevice* aStream) {
 
 bool TVCardPropertyPhoto::LoadBitmapFromDataURI() {
   FBitmap.reset();
-  if (FTextValue || !SameTextAscii(ParsedURI().SchemeStr(), u"data")) return false;
   if (FValue.size() > kVCardMaxInlinePictureChars) return false;
-  TDataURI address;
-  address.SetURI(URI());
-  const QByteArray bytes = ByteStringToBytes(address.Data());
+  QByteArray bytes;
+  if (EncodingParam() == kVCardEncodingBase64) {
+    // A 2.1 or 3.0 card holds the picture's bytes themselves until the card is
+    // checked and they become a data: address; it shows before that too.
+    QString data = FValue;
+    data.removeIf([](QChar c) { return c.isSpace(); });
+    auto decoded = QByteArray::fromBase64Encoding(data.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) return false;
+    bytes = std::move(*decoded);
+  } else {
+    if (FTextValue || !SameTextAscii(ParsedURI().SchemeStr(), u"data")) return false;
+    TDataURI address;
+    address.SetURI(URI());
+    bytes = ByteStringToBytes(address.Data());
+  }
   int width = 0;
   int height = 0;
   if (!gfx::ReadImageSize(bytes, width, height)) return false;

@@ -1,6 +1,27 @@
 #include "contacts/uVCardPropertyURI.h"
 
 #include "contacts/uVCardParameters.h"
+#include "foundation/uAsciiCase.h"
+
+namespace {
+// The media type an older card names with a bare word (PHOTO;JPEG, TYPE=GIF,
+// KEY;TYPE=PGP) or, in 3.0, sometimes with the type itself (TYPE=image/png).
+QString MediaTypeOfWord(const QString& aWord) {
+  static const struct {
+    const char16_t* Word;
+    const char* Type;
+  } kTypes[] = {{u"JPEG", "image/jpeg"}, {u"JPG", "image/jpeg"},  {u"GIF", "image/gif"},
+                {u"PNG", "image/png"},   {u"BMP", "image/bmp"},   {u"TIFF", "image/tiff"},
+                {u"WEBP", "image/webp"}, {u"WAV", "audio/wav"},   {u"WAVE", "audio/wav"},
+                {u"MP3", "audio/mpeg"},  {u"OGG", "audio/ogg"},   {u"PGP", "application/pgp-keys"},
+                {u"X509", "application/pkix-cert"}};
+  if (aWord.contains(u'/')) return AsciiLowerCase(aWord);
+  for (const auto& entry : kTypes) {
+    if (SameTextAscii(aWord, entry.Word)) return QString::fromLatin1(entry.Type);
+  }
+  return {};
+}
+}  // namespace
 
 TVCardPropertyURI::TVCardPropertyURI(TVCardPropertyOwner* aOwner) : TVCardProperty(aOwner) {}
 
@@ -38,6 +59,34 @@ QString TVCardPropertyURI::AsHTMLString() const {
 void TVCardPropertyURI::Initialize() {
   TVCardProperty::Initialize();
   FURI.SetURI({});
+}
+
+bool TVCardPropertyURI::CheckIntegrity() {
+  if (EncodingParam() != kVCardEncodingBase64) return TVCardProperty::CheckIntegrity();
+  QString data = FValue;
+  data.removeIf([](QChar c) { return c.isSpace(); });
+  if (QByteArray::fromBase64Encoding(data.toLatin1(), QByteArray::AbortOnBase64DecodingErrors).decodingStatus !=
+      QByteArray::Base64DecodingStatus::Ok) {
+    return TVCardProperty::CheckIntegrity();
+  }
+  QString mediaType;
+  for (int i = ParameterCount() - 1; i >= 0; --i) {
+    const TVCardParameter* parameter = ParameterItem(i);
+    const bool bare = parameter->NameCode() == VCARD_PARAM_UNKNOWN && parameter->Value().isEmpty();
+    const QString word = bare ? parameter->Name() : parameter->Value();
+    if (!bare && parameter->NameCode() != VCARD_PARAM_TYPE && parameter->NameCode() != VCARD_PARAM_MEDIATYPE) continue;
+    const QString type = MediaTypeOfWord(word);
+    if (type.isEmpty()) continue;
+    mediaType = type;
+    RemoveParameterAt(i);
+  }
+  if (mediaType.isEmpty()) mediaType = QStringLiteral("application/octet-stream");
+  RemoveParameter(VCARD_PARAM_ENCODING);
+  RemoveParameter(VCARD_PARAM_CHARSET);
+  RemoveParameter(VCARD_PARAM_VALUE);
+  FTextValue = false;
+  SetURI(QStringLiteral("data:") + mediaType + QStringLiteral(";base64,") + data);
+  return true;
 }
 
 bool TVCardPropertyURI::CopyToProperty(TVCardProperty* aProperty) const {

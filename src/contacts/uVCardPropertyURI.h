@@ -33,6 +33,10 @@ class TVCardPropertyURI : public TVCardProperty {
   // decoded path HTML-escaped and followed by "<br>".
   QString AsHTMLString() const override;
   void Initialize() override;
+  // A base64 value (a vCard 2.1 or 3.0 picture, sound or key) becomes the data:
+  // address a 4.0 card holds, its media type taken from the TYPE word; the rest as
+  // for any property.
+  bool CheckIntegrity() override;
   bool CopyToProperty(TVCardProperty* aProperty) const override;
 
  protected:

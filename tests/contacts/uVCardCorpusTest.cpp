@@ -193,6 +193,59 @@ TEST(VCardCorpus, Version21CharsetsAndSoftLineBreaksReadBack) {
   EXPECT_EQ(theirs, expected);
 }
 
+// A vCard 2.1 card edited and saved becomes a 4.0 card that other programs read
+// unchanged: UTF-8 values with neither CHARSET nor ENCODING, the picture a data:
+// address.
+TEST(VCardCorpus, EditedVersion21CardIsAValidVersion40Card) {
+  EnsureGlobalLookupLists();
+  const QByteArray card =
+      "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:M=FCller;J=FCrgen\r\n"
+      "FN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:J=FCrgen M=FCller\r\n"
+      "ADR;HOME;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:;;M=FCllerstra=DFe 5;K=F6ln;;50667;Deutschland\r\n"
+      "NOTE;QUOTED-PRINTABLE;CHARSET=ISO-8859-1:Erste Zeile=0D=0AZweite Zeile\r\n"
+      "PHOTO;ENCODING=BASE64;TYPE=GIF:R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==\r\n"
+      "END:VCARD\r\n";
+  TVCard vcard;
+  ASSERT_TRUE(vcard.LoadFromString(QString::fromLatin1(card)));
+  ASSERT_TRUE(vcard.CheckIntegrity());
+  QTemporaryDir folder;
+  const QString written = folder.filePath("edited.vcf");
+  ASSERT_TRUE(vcard.SaveToFile(written));
+
+  const QString text = QString::fromUtf8(FileBytes(written));
+  EXPECT_TRUE(text.contains(QStringLiteral("\r\nVERSION:4.0\r\n"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("CHARSET"), Qt::CaseInsensitive)) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("QUOTED-PRINTABLE"), Qt::CaseInsensitive)) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("ENCODING"), Qt::CaseInsensitive)) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("PHOTO:data:image/gif;base64,R0lGODlhAQABAIAAAP"))) << text.toStdString();
+
+  const QString street = QStringLiteral(u"M\u00FCllerstra\u00DFe 5");
+  const QString name = QStringLiteral(u"J\u00FCrgen M\u00FCller");
+  TVCard back;
+  ASSERT_TRUE(back.LoadFromFile(written));
+  EXPECT_EQ(back.PreferredFullName(), name);
+  TVCardProperty* adr = nullptr;
+  ASSERT_TRUE(back.SearchPropertyCode(VCARD_PROP_ADR, adr));
+  EXPECT_TRUE(adr->UnEscapedValue().contains(street)) << adr->UnEscapedValue().toStdString();
+  TVCardProperty* note = nullptr;
+  ASSERT_TRUE(back.SearchPropertyCode(VCARD_PROP_NOTE, note));
+  EXPECT_EQ(note->UnEscapedValue(), QStringLiteral("Erste Zeile\r\nZweite Zeile"));
+  EXPECT_EQ(back.PreferredPhotoURI(),
+            QStringLiteral("data:image/gif;base64,R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw=="));
+
+  const TToolResult vobject = RunTool("/usr/bin/python3", {kDataDir + "vobject_values.py", written});
+  ASSERT_TRUE(vobject.finished);
+  ASSERT_EQ(vobject.exitCode, 0) << vobject.errors.toStdString();
+  // One line per property, but the note's own line break splits it in two. vobject
+  // cuts a 4.0 data: address at its comma, so the picture is checked by our reader.
+  const QString theirs = QString::fromUtf8(vobject.output);
+  EXPECT_TRUE(theirs.contains(QStringLiteral("\nFN\t") + name + u'\n')) << theirs.toStdString();
+  EXPECT_TRUE(theirs.contains(QStringLiteral("\nNOTE\tErste Zeile\nZweite Zeile\n"))) << theirs.toStdString();
+  const TToolResult address = RunTool("/usr/bin/python3", {kDataDir + "vobject_address.py", written});
+  ASSERT_EQ(address.exitCode, 0) << address.errors.toStdString();
+  EXPECT_EQ(QString::fromUtf8(address.output), name + u'\t' + street + QStringLiteral(u"\tK\u00F6ln\t50667\n"));
+}
+
 TEST(VCardCorpus, TheQuillVcardTool) {
   const QString tool = QStringLiteral(QUILL_VCARD_TOOL);
   const QString file = kDataDir + "corpus/own-rfc6350.vcf";

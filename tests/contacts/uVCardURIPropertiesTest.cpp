@@ -5,6 +5,8 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QImageWriter>
 
 #include "contacts/VCardTestHelpers.h"
 #include "contacts/uVCardParameterType.h"
@@ -164,6 +166,36 @@ TEST(VCardPropertyPhoto, DecodesInlinePicturesWithinTheCaps) {
   EXPECT_LT(timer.elapsed(), 50) << "refused before decoding";
   EXPECT_FALSE(big->HasBitmap());
   EXPECT_STREQ(DefaultEnglishTexts[kVCardPictureErrorSlot], "There was an error processing the image.");
+}
+
+// Every kind of picture Qt's writers here produce shows, in each form a card carries
+// it: a 4.0 data: address, a 2.1 BASE64 value and a 3.0 "b" value with the type word.
+TEST(VCardPropertyPhoto, DecodesEveryPictureKindInEveryInlineForm) {
+  QImage source(5, 3, QImage::Format_RGB32);
+  source.fill(qRgb(0x20, 0x40, 0x80));
+  for (const char* format : {"JPEG", "GIF", "PNG", "WEBP"}) {
+    if (!QImageWriter::supportedImageFormats().contains(QByteArray(format).toLower())) continue;
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(source.save(&out, format)) << format;
+    const QString base64 = QString::fromLatin1(bytes.toBase64());
+    const QString word = QString::fromLatin1(format);
+    const QString lines[] = {
+        "PHOTO:data:image/" + word.toLower() + ";base64," + base64,
+        "PHOTO;ENCODING=BASE64;TYPE=" + word + ":" + base64,
+        "PHOTO;ENCODING=b;TYPE=" + word + ":" + base64,
+    };
+    for (const QString& line : lines) {
+      SCOPED_TRACE(line.left(40).toStdString());
+      TVCard card;
+      auto* photo = AddLine<TVCardPropertyPhoto>(card, line);
+      ASSERT_TRUE(photo->LoadBitmapFromDataURI());
+      ASSERT_TRUE(photo->HasBitmap());
+      EXPECT_EQ(photo->Bitmap()->Width, 5);
+      EXPECT_EQ(photo->Bitmap()->Height, 3);
+    }
+  }
 }
 
 TEST(VCardPropertyPhoto, HoldsCopiesOfPictures) {
