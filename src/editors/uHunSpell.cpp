@@ -99,6 +99,7 @@ void TSpellChecker::SetLanguage(const QString& aValue) {
   if (!IsUsableLanguage(aValue)) return;
   auto Info = std::make_unique<TDicInfo>(aValue);
   Info->Initialize(FDicPath);
+  if (!Info->Initialized()) Info->Initialize(FSystemDicPath);
   if (!Info->Initialized()) return;
   const QString Encoding = Info->Encoding().toLower();
   if (!Encoding.isEmpty()) Info->SetCodePage(FCharSetList->GetCodePageByName(Encoding));
@@ -108,7 +109,7 @@ void TSpellChecker::SetLanguage(const QString& aValue) {
 
 bool TSpellChecker::CheckSpelling(const QString& aWord) const {
   const TDicInfo* Info = Selected();
-  if (Info == nullptr || Hunspell().Hunspell_spell == nullptr) return false;
+  if (Info == nullptr || Hunspell().Hunspell_spell == nullptr) return true;
   QByteArray Bytes;
   if (!WideToBytes(aWord, Info->CodePage(), Bytes, 0) || Bytes.isEmpty()) return false;
   return Hunspell().Hunspell_spell(Info->Spell(), Bytes.constData()) != 0;
@@ -135,18 +136,33 @@ bool TSpellChecker::GetSuggestions(const QString& aWord, QStringList* aSuggestio
   return Count > 0;
 }
 
-bool TSpellChecker::FindDictioneries() {
-  const QDir Folder(FDicPath);
+namespace {
+
+// The languages whose .aff and .dic are both in aFolder, appended to aList
+// unless already there. Region names that Debian links to another region's
+// files are left out, as the start-up seed step leaves them. False when the
+// folder holds no .dic file at all.
+bool ListDictionaries(const QString& aFolder, bool aSkipLinks, QStringList& aList) {
   const QFileInfoList Files =
-      Folder.entryInfoList({QStringLiteral("*.dic")}, QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
-  if (Files.isEmpty()) return false;
-  FAvlblDics.clear();
+      QDir(aFolder).entryInfoList({QStringLiteral("*.dic")}, QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
   for (const QFileInfo& File : Files) {
+    if (aSkipLinks && File.isSymLink()) continue;
     const QString Name = File.fileName();
     const qsizetype Dot = Name.lastIndexOf(QLatin1Char('.'));
     if (Dot <= 0) continue;
     const QString Base = Name.left(Dot);
-    if (QFileInfo(FDicPath + Base + QStringLiteral(".aff")).isFile()) FAvlblDics.append(Base);
+    if (!aList.contains(Base) && QFileInfo(aFolder + Base + QStringLiteral(".aff")).isFile()) aList.append(Base);
   }
+  return !Files.isEmpty();
+}
+
+}  // namespace
+
+bool TSpellChecker::FindDictioneries() {
+  QStringList Found;
+  const bool InProfile = ListDictionaries(FDicPath, false, Found);
+  const bool InSystem = ListDictionaries(FSystemDicPath, true, Found);
+  if (!InProfile && !InSystem) return false;
+  FAvlblDics = Found;
   return !FAvlblDics.isEmpty();
 }

@@ -61,9 +61,14 @@ class TDicInfo {
   QString FLanguage;
 };
 
+// Where Debian's hunspell-* packages install their dictionaries.
+inline constexpr const char* kSystemDicPath = "/usr/share/hunspell/";
+
 // Finds the installed dictionaries, keeps every dictionary it has loaded, and
-// checks words and collects suggestions with the selected one. Used by one
-// thread only (the spell-checker thread), so it holds no lock.
+// checks words and collects suggestions with the selected one. The profile's
+// folder comes first; the system's folder fills in the languages it lacks, so a
+// new profile spells without copies. Used by one thread only (the spell-checker
+// thread), so it holds no lock.
 class TSpellChecker {
  public:
   TSpellChecker();
@@ -73,6 +78,9 @@ class TSpellChecker {
 
   const QString& DicPath() const { return FDicPath; }
   void SetDicPath(const QString& aValue) { FDicPath = aValue; }
+  // The system's dictionary folder, ending in a path delimiter.
+  const QString& SystemDicPath() const { return FSystemDicPath; }
+  void SetSystemDicPath(const QString& aValue) { FSystemDicPath = aValue; }
   const QStringList& AvlblDics() const { return FAvlblDics; }
 
   bool Initialized() const;
@@ -82,11 +90,14 @@ class TSpellChecker {
   // cannot be loaded the previous selection stays.
   void SetLanguage(const QString& aValue);
 
+  // True for a word the selected dictionary knows, and for every word when no
+  // dictionary is selected: without one nothing can be called wrong.
   [[nodiscard]] bool CheckSpelling(const QString& aWord) const;
   // Replaces the list by the suggestions; true when there is at least one.
   [[nodiscard]] bool GetSuggestions(const QString& aWord, QStringList* aSuggestionsSL) const;
-  // Rebuilds AvlblDics from the dictionary files in DicPath; true when it holds
-  // at least one language.
+  // Rebuilds AvlblDics from the dictionary files in DicPath and SystemDicPath;
+  // true when it holds at least one language. With no .dic file in either
+  // folder the list stays as it was.
   [[nodiscard]] bool FindDictioneries();
 
  private:
@@ -98,6 +109,7 @@ class TSpellChecker {
   std::vector<std::unique_ptr<TDicInfo>> FDicInfoArray;
   std::unique_ptr<TCharSetList> FCharSetList;
   QString FDicPath;
+  QString FSystemDicPath = QString::fromLatin1(kSystemDicPath);
   int FDicIdx = -1;
   QStringList FAvlblDics;
 };

@@ -44,6 +44,7 @@ void TSpellCheckerThread::Execute() {
 bool TSpellCheckerThread::FindDictionaries(win::HWND aReplyWindow) {
   if (!FSpellChecker || FHost == nullptr) return false;
   FSpellChecker->SetDicPath(FHost->DefaultDicPath());
+  FSpellChecker->SetSystemDicPath(FHost->SystemDicPath());
   // No dictionary installed is no failure: the host's list stays as it was.
   if (FSpellChecker->FindDictioneries()) (void)FHost->SetAvlblDics(FSpellChecker->AvlblDics());
   if (aReplyWindow != 0) (void)win::PostMessage(aReplyWindow, UPDATE_LANGUAGES_SUBMENU_MSG, 0, 0);

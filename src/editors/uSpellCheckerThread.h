@@ -19,6 +19,8 @@ class ISpellCheckerHost {
   virtual ~ISpellCheckerHost() = default;
   // The dictionary folder, ending in a path delimiter.
   virtual QString DefaultDicPath() = 0;
+  // The system's dictionary folder, ending in a path delimiter.
+  virtual QString SystemDicPath() = 0;
   virtual bool SetAvlblDics(const QStringList& aList) = 0;
   virtual bool GetNextSpellingTask(std::unique_ptr<ISpellingTask>& aDstSpellingTask) = 0;
   virtual bool SetSpellingTaskCompleted(const ISpellingTask& aSpellingTask) = 0;

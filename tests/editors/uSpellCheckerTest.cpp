@@ -1,5 +1,5 @@
 // The spell checker on the real Hunspell library with Debian's dictionaries,
-// copied into a temporary dictionary folder.
+// copied into a temporary dictionary folder or read where Debian installed them.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -18,10 +18,13 @@ class SpellChecker : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(HunspellLibraryLoaded());
     ASSERT_TRUE(Dicts.IsValid());
+    ASSERT_TRUE(NoSystem.isValid());
     Checker.SetDicPath(Dicts.Path());
+    Checker.SetSystemDicPath(NoSystem.path() + QLatin1Char('/'));
   }
 
   static TTestDictionaries Dicts;
+  QTemporaryDir NoSystem;
   TSpellChecker Checker;
 };
 
@@ -71,8 +74,8 @@ TEST_F(SpellChecker, NonAsciiWordsUnderUtf8AndLatin1Dictionaries) {
 TEST_F(SpellChecker, SelectionKeepsThePreviousDictionaryWhenFilesAreMissing) {
   EXPECT_FALSE(Checker.Initialized());
   EXPECT_EQ(Checker.Language(), QString());
-  // No dictionary ever loaded: every word counts as misspelt.
-  EXPECT_FALSE(Checker.CheckSpelling(QStringLiteral("house")));
+  // No dictionary ever loaded: no word can be called misspelt.
+  EXPECT_TRUE(Checker.CheckSpelling(QStringLiteral("hosue")));
   Checker.SetLanguage(QStringLiteral("de_DE"));
   EXPECT_FALSE(Checker.Initialized());
   Checker.SetLanguage(QStringLiteral("en_US"));
@@ -95,6 +98,7 @@ TEST_F(SpellChecker, LanguagesThatLeaveTheFolderAreRefused) {
   ASSERT_TRUE(QFile::copy(Dicts.Path() + QStringLiteral("xx_LATIN.dic"), Outer.path() + QStringLiteral("/x.dic")));
   TSpellChecker Local;
   Local.SetDicPath(Inner);
+  Local.SetSystemDicPath(Inner);
   for (const QString& Language : {QStringLiteral("../x"), Outer.path() + QStringLiteral("/x"), QStringLiteral("")}) {
     Local.SetLanguage(Language);
     EXPECT_FALSE(Local.Initialized()) << Language.toStdString();
@@ -107,6 +111,7 @@ TEST(SpellCheckerFolder, FindsDictionariesWithBothFiles) {
   const QString Path = Dir.path() + QLatin1Char('/');
   TSpellChecker Checker;
   Checker.SetDicPath(Path);
+  Checker.SetSystemDicPath(Path);
   // No .dic file at all: false, and an earlier list would stay.
   EXPECT_FALSE(Checker.FindDictioneries());
   ASSERT_TRUE(Touch(Path + QStringLiteral("en_US.aff")) && Touch(Path + QStringLiteral("en_US.dic")) &&
@@ -134,6 +139,59 @@ TEST(SpellCheckerFolder, FindsDictionariesWithBothFiles) {
     ASSERT_TRUE(QFile::remove(Path + Name));
   EXPECT_FALSE(Checker.FindDictioneries());
   EXPECT_EQ(Checker.AvlblDics(), QStringList{QStringLiteral("fr_FR")});
+}
+
+// A new profile: an empty dictionary folder beside the system's.
+TEST(SpellCheckerFolder, TheSystemFolderFillsInWhatTheProfileLacks) {
+  (void)LoadHunspellLibrary();
+  ASSERT_TRUE(HunspellLibraryLoaded());
+  QTemporaryDir Profile, Empty;
+  ASSERT_TRUE(Profile.isValid() && Empty.isValid());
+  struct Case {
+    const char* Name;
+    QString System;
+    bool Listed, Known, Unknown;
+  };
+  const Case Cases[] = {
+      {"Debian's dictionaries", QString::fromLatin1(kSystemDicPath), true, true, false},
+      // No dictionary anywhere: nothing is marked, and the checker says it has none.
+      {"no dictionary at all", Empty.path() + QLatin1Char('/'), false, true, true},
+  };
+  for (const Case& C : Cases) {
+    TSpellChecker Checker;
+    Checker.SetDicPath(Profile.path() + QLatin1Char('/'));
+    Checker.SetSystemDicPath(C.System);
+    EXPECT_EQ(Checker.FindDictioneries(), C.Listed) << C.Name;
+    EXPECT_EQ(Checker.AvlblDics().contains(QStringLiteral("en_US")), C.Listed) << C.Name;
+    // Region names Debian links to another region's files are not listed.
+    EXPECT_FALSE(Checker.AvlblDics().contains(QStringLiteral("es_MX"))) << C.Name;
+    Checker.SetLanguage(QStringLiteral("en_US"));
+    EXPECT_EQ(Checker.Initialized(), C.Listed) << C.Name;
+    EXPECT_EQ(Checker.CheckSpelling(QStringLiteral("hello")), C.Known) << C.Name;
+    EXPECT_EQ(Checker.CheckSpelling(QStringLiteral("helo")), C.Unknown) << C.Name;
+    QStringList Suggestions;
+    EXPECT_EQ(Checker.GetSuggestions(QStringLiteral("helo"), &Suggestions), C.Listed) << C.Name;
+  }
+}
+
+TEST(SpellCheckerFolder, TheProfilesDictionaryComesFirst) {
+  (void)LoadHunspellLibrary();
+  // The profile's "en_US" is the fixture's Latin-1 dictionary.
+  TTestDictionaries Fixture({}, {QStringLiteral("en_US")});
+  QTemporaryDir Profile;
+  ASSERT_TRUE(Fixture.IsValid() && Profile.isValid());
+  const QString Path = Profile.path() + QLatin1Char('/');
+  for (const char* Ext : {".aff", ".dic"})
+    ASSERT_TRUE(QFile::copy(Fixture.Path() + QStringLiteral("xx_LATIN") + QLatin1String(Ext),
+                            Path + QStringLiteral("en_US") + QLatin1String(Ext)));
+  TSpellChecker Checker;
+  Checker.SetDicPath(Path);
+  Checker.SetSystemDicPath(QString::fromLatin1(kSystemDicPath));
+  ASSERT_TRUE(Checker.FindDictioneries());
+  EXPECT_EQ(Checker.AvlblDics().count(QStringLiteral("en_US")), 1);
+  Checker.SetLanguage(QStringLiteral("en_US"));
+  EXPECT_TRUE(Checker.CheckSpelling(QStringLiteral("plain")));
+  EXPECT_FALSE(Checker.CheckSpelling(QStringLiteral("hello")));
 }
 
 }  // namespace

@@ -8,8 +8,10 @@ namespace {
 
 class TDownloadManagerSpellHost final : public ISpellCheckerHost {
  public:
-  explicit TDownloadManagerSpellHost(TDownloadManager& aManager) : FManager(*SpellingCalls(&aManager)) {}
+  TDownloadManagerSpellHost(TDownloadManager& aManager, const QString& aSystemDicPath)
+      : FManager(*SpellingCalls(&aManager)), FSystemDicPath(aSystemDicPath) {}
   QString DefaultDicPath() override { return DefaultDictionaryPath(); }
+  QString SystemDicPath() override { return FSystemDicPath; }
   bool SetAvlblDics(const QStringList& aList) override { return FManager.SetAvlblDics(&aList); }
   bool GetNextSpellingTask(std::unique_ptr<ISpellingTask>& aDstSpellingTask) override {
     return FManager.SpellChecker_GetNextSpellingTask(aDstSpellingTask);
@@ -20,6 +22,7 @@ class TDownloadManagerSpellHost final : public ISpellCheckerHost {
 
  private:
   ISpellingCalls& FManager;
+  const QString FSystemDicPath;
 };
 
 // The thread with the host it talks through; the host lives as long as the thread.
@@ -41,10 +44,10 @@ class TManagedSpellCheckerThread final : public TSpellCheckerThread {
 
 }  // namespace
 
-void RegisterSpellChecker(TDownloadManager& aManager) {
+void RegisterSpellChecker(TDownloadManager& aManager, const QString& aSystemDicPath) {
   SpellingCalls(&aManager)->SetSpellingTaskFactory(std::make_unique<TSpellingTaskFactory>());
-  ThreadFactories(&aManager)->SetThreadFactory(TManagedThread::SpellChecker, [](TDownloadManager& aOwner) {
-    return std::unique_ptr<win::TThread>(
-        std::make_unique<TManagedSpellCheckerThread>(std::make_unique<TDownloadManagerSpellHost>(aOwner)));
+  ThreadFactories(&aManager)->SetThreadFactory(TManagedThread::SpellChecker, [aSystemDicPath](TDownloadManager& aOwner) {
+    return std::unique_ptr<win::TThread>(std::make_unique<TManagedSpellCheckerThread>(
+        std::make_unique<TDownloadManagerSpellHost>(aOwner, aSystemDicPath)));
   });
 }

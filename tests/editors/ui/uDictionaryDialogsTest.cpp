@@ -123,9 +123,13 @@ TEST_F(DictionaryDialogs, ServedArchiveEndsUpInTheLanguagesMenu) {
   Archive.write(ZipOf(Stage, {QStringLiteral("en_GB.aff"), QStringLiteral("en_GB.dic")}));
   Archive.close();
   ASSERT_TRUE(Nginx.Start()) << Nginx.Error().toStdString();
-  // A service object whose spell-checker row runs the real thread.
-  Main.Form->Manager =
-      &FHarness.Start(false, false, false, [](TManagerFixture& aManager) { RegisterSpellChecker(*aManager.Get()); });
+  // A service object whose spell-checker row runs the real thread, blind to the
+  // machine's own dictionaries: only the download may bring en_GB.
+  const QString NoSystem = FFolder.path() + QStringLiteral("/no-system/");
+  ASSERT_TRUE(QDir().mkpath(NoSystem));
+  Main.Form->Manager = &FHarness.Start(false, false, false, [NoSystem](TManagerFixture& aManager) {
+    RegisterSpellChecker(*aManager.Get(), NoSystem);
+  });
   ManagerSettings(&Manager())->SetDictionaryServerURI(QStringLiteral("http://127.0.0.1:%1").arg(Nginx.HttpPort()));
   ASSERT_TRUE(win::RunUntil(
       [&] {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include "ManagerTestDoubles.h"
 #include "editors/uSpellCheckerThread.h"
@@ -35,7 +36,9 @@ class SpellCheckerThread : public testing::Test {
   void SetUp() override {
     (void)LoadHunspellLibrary();
     ASSERT_TRUE(Dicts.IsValid());
-    RegisterSpellChecker(*Manager.Get());
+    // The system's folder is left out: the lists below are the profile's own.
+    ASSERT_TRUE(NoSystem.isValid());
+    RegisterSpellChecker(*Manager.Get(), NoSystem.path() + QLatin1Char('/'));
     Manager.StartThread(TManagedThread::SpellChecker);
     // Posts reach the thread once its queue exists.
     ASSERT_TRUE(win::RunUntil(
@@ -52,6 +55,7 @@ class SpellCheckerThread : public testing::Test {
   }
 
   TPrivateDataFolders Folders;
+  QTemporaryDir NoSystem;
   TTestDictionaries Dicts{DefaultDictionaryPath(), {QStringLiteral("en_US"), QStringLiteral("fr_FR")}};
   TMainModuleDouble Owner;
   TManagerFixture Manager{&Owner};
@@ -127,12 +131,12 @@ TEST_F(SpellCheckerThread, RangesAndNextWordSearches) {
 TEST_F(SpellCheckerThread, AnUnknownLanguageKeepsThePreviousDictionary) {
   const win::HWND Handle = Window.Handle();
   TWordList Words = Sentence();
-  // Nothing selected yet and the language refused: every word is misspelt.
+  // Nothing selected yet and the language refused: no word is marked.
   ASSERT_TRUE(SpellingCalls(Manager.Get())
                   ->SpellChecker_AddSpellingTask(Words, Handle, 1, false, 0, 0, INT_MAX, QStringLiteral("../en_US")));
   ASSERT_EQ(Window.Await(SPELLCHECK_WORDLIST_DONE_MSG), 1);
   ASSERT_TRUE(SpellingCalls(Manager.Get())->SpellChecker_CopyWordListResults(Words, Handle, 1));
-  EXPECT_EQ(Flags(Words), (std::vector<bool>(4, false)));
+  EXPECT_EQ(Flags(Words), (std::vector<bool>(4, true)));
   Words = Sentence();
   ASSERT_TRUE(SpellingCalls(Manager.Get())
                   ->SpellChecker_AddSpellingTask(Words, Handle, 2, false, 0, 0, INT_MAX, QStringLiteral("en_US")));
@@ -164,6 +168,7 @@ TEST_F(SpellCheckerThread, AReloadRefreshesTheListAndTellsOnlyAGivenWindow) {
 class TTerminatingHost final : public ISpellCheckerHost {
  public:
   QString DefaultDicPath() override { return Path; }
+  QString SystemDicPath() override { return Path; }
   bool SetAvlblDics(const QStringList&) override { return true; }
   bool GetNextSpellingTask(std::unique_ptr<ISpellingTask>& aDst) override {
     TSpellingTaskFactory Factory;
