@@ -33,7 +33,7 @@ QStringList EngineProxySwitches(const TEngineProxySetting& aSetting) {
                                                     : QStringLiteral("http");
       return {QStringLiteral("--proxy-server=%1://%2:%3").arg(scheme, host).arg(aSetting.Port)};
     }
-    case kTorProxyType: return {QStringLiteral("--proxy-server=socks5://localhost:%1").arg(kTorSocksPort)};
+    case PROXY_TYPE_LOCAL_TOR: return {QStringLiteral("--proxy-server=socks5://localhost:%1").arg(kTorSocksPort)};
     default: return {};
   }
 }

@@ -5,9 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-// The proxy type that sends the engine through the local Tor, whatever the
-// stored server says, and where that Tor listens.
-inline constexpr int kTorProxyType = 100;
+// PROXY_TYPE_LOCAL_TOR, the type that sends the engine through the local Tor.
+#include "foundation/uConfigRecords.h"
+
+// Where that Tor listens, whatever the stored server says.
 inline constexpr int kTorSocksPort = 9050;
 
 struct TEngineProxySetting {

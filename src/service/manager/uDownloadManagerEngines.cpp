@@ -4,6 +4,7 @@
 
 #include "foundation/uCharSetList.h"
 #include "foundation/uDisplayMetrics.h"
+#include "foundation/uEngineProxy.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "service/manager/uBrowserEngineLinks.h"
 #include "service/manager/uDownloadManager.h"
@@ -11,9 +12,6 @@
 
 namespace {
 
-// The local Tor proxy, whatever the stored proxy says.
-constexpr int kTorProxyType = 100;
-constexpr int kTorSocksPort = 9050;
 // The Edge entry of the user-agent table: the engine's own user agent.
 constexpr int kEngineUserAgentIdx = 5;
 constexpr quint32 kOpaqueWhite = 0xFFFFFFFF;
@@ -77,7 +75,8 @@ void TDownloadManager::CopyCEFWebBrowserConfig(IChromiumBrowserConfig* aWebBrows
   Browser.SetPDFPrintOptions(Print);
 
   TCefProxySettings Proxy;
-  if (CEFWBProxyType() == kTorProxyType) {
+  // The local Tor proxy, whatever the stored proxy says.
+  if (CEFWBProxyType() == PROXY_TYPE_LOCAL_TOR) {
     Proxy.ProxyType = CEF_PROXYTYPE_FIXED_SERVERS;
     Proxy.ProxyScheme = psSOCKS5;
     Proxy.ProxyServer = QStringLiteral("localhost");
